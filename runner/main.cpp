@@ -1,0 +1,27 @@
+// The program the user starts: one window hosting the application library from data/.
+
+#include "arguments.h"
+#include "engine_project.h"
+#include "host_window.h"
+#include "system_hooks.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    SystemHooks::attachConsole();
+    SystemHooks::initializeCom();
+    // Read before the toolkit takes its own options out of argv.
+    std::vector<std::string> arguments = readArguments(argc, argv);
+
+    QApplication application(argc, argv);
+    EngineProject project = EngineProject::fromDataDirectory(QCoreApplication::applicationDirPath() + QStringLiteral("/data"));
+    project.entryArguments = std::move(arguments);
+
+    auto window = std::make_unique<HostWindow>(std::move(project));
+    if (!window->open(QStringLiteral("Tollora"), {10, 10}, {1280, 720}))
+        return 1;
+    const int code = application.exec();
+    SystemHooks::uninitializeCom();
+    return code;
+}

@@ -1,0 +1,61 @@
+#include "engine.h"
+
+#include "app/engine_api.h"
+#include "app/placeholder_page.h"
+#include "core/theme/app_fonts.h"
+
+#include <QImage>
+#include <QLayout>
+#include <QTimer>
+
+Engine::Engine(const QString &assetsPath, const QStringList &arguments) : entryArguments(arguments)
+{
+    AppFonts::load(assetsPath);
+    root = new PlaceholderPage;
+}
+
+std::unique_ptr<Engine> Engine::fromProject(const TolloraEngineProject &project)
+{
+    if (!project.assetsPath)
+        return nullptr;
+    QStringList arguments;
+    for (int i = 0; i < project.argumentCount; ++i)
+        arguments << QString::fromUtf8(project.arguments[i] ? project.arguments[i] : "");
+    return std::make_unique<Engine>(QString::fromUtf8(project.assetsPath), arguments);
+}
+
+Engine::~Engine() { delete root.data(); }
+
+PluginRegistrar *Engine::registrar(const QString &pluginName)
+{
+    auto made = registry.registrarFor(pluginName);
+    if (!made)
+        return nullptr;
+    registrars.push_back(std::move(made));
+    return registrars.back().get();
+}
+
+void Engine::setNextFrameCallback(std::function<void()> callback) { nextFrame = std::move(callback); }
+
+void Engine::forceRedraw()
+{
+    if (framePending)
+        return;
+    framePending = true;
+    QTimer::singleShot(0, this, &Engine::drawFrame);
+}
+
+void Engine::drawFrame()
+{
+    framePending = false;
+    if (!root)
+        return;
+    // The first frame is drawn offscreen, so the window is revealed with its content ready.
+    root->ensurePolished();
+    if (root->layout())
+        root->layout()->activate();
+    QImage frame(root->size().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+    root->render(&frame);
+    if (auto callback = std::exchange(nextFrame, {}))
+        callback();
+}

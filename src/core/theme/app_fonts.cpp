@@ -1,0 +1,53 @@
+#include "app_fonts.h"
+
+#include <QDir>
+#include <QFontDatabase>
+
+namespace AppFonts {
+
+namespace {
+// The family the Hind Siliguri files declare ("Hind Siliguri").
+QString hindFamily = hindSiliguri;
+} // namespace
+
+int load(const QString &assetsPath)
+{
+    const QDir dir(assetsPath + QStringLiteral("/fonts"));
+    int loaded = 0;
+    const auto files = dir.entryInfoList({QStringLiteral("*.woff"), QStringLiteral("*.ttf"), QStringLiteral("*.otf")},
+                                         QDir::Files, QDir::Name);
+    for (const QFileInfo &file : files) {
+        const int id = QFontDatabase::addApplicationFont(file.absoluteFilePath());
+        if (id < 0) {
+            qWarning("Could not load a font file: %s", qPrintable(file.fileName()));
+            continue;
+        }
+        ++loaded;
+        for (const QString &family : QFontDatabase::applicationFontFamilies(id)) {
+            if (family.startsWith(QLatin1String("Hind Siliguri")))
+                hindFamily = family;
+        }
+    }
+    // The files name the family "Hind Siliguri"; screens ask for "HindSiliguri".
+    if (hindFamily != hindSiliguri)
+        QFont::insertSubstitution(hindSiliguri, hindFamily);
+    return loaded;
+}
+
+QFont text(qreal pixelSize, int weight)
+{
+    QFont font;
+    font.setFamilies({outfit, hindFamily});
+    font.setPixelSize(qRound(pixelSize));
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    return font;
+}
+
+QFont icons(qreal pixelSize)
+{
+    QFont font(materialIcons);
+    font.setPixelSize(qRound(pixelSize));
+    return font;
+}
+
+} // namespace AppFonts

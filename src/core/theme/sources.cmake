@@ -1,0 +1,3 @@
+target_sources(tollora_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/app_fonts.cpp ${CMAKE_CURRENT_LIST_DIR}/app_fonts.h
+)

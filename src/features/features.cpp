@@ -1,0 +1,1 @@
+// Anchors the features library; each feature adds its own files.

@@ -1,0 +1,30 @@
+#pragma once
+// The failure of a finished task. QCoro::waitFor never returns for a task that ended in an
+// exception, so tests read failures this way once the task is ready.
+
+#include <qcoro/qcorotask.h>
+
+#include <exception>
+
+template <typename T>
+std::exception_ptr failureOf(QCoro::Task<T> &task)
+{
+    std::exception_ptr failure;
+    auto reader = [&]() -> QCoro::Task<> {
+        try {
+            co_await task;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    };
+    reader(); // a ready task is read at once
+    return failure;
+}
+
+// Rethrows the failure of a finished task, for QVERIFY_THROWS_EXCEPTION.
+template <typename T>
+void rethrowFailure(QCoro::Task<T> &task)
+{
+    if (auto failure = failureOf(task))
+        std::rethrow_exception(failure);
+}
