@@ -1,0 +1,106 @@
+#include "date_format.h"
+
+#include <QHash>
+
+#include <unicode/dtptngen.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+icu::UnicodeString toIcu(const QString &text)
+{
+    return icu::UnicodeString(reinterpret_cast<const UChar *>(text.utf16()), int32_t(text.size()));
+}
+
+QString fromIcu(const icu::UnicodeString &text)
+{
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+// ICU objects are costly to make and not shared between threads: one set per thread and language.
+class Formatters {
+public:
+    explicit Formatters(Language language) : locale(language == Language::Bn ? "bn" : "en") {}
+
+    const icu::SimpleDateFormat *forPattern(const QString &pattern)
+    {
+        auto &slot = byPattern[pattern];
+        if (!slot) {
+            UErrorCode status = U_ZERO_ERROR;
+            auto format = std::make_unique<icu::SimpleDateFormat>(toIcu(pattern), locale, status);
+            if (U_FAILURE(status))
+                return nullptr;
+            // Moments arrive as local wall-clock times written as UTC (see wallClock).
+            format->setTimeZone(*icu::TimeZone::getGMT());
+            slot = std::move(format);
+        }
+        return slot.get();
+    }
+
+    QString patternFor(const QString &skeleton)
+    {
+        auto known = patterns.constFind(skeleton);
+        if (known != patterns.constEnd())
+            return *known;
+        UErrorCode status = U_ZERO_ERROR;
+        if (!generator)
+            generator.reset(icu::DateTimePatternGenerator::createInstance(locale, status));
+        if (!generator || U_FAILURE(status))
+            return {};
+        const icu::UnicodeString pattern = generator->getBestPattern(toIcu(skeleton), status);
+        if (U_FAILURE(status))
+            return {};
+        return patterns[skeleton] = fromIcu(pattern);
+    }
+
+private:
+    icu::Locale locale;
+    std::unique_ptr<icu::DateTimePatternGenerator> generator;
+    QHash<QString, QString> patterns;
+    QHash<QString, std::shared_ptr<icu::SimpleDateFormat>> byPattern;
+};
+
+Formatters &formatters(Language language)
+{
+    thread_local std::array<Formatters, 2> perLanguage{Formatters(Language::En), Formatters(Language::Bn)};
+    return perLanguage[language == Language::Bn ? 1 : 0];
+}
+
+// The moment's local date and time, as milliseconds of the same wall-clock reading in UTC: ICU
+// then shows exactly the local time Qt sees, whatever zone data either side carries.
+UDate wallClock(const QDateTime &moment)
+{
+    const QDateTime local = moment.toLocalTime();
+    return UDate(QDateTime(local.date(), local.time(), Qt::UTC).toMSecsSinceEpoch());
+}
+
+QString plainSpaces(QString text)
+{
+    text.replace(QChar(0x202F), u' ');
+    text.replace(QChar(0x00A0), u' ');
+    return text;
+}
+
+} // namespace
+
+QString formatDatePattern(Language language, const QDateTime &moment, const QString &pattern)
+{
+    if (!moment.isValid())
+        return {};
+    const icu::SimpleDateFormat *format = formatters(language).forPattern(pattern);
+    if (!format)
+        return {};
+    icu::UnicodeString out;
+    format->format(wallClock(moment), out);
+    return plainSpaces(fromIcu(out));
+}
+
+QString formatDateSkeleton(Language language, const QDateTime &moment, const QString &skeleton)
+{
+    const QString pattern = formatters(language).patternFor(skeleton);
+    return pattern.isEmpty() ? QString() : formatDatePattern(language, moment, pattern);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The service's vocabulary in words, and the one line shown for any failure.
+
+#include <QString>
+
+#include <exception>
+#include <optional>
+
+struct Ctx;
+
+// "network" gives the unreachable text, an empty text or "error" the generic one, and any other
+// message (the service's own wording) comes back unchanged.
+QString errorText(const Ctx &ctx, const QString &message);
+// By the failure's text form (an ApiException's message).
+QString errorText(const Ctx &ctx, const std::exception &error);
+
+// A built-in role by its kind (or, without one, by its English name); a hotel's own role by its
+// name unchanged.
+QString roleLabel(const Ctx &ctx, const QString &name, const std::optional<QString> &kind = std::nullopt);
+// "cash", "upi", "card", "bank"; any other mode unchanged.
+QString paymentLabel(const Ctx &ctx, const QString &mode);
+// The platform of a signed-in device; "Device" for any other.
+QString platformLabel(const Ctx &ctx, const QString &platform);
+// The 25 permission keys; any other key unchanged.
+QString permLabel(const Ctx &ctx, const QString &key);

@@ -1,0 +1,14 @@
+#include "api_exception.h"
+
+ApiException::ApiException(QString message, std::optional<int> status, std::optional<QString> code, QJsonObject body)
+    : text(std::move(message)), httpStatus(status), errorCode(std::move(code)), answerBody(std::move(body)),
+      utf8(text.toUtf8())
+{
+}
+
+ApiException ApiException::noAnswer()
+{
+    ApiException failure(QStringLiteral("network"), std::nullopt, std::nullopt, {});
+    failure.network = true;
+    return failure;
+}

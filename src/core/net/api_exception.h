@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <exception>
+#include <optional>
+
+// The one failure of a service call. Its text is the message: "network" when no answer came,
+// else the answer's own wording ("detail", else "title", else "error").
+class ApiException : public std::exception {
+public:
+    // A failure that came with an answer (or was refused before sending: no status).
+    ApiException(QString message, std::optional<int> status, std::optional<QString> code, QJsonObject body);
+    // The service could not be reached, or gave no answer in time.
+    static ApiException noAnswer();
+
+    const QString &message() const { return text; }
+    std::optional<int> status() const { return httpStatus; }
+    bool isNetwork() const { return network; }
+    const std::optional<QString> &code() const { return errorCode; }
+    const QJsonObject &body() const { return answerBody; }
+
+    const char *what() const noexcept override { return utf8.constData(); }
+
+private:
+    QString text;
+    std::optional<int> httpStatus;
+    bool network = false;
+    std::optional<QString> errorCode;
+    QJsonObject answerBody;
+    QByteArray utf8;
+};

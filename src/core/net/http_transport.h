@@ -1,0 +1,58 @@
+#pragma once
+// The wire under ApiClient: one HTTP exchange with the service's fixed headers and the
+// connect and receive limits. It knows nothing of tokens beyond the one it is handed.
+
+#include <qcoro/qcorotask.h>
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QString>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <chrono>
+#include <optional>
+
+class QJsonObject;
+class QNetworkAccessManager;
+class QNetworkRequest;
+
+struct HttpRequest {
+    QByteArray method;
+    QString path; // begins with "/"; its segments are already percent-encoded
+    QUrlQuery query;
+    std::optional<QByteArray> body; // none sends no body at all
+    QByteArray contentType;
+    std::optional<QString> bearer;
+
+    static HttpRequest bare(QByteArray method, QString path);
+    static HttpRequest json(QByteArray method, QString path, const QJsonObject &body);
+    static HttpRequest bytes(QByteArray method, QString path, QByteArray body, QByteArray contentType);
+};
+
+struct HttpAnswer {
+    std::optional<int> status; // none when no answer came
+    QByteArray body;
+    QByteArray contentType;
+
+    bool succeeded() const { return status && *status >= 200 && *status < 300; }
+    // A JSON answer decoded; any other answer as its text; an empty body as null.
+    QJsonValue decoded() const;
+};
+
+class HttpTransport {
+public:
+    static constexpr std::chrono::seconds connectLimit{15};
+    static constexpr std::chrono::seconds receiveLimit{25};
+
+    HttpTransport(QUrl baseUrl, QNetworkAccessManager &network);
+
+    // Never throws: every failure on the way is an answer without a status.
+    QCoro::Task<HttpAnswer> send(HttpRequest request);
+
+private:
+    QNetworkRequest networkRequest(const HttpRequest &request) const;
+
+    QUrl baseUrl;
+    QNetworkAccessManager &network;
+};

@@ -1,0 +1,155 @@
+#include "box_shadow.h"
+
+#include <QCache>
+#include <QImage>
+#include <QMutex>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace Paint {
+
+namespace {
+
+qreal sigmaOf(qreal blur) { return blur > 0 ? blur * 0.57735 + 0.5 : 0; }
+
+struct ShadowKey {
+    QSizeF size;
+    qreal radius;
+    qreal blur;
+    qreal spread;
+    QRgb color;
+    qreal ratio;
+    bool operator==(const ShadowKey &) const = default;
+};
+
+size_t qHash(const ShadowKey &key, size_t seed = 0)
+{
+    return qHashMulti(
+        seed, key.size.width(), key.size.height(), key.radius, key.blur, key.spread, key.color, key.ratio);
+}
+
+// Three box blurs in a row come within a few percent of a Gaussian, at a cost that does not grow
+// with the blur.
+std::array<int, 3> boxRadiiFor(qreal sigma)
+{
+    constexpr int passes = 3;
+    const qreal ideal = std::sqrt(12 * sigma * sigma / passes + 1);
+    int lower = int(std::floor(ideal));
+    if (lower % 2 == 0)
+        --lower;
+    const int upper = lower + 2;
+    const qreal lowerCount
+        = (12 * sigma * sigma - passes * lower * lower - 4 * passes * lower - 3 * passes) / (-4 * lower - 4);
+    const int m = int(std::round(lowerCount));
+    std::array<int, 3> radii {};
+    for (int i = 0; i < passes; ++i)
+        radii[i] = ((i < m ? lower : upper) - 1) / 2;
+    return radii;
+}
+
+// One box blur of a line of `count` values `stride` apart, from `in` into `out`.
+void boxBlurLine(const float *in, float *out, int count, int stride, int radius)
+{
+    const float scale = 1.0f / float(2 * radius + 1);
+    float sum = 0;
+    for (int i = -radius; i <= radius; ++i)
+        sum += (i >= 0 && i < count) ? in[i * stride] : 0;
+    for (int i = 0; i < count; ++i) {
+        out[i * stride] = sum * scale;
+        const int enter = i + radius + 1;
+        const int leave = i - radius;
+        sum += (enter < count ? in[enter * stride] : 0) - (leave >= 0 ? in[leave * stride] : 0);
+    }
+}
+
+void blurCoverage(std::vector<float> &coverage, int width, int height, qreal sigma)
+{
+    std::vector<float> scratch(coverage.size());
+    for (const int radius : boxRadiiFor(sigma)) {
+        if (radius <= 0)
+            continue;
+        for (int y = 0; y < height; ++y)
+            boxBlurLine(&coverage[size_t(y) * width], &scratch[size_t(y) * width], width, 1, radius);
+        for (int x = 0; x < width; ++x)
+            boxBlurLine(&scratch[x], &coverage[x], height, width, radius);
+    }
+}
+
+// The shadow's picture: the grown box with room for the blur on every side.
+QImage renderShadow(const ShadowKey &key)
+{
+    const qreal sigma = sigmaOf(key.blur) * key.ratio;
+    const int margin = int(std::ceil(3 * sigma));
+    const QSizeF grown = (key.size + QSizeF(2 * key.spread, 2 * key.spread)) * key.ratio;
+    const int width = int(std::ceil(grown.width())) + 2 * margin;
+    const int height = int(std::ceil(grown.height())) + 2 * margin;
+
+    QImage mask(width, height, QImage::Format_Alpha8);
+    mask.fill(0);
+    {
+        QPainter painter(&mask);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal radius = std::max<qreal>(key.radius + key.spread, 0) * key.ratio;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawRoundedRect(QRectF(QPointF(margin, margin), grown), radius, radius);
+    }
+    std::vector<float> coverage(size_t(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const uchar *line = mask.constScanLine(y);
+        for (int x = 0; x < width; ++x)
+            coverage[size_t(y) * width + x] = line[x] / 255.0f;
+    }
+    if (sigma > 0)
+        blurCoverage(coverage, width, height, sigma);
+
+    QImage shadow(width, height, QImage::Format_ARGB32_Premultiplied);
+    const QColor color = QColor::fromRgba(key.color);
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(shadow.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int alpha = qBound(0, int(std::lround(coverage[size_t(y) * width + x] * color.alpha())), 255);
+            line[x] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), alpha));
+        }
+    }
+    shadow.setDevicePixelRatio(key.ratio);
+    return shadow;
+}
+
+// Shadow pictures of a few hundred boxes fit; the cost of an entry is its pixel count.
+constexpr int cachePixels = 8 * 1024 * 1024;
+
+QImage cachedShadow(const ShadowKey &key)
+{
+    static QMutex mutex;
+    static QCache<ShadowKey, QImage> cache(cachePixels);
+    const QMutexLocker lock(&mutex);
+    if (const QImage *found = cache.object(key))
+        return *found;
+    auto *made = new QImage(renderShadow(key));
+    const QImage result = *made;
+    cache.insert(key, made, qMax<qsizetype>(1, qsizetype(made->width()) * made->height()));
+    return result;
+}
+
+} // namespace
+
+void paintBoxShadow(QPainter &painter, const QRectF &box, qreal radius, const BoxShadow &shadow)
+{
+    const QSizeF grown = box.size() + QSizeF(2 * shadow.spread, 2 * shadow.spread);
+    if (grown.width() <= 0 || grown.height() <= 0 || shadow.color.alpha() == 0)
+        return;
+    const ShadowKey key { box.size(), radius, shadow.blur, shadow.spread, shadow.color.rgba(),
+        painter.device()->devicePixelRatioF() };
+    const QImage picture = cachedShadow(key);
+    const qreal margin = std::ceil(3 * sigmaOf(shadow.blur) * key.ratio) / key.ratio;
+    const QPointF origin = box.topLeft() + shadow.offset - QPointF(shadow.spread + margin, shadow.spread + margin);
+    painter.drawImage(origin, picture);
+}
+
+} // namespace Paint

@@ -1,0 +1,27 @@
+#pragma once
+// Soft shadows of rounded rectangles, blurred once and kept.
+
+#include <QColor>
+#include <QPointF>
+#include <QRectF>
+
+class QPainter;
+
+namespace Paint {
+
+// A shadow as the screens describe it: the box grown by `spread` (shrunk when negative, its
+// corner radius following), moved by `offset` and blurred by `blur`, a Gaussian of standard
+// deviation blur × 0.57735 + 0.5 (so blur 0 is a sharp copy).
+struct BoxShadow {
+    QColor color;
+    qreal blur = 0;
+    qreal spread = 0;
+    QPointF offset;
+};
+
+// Paints the shadow of the rounded rectangle `box` with corner radius `radius`, under whatever
+// is painted next. The blurred picture is cached by size, radius, blur, spread, colour and device
+// pixel ratio, so moving a box or repainting it costs one image draw.
+void paintBoxShadow(QPainter &painter, const QRectF &box, qreal radius, const BoxShadow &shadow);
+
+} // namespace Paint

@@ -1,0 +1,36 @@
+#pragma once
+// The look of the stock Qt controls for one colour set, and the text styles painted views use.
+// A theme is applied to a widget tree once per switch of set; painted views read their colours
+// from the context instead, frame by frame.
+
+#include "core/theme/tollora_colors.h"
+
+#include <QFont>
+#include <QPalette>
+#include <QString>
+
+class QWidget;
+
+enum class TextRole { HeadlineLarge, TitleLarge, TitleMedium, BodyLarge, BodyMedium, BodySmall, LabelLarge };
+
+struct TextStyle {
+    QFont font;          // Outfit, with Hind Siliguri behind it for Bengali letters
+    qreal lineHeight;    // as a factor of the size; 0 for the font's own
+    QColor color;        // invalid when the style leaves the colour to its user
+};
+
+TextStyle textStyle(const TolloraColors &colors, TextRole role);
+
+struct Theme {
+    TolloraColors colors;
+    QPalette palette;
+    QFont font;
+    // Inputs, buttons, tooltips, menus, scroll bars and progress bars of the stock controls.
+    // Buttons take the property "look": "filled" (primary), "text", or none (outlined).
+    QString styleSheet;
+};
+
+Theme buildTheme(const TolloraColors &colors);
+// Gives `root` and everything under it the theme's palette, font and style sheet, and makes sure
+// the application runs on TolloraStyle.
+void applyTheme(QWidget *root, const Theme &theme);

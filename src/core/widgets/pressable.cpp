@@ -1,0 +1,93 @@
+#include "pressable.h"
+
+#include "core/theme/ctx.h"
+#include "core/widgets/accessible_role.h"
+#include "core/widgets/child_frame.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+Pressable::Pressable(QWidget *child, std::function<void()> onTap, qreal scale, qreal radius, QWidget *parent)
+    : QWidget(parent), content(child), tap(std::move(onTap)), pressedScale(scale), radius(radius), shrink(this, 1)
+{
+    frameChild(this, child);
+    if (tap) {
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::TabFocus);
+        setAccessibleRole(this, QAccessible::Button);
+    }
+    shrink.onFrame([this] { update(); });
+    shrink.onDone([this] { settle(); });
+}
+
+void Pressable::mousePressEvent(QMouseEvent *event)
+{
+    if (!tap || event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    setPressed(true);
+}
+
+void Pressable::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!pressed) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    setPressed(false);
+    if (rect().contains(event->position().toPoint()))
+        tap(); // last: the action may close what holds this
+}
+
+void Pressable::keyPressEvent(QKeyEvent *event)
+{
+    const bool activates = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                           event->key() == Qt::Key_Enter;
+    if (tap && activates && !event->isAutoRepeat()) {
+        tap();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Pressable::setPressed(bool down)
+{
+    pressed = down;
+    // While it moves, a picture of the child is drawn in its place.
+    if (down && picture.isNull()) {
+        picture = content->grab();
+        content->hide();
+    }
+    shrink.animateTo(down ? pressedScale : 1, duration, Easing::standard, Motion::Animated);
+}
+
+void Pressable::settle()
+{
+    if (pressed || picture.isNull())
+        return;
+    picture = QPixmap();
+    content->show();
+    update();
+}
+
+void Pressable::paintEvent(QPaintEvent *)
+{
+    if (picture.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = content->geometry();
+    painter.translate(box.center());
+    painter.scale(shrink.value(), shrink.value());
+    painter.translate(-box.center());
+    painter.drawPixmap(box.topLeft(), picture);
+    if (pressed) {
+        QPainterPath corners;
+        corners.addRoundedRect(box, radius, radius);
+        painter.fillPath(corners, Ctx::of(this).colors.barHover);
+    }
+}

@@ -1,0 +1,11 @@
+target_sources(tollora_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/mark_painter.cpp ${CMAKE_CURRENT_LIST_DIR}/mark_painter.h)
+target_sources(tollora_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/accessible_role.cpp ${CMAKE_CURRENT_LIST_DIR}/accessible_role.h
+  ${CMAKE_CURRENT_LIST_DIR}/child_frame.cpp ${CMAKE_CURRENT_LIST_DIR}/child_frame.h
+  ${CMAKE_CURRENT_LIST_DIR}/coach_ring.cpp ${CMAKE_CURRENT_LIST_DIR}/coach_ring.h
+  ${CMAKE_CURRENT_LIST_DIR}/count_up.cpp ${CMAKE_CURRENT_LIST_DIR}/count_up.h
+  ${CMAKE_CURRENT_LIST_DIR}/pressable.cpp ${CMAKE_CURRENT_LIST_DIR}/pressable.h
+  ${CMAKE_CURRENT_LIST_DIR}/rise_in.cpp ${CMAKE_CURRENT_LIST_DIR}/rise_in.h
+  ${CMAKE_CURRENT_LIST_DIR}/skeleton.cpp ${CMAKE_CURRENT_LIST_DIR}/skeleton.h
+  ${CMAKE_CURRENT_LIST_DIR}/toast.cpp ${CMAKE_CURRENT_LIST_DIR}/toast.h
+)

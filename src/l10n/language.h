@@ -1,0 +1,12 @@
+#pragma once
+// The two languages of the program.
+
+#include <QLocale>
+
+#include <optional>
+
+enum class Language { En, Bn };
+
+// The language of a locale when it is one of ours, by its language alone (en_US is English,
+// bn_IN Bengali); none for any other.
+std::optional<Language> supportedLanguage(const QLocale &locale);

@@ -1,0 +1,287 @@
+#include "core/paint/box_shadow.h"
+#include "core/paint/gradient_text.h"
+#include "core/paint/layer.h"
+#include "core/paint/path_trim.h"
+#include "core/paint/sweep_gradient.h"
+#include "core/theme/app_fonts.h"
+#include "core/theme/icon.h"
+#include "test_main.h"
+
+#include <QGlyphRun>
+#include <QLineF>
+#include <QTextLayout>
+#include <QtMath>
+
+namespace {
+
+QImage transparentImage(int width, int height, qreal ratio = 1)
+{
+    QImage image(QSize(width, height) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// Alpha at a logical point of an image with a device pixel ratio.
+int alphaAt(const QImage &image, QPointF logical)
+{
+    const QPoint pixel = (logical * image.devicePixelRatio()).toPoint();
+    return qAlpha(image.pixel(pixel));
+}
+
+QList<qreal> contourLengths(const QPainterPath &path)
+{
+    QList<qreal> lengths;
+    for (const QPolygonF &polygon : path.toSubpathPolygons()) {
+        qreal length = 0;
+        for (qsizetype i = 1; i < polygon.size(); ++i)
+            length += QLineF(polygon[i - 1], polygon[i]).length();
+        lengths.append(length);
+    }
+    return lengths;
+}
+
+// An open corner, 150 long, and a curve below it.
+QPainterPath twoContours()
+{
+    QPainterPath path;
+    path.moveTo(0, 0);
+    path.lineTo(100, 0);
+    path.lineTo(100, 50);
+    path.moveTo(0, 100);
+    path.cubicTo(50, 200, 150, 0, 200, 100);
+    return path;
+}
+
+QRect paintedBounds(const QImage &image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 0)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+} // namespace
+
+class PaintTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void trimmingKeepsTheGivenShareOfEveryContour_data()
+    {
+        QTest::addColumn<qreal>("fraction");
+        QTest::newRow("half") << 0.5;
+        QTest::newRow("a tenth") << 0.1;
+        QTest::newRow("nearly all") << 0.95;
+    }
+
+    void trimmingKeepsTheGivenShareOfEveryContour()
+    {
+        QFETCH(qreal, fraction);
+        const QPainterPath path = twoContours();
+        const QPainterPath trimmed = Paint::trimPath(path, fraction);
+        const QList<qreal> whole = contourLengths(path);
+        const QList<qreal> part = contourLengths(trimmed);
+        QCOMPARE(part.size(), 2);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY2(qAbs(part[i] - whole[i] * fraction) < whole[i] * 0.005, qPrintable(QString::number(part[i])));
+        // Each trimmed contour starts where its contour starts.
+        QCOMPARE(trimmed.toSubpathPolygons()[0].first(), QPointF(0, 0));
+        QCOMPARE(trimmed.toSubpathPolygons()[1].first(), QPointF(0, 100));
+    }
+
+    void trimmingEndsOnTheSegmentItReaches()
+    {
+        const QPointF end = Paint::trimPath(twoContours(), 0.8).toSubpathPolygons()[0].last();
+        QVERIFY(QLineF(end, QPointF(100, 20)).length() < 1e-6);
+    }
+
+    void trimmingAtTheEndsGivesNothingOrThePath()
+    {
+        QVERIFY(Paint::trimPath(twoContours(), 0).isEmpty());
+        QVERIFY(Paint::trimPath(twoContours(), -1).isEmpty());
+        QCOMPARE(Paint::trimPath(twoContours(), 1), twoContours());
+    }
+
+    void layerFadesOverlappingShapesAsOne_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("ratio 1") << 1.0;
+        QTest::newRow("ratio 2") << 2.0;
+    }
+
+    void layerFadesOverlappingShapesAsOne()
+    {
+        QFETCH(qreal, ratio);
+        QImage image = transparentImage(120, 120, ratio);
+        QPainter painter(&image);
+        painter.scale(1.5, 1.5);
+        Paint::paintInLayer(painter, QRectF(0, 0, 80, 80), 0.5, [](QPainter &layer) {
+            layer.fillRect(QRectF(10, 10, 30, 30), Qt::red);
+            layer.fillRect(QRectF(20, 20, 30, 30), Qt::red);
+        });
+        painter.end();
+        // Logical 1.5 × (25, 25) lies in both squares; drawn one by one it would be 75 % covered.
+        QVERIFY(qAbs(alphaAt(image, { 37.5, 37.5 }) - 128) <= 1);
+        QVERIFY(qAbs(alphaAt(image, { 18, 18 }) - 128) <= 1);
+        QCOMPARE(alphaAt(image, { 5, 5 }), 0);
+        // Drawn at device resolution: the square's edge (logical 15) is sharp in device pixels.
+        const int edge = qRound(15 * ratio);
+        QCOMPARE(qAlpha(image.pixel(edge - 1, edge + 10)), 0);
+        QVERIFY(qAlpha(image.pixel(edge, edge + 10)) >= 127);
+    }
+
+    void maskLayerCompositedDestinationInClearsWhatItDoesNotCover()
+    {
+        QImage image = transparentImage(100, 100);
+        QPainter painter(&image);
+        painter.fillRect(image.rect(), Qt::blue);
+        Paint::paintInLayer(painter, QRectF(0, 0, 100, 100), 1, [](QPainter &layer) {
+            layer.fillRect(QRectF(0, 0, 100, 100), Qt::red);
+            Paint::paintInLayer(
+                layer, QRectF(0, 0, 100, 100), 1,
+                [](QPainter &mask) { mask.fillRect(QRectF(0, 0, 50, 100), Qt::black); },
+                QPainter::CompositionMode_DestinationIn);
+        });
+        painter.end();
+        // The mask acts on the outer layer alone: the blue under it stays.
+        QCOMPARE(QColor(image.pixel(25, 50)), QColor(Qt::red));
+        QCOMPARE(QColor(image.pixel(75, 50)), QColor(Qt::blue));
+    }
+
+    void layerHonoursTheClip()
+    {
+        QImage image = transparentImage(100, 100);
+        QPainter painter(&image);
+        painter.setClipRect(QRect(0, 0, 50, 100));
+        Paint::paintInLayer(painter, QRectF(0, 0, 100, 100), 1,
+            [](QPainter &layer) { layer.fillRect(QRectF(0, 0, 100, 100), Qt::red); });
+        painter.end();
+        QCOMPARE(qAlpha(image.pixel(25, 50)), 255);
+        QCOMPARE(qAlpha(image.pixel(75, 50)), 0);
+    }
+
+    void shadowSpreadGrowsOrShrinksTheBox_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("ratio 1") << 1.0;
+        QTest::newRow("ratio 2") << 2.0;
+    }
+
+    void shadowSpreadGrowsOrShrinksTheBox()
+    {
+        QFETCH(qreal, ratio);
+        const QRectF box(50, 50, 100, 100);
+        QImage inside = transparentImage(200, 200, ratio);
+        QPainter insidePainter(&inside);
+        Paint::paintBoxShadow(insidePainter, box, 12, { Qt::black, 4, -10, {} });
+        insidePainter.end();
+        QCOMPARE(alphaAt(inside, { 100, 100 }), 255);
+        QCOMPARE(alphaAt(inside, { 149, 100 }), 0);
+        QCOMPARE(alphaAt(inside, { 100, 152 }), 0);
+
+        QImage outside = transparentImage(200, 200, ratio);
+        QPainter outsidePainter(&outside);
+        Paint::paintBoxShadow(outsidePainter, box, 12, { Qt::black, 0, 10, {} });
+        outsidePainter.end();
+        QCOMPARE(alphaAt(outside, { 155, 100 }), 255);
+        QCOMPARE(alphaAt(outside, { 100, 44 }), 255);
+        QCOMPARE(alphaAt(outside, { 165, 100 }), 0);
+    }
+
+    void shadowBlurFadesAcrossTheGrownEdgeAndFollowsTheOffset()
+    {
+        QImage image = transparentImage(240, 240);
+        QPainter painter(&image);
+        Paint::paintBoxShadow(painter, QRectF(60, 60, 100, 100), 12, { QColor(0, 0, 0, 200), 16, 10, { 0, 8 } });
+        painter.end();
+        // The grown box's right edge is at 170; below, it moved to 178.
+        QVERIFY(qAbs(qAlpha(image.pixel(170, 110)) - 100) <= 8);
+        QVERIFY(qAbs(qAlpha(image.pixel(110, 178)) - 100) <= 8);
+        QCOMPARE(qAlpha(image.pixel(110, 110)), 200);
+        QVERIFY(qAlpha(image.pixel(110, 48)) < qAlpha(image.pixel(110, 172)));
+    }
+
+    void gradientTextShapesBengaliAsAWhole()
+    {
+        const QString text = QStringLiteral("ক্ষমা");
+        const QFont font = AppFonts::text(40);
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        qsizetype glyphs = 0;
+        for (const QGlyphRun &run : layout.glyphRuns())
+            glyphs += run.glyphIndexes().size();
+        QVERIFY(glyphs < text.size()); // the conjunct is one glyph
+
+        const Paint::GradientText line(text, font);
+        QImage painted = transparentImage(200, 80);
+        QPainter painter(&painted);
+        painter.setRenderHint(QPainter::Antialiasing);
+        line.paint(painter, QPointF(10, 10), { { 0, Qt::red }, { 1, Qt::blue } });
+        painter.end();
+
+        // The same pixels as the text drawn whole by the painter.
+        QImage reference = transparentImage(200, 80);
+        QPainter referencePainter(&reference);
+        referencePainter.setFont(font);
+        referencePainter.drawText(QPointF(10, 10 + line.ascent()), text);
+        referencePainter.end();
+        const QRect bounds = paintedBounds(painted);
+        QVERIFY(!bounds.isEmpty());
+        QVERIFY((bounds.topLeft() - paintedBounds(reference).topLeft()).manhattanLength() <= 2);
+        QVERIFY((bounds.bottomRight() - paintedBounds(reference).bottomRight()).manhattanLength() <= 2);
+        QVERIFY(QRectF(QPointF(10, 10), line.size()).adjusted(-2, -2, 2, 2).contains(bounds));
+
+        // Red at the top of the box, blue at its bottom.
+        const auto colourAtRow = [&](int y) {
+            for (int x = bounds.left(); x <= bounds.right(); ++x) {
+                if (qAlpha(painted.pixel(x, y)) == 255)
+                    return QColor(painted.pixel(x, y));
+            }
+            return QColor();
+        };
+        const QColor top = colourAtRow(bounds.top() + 4);
+        const QColor bottom = colourAtRow(bounds.bottom() - 4);
+        QVERIFY(top.red() > top.blue());
+        QVERIFY(bottom.blue() > bottom.red());
+    }
+
+    void sweepGradientRunsClockwiseFromItsStartAngle()
+    {
+        QImage image = transparentImage(100, 100);
+        QPainter painter(&image);
+        painter.fillRect(image.rect(),
+            Paint::sweepGradient(
+                { 50, 50 }, -M_PI / 2, { { 0, Qt::red }, { 0.25, Qt::blue }, { 0.5, Qt::green }, { 1, Qt::red } }));
+        painter.end();
+        const auto near = [](QColor actual, QColor expected) {
+            return qAbs(actual.red() - expected.red()) < 16 && qAbs(actual.green() - expected.green()) < 16
+                && qAbs(actual.blue() - expected.blue()) < 16;
+        };
+        QVERIFY(near(image.pixel(52, 5), Qt::red)); // 12 o'clock
+        QVERIFY(near(image.pixel(95, 50), Qt::blue)); // 3 o'clock
+        QVERIFY(near(image.pixel(50, 95), Qt::green)); // 6 o'clock
+    }
+
+    void iconIsCentredInItsBoxInItsColour()
+    {
+        QImage image = transparentImage(64, 64);
+        QPainter painter(&image);
+        Icon::paint(painter, QRectF(0, 0, 64, 64), QStringLiteral("home"), Qt::red, 40);
+        painter.end();
+        const QRect bounds = paintedBounds(image);
+        QVERIFY(bounds.width() > 20 && bounds.width() <= 40);
+        QVERIFY(qAbs(bounds.center().x() - 32) <= 2);
+        QVERIFY(qAbs(bounds.center().y() - 32) <= 3);
+        // The house's left wall.
+        QCOMPARE(image.pixel(bounds.left() + 8, bounds.bottom() - 2), QColor(Qt::red).rgba());
+    }
+};
+
+TOLLORA_TEST_MAIN(PaintTest)
+#include "tst_paint.moc"

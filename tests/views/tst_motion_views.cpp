@@ -1,0 +1,208 @@
+#include "core/motion/animation_clock.h"
+#include "core/theme/ctx_root.h"
+#include "core/widgets/coach_ring.h"
+#include "core/widgets/count_up.h"
+#include "core/widgets/pressable.h"
+#include "core/widgets/rise_in.h"
+#include "core/widgets/skeleton.h"
+#include "fake_clock.h"
+#include "shoot.h"
+#include "test_main.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A page of blocks, each rising at its place.
+struct Page {
+    explicit Page(const QList<int> &places)
+    {
+        auto *layout = new QVBoxLayout(&window);
+        for (int place : places) {
+            auto *block = new RiseIn(new QLabel(u"Block %1"_s.arg(place)), place);
+            blocks << block;
+            layout->addWidget(block);
+        }
+    }
+    QWidget window;
+    QList<RiseIn *> blocks;
+};
+
+} // namespace
+
+class MotionViewsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void blocksRiseOneAfterAnother()
+    {
+        FakeClock clock;
+        Page page({0, 3});
+        showWithContext(&page.window, {.width = 600, .height = 400, .reduceMotion = false});
+        RiseIn *first = page.blocks[0], *fourth = page.blocks[1];
+        QCOMPARE(fourth->startDelay(), 165ms);
+        QVERIFY(first->child()->isHidden());
+        clock.advance(160ms);
+        QVERIFY(first->progress() > 0.5);
+        QCOMPARE(fourth->progress(), 0.0);
+        clock.advance(5ms + 2 * AnimationClock::frame);
+        QVERIFY(fourth->progress() > 0);
+        QVERIFY(fourth->child()->isHidden()); // its picture moves meanwhile
+        clock.advance(600ms);
+        QCOMPARE(fourth->progress(), 1.0);
+        QVERIFY(fourth->child()->isVisible());
+        QVERIFY(!AnimationClock::shared().isRunning());
+    }
+
+    void staggerStopsAtTheTwelfthPlace()
+    {
+        FakeClock clock;
+        Page page({12, 40});
+        showWithContext(&page.window, {.width = 600, .height = 400, .reduceMotion = false});
+        QCOMPARE(page.blocks[1]->startDelay(), page.blocks[0]->startDelay());
+        clock.advance(RiseIn::step * 12 + AnimationClock::frame * 2);
+        QVERIFY(page.blocks[0]->progress() > 0);
+        QVERIFY(page.blocks[1]->progress() > 0);
+    }
+
+    void reducedMotionShowsEndStatesAtOnce()
+    {
+        FakeClock clock;
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *rise = new RiseIn(new QLabel(u"Tonight"_s), 5, 350ms);
+        auto *count = new CountUp(1234, TextRole::TitleLarge);
+        auto *ring = new CoachRing(new QPushButton(u"Add room"_s), 12);
+        auto *skeleton = new Skeleton(16, std::nullopt, 8);
+        for (QWidget *w : QList<QWidget *>{rise, count, ring, skeleton})
+            layout->addWidget(w);
+        showWithContext(&window, {.width = 600, .height = 400, .reduceMotion = true});
+        QVERIFY(rise->child()->isVisible());
+        QCOMPARE(rise->progress(), 1.0);
+        QCOMPARE(count->text(), u"1234"_s);
+        QVERIFY(!ring->isPulsing());
+        QVERIFY(skeleton->isShimmering()); // the shimmer runs whatever the setting
+    }
+
+    void turningMotionOffMidwayLandsEverything()
+    {
+        FakeClock clock;
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *rise = new RiseIn(new QLabel(u"Tonight"_s), 0);
+        auto *count = new CountUp(500, TextRole::TitleLarge);
+        auto *ring = new CoachRing(new QPushButton(u"Add room"_s), 12);
+        for (QWidget *w : QList<QWidget *>{rise, count, ring})
+            layout->addWidget(w);
+        showWithContext(&window, {.width = 600, .height = 400, .reduceMotion = false});
+        clock.advance(100ms);
+        QVERIFY(rise->progress() < 1);
+        QVERIFY(count->text() != u"500"_s);
+        QVERIFY(ring->isPulsing());
+        CtxRoot::find(&window)->setReduceMotion(true);
+        QCOMPARE(rise->progress(), 1.0);
+        QVERIFY(rise->child()->isVisible());
+        QCOMPARE(count->text(), u"500"_s);
+        QVERIFY(!ring->isPulsing());
+        CtxRoot::find(&window)->setReduceMotion(false);
+        QVERIFY(ring->isPulsing());
+    }
+
+    void countUpEndsOnPlainDigitsAndRunsOnFromWhatItShows()
+    {
+        FakeClock clock;
+        QWidget window;
+        auto *count = new CountUp(1234, TextRole::TitleLarge, {}, CountUp::standardDuration, &window);
+        showWithContext(&window, {.width = 300, .height = 100, .reduceMotion = false});
+        clock.advance(900ms + AnimationClock::frame);
+        QCOMPARE(count->text(), u"1234"_s);
+        count->setValue(2000);
+        QCOMPARE(count->text(), u"1234"_s);
+        clock.advance(450ms);
+        QVERIFY(count->text().toInt() > 1234 && count->text().toInt() < 2000);
+        clock.advance(500ms);
+        QCOMPARE(count->text(), u"2000"_s);
+    }
+
+    void countUpUsesItsFormatWhenItGivesAText()
+    {
+        FakeClock clock;
+        QWidget window;
+        auto *count = new CountUp(
+            1500, TextRole::TitleLarge, [](double v) { return v > 1000 ? u"₹%1"_s.arg(qRound(v)) : QString(); },
+            CountUp::standardDuration, &window);
+        showWithContext(&window, {.width = 300, .height = 100, .reduceMotion = true});
+        QCOMPARE(count->text(), u"₹1500"_s);
+        count->setValue(7);
+        QCOMPARE(count->text(), u"7"_s);
+    }
+
+    void pressableShrinksOnlyWithAnAction()
+    {
+        FakeClock clock;
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        int taps = 0;
+        auto *card = new Pressable(new QLabel(u"Room 204"_s), [&] { ++taps; });
+        auto *still = new Pressable(new QLabel(u"Room 205"_s), nullptr);
+        layout->addWidget(card);
+        layout->addWidget(still);
+        showWithContext(&window, {.width = 300, .height = 200});
+        QTest::mousePress(card, Qt::LeftButton);
+        QTest::mousePress(still, Qt::LeftButton);
+        clock.advance(Pressable::duration + AnimationClock::frame);
+        QCOMPARE(card->currentScale(), Pressable::cardScale);
+        QCOMPARE(still->currentScale(), 1.0);
+        QTest::mouseRelease(card, Qt::LeftButton);
+        QTest::mouseRelease(still, Qt::LeftButton);
+        QCOMPARE(taps, 1);
+        clock.advance(Pressable::duration + AnimationClock::frame);
+        QCOMPARE(card->currentScale(), 1.0);
+        QVERIFY(card->child()->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(card)->role(), QAccessible::Button);
+    }
+
+    void hiddenViewsAnimateNothing()
+    {
+        FakeClock clock;
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *skeleton = new Skeleton(16, 120, 8);
+        auto *ring = new CoachRing(new QPushButton(u"Add room"_s), 12);
+        layout->addWidget(skeleton);
+        layout->addWidget(ring);
+        showWithContext(&window, {.width = 300, .height = 200, .reduceMotion = false});
+        QVERIFY(AnimationClock::shared().isRunning());
+        window.hide();
+        QVERIFY(!skeleton->isShimmering());
+        QVERIFY(!ring->isPulsing());
+        QVERIFY(!AnimationClock::shared().isRunning());
+        window.show();
+        QVERIFY(skeleton->isShimmering());
+        QVERIFY(ring->isPulsing());
+    }
+
+    void skeletonSweepsItsBandAcross()
+    {
+        FakeClock clock;
+        QWidget window;
+        auto *skeleton = new Skeleton(20, 200, 0, &window);
+        showWithContext(&window, {.width = 200, .height = 20, .reduceMotion = false});
+        const TolloraColors &c = Ctx::of(&window).colors;
+        // Halfway through the period the glow is at the middle of the box.
+        clock.advance(Skeleton::period / 2);
+        const QImage image = picture(skeleton);
+        const QColor middle = image.pixelColor(100, 10);
+        const QColor edge = image.pixelColor(2, 10);
+        QVERIFY(std::abs(middle.red() - c.skeletonGlow.red()) <= 4);
+        QVERIFY(std::abs(edge.red() - c.skeleton.red()) < std::abs(middle.red() - c.skeleton.red()));
+    }
+};
+
+TOLLORA_TEST_MAIN(MotionViewsTest)
+#include "tst_motion_views.moc"
