@@ -46,6 +46,20 @@ private Q_SLOTS:
         }
     }
 
+    void latinExtrasStayInOutfitAndTheRupeeSignHasAGlyph()
+    {
+        const auto latin = shape(QStringLiteral("Zoë Łukasz"), AppFonts::text(16));
+        QCOMPARE(latin.size(), 1);
+        QCOMPARE(latin.first().rawFont().familyName(), QStringLiteral("Outfit"));
+        QVERIFY(!latin.first().glyphIndexes().contains(0));
+        // Outfit has no rupee sign; Hind Siliguri supplies it.
+        for (const QGlyphRun &run : shape(QStringLiteral("₹1,250"), AppFonts::text(16))) {
+            QVERIFY(!run.glyphIndexes().contains(0));
+            QVERIFY(run.rawFont().familyName() == QStringLiteral("Outfit")
+                    || run.rawFont().familyName() == QStringLiteral("Hind Siliguri"));
+        }
+    }
+
     void iconNameDrawsItsGlyph()
     {
         const auto runs = shape(QStringLiteral("home"), AppFonts::icons(24));

@@ -11,3 +11,15 @@ target_sources(tollora_core PRIVATE
 set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/google_sign_in.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   TOLLORA_GOOGLE_OAUTH_HOST="${TOLLORA_GOOGLE_OAUTH_HOST}"
   TOLLORA_DESKTOP_CLIENT_ID="${TOLLORA_DESKTOP_CLIENT_ID}")
+target_sources(tollora_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/auth_controller.cpp ${CMAKE_CURRENT_LIST_DIR}/auth_controller.h
+  ${CMAKE_CURRENT_LIST_DIR}/auth_state.h
+  ${CMAKE_CURRENT_LIST_DIR}/current_hotel_controller.cpp ${CMAKE_CURRENT_LIST_DIR}/current_hotel_controller.h
+  ${CMAKE_CURRENT_LIST_DIR}/hotel_summary.cpp ${CMAKE_CURRENT_LIST_DIR}/hotel_summary.h
+  ${CMAKE_CURRENT_LIST_DIR}/initials.cpp ${CMAKE_CURRENT_LIST_DIR}/initials.h
+  ${CMAKE_CURRENT_LIST_DIR}/json_fields.cpp ${CMAKE_CURRENT_LIST_DIR}/json_fields.h
+  ${CMAKE_CURRENT_LIST_DIR}/me.cpp ${CMAKE_CURRENT_LIST_DIR}/me.h
+  ${CMAKE_CURRENT_LIST_DIR}/open_elsewhere.cpp ${CMAKE_CURRENT_LIST_DIR}/open_elsewhere.h
+  ${CMAKE_CURRENT_LIST_DIR}/session_providers.cpp ${CMAKE_CURRENT_LIST_DIR}/session_providers.h
+  ${CMAKE_CURRENT_LIST_DIR}/sign_in_options.cpp ${CMAKE_CURRENT_LIST_DIR}/sign_in_options.h
+)

@@ -8,3 +8,6 @@ target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/thermal_printer.h
   ${CMAKE_CURRENT_LIST_DIR}/url_launcher.h
 )
+target_sources(tollora_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/platform_provider.cpp ${CMAKE_CURRENT_LIST_DIR}/platform_provider.h
+)

@@ -1,0 +1,77 @@
+#include "json_fields.h"
+
+#include <QJsonArray>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace json_fields {
+
+namespace {
+
+[[noreturn]] void refuse(const QString &key, const char *expected)
+{
+    throw std::invalid_argument(
+        QStringLiteral("\"%1\" must be %2").arg(key, QLatin1String(expected)).toStdString());
+}
+
+bool isAbsent(const QJsonValue &value) { return value.isUndefined() || value.isNull(); }
+
+} // namespace
+
+QJsonObject objectOf(const QJsonValue &value, const QString &what)
+{
+    if (!value.isObject())
+        refuse(what, "a JSON object");
+    return value.toObject();
+}
+
+QJsonObject requiredObject(const QJsonObject &json, const QString &key) { return objectOf(json.value(key), key); }
+
+QString requiredText(const QJsonObject &json, const QString &key)
+{
+    const QJsonValue value = json.value(key);
+    if (!value.isString())
+        refuse(key, "a text");
+    return value.toString();
+}
+
+std::optional<QString> optionalText(const QJsonObject &json, const QString &key)
+{
+    if (isAbsent(json.value(key)))
+        return std::nullopt;
+    return requiredText(json, key);
+}
+
+QString textOr(const QJsonObject &json, const QString &key, const QString &fallback)
+{
+    return optionalText(json, key).value_or(fallback);
+}
+
+QSet<QString> textSet(const QJsonObject &json, const QString &key)
+{
+    const QJsonValue value = json.value(key);
+    if (isAbsent(value))
+        return {};
+    if (!value.isArray())
+        refuse(key, "a list of texts");
+    QSet<QString> texts;
+    for (const QJsonValue &item : value.toArray()) {
+        if (!item.isString())
+            refuse(key, "a list of texts");
+        texts.insert(item.toString());
+    }
+    return texts;
+}
+
+qint64 wholeNumberOr(const QJsonObject &json, const QString &key, qint64 fallback)
+{
+    const QJsonValue value = json.value(key);
+    if (isAbsent(value))
+        return fallback;
+    if (!value.isDouble() || !std::isfinite(value.toDouble()))
+        refuse(key, "a number");
+    return qint64(std::trunc(value.toDouble()));
+}
+
+} // namespace json_fields

@@ -1,0 +1,35 @@
+#include "open_elsewhere.h"
+
+#include <QJsonValue>
+
+namespace {
+
+// Texts as they are, numbers as their digits, absent, null and anything else as "".
+QString textOf(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'g', 17);
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return value.toString();
+}
+
+std::optional<QDateTime> localTimeOf(const QJsonValue &value)
+{
+    const QDateTime moment = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    if (!moment.isValid())
+        return std::nullopt;
+    return moment.toLocalTime();
+}
+
+} // namespace
+
+OpenElsewhere OpenElsewhere::fromJson(const QJsonObject &body)
+{
+    OpenElsewhere open;
+    open.ticket = textOf(body.value(QStringLiteral("ticket")));
+    open.device = textOf(body.value(QStringLiteral("device")));
+    open.platform = textOf(body.value(QStringLiteral("platform")));
+    open.lastUsed = localTimeOf(body.value(QStringLiteral("lastUsed")));
+    return open;
+}

@@ -1,0 +1,284 @@
+#include "hub_reader.h"
+
+#include "core/async/alive.h"
+#include "core/async/clock.h"
+
+#include <qcoro/qcorosignal.h>
+#include <qcoro/qcorotask.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStringDecoder>
+#include <QWebSocket>
+
+namespace {
+
+// The first record of the connection, written out literally.
+const QString handshakeRecord = QStringLiteral(R"({"protocol":"json","version":1})") + HubFrames::separator;
+
+const QString closedText = QStringLiteral("closed");
+const QString closedByServerText = QStringLiteral("closed by server");
+const QString badFrameText = QStringLiteral("bad frame");
+const QString silentText = QStringLiteral("silent");
+const QString openTimedOutText = QStringLiteral("timed out opening the hub");
+const QString handshakeTimedOutText = QStringLiteral("timed out waiting for the hub handshake");
+
+const QJsonObject pingRecord{{QStringLiteral("type"), 6}};
+const QJsonObject closeRecord{{QStringLiteral("type"), 7}};
+constexpr int invocationType = 1;
+constexpr int closeType = 7;
+
+qint64 nowMs() { return Clock::current().nowMs(); }
+
+// A text as it is; any other JSON value as its JSON text.
+QString textOf(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
+}
+
+bool isAbsent(const QJsonValue &value) { return value.isUndefined() || value.isNull(); }
+
+} // namespace
+
+// Wakes a waiting connect step once its phase is decided, or when its time limit passes. It
+// lives in the step's own frame, so the step resumes even when the reader is destroyed.
+class PhaseGate : public QObject {
+    Q_OBJECT
+public:
+    explicit PhaseGate(std::chrono::milliseconds limit)
+    {
+        limitTimer.setSingleShot(true);
+        QObject::connect(&limitTimer, &Timer::timeout, this, &PhaseGate::settle);
+        limitTimer.start(limit);
+    }
+
+    void settle()
+    {
+        if (std::exchange(done, true))
+            return;
+        limitTimer.stop();
+        Q_EMIT settled();
+    }
+
+Q_SIGNALS:
+    void settled();
+
+private:
+    Timer limitTimer;
+    bool done = false;
+};
+
+HubFailure::HubFailure(QString reason) : text(std::move(reason)), utf8(text.toUtf8()) {}
+
+HubReader::HubReader(QUrl uri, QObject *parent)
+    : QObject(parent), uri(std::move(uri)), socket(new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this)),
+      pingTimer(new Timer(this)), silenceTimer(new Timer(this)), lastMessageMs(nowMs())
+{
+    QObject::connect(pingTimer, &Timer::timeout, this, [this] { send(pingRecord); });
+    QObject::connect(silenceTimer, &Timer::timeout, this, &HubReader::checkSilence);
+}
+
+HubReader::~HubReader()
+{
+    socket->disconnect(this);
+    // A connect still waiting fails instead of waiting forever.
+    settlePhase();
+}
+
+QCoro::Task<> HubReader::connect()
+{
+    const Alive alive(this);
+    stage = Stage::Opening;
+    listenToSocket();
+    socket->open(uri);
+    std::optional<QString> failure = co_await passPhase(openLimit, openTimedOutText);
+    if (alive && !failure) {
+        stage = Stage::Handshake;
+        sendText(handshakeRecord);
+        failure = co_await passPhase(handshakeLimit, handshakeTimedOutText);
+    }
+    if (!alive)
+        throw HubFailure(closedText);
+    if (failure) {
+        end(*failure);
+        throw HubFailure(*failure);
+    }
+    startKeepAlive();
+}
+
+QCoro::Task<std::optional<QString>> HubReader::passPhase(std::chrono::seconds limit, QString timedOutText)
+{
+    const Alive alive(this);
+    PhaseGate gate(limit);
+    if (!endedAlready && !phasePassed()) {
+        phaseGate = &gate;
+        co_await qCoro(&gate, &PhaseGate::settled);
+        if (!alive)
+            co_return closedText;
+        phaseGate = nullptr;
+    }
+    if (endedAlready)
+        co_return reason.value_or(closedText);
+    if (!phasePassed())
+        co_return timedOutText;
+    co_return std::nullopt;
+}
+
+bool HubReader::phasePassed() const
+{
+    switch (stage) {
+    case Stage::Opening:
+        return socket->state() == QAbstractSocket::ConnectedState;
+    case Stage::Handshake:
+        return false;
+    case Stage::Created:
+    case Stage::Connected:
+        break;
+    }
+    return true;
+}
+
+void HubReader::settlePhase()
+{
+    if (phaseGate)
+        phaseGate->settle();
+}
+
+void HubReader::listenToSocket()
+{
+    QObject::connect(socket, &QWebSocket::connected, this, &HubReader::settlePhase);
+    QObject::connect(socket, &QWebSocket::textMessageReceived, this, &HubReader::onText);
+    QObject::connect(socket, &QWebSocket::binaryMessageReceived, this, &HubReader::onBinary);
+    QObject::connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+                     [this] { end(socket->errorString()); });
+    QObject::connect(socket, &QWebSocket::disconnected, this, [this] {
+        const QString closeReason = socket->closeReason();
+        end(closeReason.isEmpty() ? closedText : closeReason);
+    });
+}
+
+void HubReader::startKeepAlive()
+{
+    lastMessageMs = nowMs();
+    pingTimer->start(pingInterval);
+    silenceTimer->start(silenceCheckInterval);
+}
+
+void HubReader::onText(const QString &text)
+{
+    lastMessageMs = nowMs();
+    const auto records = frames.add(text);
+    if (!records) {
+        end(badFrameText);
+        return;
+    }
+    for (const QJsonObject &record : *records) {
+        if (endedAlready)
+            return;
+        if (stage == Stage::Connected)
+            readRecord(record);
+        else
+            readHandshakeReply(record);
+    }
+}
+
+void HubReader::onBinary(const QByteArray &bytes)
+{
+    // Text in a binary message is UTF-8; anything else cannot be records of ours.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (utf8.hasError()) {
+        lastMessageMs = nowMs();
+        end(badFrameText);
+        return;
+    }
+    onText(text);
+}
+
+void HubReader::readHandshakeReply(const QJsonObject &reply)
+{
+    const QJsonValue error = reply.value(QLatin1String("error"));
+    if (!isAbsent(error)) {
+        end(textOf(error));
+        return;
+    }
+    stage = Stage::Connected;
+    settlePhase();
+}
+
+void HubReader::readRecord(const QJsonObject &record)
+{
+    switch (record.value(QLatin1String("type")).toInt(-1)) {
+    case invocationType:
+        if (record.value(QLatin1String("target")) == QLatin1String("changed"))
+            readChange(record);
+        break;
+    case closeType: {
+        const QJsonValue error = record.value(QLatin1String("error"));
+        end(isAbsent(error) ? closedByServerText : textOf(error));
+        break;
+    }
+    default: // pings and everything this client does not use
+        break;
+    }
+}
+
+void HubReader::readChange(const QJsonObject &invocation)
+{
+    const QJsonArray arguments = invocation.value(QLatin1String("arguments")).toArray();
+    if (arguments.isEmpty() || !arguments.first().isObject())
+        return;
+    try {
+        const ChangedNote changed = ChangedNote::fromJson(arguments.first().toObject());
+        // Posted, so listeners hear of it from the event loop, in order, after this message.
+        QMetaObject::invokeMethod(this, [this, changed] { Q_EMIT note(changed); }, Qt::QueuedConnection);
+    } catch (const std::invalid_argument &) {
+        // A note of the wrong shape is not delivered.
+    }
+}
+
+void HubReader::checkSilence()
+{
+    if (nowMs() - lastMessageMs > std::chrono::milliseconds(silenceLimit).count())
+        end(silentText);
+}
+
+void HubReader::close()
+{
+    send(closeRecord);
+    end(std::nullopt);
+}
+
+void HubReader::send(const QJsonObject &record)
+{
+    sendText(QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact)) + HubFrames::separator);
+}
+
+void HubReader::sendText(const QString &text)
+{
+    // A failed send is noticed by the socket's end, its error or the silence limit.
+    if (!endedAlready && socket->state() == QAbstractSocket::ConnectedState)
+        socket->sendTextMessage(text);
+}
+
+void HubReader::end(const std::optional<QString> &why)
+{
+    pingTimer->stop();
+    silenceTimer->stop();
+    socket->disconnect(this);
+    if (socket->state() == QAbstractSocket::ConnectedState)
+        socket->close();
+    else
+        socket->abort();
+    if (std::exchange(endedAlready, true))
+        return;
+    reason = why;
+    // Posted after every note already posted, so the end comes last.
+    QMetaObject::invokeMethod(this, [this, why] { Q_EMIT ended(why); }, Qt::QueuedConnection);
+    settlePhase();
+}
+
+#include "hub_reader.moc"

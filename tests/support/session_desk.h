@@ -1,0 +1,40 @@
+#pragma once
+// A session on the fake service: the state container with the fake plug-ins, preferences in
+// memory and the base URL pointed at the service.
+
+#include "core/auth/auth_controller.h"
+#include "core/auth/current_hotel_controller.h"
+#include "core/state/provider_container.h"
+#include "fake_clock.h"
+#include "fake_plugins.h"
+#include "fake_service.h"
+#include "memory_prefs.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
+
+QJsonObject meJson(const QJsonArray &hotels = {});
+QJsonObject hotelJson(const QString &id, const QString &name);
+QJsonObject sessionAnswerJson(const QJsonObject &me = meJson());
+
+bool finishes(const auto &task) { return QTest::qWaitFor([&] { return task.isReady(); }); }
+
+struct SessionDesk {
+    SessionDesk();
+
+    AuthController &auth() { return container.notifier(authProvider); }
+    AuthState state() { return container.read(authProvider); }
+    CurrentHotelController &hotel() { return container.notifier(currentHotelProvider); }
+    // Reads the session and waits for its restore to end.
+    bool restored();
+    // Restored with nothing stored, then signed in by reloading a Me with these hotels.
+    bool signedInWith(const QJsonArray &hotels);
+    std::optional<QString> storedRefresh() const;
+
+    FakeClock clock;
+    FakeService service;
+    FakePlatform platform;
+    std::shared_ptr<MemoryPrefs> prefs = std::make_shared<MemoryPrefs>();
+    ProviderContainer container;
+};
