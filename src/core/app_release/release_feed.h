@@ -1,0 +1,14 @@
+#pragma once
+// The release feed: "/download/latest.json" on the service base address, read with a network
+// client of its own (no headers, no token; 8 s to connect, 8 s for each wait for data).
+// Every failure gives none, never an error. Read again 6 hours after each read.
+
+#include "app_release.h"
+#include "core/state/provider.h"
+
+#include <chrono>
+#include <optional>
+
+inline constexpr std::chrono::hours releaseRereadInterval { 6 };
+
+extern const AsyncProvider<std::optional<AppRelease>> appReleaseProvider;
