@@ -1,6 +1,6 @@
 #include "release_feed.h"
 
-#include "core/async/clock.h"
+#include "core/net/reply_limits.h"
 #include "rebuild_timer.h"
 
 #include <qcoro/qcoronetworkreply.h>
@@ -19,32 +19,6 @@ constexpr std::chrono::seconds connectLimit { 8 };
 constexpr std::chrono::seconds receiveLimit { 8 };
 
 const QString feedName = QStringLiteral("latest.json");
-
-// The connect limit runs until the request is out; from then on each wait for the service may
-// take the receive limit. A limit reached aborts the reply.
-class FeedLimits {
-public:
-    explicit FeedLimits(QNetworkReply *reply)
-    {
-        timer.setSingleShot(true);
-        timer.start(connectLimit);
-        const auto waitForData = [this] { timer.start(receiveLimit); };
-        QObject::connect(reply, &QNetworkReply::requestSent, &timer, waitForData);
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, &timer, waitForData);
-        QObject::connect(reply, &QNetworkReply::readyRead, &timer, waitForData);
-        QObject::connect(&timer, &Timer::timeout, reply, [this, reply] {
-            reached = true;
-            // Queued, so the timer is not torn down while it fires.
-            QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
-        });
-    }
-
-    bool limitReached() const { return reached; }
-
-private:
-    Timer timer;
-    bool reached = false;
-};
 
 bool succeeded(const QNetworkReply &reply)
 {
@@ -76,7 +50,7 @@ QCoro::Task<std::optional<AppRelease>> readLatestRelease()
 {
     const std::unique_ptr<QNetworkAccessManager, DeleteLater> network(new QNetworkAccessManager);
     QNetworkReply *reply = network->get(QNetworkRequest(downloadAddress(feedName)));
-    const FeedLimits limits(reply);
+    const ReplyLimits limits(reply, connectLimit, receiveLimit);
     co_await reply;
     if (limits.limitReached() || !succeeded(*reply))
         co_return std::nullopt;

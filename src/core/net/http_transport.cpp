@@ -1,6 +1,6 @@
 #include "http_transport.h"
 
-#include "core/async/clock.h"
+#include "core/net/reply_limits.h"
 
 #include <qcoro/qcoronetworkreply.h>
 
@@ -28,36 +28,6 @@ std::optional<QJsonValue> parseJson(const QByteArray &text)
         return std::nullopt;
     return document.array().first();
 }
-
-// Ends the connect phase at the first sign of a connection, then allows each stretch without
-// progress the receive limit; a limit reached aborts the reply, which then counts as no answer.
-class ReplyLimits {
-public:
-    explicit ReplyLimits(QNetworkReply *reply)
-    {
-        timer.setSingleShot(true);
-        timer.start(HttpTransport::connectLimit);
-        const auto progressed = [this] { timer.start(HttpTransport::receiveLimit); };
-        QObject::connect(reply, &QNetworkReply::requestSent, &timer, progressed);
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, &timer, progressed);
-        QObject::connect(reply, &QNetworkReply::readyRead, &timer, progressed);
-        QObject::connect(reply, &QNetworkReply::uploadProgress, &timer, [progressed](qint64 sent, qint64) {
-            if (sent > 0)
-                progressed();
-        });
-        QObject::connect(&timer, &Timer::timeout, reply, [this, reply] {
-            reached = true;
-            // Aborting finishes the reply at once; queued, so the timer is not torn down while it fires.
-            QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
-        });
-    }
-
-    bool limitReached() const { return reached; }
-
-private:
-    Timer timer;
-    bool reached = false;
-};
 
 bool cameWithAnswer(const QNetworkReply &reply)
 {
@@ -137,7 +107,7 @@ QCoro::Task<HttpAnswer> HttpTransport::send(HttpRequest request)
     const QNetworkRequest outgoing = networkRequest(request);
     QNetworkReply *reply = request.body ? network.sendCustomRequest(outgoing, request.method, *request.body)
                                         : network.sendCustomRequest(outgoing, request.method);
-    const ReplyLimits limits(reply);
+    const ReplyLimits limits(reply, HttpTransport::connectLimit, HttpTransport::receiveLimit);
     co_await reply;
     // Only locals from here on: the transport may be gone by now.
     const HttpAnswer answer = limits.limitReached() ? HttpAnswer{} : answerOf(*reply);
