@@ -7,7 +7,6 @@
 #include "fake_service.h"
 #include "stalled_port.h"
 #include "task_outcome.h"
-#include "task_result.h"
 #include "test_main.h"
 
 #include <QNetworkAccessManager>

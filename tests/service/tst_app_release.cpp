@@ -10,7 +10,7 @@
 #include "fake_service.h"
 #include "memory_prefs.h"
 #include "stalled_port.h"
-#include "task_result.h"
+#include "task_outcome.h"
 #include "test_main.h"
 
 #include <QJsonArray>

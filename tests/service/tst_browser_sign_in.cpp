@@ -1,7 +1,7 @@
 #include "core/auth/google_sign_in.h"
 #include "core/platform/url_launcher.h"
 #include "fake_service.h"
-#include "task_result.h"
+#include "task_outcome.h"
 #include "test_main.h"
 
 #include <QFileInfo>

@@ -3,7 +3,6 @@
 #include "fake_clock.h"
 #include "fake_plugins.h"
 #include "task_outcome.h"
-#include "task_result.h"
 #include "test_main.h"
 
 #include <QHostAddress>

@@ -1,10 +1,11 @@
 #pragma once
-// The failure of a finished task. QCoro::waitFor never returns for a task that ended in an
-// exception, so tests read failures this way once the task is ready.
+// The outcome of a finished task. QCoro::waitFor never returns for a task that ended in an
+// exception, so tests read outcomes this way once the task is ready.
 
 #include <qcoro/qcorotask.h>
 
 #include <exception>
+#include <optional>
 
 template <typename T>
 std::exception_ptr failureOf(QCoro::Task<T> &task)
@@ -27,4 +28,19 @@ void rethrowFailure(QCoro::Task<T> &task)
 {
     if (auto failure = failureOf(task))
         std::rethrow_exception(failure);
+}
+
+// The value of a finished task, or none when it ended in an exception.
+template <typename T>
+std::optional<T> valueOf(QCoro::Task<T> &task)
+{
+    std::optional<T> value;
+    auto reader = [&]() -> QCoro::Task<> {
+        try {
+            value.emplace(co_await task);
+        } catch (...) {
+        }
+    };
+    reader();
+    return value;
 }

@@ -1,7 +1,7 @@
 #include "app_file.h"
 
 #include "core/config/app_config.h"
-#include "json_fields.h"
+#include "core/net/json_fields.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ AppFile::AppFile(QString file, qint64 bytes)
 
 AppFile AppFile::fromJson(const QJsonObject &json)
 {
-    return AppFile(release_json::text(json, fileKey), release_json::wholeNumber(json, bytesKey));
+    return AppFile(json_fields::writtenText(json, fileKey), json_fields::wholeNumberOr(json, bytesKey, 0));
 }
 
 QJsonObject AppFile::toJson() const { return { { fileKey, fileValue }, { bytesKey, bytesValue } }; }

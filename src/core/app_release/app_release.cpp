@@ -1,6 +1,6 @@
 #include "app_release.h"
 
-#include "json_fields.h"
+#include "core/net/json_fields.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ bool namesAFile(const QString &name)
 
 std::optional<AppFile> fileAt(const QJsonObject &json, QLatin1String key)
 {
-    const auto entry = release_json::objectIfAny(json, key);
+    const auto entry = json_fields::objectIfAny(json, key);
     if (!entry)
         return std::nullopt;
     AppFile file = AppFile::fromJson(*entry);
@@ -43,7 +43,7 @@ AppRelease::AppRelease(QString version, qint64 build, std::optional<AppFile> and
 
 AppRelease AppRelease::fromJson(const QJsonObject &json)
 {
-    return AppRelease(release_json::text(json, versionKey), release_json::wholeNumber(json, buildKey),
+    return AppRelease(json_fields::writtenText(json, versionKey), json_fields::wholeNumberOr(json, buildKey, 0),
         fileAt(json, androidKey), fileAt(json, windowsKey));
 }
 

@@ -3,7 +3,6 @@ target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/app_file.cpp ${CMAKE_CURRENT_LIST_DIR}/app_file.h
   ${CMAKE_CURRENT_LIST_DIR}/app_release.cpp ${CMAKE_CURRENT_LIST_DIR}/app_release.h
   ${CMAKE_CURRENT_LIST_DIR}/app_update.cpp ${CMAKE_CURRENT_LIST_DIR}/app_update.h
-  ${CMAKE_CURRENT_LIST_DIR}/json_fields.cpp ${CMAKE_CURRENT_LIST_DIR}/json_fields.h
   ${CMAKE_CURRENT_LIST_DIR}/rebuild_timer.cpp ${CMAKE_CURRENT_LIST_DIR}/rebuild_timer.h
   ${CMAKE_CURRENT_LIST_DIR}/release_feed.cpp ${CMAKE_CURRENT_LIST_DIR}/release_feed.h
   ${CMAKE_CURRENT_LIST_DIR}/this_app.cpp ${CMAKE_CURRENT_LIST_DIR}/this_app.h

@@ -8,7 +8,7 @@
 #include "core/platform/platform_registry.h"
 #include "google_auth.h"
 #include "google_sign_in.h"
-#include "json_fields.h"
+#include "core/net/json_fields.h"
 #include "open_elsewhere.h"
 #include "session_providers.h"
 

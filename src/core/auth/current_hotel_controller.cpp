@@ -5,7 +5,7 @@
 #include "core/net/api_client.h"
 #include "core/net/api_path.h"
 #include "core/settings/prefs.h"
-#include "json_fields.h"
+#include "core/net/json_fields.h"
 #include "session_providers.h"
 
 #include <stdexcept>

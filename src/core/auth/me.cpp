@@ -1,6 +1,6 @@
 #include "me.h"
 
-#include "json_fields.h"
+#include "core/net/json_fields.h"
 
 #include <QJsonArray>
 

@@ -1,6 +1,6 @@
 #include "sign_in_options.h"
 
-#include "json_fields.h"
+#include "core/net/json_fields.h"
 
 SignInOptions SignInOptions::fromJson(const QJsonValue &answer)
 {

@@ -17,7 +17,6 @@ target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/current_hotel_controller.cpp ${CMAKE_CURRENT_LIST_DIR}/current_hotel_controller.h
   ${CMAKE_CURRENT_LIST_DIR}/hotel_summary.cpp ${CMAKE_CURRENT_LIST_DIR}/hotel_summary.h
   ${CMAKE_CURRENT_LIST_DIR}/initials.cpp ${CMAKE_CURRENT_LIST_DIR}/initials.h
-  ${CMAKE_CURRENT_LIST_DIR}/json_fields.cpp ${CMAKE_CURRENT_LIST_DIR}/json_fields.h
   ${CMAKE_CURRENT_LIST_DIR}/me.cpp ${CMAKE_CURRENT_LIST_DIR}/me.h
   ${CMAKE_CURRENT_LIST_DIR}/open_elsewhere.cpp ${CMAKE_CURRENT_LIST_DIR}/open_elsewhere.h
   ${CMAKE_CURRENT_LIST_DIR}/session_providers.cpp ${CMAKE_CURRENT_LIST_DIR}/session_providers.h

@@ -1,5 +1,5 @@
 #pragma once
-// Field readers for the session records. A value of the wrong JSON type throws
+// Field readers for the records the service sends. A value of the wrong JSON type throws
 // std::invalid_argument naming the key; the optional readers give their fallback for an absent
 // or null key.
 
@@ -15,10 +15,15 @@ QJsonObject requiredObject(const QJsonObject &json, const QString &key);
 QString requiredText(const QJsonObject &json, const QString &key);
 QString textOr(const QJsonObject &json, const QString &key, const QString &fallback = {});
 std::optional<QString> optionalText(const QJsonObject &json, const QString &key);
+// A text, where a number or a yes/no is taken as its written form; "" when absent.
+QString writtenText(const QJsonObject &json, const QString &key);
 // A JSON list of texts.
 QSet<QString> textSet(const QJsonObject &json, const QString &key);
-// A JSON number cut toward zero.
+// A JSON number cut toward zero; numbers beyond 2^53 are refused, since a double no longer holds
+// every whole number there.
 qint64 wholeNumberOr(const QJsonObject &json, const QString &key, qint64 fallback);
+// The object under the key, none when the key holds anything else.
+std::optional<QJsonObject> objectIfAny(const QJsonObject &json, const QString &key);
 // The value itself as an object, for readers handed a JSON value.
 QJsonObject objectOf(const QJsonValue &value, const QString &what);
 

@@ -1,6 +1,7 @@
 #include "json_fields.h"
 
 #include <QJsonArray>
+#include <QVariant>
 
 #include <cmath>
 #include <stdexcept>
@@ -16,6 +17,8 @@ namespace {
 }
 
 bool isAbsent(const QJsonValue &value) { return value.isUndefined() || value.isNull(); }
+
+constexpr double largestExactWhole = 9007199254740992.0; // 2^53
 
 } // namespace
 
@@ -48,6 +51,24 @@ QString textOr(const QJsonObject &json, const QString &key, const QString &fallb
     return optionalText(json, key).value_or(fallback);
 }
 
+QString writtenText(const QJsonObject &json, const QString &key)
+{
+    const QJsonValue value = json.value(key);
+    if (isAbsent(value))
+        return {};
+    if (value.isArray() || value.isObject())
+        refuse(key, "a text");
+    return value.toVariant().toString();
+}
+
+std::optional<QJsonObject> objectIfAny(const QJsonObject &json, const QString &key)
+{
+    const QJsonValue value = json.value(key);
+    if (!value.isObject())
+        return std::nullopt;
+    return value.toObject();
+}
+
 QSet<QString> textSet(const QJsonObject &json, const QString &key)
 {
     const QJsonValue value = json.value(key);
@@ -69,7 +90,7 @@ qint64 wholeNumberOr(const QJsonObject &json, const QString &key, qint64 fallbac
     const QJsonValue value = json.value(key);
     if (isAbsent(value))
         return fallback;
-    if (!value.isDouble() || !std::isfinite(value.toDouble()))
+    if (!value.isDouble() || !(std::abs(value.toDouble()) <= largestExactWhole))
         refuse(key, "a number");
     return qint64(std::trunc(value.toDouble()));
 }
