@@ -3,6 +3,7 @@
 #include "fake_service.h"
 
 #include <QJsonDocument>
+#include <QNetworkRequest>
 #include <QWebSocket>
 
 namespace {
@@ -13,6 +14,13 @@ QString framed(const QJsonObject &record)
 {
     return QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact)) + separator;
 }
+
+QJsonObject invocation(const QString &target, const QJsonArray &arguments)
+{
+    return {{QStringLiteral("type"), 1}, {QStringLiteral("target"), target}, {QStringLiteral("arguments"), arguments}};
+}
+
+const QString changedTarget = QStringLiteral("changed");
 
 } // namespace
 
@@ -30,6 +38,16 @@ FakeHubConnection::FakeHubConnection(QWebSocket *socket, QString path, QUrlQuery
 QString FakeHubConnection::queryValue(const QString &key) const
 {
     return requestQuery.queryItemValue(key, QUrl::FullyDecoded);
+}
+
+QString FakeHubConnection::accessToken() const
+{
+    const QString inQuery = queryValue(QStringLiteral("access_token"));
+    if (!inQuery.isEmpty() || !socket)
+        return inQuery;
+    const QByteArray authorization = socket->request().rawHeader("Authorization");
+    const QByteArray bearer = "Bearer ";
+    return authorization.startsWith(bearer) ? QString::fromUtf8(authorization.mid(bearer.size())) : QString();
 }
 
 bool FakeHubConnection::isOpen() const { return socket && socket->state() == QAbstractSocket::ConnectedState; }
@@ -61,10 +79,18 @@ void FakeHubConnection::sendRecord(const QJsonObject &record) { sendText(framed(
 
 void FakeHubConnection::sendInvocation(const QString &target, const QJsonArray &arguments)
 {
-    sendRecord({{QStringLiteral("type"), 1}, {QStringLiteral("target"), target}, {QStringLiteral("arguments"), arguments}});
+    sendRecord(invocation(target, arguments));
 }
 
-void FakeHubConnection::sendChanged(const QJsonObject &note) { sendInvocation(QStringLiteral("changed"), {note}); }
+void FakeHubConnection::sendChanged(const QJsonObject &note) { sendInvocation(changedTarget, {note}); }
+
+void FakeHubConnection::sendChangedTogether(const QList<QJsonObject> &notes)
+{
+    QString text;
+    for (const QJsonObject &note : notes)
+        text += framed(invocation(changedTarget, {note}));
+    sendText(text);
+}
 
 void FakeHubConnection::sendPing() { sendRecord({{QStringLiteral("type"), 6}}); }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The server side of the live hub on the fake service's WebSocket connections: answers the
-// handshake (or refuses it, or stays silent), sends records and raw text, and records what
-// each client sent.
+// The server side of the live hub on the fake service's WebSocket connections, speaking the
+// SignalR JSON hub protocol version 1 as far as our client uses it: answers the handshake (or
+// refuses it, or stays silent), sends "changed" invocations, pings, close records and raw text,
+// closes or drops the socket, and records what each client sent. It never sends anything
+// unasked, so a connection left alone after the handshake goes silent.
 //
 //     FakeService service;
 //     FakeHub hub(service);
@@ -33,6 +35,9 @@ public:
     const QString &path() const { return requestPath; }
     const QUrlQuery &query() const { return requestQuery; }
     QString queryValue(const QString &key) const;
+    // The token as the service takes it: the "access_token" query parameter (our client and
+    // browsers), else the bearer of the Authorization header (SignalR's client on Node.js).
+    QString accessToken() const;
     bool isOpen() const;
 
     // What the client sent: each message as it came, and the records in them in order.
@@ -47,6 +52,8 @@ public:
     void sendRecord(const QJsonObject &record);
     void sendInvocation(const QString &target, const QJsonArray &arguments);
     void sendChanged(const QJsonObject &note);
+    // Several "changed" invocations in one message, as the service sends a burst.
+    void sendChangedTogether(const QList<QJsonObject> &notes);
     void sendPing();
     void sendClose(const std::optional<QString> &error = std::nullopt);
     // Raw pieces, sent as they are: partial records, several records, broken text.

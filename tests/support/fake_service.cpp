@@ -16,12 +16,6 @@ QByteArray jsonBytes(const QJsonValue &value)
     return wrapped.mid(1, wrapped.size() - 2);
 }
 
-FakeAnswer notFound()
-{
-    return FakeAnswer::problem(404, QStringLiteral("Not Found"), QStringLiteral("Nothing is here."),
-                               QStringLiteral("not_found"));
-}
-
 FakeAnswer forbidden()
 {
     return FakeAnswer::problem(403, QStringLiteral("Forbidden"), QStringLiteral("You are not allowed to do this."),
@@ -53,6 +47,11 @@ FakeAnswer FakeAnswer::problem(int status, const QString &title, const QString &
                                        {QStringLiteral("detail"), detail},
                                        {QStringLiteral("code"), code}}),
                  QByteArrayLiteral("application/problem+json"), status);
+}
+
+FakeAnswer FakeAnswer::notFound()
+{
+    return problem(404, QStringLiteral("Not Found"), QStringLiteral("Nothing is here."), QStringLiteral("not_found"));
 }
 
 FakeAnswer FakeAnswer::hold()
@@ -125,6 +124,12 @@ FakeService::FakeService(QObject *parent)
 
 FakeService::~FakeService() = default;
 
+bool FakeService::listenOn(quint16 port)
+{
+    server.close();
+    return server.listen(QHostAddress::LocalHost, port);
+}
+
 QUrl loopbackUrl(quint16 port)
 {
     QUrl url;
@@ -191,7 +196,7 @@ FakeAnswer FakeService::serve(FakeRequest request)
     const FakeRoute *route = routeFor(request);
     record(request);
     if (!route)
-        return notFound();
+        return FakeAnswer::notFound();
     if (route->permission() && !granted.contains(*route->permission()))
         return forbidden();
     return route->answer(request);

@@ -69,6 +69,8 @@ struct FakeAnswer {
     static FakeAnswer bytes(QByteArray body, QByteArray contentType, int status = 200);
     // The service's error body: {"title", "detail", "code"}.
     static FakeAnswer problem(int status, const QString &title, const QString &detail, const QString &code);
+    // The problem answer of a path nothing is served at.
+    static FakeAnswer notFound();
     static FakeAnswer hold();
     static FakeAnswer drop();
 
@@ -109,6 +111,8 @@ public:
     ~FakeService() override;
 
     QUrl baseUrl() const { return loopbackUrl(server.serverPort()); }
+    // Moves the service to another loopback port, 0 for a free one; false when it is taken.
+    bool listenOn(quint16 port);
 
     // Of the routes matching a request, the one added last answers; no match answers 404.
     FakeRoute &on(const QByteArray &method, const QString &pattern, FakeHandler handler);

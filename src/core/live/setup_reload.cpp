@@ -1,0 +1,3 @@
+#include "setup_reload.h"
+
+const NotifierProvider<LiveTick> setupReloadProvider;

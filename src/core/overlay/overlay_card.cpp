@@ -1,0 +1,107 @@
+#include "overlay_card.h"
+
+#include "core/overlay/overlay_geometry.h"
+
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int rimOutset = 1;
+constexpr qreal edgeWidth = 1;
+
+QAccessibleInterface *dialogOf(const QString &, QObject *object)
+{
+    auto *card = dynamic_cast<OverlayCard *>(object);
+    return card ? new QAccessibleWidget(card, QAccessible::Dialog) : nullptr;
+}
+
+} // namespace
+
+namespace Overlay {
+
+OverlayLook lookOf(const OverlayOptions &options, const QWidget *asking)
+{
+    return options.look ? options.look(asking) : OverlayLook{};
+}
+
+void paintCardSurface(QPainter &painter, OverlayPlacement placement, const QRectF &card, const OverlayOptions &options,
+                      const OverlayLook &look)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(cardOutline(placement, card, options), look.surface);
+    if (placement == OverlayPlacement::Sheet) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(look.line);
+        painter.drawRoundedRect(handleBar(card.size().toSize()).translated(card.topLeft()), handleRadius,
+                                handleRadius);
+    }
+    painter.restore();
+}
+
+void paintCardEdge(QPainter &painter, OverlayPlacement placement, const QRectF &card, const OverlayOptions &options,
+                   const OverlayLook &look)
+{
+    if (placement != OverlayPlacement::Window)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(look.line, edgeWidth));
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = edgeWidth / 2;
+    painter.drawPath(cardOutline(placement, card.adjusted(inset, inset, -inset, -inset), options));
+    painter.restore();
+}
+
+} // namespace Overlay
+
+OverlayCard::OverlayCard(QWidget *parent, OverlayPlacement placement, OverlayOptions options,
+                         std::function<void()> panelResized)
+    : QWidget(parent), placement(placement), options(std::move(options)), panelResized(std::move(panelResized))
+{
+    static const bool announced = [] {
+        QAccessible::installFactory(dialogOf);
+        return true;
+    }();
+    Q_UNUSED(announced)
+    setObjectName(QStringLiteral("overlay-card"));
+}
+
+bool OverlayCard::event(QEvent *event)
+{
+    // The panel, a child without a layout around it, asks for a new size this way.
+    if (event->type() == QEvent::LayoutRequest && panelResized)
+        panelResized();
+    return QWidget::event(event);
+}
+
+void OverlayCard::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    Overlay::paintCardSurface(painter, placement, rect(), options, Overlay::lookOf(options, this));
+}
+
+void OverlayCard::resizeEvent(QResizeEvent *event)
+{
+    // Only a window's panel reaches the rounded corners; a sheet's lies below its handle strip.
+    if (placement == OverlayPlacement::Window)
+        setMask(QRegion(Overlay::cardOutline(placement, rect(), options).toFillPolygon().toPolygon()));
+    QWidget::resizeEvent(event);
+}
+
+OverlayRim::OverlayRim(QWidget *parent, OverlayPlacement placement, OverlayOptions options)
+    : QWidget(parent), placement(placement), options(std::move(options))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void OverlayRim::cover(const QRect &card) { setGeometry(card.adjusted(-rimOutset, -rimOutset, rimOutset, rimOutset)); }
+
+void OverlayRim::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRectF card = QRectF(rect()).adjusted(rimOutset, rimOutset, -rimOutset, -rimOutset);
+    Overlay::paintCardEdge(painter, placement, card, options, Overlay::lookOf(options, this));
+}

@@ -1,0 +1,52 @@
+#include "brand_loop_view.h"
+
+#include "core/theme/ctx_root.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+BrandLoopView::BrandLoopView(qreal side, QWidget *parent)
+    : QWidget(parent)
+    , loop(this)
+    , squareSide(side)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // The square paints only itself, over whatever lies below it.
+    loop.onFrame([this] { update(); });
+}
+
+QSize BrandLoopView::sizeHint() const
+{
+    const int whole = int(std::ceil(squareSide));
+    return { whole, whole };
+}
+
+bool BrandLoopView::event(QEvent *event)
+{
+    if (event->type() == CtxChangeEvent::type()
+        && static_cast<CtxChangeEvent *>(event)->what().testFlag(CtxChange::ReduceMotion) && isVisible())
+        followMotion(Ctx::of(this).reduceMotion);
+    return QWidget::event(event);
+}
+
+void BrandLoopView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    followMotion(Ctx::of(this).reduceMotion);
+}
+
+void BrandLoopView::hideEvent(QHideEvent *event)
+{
+    loop.stop();
+    QWidget::hideEvent(event);
+}
+
+void BrandLoopView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // A square given more room than it asks for stays centred in it.
+    painter.translate((width() - squareSide) / 2, (height() - squareSide) / 2);
+    paintSquare(painter);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// A square holding one of the brand's looping pictures (the mark, the swinging lamp, the small
+// spinner). Each frame repaints this square alone; the loop runs only while the square is on
+// screen, and each picture says what reduced motion means for it.
+
+#include "core/widgets/brand/resumable_loop.h"
+
+#include <QWidget>
+
+class BrandLoopView : public QWidget {
+    Q_OBJECT
+public:
+    qreal side() const { return squareSide; }
+    // The loop's value now (0 to 1).
+    double value() const { return loop.value(); }
+    bool isLooping() const { return loop.isRunning(); }
+
+    QSize sizeHint() const override;
+
+protected:
+    BrandLoopView(qreal side, QWidget *parent);
+
+    // On showing and whenever reduced motion is turned on or off.
+    virtual void followMotion(bool reduceMotion) = 0;
+    // Paints the picture into the square (0, 0) to (side, side).
+    virtual void paintSquare(QPainter &painter) const = 0;
+
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+    ResumableLoop loop;
+
+private:
+    qreal squareSide;
+};

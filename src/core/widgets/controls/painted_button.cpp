@@ -1,0 +1,79 @@
+#include "painted_button.h"
+
+#include "core/theme/icon.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+PaintedButton::PaintedButton(
+    const QString &label, const QString &icon, std::function<void()> onTap, ButtonStyle style, QWidget *parent)
+    : PaintedControl(QAccessible::Button, parent)
+    , text(label)
+    , icon(icon)
+    , style(std::move(style))
+{
+    setTap(std::move(onTap));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+qreal PaintedButton::contentWidth(qreal labelWidth) const
+{
+    const bool withIcon = hasIcon();
+    const bool withLabel = !text.isEmpty();
+    return (withIcon ? style.iconSize : 0) + (withIcon && withLabel ? style.gap : 0) + (withLabel ? labelWidth : 0);
+}
+
+QSize PaintedButton::sizeHint() const
+{
+    const qreal width = style.padding.left() + contentWidth(style.label.width(text)) + style.padding.right();
+    const qreal lineBox = text.isEmpty() ? 0 : style.label.lineBox();
+    const qreal height = style.padding.top() + std::max(lineBox, style.iconSize) + style.padding.bottom();
+    return { int(std::ceil(std::max(width, style.minimum.width()))),
+        int(std::ceil(std::max(height, style.minimum.height()))) };
+}
+
+QSize PaintedButton::minimumSizeHint() const
+{
+    // The label may shrink; the icon and the padding stay.
+    const qreal width = style.padding.left() + contentWidth(0) + style.padding.right();
+    return { int(std::ceil(std::max(width, style.minimum.width()))), sizeHint().height() };
+}
+
+void PaintedButton::paintIcon(QPainter &painter, const QRectF &box, const QColor &ink) const
+{
+    Icon::paint(painter, box, icon, ink, style.iconSize);
+}
+
+void PaintedButton::paintEvent(QPaintEvent *)
+{
+    const ButtonColors paint = style.colors(colors());
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = rect();
+    QPainterPath shape;
+    shape.addRoundedRect(box, style.radius, style.radius);
+    painter.fillPath(shape, paint.fill);
+    if (style.borderWidth > 0 && paint.border.alpha() > 0) {
+        // Inside the edge, as the box's own border.
+        const qreal inset = style.borderWidth / 2;
+        painter.setPen(QPen(paint.border, style.borderWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(box.adjusted(inset, inset, -inset, -inset), style.radius - inset, style.radius - inset);
+    }
+    paintFeedback(painter, shape, paint.hoverWash);
+
+    const QRectF inner = box.marginsRemoved(style.padding);
+    const qreal labelRoom = std::max<qreal>(0, inner.width() - contentWidth(0));
+    const qreal labelWidth = std::min(style.label.width(text), labelRoom);
+    const qreal left = inner.center().x() - contentWidth(labelWidth) / 2;
+    const qreal iconLeft = style.iconTrails ? left + labelWidth + (text.isEmpty() ? 0 : style.gap) : left;
+    const qreal labelLeft = style.iconTrails || !hasIcon() ? left : left + style.iconSize + style.gap;
+    if (hasIcon())
+        paintIcon(painter, QRectF(iconLeft, inner.center().y() - style.iconSize / 2, style.iconSize, style.iconSize),
+            paint.ink);
+    if (!text.isEmpty())
+        drawTextLine(painter, QRectF(labelLeft, inner.top(), labelWidth, inner.height()), style.label, text, paint.ink);
+}

@@ -1,0 +1,190 @@
+#include "painted_control.h"
+
+#include "core/theme/ctx_root.h"
+
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr qreal focusRingWidth = 2;
+// A press shows the hover wash twice over.
+constexpr qreal pressedWashFactor = 2;
+
+class ControlAccessible final : public QAccessibleWidget {
+public:
+    explicit ControlAccessible(PaintedControl *control)
+        : QAccessibleWidget(control, control->accessibleRole())
+    { }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (control()->isSelectable()) {
+            state.selectable = true;
+            state.selected = control()->isSelected();
+        }
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (control()->hasTap())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction())
+            control()->tap();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    PaintedControl *control() const { return static_cast<PaintedControl *>(widget()); }
+};
+
+QAccessibleInterface *accessibleFor(const QString &, QObject *object)
+{
+    if (auto *control = qobject_cast<PaintedControl *>(object))
+        return new ControlAccessible(control);
+    return nullptr;
+}
+
+} // namespace
+
+PaintedControl::PaintedControl(QAccessible::Role role, QWidget *parent)
+    : QWidget(parent)
+    , role(role)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleFor);
+        return true;
+    }();
+    Q_UNUSED(installed)
+    setAttribute(Qt::WA_Hover);
+}
+
+void PaintedControl::tap()
+{
+    if (onTap)
+        onTap(); // last: the action may close what holds this
+}
+
+void PaintedControl::setTap(std::function<void()> tap)
+{
+    onTap = std::move(tap);
+    setCursor(onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setFocusPolicy(onTap ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void PaintedControl::setSelected(bool pick)
+{
+    const bool changed = !selectable || selected != pick;
+    selectable = true;
+    selected = pick;
+    if (!changed)
+        return;
+    update();
+    QAccessible::State what;
+    what.selected = true;
+    QAccessibleStateChangeEvent notice(this, what);
+    QAccessible::updateAccessibility(&notice);
+}
+
+void PaintedControl::refreshSpokenName() { setAccessibleName(spokenName()); }
+
+void PaintedControl::paintFeedback(QPainter &painter, const QPainterPath &shape, const QColor &hoverWash) const
+{
+    if (down || hovered) {
+        QColor wash = hoverWash;
+        if (down)
+            wash.setAlphaF(std::min<qreal>(1, wash.alphaF() * pressedWashFactor));
+        painter.fillPath(shape, wash);
+    }
+    if (keyboardFocus && hasFocus()) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipPath(shape);
+        painter.strokePath(shape, QPen(colors().primary, 2 * focusRingWidth));
+        painter.restore();
+    }
+}
+
+bool PaintedControl::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Polish:
+        refreshSpokenName();
+        break;
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+        hovered = event->type() == QEvent::HoverEnter && onTap;
+        update();
+        break;
+    default:
+        if (event->type() == CtxChangeEvent::type()) {
+            refreshSpokenName();
+            updateGeometry();
+            update();
+        }
+    }
+    return QWidget::event(event);
+}
+
+void PaintedControl::mousePressEvent(QMouseEvent *event)
+{
+    if (!onTap || event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    setDown(true);
+}
+
+void PaintedControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!down) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    setDown(false);
+    if (rect().contains(event->position().toPoint()))
+        tap();
+}
+
+void PaintedControl::keyPressEvent(QKeyEvent *event)
+{
+    const bool activates
+        = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (onTap && activates && !event->isAutoRepeat()) {
+        tap();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PaintedControl::focusInEvent(QFocusEvent *event)
+{
+    keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void PaintedControl::focusOutEvent(QFocusEvent *event)
+{
+    keyboardFocus = false;
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+void PaintedControl::setDown(bool pressed)
+{
+    down = pressed;
+    pressChanged();
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The base of the painted controls. Each has a role and a name for screen readers (and for tests
+// walking the accessibility tree), follows the language, the screen class and the colours of its
+// context, and, when given a tap, behaves as a button: a pointing hand, focus by Tab, and a click,
+// Space, Enter or a screen reader's press action taps it.
+
+#include "core/theme/ctx.h"
+
+#include <QAccessible>
+#include <QWidget>
+
+#include <functional>
+
+class QPainter;
+class QPainterPath;
+
+class PaintedControl : public QWidget {
+    Q_OBJECT
+public:
+    // Runs the tap as a click would; nothing without one.
+    void tap();
+    bool hasTap() const { return bool(onTap); }
+    QAccessible::Role accessibleRole() const { return role; }
+    // Whether the control can be picked, and is, as screen readers hear it.
+    bool isSelectable() const { return selectable; }
+    bool isSelected() const { return selected; }
+
+protected:
+    PaintedControl(QAccessible::Role role, QWidget *parent);
+
+    void setTap(std::function<void()> tap);
+    void setSelected(bool selected);
+    // The words screen readers hear; asked again whenever the language changes.
+    virtual QString spokenName() const = 0;
+    void refreshSpokenName();
+    // A press starts or ends (the pointer went down on the control, or up).
+    virtual void pressChanged() { update(); }
+
+    const Ctx &ctx() const { return Ctx::of(this); }
+    const TolloraColors &colors() const { return Ctx::of(this).colors; }
+    bool isHovered() const { return hovered; }
+    bool isDown() const { return down; }
+    // The hover or press wash over `shape`, and the focus ring when the keyboard brought focus here.
+    void paintFeedback(QPainter &painter, const QPainterPath &shape, const QColor &hoverWash) const;
+
+    bool event(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void setDown(bool pressed);
+
+    QAccessible::Role role;
+    std::function<void()> onTap;
+    bool selectable = false;
+    bool selected = false;
+    bool hovered = false;
+    bool down = false;
+    bool keyboardFocus = false;
+};

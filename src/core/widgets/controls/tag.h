@@ -1,0 +1,15 @@
+#pragma once
+// A small pill with a word in the tint and ink of a tone.
+
+#include "core/widgets/controls/pill.h"
+#include "core/widgets/controls/tone.h"
+
+class Tag final : public Pill {
+    Q_OBJECT
+public:
+    static constexpr qreal textSize = 12;
+    static constexpr qreal lineHeight = 1.2;
+    static constexpr QMarginsF padding { 9, 4, 9, 4 };
+
+    Tag(const QString &text, Tone tone, QWidget *parent = nullptr);
+};

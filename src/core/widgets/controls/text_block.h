@@ -1,0 +1,36 @@
+#pragma once
+// A painted paragraph: wraps to the width it is given, in a text look and a colour of the set.
+
+#include "core/widgets/brand/themed_color.h"
+#include "core/widgets/controls/painted_control.h"
+#include "core/widgets/controls/text_look.h"
+
+class QTextLayout;
+
+class TextBlock final : public PaintedControl {
+    Q_OBJECT
+public:
+    TextBlock(const QString &text, const TextLook &look, ThemedColor color, Qt::Alignment align = Qt::AlignLeft,
+        QAccessible::Role role = QAccessible::StaticText, QWidget *parent = nullptr);
+
+    QString text() const { return words; }
+    void setText(const QString &text);
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    QString spokenName() const override { return words; }
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // Lays the text out in lines no wider than `width`; returns the height taken.
+    qreal layOut(QTextLayout &layout, qreal width) const;
+
+    QString words;
+    TextLook look;
+    ThemedColor color;
+    Qt::Alignment align;
+};

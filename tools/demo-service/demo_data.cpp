@@ -1,0 +1,145 @@
+#include "demo_data.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+
+namespace {
+
+const QString routesFile = QStringLiteral("routes.json");
+const QString includeKey = QStringLiteral("$include");
+// Deeper than any sensible data: a file that includes itself.
+constexpr int includeDepthLimit = 8;
+
+[[noreturn]] void refuse(const QString &what) { throw DemoDataError(what.toStdString()); }
+
+QString entryField(const QJsonObject &entry, const QString &key, const QString &where)
+{
+    const QJsonValue value = entry.value(key);
+    if (!value.isString() || value.toString().isEmpty())
+        refuse(where + QStringLiteral(": \"") + key + QStringLiteral("\" must be a text"));
+    return value.toString();
+}
+
+// Writes announce a change unless their entry says "note": false.
+std::optional<QJsonObject> noteOf(const QJsonObject &entry, const QByteArray &method, const QString &where)
+{
+    const QJsonValue note = entry.value(QLatin1String("note"));
+    if (method == "GET" || note == QJsonValue(false))
+        return std::nullopt;
+    if (note.isUndefined())
+        return QJsonObject {};
+    if (!note.isObject())
+        refuse(where + QStringLiteral(": \"note\" must be an object or false"));
+    return note.toObject();
+}
+
+DemoRoute routeOf(const QJsonValue &value, qsizetype index)
+{
+    const QString where = routesFile + QStringLiteral(" entry ") + QString::number(index + 1);
+    if (!value.isObject())
+        refuse(where + QStringLiteral(" must be an object"));
+    const QJsonObject entry = value.toObject();
+    DemoRoute route;
+    route.method = entryField(entry, QStringLiteral("method"), where).toUpper().toLatin1();
+    route.path = entryField(entry, QStringLiteral("path"), where);
+    if (!route.path.startsWith(QLatin1Char('/')))
+        refuse(where + QStringLiteral(": \"path\" must begin with \"/\""));
+    if (entry.contains(QLatin1String("answer")))
+        route.answer = entryField(entry, QStringLiteral("answer"), where);
+    const QJsonValue status = entry.value(QLatin1String("status"));
+    if (!status.isUndefined() && !(status.isDouble() && status.toInt() >= 200 && status.toInt() <= 599))
+        refuse(where + QStringLiteral(": \"status\" must be an HTTP status"));
+    route.status = status.toInt(200);
+    route.note = noteOf(entry, route.method, where);
+    return route;
+}
+
+QJsonValue parsed(const QByteArray &text, const QString &file)
+{
+    // QJsonDocument reads only objects and arrays, so the text is read inside an array.
+    QJsonParseError error;
+    const QJsonArray wrapped = QJsonDocument::fromJson('[' + text + ']', &error).array();
+    if (error.error != QJsonParseError::NoError || wrapped.size() != 1)
+        refuse(file + QStringLiteral(": ") + error.errorString());
+    return wrapped.first();
+}
+
+} // namespace
+
+DemoData::DemoData(QDir folder, QList<DemoRoute> routes)
+    : folder(std::move(folder))
+    , routeList(std::move(routes))
+{ }
+
+DemoData DemoData::load(const QString &folder)
+{
+    const DemoData files(QDir(folder), {});
+    const std::optional<QJsonValue> routes = files.document(routesFile);
+    if (!routes)
+        refuse(QDir(folder).absoluteFilePath(routesFile) + QStringLiteral(" is missing"));
+    if (!routes->isArray())
+        refuse(routesFile + QStringLiteral(" must hold a list of routes"));
+    QList<DemoRoute> list;
+    const QJsonArray entries = routes->toArray();
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        list << routeOf(entries[i], i);
+    return DemoData(QDir(folder), std::move(list));
+}
+
+std::optional<QJsonValue> DemoData::document(const QString &file) const { return documentAt(file, 0); }
+
+std::optional<QJsonValue> DemoData::documentAt(const QString &file, int depth) const
+{
+    const QString path = QDir::cleanPath(folder.absoluteFilePath(file));
+    if (!path.startsWith(QDir::cleanPath(folder.absolutePath()) + QLatin1Char('/')))
+        refuse(file + QStringLiteral(" lies outside the data folder"));
+    QFile source(path);
+    if (!source.exists())
+        return std::nullopt;
+    if (!source.open(QIODevice::ReadOnly))
+        refuse(file + QStringLiteral(": ") + source.errorString());
+    return resolved(parsed(source.readAll(), file), depth);
+}
+
+QJsonValue DemoData::resolved(const QJsonValue &value, int depth) const
+{
+    if (value.isArray()) {
+        QJsonArray items;
+        for (const QJsonValue &item : value.toArray())
+            items << resolved(item, depth);
+        return items;
+    }
+    if (!value.isObject())
+        return value;
+    QJsonObject object = value.toObject();
+    if (object.size() == 1 && object.value(includeKey).isString()) {
+        const QString file = object.value(includeKey).toString();
+        if (depth >= includeDepthLimit)
+            refuse(file + QStringLiteral(": includes nest too deep"));
+        const std::optional<QJsonValue> included = documentAt(file, depth + 1);
+        if (!included)
+            refuse(file + QStringLiteral(" is missing"));
+        return *included;
+    }
+    for (auto field = object.begin(); field != object.end(); ++field)
+        field.value() = resolved(field.value(), depth);
+    return object;
+}
+
+std::optional<QString> DemoData::answerFile(const QString &pattern, const QHash<QString, QString> &params)
+{
+    static const QRegularExpression placeholder(QStringLiteral(":([A-Za-z][A-Za-z0-9]*)"));
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    QString file;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch &match : placeholder.globalMatch(pattern)) {
+        const QString value = params.value(match.captured(1));
+        if (!plainName.match(value).hasMatch())
+            return std::nullopt;
+        file += QStringView(pattern).mid(copied, match.capturedStart() - copied) + value;
+        copied = match.capturedEnd();
+    }
+    return file + QStringView(pattern).mid(copied);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// A data folder of the demo service: routes.json, which maps a method and a path pattern to a
+// data file, and the data files themselves. See tools/demo-data/README.md for the format.
+
+#include <QByteArray>
+#include <QDir>
+#include <QHash>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+// A data folder or one of its files that cannot be read; the text names the file.
+class DemoDataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct DemoRoute {
+    QByteArray method;
+    // ":name" segments take any one segment of the request path.
+    QString path;
+    // A data file, in which ":name" is filled from the path; none answers without a body.
+    std::optional<QString> answer;
+    int status = 200;
+    // Announced on the hub once a write is answered; none for reads and quiet writes.
+    std::optional<QJsonObject> note;
+};
+
+class DemoData {
+public:
+    // Reads the folder's routes.json; throws DemoDataError.
+    static DemoData load(const QString &folder);
+
+    const QList<DemoRoute> &routes() const { return routeList; }
+    // A data file's JSON with every {"$include": file} object replaced by that file's JSON.
+    // None when the file does not exist; throws DemoDataError when it cannot be read.
+    std::optional<QJsonValue> document(const QString &file) const;
+    // The route's answer file with its ":name" parts filled in; none when a part is not a plain
+    // name (letters, digits, "-" and "_"), so a request path never reaches outside the folder.
+    static std::optional<QString> answerFile(const QString &pattern, const QHash<QString, QString> &params);
+
+private:
+    explicit DemoData(QDir folder, QList<DemoRoute> routes);
+    QJsonValue resolved(const QJsonValue &value, int depth) const;
+    std::optional<QJsonValue> documentAt(const QString &file, int depth) const;
+
+    QDir folder;
+    QList<DemoRoute> routeList;
+};

@@ -1,0 +1,14 @@
+# The demo service: the fake service's code serving the sample hotel of tools/demo-data.
+include(${PROJECT_SOURCE_DIR}/tests/support/fake_service.cmake)
+
+add_executable(demo-service
+  ${CMAKE_CURRENT_LIST_DIR}/main.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/demo_data.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_data.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_service.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_service.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_sessions.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_sessions.h
+  ${CMAKE_CURRENT_LIST_DIR}/stop_signals.cpp ${CMAKE_CURRENT_LIST_DIR}/stop_signals.h
+)
+target_compile_definitions(demo-service PRIVATE TOLLORA_DEMO_DATA="${PROJECT_SOURCE_DIR}/tools/demo-data")
+target_link_libraries(demo-service PRIVATE tollora_fake_service tollora_options)
+target_precompile_headers(demo-service REUSE_FROM tollora_framework)
+set_target_properties(demo-service PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOLLORA_OUTPUT_DIR})

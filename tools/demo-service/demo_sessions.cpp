@@ -1,0 +1,82 @@
+#include "demo_sessions.h"
+
+#include "core/async/clock.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+
+namespace {
+
+constexpr int secretWords = 8; // 256 bits
+
+QByteArray base64Url(const QByteArray &bytes)
+{
+    return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+}
+
+QByteArray secret()
+{
+    quint32 words[secretWords];
+    QRandomGenerator::system()->fillRange(words);
+    return base64Url(QByteArray(reinterpret_cast<const char *>(words), sizeof words));
+}
+
+QByteArray jsonPart(const QJsonObject &object)
+{
+    return base64Url(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+// Unsigned: what makes a token the demo's is its random last part being on the demo's list.
+QString accessToken(qint64 expiry)
+{
+    const QByteArray header = jsonPart(
+        { { QStringLiteral("alg"), QStringLiteral("none") }, { QStringLiteral("typ"), QStringLiteral("JWT") } });
+    const QByteArray claims = jsonPart({ { QStringLiteral("exp"), expiry } });
+    return QString::fromLatin1(header + '.' + claims + '.' + secret());
+}
+
+qint64 now() { return Clock::current().nowSeconds(); }
+
+} // namespace
+
+DemoTokens DemoSessions::open()
+{
+    dropExpired();
+    const qint64 start = now();
+    Session session { {}, start + std::chrono::seconds(accessLife).count(),
+        start + std::chrono::seconds(refreshLife).count() };
+    session.tokens = { accessToken(session.accessExpiry), QString::fromLatin1(secret()) };
+    sessions << session;
+    return session.tokens;
+}
+
+std::optional<DemoTokens> DemoSessions::refresh(const QString &refreshToken)
+{
+    dropExpired();
+    const auto found = std::find_if(
+        sessions.cbegin(), sessions.cend(), [&](const Session &s) { return s.tokens.refreshToken == refreshToken; });
+    if (refreshToken.isEmpty() || found == sessions.cend())
+        return std::nullopt;
+    sessions.erase(found);
+    return open();
+}
+
+bool DemoSessions::accepts(const QString &accessToken) const
+{
+    const qint64 moment = now();
+    return !accessToken.isEmpty() && std::any_of(sessions.cbegin(), sessions.cend(), [&](const Session &s) {
+        return s.tokens.accessToken == accessToken && s.accessExpiry > moment;
+    });
+}
+
+void DemoSessions::close(const QString &accessToken)
+{
+    sessions.removeIf([&](const Session &s) { return s.tokens.accessToken == accessToken; });
+}
+
+void DemoSessions::dropExpired()
+{
+    const qint64 moment = now();
+    sessions.removeIf([&](const Session &s) { return s.refreshExpiry <= moment; });
+}

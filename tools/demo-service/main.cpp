@@ -1,0 +1,67 @@
+// demo-service [--port N] [--data DIR]: a local stand-in of the Tollora service on 127.0.0.1.
+// Prints its base URL as the first line on standard output, then serves until it is stopped.
+
+#include "demo_data.h"
+#include "demo_service.h"
+#include "stop_signals.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+// A demo-data folder beside the program (a copied demo) wins over the one in the source tree.
+QString defaultDataFolder()
+{
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/demo-data");
+    return QFileInfo(beside).isDir() ? beside : QStringLiteral(TOLLORA_DEMO_DATA);
+}
+
+int fail(const QString &why)
+{
+    std::fprintf(stderr, "demo-service: %s\n", qPrintable(why));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("demo-service"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("A local stand-in of the Tollora service."));
+    parser.addHelpOption();
+    const QCommandLineOption portOption(QStringLiteral("port"),
+        QStringLiteral("Port on 127.0.0.1; 0 picks a free one."), QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption dataOption(
+        QStringLiteral("data"), QStringLiteral("Folder of the demo data."), QStringLiteral("DIR"), defaultDataFolder());
+    parser.addOptions({ portOption, dataOption });
+    parser.process(app);
+
+    bool portOk = false;
+    const uint port = parser.value(portOption).toUInt(&portOk);
+    if (!portOk || port > 65535)
+        return fail(QStringLiteral("--port takes a number from 0 to 65535"));
+
+    std::optional<DemoService> service;
+    try {
+        service.emplace(DemoData::load(parser.value(dataOption)));
+    } catch (const DemoDataError &failure) {
+        return fail(QString::fromUtf8(failure.what()));
+    }
+    if (!service->listen(quint16(port)))
+        return fail(QStringLiteral("port %1 on 127.0.0.1 is taken").arg(port));
+
+    std::printf("%s\n", qPrintable(service->baseUrl().toString()));
+    std::fflush(stdout);
+
+    StopSignals stop;
+    QObject::connect(&stop, &StopSignals::stopAsked, &app, &QCoreApplication::quit);
+    return app.exec();
+}
