@@ -1,17 +1,16 @@
 #include "engine.h"
 
 #include "app/engine_api.h"
-#include "app/placeholder_page.h"
-#include "core/theme/app_fonts.h"
+#include "app/entry.h"
+#include "app/tollora_app.h"
 
 #include <QImage>
 #include <QLayout>
 #include <QTimer>
 
-Engine::Engine(const QString &assetsPath, const QStringList &arguments) : entryArguments(arguments)
+Engine::Engine(const QString &assetsPath, const QStringList &arguments)
+    : entryArguments(arguments), entry(std::make_unique<AppEntry>(assetsPath, registry))
 {
-    AppFonts::load(assetsPath);
-    root = new PlaceholderPage;
 }
 
 std::unique_ptr<Engine> Engine::fromProject(const TolloraEngineProject &project)
@@ -24,7 +23,9 @@ std::unique_ptr<Engine> Engine::fromProject(const TolloraEngineProject &project)
     return std::make_unique<Engine>(QString::fromUtf8(project.assetsPath), arguments);
 }
 
-Engine::~Engine() { delete root.data(); }
+Engine::~Engine() = default;
+
+QWidget *Engine::view() const { return entry->view(); }
 
 PluginRegistrar *Engine::registrar(const QString &pluginName)
 {
@@ -48,6 +49,7 @@ void Engine::forceRedraw()
 void Engine::drawFrame()
 {
     framePending = false;
+    QWidget *root = view();
     if (!root)
         return;
     // The first frame is drawn offscreen, so the window is revealed with its content ready.

@@ -6,24 +6,25 @@
 #include "core/platform/platform_registry.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
+class AppEntry;
+
 class Engine : public QObject {
     Q_OBJECT
 public:
-    // The arguments are handed on to the entry, which has no use for them.
+    // The entry reads no arguments; they are kept as the runner handed them.
     Engine(const QString &assetsPath, const QStringList &arguments);
     ~Engine() override;
     // None when the project names no assets folder.
     static std::unique_ptr<Engine> fromProject(const TolloraEngineProject &project);
 
     const QStringList &arguments() const { return entryArguments; }
-    QWidget *view() const { return root.data(); }
+    QWidget *view() const;
     PlatformRegistry &platform() { return registry; }
     PluginRegistrar *registrar(const QString &pluginName);
 
@@ -37,7 +38,8 @@ private:
     QStringList entryArguments;
     PlatformRegistry registry;
     std::vector<std::unique_ptr<PluginRegistrar>> registrars;
-    QPointer<QWidget> root;
+    // Made after the registry it hands to the application, and ended before it.
+    std::unique_ptr<AppEntry> entry;
     std::function<void()> nextFrame;
     bool framePending = false;
 };

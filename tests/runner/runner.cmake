@@ -6,3 +6,5 @@ tollora_test(tst_runner_window SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_runner_wind
 target_compile_definitions(tst_runner_window PRIVATE TOLLORA_BIN_DIR="${TOLLORA_OUTPUT_DIR}")
 add_dependencies(tst_runner_window tollora)
 set_tests_properties(tst_runner_window PROPERTIES RUN_SERIAL ON)
+
+tollora_test(tst_app_start SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_app_start.cpp LIBS tollora_entry XVFB)

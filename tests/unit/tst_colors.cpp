@@ -5,6 +5,7 @@
 #include "fake_clock.h"
 #include "test_main.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -155,6 +156,15 @@ private Q_SLOTS:
         auto *input = new QLineEdit(&root);
         input->ensurePolished();
         QVERIFY(input->sizeHint().height() >= 44);
+    }
+
+    void plainLabelsKeepTheDarkSetUnderTheStyleSheet()
+    {
+        QWidget root;
+        applyTheme(&root, buildTheme(dark));
+        auto *label = new QLabel(u"Free"_s, &root);
+        label->ensurePolished();
+        QCOMPARE(label->palette().color(QPalette::WindowText), dark.ink);
     }
 
     void textStylesFollowTheirRoles()

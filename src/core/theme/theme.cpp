@@ -128,7 +128,9 @@ QString scrollBarSheet(const TolloraColors &c)
 
 QString popupSheet(const TolloraColors &c)
 {
-    return QStringLiteral("QToolTip { background: %1; color: %2; border: none; border-radius: %3px;"
+    // Under a style sheet plain labels lose the root's palette, so their text colour is given here.
+    return QStringLiteral("QLabel { color: %5; }\n"
+                          "QToolTip { background: %1; color: %2; border: none; border-radius: %3px;"
                           " padding: 6px 8px; font-size: 13px; }\n"
                           "QMenu { background: %4; color: %5; border: 1px solid %6; padding: 6px; font-size: 15px; }\n"
                           "QMenu::item { padding: 8px 16px; border-radius: 8px; }\n"

@@ -1,0 +1,135 @@
+#include "app_routes.h"
+
+#include "core/routing/router.h"
+#include "features/accounts/accounts_page.h"
+#include "features/activity/activity_screen.h"
+#include "features/bills/bill_detail_page.h"
+#include "features/bills/bills_page.h"
+#include "features/bookings/booking_detail.h"
+#include "features/bookings/bookings_page.h"
+#include "features/calendar/calendar_page.h"
+#include "features/frontdesk/board_page.h"
+#include "features/guests/docs_settings_page.h"
+#include "features/home/home_page.h"
+#include "features/hotels/choose_hotel_screen.h"
+#include "features/more/settings_page.h"
+#include "features/not_added/not_added_screen.h"
+#include "features/reports/reports_page.h"
+#include "features/setup/hotel_setup_page.h"
+#include "features/shell/app_shell.h"
+#include "features/signin/sign_in_screen.h"
+#include "features/splash/splash_screen.h"
+#include "features/team/role_permissions_screen.h"
+#include "features/team/team_screen.h"
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The top-level pages and the frame: they rise into place.
+const PageTransition fade { 500ms, 350ms, Easing::standard, QPointF(0, 0.025), false };
+// The pages inside the frame: they come in from the right, and not at all with motion reduced.
+const PageTransition page { 380ms, 260ms, Easing::standard, QPointF(0.02, 0), true };
+
+template <typename P> Route plain(QString pattern, const PageTransition &transition)
+{
+    return Route::page(std::move(pattern), transition, [](const RouteState &, Router &) { return new P; });
+}
+
+// A page whose only argument is a back action to `to`.
+template <typename P> Route withBack(QString pattern, const QString &to, std::vector<Route> children = {})
+{
+    return Route::page(
+        std::move(pattern), page,
+        [to](const RouteState &, Router &router) { return new P(router.backTo(Location(to))); }, std::move(children));
+}
+
+Route bookings()
+{
+    return Route::page(u"/app/bookings"_s, page,
+        [](const RouteState &state, Router &) { return new BookingsPage(u"upcoming"_s, state.query(u"open"_s)); },
+        { Route::page(u":id"_s, page, [](const RouteState &state, Router &) {
+            return new BookingDetailPage(state.parameter(u"id"_s).value_or(QString()));
+        }) });
+}
+
+Route bills()
+{
+    return Route::page(u"/app/bills"_s, page,
+        [](const RouteState &state, Router &) {
+            return new BillsPage(state.query(u"tab"_s) == u"dues"_s, state.query(u"open"_s));
+        },
+        { Route::page(u":id"_s, page, [](const RouteState &state, Router &) {
+            return new BillDetailPage(state.parameter(u"id"_s).value_or(QString()));
+        }) });
+}
+
+Route accounts()
+{
+    return Route::page(u"/app/accounts"_s, page,
+        [](const RouteState &, Router &) { return new AccountsPage(AccTab::home, std::nullopt, std::nullopt); },
+        { Route::page(u"ledger/:id"_s, page,
+              [](const RouteState &state, Router &) {
+                  return new AccountsPage(AccTab::stmt, state.parameter(u"id"_s), std::nullopt);
+              }),
+            Route::page(u"entry/:id"_s, page,
+                [](const RouteState &state, Router &) {
+                    return new AccountsPage(AccTab::day, std::nullopt, state.parameter(u"id"_s));
+                }),
+            Route::page(u":tab"_s, page, [](const RouteState &state, Router &) {
+                const QString tab = state.parameter(u"tab"_s).value_or(QString());
+                return new AccountsPage(AccTab::of(u"/app/accounts/"_s + tab), std::nullopt, std::nullopt);
+            }) });
+}
+
+Route reports()
+{
+    const auto build = [](const RouteState &state, Router &) {
+        const std::optional<QString> name = state.parameter(u"rep"_s);
+        return new ReportsPage(name ? RepKind::of(*name) : std::nullopt, state.location.queryMap());
+    };
+    return Route::page(u"/app/reports"_s, page, build, { Route::page(u":rep"_s, page, build) });
+}
+
+Route team()
+{
+    const auto role = [](const RouteState &state, Router &router) {
+        // The redirect lets this page show only with its role.
+        const TeamRole *given = state.location.extraAs<TeamRole>();
+        return new RolePermissionsScreen(given ? *given : TeamRole({}, {}), router.backTo(Location(u"/app/team"_s)));
+    };
+    return withBack<TeamScreen>(u"/app/team"_s, u"/app/settings"_s, { Route::page(u"role"_s, page, role) });
+}
+
+Route activity()
+{
+    return Route::page(u"/app/activity"_s, page, [](const RouteState &state, Router &router) {
+        return new ActivityScreen(
+            router.backTo(Location(u"/app/settings"_s)), state.query(u"who"_s), state.query(u"name"_s));
+    });
+}
+
+Route frame()
+{
+    return Route::shell(
+        u"shell"_s, fade,
+        [](const RouteState &state, QWidget *pages, Router &) { return new AppShell(state.location.path(), pages); },
+        [](QWidget *shell, const RouteState &state) {
+            if (auto *appShell = dynamic_cast<AppShell *>(shell))
+                appShell->setLocation(state.location.path());
+        },
+        { plain<HomePage>(u"/app"_s, page), plain<RoomBoardPage>(u"/app/rooms"_s, page),
+            plain<CalendarPage>(u"/app/calendar"_s, page), bookings(), bills(), accounts(), reports(),
+            withBack<HotelSetupPage>(u"/app/setup"_s, u"/app/settings"_s), team(), activity(),
+            plain<SettingsPage>(u"/app/settings"_s, page),
+            withBack<DocsSettingsPage>(u"/app/docs"_s, u"/app/settings"_s) });
+}
+
+} // namespace
+
+std::vector<Route> appRoutes()
+{
+    return { plain<SplashScreen>(u"/"_s, fade), plain<SignInScreen>(u"/signin"_s, fade),
+        plain<NotAddedScreen>(u"/not-added"_s, fade), plain<ChooseHotelScreen>(u"/hotels"_s, fade), frame() };
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The map of the application's locations: four pages outside the frame, then the frame with the
+// pages of the hotel's work under "/app".
+
+#include "core/routing/route.h"
+
+#include <vector>
+
+std::vector<Route> appRoutes();

@@ -1,0 +1,115 @@
+#include "page_placeholder.h"
+
+#include "core/format/l10n_x.h"
+#include "core/theme/ctx_root.h"
+#include "core/theme/theme.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int margin = 24;
+constexpr int spacing = 8;
+
+// Both colour sets write with the same fonts.
+QFont fontOf(TextRole role) { return textStyle(TolloraColors::light(), role).font; }
+
+int lineHeight(TextRole role) { return QFontMetrics(fontOf(role)).height(); }
+
+} // namespace
+
+PagePlaceholder::PagePlaceholder(
+    QString name, Arguments arguments, std::function<void()> back, QWidget *content, QWidget *parent)
+    : QWidget(parent)
+    , pageName(std::move(name))
+    , pageArguments(std::move(arguments))
+{
+    setObjectName(pageName);
+    setAccessibleName(pageName);
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(spacing);
+    if (back) {
+        backButton = new QPushButton(this);
+        connect(backButton, &QPushButton::clicked, this, std::move(back));
+        layout->addWidget(backButton, 0, Qt::AlignLeft);
+    }
+    if (content)
+        layout->addWidget(content, 1);
+    else
+        layout->addStretch(1);
+    makeRoomForLines();
+}
+
+QString PagePlaceholder::argumentsText() const
+{
+    QStringList pairs;
+    for (const auto &[key, value] : pageArguments)
+        pairs << key + QStringLiteral(": ") + value;
+    return pairs.join(QStringLiteral(" · "));
+}
+
+QString PagePlaceholder::caption() const
+{
+    return tr2(
+        Ctx::of(this), QStringLiteral("This page is still being built."), QStringLiteral("এই পাতাটি এখনও তৈরি হচ্ছে।"));
+}
+
+QString PagePlaceholder::shown(const std::optional<QString> &value) { return value.value_or(QStringLiteral("none")); }
+
+QString PagePlaceholder::shown(bool value) { return value ? QStringLiteral("yes") : QStringLiteral("no"); }
+
+void PagePlaceholder::setArguments(Arguments arguments)
+{
+    pageArguments = std::move(arguments);
+    makeRoomForLines();
+    update();
+}
+
+QStringList PagePlaceholder::lines() const
+{
+    QStringList texts;
+    if (!pageArguments.isEmpty())
+        texts << argumentsText();
+    return texts << caption();
+}
+
+void PagePlaceholder::makeRoomForLines()
+{
+    // The caption's line is there from the start; only the arguments' line comes and goes.
+    const int lineCount = pageArguments.isEmpty() ? 1 : 2;
+    const int texts = lineHeight(TextRole::TitleLarge) + (lineHeight(TextRole::BodyMedium) + spacing) * lineCount;
+    layout()->setContentsMargins(margin, margin + texts + spacing, margin, margin);
+}
+
+bool PagePlaceholder::event(QEvent *event)
+{
+    // Words are read once the page is in its window, and again in place when the language
+    // changes: what the page holds (input, focus, scroll) stays.
+    const bool newWords = event->type() == QEvent::Polish
+        || (event->type() == CtxChangeEvent::type()
+            && static_cast<CtxChangeEvent *>(event)->what().testFlag(CtxChange::Language));
+    if (newWords && backButton)
+        backButton->setText(tr2(Ctx::of(this), QStringLiteral("Back"), QStringLiteral("ফিরে যান")));
+    return QWidget::event(event);
+}
+
+void PagePlaceholder::paintEvent(QPaintEvent *)
+{
+    const TolloraColors &colors = Ctx::of(this).colors;
+    QPainter painter(this);
+    painter.fillRect(rect(), colors.page);
+    int top = margin;
+    const auto paintLine = [&](TextRole role, const QColor &colour, const QString &text) {
+        painter.setFont(fontOf(role));
+        painter.setPen(colour);
+        const QRect line(margin, top, width() - 2 * margin, lineHeight(role));
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+            painter.fontMetrics().elidedText(text, Qt::ElideRight, line.width()));
+        top += line.height() + spacing;
+    };
+    paintLine(TextRole::TitleLarge, colors.ink, pageName);
+    for (const QString &text : lines())
+        paintLine(TextRole::BodyMedium, colors.muted, text);
+}

@@ -1,0 +1,23 @@
+#include "router_view.h"
+
+#include "core/routing/page_stack.h"
+#include "core/routing/router.h"
+
+#include <QVBoxLayout>
+
+RouterView::RouterView(std::shared_ptr<Router> router, QWidget *parent)
+    : QWidget(parent)
+    , shown(std::move(router))
+    , pages(new PageStack(*shown))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(pages);
+    shown->setView(this);
+    pages->present(shown->pages(), Motion::Instant);
+    connect(shown.get(), &Router::navigated, pages, [this](Motion how) { pages->present(shown->pages(), how); });
+}
+
+RouterView::~RouterView() = default;
+
+void RouterView::setReducedMotion(bool reduced) { pages->setReducedMotion(reduced); }

@@ -1,0 +1,25 @@
+#pragma once
+// Shows a router: its pages in a stack, following every navigation.
+
+#include <QWidget>
+
+#include <memory>
+
+class PageStack;
+class Router;
+
+class RouterView final : public QWidget {
+    Q_OBJECT
+public:
+    explicit RouterView(std::shared_ptr<Router> router, QWidget *parent = nullptr);
+    ~RouterView() override;
+
+    Router &router() const { return *shown; }
+    PageStack &stack() const { return *pages; }
+    // Transitions that allow it are skipped.
+    void setReducedMotion(bool reduced);
+
+private:
+    std::shared_ptr<Router> shown;
+    PageStack *pages;
+};

@@ -1,0 +1,4 @@
+target_sources(tollora_features PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/acc_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/accounts_page.h
+)

@@ -1,0 +1,4 @@
+target_sources(tollora_features PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/bill_detail_page.h
+  ${CMAKE_CURRENT_LIST_DIR}/bills_page.h
+)

@@ -1,0 +1,1 @@
+target_sources(tollora_features PRIVATE ${CMAKE_CURRENT_LIST_DIR}/home_page.h)

@@ -1,0 +1,1 @@
+tollora_test(tst_routing SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_routing.cpp)

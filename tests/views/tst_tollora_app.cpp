@@ -1,0 +1,232 @@
+// The root view: the stored theme and language, the redirect following the session, the frame
+// staying while its pages change, the theme blend and the language switch in place.
+
+#include "app/tollora_app.h"
+#include "core/layout/page_placeholder.h"
+#include "core/platform/platform_provider.h"
+#include "core/routing/page_stack.h"
+#include "core/routing/router.h"
+#include "core/routing/router_view.h"
+#include "core/settings/locale_controller.h"
+#include "core/settings/theme_mode_controller.h"
+#include "core/theme/ctx_root.h"
+#include "fake_clock.h"
+#include "fake_plugins.h"
+#include "fixed_session.h"
+#include "memory_prefs.h"
+#include "shoot.h"
+#include "test_main.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::vector<Override> overridesWith(const std::shared_ptr<Prefs> &prefs, PlatformRegistry &platform)
+{
+    std::vector<Override> all = fixedSession();
+    all.push_back(sharedPrefsProvider.overrideWithValue(prefs));
+    all.push_back(platformProvider.overrideWithValue(&platform));
+    return all;
+}
+
+struct App {
+    explicit App(QHash<QString, QString> stored = {}, int width = 1280)
+        : prefs(std::make_shared<MemoryPrefs>(std::move(stored)))
+        , container(overridesWith(prefs, platform.registry))
+        , root(std::make_unique<TolloraApp>(container))
+    {
+        root->context().setReduceMotion(false);
+        root->setAttribute(Qt::WA_DontShowOnScreen);
+        root->resize(width, 720);
+        root->show();
+        QCoreApplication::processEvents();
+    }
+    Router &router() { return root->routerView().router(); }
+    PageStack &stack() { return root->routerView().stack(); }
+    PageStack *inner() { return stack().top()->findChild<PageStack *>(); }
+    PagePlaceholder *page()
+    {
+        PageStack *frame = inner();
+        return dynamic_cast<PagePlaceholder *>(frame ? frame->top() : stack().top());
+    }
+    QString at() { return router().location().text(); }
+    void signIn()
+    {
+        fixedAuth(container).become(signedInWith(2));
+        fixedHotel(container).choose(hotelSummary(u"h1"_s));
+        QCoreApplication::sendPostedEvents();
+    }
+    void settle() { clock.advance(600ms); }
+
+    FakeClock clock;
+    FakePlatform platform;
+    std::shared_ptr<MemoryPrefs> prefs;
+    ProviderContainer container;
+    std::unique_ptr<TolloraApp> root;
+};
+
+bool between(int value, int a, int b) { return value > std::min(a, b) && value < std::max(a, b); }
+
+} // namespace
+
+class TolloraAppTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startsOnTheSplashDarkAndInEnglishUnlessStoredOtherwise()
+    {
+        App fresh;
+        QCOMPARE(fresh.root->windowTitle(), u"Tollora"_s);
+        QCOMPARE(fresh.at(), u"/"_s);
+        QCOMPARE(fresh.page()->name(), u"SplashScreen"_s);
+        QVERIFY(fresh.root->context().ctx().colors.isDark);
+        QCOMPARE(fresh.root->context().ctx().language, Language::En);
+
+        App stored({ { u"theme"_s, u"light"_s }, { u"locale"_s, u"bn"_s } });
+        QVERIFY(!stored.root->context().ctx().colors.isDark);
+        QCOMPARE(stored.root->context().ctx().language, Language::Bn);
+    }
+
+    void theRedirectRunsAgainWheneverTheSessionOrTheHotelChanges()
+    {
+        App app;
+        app.router().go(Location::parse(u"/app/rooms"_s));
+        QCOMPARE(app.at(), u"/"_s);
+        fixedAuth(app.container).become(AuthSignedOut {});
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(app.at(), u"/"_s); // the splash leaves by itself
+        app.router().go(Location::parse(u"/app/bookings"_s));
+        QCOMPARE(app.at(), u"/signin"_s);
+        fixedAuth(app.container).become(signedInWith(2));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(app.at(), u"/hotels"_s);
+        fixedHotel(app.container).choose(hotelSummary(u"h2"_s));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(app.at(), u"/hotels"_s); // the chooser moves on by itself
+        app.router().go(Location::parse(u"/app"_s));
+        QCOMPARE(app.page()->name(), u"HomePage"_s);
+        fixedHotel(app.container).choose(std::nullopt);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(app.at(), u"/hotels"_s);
+        fixedAuth(app.container).become(AuthSignedOut { u"signedOut"_s, std::nullopt });
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(app.at(), u"/signin"_s);
+    }
+
+    void aBookingOpensBesideTheListOnlyInADesktopWideWindow()
+    {
+        App wide;
+        wide.signIn();
+        wide.router().go(Location::parse(u"/app/bookings/42"_s));
+        QCOMPARE(wide.at(), u"/app/bookings?open=42"_s);
+
+        App narrow({}, 500);
+        narrow.signIn();
+        narrow.router().go(Location::parse(u"/app/bookings/42"_s));
+        QCOMPARE(narrow.at(), u"/app/bookings/42"_s);
+        QCOMPARE(narrow.page()->name(), u"BookingDetailPage"_s);
+    }
+
+    void switchingPagesInsideTheFrameDoesNotReplayItsFade()
+    {
+        App app;
+        app.signIn();
+        app.router().go(Location::parse(u"/app"_s));
+        QVERIFY(app.stack().isMoving()); // the frame fades in once
+        app.settle();
+        QWidget *frame = app.stack().top();
+        app.router().go(Location::parse(u"/app/rooms"_s));
+        QVERIFY(!app.stack().isMoving());
+        QVERIFY(app.inner()->isMoving());
+        QCOMPARE(app.stack().top(), frame);
+        QVERIFY(frame->isVisible());
+        app.clock.advance(400ms);
+        QCOMPARE(app.page()->name(), u"RoomBoardPage"_s);
+    }
+
+    void theInnerPagesAppearAtOnceWithMotionReducedButTheFrameStillFades()
+    {
+        App app;
+        app.root->context().setReduceMotion(true);
+        app.signIn();
+        app.router().go(Location::parse(u"/app"_s));
+        QVERIFY(app.stack().isMoving());
+        app.settle();
+        app.router().go(Location::parse(u"/app/calendar"_s));
+        QVERIFY(!app.inner()->isMoving());
+        QVERIFY(app.page()->isVisible());
+    }
+
+    void aThemeChangeBlendsTheColoursLinearlyOver450ms()
+    {
+        App app;
+        const QColor dark = TolloraColors::dark().page, light = TolloraColors::light().page;
+        app.container.notifier(themeModeProvider).set(ThemeMode::Light);
+        QCoreApplication::sendPostedEvents();
+        app.clock.advance(225ms);
+        const QColor halfway = app.root->context().ctx().colors.page;
+        QVERIFY(between(halfway.red(), dark.red(), light.red()));
+        QVERIFY(between(halfway.green(), dark.green(), light.green()));
+        // Linear: the middle of the time is the middle of the colours, give or take a frame.
+        QVERIFY(qAbs(halfway.red() - (dark.red() + light.red()) / 2) <= 10);
+        app.clock.advance(250ms);
+        QCOMPARE(app.root->context().ctx().colors.page, light);
+        QVERIFY(!app.root->context().ctx().colors.isDark);
+    }
+
+    void aLanguageChangeShowsNewWordsWithoutRebuildingThePage()
+    {
+        App app;
+        app.signIn();
+        app.router().replace(Location::parse(u"/app/setup"_s));
+        PagePlaceholder *page = app.page();
+        auto *typed = new QLineEdit(page);
+        typed->setText(u"Room 101"_s);
+        typed->show();
+        QApplication::setActiveWindow(app.root.get());
+        typed->setFocus();
+        QVERIFY(typed->hasFocus());
+        auto *back = page->findChild<QPushButton *>();
+        QCOMPARE(back->text(), u"Back"_s);
+        const QImage english = picture(page);
+
+        app.container.notifier(localeProvider).set(Language::Bn);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(app.page(), page);
+        QCOMPARE(back->text(), u"ফিরে যান"_s);
+        QCOMPARE(page->caption(), u"এই পাতাটি এখনও তৈরি হচ্ছে।"_s);
+        QVERIFY(picture(page) != english);
+        QCOMPARE(typed->text(), u"Room 101"_s);
+        QVERIFY(typed->hasFocus());
+    }
+
+    void shotsOfTheSplashAndTheFrame_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<Language>("language");
+        QTest::newRow("light en") << false << Language::En;
+        QTest::newRow("dark bn") << true << Language::Bn;
+    }
+    void shotsOfTheSplashAndTheFrame()
+    {
+        QFETCH(bool, dark);
+        QFETCH(Language, language);
+        App app({ { u"theme"_s, dark ? u"dark"_s : u"light"_s },
+            { u"locale"_s, language == Language::Bn ? u"bn"_s : u"en"_s } });
+        const ShotSetup setup { .width = 1280, .height = 720, .dark = dark, .language = language };
+        QVERIFY(!saveShot(picture(app.root.get()), shotName(u"app-splash"_s, setup)).isEmpty());
+        app.signIn();
+        app.router().replace(Location::parse(u"/app/bookings?open=42"_s));
+        const QImage frame = picture(app.root.get());
+        QVERIFY(!saveShot(frame, shotName(u"app-bookings"_s, setup)).isEmpty());
+        QCOMPARE(QColor(frame.pixel(1270, 710)), app.root->context().ctx().colors.page);
+        app.router().replace(Location::parse(u"/app/setup"_s));
+        QVERIFY(!saveShot(picture(app.root.get()), shotName(u"app-setup"_s, setup)).isEmpty());
+    }
+};
+
+TOLLORA_TEST_MAIN(TolloraAppTest)
+#include "tst_tollora_app.moc"
