@@ -85,6 +85,27 @@ QSet<QString> textSet(const QJsonObject &json, const QString &key)
     return texts;
 }
 
+QDateTime requiredDateTime(const QJsonObject &json, const QString &key)
+{
+    const QJsonValue value = json.value(key);
+    const QDateTime moment = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    if (!value.isString() || !moment.isValid())
+        refuse(key, "an ISO 8601 date-time");
+    return moment.toLocalTime();
+}
+
+std::optional<QDateTime> optionalDateTime(const QJsonObject &json, const QString &key)
+{
+    if (isAbsent(json.value(key)))
+        return std::nullopt;
+    return requiredDateTime(json, key);
+}
+
+QJsonValue dateTimeJson(const std::optional<QDateTime> &time)
+{
+    return time ? QJsonValue(time->toLocalTime().toString(Qt::ISODateWithMs)) : QJsonValue(QJsonValue::Null);
+}
+
 qint64 wholeNumberOr(const QJsonObject &json, const QString &key, qint64 fallback)
 {
     const QJsonValue value = json.value(key);

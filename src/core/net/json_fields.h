@@ -3,6 +3,7 @@
 // std::invalid_argument naming the key; the optional readers give their fallback for an absent
 // or null key.
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <QSet>
 #include <QString>
@@ -22,6 +23,12 @@ QSet<QString> textSet(const QJsonObject &json, const QString &key);
 // A JSON number cut toward zero; numbers beyond 2^53 are refused, since a double no longer holds
 // every whole number there.
 qint64 wholeNumberOr(const QJsonObject &json, const QString &key, qint64 fallback);
+// An ISO 8601 date-time in local time: one written with a zone or an offset is converted, one
+// without (the service's hotel-local times) is taken as it is.
+QDateTime requiredDateTime(const QJsonObject &json, const QString &key);
+std::optional<QDateTime> optionalDateTime(const QJsonObject &json, const QString &key);
+// A date-time written back as the service writes it (ISO 8601 in local time), null for none.
+QJsonValue dateTimeJson(const std::optional<QDateTime> &time);
 // The object under the key, none when the key holds anything else.
 std::optional<QJsonObject> objectIfAny(const QJsonObject &json, const QString &key);
 // The value itself as an object, for readers handed a JSON value.

@@ -9,5 +9,6 @@ target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/url_launcher.h
 )
 target_sources(tollora_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/open_url.cpp ${CMAKE_CURRENT_LIST_DIR}/open_url.h
   ${CMAKE_CURRENT_LIST_DIR}/platform_provider.cpp ${CMAKE_CURRENT_LIST_DIR}/platform_provider.h
 )

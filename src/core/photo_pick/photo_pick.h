@@ -1,0 +1,46 @@
+#pragma once
+// Taking one photo in, with a type and size check. On the desktop the photo comes from a file
+// dialog; its type is read from its content, never from its name.
+
+#include <QByteArray>
+#include <QString>
+#include <qcoro/qcorotask.h>
+
+#include <optional>
+
+class ProviderContainer;
+struct Ctx;
+
+struct PickedPhoto {
+    QByteArray bytes;
+    // "image/jpeg", "image/png" or "image/webp".
+    QString mime;
+
+    bool operator==(const PickedPhoto &other) const = default;
+};
+
+// In this order: not a JPEG, PNG or WebP picture (or one that does not decode); larger than
+// 4 MiB; the picker or the read failed.
+enum class PhotoProblem { kind, big, failed };
+
+// "PhotoProblem." and the value's name.
+QString toString(PhotoProblem problem);
+
+namespace PhotoPick {
+
+constexpr qint64 largestBytes = 4 * 1024 * 1024;
+
+// A photo, or a problem, or neither when the user cancelled.
+struct Result {
+    std::optional<PickedPhoto> photo;
+    std::optional<PhotoProblem> problem;
+};
+
+// `camera` asks for the camera; a desktop has none, so the file dialog opens either way.
+// Never throws and shows nothing: each screen words the problem itself.
+QCoro::Task<Result> pick(ProviderContainer &container, bool camera);
+
+} // namespace PhotoPick
+
+// Whether to offer a camera button: on phone-sized screens only.
+bool cameraHere(const Ctx &ctx);

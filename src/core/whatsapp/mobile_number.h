@@ -1,0 +1,11 @@
+#pragma once
+// Indian ten-digit mobile numbers as people type them.
+
+#include <QString>
+
+// Bengali digits become Latin, everything but the digits 0 to 9 goes; then twelve digits that
+// begin with the country code "91" lose it, and eleven that begin with the trunk "0" lose that.
+// The result may have any length; it is not checked here.
+QString cleanMobile(const QString &text);
+// Exactly ten Latin digits, the first 6, 7, 8 or 9; nothing is cleaned first.
+bool isMobile(const QString &text);

@@ -1,0 +1,10 @@
+# The desk-panel kit: the frame, foot, money rows and clock words of the larger desk panels.
+set(frontdesk_widgets_dir ${CMAKE_CURRENT_LIST_DIR}/frontdesk_widgets)
+target_sources(tollora_features PRIVATE
+  ${frontdesk_widgets_dir}/clock_words.cpp ${frontdesk_widgets_dir}/clock_words.h
+  ${frontdesk_widgets_dir}/desk_foot.cpp ${frontdesk_widgets_dir}/desk_foot.h
+  ${frontdesk_widgets_dir}/desk_frame.cpp ${frontdesk_widgets_dir}/desk_frame.h
+  ${frontdesk_widgets_dir}/desk_rows.cpp ${frontdesk_widgets_dir}/desk_rows.h
+  ${frontdesk_widgets_dir}/go_button.cpp ${frontdesk_widgets_dir}/go_button.h
+  ${frontdesk_widgets_dir}/show_desk_panel.cpp ${frontdesk_widgets_dir}/show_desk_panel.h
+)

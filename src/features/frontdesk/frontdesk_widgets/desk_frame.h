@@ -1,0 +1,32 @@
+#pragma once
+// The frame of a desk panel: a header with an optional back button and two-step counter, a rule,
+// the body and the foot; Enter submits as in the form kit.
+
+#include "features/setup/setup_widgets/panel_submit.h"
+
+#include <optional>
+
+struct DeskFrameOptions {
+    bool sheet = false;
+    QString title;
+    QString subtitle;
+    QString help;
+    QString helpText;
+    // 1 or 2: the two-step counter.
+    std::optional<int> step;
+    std::function<void()> onBack;
+    QWidget *body = nullptr;
+    // Normally a DeskFoot; its main button shows the request running.
+    QWidget *foot = nullptr;
+    SubmitAction onSubmit;
+    bool scroll = false;
+    bool fill = false;
+};
+
+class DeskFrame final : public SubmitPanel {
+public:
+    explicit DeskFrame(DeskFrameOptions options, QWidget *parent = nullptr);
+};
+
+// "Step 1 of 2" / "ধাপ ১ / ২".
+QString stepWords(const struct Ctx &ctx, int step);

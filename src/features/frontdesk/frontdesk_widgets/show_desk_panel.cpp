@@ -1,0 +1,35 @@
+#include "show_desk_panel.h"
+
+#include "core/overlay/overlay.h"
+
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+std::optional<int> deskPanelHeight(bool sheet, int screenHeight, const DeskPanelSize &size)
+{
+    if (sheet) {
+        if (!size.tall)
+            return std::nullopt;
+        return int(std::floor(screenHeight * deskSheetShare)) - deskTallSheetGap;
+    }
+    if (!size.height)
+        return std::nullopt;
+    return std::min(std::max(*size.height, deskWindowMinHeight), screenHeight - deskWindowScreenGap);
+}
+
+QCoro::Task<std::optional<QVariant>> showDeskPanel(
+    QWidget *context, PanelBuilder builder, int width, DeskPanelSize size)
+{
+    const OverlayPlacement placement = Overlay::placementFor(context, OverlayPlacement::Auto);
+    const bool sheet = placement == OverlayPlacement::Sheet;
+    const QWidget *window = context->window();
+    const SetupPanelOptions options {
+        .width = width,
+        .height = deskPanelHeight(sheet, window->height(), size),
+        .sheetMaxShare = deskSheetShare,
+    };
+    std::unique_ptr<QWidget> panel = builder(context, sheet);
+    co_return co_await Overlay::open(context, std::move(panel), setupPanelOverlay(context, placement, options));
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The filled main buttons of forms and panels. While busy a button keeps its colours, shows the
+// small spinner and ignores presses; without a press action it is greyed out.
+
+#include "core/widgets/controls/painted_control.h"
+#include "core/widgets/controls/text_look.h"
+
+#include <QSizeF>
+
+class MiniLoader;
+
+struct BusyButtonColors {
+    QColor fill;
+    QColor ink;
+};
+
+struct BusyButtonStyle {
+    QSizeF minimum { 64, 44 };
+    TextLook label { .size = 14.5, .weight = QFont::DemiBold };
+    qreal radius = 12;
+    qreal padding = 16;
+    // The spinner stands in for the label rather than before it.
+    bool spinnerHidesLabel = false;
+    bool wide = false;
+};
+
+class BusyButton : public PaintedControl {
+public:
+    static constexpr qreal spinnerSize = 20;
+    static constexpr qreal markSize = 18;
+    static constexpr qreal gap = 8;
+
+    QString label() const { return text; }
+    bool isBusy() const { return busy; }
+    void setBusy(bool busy);
+    // The action of a press; none disables the button.
+    void setOnPressed(std::function<void()> onPressed);
+    bool hasOnPressed() const { return bool(pressed); }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    BusyButton(
+        const QString &label, std::function<void()> onPressed, bool busy, BusyButtonStyle style, QWidget *parent);
+
+    virtual BusyButtonColors colorsFor(const TolloraColors &c, bool enabled) const = 0;
+    // Whether a mark (an icon) stands before the label, and its painting.
+    virtual bool hasMark() const { return false; }
+    virtual void paintMark(QPainter &, const QRectF &, const QColor &) const { }
+
+    QString spokenName() const override { return text; }
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    qreal leadWidth() const;
+    void placeSpinner();
+
+    QString text;
+    std::function<void()> pressed;
+    bool busy = false;
+    BusyButtonStyle style;
+    MiniLoader *spinner;
+};
+
+// The amber create button (with the add mark), or with `plain` the blue one.
+class BusyCreateButton final : public BusyButton {
+public:
+    static constexpr QRgb amber = 0xFFFDC330;
+    static constexpr QRgb amberInk = 0xFF1B1300;
+
+    struct Options {
+        bool busy = false;
+        bool plain = false;
+        bool wide = false;
+    };
+
+    BusyCreateButton(const QString &label, std::function<void()> onPressed, Options options, QWidget *parent = nullptr);
+    BusyCreateButton(const QString &label, std::function<void()> onPressed, QWidget *parent = nullptr)
+        : BusyCreateButton(label, std::move(onPressed), Options {}, parent)
+    { }
+
+protected:
+    BusyButtonColors colorsFor(const TolloraColors &c, bool enabled) const override;
+    bool hasMark() const override { return !plain && !isBusy(); }
+    void paintMark(QPainter &painter, const QRectF &box, const QColor &ink) const override;
+
+private:
+    bool plain;
+};
+
+// Red, white text; busy shows the spinner in place of the label.
+class DangerButton final : public BusyButton {
+public:
+    DangerButton(const QString &label, std::function<void()> onPressed, bool busy = false, QWidget *parent = nullptr);
+
+protected:
+    BusyButtonColors colorsFor(const TolloraColors &c, bool enabled) const override;
+};

@@ -1,0 +1,29 @@
+#include "field_decoration.h"
+
+#include "core/theme/app_fonts.h"
+#include "core/theme/ctx.h"
+
+namespace {
+constexpr int sidePadding = 12;
+constexpr int tallPadding = 12;
+constexpr int densePadding = 10;
+constexpr qreal errorWidth = 1.5;
+constexpr qreal focusWidth = 2;
+constexpr qreal textSize = 14.5;
+} // namespace
+
+FieldDecoration fieldDecoration(const Ctx &ctx, const FieldDecorationOptions &options)
+{
+    const TolloraColors &c = ctx.colors;
+    const int vertical = options.dense ? densePadding : tallPadding;
+    return {
+        .padding = QMargins(sidePadding, vertical, sidePadding, vertical),
+        .hint = options.hint,
+        .prefix = options.prefix,
+        .enabled = options.error ? FieldOutline { errorWidth, c.danger } : FieldOutline { 1, c.line },
+        .focused = { focusWidth, options.error ? c.danger : c.primary },
+        .disabled = { 1, c.line },
+    };
+}
+
+FieldText fieldText(const Ctx &ctx) { return { AppFonts::text(textSize), ctx.colors.ink }; }

@@ -1,0 +1,44 @@
+#pragma once
+// The look every form input shares: its padding, hint, prefix and the outline for each state,
+// and the text of its fields.
+
+#include <QColor>
+#include <QFont>
+#include <QMargins>
+#include <QString>
+
+struct Ctx;
+
+struct FieldOutline {
+    qreal width = 1;
+    QColor color;
+};
+
+struct FieldDecoration {
+    static constexpr qreal radius = 12;
+    static constexpr int prefixMinWidth = 30;
+
+    QMargins padding;
+    QString hint;
+    QString prefix;
+    FieldOutline enabled;
+    FieldOutline focused;
+    FieldOutline disabled;
+};
+
+struct FieldDecorationOptions {
+    bool dense = false;
+    bool error = false;
+    QString hint;
+    QString prefix;
+};
+
+FieldDecoration fieldDecoration(const Ctx &ctx, const FieldDecorationOptions &options = {});
+
+struct FieldText {
+    QFont font;
+    QColor color;
+};
+
+// Ink, 14.5, Outfit with the Bengali face behind it.
+FieldText fieldText(const Ctx &ctx);

@@ -1,0 +1,84 @@
+#include "notes.h"
+
+#include "core/theme/ctx.h"
+#include "core/theme/icon.h"
+#include "kit_text.h"
+
+#include <QBoxLayout>
+#include <QPainter>
+
+namespace {
+constexpr qreal radius = 12;
+constexpr int iconSize = 18;
+constexpr int gap = 10;
+constexpr qreal textSize = 13.5;
+
+void fillBox(QWidget *box, const QColor &color)
+{
+    QPainter painter(box);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawRoundedRect(QRectF(box->rect()), radius, radius);
+}
+} // namespace
+
+InfoNote::InfoNote(const QString &text, QWidget *action, const QString &icon, QWidget *parent)
+    : QWidget(parent)
+    , icon(icon)
+    , label(new KitLabel(text, textSize, QFont::Normal, &TolloraColors::ink))
+    , action(action)
+    , layout(new QBoxLayout(QBoxLayout::LeftToRight, this))
+{
+    layout->setContentsMargins(padding + iconSize + gap, padding, padding, padding);
+    layout->setSpacing(gap);
+    layout->addWidget(label, 1);
+    if (action)
+        layout->addWidget(action, 0, Qt::AlignTop);
+}
+
+void InfoNote::arrange()
+{
+    if (!action)
+        return;
+    const bool wanted = width() - 2 * padding >= actionBesideFrom;
+    if (wanted == beside)
+        return;
+    beside = wanted;
+    layout->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    layout->setAlignment(action, beside ? Qt::AlignTop : Qt::AlignRight);
+}
+
+void InfoNote::resizeEvent(QResizeEvent *) { arrange(); }
+
+void InfoNote::paintEvent(QPaintEvent *)
+{
+    const TolloraColors &c = Ctx::of(this).colors;
+    fillBox(this, c.blueSoft);
+    QPainter painter(this);
+    Icon::paint(painter, QRectF(padding, padding, iconSize, iconSize), icon, c.blueInk, iconSize);
+}
+
+DangerBox::DangerBox(const QString &text, const QList<QWidget *> &actions, QWidget *parent)
+    : QWidget(parent)
+    , label(new KitLabel(text, textSize, QFont::Medium, &TolloraColors::danger))
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 10, 12, 10);
+    column->setSpacing(8);
+    column->addWidget(label);
+    if (!actions.isEmpty()) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(8);
+        for (QWidget *action : actions)
+            row->addWidget(action);
+        row->addStretch();
+        column->addLayout(row);
+    }
+}
+
+QString DangerBox::text() const { return label->text(); }
+
+void DangerBox::setText(const QString &text) { label->setText(text); }
+
+void DangerBox::paintEvent(QPaintEvent *) { fillBox(this, Ctx::of(this).colors.dangerSoft); }

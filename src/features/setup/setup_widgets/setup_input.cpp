@@ -1,0 +1,193 @@
+#include "setup_input.h"
+
+#include "core/theme/app_fonts.h"
+#include "core/theme/ctx.h"
+#include "core/widgets/controls/text_look.h"
+#include "features/setup/input_formatters.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr qreal moneySize = 15;
+const TextLook prefixText { .size = moneySize, .weight = QFont::DemiBold };
+
+void makeBare(QWidget *editor)
+{
+    editor->setAttribute(Qt::WA_MacShowFocusRect, false);
+    editor->setStyleSheet(u"background: transparent; border: none; padding: 0px;"_s);
+}
+} // namespace
+
+SetupInput::SetupInput(SetupInputOptions options, QWidget *parent)
+    : SetupInput(std::move(options), {}, parent)
+{ }
+
+SetupInput::SetupInput(SetupInputOptions given, const QString &prefix, QWidget *parent)
+    : QWidget(parent)
+    , options(std::move(given))
+    , prefix(prefix)
+{
+    build();
+}
+
+void SetupInput::build()
+{
+    auto *row = new QHBoxLayout(this);
+    row->setSpacing(0);
+    QWidget *made = nullptr;
+    if (options.lineCount <= 1) {
+        line = new QLineEdit;
+        line->setPlaceholderText(options.hintText);
+        if (options.inputFormatter) {
+            options.inputFormatter->setParent(line);
+            line->setValidator(options.inputFormatter);
+        }
+        if (options.maxLength)
+            line->setMaxLength(*options.maxLength);
+        connect(line, &QLineEdit::textChanged, this, [this](const QString &text) {
+            if (options.onChanged)
+                options.onChanged(text);
+        });
+        connect(line, &QLineEdit::returnPressed, this, [this] {
+            if (options.onSubmitted)
+                options.onSubmitted(line->text());
+        });
+        made = line;
+    } else {
+        lines = new QPlainTextEdit;
+        lines->setPlaceholderText(options.hintText);
+        lines->setTabChangesFocus(true);
+        lines->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        connect(lines, &QPlainTextEdit::textChanged, this, [this] {
+            QString text = lines->toPlainText();
+            if (options.maxLength && text.size() > *options.maxLength) {
+                text.truncate(*options.maxLength);
+                lines->setPlainText(text);
+                lines->moveCursor(QTextCursor::End);
+                return;
+            }
+            if (options.onChanged)
+                options.onChanged(text);
+        });
+        made = lines;
+    }
+    makeBare(made);
+    made->setEnabled(options.enabled);
+    made->installEventFilter(this);
+    if (!options.key.isEmpty())
+        made->setObjectName(options.key);
+    if (!options.semanticsLabel.isEmpty())
+        made->setAccessibleName(options.semanticsLabel);
+    setFocusProxy(made);
+    row->addWidget(made);
+    if (options.autofocus)
+        made->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget *SetupInput::editor() const { return line ? static_cast<QWidget *>(line) : lines; }
+
+QString SetupInput::text() const { return line ? line->text() : lines->toPlainText(); }
+
+void SetupInput::setText(const QString &text)
+{
+    if (line)
+        line->setText(text);
+    else
+        lines->setPlainText(text);
+}
+
+void SetupInput::setError(bool error)
+{
+    options.error = error;
+    update();
+}
+
+void SetupInput::restyle()
+{
+    const Ctx &ctx = Ctx::of(this);
+    const FieldDecoration look = fieldDecoration(ctx, { .error = options.error, .prefix = prefix });
+    const FieldText text = fieldText(ctx);
+    QWidget *edit = editor();
+    QFont font = text.font;
+    if (!prefix.isEmpty())
+        font = AppFonts::text(moneySize, QFont::DemiBold);
+    edit->setFont(font);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, text.color);
+    palette.setColor(QPalette::PlaceholderText, ctx.colors.muted);
+    edit->setPalette(palette);
+    QMargins padding = look.padding;
+    if (!prefix.isEmpty())
+        padding.setLeft(padding.left() + FieldDecoration::prefixMinWidth);
+    layout()->setContentsMargins(padding);
+    const int lineHeight = QFontMetrics(font).height();
+    const int count = std::max(1, options.lineCount);
+    const int height = padding.top() + padding.bottom() + lineHeight * count + (lines ? 8 : 0);
+    setFixedHeight(height);
+}
+
+bool SetupInput::event(QEvent *event)
+{
+    if (event->type() == QEvent::Show || event->type() == QEvent::Polish)
+        restyle();
+    return QWidget::event(event);
+}
+
+bool SetupInput::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut || event->type() == QEvent::EnabledChange)
+        update();
+    return QWidget::eventFilter(watched, event);
+}
+
+void SetupInput::paintEvent(QPaintEvent *)
+{
+    const Ctx &ctx = Ctx::of(this);
+    const FieldDecoration look = fieldDecoration(ctx, { .error = options.error, .prefix = prefix });
+    const QWidget *edit = editor();
+    const FieldOutline outline = !edit->isEnabled() ? look.disabled : edit->hasFocus() ? look.focused : look.enabled;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal inset = outline.width / 2;
+    painter.setPen(QPen(outline.color, outline.width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), FieldDecoration::radius - inset,
+        FieldDecoration::radius - inset);
+    if (!prefix.isEmpty()) {
+        const QRectF box(look.padding.left(), 0, FieldDecoration::prefixMinWidth, height());
+        drawTextLine(painter, box, prefixText, prefix, ctx.colors.muted);
+    }
+}
+
+MoneyInput::MoneyInput(Options given, QWidget *parent)
+    : SetupInput(
+        SetupInputOptions {
+            .hintText = given.hintText,
+            .error = given.error,
+            .onChanged = std::move(given.onChanged),
+            .onSubmitted = std::move(given.onSubmitted),
+            .inputFormatter = new DigitsFormatter(maxDigits),
+            .semanticsLabel = given.semanticsLabel,
+            .key = given.key,
+        },
+        u"₹"_s, parent)
+{
+    lineEdit()->setInputMethodHints(Qt::ImhDigitsOnly);
+}
+
+std::optional<int> moneyOf(const QString &text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+std::optional<int> moneyOf(const SetupInput *input) { return input ? moneyOf(input->text()) : std::nullopt; }

@@ -1,0 +1,104 @@
+#pragma once
+// The small painted controls of forms: the pick chip, the small button, the number stepper and
+// the row of choices.
+
+#include "core/widgets/controls/painted_control.h"
+
+#include <QList>
+#include <QVariant>
+
+#include <functional>
+
+enum class PickLook { normal, on, dashed };
+
+class PickChip final : public PaintedControl {
+public:
+    PickChip(const QString &label, PickLook look, std::function<void()> onTap = {}, const QString &sideText = {},
+        const QString &icon = {}, QWidget *parent = nullptr);
+
+    PickLook look() const { return chipLook; }
+    QSize sizeHint() const override;
+
+protected:
+    QString spokenName() const override { return label; }
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString label;
+    QString sideText;
+    QString icon;
+    PickLook chipLook;
+};
+
+class SmallButton final : public PaintedControl {
+public:
+    SmallButton(const QString &label, std::function<void()> onPressed, const QString &icon = {},
+        const QString &trailingIcon = {}, bool danger = false, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+
+protected:
+    QString spokenName() const override { return label; }
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString label;
+    QString icon;
+    QString trailingIcon;
+    bool danger;
+};
+
+class NumberStepper final : public QWidget {
+public:
+    NumberStepper(int value, int min, int max, std::function<void(int)> onChanged, const QString &semanticsLabel,
+        QWidget *parent = nullptr);
+
+    bool canLower() const { return value > min; }
+    bool canRaise() const { return value < max; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    int buttonSide() const;
+
+    int value;
+    int min;
+    int max;
+    std::function<void(int)> onChanged;
+};
+
+struct Choice {
+    QVariant value;
+    QString label;
+    QString icon;
+};
+
+class ChoiceRow final : public QWidget {
+public:
+    ChoiceRow(QList<Choice> choices, QVariant value, std::function<void(const QVariant &)> onChanged = {},
+        QVariant dangerValue = {}, QWidget *parent = nullptr);
+
+    // The index of the chosen choice, -1 when the value is in none.
+    int chosenIndex() const;
+    // The colour the choice at `index` is drawn in.
+    QColor inkOf(int index) const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QList<QRectF> pieces() const;
+
+    QList<Choice> choices;
+    QVariant value;
+    std::function<void(const QVariant &)> onChanged;
+    QVariant dangerValue;
+};
+
+// The closed view of a dropdown's chosen item: the label on one line, scaled down to fit.
+std::function<QWidget *(int index)> dropdownShown(const QStringList &labels);

@@ -1,0 +1,1 @@
+tollora_test(tst_whatsapp SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_whatsapp.cpp)
