@@ -24,7 +24,7 @@ const Provider<std::shared_ptr<Router>> routerProvider([](Ref &ref) {
     // A desktop until a view shows the router: the width of its window decides from then on.
     const auto screenOf = [](const QWidget *view) { return ScreenSizeX::screen(view ? Ctx::of(view) : Ctx()); };
     auto router = std::make_shared<Router>(
-        appRoutes(),
+        appRoutes(ref.container()),
         [ref, screenOf](const Location &at, const QWidget *view) {
             return redirectFor(at, ref.read(authProvider), ref.read(currentHotelProvider), screenOf(view));
         },

@@ -37,6 +37,13 @@ template <typename P> Route plain(QString pattern, const PageTransition &transit
     return Route::page(std::move(pattern), transition, [](const RouteState &, Router &) { return new P; });
 }
 
+// A page outside the frame: it reads the session from the container and moves on by the router.
+template <typename P> Route entryPage(QString pattern, ProviderContainer &container)
+{
+    return Route::page(std::move(pattern), fade,
+        [&container](const RouteState &, Router &router) { return new P(container, router); });
+}
+
 // A page whose only argument is a back action to `to`.
 template <typename P> Route withBack(QString pattern, const QString &to, std::vector<Route> children = {})
 {
@@ -128,8 +135,9 @@ Route frame()
 
 } // namespace
 
-std::vector<Route> appRoutes()
+std::vector<Route> appRoutes(ProviderContainer &container)
 {
-    return { plain<SplashScreen>(u"/"_s, fade), plain<SignInScreen>(u"/signin"_s, fade),
-        plain<NotAddedScreen>(u"/not-added"_s, fade), plain<ChooseHotelScreen>(u"/hotels"_s, fade), frame() };
+    return { entryPage<SplashScreen>(u"/"_s, container), entryPage<SignInScreen>(u"/signin"_s, container),
+        entryPage<NotAddedScreen>(u"/not-added"_s, container),
+        entryPage<ChooseHotelScreen>(u"/hotels"_s, container), frame() };
 }

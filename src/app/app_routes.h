@@ -6,4 +6,7 @@
 
 #include <vector>
 
-std::vector<Route> appRoutes();
+class ProviderContainer;
+
+// Pages outside the frame are given `container`, which outlives the routes.
+std::vector<Route> appRoutes(ProviderContainer &container);

@@ -47,7 +47,8 @@ private:
     Graph &graph;
 };
 
-Graph::Graph(const std::vector<Override> &overrideList)
+Graph::Graph(ProviderContainer &owner, const std::vector<Override> &overrideList)
+    : owner(owner)
 {
     for (const Override &replacement : overrideList)
         overrides.insert_or_assign(replacement.target, replacement.factory);

@@ -18,6 +18,7 @@
 #include <set>
 #include <vector>
 
+class ProviderContainer;
 class Ref;
 
 namespace state_detail {
@@ -72,7 +73,7 @@ struct Element {
 
 class Graph {
 public:
-    explicit Graph(const std::vector<Override> &overrides);
+    Graph(ProviderContainer &owner, const std::vector<Override> &overrides);
     ~Graph();
     Graph(const Graph &) = delete;
     Graph &operator=(const Graph &) = delete;
@@ -92,8 +93,10 @@ public:
     void publish(Element &element, std::unique_ptr<const ErasedBox> value, bool changed);
     void flush();
     bool isClosing() const { return closing; }
+    ProviderContainer &container() const { return owner; }
 
 private:
+    ProviderContainer &owner;
     class Busy;
 
     Element &obtain(const ProviderKey &key);

@@ -15,7 +15,7 @@ bool Subscription::isActive() const
 }
 
 ProviderContainer::ProviderContainer(const std::vector<Override> &overrides)
-    : graph(std::make_unique<state_detail::Graph>(overrides))
+    : graph(std::make_unique<state_detail::Graph>(*this, overrides))
 { }
 
 ProviderContainer::~ProviderContainer() = default;

@@ -15,6 +15,8 @@ bool Ref::isCurrent() const
     return held && held->element->generation == generation && !held->graph->isClosing();
 }
 
+ProviderContainer &Ref::container() const { return current()->graph->container(); }
+
 std::shared_ptr<ElementLink> Ref::current() const
 {
     if (!isCurrent())

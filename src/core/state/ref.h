@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class ProviderContainer;
 template <typename N> class NotifierWatchable;
 
 namespace state_detail {
@@ -54,6 +55,9 @@ public:
 
     // This build is the value's latest and the value is still held.
     bool isCurrent() const;
+
+    // The container the value lives in; it outlives every value it holds.
+    ProviderContainer &container() const;
 
 private:
     friend class state_detail::Graph;

@@ -9,6 +9,6 @@ target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/skeleton.cpp ${CMAKE_CURRENT_LIST_DIR}/skeleton.h
   ${CMAKE_CURRENT_LIST_DIR}/toast.cpp ${CMAKE_CURRENT_LIST_DIR}/toast.h
 )
-foreach(group brand controls rooms)
+foreach(group band brand controls rooms)
   include(${CMAKE_CURRENT_LIST_DIR}/${group}/sources.cmake OPTIONAL)
 endforeach()

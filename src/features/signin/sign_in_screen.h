@@ -2,10 +2,13 @@
 
 #include "core/layout/page_placeholder.h"
 
+class ProviderContainer;
+class Router;
+
 // The sign-in page, at "/signin".
 class SignInScreen final : public PagePlaceholder {
 public:
-    explicit SignInScreen(QWidget *parent = nullptr)
+    SignInScreen(ProviderContainer &, Router &, QWidget *parent = nullptr)
         : PagePlaceholder(QStringLiteral("SignInScreen"), {}, {}, nullptr, parent)
     { }
 };

@@ -1,1 +1,5 @@
-target_sources(tollora_features PRIVATE ${CMAKE_CURRENT_LIST_DIR}/sign_in_screen.h)
+target_sources(tollora_features PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/brand_panel.cpp ${CMAKE_CURRENT_LIST_DIR}/brand_panel.h
+  ${CMAKE_CURRENT_LIST_DIR}/google_g.cpp ${CMAKE_CURRENT_LIST_DIR}/google_g.h
+  ${CMAKE_CURRENT_LIST_DIR}/sign_in_screen.h
+)

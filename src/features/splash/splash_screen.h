@@ -2,10 +2,13 @@
 
 #include "core/layout/page_placeholder.h"
 
+class ProviderContainer;
+class Router;
+
 // The first page of every start, at "/".
 class SplashScreen final : public PagePlaceholder {
 public:
-    explicit SplashScreen(QWidget *parent = nullptr)
+    SplashScreen(ProviderContainer &, Router &, QWidget *parent = nullptr)
         : PagePlaceholder(QStringLiteral("SplashScreen"), {}, {}, nullptr, parent)
     { }
 };

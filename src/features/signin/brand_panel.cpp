@@ -1,0 +1,7 @@
+#include "brand_panel.h"
+
+BrandPanel::BrandPanel(ProviderContainer &, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("brand-panel"));
+}
