@@ -2,6 +2,12 @@
 
 BrandPanel::BrandPanel(ProviderContainer &, QWidget *parent)
     : QWidget(parent)
-{
-    setObjectName(QStringLiteral("brand-panel"));
-}
+{ }
+
+PhoneHeadline::PhoneHeadline(QWidget *parent)
+    : QWidget(parent)
+{ }
+
+DemoLink::DemoLink(ProviderContainer &, QWidget *parent)
+    : QWidget(parent)
+{ }

@@ -2,4 +2,14 @@
 
 #include <QPainter>
 
-void paintGoogleG(QPainter &painter, const QRectF &box) { painter.fillRect(box, QColor(0xFF4285F4)); }
+GoogleG::GoogleG(int size, QWidget *parent)
+    : QWidget(parent)
+{
+    setFixedSize(size, size);
+}
+
+void GoogleG::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0xFF4285F4));
+}

@@ -1,8 +1,13 @@
 #pragma once
-// Google's "G", drawn from its path data.
+// Google's four-colour "G", drawn from its path data.
 
-class QPainter;
-class QRectF;
+#include <QWidget>
 
-// Fills `box` (square) with the four-colour "G".
-void paintGoogleG(QPainter &painter, const QRectF &box);
+class GoogleG final : public QWidget {
+    Q_OBJECT
+public:
+    explicit GoogleG(int size, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

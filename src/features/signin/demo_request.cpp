@@ -1,0 +1,3 @@
+#include "demo_request.h"
+
+QCoro::Task<> showDemoRequest(ProviderContainer &, QWidget *) { co_return; }
