@@ -19,6 +19,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -29,6 +30,9 @@ namespace {
 
 const QString lodgeId = u"sagarika-digha"_qs;
 const QString townHotelId = u"ashoka-bolpur"_qs;
+const QString ownerEmail = u"ananya.sen@sagarika.in"_qs;
+const QString noHotelEmail = u"mitali.ghosh@example.com"_qs;
+const QString adminEmail = u"platform.owner@tollora.example"_qs;
 
 bool finishes(const auto &task)
 {
@@ -83,13 +87,26 @@ struct DemoDesk {
     std::pair<QString, QString> tokens() { return { accessToken(), storedRefresh() }; }
 
     // Restored with nothing stored, then signed in by test sign-in.
-    bool signedIn()
+    bool signedIn(const QString &email = ownerEmail, const QString &name = u"Ananya Sen"_qs)
     {
         container.read(authProvider);
         if (!QTest::qWaitFor([&] { return !std::holds_alternative<AuthUnknown>(state()); }))
             return false;
-        auto signIn = auth().devSignIn(u"ananya.sen@sagarika.in"_qs, u"Ananya Sen"_qs);
+        auto signIn = auth().devSignIn(email, name);
         return finishes(signIn) && !failureOf(signIn) && me().has_value();
+    }
+    bool reloaded()
+    {
+        auto reload = auth().reloadMe();
+        return finishes(reload) && !failureOf(reload);
+    }
+    std::optional<HotelSummary> hotel(const QString &id)
+    {
+        for (const HotelSummary &hotel : me().value_or(Me()).hotels()) {
+            if (hotel.id() == id)
+                return hotel;
+        }
+        return std::nullopt;
     }
 
     // The base URL is read when the client is first built, so it is set before the container is.
@@ -144,6 +161,34 @@ std::optional<ApiException> apiFailureOf(auto &task)
         return failure;
     } catch (...) { }
     return std::nullopt;
+}
+
+const QString signupMobile = u"919830012345"_qs;
+
+QJsonObject signupBody(const QString &code)
+{
+    return { { u"hotelName"_qs, u"Nodi Homestay"_qs }, { u"town"_qs, u"Shantiniketan"_qs },
+        { u"state"_qs, u"West Bengal"_qs }, { u"ownerName"_qs, u"Mitali Ghosh"_qs }, { u"mobile"_qs, signupMobile },
+        { u"gstin"_qs, QString() }, { u"agreed"_qs, true }, { u"code"_qs, code } };
+}
+
+// Another code of six digits.
+QString wrongCode(const QString &code) { return code.left(5) + QString::number((code.back().digitValue() + 1) % 10); }
+
+// The demo's code for the signup number, asked for with the desk's token.
+QString sentCode(const DemoProcess &demo, DemoDesk &desk)
+{
+    const RawAnswer answer
+        = send("POST", demo.url(u"/api/v1/signup/code"_qs), desk.accessToken(), { { u"mobile"_qs, signupMobile } });
+    return answer.status == 200 ? answer.body.value(u"devCode"_qs).toString() : QString();
+}
+
+QStringList idsOf(const QList<HotelSummary> &hotels)
+{
+    QStringList ids;
+    for (const HotelSummary &hotel : hotels)
+        ids << hotel.id();
+    return ids;
 }
 
 void writeJson(const QTemporaryDir &folder, const QString &name, const QJsonDocument &document)
@@ -248,20 +293,27 @@ private Q_SLOTS:
 
     void openingAHotelGivesItsSummary_data()
     {
+        QTest::addColumn<QString>("email");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("name"); // empty: refused with 404
-        QTest::newRow("seaside lodge") << lodgeId << u"Sagarika Sea View Lodge"_qs;
-        QTest::newRow("town hotel") << townHotelId << u"Hotel Ashoka Residency"_qs;
-        QTest::newRow("unknown") << u"h-none"_qs << QString();
-        QTest::newRow("outside the data folder") << u"../me"_qs << QString();
+        QTest::addColumn<QString>("roleKind");
+        QTest::newRow("seaside lodge") << ownerEmail << lodgeId << u"Sagarika Sea View Lodge"_qs << u"Owner"_qs;
+        QTest::newRow("town hotel") << ownerEmail << townHotelId << u"Hotel Ashoka Residency"_qs << u"Owner"_qs;
+        QTest::newRow("unknown") << ownerEmail << u"h-none"_qs << QString() << QString();
+        QTest::newRow("outside the data folder") << ownerEmail << u"../me"_qs << QString() << QString();
+        QTest::newRow("administrator, another's hotel")
+            << adminEmail << lodgeId << u"Sagarika Sea View Lodge"_qs << u"Admin"_qs;
+        QTest::newRow("a hotel the user is not in") << noHotelEmail << lodgeId << QString() << QString();
     }
     void openingAHotelGivesItsSummary()
     {
+        QFETCH(QString, email);
         QFETCH(QString, id);
         QFETCH(QString, name);
+        QFETCH(QString, roleKind);
         DemoProcess demo;
         DemoDesk desk(demo.baseUrl);
-        QVERIFY(desk.signedIn());
+        QVERIFY(desk.signedIn(email));
         CurrentHotelController &current = desk.container.notifier(currentHotelProvider);
 
         auto open = current.open(HotelSummary(id, {}, {}, {}, {}, {}, 0));
@@ -272,6 +324,7 @@ private Q_SLOTS:
         } else {
             QVERIFY(!failureOf(open));
             QCOMPARE(desk.container.read(currentHotelProvider)->name(), name);
+            QCOMPARE(desk.container.read(currentHotelProvider)->roleKind().value_or(QString()), roleKind);
         }
     }
 
@@ -304,9 +357,6 @@ private Q_SLOTS:
                 { u"path"_qs, u"/api/v1/hotels/:hotelId/rooms/:roomId/clean"_qs }, { u"answer"_qs, u"cleaned.json"_qs },
                 { u"note"_qs, note } } }));
         writeJson(data, u"cleaned.json"_qs, QJsonDocument(cleaned));
-        writeJson(data, u"me.json"_qs,
-            QJsonDocument(
-                QJsonObject { { u"user"_qs, QJsonObject { { u"id"_qs, u"u1"_qs }, { u"email"_qs, u"a@b.in"_qs } } } }));
         DemoProcess demo({ u"--data"_qs, data.path() });
         DemoDesk desk(demo.baseUrl);
         QVERIFY(desk.signedIn());
@@ -330,6 +380,253 @@ private Q_SLOTS:
         QVERIFY(elsewhereNotes.isEmpty());
         here.close();
         elsewhere.close();
+    }
+
+    void signInGivesThatUsersMe_data()
+    {
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<QString>("sentName");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("superAdmin");
+        QTest::addColumn<QStringList>("hotels");
+        const QStringList sample { lodgeId, townHotelId };
+        QTest::newRow("owner") << ownerEmail << u"Ananya Sen"_qs << u"Ananya Sen"_qs << false << sample;
+        QTest::newRow("owner, address in capitals, another name")
+            << u"Ananya.Sen@SAGARIKA.in"_qs << u"Someone Else"_qs << u"Ananya Sen"_qs << false << sample;
+        QTest::newRow("in no hotel") << noHotelEmail << QString() << u"Mitali Ghosh"_qs << false << QStringList();
+        QTest::newRow("administrator") << adminEmail << u"Platform Owner"_qs << u"Platform Owner"_qs << true << sample;
+        QTest::newRow("new address, named")
+            << u"kabir.roy@x.in"_qs << u"Kabir R."_qs << u"Kabir R."_qs << false << QStringList();
+        QTest::newRow("new address, blank name")
+            << u"kabir.roy@x.in"_qs << u"  "_qs << u"Kabir Roy"_qs << false << QStringList();
+    }
+    void signInGivesThatUsersMe()
+    {
+        QFETCH(QString, email);
+        QFETCH(QString, sentName);
+        QFETCH(QString, name);
+        QFETCH(bool, superAdmin);
+        QFETCH(QStringList, hotels);
+        DemoProcess demo;
+        DemoDesk desk(demo.baseUrl);
+        QVERIFY(desk.signedIn(email, sentName));
+
+        const AppUser user = desk.me()->user();
+        QCOMPARE(user.name(), name);
+        QCOMPARE(user.email().toLower(), email.toLower());
+        QCOMPARE(user.isSuperAdmin(), superAdmin);
+        QCOMPARE(idsOf(desk.me()->hotels()), hotels);
+        for (const HotelSummary &hotel : desk.me()->hotels())
+            QCOMPARE(hotel.roleKind().value_or(QString()), superAdmin ? u"Admin"_qs : u"Owner"_qs);
+
+        const RawAnswer me = send("GET", demo.url(u"/api/v1/me"_qs), desk.accessToken());
+        QCOMPARE(me.body.value(u"user"_qs).toObject().value(u"id"_qs).toString(), user.id());
+        const RawAnswer again = send("POST", demo.url(u"/api/v1/auth/dev"_qs), {},
+            { { u"email"_qs, email }, { u"name"_qs, sentName }, { u"oneDevice"_qs, false } });
+        QCOMPARE(
+            again.body.value(u"me"_qs).toObject().value(u"user"_qs).toObject().value(u"id"_qs).toString(), user.id());
+    }
+
+    void aTextThatIsNoAddressCannotSignIn()
+    {
+        DemoProcess demo;
+        const RawAnswer answer = send("POST", demo.url(u"/api/v1/auth/dev"_qs), {},
+            { { u"email"_qs, u"front desk"_qs }, { u"name"_qs, u"Desk"_qs }, { u"oneDevice"_qs, false } });
+        QCOMPARE(answer.status, 400);
+        QCOMPARE(answer.body.value(u"code"_qs).toString(), u"invalid_email"_qs);
+        QVERIFY(!answer.body.contains(u"accessToken"_qs));
+    }
+
+    void refreshKeepsTheUser()
+    {
+        DemoProcess demo;
+        DemoDesk desk(demo.baseUrl);
+        QVERIFY(desk.signedIn(noHotelEmail, u"Mitali Ghosh"_qs));
+        const QString before = desk.accessToken();
+
+        auto refresh = desk.api()->refreshSession();
+        QVERIFY(finishes(refresh));
+        const QJsonObject answer = valueOf(refresh).value_or(std::nullopt).value_or(QJsonObject());
+        QCOMPARE(
+            answer.value(u"me"_qs).toObject().value(u"user"_qs).toObject().value(u"email"_qs).toString(), noHotelEmail);
+        QVERIFY(desk.accessToken() != before);
+        QCOMPARE(desk.me()->user().email(), noHotelEmail);
+        const RawAnswer me = send("GET", demo.url(u"/api/v1/me"_qs), desk.accessToken());
+        QCOMPARE(me.body.value(u"user"_qs).toObject().value(u"email"_qs).toString(), noHotelEmail);
+    }
+
+    void aUserWithoutHotelsSignsUpAndOpensTheNewHotel()
+    {
+        DemoProcess demo;
+        DemoDesk desk(demo.baseUrl);
+        QVERIFY(desk.signedIn(noHotelEmail, u"Mitali Ghosh"_qs));
+        QVERIFY(desk.me()->hotels().isEmpty());
+
+        auto sendCode = desk.api()->post(u"/api/v1/signup/code"_qs, QJsonObject { { u"mobile"_qs, signupMobile } });
+        QVERIFY(finishes(sendCode));
+        const QJsonObject code = valueOf(sendCode).value_or(QJsonValue()).toObject();
+        QCOMPARE(code.value(u"sentTo"_qs).toString(), u"+91 98300 12345"_qs);
+        QCOMPARE(code.value(u"again"_qs).toInt(), 30);
+        const QString devCode = code.value(u"devCode"_qs).toString();
+        QVERIFY2(QRegularExpression(u"^\\d{6}$"_qs).match(devCode).hasMatch(), qPrintable(devCode));
+
+        auto signUp = desk.api()->post(u"/api/v1/signup"_qs, signupBody(devCode));
+        QVERIFY(finishes(signUp));
+        const std::optional<QJsonValue> signedUp = valueOf(signUp); // read once: reading moves the value out
+        QVERIFY(signedUp);
+        const QJsonObject answer = signedUp->toObject();
+        const QString hotelId = answer.value(u"hotelId"_qs).toString();
+        const Me me = Me::fromJson(answer.value(u"me"_qs).toObject());
+        QCOMPARE(me.user().email(), noHotelEmail);
+        QCOMPARE(idsOf(me.hotels()), QStringList { hotelId });
+        const HotelSummary hotel = me.hotels().first();
+        QCOMPARE(hotel.name(), u"Nodi Homestay"_qs);
+        QCOMPARE(hotel.town(), u"Shantiniketan"_qs);
+        QVERIFY(hotel.isOwnerOrAdmin());
+        QVERIFY(hotel.can(u"team.manage"_qs));
+
+        auto open = desk.container.notifier(currentHotelProvider).open(hotel);
+        QVERIFY(finishes(open));
+        QVERIFY(!failureOf(open));
+        QCOMPARE(desk.container.read(currentHotelProvider)->id(), hotelId);
+        QVERIFY(desk.reloaded());
+        QCOMPARE(idsOf(desk.me()->hotels()), QStringList { hotelId });
+
+        const RawAnswer reused = send("POST", demo.url(u"/api/v1/signup"_qs), desk.accessToken(), signupBody(devCode));
+        QCOMPARE(reused.status, 400);
+        QCOMPARE(reused.body.value(u"code"_qs).toString(), u"code_expired"_qs);
+    }
+
+    void aWrongCodeIsRefusedAndTheFifthEndsTheCode()
+    {
+        DemoProcess demo;
+        DemoDesk desk(demo.baseUrl);
+        QVERIFY(desk.signedIn(noHotelEmail));
+        const QString code = sentCode(demo, desk);
+        QVERIFY(!code.isEmpty());
+
+        auto wrong = desk.api()->post(u"/api/v1/signup"_qs, signupBody(wrongCode(code)));
+        QVERIFY(finishes(wrong));
+        const auto failure = apiFailureOf(wrong);
+        QCOMPARE(failure.value_or(ApiException({}, {}, {}, {})).code().value_or(QString()), u"code_wrong"_qs);
+        QCOMPARE(failure->message(), u"That code is not right."_qs);
+        for (int tries = 2; tries <= 5; ++tries) {
+            const RawAnswer answer
+                = send("POST", demo.url(u"/api/v1/signup"_qs), desk.accessToken(), signupBody(wrongCode(code)));
+            QCOMPARE(answer.body.value(u"code"_qs).toString(), u"code_wrong"_qs);
+        }
+        const RawAnswer right = send("POST", demo.url(u"/api/v1/signup"_qs), desk.accessToken(), signupBody(code));
+        QCOMPARE(right.status, 400);
+        QCOMPARE(right.body.value(u"code"_qs).toString(), u"code_expired"_qs);
+        QVERIFY(desk.reloaded());
+        QVERIFY(desk.me()->hotels().isEmpty());
+    }
+
+    void aSignUpThatBreaksARuleIsRefused_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("hotel name of one letter") << u"hotelName"_qs << QJsonValue(u" A "_qs) << u"invalid"_qs;
+        QTest::newRow("no state") << u"state"_qs << QJsonValue(QJsonValue::Null) << u"invalid"_qs;
+        QTest::newRow("not a mobile") << u"mobile"_qs << QJsonValue(u"5830012345"_qs) << u"invalid"_qs;
+        QTest::newRow("wrong GSTIN") << u"gstin"_qs << QJsonValue(u"22AAAAA0000A1X5"_qs) << u"invalid"_qs;
+        QTest::newRow("terms not agreed") << u"agreed"_qs << QJsonValue(false) << u"terms_not_agreed"_qs;
+        QTest::newRow("a number without a code") << u"mobile"_qs << QJsonValue(u"9830099999"_qs) << u"code_expired"_qs;
+    }
+    void aSignUpThatBreaksARuleIsRefused()
+    {
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, code);
+        DemoProcess demo;
+        DemoDesk desk(demo.baseUrl);
+        QVERIFY(desk.signedIn(noHotelEmail));
+        QJsonObject body = signupBody(sentCode(demo, desk));
+        body.insert(key, value);
+
+        const RawAnswer answer = send("POST", demo.url(u"/api/v1/signup"_qs), desk.accessToken(), body);
+        QCOMPARE(answer.status, 400);
+        QCOMPARE(answer.body.value(u"code"_qs).toString(), code);
+        QVERIFY(!answer.body.value(u"detail"_qs).toString().isEmpty());
+    }
+
+    void anAdministratorCreatesAHotelThatItsOwnerSees_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<int>("ownersHotels");
+        QTest::newRow("a known owner") << u" Ananya.Sen@sagarika.in "_qs << 3;
+        QTest::newRow("a new address") << u"kabir.roy@x.in"_qs << 1;
+    }
+    void anAdministratorCreatesAHotelThatItsOwnerSees()
+    {
+        QFETCH(QString, owner);
+        QFETCH(int, ownersHotels);
+        DemoProcess demo;
+        DemoDesk admin(demo.baseUrl);
+        QVERIFY(admin.signedIn(adminEmail));
+        const QJsonObject body { { u"name"_qs, u" Kopai Riverside "_qs }, { u"town"_qs, u"Bolpur"_qs },
+            { u"ownerEmail"_qs, owner } };
+
+        auto create = admin.api()->post(u"/api/v1/hotels"_qs, body);
+        QVERIFY(finishes(create));
+        const std::optional<QJsonValue> created = valueOf(create);
+        QVERIFY(created);
+        const QString id = created->toObject().value(u"id"_qs).toString();
+        QVERIFY(admin.reloaded());
+        QCOMPARE(admin.me()->hotels().size(), 3);
+        QCOMPARE(admin.me()->hotels().last().id(), id);
+        QCOMPARE(admin.hotel(id)->name(), u"Kopai Riverside"_qs);
+        QCOMPARE(admin.hotel(id)->roleKind().value_or(QString()), u"Admin"_qs);
+
+        DemoDesk ownerDesk(demo.baseUrl);
+        QVERIFY(ownerDesk.signedIn(owner.trimmed(), {}));
+        QCOMPARE(ownerDesk.me()->hotels().size(), ownersHotels);
+        QCOMPARE(ownerDesk.hotel(id).value_or(HotelSummary()).roleKind().value_or(QString()), u"Owner"_qs);
+        DemoDesk other(demo.baseUrl);
+        QVERIFY(other.signedIn(noHotelEmail));
+        QVERIFY(!other.hotel(id));
+    }
+
+    void aNewHotelWithEmptyInputsIsRefusedInTheServicesWords()
+    {
+        DemoProcess demo;
+        DemoDesk admin(demo.baseUrl);
+        QVERIFY(admin.signedIn(adminEmail));
+        auto create = admin.api()->post(u"/api/v1/hotels"_qs,
+            QJsonObject { { u"name"_qs, QString() }, { u"town"_qs, QString() }, { u"ownerEmail"_qs, QString() } });
+        QVERIFY(finishes(create));
+        const auto failure = apiFailureOf(create);
+        QCOMPARE(failure.value_or(ApiException({}, {}, {}, {})).status(), 400);
+        QCOMPARE(failure->message(), u"Write the hotel's name."_qs);
+    }
+
+    void onlyAnAdministratorMayCreateHotels()
+    {
+        DemoProcess demo;
+        DemoDesk desk(demo.baseUrl);
+        QVERIFY(desk.signedIn());
+        auto create = desk.api()->post(u"/api/v1/hotels"_qs,
+            QJsonObject { { u"name"_qs, u"Kopai Riverside"_qs }, { u"town"_qs, u"Bolpur"_qs },
+                { u"ownerEmail"_qs, ownerEmail } });
+        QVERIFY(finishes(create));
+        const auto failure = apiFailureOf(create);
+        QCOMPARE(failure.value_or(ApiException({}, {}, {}, {})).status(), 403);
+        QCOMPARE(failure->code().value_or(QString()), u"forbidden"_qs);
+        QVERIFY(desk.reloaded());
+        QCOMPARE(desk.me()->hotels().size(), 2);
+    }
+
+    void aUserFileThatIsNoMeIsRefusedAtStart()
+    {
+        QTemporaryDir data;
+        writeJson(data, u"routes.json"_qs, QJsonDocument(QJsonArray()));
+        QVERIFY(QDir(data.path()).mkdir(u"users"_qs));
+        writeJson(data, u"users/broken.json"_qs, QJsonDocument(QJsonObject { { u"user"_qs, QJsonObject {} } }));
+        DemoProcess demo({ u"--data"_qs, data.path() });
+        QCOMPARE(demo.process.state(), QProcess::NotRunning);
+        QCOMPARE(demo.process.exitCode(), 1);
+        QVERIFY(demo.process.readAllStandardError().contains("users/broken.json"));
     }
 
     void theHubRefusesAnUnknownToken()

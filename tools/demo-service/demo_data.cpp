@@ -90,6 +90,16 @@ DemoData DemoData::load(const QString &folder)
 
 std::optional<QJsonValue> DemoData::document(const QString &file) const { return documentAt(file, 0); }
 
+QStringList DemoData::jsonFilesIn(const QString &subfolder) const
+{
+    QStringList files;
+    const QStringList names
+        = QDir(folder.filePath(subfolder)).entryList({ QStringLiteral("*.json") }, QDir::Files, QDir::Name);
+    for (const QString &name : names)
+        files << subfolder + QLatin1Char('/') + name;
+    return files;
+}
+
 std::optional<QJsonValue> DemoData::documentAt(const QString &file, int depth) const
 {
     const QString path = QDir::cleanPath(folder.absoluteFilePath(file));

@@ -9,6 +9,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <stdexcept>
@@ -39,6 +40,9 @@ public:
     // A data file's JSON with every {"$include": file} object replaced by that file's JSON.
     // None when the file does not exist; throws DemoDataError when it cannot be read.
     std::optional<QJsonValue> document(const QString &file) const;
+    // The JSON files of one folder inside the data folder, named as document() takes them
+    // ("users/a.json"), sorted by name; none when the folder does not exist.
+    QStringList jsonFilesIn(const QString &subfolder) const;
     // The route's answer file with its ":name" parts filled in; none when a part is not a plain
     // name (letters, digits, "-" and "_"), so a request path never reaches outside the folder.
     static std::optional<QString> answerFile(const QString &pattern, const QHash<QString, QString> &params);

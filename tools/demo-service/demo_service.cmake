@@ -5,7 +5,10 @@ add_executable(demo-service
   ${CMAKE_CURRENT_LIST_DIR}/main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_data.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_data.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_service.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_service.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_answers.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_answers.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_sessions.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_sessions.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_signup.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_signup.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_users.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_users.h
   ${CMAKE_CURRENT_LIST_DIR}/stop_signals.cpp ${CMAKE_CURRENT_LIST_DIR}/stop_signals.h
 )
 target_compile_definitions(demo-service PRIVATE TOLLORA_DEMO_DATA="${PROJECT_SOURCE_DIR}/tools/demo-data")

@@ -1,15 +1,10 @@
 #include "demo_service.h"
 
+#include "demo_answers.h"
+
 namespace {
 
-const QString meFile = QStringLiteral("me.json");
 const QString hubPath = QStringLiteral("/hubs/hotel");
-
-FakeAnswer unauthorized()
-{
-    return FakeAnswer::problem(
-        401, QStringLiteral("Unauthorized"), QStringLiteral("Please sign in again."), QStringLiteral("unauthorized"));
-}
 
 FakeAnswer unreadable(const DemoDataError &failure)
 {
@@ -31,6 +26,25 @@ QString bearerOf(const FakeRequest &request)
 
 bool isSuccess(int status) { return status >= 200 && status < 300; }
 
+// The demo lets every account sign in on many devices, so it never asks to move one and hands
+// out no tickets to confirm.
+FakeAnswer noSuchTicket()
+{
+    return refused(QStringLiteral("This sign-in has ended. Please sign in again."), QStringLiteral("ticket_unknown"));
+}
+
+// The first rule that a new hotel's body breaks, as the service words it.
+std::optional<QString> newHotelFault(const QJsonObject &body)
+{
+    if (!isName(body, QStringLiteral("name")))
+        return QStringLiteral("Write the hotel's name.");
+    if (!isName(body, QStringLiteral("town")))
+        return QStringLiteral("Write the town.");
+    if (!DemoUsers::isEmailAddress(body.value(QLatin1String("ownerEmail")).toString()))
+        return QStringLiteral("Write the owner's Gmail address.");
+    return std::nullopt;
+}
+
 } // namespace
 
 DemoService::DemoService(DemoData data, QObject *parent)
@@ -43,6 +57,7 @@ DemoService::DemoService(DemoData data, QObject *parent)
     for (const DemoRoute &route : this->data.routes())
         serveData(route);
     serveSessions();
+    serveUsers();
 }
 
 void DemoService::serveData(const DemoRoute &route)
@@ -73,12 +88,12 @@ FakeAnswer DemoService::answerFromData(const DemoRoute &route, const FakeRequest
 // Registered after the data routes, so these answer even when the data names the same paths.
 void DemoService::serveSessions()
 {
-    const auto signIn = [this](const FakeRequest &) { return sessionAnswer([this] { return sessions.open(); }); };
-    service.on("POST", QStringLiteral("/api/v1/auth/dev"), signIn);
-    service.on("POST", QStringLiteral("/api/v1/auth/confirm"), signIn);
+    service.on(
+        "POST", QStringLiteral("/api/v1/auth/dev"), [this](const FakeRequest &request) { return signIn(request); });
+    service.on("POST", QStringLiteral("/api/v1/auth/confirm"), [](const FakeRequest &) { return noSuchTicket(); });
     service.on("POST", QStringLiteral("/api/v1/auth/refresh"), [this](const FakeRequest &request) {
-        const QString refreshToken = request.json().value(QLatin1String("refreshToken")).toString();
-        return sessionAnswer([&] { return sessions.refresh(refreshToken); });
+        const auto renewed = sessions.refresh(request.json().value(QLatin1String("refreshToken")).toString());
+        return renewed ? sessionAnswer(renewed->first, renewed->second) : unauthorized();
     });
     service.on("POST", QStringLiteral("/api/v1/auth/logout"), [this](const FakeRequest &request) {
         sessions.close(bearerOf(request));
@@ -86,20 +101,56 @@ void DemoService::serveSessions()
     });
 }
 
-FakeAnswer DemoService::sessionAnswer(const std::function<std::optional<DemoTokens>()> &tokens)
+void DemoService::serveUsers()
 {
-    try {
-        const std::optional<QJsonValue> me = data.document(meFile);
-        if (!me)
-            return FakeAnswer::notFound();
-        const std::optional<DemoTokens> issued = tokens();
-        if (!issued)
-            return unauthorized();
-        return FakeAnswer::json(QJsonObject { { QStringLiteral("accessToken"), issued->accessToken },
-            { QStringLiteral("refreshToken"), issued->refreshToken }, { QStringLiteral("me"), *me } });
-    } catch (const DemoDataError &failure) {
-        return unreadable(failure);
-    }
+    onSignedIn("GET", QStringLiteral("/api/v1/me"),
+        [this](const QString &user, const FakeRequest &) { return FakeAnswer::json(users.meOf(user)); });
+    onSignedIn("POST", QStringLiteral("/api/v1/hotels/:hotelId/open"),
+        [this](const QString &user, const FakeRequest &request) {
+            const std::optional<QJsonObject> hotel = users.hotelOf(user, request.param(QStringLiteral("hotelId")));
+            return hotel ? FakeAnswer::json(*hotel) : FakeAnswer::notFound();
+        });
+    onSignedIn("POST", QStringLiteral("/api/v1/signup/code"),
+        [this](const QString &user, const FakeRequest &request) { return signup.sendCode(user, request.json()); });
+    onSignedIn("POST", QStringLiteral("/api/v1/signup"),
+        [this](const QString &user, const FakeRequest &request) { return signup.signUp(user, request.json()); });
+    onSignedIn("POST", QStringLiteral("/api/v1/hotels"),
+        [this](const QString &user, const FakeRequest &request) { return createHotel(user, request.json()); });
+}
+
+void DemoService::onSignedIn(const QByteArray &method, const QString &pattern, UserHandler handler)
+{
+    service.on(method, pattern, [this, handler = std::move(handler)](const FakeRequest &request) {
+        const std::optional<QString> user = sessions.userOf(bearerOf(request));
+        return user ? handler(*user, request) : unauthorized();
+    });
+}
+
+FakeAnswer DemoService::signIn(const FakeRequest &request)
+{
+    const QJsonObject body = request.json();
+    const std::optional<QString> user
+        = users.signIn(body.value(QLatin1String("email")).toString(), body.value(QLatin1String("name")).toString());
+    if (!user)
+        return refused(QStringLiteral("Type an e-mail address to sign in."), QStringLiteral("invalid_email"));
+    return sessionAnswer(sessions.open(*user), *user);
+}
+
+FakeAnswer DemoService::sessionAnswer(const DemoTokens &tokens, const QString &user) const
+{
+    return FakeAnswer::json(QJsonObject { { QStringLiteral("accessToken"), tokens.accessToken },
+        { QStringLiteral("refreshToken"), tokens.refreshToken }, { QStringLiteral("me"), users.meOf(user) } });
+}
+
+FakeAnswer DemoService::createHotel(const QString &user, const QJsonObject &body)
+{
+    if (!users.isSuperAdmin(user))
+        return forbidden();
+    if (const std::optional<QString> fault = newHotelFault(body))
+        return refused(*fault, QStringLiteral("invalid"));
+    const QString id = users.addHotel(trimmedText(body, QStringLiteral("ownerEmail")),
+        { trimmedText(body, QStringLiteral("name")), trimmedText(body, QStringLiteral("town")) });
+    return FakeAnswer::json(users.hotelOf(user, id).value_or(QJsonObject()), 201);
 }
 
 void DemoService::admitToHub(FakeHubConnection *connection)

@@ -1,11 +1,15 @@
 #pragma once
-// The demo service: the fake service answering from a data folder, with the session routes
-// (test sign-in, confirm, refresh, logout) in code, since their tokens are made as they are
-// asked for. Paths under "/api/v1/" outside "/api/v1/auth/" need a live access token, else
-// 401. Writes are answered from the data and not kept; each one is announced on the hub.
+// The demo service: the fake service answering from a data folder, with the calls that make or
+// read sessions, users and hotels in code: test sign-in, confirm, refresh, logout, the Me, opening
+// a hotel, self sign-up and new hotels. Each session remembers its user. Paths under "/api/v1/"
+// outside "/api/v1/auth/" need a live access token, else 401. Writes of the data routes are
+// answered from the data and not kept, and each is announced on the hub; hotels and users made
+// while it runs are kept in memory until it stops.
 
 #include "demo_data.h"
 #include "demo_sessions.h"
+#include "demo_signup.h"
+#include "demo_users.h"
 #include "fake_hub.h"
 #include "fake_service.h"
 
@@ -13,10 +17,10 @@
 #include <QUrl>
 
 #include <functional>
-#include <optional>
 
 class DemoService : public QObject {
 public:
+    // Throws DemoDataError when the users of the data cannot be read.
     explicit DemoService(DemoData data, QObject *parent = nullptr);
 
     // On 127.0.0.1; port 0 picks a free one. False when the port is taken.
@@ -24,15 +28,23 @@ public:
     QUrl baseUrl() const { return service.baseUrl(); }
 
 private:
+    using UserHandler = std::function<FakeAnswer(const QString &user, const FakeRequest &request)>;
+
     void serveData(const DemoRoute &route);
     void serveSessions();
+    void serveUsers();
+    // Registers a route that only a live session reaches; the handler gets its user.
+    void onSignedIn(const QByteArray &method, const QString &pattern, UserHandler handler);
     FakeAnswer answerFromData(const DemoRoute &route, const FakeRequest &request);
-    // The tokens are asked for only once the Me is read, so broken data hands out none.
-    FakeAnswer sessionAnswer(const std::function<std::optional<DemoTokens>()> &tokens);
+    FakeAnswer signIn(const FakeRequest &request);
+    FakeAnswer sessionAnswer(const DemoTokens &tokens, const QString &user) const;
+    FakeAnswer createHotel(const QString &user, const QJsonObject &body);
     void admitToHub(FakeHubConnection *connection);
     void announce(const QJsonObject &note, const QString &hotelId);
 
     DemoData data;
+    DemoUsers users { data };
+    DemoSignup signup { users };
     DemoSessions sessions;
     FakeService service;
     FakeHub hub { service };

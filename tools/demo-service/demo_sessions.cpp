@@ -40,34 +40,37 @@ qint64 now() { return Clock::current().nowSeconds(); }
 
 } // namespace
 
-DemoTokens DemoSessions::open()
+DemoTokens DemoSessions::open(const QString &user)
 {
     dropExpired();
     const qint64 start = now();
-    Session session { {}, start + std::chrono::seconds(accessLife).count(),
+    Session session { {}, user, start + std::chrono::seconds(accessLife).count(),
         start + std::chrono::seconds(refreshLife).count() };
     session.tokens = { accessToken(session.accessExpiry), QString::fromLatin1(secret()) };
     sessions << session;
     return session.tokens;
 }
 
-std::optional<DemoTokens> DemoSessions::refresh(const QString &refreshToken)
+std::optional<std::pair<DemoTokens, QString>> DemoSessions::refresh(const QString &refreshToken)
 {
     dropExpired();
     const auto found = std::find_if(
         sessions.cbegin(), sessions.cend(), [&](const Session &s) { return s.tokens.refreshToken == refreshToken; });
     if (refreshToken.isEmpty() || found == sessions.cend())
         return std::nullopt;
+    const QString user = found->user;
     sessions.erase(found);
-    return open();
+    return std::pair(open(user), user);
 }
 
-bool DemoSessions::accepts(const QString &accessToken) const
+std::optional<QString> DemoSessions::userOf(const QString &accessToken) const
 {
     const qint64 moment = now();
-    return !accessToken.isEmpty() && std::any_of(sessions.cbegin(), sessions.cend(), [&](const Session &s) {
-        return s.tokens.accessToken == accessToken && s.accessExpiry > moment;
-    });
+    const auto found = std::find_if(sessions.cbegin(), sessions.cend(),
+        [&](const Session &s) { return s.tokens.accessToken == accessToken && s.accessExpiry > moment; });
+    if (accessToken.isEmpty() || found == sessions.cend())
+        return std::nullopt;
+    return found->user;
 }
 
 void DemoSessions::close(const QString &accessToken)
