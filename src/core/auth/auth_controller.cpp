@@ -141,7 +141,7 @@ QCoro::Task<> AuthController::signInWithBrowser()
 QCoro::Task<AuthController::Done> AuthController::runBrowserSignIn()
 {
     const Alive alive(this);
-    UrlLauncher *launcher = ref().read(platformProvider)->get<UrlLauncher>();
+    UrlLauncher *launcher = platformPlugin<UrlLauncher>(ref().container());
     if (!launcher)
         throw DesktopSignInCancelled();
     const DesktopGoogleCode granted = co_await ::signInWithBrowser(*launcher);

@@ -23,7 +23,7 @@ void handRefreshedMeTo(AuthController &auth, const QJsonObject &answer)
 } // namespace
 
 const Provider<std::shared_ptr<ApiClient>> apiProvider([](Ref &ref) {
-    auto store = std::make_unique<TokenStore>(ref.read(platformProvider)->get<SecureStorage>());
+    auto store = std::make_unique<TokenStore>(platformPlugin<SecureStorage>(ref.container()));
     // The session notifier is looked up when the call comes, never while the client is built.
     auto api = std::make_shared<ApiClient>(
         AppConfig::apiUrl(), [ref] { ref.notifier(authProvider).sessionLost(); }, std::move(store));
