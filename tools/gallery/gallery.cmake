@@ -8,6 +8,7 @@ add_executable(gallery
   ${CMAKE_CURRENT_LIST_DIR}/controls_section.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rooms_section.cpp
   ${CMAKE_CURRENT_LIST_DIR}/brand_section.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/band_section.cpp
   # Drawn as the view tests draw their pictures.
   ${PROJECT_SOURCE_DIR}/tests/support/shoot.cpp ${PROJECT_SOURCE_DIR}/tests/support/shoot.h
 )

@@ -23,3 +23,4 @@ const QList<GallerySection> &gallerySections();
 GallerySection controlsSection();
 GallerySection roomsSection();
 GallerySection brandSection();
+GallerySection bandSection();
