@@ -3,10 +3,10 @@
 
 #include "app/engine.h"
 #include "app/tollora_app.h"
-#include "core/layout/page_placeholder.h"
 #include "core/routing/page_stack.h"
 #include "core/routing/router.h"
 #include "core/routing/router_view.h"
+#include "features/splash/splash_screen.h"
 #include "shoot.h"
 #include "test_main.h"
 
@@ -44,9 +44,8 @@ private Q_SLOTS:
         QVERIFY(app);
         QCOMPARE(app->windowTitle(), QStringLiteral("Tollora"));
         QCOMPARE(app->routerView().router().location().path(), QStringLiteral("/"));
-        auto *splash = dynamic_cast<PagePlaceholder *>(app->routerView().stack().top());
+        auto *splash = qobject_cast<SplashScreen *>(app->routerView().stack().top());
         QVERIFY(splash);
-        QCOMPARE(splash->name(), QStringLiteral("SplashScreen"));
         QVERIFY(splash->isVisible());
         QCOMPARE(splash->size(), QSize(1280, 720));
 

@@ -183,6 +183,20 @@ private Q_SLOTS:
         QCOMPARE(router.location().path(), u"/signin"_s);
     }
 
+    void homeIsWhereTheUnmatchedFunctionSendsTheCurrentLocation()
+    {
+        QString asked;
+        Router router(table(), moving({}), [&](const Location &at) {
+            asked = at.path();
+            return Location::parse(u"/hotels"_s);
+        });
+        router.go(Location::parse(u"/signin"_s));
+        QCOMPARE(router.home().path(), u"/hotels"_s);
+        QCOMPARE(asked, u"/signin"_s);
+        // Asking is no navigation.
+        QCOMPARE(router.location().path(), u"/signin"_s);
+    }
+
     void theSameLocationAgainIsNoNavigationUnlessItCarriesAValue()
     {
         Router router(table(), moving({}), toStart());

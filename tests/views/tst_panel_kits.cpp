@@ -1,4 +1,6 @@
 #include "core/async/sleep.h"
+#include "core/auth/session_providers.h"
+#include "core/net/api_client.h"
 #include "core/format/l10n_x.h"
 #include "core/overlay/overlay.h"
 #include "core/overlay/overlay_entry.h"
@@ -15,13 +17,17 @@
 #include "features/setup/setup_widgets/field_box.h"
 #include "features/setup/setup_widgets/kbd.h"
 #include "features/setup/setup_widgets/notes.h"
+#include "features/setup/setup_widgets/panel_chrome.h"
 #include "features/setup/setup_widgets/panel_frame.h"
 #include "features/setup/setup_widgets/setup_input.h"
 #include "features/setup/setup_widgets/small_controls.h"
+#include "session_desk.h"
 #include "shoot.h"
 #include "test_main.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -128,6 +134,42 @@ void press(QWidget *to, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoMod
 {
     QKeyEvent event(QEvent::KeyPress, key, modifiers, key == Qt::Key_Return ? u"\r"_s : QString(), repeat);
     QCoreApplication::sendEvent(to, &event);
+}
+
+// The kit's widgets carry no meta-object of their own: findChildren would take any widget.
+template <typename T> QList<T *> kidsOf(const QWidget *parent)
+{
+    QList<T *> found;
+    for (QWidget *child : parent->findChildren<QWidget *>())
+        if (auto *one = dynamic_cast<T *>(child))
+            found << one;
+    return found;
+}
+
+// A desk foot alone in a window `width` wide, for its arrangement.
+struct FootOn {
+    QWidget window;
+    DeskFoot *foot = nullptr;
+
+    FootOn(int width, DeskFootOptions options)
+    {
+        showWithContext(&window, { .width = width, .height = 400 });
+        auto *column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        foot = new DeskFoot(std::move(options));
+        column->addWidget(foot, 0, Qt::AlignBottom);
+        settle();
+    }
+    QList<OutlinedCloseButton *> closes() const { return kidsOf<OutlinedCloseButton>(foot); }
+    QList<FootFigure *> figures() const { return kidsOf<FootFigure>(foot); }
+    Kbd *hint() const { return foot->findChild<Kbd *>(u"key-hint"_s); }
+    // The geometry of `w` in the foot's own coordinates.
+    QRect placeOf(const QWidget *w) const { return QRect(w->mapTo(foot, QPoint(0, 0)), w->size()); }
+};
+
+QList<QWidget *> twoFigures()
+{
+    return { new FootFigure(u"Total"_s, u"₹5,600"_s), new FootFigure(u"Due"_s, u"₹3,600"_s) };
 }
 
 } // namespace
@@ -388,6 +430,271 @@ private Q_SLOTS:
         auto *bar = new DueBar(due, {}, &window);
         QCOMPARE(bar->leftText(), left);
         QCOMPARE(bar->amountText(), amount);
+    }
+
+    void numberStepperDisablesEachStepThatLeavesTheBounds_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<bool>("lowers");
+        QTest::addColumn<bool>("raises");
+        QTest::newRow("between") << 2 << 1 << 4 << true << true;
+        QTest::newRow("at max") << 4 << 1 << 4 << true << false;
+        QTest::newRow("at min") << 1 << 1 << 4 << false << true;
+        QTest::newRow("min = max") << 3 << 3 << 3 << false << false;
+    }
+    void numberStepperDisablesEachStepThatLeavesTheBounds()
+    {
+        QFETCH(int, value);
+        QFETCH(int, min);
+        QFETCH(int, max);
+        QFETCH(bool, lowers);
+        QFETCH(bool, raises);
+        QWidget window;
+        showWithContext(&window, { .width = 1000, .language = Language::Bn });
+        QList<int> asked;
+        auto *stepper = new NumberStepper(
+            value, min, max, [&](int next) { asked << next; }, u"Beds"_s, &window);
+        stepper->show();
+        QCOMPARE(stepper->lowerButton()->isEnabled(), lowers);
+        QCOMPARE(stepper->raiseButton()->isEnabled(), raises);
+        QCOMPARE(stepper->lowerButton()->toolTip(), u"\u2212"_s);
+        QCOMPARE(stepper->raiseButton()->toolTip(), u"+"_s);
+        QTest::mouseClick(stepper->lowerButton(), Qt::LeftButton);
+        QTest::mouseClick(stepper->raiseButton(), Qt::LeftButton);
+        QList<int> expected;
+        if (lowers)
+            expected << value - 1;
+        if (raises)
+            expected << value + 1;
+        QCOMPARE(asked, expected);
+        // One node for screen readers: the label, and the number in the locale's digits.
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(stepper);
+        QCOMPARE(node->role(), QAccessible::SpinBox);
+        QCOMPARE(node->text(QAccessible::Name), u"Beds"_s);
+        QCOMPARE(node->text(QAccessible::Value), L10nX::n(Ctx::of(stepper), value));
+    }
+
+    void numberStepperGrowsItsButtonsOnPhones()
+    {
+        QWidget window;
+        showWithContext(&window, { .width = 390 });
+        auto *stepper = new NumberStepper(
+            2, 1, 4, [](int) {}, u"Beds"_s, &window);
+        stepper->show();
+        QCOMPARE(stepper->lowerButton()->sizeHint(), QSize(44, 44));
+        showWithContext(&window, { .width = 1000 });
+        QCOMPARE(stepper->lowerButton()->sizeHint(), QSize(34, 34));
+    }
+
+    void choiceRowShowsTheChosenValueInDangerOnlyWhenItIsTheDangerValue_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<bool>("danger");
+        QTest::newRow("under repair chosen") << 2 << 1 << true;
+        QTest::newRow("in service chosen") << 1 << 0 << false;
+        QTest::newRow("in no choice") << 7 << -1 << false;
+    }
+    void choiceRowShowsTheChosenValueInDangerOnlyWhenItIsTheDangerValue()
+    {
+        QFETCH(int, value);
+        QFETCH(int, chosen);
+        QFETCH(bool, danger);
+        QWidget window;
+        showWithContext(&window, { .width = 1000 });
+        QVariantList tapped;
+        auto *row = new ChoiceRow({ { 1, u"In service"_s, u"check_circle"_s }, { 2, u"Under repair"_s, u"build"_s } },
+            value, [&](const QVariant &v) { tapped << v; }, 2, &window);
+        row->show();
+        const TolloraColors &c = Ctx::of(row).colors;
+        QCOMPARE(row->chosenIndex(), chosen);
+        for (int i = 0; i < 2; ++i) {
+            const QColor expected = i != chosen ? c.muted : danger ? c.danger : c.ink;
+            QCOMPARE(row->inkOf(i), expected);
+            QCOMPARE(row->pieceAt(i)->isSelected(), i == chosen);
+        }
+        // A tap reports its choice, also when it is the chosen one already.
+        row->pieceAt(1)->tap();
+        row->pieceAt(1)->tap();
+        QCOMPARE(tapped, QVariantList({ 2, 2 }));
+    }
+
+    void choiceRowWrapsAChoiceThatDoesNotFit()
+    {
+        QWidget window;
+        showWithContext(&window, { .width = 1000 });
+        auto *column = new QVBoxLayout(&window);
+        auto *row = new ChoiceRow({ { 1, u"In service"_s, {} }, { 2, u"Under repair"_s, {} }, { 3, u"Closed"_s, {} } },
+            1, [](const QVariant &) {});
+        column->addWidget(row);
+        column->addStretch();
+        settle();
+        const int oneLine = row->height();
+        QCOMPARE(row->pieceAt(2)->y(), row->pieceAt(0)->y());
+        row->setFixedWidth(row->pieceAt(0)->width() + row->pieceAt(1)->width() + 20);
+        settle();
+        QVERIFY(row->pieceAt(2)->y() > row->pieceAt(0)->y());
+        QVERIFY(row->height() > oneLine);
+    }
+
+    void infoNotePutsItsActionBesideFrom420InsideWidth_data()
+    {
+        QTest::addColumn<int>("inside");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("420") << 420 << true;
+        QTest::newRow("419") << 419 << false;
+    }
+    void infoNotePutsItsActionBesideFrom420InsideWidth()
+    {
+        QFETCH(int, inside);
+        QFETCH(bool, beside);
+        QWidget window;
+        showWithContext(&window, { .width = 1000 });
+        auto *action = new SmallButton(
+            u"Add"_s, [] {}, u"add"_s);
+        auto *note = new InfoNote(u"Rooms can be added later."_s, action, u"info_outline"_s, &window);
+        note->setGeometry(0, 0, inside + 2 * InfoNote::padding, 120);
+        note->show();
+        settle();
+        QCOMPARE(note->actionBeside(), beside);
+        const QLabel *text = note->findChild<QLabel *>();
+        if (beside) {
+            QVERIFY(action->x() > text->geometry().right());
+        } else {
+            QVERIFY(action->y() > text->geometry().bottom());
+            QCOMPARE(action->geometry().right(), note->width() - 1 - InfoNote::padding);
+        }
+    }
+
+    void deskFootWithoutMainShowsOnlyClose_data()
+    {
+        QTest::addColumn<bool>("sheet");
+        QTest::newRow("window") << false;
+        QTest::newRow("sheet") << true;
+    }
+    void deskFootWithoutMainShowsOnlyClose()
+    {
+        QFETCH(bool, sheet);
+        FootOn at(sheet ? 390 : 760, { .sheet = sheet, .figures = twoFigures() });
+        QCOMPARE(at.closes().size(), 1);
+        QVERIFY(!at.hint());
+        QVERIFY(at.figures().isEmpty());
+        const QRect close = at.placeOf(at.closes().first());
+        QCOMPARE(close.right(), at.foot->width() - 1 - panelSide(sheet));
+        if (sheet)
+            QCOMPARE(close.left(), panelSide(sheet));
+        else
+            QVERIFY(close.width() < 200);
+    }
+
+    void deskFootMainOnlyInAWindowShowsOnlyTheMainButtonAtTheRight()
+    {
+        auto *main = new GoButton(u"Save"_s, [] {});
+        FootOn at(760, { .figures = twoFigures(), .main = main, .mainOnly = true });
+        QVERIFY(at.closes().isEmpty());
+        QVERIFY(!at.hint());
+        QVERIFY(at.figures().isEmpty());
+        QCOMPARE(at.placeOf(main).right(), at.foot->width() - 1 - panelSide(false));
+    }
+
+    void deskFootOnASheetHasNoKeyHintNorClose_data()
+    {
+        QTest::addColumn<bool>("figures");
+        QTest::newRow("with figures") << true;
+        QTest::newRow("main alone") << false;
+    }
+    void deskFootOnASheetHasNoKeyHintNorClose()
+    {
+        QFETCH(bool, figures);
+        auto *main = new GoButton(u"Check in"_s, [] {});
+        FootOn at(390, { .sheet = true, .figures = figures ? twoFigures() : QList<QWidget *>(), .main = main });
+        QVERIFY(at.closes().isEmpty());
+        QVERIFY(!at.hint());
+        const QRect button = at.placeOf(main);
+        QCOMPARE(button.right(), at.foot->width() - 1 - panelSide(true));
+        if (figures) {
+            const QList<FootFigure *> shown = at.figures();
+            QCOMPARE(shown.size(), 2);
+            QVERIFY(at.placeOf(shown.last()).right() < button.left());
+        } else {
+            QCOMPARE(button.left(), panelSide(true));
+        }
+    }
+
+    void deskFootInAWindowSpreadsFiguresAndButtonsAndWrapsWhenNarrow_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("wrapped");
+        QTest::newRow("wide") << 760 << false;
+        QTest::newRow("narrow") << 420 << true;
+    }
+    void deskFootInAWindowSpreadsFiguresAndButtonsAndWrapsWhenNarrow()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, wrapped);
+        auto *main = new GoButton(u"Check in"_s, [] {}, { .tone = GoTone::create });
+        FootOn at(width, { .figures = twoFigures(), .main = main });
+        QCOMPARE(at.closes().size(), 1);
+        QVERIFY(at.hint());
+        QCOMPARE(at.hint()->label(), u"Enter saves · Esc closes"_s);
+        const QList<FootFigure *> figures = at.figures();
+        QCOMPARE(at.placeOf(figures.first()).left(), panelSide(false));
+        const QRect button = at.placeOf(main);
+        QCOMPARE(button.right(), at.foot->width() - 1 - panelSide(false));
+        QVERIFY(at.placeOf(at.hint()).right() < at.placeOf(at.closes().first()).left());
+        QVERIFY(at.placeOf(at.closes().first()).right() < button.left());
+        // Nothing is cut: every piece lies inside the foot.
+        QVERIFY(at.foot->rect().contains(button));
+        QCOMPARE(button.top() > at.placeOf(figures.first()).bottom(), wrapped);
+    }
+
+    void heldEnterOnADeskPanelSendsOneSlowRequest()
+    {
+        SessionDesk desk;
+        desk.service.on("POST", u"/api/v1/hotels/h1/stays/s1/checkin"_s, FakeAnswer::json(QJsonObject()).after(1500ms));
+        QWidget window;
+        showWithContext(&window, { .width = 1000, .height = 800 });
+        QPointer<DeskFrame> frame;
+        bool closed = false;
+        const auto build = [&](QWidget *, bool sheet) -> std::unique_ptr<QWidget> {
+            auto *foot = new DeskFoot({ .sheet = sheet, .main = new GoButton(u"Check in"_s, {}) });
+            auto made = std::make_unique<DeskFrame>(DeskFrameOptions { .sheet = sheet,
+                .title = u"Check in"_s,
+                .body = new SetupInput({ .key = u"guest"_s }),
+                .foot = foot,
+                .onSubmit = [&]() -> QCoro::Task<> {
+                    const std::shared_ptr<ApiClient> api = desk.container.read(apiProvider);
+                    co_await api->post(u"/api/v1/hotels/h1/stays/s1/checkin"_s);
+                    if (frame)
+                        Overlay::close(frame, true);
+                } });
+            frame = made.get();
+            return made;
+        };
+        const auto open = [&]() -> QCoro::Task<> {
+            co_await showDeskPanel(&window, build, 760);
+            closed = true;
+        };
+        open();
+        settle();
+        QVERIFY(frame);
+        QWidget *field = frame->findChild<QWidget *>(u"guest"_s);
+        press(field, Qt::Key_Return);
+        for (int i = 0; i < 8; ++i)
+            press(field, Qt::Key_Return, Qt::NoModifier, true);
+        QVERIFY(QTest::qWaitFor([&] { return !desk.service.log().isEmpty(); }));
+        for (int i = 0; i < 4; ++i)
+            press(field, Qt::Key_Enter, Qt::KeypadModifier, true);
+        QTest::qWait(50);
+        QVERIFY(frame->isBusy());
+        QTest::keyClick(field, Qt::Key_Escape);
+        settle();
+        QVERIFY(!closed);
+        desk.clock.advance(1500ms);
+        QVERIFY(QTest::qWaitFor([&] { return closed; }));
+        QCOMPARE(desk.service.requestsTo("POST", u"/api/v1/hotels/h1/stays/s1/checkin"_s).size(), 1);
     }
 
     void shots_data()

@@ -10,6 +10,7 @@
 #include "core/settings/locale_controller.h"
 #include "core/settings/theme_mode_controller.h"
 #include "core/theme/ctx_root.h"
+#include "features/splash/splash_screen.h"
 #include "fake_clock.h"
 #include "fake_plugins.h"
 #include "fixed_session.h"
@@ -48,11 +49,12 @@ struct App {
     Router &router() { return root->routerView().router(); }
     PageStack &stack() { return root->routerView().stack(); }
     PageStack *inner() { return stack().top()->findChild<PageStack *>(); }
-    PagePlaceholder *page()
+    QWidget *top()
     {
         PageStack *frame = inner();
-        return dynamic_cast<PagePlaceholder *>(frame ? frame->top() : stack().top());
+        return frame ? frame->top() : stack().top();
     }
+    PagePlaceholder *page() { return dynamic_cast<PagePlaceholder *>(top()); }
     QString at() { return router().location().text(); }
     void signIn()
     {
@@ -81,7 +83,7 @@ private Q_SLOTS:
         App fresh;
         QCOMPARE(fresh.root->windowTitle(), u"Tollora"_s);
         QCOMPARE(fresh.at(), u"/"_s);
-        QCOMPARE(fresh.page()->name(), u"SplashScreen"_s);
+        QVERIFY(qobject_cast<SplashScreen *>(fresh.top()));
         QVERIFY(fresh.root->context().ctx().colors.isDark);
         QCOMPARE(fresh.root->context().ctx().language, Language::En);
 

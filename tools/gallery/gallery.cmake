@@ -9,6 +9,7 @@ add_executable(gallery
   ${CMAKE_CURRENT_LIST_DIR}/rooms_section.cpp
   ${CMAKE_CURRENT_LIST_DIR}/brand_section.cpp
   ${CMAKE_CURRENT_LIST_DIR}/band_section.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/kits_section.cpp
   # Drawn as the view tests draw their pictures.
   ${PROJECT_SOURCE_DIR}/tests/support/shoot.cpp ${PROJECT_SOURCE_DIR}/tests/support/shoot.h
 )
@@ -16,5 +17,5 @@ target_include_directories(gallery PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
 target_compile_definitions(gallery PRIVATE
   TOLLORA_SOURCE_ASSETS="${PROJECT_SOURCE_DIR}/assets"
   TOLLORA_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")
-target_link_libraries(gallery PRIVATE tollora_core tollora_options)
+target_link_libraries(gallery PRIVATE tollora_features tollora_core tollora_options)
 target_precompile_headers(gallery REUSE_FROM tollora_framework)

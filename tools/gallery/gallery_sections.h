@@ -24,3 +24,4 @@ GallerySection controlsSection();
 GallerySection roomsSection();
 GallerySection brandSection();
 GallerySection bandSection();
+GallerySection kitsSection();

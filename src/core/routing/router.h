@@ -40,6 +40,10 @@ public:
 
     void setView(const QWidget *view) { shownIn = view; }
 
+    // Where a location that no route takes goes: the home of the present session, which a page
+    // that leaves by itself (the splash) goes to.
+    Location home() const { return unmatched(current); }
+
 Q_SIGNALS:
     // The location and its pages changed.
     void navigated(Motion how);

@@ -1,13 +1,366 @@
 #include "brand_panel.h"
 
-BrandPanel::BrandPanel(ProviderContainer &, QWidget *parent)
+#include "core/format/l10n_x.h"
+#include "core/theme/linear_gradient.h"
+#include "core/whatsapp/tollora_whatsapp.h"
+#include "core/whatsapp/whatsapp_icon.h"
+#include "core/widgets/controls/text_block.h"
+#include "core/widgets/rise_in.h"
+#include "demo_button.h"
+#include "demo_request.h"
+#include "glass.h"
+#include "headline.h"
+#include "mark_with_notes.h"
+#include "words_event.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The pane's insets, and the room between the mark and the text.
+constexpr QMargins paneInsets { 56, 28, 56, 44 };
+constexpr int markToText = 20;
+constexpr qreal headlineShare = 0.07;
+constexpr qreal headlineMax = 54;
+constexpr int benefitsFrom = 600;
+constexpr int bodyMaxWidth = 520;
+
+constexpr TextLook eyebrowLook { .size = 13, .weight = QFont::DemiBold, .letterSpacing = 1.0 };
+constexpr TextLook bodyLook { .size = 17, .lineHeight = 1.5 };
+constexpr TextLook numberLook { .size = 14 };
+
+LinearGradient paneGradient(bool dark)
+{
+    const auto c = [](QRgb argb) { return QColor::fromRgba(argb); };
+    if (dark)
+        return { { c(0xFF0A63D0), c(0xFF0442A6), c(0xFF022266) }, { 0, 0.45, 1 }, { -1, -1 }, { 1, 1 } };
+    return { { c(0xFF1EA4FD), c(0xFF0A73E8), c(0xFF0047B8), c(0xFF002F8C) }, { 0, 0.4, 0.75, 1 }, { -1, -1 }, { 1, 1 } };
+}
+
+TextBlock *quietText(const TextLook &look)
+{
+    return new TextBlock({}, look, QColor::fromRgba(Glass::quiet));
+}
+
+// Items in a row while they fit, else in runs under each other; each run centred across.
+class RunsRow final : public QWidget {
+public:
+    static constexpr int gap = 14;
+    static constexpr int runGap = 10;
+
+    RunsRow(std::initializer_list<QWidget *> items)
+        : items(items)
+    {
+        for (QWidget *item : items)
+            item->setParent(this);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return layOut(width, false); }
+    QSize sizeHint() const override
+    {
+        int width = 0;
+        for (QWidget *item : items)
+            width += item->sizeHint().width() + (width ? gap : 0);
+        return { width, heightForWidth(width) };
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest) {
+            layOut(width(), true);
+            updateGeometry();
+        }
+        return QWidget::event(event);
+    }
+    void resizeEvent(QResizeEvent *) override { layOut(width(), true); }
+
+private:
+    int layOut(int width, bool place) const
+    {
+        struct Run {
+            QList<QWidget *> items;
+            int height = 0;
+        };
+        QList<Run> runs { Run {} };
+        int x = 0;
+        for (QWidget *item : items) {
+            const QSize s = size(item, width);
+            if (!runs.last().items.isEmpty() && x + gap + s.width() > width) {
+                runs.append(Run {});
+                x = 0;
+            }
+            x += (runs.last().items.isEmpty() ? 0 : gap) + s.width();
+            runs.last().items.append(item);
+            runs.last().height = std::max(runs.last().height, s.height());
+        }
+        int y = 0;
+        for (const Run &run : runs) {
+            int left = 0;
+            for (QWidget *item : run.items) {
+                const QSize s = size(item, width);
+                if (place)
+                    item->setGeometry(left, y + (run.height - s.height()) / 2, s.width(), s.height());
+                left += s.width() + gap;
+            }
+            y += run.height + runGap;
+        }
+        return std::max(0, y - runGap);
+    }
+
+    static QSize size(QWidget *item, int width)
+    {
+        const int w = std::min(item->sizeHint().width(), width);
+        return { w, item->hasHeightForWidth() ? item->heightForWidth(w) : item->sizeHint().height() };
+    }
+
+    QList<QWidget *> items;
+};
+
+// The body text, no wider than it reads well.
+QWidget *capped(QWidget *inner, int maxWidth)
+{
+    auto *box = new QWidget;
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    inner->setMaximumWidth(maxWidth);
+    row->addWidget(inner, 1);
+    row->addStretch(0);
+    return box;
+}
+
+// A scroll view whose height for a width is that of its content.
+class TextScroll final : public QScrollArea {
+public:
+    explicit TextScroll(QWidget *parent)
+        : QScrollArea(parent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+        viewport()->setAutoFillBackground(false);
+    }
+
+    // Given once the pane sits in its window: the scroll view polishes what it is given, and the
+    // text's pieces read the window's context then.
+    void hold(QWidget *content)
+    {
+        setWidget(content);
+        // The pane's gradient shows through.
+        content->setAutoFillBackground(false);
+        content->show();
+    }
+};
+
+} // namespace
+
+BrandPanel::BrandPanel(ProviderContainer &container, QWidget *parent)
     : QWidget(parent)
-{ }
+    , container(container)
+    , markArea(new QWidget(this))
+{
+    setObjectName(u"brand-panel"_s);
+    textColumn = buildText();
+    textRoot = new RiseIn(textColumn, 0);
+    textScroll = new TextScroll(this);
+    textRoot->setParent(this);
+    textRoot->hide();
+    // The text's height decides the mark's room: the pane follows every change of it.
+    textColumn->installEventFilter(this);
+}
+
+bool BrandPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == textColumn && event->type() == QEvent::LayoutRequest)
+        arrange();
+    return QWidget::eventFilter(watched, event);
+}
+
+BrandPanel::~BrandPanel() = default;
+
+QWidget *BrandPanel::buildText()
+{
+    auto *column = new QWidget;
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    eyebrow = quietText(eyebrowLook);
+    layout->addWidget(eyebrow);
+    layout->addSpacing(10);
+    headline = new Headline(paneHeadline(headlineMax));
+    layout->addWidget(headline, 0, Qt::AlignLeft);
+    layout->addSpacing(12);
+    body = quietText(bodyLook);
+    layout->addWidget(capped(body, bodyMaxWidth));
+
+    benefitRow = new QWidget;
+    auto *benefits = new QHBoxLayout(benefitRow);
+    benefits->setContentsMargins(0, 18, 0, 0);
+    benefits->setSpacing(10);
+    for (const QString &icon : { u"grid_view"_s, u"receipt_long"_s, u"verified_user"_s }) {
+        auto *tile = new Benefit(icon, {});
+        benefitTexts.append(tile->findChild<TextBlock *>());
+        benefits->addWidget(tile, 1, Qt::AlignTop);
+    }
+    layout->addWidget(benefitRow);
+
+    layout->addSpacing(20);
+    demo = new DemoButton(container);
+    number = quietText(numberLook);
+    layout->addWidget(new RunsRow({ demo, number }));
+    return column;
+}
+
+bool BrandPanel::showsBenefits() const { return !benefitRow->isHidden(); }
+
+bool BrandPanel::event(QEvent *event)
+{
+    if (event->type() == QEvent::Polish && textScroll->widget() != textRoot)
+        static_cast<TextScroll *>(textScroll)->hold(textRoot);
+    if (asksForWords(event))
+        readWords();
+    return QWidget::event(event);
+}
+
+void BrandPanel::readWords()
+{
+    const Ctx &ctx = Ctx::of(this);
+    eyebrow->setText(tr2(ctx, u"Hotel software for India"_s, u"ভারতের হোটেলের জন্য সফটওয়্যার"_s).toUpper());
+    body->setText(tr2(ctx, u"Bookings, rooms, bills and staff in one place. On the reception PC, your phone and the web."_s,
+        u"বুকিং, রুম, বিল আর স্টাফ এক জায়গায়। রিসেপশন পিসি, ফোন আর ওয়েবে।"_s));
+    const QStringList benefits {
+        tr2(ctx, u"Room board live on every screen"_s, u"সব স্ক্রিনে লাইভ রুম বোর্ড"_s),
+        tr2(ctx, u"GST and non-GST bills, any printer"_s, u"জিএসটি ও নন-জিএসটি বিল, যেকোনো প্রিন্টারে"_s),
+        tr2(ctx, u"Every change saved with who did it"_s, u"কে কী বদলালেন সব লেখা থাকে"_s),
+    };
+    for (qsizetype i = 0; i < benefitTexts.size(); ++i)
+        benefitTexts[i]->setText(benefits[i]);
+    number->setText(TolloraWhatsApp::shownNumber());
+    arrange();
+}
+
+void BrandPanel::resizeEvent(QResizeEvent *) { arrange(); }
+
+void BrandPanel::arrange()
+{
+    const int Wp = width(), Hp = height();
+    const qreal size = std::min(headlineShare * Wp, headlineMax);
+    if (size != headlineSize) {
+        headlineSize = size;
+        headline->setLook(paneHeadline(size));
+    }
+    if (benefitRow->isHidden() == (Hp >= benefitsFrom)) {
+        benefitRow->setVisible(Hp >= benefitsFrom);
+        // The column is hidden while it rises in, so nothing tells its layout yet.
+        textColumn->layout()->invalidate();
+    }
+    const QRect content = rect().marginsRemoved(paneInsets);
+    const int inner = std::max(content.width(), 0);
+    const int limit = std::max(Hp - paneInsets.top() - paneInsets.bottom() - markToText, 0);
+    const int textHeight = std::min(textColumn->layout()->totalHeightForWidth(inner), limit);
+    textScroll->setGeometry(content.left(), content.bottom() + 1 - textHeight, inner, textHeight);
+    const int markHeight = std::max(content.height() - textHeight - markToText, 0);
+    placeMark(QRect(content.left(), content.top(), inner, markHeight));
+}
+
+void BrandPanel::placeMark(const QRect &area)
+{
+    markArea->setGeometry(area);
+    const QSizeF box = area.size();
+    if (!MarkWithNotes::ring(box)) {
+        ringed.reset();
+        return;
+    }
+    if (ringed) {
+        ringed->setBox(box);
+    } else {
+        ringed = MarkWithNotes::ring(box);
+        ringed->setParent(markArea);
+        ringed->show();
+    }
+    ringed->setGeometry(QRect(QPoint(), area.size()));
+}
+
+void BrandPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), paneGradient(Ctx::of(this).colors.isDark).toQt(QRectF(rect())));
+}
 
 PhoneHeadline::PhoneHeadline(QWidget *parent)
     : QWidget(parent)
-{ }
+{
+    setObjectName(u"phone-headline"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new Headline(phoneHeadline()), 0, Qt::AlignLeft);
+}
 
-DemoLink::DemoLink(ProviderContainer &, QWidget *parent)
-    : QWidget(parent)
-{ }
+namespace {
+
+constexpr qreal linkRadius = 14;
+constexpr int linkInset = 14;
+constexpr qreal linkIcon = 34;
+constexpr TextLook linkTitle { .size = 15, .weight = QFont::DemiBold };
+constexpr TextLook linkNumber { .size = 12.5 };
+
+} // namespace
+
+DemoLink::DemoLink(ProviderContainer &container, QWidget *parent)
+    : PaintedControl(QAccessible::Link, parent)
+    , title(new TextBlock({}, linkTitle, &TolloraColors::ink))
+{
+    setObjectName(u"demo-link"_s);
+    setTap([this, &container] { showDemoRequest(container, this); });
+    auto *row = new QHBoxLayout(this);
+    const int inset = linkInset + 1;
+    row->setContentsMargins(inset, inset, inset, inset);
+    row->setSpacing(12);
+    row->addWidget(new WhatsAppIcon(linkIcon, false));
+    auto *words = new QVBoxLayout;
+    words->setSpacing(0);
+    words->addWidget(title);
+    words->addWidget(new TextBlock(TolloraWhatsApp::shownNumber(), linkNumber, &TolloraColors::muted));
+    row->addLayout(words, 1);
+    row->addWidget(new GlyphView(u"chevron_right"_s, 22, &TolloraColors::muted));
+    // The whole card is the tap target.
+    for (QWidget *child : findChildren<QWidget *>())
+        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QString DemoLink::spokenName() const { return title->text(); }
+
+bool DemoLink::event(QEvent *event)
+{
+    if (asksForWords(event)) {
+        title->setText(bookDemoWords(Ctx::of(this)));
+        refreshSpokenName();
+    }
+    return PaintedControl::event(event);
+}
+
+void DemoLink::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), linkRadius, linkRadius);
+    painter.setPen(QPen(colors().line, 1));
+    painter.setBrush(colors().surface);
+    painter.drawPath(shape);
+    paintFeedback(painter, shape, colors().barHover);
+}

@@ -1,3 +1,21 @@
 #include "demo_request.h"
 
-QCoro::Task<> showDemoRequest(ProviderContainer &, QWidget *) { co_return; }
+#include "core/theme/ctx.h"
+#include "demo_form.h"
+#include "features/setup/setup_widgets/show_setup_panel.h"
+
+namespace {
+
+// A window's content is at most this wide, 24 clear of the edges.
+constexpr int windowWidth = 500;
+
+} // namespace
+
+QCoro::Task<> showDemoRequest(ProviderContainer &container, QWidget *context)
+{
+    const PanelBuilder build = [&container](QWidget *at, bool sheet) -> std::unique_ptr<QWidget> {
+        return std::make_unique<DemoForm>(container, Ctx::of(at), sheet);
+    };
+    const SetupPanelOptions options { .width = windowWidth };
+    co_await showSetupPanel(context, build, options);
+}

@@ -5,51 +5,82 @@
 #include "features/setup/setup_widgets/kbd.h"
 #include "features/setup/setup_widgets/kit_text.h"
 #include "features/setup/setup_widgets/panel_chrome.h"
+#include "features/setup/setup_widgets/wrap_row.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+constexpr int footGap = 10;
+
+// The figures side by side, wrapping when narrow, aligned at their bottoms.
+QWidget *figureRow(const QList<QWidget *> &figures)
+{
+    auto *box = new QWidget;
+    auto *row = new WrapRow(WrapRow::Align::Start, footGap, box);
+    row->setItemAlignment(Qt::AlignBottom);
+    for (QWidget *figure : figures)
+        row->addWidget(figure);
+    return box;
+}
+
+// The key hint, Close and the main button, in a window.
+QWidget *endGroup(const QString &hint, QWidget *main)
+{
+    auto *box = new QWidget;
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(footGap);
+    row->addWidget(keyHint(hint), 0, Qt::AlignVCenter);
+    row->addWidget(new OutlinedCloseButton);
+    row->addWidget(main);
+    return box;
+}
+
+} // namespace
+
 DeskFoot::DeskFoot(DeskFootOptions o, QWidget *parent)
     : RuledArea(parent)
     , main(o.main)
 {
     setObjectName(u"desk-foot"_s);
-    auto *row = new QHBoxLayout(this);
-    const int side = panelSide(o.sheet);
-    row->setContentsMargins(side, 14, side, o.sheet ? 16 : 18);
-    row->setSpacing(10);
-    if (!main) {
-        auto *close = new OutlinedCloseButton;
-        if (o.sheet) {
-            close->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    const QMargins margins(panelSide(o.sheet), 14, panelSide(o.sheet), o.sheet ? 16 : 18);
+    // Figures only stand beside a main button, and not in a window's main-only foot.
+    if (!main || (o.mainOnly && !o.sheet)) {
+        qDeleteAll(o.figures);
+        o.figures.clear();
+    }
+    if (o.sheet || !main) {
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(margins);
+        row->setSpacing(footGap);
+        if (!main) {
+            auto *close = new OutlinedCloseButton;
+            if (o.sheet)
+                close->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            else
+                row->addStretch(1);
             row->addWidget(close);
+        } else if (o.figures.isEmpty()) {
+            main->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            row->addWidget(main);
         } else {
-            row->addStretch(1);
-            row->addWidget(close);
+            row->addWidget(figureRow(o.figures), 1, Qt::AlignBottom);
+            // The main button gives way before the figures wrap.
+            main->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+            row->addWidget(main, 0, Qt::AlignVCenter);
         }
         return;
     }
-    if (o.sheet) {
-        for (QWidget *figure : o.figures)
-            row->addWidget(figure, 0, Qt::AlignBottom);
-        if (o.figures.isEmpty())
-            main->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        else
-            row->addStretch(1);
-        row->addWidget(main);
-        return;
-    }
-    if (!o.mainOnly)
-        for (QWidget *figure : o.figures)
-            row->addWidget(figure, 0, Qt::AlignBottom);
-    row->addStretch(1);
-    if (!o.mainOnly) {
-        row->addWidget(keyHint(o.keyHint), 0, Qt::AlignVCenter);
-        row->addWidget(new OutlinedCloseButton);
-    }
-    row->addWidget(main);
+    const bool figures = !o.figures.isEmpty();
+    auto *row = new WrapRow(figures ? WrapRow::Align::Spread : WrapRow::Align::End, footGap, this);
+    row->setContentsMargins(margins);
+    if (figures)
+        row->addWidget(figureRow(o.figures));
+    row->addWidget(o.mainOnly ? main : endGroup(o.keyHint, main));
 }
 
 FootFigure::FootFigure(const QString &label, const QString &value, QColor TolloraColors::*color, QWidget *parent)

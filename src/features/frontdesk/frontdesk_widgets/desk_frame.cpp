@@ -4,6 +4,7 @@
 #include "core/theme/icon.h"
 #include "core/widgets/controls/text_look.h"
 #include "desk_foot.h"
+#include "features/help/window_help.h"
 #include "features/setup/setup_widgets/kit_text.h"
 #include "features/setup/setup_widgets/notes.h"
 #include "features/setup/setup_widgets/panel_chrome.h"
@@ -86,6 +87,7 @@ QWidget *header(const DeskFrameOptions &o)
     if (o.step)
         block->addWidget(new StepCounter(*o.step));
     row->addLayout(block, 1);
+    addPanelHelp(row, block, o.sheet, o.container, o.help, o.helpText);
     row->addWidget(new CloseIconButton, 0, Qt::AlignTop);
     return box;
 }

@@ -6,12 +6,16 @@
 
 #include <optional>
 
+class ProviderContainer;
+
 struct DeskFrameOptions {
     bool sheet = false;
     QString title;
     QString subtitle;
     QString help;
     QString helpText;
+    // Opens the help line's guide; without one the frame shows no help line.
+    ProviderContainer *container = nullptr;
     // 1 or 2: the two-step counter.
     std::optional<int> step;
     std::function<void()> onBack;

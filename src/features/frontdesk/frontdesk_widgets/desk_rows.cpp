@@ -3,10 +3,18 @@
 #include "core/format/l10n_x.h"
 #include "core/theme/icon.h"
 #include "core/widgets/controls/text_look.h"
+#include "core/paint/box_shadow.h"
+#include "core/theme/ctx_root.h"
+#include "core/widgets/controls/paint_beyond.h"
+#include "core/widgets/controls/tollora_card.h"
 #include "features/setup/setup_widgets/kit_text.h"
+#include "features/setup/setup_widgets/wrap_row.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QTextDocument>
+
+#include <cmath>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -19,6 +27,27 @@ constexpr int warnIcon = 20;
 const TextLook headLook { .size = 12, .weight = QFont::Bold, .letterSpacing = 0.9 };
 const TextLook dueAmount { .size = 20, .weight = QFont::Bold };
 const TextLook dueLabel { .size = 14.5, .weight = QFont::DemiBold };
+// The strip's words ask for the width of their one line, so the action moves under them only when
+// that does not fit.
+class WarnWords final : public KitLabel {
+public:
+    explicit WarnWords(const QString &text)
+        : KitLabel(text, 14, QFont::Normal, &TolloraColors::ink)
+    {
+        setTextFormat(Qt::RichText);
+    }
+
+    QSize sizeHint() const override
+    {
+        QTextDocument line;
+        line.setDefaultFont(font());
+        line.setDocumentMargin(0);
+        line.setHtml(text());
+        const int width = int(std::ceil(line.idealWidth()));
+        return { width, heightForWidth(width) };
+    }
+};
+
 } // namespace
 
 StepHead::StepHead(const QString &icon, const QString &label, QWidget *parent)
@@ -103,15 +132,27 @@ void DueBar::paintEvent(QPaintEvent *)
 WarnStrip::WarnStrip(const QString &text, const QString &icon, QWidget *action, QWidget *parent)
     : QWidget(parent)
     , icon(icon)
+    , words(new WarnWords(text))
+    , shadow(new PaintBeyond(this, {}, [this](QPainter &painter, const QRectF &box) {
+        for (const Paint::BoxShadow &each : Ctx::of(this).colors.cardShadow)
+            Paint::paintBoxShadow(painter, box, warnRadius, each);
+    }))
 {
-    auto *row = new QHBoxLayout(this);
+    // The words, then the action beside them when there is room, else under them.
+    auto *row = new WrapRow(WrapRow::Align::Start, 12, this);
     row->setContentsMargins(16 + warnIcon + 10, 14, 16, 14);
-    row->setSpacing(12);
-    auto *words = new KitLabel(text, 14, QFont::Normal, &TolloraColors::ink);
-    words->setTextFormat(Qt::RichText);
-    row->addWidget(words, 1);
+    row->addWidget(words);
     if (action)
-        row->addWidget(action, 0, Qt::AlignVCenter);
+        row->addWidget(action);
+}
+
+bool WarnStrip::event(QEvent *event)
+{
+    // The shadow's reach comes from the colour set: known once the strip stands under a root.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show || type == CtxChangeEvent::type())
+        shadow->setReach(TolloraCard::shadowReach(Ctx::of(this).colors));
+    return QWidget::event(event);
 }
 
 void WarnStrip::paintEvent(QPaintEvent *)
@@ -123,5 +164,7 @@ void WarnStrip::paintEvent(QPaintEvent *)
     painter.setPen(QPen(c.accent, warnBorder));
     painter.setBrush(c.surface);
     painter.drawRoundedRect(box, warnRadius, warnRadius);
-    Icon::paint(painter, QRectF(16, (height() - warnIcon) / 2.0, warnIcon, warnIcon), icon, c.accentInk, warnIcon);
+    // Beside the words' first line block, however the action wrapped.
+    const qreal middle = words->geometry().center().y();
+    Icon::paint(painter, QRectF(16, middle - warnIcon / 2.0, warnIcon, warnIcon), icon, c.accentInk, warnIcon);
 }

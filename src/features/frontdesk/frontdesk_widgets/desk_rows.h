@@ -3,6 +3,9 @@
 
 #include <QWidget>
 
+class PaintBeyond;
+class QLabel;
+
 class StepHead final : public QWidget {
 public:
     StepHead(const QString &icon, const QString &label, QWidget *parent = nullptr);
@@ -52,8 +55,11 @@ public:
     WarnStrip(const QString &text, const QString &icon, QWidget *action = nullptr, QWidget *parent = nullptr);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QString icon;
+    QLabel *words;
+    PaintBeyond *shadow;
 };

@@ -1,6 +1,8 @@
 #include "kbd.h"
 
 #include "core/theme/ctx.h"
+#include "core/theme/ctx_root.h"
+#include "core/widgets/accessible_role.h"
 #include "core/widgets/controls/text_look.h"
 
 #include <QPainter>
@@ -25,9 +27,29 @@ Kbd::Kbd(std::function<QString(const Ctx &)> words, bool dark, QWidget *parent)
     , dark(dark)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleRole(this, QAccessible::StaticText);
 }
 
-QString Kbd::label() const { return words(Ctx::of(this)); }
+bool Kbd::event(QEvent *event)
+{
+    // The words follow the language of where the cap is shown; a panel makes it before it is
+    // placed in its window.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show || type == CtxChangeEvent::type() || (type == QEvent::Polish && CtxRoot::find(this)))
+        reword();
+    return QWidget::event(event);
+}
+
+void Kbd::reword()
+{
+    const QString next = words(Ctx::of(this));
+    if (next == shown)
+        return;
+    shown = next;
+    setAccessibleName(shown);
+    updateGeometry();
+    update();
+}
 
 QSize Kbd::sizeHint() const
 {
@@ -42,5 +64,5 @@ void Kbd::paintEvent(QPaintEvent *)
     painter.setPen(QPen(dark ? QColor::fromRgba(darkBorder) : c.line, 1));
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
     drawTextLine(
-        painter, QRectF(rect()), capText, label(), dark ? QColor::fromRgba(darkText) : c.muted, Qt::AlignHCenter);
+        painter, QRectF(rect()), capText, shown, dark ? QColor::fromRgba(darkText) : c.muted, Qt::AlignHCenter);
 }

@@ -17,14 +17,19 @@ public:
     // Words in the language of wherever the cap is shown.
     explicit Kbd(std::function<QString(const Ctx &)> words, bool dark = false, QWidget *parent = nullptr);
 
-    QString label() const;
+    // Empty until the cap stands under a context root.
+    QString label() const { return shown; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void reword();
+
     std::function<QString(const Ctx &)> words;
     bool dark;
+    QString shown;
 };

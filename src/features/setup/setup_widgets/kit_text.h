@@ -6,7 +6,7 @@
 
 #include <QLabel>
 
-class KitLabel final : public QLabel {
+class KitLabel : public QLabel {
 public:
     KitLabel(const QString &text, qreal size, int weight, QColor TolloraColors::*role, QWidget *parent = nullptr);
 

@@ -3,6 +3,7 @@
 #include "core/theme/ctx.h"
 #include "core/theme/icon.h"
 #include "kit_text.h"
+#include "wrap_row.h"
 
 #include <QBoxLayout>
 #include <QPainter>
@@ -68,11 +69,9 @@ DangerBox::DangerBox(const QString &text, const QList<QWidget *> &actions, QWidg
     column->setSpacing(8);
     column->addWidget(label);
     if (!actions.isEmpty()) {
-        auto *row = new QHBoxLayout;
-        row->setSpacing(8);
+        auto *row = new WrapRow(WrapRow::Align::Start, 8);
         for (QWidget *action : actions)
             row->addWidget(action);
-        row->addStretch();
         column->addLayout(row);
     }
 }

@@ -1,8 +1,10 @@
 #include "panel_frame.h"
 
+#include "features/help/window_help.h"
 #include "kbd.h"
 #include "notes.h"
 #include "panel_chrome.h"
+#include "wrap_row.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -15,7 +17,9 @@ QWidget *header(const PanelFrameOptions &o)
     auto *row = new QHBoxLayout(box);
     const int side = panelSide(o.sheet);
     row->setContentsMargins(side, o.sheet ? 8 : 22, o.sheet ? 12 : 16, 12);
-    row->addLayout(titleBlock(o.title, o.subtitle, o.sheet), 1);
+    QVBoxLayout *block = titleBlock(o.title, o.subtitle, o.sheet);
+    row->addLayout(block, 1);
+    addPanelHelp(row, block, o.sheet, o.container, o.help);
     row->addWidget(new CloseIconButton, 0, Qt::AlignTop);
     return box;
 }
@@ -23,11 +27,11 @@ QWidget *header(const PanelFrameOptions &o)
 QWidget *actionArea(const PanelFrameOptions &o)
 {
     auto *area = new RuledArea;
-    auto *row = new QHBoxLayout(area);
-    const int side = panelSide(o.sheet);
-    row->setContentsMargins(side, 14, side, o.sheet ? 16 : 18);
-    row->setSpacing(PanelFrame::actionGap);
+    const QMargins margins(panelSide(o.sheet), 14, panelSide(o.sheet), o.sheet ? 16 : 18);
     if (o.sheet) {
+        auto *row = new QHBoxLayout(area);
+        row->setContentsMargins(margins);
+        row->setSpacing(PanelFrame::actionGap);
         for (int i = 0; i < o.actions.size(); ++i) {
             o.actions[i]->setSizePolicy(QSizePolicy::Ignored, o.actions[i]->sizePolicy().verticalPolicy());
             const bool main = i == o.actions.size() - 1;
@@ -37,10 +41,12 @@ QWidget *actionArea(const PanelFrameOptions &o)
             o.leading->deleteLater();
         return area;
     }
+    // A window's row wraps to the end when narrow, never clipping a button.
+    auto *row = new WrapRow(WrapRow::Align::End, PanelFrame::actionGap, area);
+    row->setContentsMargins(margins);
     if (o.leading)
         row->addWidget(o.leading);
-    row->addStretch(1);
-    row->addWidget(keyHint(o.keyHint), 0, Qt::AlignVCenter);
+    row->addWidget(keyHint(o.keyHint));
     for (QWidget *action : o.actions)
         row->addWidget(action);
     return area;

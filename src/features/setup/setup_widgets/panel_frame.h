@@ -6,9 +6,13 @@
 
 #include <QList>
 
+class ProviderContainer;
+
 struct PanelFrameOptions {
     // Guide slug of the help line.
     QString help;
+    // Opens the help line's guide; without one the frame shows no help line.
+    ProviderContainer *container = nullptr;
     bool sheet = false;
     QString title;
     QString subtitle;

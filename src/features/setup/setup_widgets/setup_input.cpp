@@ -2,6 +2,7 @@
 
 #include "core/theme/app_fonts.h"
 #include "core/theme/ctx.h"
+#include "core/theme/ctx_root.h"
 #include "core/widgets/controls/text_look.h"
 #include "features/setup/input_formatters.h"
 
@@ -86,6 +87,7 @@ void SetupInput::build()
         made->setAccessibleName(options.semanticsLabel);
     setFocusProxy(made);
     row->addWidget(made);
+    fitSize();
     if (options.autofocus)
         made->setFocus(Qt::OtherFocusReason);
 }
@@ -108,34 +110,38 @@ void SetupInput::setError(bool error)
     update();
 }
 
-void SetupInput::restyle()
+void SetupInput::fitSize()
 {
-    const Ctx &ctx = Ctx::of(this);
-    const FieldDecoration look = fieldDecoration(ctx, { .error = options.error, .prefix = prefix });
-    const FieldText text = fieldText(ctx);
-    QWidget *edit = editor();
-    QFont font = text.font;
-    if (!prefix.isEmpty())
-        font = AppFonts::text(moneySize, QFont::DemiBold);
-    edit->setFont(font);
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Text, text.color);
-    palette.setColor(QPalette::PlaceholderText, ctx.colors.muted);
-    edit->setPalette(palette);
+    const FieldDecoration look = fieldDecoration(Ctx(), { .prefix = prefix });
+    const QFont font = prefix.isEmpty() ? fieldText(Ctx()).font : AppFonts::text(moneySize, QFont::DemiBold);
+    editor()->setFont(font);
     QMargins padding = look.padding;
     if (!prefix.isEmpty())
         padding.setLeft(padding.left() + FieldDecoration::prefixMinWidth);
     layout()->setContentsMargins(padding);
     const int lineHeight = QFontMetrics(font).height();
     const int count = std::max(1, options.lineCount);
-    const int height = padding.top() + padding.bottom() + lineHeight * count + (lines ? 8 : 0);
-    setFixedHeight(height);
+    setFixedHeight(padding.top() + padding.bottom() + lineHeight * count + (lines ? 8 : 0));
+}
+
+void SetupInput::recolour()
+{
+    const Ctx &ctx = Ctx::of(this);
+    QWidget *edit = editor();
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, fieldText(ctx).color);
+    palette.setColor(QPalette::PlaceholderText, ctx.colors.muted);
+    edit->setPalette(palette);
 }
 
 bool SetupInput::event(QEvent *event)
 {
-    if (event->type() == QEvent::Show || event->type() == QEvent::Polish)
-        restyle();
+    // The colours come from the context: read only once the input is inside a root (a form is
+    // built before it is placed in its window).
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show || type == CtxChangeEvent::type()
+        || ((type == QEvent::Polish || type == QEvent::ParentChange) && CtxRoot::find(this)))
+        recolour();
     return QWidget::event(event);
 }
 

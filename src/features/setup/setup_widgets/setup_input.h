@@ -49,7 +49,9 @@ protected:
 
 private:
     void build();
-    void restyle();
+    // Font, padding and height: the same in every context.
+    void fitSize();
+    void recolour();
 
     SetupInputOptions options;
     QString prefix;

@@ -1,11 +1,16 @@
 #include "small_controls.h"
 
 #include "core/format/l10n_x.h"
+#include "core/layout/screen_size.h"
+#include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
 #include "core/widgets/controls/text_look.h"
 #include "dashed_border.h"
+#include "wrap_row.h"
 
-#include <QMouseEvent>
+#include <QAccessibleWidget>
+#include <QHBoxLayout>
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -19,7 +24,19 @@ constexpr int phoneTouch = 44;
 constexpr qreal chipIcon = 16;
 constexpr qreal gap = 6;
 
-bool onPhone(const QWidget *w) { return Ctx::of(w).width < 600; }
+// A control is measured before its form is placed in a window: until it stands under a context
+// root it measures as off a phone, and it measures again when it is shown.
+bool onPhone(const QWidget *w)
+{
+    const CtxRoot *root = CtxRoot::find(w);
+    return root && ScreenSizeX::isPhone(root->ctx());
+}
+
+void remeasureWhenPlaced(QWidget *w, const QEvent *event)
+{
+    if (event->type() == QEvent::Show || event->type() == CtxChangeEvent::type())
+        w->updateGeometry();
+}
 
 void roundedBox(QPainter &painter, const QRectF &box, qreal radius, const QColor &fill, const QColor &border)
 {
@@ -77,6 +94,12 @@ QSize PickChip::sizeHint() const
 {
     const Row row { icon, label, { .size = 13, .weight = QFont::DemiBold }, sideText, { .size = 12 } };
     return { int(std::ceil(row.width() + 28)), onPhone(this) ? phoneTouch : 36 };
+}
+
+bool PickChip::event(QEvent *event)
+{
+    remeasureWhenPlaced(this, event);
+    return PaintedControl::event(event);
 }
 
 void PickChip::paintEvent(QPaintEvent *)
@@ -142,6 +165,133 @@ void SmallButton::paintEvent(QPaintEvent *)
             trailingIcon, ink, chipIcon);
 }
 
+namespace {
+
+constexpr int stepperSide = 34;
+// A disabled step's icon: the ink, faded.
+constexpr qreal disabledInk = 0.3;
+constexpr int stepperValueWidth = 48;
+constexpr int choiceHeight = 38;
+constexpr int choiceInset = 4;
+const TextLook stepperValue { .size = 16, .weight = QFont::Bold };
+
+// The lowering or raising button of a stepper; its name is its tooltip, "−" or "+".
+class StepButton final : public PaintedControl {
+public:
+    StepButton(const QString &icon, const QString &name, std::function<void()> onTap)
+        : PaintedControl(QAccessible::Button, nullptr)
+        , icon(icon)
+        , name(name)
+    {
+        setTap(std::move(onTap));
+        setToolTip(name);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+
+    QSize sizeHint() const override
+    {
+        const int side = onPhone(this) ? phoneTouch : stepperSide;
+        return { side, side };
+    }
+
+protected:
+    QString spokenName() const override { return name; }
+    bool event(QEvent *event) override
+    {
+        remeasureWhenPlaced(this, event);
+        return PaintedControl::event(event);
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 10, 10);
+        if (isEnabled())
+            paintFeedback(painter, shape, colors().line);
+        QColor ink = colors().ink;
+        if (!isEnabled())
+            ink.setAlphaF(disabledInk);
+        Icon::paint(painter, QRectF(rect()), icon, ink, NumberStepper::iconSize);
+    }
+
+private:
+    QString icon;
+    QString name;
+};
+
+// A stepper is one node for screen readers: its label, and the number shown as its value.
+class StepperAccessible final : public QAccessibleWidget {
+public:
+    explicit StepperAccessible(NumberStepper *stepper)
+        : QAccessibleWidget(stepper, QAccessible::SpinBox)
+    { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        auto *stepper = static_cast<NumberStepper *>(widget());
+        if (t == QAccessible::Value)
+            return L10nX::n(Ctx::of(stepper), stepper->shownValue());
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *stepperAccessible(const QString &, QObject *object)
+{
+    auto *stepper = dynamic_cast<NumberStepper *>(object);
+    return stepper ? new StepperAccessible(stepper) : nullptr;
+}
+
+// One choice of a ChoiceRow: raised out of the box when chosen.
+class ChoicePiece final : public PaintedControl {
+public:
+    ChoicePiece(const ChoiceRow *row, int index, const Choice &choice, bool chosen, std::function<void()> onTap)
+        : PaintedControl(QAccessible::RadioButton, nullptr)
+        , row(row)
+        , index(index)
+        , content { choice.icon, choice.label, look(chosen), {}, {} }
+    {
+        setTap(std::move(onTap));
+        setSelected(chosen);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+
+    QSize sizeHint() const override
+    {
+        return { int(std::ceil(content.width() + 28)), onPhone(this) ? phoneTouch : choiceHeight };
+    }
+
+protected:
+    QString spokenName() const override { return content.label; }
+    bool event(QEvent *event) override
+    {
+        remeasureWhenPlaced(this, event);
+        return PaintedControl::event(event);
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        const TolloraColors &c = colors();
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (isSelected())
+            roundedBox(painter, rect(), 10, c.surface, c.line);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), 10, 10);
+        paintFeedback(painter, shape, isSelected() ? Qt::transparent : c.line);
+        const QColor ink = row->inkOf(index);
+        content.paint(painter, QRectF(rect()).adjusted(14, 0, -14, 0), ink, ink);
+    }
+
+private:
+    static TextLook look(bool chosen) { return { .size = 14, .weight = chosen ? QFont::DemiBold : QFont::Medium }; }
+
+    const ChoiceRow *row;
+    int index;
+    Row content;
+};
+
+} // namespace
+
 NumberStepper::NumberStepper(
     int value, int min, int max, std::function<void(int)> onChanged, const QString &semanticsLabel, QWidget *parent)
     : QWidget(parent)
@@ -149,14 +299,44 @@ NumberStepper::NumberStepper(
     , min(min)
     , max(max)
     , onChanged(std::move(onChanged))
+    , lower(new StepButton(u"remove"_s, u"\u2212"_s, [this] { step(-1); }))
+    , raise(new StepButton(u"add"_s, u"+"_s, [this] { step(+1); }))
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(stepperAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed)
     setAccessibleName(semanticsLabel);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    lower->setEnabled(value - 1 >= min && value - 1 <= max);
+    raise->setEnabled(value + 1 >= min && value + 1 <= max);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(1, 1, 1, 1);
+    row->setSpacing(0);
+    row->addWidget(lower);
+    row->addSpacing(stepperValueWidth);
+    row->addWidget(raise);
 }
 
-int NumberStepper::buttonSide() const { return onPhone(this) ? phoneTouch : 34; }
+void NumberStepper::step(int by)
+{
+    const int next = value + by;
+    if (next >= min && next <= max && onChanged)
+        onChanged(next);
+}
 
-QSize NumberStepper::sizeHint() const { return { 2 * buttonSide() + 48, buttonSide() + 2 }; }
+QSize NumberStepper::sizeHint() const
+{
+    const int side = onPhone(this) ? phoneTouch : stepperSide;
+    return { 2 * side + stepperValueWidth + 2, side + 2 };
+}
+
+bool NumberStepper::event(QEvent *event)
+{
+    remeasureWhenPlaced(this, event);
+    return QWidget::event(event);
+}
 
 void NumberStepper::paintEvent(QPaintEvent *)
 {
@@ -164,34 +344,30 @@ void NumberStepper::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     roundedBox(painter, rect(), 12, c.fill, c.line);
-    const int s = buttonSide();
-    const QRectF lower(1, 1, s, s);
-    const QRectF raise(width() - 1 - s, 1, s, s);
-    Icon::paint(painter, lower, u"remove"_s, canLower() ? c.ink : c.disabled, 20);
-    Icon::paint(painter, raise, u"add"_s, canRaise() ? c.ink : c.disabled, 20);
-    drawTextLine(painter, QRectF(s, 0, width() - 2 * s, height()), { .size = 16, .weight = QFont::Bold },
-        L10nX::n(Ctx::of(this), value), c.ink, Qt::AlignHCenter);
+    const QRectF between(lower->geometry().right() + 1, 0, raise->geometry().left() - lower->geometry().right() - 1,
+        height());
+    drawTextLine(painter, between, stepperValue, L10nX::n(Ctx::of(this), value), c.ink, Qt::AlignHCenter);
 }
 
-void NumberStepper::mousePressEvent(QMouseEvent *event)
-{
-    const int s = buttonSide();
-    const qreal x = event->position().x();
-    if (x < s && canLower() && onChanged)
-        onChanged(value - 1);
-    else if (x > width() - s && canRaise() && onChanged)
-        onChanged(value + 1);
-}
-
-ChoiceRow::ChoiceRow(QList<Choice> choices, QVariant value, std::function<void(const QVariant &)> onChanged,
-    QVariant dangerValue, QWidget *parent)
+ChoiceRow::ChoiceRow(QList<Choice> given, QVariant chosen, std::function<void(const QVariant &)> onChanged,
+    QVariant danger, QWidget *parent)
     : QWidget(parent)
-    , choices(std::move(choices))
-    , value(std::move(value))
-    , onChanged(std::move(onChanged))
-    , dangerValue(std::move(dangerValue))
+    , choices(std::move(given))
+    , value(std::move(chosen))
+    , dangerValue(std::move(danger))
 {
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto *row = new WrapRow(WrapRow::Align::Start, choiceInset, this);
+    row->setContentsMargins(choiceInset, choiceInset, choiceInset, choiceInset);
+    const int chosenAt = chosenIndex();
+    for (int i = 0; i < choices.size(); ++i) {
+        // Read-only without an action; a tap reports the choice even when it is chosen already.
+        std::function<void()> tap;
+        if (onChanged)
+            tap = [onChanged, picked = choices[i].value] { onChanged(picked); };
+        auto *piece = new ChoicePiece(this, i, choices[i], i == chosenAt, std::move(tap));
+        pieces.append(piece);
+        row->addWidget(piece);
+    }
 }
 
 int ChoiceRow::chosenIndex() const
@@ -210,59 +386,11 @@ QColor ChoiceRow::inkOf(int index) const
     return dangerValue.isValid() && choices[index].value == dangerValue ? c.danger : c.ink;
 }
 
-QList<QRectF> ChoiceRow::pieces() const
-{
-    // Laid out in a wrapping row inside a 4-pixel inset.
-    QList<QRectF> out;
-    const qreal h = onPhone(this) ? phoneTouch : 38;
-    qreal x = 4;
-    qreal y = 4;
-    const qreal right = std::max(width(), 200) - 4;
-    for (const Choice &choice : choices) {
-        const Row row { choice.icon, choice.label, { .size = 14, .weight = QFont::DemiBold }, {}, {} };
-        const qreal w = row.width() + 28;
-        if (x > 4 && x + w > right) {
-            x = 4;
-            y += h + 4;
-        }
-        out.append(QRectF(x, y, w, h));
-        x += w + 4;
-    }
-    return out;
-}
-
-QSize ChoiceRow::sizeHint() const
-{
-    const QList<QRectF> all = pieces();
-    qreal w = 8;
-    for (const QRectF &piece : all)
-        w += piece.width() + 4;
-    return { int(w), int(all.isEmpty() ? 46 : all.last().bottom() + 4) };
-}
-
 void ChoiceRow::paintEvent(QPaintEvent *)
 {
-    const TolloraColors &c = Ctx::of(this).colors;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    roundedBox(painter, rect(), 13, c.fill, c.line);
-    const QList<QRectF> all = pieces();
-    const int chosen = chosenIndex();
-    for (int i = 0; i < all.size(); ++i) {
-        if (i == chosen)
-            roundedBox(painter, all[i], 10, c.surface, c.line);
-        const Row row { choices[i].icon, choices[i].label,
-            { .size = 14, .weight = i == chosen ? QFont::DemiBold : QFont::Medium }, {}, {} };
-        row.paint(painter, all[i].adjusted(14, 0, -14, 0), inkOf(i), inkOf(i));
-    }
-}
-
-void ChoiceRow::mousePressEvent(QMouseEvent *event)
-{
-    const QList<QRectF> all = pieces();
-    for (int i = 0; i < all.size(); ++i)
-        if (onChanged && all[i].contains(event->position()))
-            onChanged(choices[i].value);
+    roundedBox(painter, rect(), 13, Ctx::of(this).colors.fill, Ctx::of(this).colors.line);
 }
 
 std::function<QWidget *(int index)> dropdownShown(const QStringList &labels)

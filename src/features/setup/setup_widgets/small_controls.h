@@ -21,6 +21,7 @@ public:
 
 protected:
     QString spokenName() const override { return label; }
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -50,24 +51,30 @@ private:
 
 class NumberStepper final : public QWidget {
 public:
+    static constexpr int iconSize = 20;
+
     NumberStepper(int value, int min, int max, std::function<void(int)> onChanged, const QString &semanticsLabel,
         QWidget *parent = nullptr);
 
-    bool canLower() const { return value > min; }
-    bool canRaise() const { return value < max; }
+    int shownValue() const { return value; }
+    // The lowering and raising buttons; each is disabled when its step leaves min..max.
+    PaintedControl *lowerButton() const { return lower; }
+    PaintedControl *raiseButton() const { return raise; }
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    int buttonSide() const;
+    void step(int by);
 
     int value;
     int min;
     int max;
     std::function<void(int)> onChanged;
+    PaintedControl *lower;
+    PaintedControl *raise;
 };
 
 struct Choice {
@@ -85,19 +92,17 @@ public:
     int chosenIndex() const;
     // The colour the choice at `index` is drawn in.
     QColor inkOf(int index) const;
-    QSize sizeHint() const override;
+    // The pressable piece of the choice at `index`.
+    PaintedControl *pieceAt(int index) const { return pieces.value(index); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    QList<QRectF> pieces() const;
-
     QList<Choice> choices;
     QVariant value;
-    std::function<void(const QVariant &)> onChanged;
     QVariant dangerValue;
+    QList<PaintedControl *> pieces;
 };
 
 // The closed view of a dropdown's chosen item: the label on one line, scaled down to fit.

@@ -1,0 +1,78 @@
+#include "search_field.h"
+
+#include "core/theme/ctx_root.h"
+#include "core/theme/icon.h"
+#include "features/setup/setup_widgets/field_decoration.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+SearchField::SearchField(std::function<void(const QString &)> onChanged, QWidget *parent)
+    : QWidget(parent)
+    , line(new QLineEdit)
+{
+    line->setObjectName(u"hotel-search"_s);
+    line->setAttribute(Qt::WA_MacShowFocusRect, false);
+    line->setStyleSheet(u"background: transparent; border: none; padding: 0px;"_s);
+    line->installEventFilter(this);
+    connect(line, &QLineEdit::textChanged, this, std::move(onChanged));
+    auto *row = new QHBoxLayout(this);
+    row->setSpacing(0);
+    row->addWidget(line);
+    setFocusProxy(line);
+}
+
+void SearchField::setHint(const QString &hint)
+{
+    line->setPlaceholderText(hint);
+    line->setAccessibleName(hint);
+}
+
+void SearchField::restyle()
+{
+    const Ctx &ctx = Ctx::of(this);
+    const FieldDecoration look = fieldDecoration(ctx);
+    const FieldText text = fieldText(ctx);
+    line->setFont(text.font);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Text, text.color);
+    palette.setColor(QPalette::PlaceholderText, ctx.colors.muted);
+    line->setPalette(palette);
+    QMargins padding = look.padding;
+    padding.setLeft(padding.left() + iconRoom);
+    layout()->setContentsMargins(padding);
+    setFixedHeight(padding.top() + padding.bottom() + QFontMetrics(text.font).height());
+}
+
+bool SearchField::event(QEvent *event)
+{
+    if (event->type() == QEvent::Polish || event->type() == CtxChangeEvent::type())
+        restyle();
+    return QWidget::event(event);
+}
+
+bool SearchField::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        update();
+    return QWidget::eventFilter(watched, event);
+}
+
+void SearchField::paintEvent(QPaintEvent *)
+{
+    const Ctx &ctx = Ctx::of(this);
+    const FieldDecoration look = fieldDecoration(ctx);
+    const FieldOutline outline = line->hasFocus() ? look.focused : look.enabled;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal inset = outline.width / 2;
+    painter.setPen(QPen(outline.color, outline.width));
+    painter.setBrush(ctx.colors.surface);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), FieldDecoration::radius - inset,
+        FieldDecoration::radius - inset);
+    const QRectF icon(look.padding.left(), 0, iconSize, height());
+    Icon::paint(painter, icon, u"search"_s, ctx.colors.muted, iconSize);
+}

@@ -1,0 +1,118 @@
+#include "signup_form.h"
+
+#include "core/format/l10n_x.h"
+
+#include <QJsonValue>
+#include <QRegularExpression>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int shortest = 2;
+constexpr int mobileLength = 10;
+constexpr qint64 msPerSecond = 1000;
+constexpr qint64 secondsPerMinute = 60;
+// Written in Latin digits in both languages.
+const QString exampleMobile = u"98765 43210"_s;
+
+bool tooShort(const QString &text) { return text.trimmed().size() < shortest; }
+
+bool isMobile(const QString &digits)
+{
+    static const QRegularExpression pattern(u"^[6-9]\\d{9}$"_s);
+    return pattern.match(digits.right(mobileLength)).hasMatch();
+}
+
+bool isGstin(const QString &text)
+{
+    static const QRegularExpression pattern(u"^\\d{2}[A-Z]{5}\\d{4}[A-Z][1-9A-Z]Z[0-9A-Z]$"_s);
+    return pattern.match(text).hasMatch();
+}
+
+int wholeSeconds(const QJsonValue &value)
+{
+    double seconds = NAN;
+    if (value.isDouble())
+        seconds = value.toDouble();
+    else if (value.isString()) {
+        bool ok = false;
+        seconds = value.toString().trimmed().toDouble(&ok);
+        if (!ok)
+            return 0;
+    }
+    return std::isfinite(seconds) ? int(std::trunc(seconds)) : 0;
+}
+
+} // namespace
+
+QString SignupForm::mobileDigits() const
+{
+    QString digits = mobile;
+    // Latin digits only: what the service and the check read.
+    digits.removeIf([](QChar c) { return c < u'0' || c > u'9'; });
+    return digits;
+}
+
+void SignupForm::setAgreed(bool value, const QDateTime &now)
+{
+    agreed = value;
+    agreedAt = value ? std::optional(now) : std::nullopt;
+}
+
+const QStringList &signupStates()
+{
+    static const QStringList states { u"Andaman and Nicobar Islands"_s, u"Andhra Pradesh"_s, u"Arunachal Pradesh"_s,
+        u"Assam"_s, u"Bihar"_s, u"Chandigarh"_s, u"Chhattisgarh"_s, u"Dadra and Nagar Haveli and Daman and Diu"_s,
+        u"Delhi"_s, u"Goa"_s, u"Gujarat"_s, u"Haryana"_s, u"Himachal Pradesh"_s, u"Jammu and Kashmir"_s,
+        u"Jharkhand"_s, u"Karnataka"_s, u"Kerala"_s, u"Ladakh"_s, u"Lakshadweep"_s, u"Madhya Pradesh"_s,
+        u"Maharashtra"_s, u"Manipur"_s, u"Meghalaya"_s, u"Mizoram"_s, u"Nagaland"_s, u"Odisha"_s, u"Puducherry"_s,
+        u"Punjab"_s, u"Rajasthan"_s, u"Sikkim"_s, u"Tamil Nadu"_s, u"Telangana"_s, u"Tripura"_s, u"Uttar Pradesh"_s,
+        u"Uttarakhand"_s, u"West Bengal"_s };
+    return states;
+}
+
+QMap<QString, QString> signupErrors(const Ctx &ctx, const SignupForm &form)
+{
+    QMap<QString, QString> errors;
+    if (tooShort(form.hotel))
+        errors.insert(u"hotel"_s, tr2(ctx, u"Write the hotel's name."_s, u"হোটেলের নাম লিখুন।"_s));
+    if (tooShort(form.town))
+        errors.insert(u"town"_s, tr2(ctx, u"Write the town."_s, u"শহরের নাম লিখুন।"_s));
+    if (!form.state)
+        errors.insert(u"state"_s, tr2(ctx, u"Pick the state."_s, u"রাজ্য বাছুন।"_s));
+    if (tooShort(form.owner))
+        errors.insert(u"owner"_s, tr2(ctx, u"Write your name."_s, u"আপনার নাম লিখুন।"_s));
+    if (!isMobile(form.mobileDigits()))
+        errors.insert(u"mobile"_s,
+            tr2(ctx, u"Type a 10-digit WhatsApp number, like "_s + exampleMobile + u"."_s,
+                u"১০ অঙ্কের WhatsApp নম্বর লিখুন, যেমন "_s + exampleMobile + u"।"_s));
+    const QString gstin = form.gstin.trimmed().toUpper();
+    if (!gstin.isEmpty() && !isGstin(gstin))
+        errors.insert(u"gstin"_s,
+            tr2(ctx, u"That GSTIN doesn't look right (15 letters and digits), or leave it empty."_s,
+                u"GSTIN ঠিক লাগছে না (১৫টা অক্ষর আর অঙ্ক), নয়তো খালি রাখুন।"_s));
+    return errors;
+}
+
+SignupCode SignupCode::fromJson(const QJsonObject &json)
+{
+    const QJsonValue sentTo = json.value(u"sentTo"_s);
+    const QJsonValue devCode = json.value(u"devCode"_s);
+    return { .sentTo = sentTo.isUndefined() || sentTo.isNull() ? QString() : sentTo.toVariant().toString(),
+        .again = wholeSeconds(json.value(u"again"_s)),
+        .devCode = devCode.isString() ? std::optional(devCode.toString()) : std::nullopt };
+}
+
+std::optional<QString> countdownText(const Ctx &ctx, qint64 msLeft)
+{
+    const qint64 seconds = msLeft / msPerSecond;
+    if (seconds < 1)
+        return std::nullopt;
+    const qint64 minutes = seconds / secondsPerMinute;
+    const QString pad = L10nX::isBn(ctx) ? u"০"_s : u"0"_s;
+    const QString secondsShown = L10nX::n(ctx, double(seconds - minutes * secondsPerMinute));
+    return L10nX::n(ctx, double(minutes)) + u":"_s + secondsShown.rightJustified(2, pad.at(0));
+}

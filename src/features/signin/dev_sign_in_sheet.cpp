@@ -1,0 +1,68 @@
+#include "dev_sign_in_sheet.h"
+
+#include "core/format/l10n_x.h"
+#include "core/overlay/overlay.h"
+#include "core/widgets/controls/text_block.h"
+#include "features/setup/setup_widgets/busy_button.h"
+#include "features/setup/setup_widgets/field_box.h"
+#include "features/setup/setup_widgets/setup_input.h"
+#include "features/setup/setup_widgets/show_setup_panel.h"
+
+#include <QStringList>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int side = 20;
+constexpr int bottom = 24;
+const TextLook titleLook { .size = 20, .weight = QFont::Bold };
+const TextLook noteLook { .size = 14.5, .lineHeight = 1.45 };
+
+std::unique_ptr<QWidget> sheetFor(const Ctx &ctx)
+{
+    auto panel = std::make_unique<QWidget>();
+    panel->setObjectName(u"dev-sign-in"_s);
+    auto *column = new QVBoxLayout(panel.get());
+    column->setContentsMargins(side, 0, side, bottom);
+    column->setSpacing(0);
+    const QString title = tr2(ctx, u"Test sign-in"_s, u"টেস্ট লগ-ইন"_s);
+    column->addWidget(new TextBlock(title, titleLook, &TolloraColors::ink));
+    column->addSpacing(4);
+    column->addWidget(new TextBlock(tr2(ctx, u"Only on test computers. Type any email."_s,
+                                        u"শুধু টেস্ট কম্পিউটারে। যেকোনো ইমেল লিখুন।"_s),
+        noteLook, &TolloraColors::muted));
+    column->addSpacing(16);
+    auto *email = new SetupInput({ .semanticsLabel = tr2(ctx, u"Email"_s, u"ইমেল"_s), .key = u"dev-email"_s });
+    email->setText(devTestEmail);
+    column->addWidget(new FieldBox(tr2(ctx, u"Email"_s, u"ইমেল"_s), email));
+    column->addSpacing(12);
+    auto *name = new SetupInput({ .semanticsLabel = tr2(ctx, u"Name"_s, u"নাম"_s), .key = u"dev-name"_s });
+    name->setText(devTestName);
+    column->addWidget(new FieldBox(tr2(ctx, u"Name"_s, u"নাম"_s), name));
+    column->addSpacing(18);
+    QWidget *holder = panel.get();
+    column->addWidget(new BusyCreateButton(
+        title,
+        [holder, email, name] {
+            Overlay::close(holder, QStringList { email->text().trimmed(), name->text().trimmed() });
+        },
+        BusyCreateButton::Options { .plain = true, .wide = true }));
+    return panel;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<DevSignInAnswer>> askDevSignIn(QWidget *context)
+{
+    std::unique_ptr<QWidget> sheet = sheetFor(Ctx::of(context));
+    const OverlayOptions options = setupPanelOverlay(context, OverlayPlacement::Sheet, {});
+    const std::optional<QVariant> answer = co_await Overlay::open(context, std::move(sheet), options);
+    if (!answer)
+        co_return std::nullopt;
+    const QStringList typed = answer->toStringList();
+    if (typed.size() != 2)
+        co_return std::nullopt;
+    co_return DevSignInAnswer { typed[0], typed[1] };
+}

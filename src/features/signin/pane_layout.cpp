@@ -1,0 +1,40 @@
+#include "pane_layout.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The content takes nearly all room until its cap; the sides share what is left.
+constexpr int contentShare = 1000;
+
+} // namespace
+
+QScrollArea *scrollPage(QWidget *content, QWidget *parent)
+{
+    auto *scroll = new QScrollArea(parent);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    scroll->setWidget(content);
+    // setWidget turns filling on; the page under it paints the background.
+    content->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    return scroll;
+}
+
+QWidget *centredAtMost(QWidget *content, int maxWidth)
+{
+    auto *holder = new QWidget;
+    auto *row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    content->setMaximumWidth(maxWidth);
+    row->addStretch(1);
+    row->addWidget(content, contentShare);
+    row->addStretch(1);
+    return holder;
+}
