@@ -8,3 +8,4 @@ add_dependencies(tst_runner_window tollora)
 set_tests_properties(tst_runner_window PROPERTIES RUN_SERIAL ON)
 
 tollora_test(tst_app_start SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_app_start.cpp LIBS tollora_entry XVFB)
+include(${CMAKE_CURRENT_LIST_DIR}/demo_run.cmake)

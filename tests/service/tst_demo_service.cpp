@@ -9,6 +9,7 @@
 #include "core/platform/platform_provider.h"
 #include "core/settings/prefs.h"
 #include "core/state/provider_container.h"
+#include "demo_process.h"
 #include "fake_plugins.h"
 #include "memory_prefs.h"
 #include "task_outcome.h"
@@ -40,27 +41,6 @@ bool finishes(const auto &task)
 }
 
 // The demo-service program on a free port; stopped by SIGTERM when the test is done with it.
-class DemoProcess {
-public:
-    explicit DemoProcess(QStringList arguments = {})
-    {
-        process.start(QStringLiteral(TOLLORA_DEMO_SERVICE), QStringList { u"--port"_qs, u"0"_qs } + arguments);
-        if (QTest::qWaitFor([&] { return process.canReadLine() || process.state() == QProcess::NotRunning; }, 10000)
-            && process.canReadLine())
-            baseUrl = QUrl(QString::fromUtf8(process.readLine().trimmed()));
-    }
-    ~DemoProcess()
-    {
-        process.terminate();
-        process.waitForFinished();
-    }
-
-    QUrl url(const QString &path) const { return baseUrl.resolved(QUrl(path)); }
-
-    QProcess process;
-    QUrl baseUrl; // empty until the first line came
-};
-
 // The client on the demo service: the state container with the fake plug-ins, preferences in
 // memory and the base URL pointed at the demo.
 struct DemoDesk {
@@ -653,10 +633,7 @@ private Q_SLOTS:
     {
         DemoProcess demo;
         QVERIFY(demo.baseUrl.isValid());
-        demo.process.terminate();
-        QVERIFY(demo.process.waitForFinished());
-        QCOMPARE(demo.process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(demo.process.exitCode(), 0);
+        QVERIFY(demo.stop());
     }
 };
 
