@@ -16,6 +16,7 @@
 #include "features/setup/setup_widgets/busy_button.h"
 #include "features/setup/setup_widgets/field_box.h"
 #include "features/setup/setup_widgets/kbd.h"
+#include "features/setup/setup_widgets/kit_text.h"
 #include "features/setup/setup_widgets/notes.h"
 #include "features/setup/setup_widgets/panel_chrome.h"
 #include "features/setup/setup_widgets/panel_frame.h"
@@ -537,6 +538,29 @@ private Q_SLOTS:
         settle();
         QVERIFY(row->pieceAt(2)->y() > row->pieceAt(0)->y());
         QVERIFY(row->height() > oneLine);
+    }
+
+    void aKitLabelDrawsItsRoleUnderTheRootStyleSheet()
+    {
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        auto *label = new KitLabel(u"WWW"_s, 48, QFont::Black, &TolloraColors::muted);
+        column->addWidget(label);
+        showWithContext(&window, { .width = 400 });
+        const TolloraColors &c = Ctx::of(label).colors;
+        const auto draws = [label](const QColor &color) {
+            const QImage image = label->grab().toImage();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixelColor(x, y) == color)
+                        return true;
+            return false;
+        };
+        QVERIFY(draws(c.muted));
+        QVERIFY(!draws(c.ink));
+        label->setRole(&TolloraColors::danger);
+        QVERIFY(draws(c.danger));
+        QVERIFY(!draws(c.muted));
     }
 
     void infoNotePutsItsActionBesideFrom420InsideWidth_data()

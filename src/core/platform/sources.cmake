@@ -9,6 +9,7 @@ target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/url_launcher.h
 )
 target_sources(tollora_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/open_in_browser.cpp ${CMAKE_CURRENT_LIST_DIR}/open_in_browser.h
   ${CMAKE_CURRENT_LIST_DIR}/open_url.cpp ${CMAKE_CURRENT_LIST_DIR}/open_url.h
   ${CMAKE_CURRENT_LIST_DIR}/platform_provider.cpp ${CMAKE_CURRENT_LIST_DIR}/platform_provider.h
 )

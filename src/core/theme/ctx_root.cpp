@@ -65,6 +65,19 @@ const Ctx &CtxRoot::ctx() const
     return current;
 }
 
+bool contextArrived(const QWidget *view, const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+        return true;
+    case QEvent::Polish:
+    case QEvent::ParentChange:
+        return CtxRoot::find(view) != nullptr;
+    default:
+        return event->type() == CtxChangeEvent::type();
+    }
+}
+
 CtxRoot *CtxRoot::find(const QWidget *view)
 {
     const auto &table = roots();

@@ -35,6 +35,11 @@ private:
     CtxChanges changes;
 };
 
+// Whether `event` is a moment for `view` to read its words and colours: the context changed, the
+// view was shown, or it was polished or re-parented while under a root. Views are often built
+// and polished before they join the window, where the context would still be the default.
+bool contextArrived(const QWidget *view, const QEvent *event);
+
 class CtxRoot final : public QObject {
     Q_OBJECT
 public:

@@ -8,6 +8,7 @@ target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/rise_in.cpp ${CMAKE_CURRENT_LIST_DIR}/rise_in.h
   ${CMAKE_CURRENT_LIST_DIR}/skeleton.cpp ${CMAKE_CURRENT_LIST_DIR}/skeleton.h
   ${CMAKE_CURRENT_LIST_DIR}/toast.cpp ${CMAKE_CURRENT_LIST_DIR}/toast.h
+  ${CMAKE_CURRENT_LIST_DIR}/wrap_row.cpp ${CMAKE_CURRENT_LIST_DIR}/wrap_row.h
 )
 foreach(group band brand controls rooms)
   include(${CMAKE_CURRENT_LIST_DIR}/${group}/sources.cmake OPTIONAL)

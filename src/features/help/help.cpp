@@ -2,8 +2,7 @@
 
 #include "core/config/app_config.h"
 #include "core/format/l10n_x.h"
-#include "core/platform/open_url.h"
-#include "core/widgets/toast.h"
+#include "core/platform/open_in_browser.h"
 #include "features/help/guides.h"
 
 #include <QPointer>
@@ -18,13 +17,6 @@ const QString bookIcon = u"menu_book"_s;
 QString titleOf(const Ctx &ctx, const Guide &guide) { return L10nX::isBn(ctx) ? guide.bn : guide.en; }
 QString otherTitleOf(const Ctx &ctx, const Guide &guide) { return L10nX::isBn(ctx) ? guide.en : guide.bn; }
 
-QString notOpened(const Ctx &ctx)
-{
-    const QString host = AppConfig::apiUrl().host();
-    return tr2(
-        ctx, u"The browser didn’t open. The website is "_s + host + u'.', u"ব্রাউজার খুলল না। ওয়েবসাইট "_s + host + u'।');
-}
-
 } // namespace
 
 namespace Help {
@@ -38,11 +30,7 @@ QUrl uri(const Ctx &ctx, const QString &slug)
 
 QCoro::Task<> open(ProviderContainer &container, QWidget *context, QString slug)
 {
-    const QPointer<QWidget> screen(context);
-    if (co_await openUrl(container, uri(Ctx::of(context), slug)))
-        co_return;
-    if (screen && screen->isVisible())
-        Toast::show(screen, notOpened(Ctx::of(screen)), true);
+    return openInBrowser(container, context, uri(Ctx::of(context), slug));
 }
 
 QList<PaletteItem> palette(ProviderContainer &container, QWidget *context)

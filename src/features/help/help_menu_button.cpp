@@ -37,14 +37,14 @@ HelpMenuButton::HelpMenuButton(
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-HelpMenu *HelpMenuButton::openMenu() const { return menu; }
+HelpMenu *HelpMenuButton::openMenu() const { return static_cast<HelpMenu *>(menu.data()); }
 
 void HelpMenuButton::setTopic(const QString &text) { topic = text; }
 
 bool HelpMenuButton::event(QEvent *event)
 {
     // Told before the button, so the button's spoken name reads the new tooltip.
-    if (event->type() == QEvent::Polish || event->type() == CtxChangeEvent::type()) {
+    if (contextArrived(this, event)) {
         iconButton->setToolTip(helpWord(Ctx::of(this)));
         iconButton->setAccessibleName(iconButton->toolTip());
     }
@@ -54,7 +54,7 @@ bool HelpMenuButton::event(QEvent *event)
 void HelpMenuButton::toggleMenu()
 {
     if (menu) {
-        menu->dismiss();
+        openMenu()->dismiss();
         return;
     }
     const Ctx &ctx = Ctx::of(this);
@@ -87,8 +87,9 @@ void HelpMenuButton::toggleMenu()
                         TolloraWhatsApp::open(self->container, self, message);
                 } },
     };
-    menu = new HelpMenu(iconButton, helpWord(ctx), entries);
-    connect(menu, &HelpMenu::closed, this, [this] { menu = nullptr; });
+    auto *opened = new HelpMenu(iconButton, helpWord(ctx), entries);
+    menu = opened;
+    connect(opened, &HelpMenu::closed, this, [this] { menu = nullptr; });
 }
 
 HelpButtonMaker headerHelp(ProviderContainer &container)

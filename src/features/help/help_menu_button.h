@@ -35,7 +35,8 @@ private:
     QString slug;
     QString topic;
     TopIconButton *iconButton;
-    QPointer<HelpMenu> menu;
+    // Held as a plain widget so that includers need not see HelpMenu whole.
+    QPointer<QWidget> menu;
 };
 
 // What page headers on the band are given to make their help button.

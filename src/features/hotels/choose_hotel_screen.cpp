@@ -13,7 +13,6 @@
 #include "core/widgets/band/band_header.h"
 #include "core/widgets/band/band_reach.h"
 #include "core/widgets/band/page_header.h"
-#include "core/widgets/band/wrap_flow.h"
 #include "core/widgets/brand/brand_art.h"
 #include "core/widgets/brand/brand_loader.h"
 #include "core/widgets/brand/brand_lockup.h"
@@ -27,7 +26,7 @@
 #include "core/widgets/controls/top_icon_button.h"
 #include "core/widgets/rise_in.h"
 #include "core/widgets/toast.h"
-#include "features/help/help_menu.h"
+#include "core/widgets/wrap_row.h"
 #include "features/help/help_menu_button.h"
 #include "hotel_card.h"
 #include "hotel_grid.h"
@@ -103,7 +102,9 @@ QWidget *userCard(const Ctx &ctx, const AppUser &user)
     if (adminTag)
         adminTag->setObjectName(u"admin-tag"_s);
     auto *nameLine = new QWidget;
-    auto *flow = new WrapFlow(nameSpacing, nameRunSpacing, nameLine);
+    auto *flow = new WrapRow(WrapRow::Align::Start, nameSpacing, nameLine);
+    flow->setRunGap(nameRunSpacing);
+    flow->setItemAlignment(Qt::AlignTop);
     flow->addWidget(new TextBlock(user.displayName(), userNameLook, &TolloraColors::ink));
     if (adminTag)
         flow->addWidget(adminTag);

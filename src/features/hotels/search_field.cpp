@@ -49,7 +49,7 @@ void SearchField::restyle()
 
 bool SearchField::event(QEvent *event)
 {
-    if (event->type() == QEvent::Polish || event->type() == CtxChangeEvent::type())
+    if (contextArrived(this, event))
         restyle();
     return QWidget::event(event);
 }

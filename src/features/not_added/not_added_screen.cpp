@@ -83,6 +83,9 @@ NotAddedScreen::NotAddedScreen(ProviderContainer &container, Router &, QWidget *
         const bool userChanged = (next ? std::optional(next->user()) : std::nullopt)
             != (me ? std::optional(me->user()) : std::nullopt);
         me = next;
+        // Outside the window the words would be the default ones; the step is shown once it is placed.
+        if (!CtxRoot::find(this))
+            return;
         // The sign-up steps hold what is being typed; only the first two show the user.
         if (!card || (userChanged && (current == NotAddedStep::choose || current == NotAddedStep::staff)))
             showStep(current);
@@ -95,13 +98,12 @@ int NotAddedScreen::columnWidth() const { return current == NotAddedStep::form ?
 
 QWidget *NotAddedScreen::headerRow()
 {
-    const Ctx &words = ctx();
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addSpacing(sideSpace);
     layout->addWidget(new BrandLockup(lockupSize, true), 1, Qt::AlignCenter);
-    help = new HelpMenuButton(container, helpGuide, helpTopic(words), true);
+    help = new HelpMenuButton(container, helpGuide, QString(), true);
     layout->addWidget(help);
     return new RiseIn(row, 0);
 }
@@ -109,6 +111,7 @@ QWidget *NotAddedScreen::headerRow()
 void NotAddedScreen::showStep(NotAddedStep step)
 {
     current = step;
+    wordedIn = ctx().language;
     staff = nullptr;
     formStep = nullptr;
     codeStep = nullptr;
@@ -206,12 +209,10 @@ QCoro::Task<> NotAddedScreen::sendGmail()
 
 bool NotAddedScreen::event(QEvent *event)
 {
-    if (event->type() == CtxChangeEvent::type()) {
-        const CtxChanges what = static_cast<CtxChangeEvent *>(event)->what();
-        if (what & CtxChange::Language)
-            help->setTopic(helpTopic(ctx()));
+    if (contextArrived(this, event)) {
+        help->setTopic(helpTopic(ctx()));
         // The steps' words are chosen as they are built; what was typed lives in the form.
-        if (what & CtxChange::Language)
+        if (wordedIn != ctx().language)
             showStep(current);
     }
     return QWidget::event(event);

@@ -61,6 +61,8 @@ private:
     std::optional<SignupCode> code;
     std::optional<Me> me;
     NotAddedStep current = NotAddedStep::choose;
+    // The language the shown step was worded in: a page is built before it joins the window.
+    std::optional<Language> wordedIn;
     bool checking = false;
     QWidget *column = nullptr;
     QVBoxLayout *cardSlot = nullptr;

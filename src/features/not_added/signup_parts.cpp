@@ -68,8 +68,6 @@ void ErrorField::setError(const QString &error)
 {
     errorLine->setText(error);
     errorLine->setVisible(!error.isEmpty());
-    // The root style sheet's label colour outranks the kit label's palette role.
-    errorLine->setStyleSheet(u"color: %1;"_s.arg(Ctx::of(this).colors.danger.name()));
 }
 
 QString ErrorField::error() const { return errorLine->text(); }

@@ -1,17 +1,18 @@
 #include "brand_panel.h"
 
 #include "core/format/l10n_x.h"
-#include "core/theme/linear_gradient.h"
+#include "core/theme/ctx_root.h"
 #include "core/whatsapp/tollora_whatsapp.h"
 #include "core/whatsapp/whatsapp_icon.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/rise_in.h"
+#include "core/widgets/wrap_row.h"
 #include "demo_button.h"
 #include "demo_request.h"
 #include "glass.h"
 #include "headline.h"
 #include "mark_with_notes.h"
-#include "words_event.h"
+#include "sign_in_gradient.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -38,97 +39,24 @@ constexpr TextLook eyebrowLook { .size = 13, .weight = QFont::DemiBold, .letterS
 constexpr TextLook bodyLook { .size = 17, .lineHeight = 1.5 };
 constexpr TextLook numberLook { .size = 14 };
 
-LinearGradient paneGradient(bool dark)
-{
-    const auto c = [](QRgb argb) { return QColor::fromRgba(argb); };
-    if (dark)
-        return { { c(0xFF0A63D0), c(0xFF0442A6), c(0xFF022266) }, { 0, 0.45, 1 }, { -1, -1 }, { 1, 1 } };
-    return { { c(0xFF1EA4FD), c(0xFF0A73E8), c(0xFF0047B8), c(0xFF002F8C) }, { 0, 0.4, 0.75, 1 }, { -1, -1 }, { 1, 1 } };
-}
-
 TextBlock *quietText(const TextLook &look)
 {
     return new TextBlock({}, look, QColor::fromRgba(Glass::quiet));
 }
 
-// Items in a row while they fit, else in runs under each other; each run centred across.
-class RunsRow final : public QWidget {
-public:
-    static constexpr int gap = 14;
-    static constexpr int runGap = 10;
+// The demo button and the number side by side while they fit, else one under the other.
+constexpr int demoGap = 14;
+constexpr int demoRunGap = 10;
 
-    RunsRow(std::initializer_list<QWidget *> items)
-        : items(items)
-    {
-        for (QWidget *item : items)
-            item->setParent(this);
-        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        policy.setHeightForWidth(true);
-        setSizePolicy(policy);
-    }
-
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return layOut(width, false); }
-    QSize sizeHint() const override
-    {
-        int width = 0;
-        for (QWidget *item : items)
-            width += item->sizeHint().width() + (width ? gap : 0);
-        return { width, heightForWidth(width) };
-    }
-
-protected:
-    bool event(QEvent *event) override
-    {
-        if (event->type() == QEvent::LayoutRequest) {
-            layOut(width(), true);
-            updateGeometry();
-        }
-        return QWidget::event(event);
-    }
-    void resizeEvent(QResizeEvent *) override { layOut(width(), true); }
-
-private:
-    int layOut(int width, bool place) const
-    {
-        struct Run {
-            QList<QWidget *> items;
-            int height = 0;
-        };
-        QList<Run> runs { Run {} };
-        int x = 0;
-        for (QWidget *item : items) {
-            const QSize s = size(item, width);
-            if (!runs.last().items.isEmpty() && x + gap + s.width() > width) {
-                runs.append(Run {});
-                x = 0;
-            }
-            x += (runs.last().items.isEmpty() ? 0 : gap) + s.width();
-            runs.last().items.append(item);
-            runs.last().height = std::max(runs.last().height, s.height());
-        }
-        int y = 0;
-        for (const Run &run : runs) {
-            int left = 0;
-            for (QWidget *item : run.items) {
-                const QSize s = size(item, width);
-                if (place)
-                    item->setGeometry(left, y + (run.height - s.height()) / 2, s.width(), s.height());
-                left += s.width() + gap;
-            }
-            y += run.height + runGap;
-        }
-        return std::max(0, y - runGap);
-    }
-
-    static QSize size(QWidget *item, int width)
-    {
-        const int w = std::min(item->sizeHint().width(), width);
-        return { w, item->hasHeightForWidth() ? item->heightForWidth(w) : item->sizeHint().height() };
-    }
-
-    QList<QWidget *> items;
-};
+QWidget *demoRow(QWidget *demo, QWidget *number)
+{
+    auto *box = new QWidget;
+    auto *row = new WrapRow(WrapRow::Align::Start, demoGap, box);
+    row->setRunGap(demoRunGap);
+    row->addWidget(demo);
+    row->addWidget(number);
+    return box;
+}
 
 // The body text, no wider than it reads well.
 QWidget *capped(QWidget *inner, int maxWidth)
@@ -221,7 +149,7 @@ QWidget *BrandPanel::buildText()
     layout->addSpacing(20);
     demo = new DemoButton(container);
     number = quietText(numberLook);
-    layout->addWidget(new RunsRow({ demo, number }));
+    layout->addWidget(demoRow(demo, number));
     return column;
 }
 
@@ -231,7 +159,7 @@ bool BrandPanel::event(QEvent *event)
 {
     if (event->type() == QEvent::Polish && textScroll->widget() != textRoot)
         static_cast<TextScroll *>(textScroll)->hold(textRoot);
-    if (asksForWords(event))
+    if (contextArrived(this, event))
         readWords();
     return QWidget::event(event);
 }
@@ -298,7 +226,7 @@ void BrandPanel::placeMark(const QRect &area)
 void BrandPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), paneGradient(Ctx::of(this).colors.isDark).toQt(QRectF(rect())));
+    painter.fillRect(rect(), signInGradient(Ctx::of(this).colors).toQt(QRectF(rect())));
 }
 
 PhoneHeadline::PhoneHeadline(QWidget *parent)
@@ -346,7 +274,7 @@ QString DemoLink::spokenName() const { return title->text(); }
 
 bool DemoLink::event(QEvent *event)
 {
-    if (asksForWords(event)) {
+    if (contextArrived(this, event)) {
         title->setText(bookDemoWords(Ctx::of(this)));
         refreshSpokenName();
     }

@@ -1,9 +1,9 @@
 #include "demo_button.h"
 
 #include "core/format/l10n_x.h"
+#include "core/theme/ctx_root.h"
 #include "demo_request.h"
 #include "whatsapp_button.h"
-#include "words_event.h"
 
 #include <QVBoxLayout>
 
@@ -25,7 +25,7 @@ DemoButton::DemoButton(ProviderContainer &container, QWidget *parent)
 
 bool DemoButton::event(QEvent *event)
 {
-    if (asksForWords(event))
+    if (contextArrived(this, event))
         rebuild();
     return QWidget::event(event);
 }

@@ -2,7 +2,6 @@
 
 #include "core/theme/ctx_root.h"
 #include "core/widgets/controls/text_block.h"
-#include "features/signin/words_event.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ protected:
     {
         // A widget may be polished before it joins the window (a scroll view shows its content
         // as it takes it): it reads its words again once it shows there.
-        if ((asksForWords(event) || event->type() == QEvent::Show) && CtxRoot::find(widget))
+        if (contextArrived(widget, event))
             refresh();
         return false;
     }

@@ -1,9 +1,9 @@
 #include "headline.h"
 
 #include "core/format/l10n_x.h"
+#include "core/theme/ctx_root.h"
 #include "core/paint/gradient_text.h"
 #include "core/widgets/accessible_role.h"
-#include "words_event.h"
 
 #include <QPainter>
 
@@ -59,7 +59,7 @@ void Headline::readWords()
 
 bool Headline::event(QEvent *event)
 {
-    if (asksForWords(event))
+    if (contextArrived(this, event))
         readWords();
     return QWidget::event(event);
 }

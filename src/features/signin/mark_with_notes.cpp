@@ -1,12 +1,12 @@
 #include "mark_with_notes.h"
 
 #include "core/format/l10n_x.h"
+#include "core/theme/ctx_root.h"
 #include "core/widgets/brand/swinging_mark.h"
 #include "core/widgets/controls/text_look.h"
 #include "core/widgets/rise_in.h"
 #include "glass.h"
 #include "ring_layout.h"
-#include "words_event.h"
 
 #include <QPainter>
 #include <QRadialGradient>
@@ -181,7 +181,7 @@ QSize MarkWithNotes::sizeHint() const { return box.toSize(); }
 
 bool MarkWithNotes::event(QEvent *event)
 {
-    if (asksForWords(event))
+    if (contextArrived(this, event))
         readWords();
     if (event->type() == QEvent::Resize) {
         ringBox->setGeometry(rect());

@@ -1,7 +1,6 @@
 #include "sign_in_help.h"
 
 #include "core/format/l10n_x.h"
-#include "features/help/help_menu.h" // QPointer<HelpMenu> in the button's header wants it whole
 #include "features/help/help_menu_button.h"
 #include "features/signin/follow_words.h"
 

@@ -3,9 +3,9 @@
 #include "core/format/l10n_x.h"
 #include "core/layout/screen_size.h"
 #include "core/theme/ctx_root.h"
-#include "core/widgets/band/wrap_flow.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/top_icon_button.h"
+#include "core/widgets/wrap_row.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -72,7 +72,9 @@ PageHeader::PageHeader(PageHeaderOptions given, QWidget *parent)
     makeTitle();
 
     back->setObjectName(u"page-back"_s);
-    new WrapFlow(actionGap, actionRunGap, actionsBox);
+    auto *actions = new WrapRow(WrapRow::Align::Start, actionGap, actionsBox);
+    actions->setRunGap(actionRunGap);
+    actions->setItemAlignment(Qt::AlignTop);
     for (QWidget *action : std::as_const(options.actions))
         actionsBox->layout()->addWidget(action);
     eyebrow->setVisible(!options.eyebrow.isEmpty());

@@ -5,5 +5,4 @@ target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/band_reach.cpp ${CMAKE_CURRENT_LIST_DIR}/band_reach.h
   ${CMAKE_CURRENT_LIST_DIR}/band_scope.h
   ${CMAKE_CURRENT_LIST_DIR}/page_header.cpp ${CMAKE_CURRENT_LIST_DIR}/page_header.h
-  ${CMAKE_CURRENT_LIST_DIR}/wrap_flow.cpp ${CMAKE_CURRENT_LIST_DIR}/wrap_flow.h
 )

@@ -2,10 +2,10 @@
 
 #include "core/format/l10n_x.h"
 #include "core/widgets/controls/painted_control.h"
+#include "core/widgets/wrap_row.h"
 #include "features/setup/setup_widgets/kbd.h"
 #include "features/setup/setup_widgets/kit_text.h"
 #include "features/setup/setup_widgets/panel_chrome.h"
-#include "features/setup/setup_widgets/wrap_row.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -7,8 +7,8 @@
 #include "core/theme/ctx_root.h"
 #include "core/widgets/controls/paint_beyond.h"
 #include "core/widgets/controls/tollora_card.h"
+#include "core/widgets/wrap_row.h"
 #include "features/setup/setup_widgets/kit_text.h"
-#include "features/setup/setup_widgets/wrap_row.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -25,6 +25,7 @@ struct BusyButtonStyle {
 };
 
 class BusyButton : public PaintedControl {
+    Q_OBJECT
 public:
     static constexpr qreal spinnerSize = 20;
     static constexpr qreal markSize = 18;
@@ -66,6 +67,7 @@ private:
 
 // The amber create button (with the add mark), or with `plain` the blue one.
 class BusyCreateButton final : public BusyButton {
+    Q_OBJECT
 public:
     static constexpr QRgb amber = 0xFFFDC330;
     static constexpr QRgb amberInk = 0xFF1B1300;
@@ -92,6 +94,7 @@ private:
 
 // Red, white text; busy shows the spinner in place of the label.
 class DangerButton final : public BusyButton {
+    Q_OBJECT
 public:
     DangerButton(const QString &label, std::function<void()> onPressed, bool busy = false, QWidget *parent = nullptr);
 

@@ -34,8 +34,7 @@ bool Kbd::event(QEvent *event)
 {
     // The words follow the language of where the cap is shown; a panel makes it before it is
     // placed in its window.
-    const QEvent::Type type = event->type();
-    if (type == QEvent::Show || type == CtxChangeEvent::type() || (type == QEvent::Polish && CtxRoot::find(this)))
+    if (contextArrived(this, event))
         reword();
     return QWidget::event(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Labels of the kits: a wrapping label in the kit's font, its colour a role of the colour set
-// read again whenever it paints, so a theme change repaints it in place.
+// read again whenever it paints, so a theme change repaints it in place, and given through the
+// label's own style sheet, so the root sheet's label colour does not win.
 
 #include "core/theme/tollora_colors.h"
 
@@ -17,4 +18,6 @@ protected:
 
 private:
     QColor TolloraColors::*role;
+    // The colour the label's own style sheet gives it.
+    QColor sheetColor;
 };

@@ -2,8 +2,8 @@
 
 #include "core/theme/ctx.h"
 #include "core/theme/icon.h"
+#include "core/widgets/wrap_row.h"
 #include "kit_text.h"
-#include "wrap_row.h"
 
 #include <QBoxLayout>
 #include <QPainter>

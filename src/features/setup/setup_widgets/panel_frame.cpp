@@ -1,10 +1,10 @@
 #include "panel_frame.h"
 
+#include "core/widgets/wrap_row.h"
 #include "features/help/window_help.h"
 #include "kbd.h"
 #include "notes.h"
 #include "panel_chrome.h"
-#include "wrap_row.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -138,9 +138,7 @@ bool SetupInput::event(QEvent *event)
 {
     // The colours come from the context: read only once the input is inside a root (a form is
     // built before it is placed in its window).
-    const QEvent::Type type = event->type();
-    if (type == QEvent::Show || type == CtxChangeEvent::type()
-        || ((type == QEvent::Polish || type == QEvent::ParentChange) && CtxRoot::find(this)))
+    if (contextArrived(this, event))
         recolour();
     return QWidget::event(event);
 }

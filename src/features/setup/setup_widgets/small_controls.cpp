@@ -5,8 +5,8 @@
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
 #include "core/widgets/controls/text_look.h"
+#include "core/widgets/wrap_row.h"
 #include "dashed_border.h"
-#include "wrap_row.h"
 
 #include <QAccessibleWidget>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "wrap_row.h"
+#include "core/widgets/wrap_row.h"
 
 #include <QWidget>
 
@@ -23,6 +23,7 @@ WrapRow::WrapRow(Align align, int gap, QWidget *parent)
     : QLayout(parent)
     , align(align)
     , gap(gap)
+    , runGap(gap)
 {
     setContentsMargins(0, 0, 0, 0);
 }
@@ -33,11 +34,19 @@ WrapRow::~WrapRow()
         delete item;
 }
 
-void WrapRow::addItem(QLayoutItem *item) { items.append(item); }
+void WrapRow::addItem(QLayoutItem *item)
+{
+    items.append(item);
+    invalidate();
+}
 
 QLayoutItem *WrapRow::takeAt(int index)
 {
-    return index >= 0 && index < items.size() ? items.takeAt(index) : nullptr;
+    if (index < 0 || index >= items.size())
+        return nullptr;
+    QLayoutItem *item = items.takeAt(index);
+    invalidate();
+    return item;
 }
 
 int WrapRow::heightForWidth(int width) const
@@ -93,7 +102,6 @@ int WrapRow::arrange(const QRect &rect, bool apply) const
         rows.last().append({ item, width, heightAt(item, width) });
         used += gap + width;
     }
-    lines = int(rows.size());
     int y = rect.top();
     for (int r = 0; r < rows.size(); ++r) {
         const QList<Placed> &row = rows[r];
@@ -118,7 +126,7 @@ int WrapRow::arrange(const QRect &rect, bool apply) const
                 p.item->setGeometry(QRect(x + shift, y + down, p.width, p.height));
             x += p.width + gap;
         }
-        y += tallest + (r + 1 < rows.size() ? gap : 0);
+        y += tallest + (r + 1 < rows.size() ? runGap : 0);
     }
     return y - rect.top();
 }
