@@ -84,7 +84,7 @@ public:
     }
 
     // Given once the pane sits in its window: the scroll view polishes what it is given, and the
-    // text's pieces read the window's context then.
+    // text's views read the window's context then.
     void hold(QWidget *content)
     {
         setWidget(content);

@@ -1,5 +1,5 @@
 #pragma once
-// The brand pieces of the sign-in screen: the blue pane of the wide layout, the phone layout's
+// The brand views of the sign-in screen: the blue pane of the wide layout, the phone layout's
 // headline and its demo link.
 
 #include "core/widgets/controls/painted_control.h"

@@ -187,7 +187,7 @@ QWidget *DemoForm::buildContent(const Ctx &ctx, bool sheet)
 
 bool DemoForm::event(QEvent *event)
 {
-    // The scroll view polishes what it is given, and its pieces read the window's context then.
+    // The scroll view polishes what it is given, and its views read the window's context then.
     if (event->type() == QEvent::Polish && scroll->widget() != content) {
         scroll->setWidget(content);
         // The sheet's or window's surface shows through.

@@ -1,5 +1,5 @@
 #pragma once
-// The glass pieces of the brand pane: translucent white boxes with an amber glyph and white
+// The glass views of the brand pane: translucent white boxes with an amber glyph and white
 // text, the notes around the mark and the benefit tiles.
 
 #include "core/widgets/brand/themed_color.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Layout pieces the two sign-in layouts share.
+// Layout helpers the two sign-in layouts share.
 
 class QScrollArea;
 class QWidget;

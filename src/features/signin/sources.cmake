@@ -5,5 +5,5 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/mark_with_notes.cpp ${CMAKE_CURRENT_LIST_DIR}/mark_with_notes.h
   ${CMAKE_CURRENT_LIST_DIR}/sign_in_screen.h
 )
-include(${CMAKE_CURRENT_LIST_DIR}/brand_pieces.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/screen_pieces.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/brand_sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/screen_sources.cmake)

@@ -1,4 +1,4 @@
-# The pieces of the sign-in brand pane and the demo request.
+# The sign-in brand pane and the demo request.
 target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/demo_button.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_button.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_form.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_form.h
