@@ -31,6 +31,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -527,6 +529,7 @@ private Q_SLOTS:
         QWidget window;
         showWithContext(&window, { .width = 1000 });
         auto *column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
         auto *row = new ChoiceRow({ { 1, u"In service"_s, {} }, { 2, u"Under repair"_s, {} }, { 3, u"Closed"_s, {} } },
             1, [](const QVariant &) {});
         column->addWidget(row);
@@ -534,7 +537,7 @@ private Q_SLOTS:
         settle();
         const int oneLine = row->height();
         QCOMPARE(row->pieceAt(2)->y(), row->pieceAt(0)->y());
-        row->setFixedWidth(row->pieceAt(0)->width() + row->pieceAt(1)->width() + 20);
+        window.resize(row->pieceAt(0)->width() + row->pieceAt(1)->width() + 20, window.height());
         settle();
         QVERIFY(row->pieceAt(2)->y() > row->pieceAt(0)->y());
         QVERIFY(row->height() > oneLine);
@@ -719,6 +722,58 @@ private Q_SLOTS:
         desk.clock.advance(1500ms);
         QVERIFY(QTest::qWaitFor([&] { return closed; }));
         QCOMPARE(desk.service.requestsTo("POST", u"/api/v1/hotels/h1/stays/s1/checkin"_s).size(), 1);
+    }
+
+    // A scrolling body holding wrapped text and a warning strip: the window has room for all of
+    // it and nothing is stretched, or the window is bounded by the layer and the body scrolls.
+    void aDeskPanelIsAsTallAsItsScrollingBody_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("window, room to spare") << 1000 << 3 << false;
+        QTest::newRow("window, longer than the screen") << 1000 << 60 << true;
+        QTest::newRow("sheet, room to spare") << 390 << 3 << false;
+    }
+
+    void aDeskPanelIsAsTallAsItsScrollingBody()
+    {
+        QFETCH(int, width);
+        QFETCH(int, lines);
+        QFETCH(bool, scrolls);
+        QWidget window;
+        showWithContext(&window, { .width = width, .height = 800 });
+        QPointer<DeskFrame> frame;
+        QPointer<MoneyLine> rent;
+        const auto build = [&](QWidget *, bool sheet) -> std::unique_ptr<QWidget> {
+            auto *body = new QWidget;
+            auto *column = new QVBoxLayout(body);
+            rent = new MoneyLine(u"Room rent"_s, u"2 nights"_s, u"₹5,000"_s);
+            column->addWidget(rent);
+            for (int i = 0; i < lines; ++i)
+                column->addWidget(new KitLabel(u"A guest's papers are kept for the police register as the law "
+                                               "asks, and shown again at the next stay."_s,
+                    14, QFont::Normal, &TolloraColors::ink));
+            column->addWidget(new WarnStrip(u"Room <b>204</b> is not cleaned yet"_s, u"warning_amber"_s,
+                new SmallButton(u"Mark clean"_s, [] {})));
+            auto made = std::make_unique<DeskFrame>(DeskFrameOptions { .sheet = sheet,
+                .title = u"Guest papers"_s,
+                .body = body,
+                .foot = new DeskFoot({ .sheet = sheet }),
+                .scroll = true });
+            frame = made.get();
+            return made;
+        };
+        showDeskPanel(&window, build, 560);
+        settle();
+        QVERIFY(frame);
+        auto *scroll = frame->findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        QCOMPARE(scroll->verticalScrollBar()->maximum() > 0, scrolls);
+        QCOMPARE(rent->height(), rent->heightForWidth(rent->width()));
+        QVERIFY(QRect(QPoint(), window.size()).contains(QRect(frame->mapTo(&window, QPoint()), frame->size())));
+        Overlay::close(frame);
+        settle();
     }
 
     void shots_data()

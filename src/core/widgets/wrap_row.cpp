@@ -70,14 +70,15 @@ QSize WrapRow::sizeHint() const
     return QSize(width, height).grownBy(m);
 }
 
+// The widest item and the tallest one; the height at a given width comes from heightForWidth.
+// The height of every item stacked would be a floor the row keeps even where it fits on one run.
 QSize WrapRow::minimumSize() const
 {
-    int width = 0;
+    QSize least;
     for (const QLayoutItem *item : items)
         if (!item->isEmpty())
-            width = std::max(width, item->minimumSize().width());
-    const QMargins m = contentsMargins();
-    return { width + m.left() + m.right(), heightForWidth(width + m.left() + m.right()) };
+            least = least.expandedTo(item->minimumSize());
+    return least.grownBy(contentsMargins());
 }
 
 void WrapRow::setGeometry(const QRect &rect)

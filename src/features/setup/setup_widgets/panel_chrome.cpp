@@ -123,6 +123,10 @@ QSize FitScroll::sizeHint() const
 
 QSize FitScroll::minimumSizeHint() const { return { 0, 0 }; }
 
+bool FitScroll::hasHeightForWidth() const { return widget()->hasHeightForWidth(); }
+
+int FitScroll::heightForWidth(int width) const { return widget()->heightForWidth(width); }
+
 void RuledArea::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -37,6 +37,10 @@ public:
     explicit FitScroll(QWidget *content, int sideMargin = 0, QWidget *parent = nullptr);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The content's height at a width, so a panel sized by height-for-width opens with room for
+    // wrapped text instead of scrolling.
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 };
 
 // The outlined "Close" of feet; a press asks the panel to close, which it may refuse.
