@@ -1,6 +1,7 @@
 // The sign-in brand pieces on screen: the pane at wide sizes, the phone headline, the demo link,
 // the Google mark, and the demo request form with what it hands to WhatsApp. Pictures of each are
 // written to the shots folder for review.
+#include "features/setup/setup_widgets/dropdown.h"
 #include "core/config/app_config.h"
 #include "core/overlay/overlay.h"
 #include "core/overlay/overlay_entry.h"
@@ -17,7 +18,6 @@
 #include "shoot.h"
 #include "test_main.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -93,7 +93,7 @@ private Q_SLOTS:
         QVERIFY(form);
         demo.type(u"demo-name"_s, u" Asha Roy"_s);
         demo.type(u"demo-mobile"_s, u"98765 43210"_s);
-        form->findChild<QComboBox *>(u"demo-rooms"_s)->setCurrentIndex(3);
+        form->findChild<Dropdown *>(u"demo-rooms"_s)->setCurrentIndex(3);
         demo.send();
         QCOMPARE(demo.opened().size(), 1);
         QCOMPARE(demo.opened().first().toString(QUrl::FullyEncoded),

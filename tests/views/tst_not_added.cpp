@@ -1,6 +1,7 @@
 // The not-added screen and self sign-up against the fake service: the steps, the form's checks
 // as shown, the code and its countdown, creating the hotel and where the user lands.
 
+#include "features/setup/setup_widgets/dropdown.h"
 #include "app/app_redirect.h"
 #include "app/app_router.h"
 #include "core/routing/page_stack.h"
@@ -18,7 +19,6 @@
 #include "test_main.h"
 #include "toast_texts.h"
 
-#include <QComboBox>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,7 +99,7 @@ struct Screen {
     {
         type(u"su-hotel"_s, u"Sea View"_s);
         type(u"su-town"_s, u"Digha"_s);
-        find<QComboBox>(u"su-state"_s)->setCurrentIndex(35);
+        find<Dropdown>(u"su-state"_s)->setCurrentIndex(35);
         type(u"su-owner"_s, u"Ratna Das"_s);
         type(u"su-mobile"_s, mobile);
     }
@@ -207,7 +207,7 @@ private Q_SLOTS:
         QVERIFY(s.back()); // changes the number
         QCOMPARE(s.screen->step(), NotAddedStep::form);
         QCOMPARE(s.find<QLineEdit>(u"su-mobile"_s)->text(), u"+91 9876543210"_s);
-        QCOMPARE(s.find<QComboBox>(u"su-state"_s)->currentText(), u"West Bengal"_s);
+        QCOMPARE(s.find<Dropdown>(u"su-state"_s)->currentText(), u"West Bengal"_s);
         QVERIFY(s.formCard()->shownErrors().isEmpty());
     }
 
@@ -426,7 +426,7 @@ private Q_SLOTS:
         for (const auto &[key, text] : { std::pair { u"su-hotel"_s, u"Sea View"_s }, { u"su-town"_s, u"Digha"_s },
                  { u"su-owner"_s, u"Ratna"_s }, { u"su-mobile"_s, u"9876543210"_s } })
             QTest::keyClicks(screen->findChild<QLineEdit *>(key), text);
-        screen->findChild<QComboBox *>(u"su-state"_s)->setCurrentIndex(0);
+        screen->findChild<Dropdown *>(u"su-state"_s)->setCurrentIndex(0);
         tap(u"su-agree"_s);
         tap(u"su-send"_s);
         QVERIFY(QTest::qWaitFor([&] { return screen->step() == NotAddedStep::code; }));

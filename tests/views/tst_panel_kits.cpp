@@ -14,6 +14,7 @@
 #include "features/frontdesk/frontdesk_widgets/go_button.h"
 #include "features/frontdesk/frontdesk_widgets/show_desk_panel.h"
 #include "features/setup/setup_widgets/busy_button.h"
+#include "features/setup/setup_widgets/dropdown.h"
 #include "features/setup/setup_widgets/field_box.h"
 #include "features/setup/setup_widgets/kbd.h"
 #include "features/setup/setup_widgets/kit_text.h"
@@ -564,6 +565,47 @@ private Q_SLOTS:
         label->setRole(&TolloraColors::danger);
         QVERIFY(draws(c.danger));
         QVERIFY(!draws(c.muted));
+    }
+
+    void dropdownShowsTheHintThenTheChosenItemBeforeItsArrow()
+    {
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        QList<int> changed;
+        auto *box = new Dropdown({ .items = { u"Assam"_s, u"Dadra and Nagar Haveli and Daman and Diu"_s },
+            .hintText = u"Pick the state"_s,
+            .onChanged = [&](int index) { changed << index; },
+            .key = u"state"_s });
+        column->addWidget(box);
+        column->addStretch();
+        showWithContext(&window, { .width = 240 });
+        QVERIFY(!box->shownItem());
+        QCOMPARE(box->currentText(), QString());
+        box->setCurrentIndex(1);
+        QCOMPARE(changed, QList<int>({ 1 }));
+        QWidget *shown = box->shownItem();
+        QVERIFY(shown);
+        // The long name stays before the arrow, inside the padding.
+        QVERIFY(shown->geometry().right() < box->width() - 22);
+        QVERIFY(shown->x() >= 12);
+        QVERIFY(shown->testAttribute(Qt::WA_TransparentForMouseEvents));
+        box->setCurrentIndex(-1);
+        QVERIFY(!box->shownItem());
+        QCOMPARE(changed, QList<int>({ 1, -1 }));
+    }
+
+    void dropdownDrawsTheErrorOutline()
+    {
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        auto *box = new Dropdown({ .items = { u"Assam"_s }, .chosen = 0 });
+        column->addWidget(box);
+        showWithContext(&window, { .width = 240 });
+        const TolloraColors &c = Ctx::of(box).colors;
+        const auto edge = [box] { return box->grab().toImage().pixelColor(box->width() / 2, 0); };
+        QCOMPARE(edge(), c.line);
+        box->setError(true);
+        QCOMPARE(edge(), c.danger);
     }
 
     void infoNotePutsItsActionBesideFrom420InsideWidth_data()

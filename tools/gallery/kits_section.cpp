@@ -10,6 +10,7 @@
 #include "features/frontdesk/frontdesk_widgets/go_button.h"
 #include "features/setup/setup_widgets/busy_button.h"
 #include "features/setup/setup_widgets/crest_mark_icon.h"
+#include "features/setup/setup_widgets/dropdown.h"
 #include "features/setup/setup_widgets/field_box.h"
 #include "features/setup/setup_widgets/kbd.h"
 #include "features/setup/setup_widgets/notes.h"
@@ -46,9 +47,18 @@ QList<QWidget *> inputs(const Ctx &ctx)
     wrongMoney->setFixedWidth(inputCell - 20);
     auto *note = new SetupInput({ .hintText = tr2(ctx, u"Anything to remember"_s, u"মনে রাখার কিছু"_s), .lineCount = 3 });
     note->setFixedWidth(inputCell - 20);
+    const QStringList states { u"West Bengal"_s, u"Andaman and Nicobar Islands"_s, u"Dadra and Nagar Haveli and Daman and Diu"_s };
+    const auto dropdown = [&](int chosen, bool error) {
+        auto *box = new Dropdown({ .items = states,
+            .chosen = chosen,
+            .hintText = tr2(ctx, u"Pick the state"_s, u"রাজ্য বাছুন"_s),
+            .error = error });
+        box->setFixedWidth(inputCell - 20);
+        return box;
+    };
     return { input(hint), input(hint, tr2(ctx, u"Family suite"_s, u"ফ্যামিলি স্যুট"_s)),
         input(hint, u"Suite"_s, true), input(hint, tr2(ctx, u"Locked"_s, u"বন্ধ"_s), false, false), money, wrongMoney,
-        note };
+        note, dropdown(-1, false), dropdown(0, false), dropdown(2, false), dropdown(-1, true) };
 }
 
 QList<QWidget *> fieldBoxes(const Ctx &ctx)

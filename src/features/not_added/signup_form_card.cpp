@@ -14,6 +14,7 @@
 #include "core/widgets/controls/link_button.h"
 #include "core/widgets/toast.h"
 #include "features/frontdesk/frontdesk_widgets/go_button.h"
+#include "features/setup/setup_widgets/dropdown.h"
 #include "features/setup/setup_widgets/field_box.h"
 #include "features/setup/setup_widgets/kit_text.h"
 #include "features/setup/setup_widgets/setup_input.h"
@@ -21,7 +22,6 @@
 #include "signup_inputs.h"
 #include "signup_parts.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -38,8 +38,6 @@ constexpr int beforeSend = 6;
 constexpr int beforeProof = 8;
 constexpr qreal proofSize = 12.5;
 constexpr int buttonHeight = 48;
-constexpr int menuHeight = 420;
-constexpr int menuRowHeight = 36;
 constexpr int hotelLength = 160;
 constexpr int townLength = 120;
 constexpr int ownerLength = 200;
@@ -114,18 +112,18 @@ QWidget *SignupFormCard::textField(
 
 QWidget *SignupFormCard::stateField()
 {
-    statePick = new QComboBox;
-    statePick->setObjectName(u"su-state"_s);
-    statePick->setAccessibleName(tr2(ctx, u"State"_s, u"রাজ্য"_s));
-    statePick->setPlaceholderText(tr2(ctx, u"Pick the state"_s, u"রাজ্য বাছুন"_s));
-    statePick->addItems(signupStates());
-    statePick->setMaxVisibleItems(menuHeight / menuRowHeight);
-    statePick->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    statePick->setMinimumContentsLength(1);
-    statePick->setCurrentIndex(form.state ? int(signupStates().indexOf(*form.state)) : -1);
-    connect(statePick, &QComboBox::currentIndexChanged, this, [this](int index) {
-        form.state = index >= 0 ? std::optional(signupStates().value(index)) : std::nullopt;
-        recheck();
+    statePick = new Dropdown({
+        .items = signupStates(),
+        .chosen = form.state ? int(signupStates().indexOf(*form.state)) : -1,
+        .hintText = tr2(ctx, u"Pick the state"_s, u"রাজ্য বাছুন"_s),
+        .onChanged =
+            [this](int index) {
+                form.state = index >= 0 ? std::optional(signupStates().value(index)) : std::nullopt;
+                recheck();
+            },
+        .dense = true,
+        .semanticsLabel = tr2(ctx, u"State"_s, u"রাজ্য"_s),
+        .key = u"su-state"_s,
     });
     auto *field = new ErrorField(tr2(ctx, u"State"_s, u"রাজ্য"_s), statePick);
     fields.insert(u"state"_s, field);
@@ -211,9 +209,7 @@ void SignupFormCard::showErrors()
         field.value()->setError(shownErrors().value(field.key()));
     for (auto input = inputs.cbegin(); input != inputs.cend(); ++input)
         input.value()->setError(shownErrors().contains(input.key()));
-    const bool stateError = shownErrors().contains(u"state"_s);
-    const QColor danger = Ctx::of(this).colors.danger;
-    statePick->setStyleSheet(stateError ? u"QComboBox { border-color: %1; }"_s.arg(danger.name()) : QString());
+    statePick->setError(shownErrors().contains(u"state"_s));
 }
 
 void SignupFormCard::setAgreed(bool agreed)

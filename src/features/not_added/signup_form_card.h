@@ -16,7 +16,7 @@ class CheckRow;
 class ErrorField;
 class KitLabel;
 class ProviderContainer;
-class QComboBox;
+class Dropdown;
 class QValidator;
 class SetupInput;
 
@@ -65,7 +65,7 @@ private:
     QMap<QString, QString> errors;
     QMap<QString, ErrorField *> fields;
     QMap<QString, SetupInput *> inputs;
-    QComboBox *statePick = nullptr;
+    Dropdown *statePick = nullptr;
     BusyButton *sendButton = nullptr;
     KitLabel *proof = nullptr;
     bool tried = false;

@@ -4,6 +4,7 @@ target_sources(tollora_features PRIVATE
   ${setup_widgets_dir}/busy_button.cpp ${setup_widgets_dir}/busy_button.h
   ${setup_widgets_dir}/crest_mark_icon.cpp ${setup_widgets_dir}/crest_mark_icon.h
   ${setup_widgets_dir}/dashed_border.cpp ${setup_widgets_dir}/dashed_border.h
+  ${setup_widgets_dir}/dropdown.cpp ${setup_widgets_dir}/dropdown.h
   ${setup_widgets_dir}/field_box.cpp ${setup_widgets_dir}/field_box.h
   ${setup_widgets_dir}/field_decoration.cpp ${setup_widgets_dir}/field_decoration.h
   ${setup_widgets_dir}/kbd.cpp ${setup_widgets_dir}/kbd.h

@@ -3,22 +3,19 @@
 #include "core/async/alive.h"
 #include "core/format/l10n_x.h"
 #include "core/overlay/overlay.h"
-#include "core/theme/icon.h"
 #include "core/whatsapp/tollora_whatsapp.h"
 #include "core/whatsapp/whatsapp_icon.h"
 #include "core/widgets/controls/text_block.h"
 #include "features/help/window_help.h"
+#include "features/setup/setup_widgets/dropdown.h"
 #include "features/setup/setup_widgets/field_box.h"
-#include "features/setup/setup_widgets/field_decoration.h"
 #include "features/setup/setup_widgets/notes.h"
 #include "features/setup/setup_widgets/setup_input.h"
 #include "glass.h"
 #include "whatsapp_button.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -72,34 +69,6 @@ QWidget *footnote(const Ctx &ctx)
     return box;
 }
 
-// The rooms choice, drawn like the inputs beside it: their fill, outline, text and height.
-class RoomsBox final : public QComboBox {
-public:
-    static constexpr qreal arrowSize = 22;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const Ctx &ctx = Ctx::of(this);
-        const FieldDecoration look = fieldDecoration(ctx);
-        const FieldOutline outline = hasFocus() ? look.focused : look.enabled;
-        const FieldText text = fieldText(ctx);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const qreal inset = outline.width / 2;
-        painter.setPen(QPen(outline.color, outline.width));
-        painter.setBrush(ctx.colors.fill);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), FieldDecoration::radius,
-            FieldDecoration::radius);
-        const QRect inside = rect().marginsRemoved(look.padding);
-        painter.setFont(text.font);
-        painter.setPen(text.color);
-        painter.drawText(inside.adjusted(0, 0, -int(arrowSize), 0), Qt::AlignLeft | Qt::AlignVCenter, currentText());
-        Icon::paint(painter, QRectF(inside.right() - arrowSize, inside.top(), arrowSize, inside.height()),
-            u"expand_more"_s, ctx.colors.muted, arrowSize);
-    }
-};
-
 SetupInput *input(const QString &key, const QString &label, const QString &hint = {})
 {
     return new SetupInput({ .hintText = hint, .semanticsLabel = label, .key = key });
@@ -146,12 +115,10 @@ QWidget *DemoForm::buildContent(const Ctx &ctx, bool sheet)
     town = input(u"demo-town"_s, DemoWords::town(ctx));
     mobile = input(u"demo-mobile"_s, DemoWords::mobile(ctx), u"98xxxxxx10"_s);
     mobile->lineEdit()->setInputMethodHints(Qt::ImhDialableCharactersOnly);
-    rooms = new RoomsBox;
-    rooms->setObjectName(u"demo-rooms"_s);
-    rooms->addItems(DemoWords::roomRanges());
-    rooms->setAccessibleName(DemoWords::rooms(ctx));
-    rooms->setFont(fieldText(ctx).font);
-    rooms->setFixedHeight(town->sizeHint().height());
+    rooms = new Dropdown({ .items = DemoWords::roomRanges(),
+        .chosen = 0,
+        .semanticsLabel = DemoWords::rooms(ctx),
+        .key = u"demo-rooms"_s });
 
     column->addSpacing(18);
     column->addWidget(new FieldBox(DemoWords::yourName(ctx), name));

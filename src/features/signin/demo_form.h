@@ -7,7 +7,7 @@
 
 struct Ctx;
 class ProviderContainer;
-class QComboBox;
+class Dropdown;
 class QScrollArea;
 class SetupInput;
 class WhatsAppButton;
@@ -37,7 +37,7 @@ private:
     SetupInput *hotel = nullptr;
     SetupInput *town = nullptr;
     SetupInput *mobile = nullptr;
-    QComboBox *rooms = nullptr;
+    Dropdown *rooms = nullptr;
     QWidget *missing = nullptr;
     WhatsAppButton *sendButton = nullptr;
 };

@@ -9,7 +9,6 @@ constexpr int tallPadding = 12;
 constexpr int densePadding = 10;
 constexpr qreal errorWidth = 1.5;
 constexpr qreal focusWidth = 2;
-constexpr qreal textSize = 14.5;
 } // namespace
 
 FieldDecoration fieldDecoration(const Ctx &ctx, const FieldDecorationOptions &options)
@@ -26,4 +25,4 @@ FieldDecoration fieldDecoration(const Ctx &ctx, const FieldDecorationOptions &op
     };
 }
 
-FieldText fieldText(const Ctx &ctx) { return { AppFonts::text(textSize), ctx.colors.ink }; }
+FieldText fieldText(const Ctx &ctx) { return { AppFonts::text(FieldText::size), ctx.colors.ink }; }

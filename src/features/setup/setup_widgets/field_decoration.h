@@ -36,6 +36,8 @@ struct FieldDecorationOptions {
 FieldDecoration fieldDecoration(const Ctx &ctx, const FieldDecorationOptions &options = {});
 
 struct FieldText {
+    static constexpr qreal size = 14.5;
+
     QFont font;
     QColor color;
 };

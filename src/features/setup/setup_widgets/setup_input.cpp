@@ -160,7 +160,8 @@ void SetupInput::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal inset = outline.width / 2;
     painter.setPen(QPen(outline.color, outline.width));
-    painter.setBrush(Qt::NoBrush);
+    // Inputs are filled, as every input of the theme.
+    painter.setBrush(ctx.colors.fill);
     painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), FieldDecoration::radius - inset,
         FieldDecoration::radius - inset);
     if (!prefix.isEmpty()) {

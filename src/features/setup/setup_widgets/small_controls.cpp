@@ -7,6 +7,7 @@
 #include "core/widgets/controls/text_look.h"
 #include "core/widgets/wrap_row.h"
 #include "dashed_border.h"
+#include "field_decoration.h"
 
 #include <QAccessibleWidget>
 #include <QHBoxLayout>
@@ -406,7 +407,7 @@ std::function<QWidget *(int index)> dropdownShown(const QStringList &labels)
             void paintEvent(QPaintEvent *) override
             {
                 QPainter painter(this);
-                drawTextLine(painter, QRectF(rect()), { .size = 14.5 }, text, Ctx::of(this).colors.ink, Qt::AlignLeft,
+                drawTextLine(painter, QRectF(rect()), { .size = FieldText::size }, text, Ctx::of(this).colors.ink, Qt::AlignLeft,
                     TextOverflow::ScaleDown);
             }
 

@@ -1,0 +1,105 @@
+#include "dropdown.h"
+
+#include "core/theme/ctx.h"
+#include "core/theme/ctx_root.h"
+#include "core/theme/icon.h"
+#include "core/widgets/controls/text_look.h"
+#include "field_decoration.h"
+#include "small_controls.h"
+
+#include <QAbstractItemView>
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr qreal arrowSize = 22;
+constexpr int arrowGap = 6;
+// The height of one row of the open list, to turn the list's height into a count of rows.
+constexpr int menuRowHeight = 36;
+} // namespace
+
+Dropdown::Dropdown(DropdownOptions given, QWidget *parent)
+    : QComboBox(parent)
+    , options(std::move(given))
+    , shownOf(dropdownShown(options.items))
+{
+    addItems(options.items);
+    setPlaceholderText(options.hintText);
+    setMaxVisibleItems(std::max(1, options.menuMaxHeight / menuRowHeight));
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(1);
+    if (!options.key.isEmpty())
+        setObjectName(options.key);
+    if (!options.semanticsLabel.isEmpty())
+        setAccessibleName(options.semanticsLabel);
+    const FieldDecoration look = fieldDecoration(Ctx(), { .dense = options.dense });
+    setFont(fieldText(Ctx()).font);
+    setFixedHeight(look.padding.top() + look.padding.bottom() + fontMetrics().height());
+    setCurrentIndex(options.chosen);
+    showChosen(currentIndex());
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        showChosen(index);
+        if (options.onChanged)
+            options.onChanged(index);
+    });
+}
+
+void Dropdown::setError(bool error)
+{
+    options.error = error;
+    update();
+}
+
+void Dropdown::showChosen(int index)
+{
+    delete shown;
+    shown = nullptr;
+    if (index < 0)
+        return;
+    shown = shownOf(index);
+    shown->setParent(this);
+    shown->setAttribute(Qt::WA_TransparentForMouseEvents);
+    shown->setGeometry(textRect());
+    shown->show();
+}
+
+QRect Dropdown::textRect() const
+{
+    const QRect inside = rect().marginsRemoved(fieldDecoration(Ctx(), { .dense = options.dense }).padding);
+    return inside.adjusted(0, 0, -int(arrowSize) - arrowGap, 0);
+}
+
+bool Dropdown::event(QEvent *event)
+{
+    if (contextArrived(this, event))
+        update();
+    return QComboBox::event(event);
+}
+
+void Dropdown::resizeEvent(QResizeEvent *event)
+{
+    QComboBox::resizeEvent(event);
+    if (shown)
+        shown->setGeometry(textRect());
+}
+
+void Dropdown::paintEvent(QPaintEvent *)
+{
+    const Ctx &ctx = Ctx::of(this);
+    const FieldDecoration look = fieldDecoration(ctx, { .dense = options.dense, .error = options.error });
+    const FieldOutline outline = !isEnabled() ? look.disabled : hasFocus() ? look.focused : look.enabled;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal inset = outline.width / 2;
+    painter.setPen(QPen(outline.color, outline.width));
+    painter.setBrush(ctx.colors.fill);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), FieldDecoration::radius - inset,
+        FieldDecoration::radius - inset);
+    if (!shown)
+        drawTextLine(painter, QRectF(textRect()), { .size = FieldText::size }, placeholderText(),
+            ctx.colors.muted);
+    const QRect inside = rect().marginsRemoved(look.padding);
+    Icon::paint(painter, QRectF(inside.right() - arrowSize, inside.top(), arrowSize, inside.height()),
+        u"expand_more"_s, ctx.colors.muted, arrowSize);
+}
