@@ -453,6 +453,26 @@ private Q_SLOTS:
         QCOMPARE(help->accessibleName(), shown);
     }
 
+    // Panels are built, and measured, before they join their window.
+    void aHelpLineMeasuredBeforeItIsPlacedTakesThePlacedWidth()
+    {
+        PlatformDesk desk;
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        auto *box = new QWidget;
+        auto *row = new QHBoxLayout(box);
+        auto *help = new WindowHelp(desk.container, u"walk-in"_s);
+        row->addWidget(help, 0, Qt::AlignLeft);
+        row->addStretch();
+        const int english = box->sizeHint().width();
+        showWithContext(&window, { .width = 700, .height = 100, .language = Language::Bn });
+        column->addWidget(box);
+        settle();
+        QCOMPARE(help->text(), u"কীভাবে: হঠাৎ আসা অতিথি (ওয়াক-ইন)"_s);
+        QCOMPARE(help->width(), help->sizeHint().width());
+        QVERIFY(help->width() != english);
+    }
+
     void panelHeadersShowTheHelpLineBesideTheTitleOrUnderItOnASheet_data()
     {
         QTest::addColumn<int>("width");

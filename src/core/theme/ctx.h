@@ -20,6 +20,9 @@ struct Ctx {
     // The context of the nearest root above `view` (or of `view` itself). A view outside every
     // root is a mistake: it is logged once and the view gets English on the light set.
     static const Ctx &of(const QWidget *view);
+    // The same, without the log, for measuring only: a view measured before it joins its root
+    // is measured again when it is shown there.
+    static const Ctx &forMeasuring(const QWidget *view);
 };
 
 inline bool reduceMotion(const Ctx &ctx) { return ctx.reduceMotion; }

@@ -29,17 +29,26 @@ QEvent::Type CtxChangeEvent::type()
     return registered;
 }
 
+namespace {
+const Ctx fallback;
+} // namespace
+
 const Ctx &Ctx::of(const QWidget *view)
 {
     if (const CtxRoot *root = CtxRoot::find(view))
         return root->ctx();
-    static const Ctx fallback;
     static bool warned = false;
     if (!warned) {
         warned = true;
         qWarning("A view looked for its context outside every context root; it is drawn in English, light.");
     }
     return fallback;
+}
+
+const Ctx &Ctx::forMeasuring(const QWidget *view)
+{
+    const CtxRoot *root = CtxRoot::find(view);
+    return root ? root->ctx() : fallback;
 }
 
 CtxRoot::CtxRoot(QWidget *root, const Ctx &initial)

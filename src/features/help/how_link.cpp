@@ -34,7 +34,7 @@ HowLink::HowLink(ProviderContainer &container, const QString &slug, Words words,
 
 QSize HowLink::sizeHint() const
 {
-    const qreal width = padding.left() + iconSize + gap + look.width(text()) + padding.right();
+    const qreal width = padding.left() + iconSize + gap + look.width(words(Ctx::forMeasuring(this))) + padding.right();
     const qreal height = padding.top() + std::max(look.lineBox(), iconSize) + padding.bottom();
     return { int(std::ceil(width)), int(std::ceil(height)) };
 }

@@ -119,10 +119,10 @@ void PaintedControl::paintFeedback(QPainter &painter, const QPainterPath &shape,
 
 bool PaintedControl::event(QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::Polish:
+    // The name is in the context's language: read only once the control stands under a root.
+    if (contextArrived(this, event))
         refreshSpokenName();
-        break;
+    switch (event->type()) {
     case QEvent::HoverEnter:
     case QEvent::HoverLeave:
         hovered = event->type() == QEvent::HoverEnter && onTap;
@@ -130,7 +130,6 @@ bool PaintedControl::event(QEvent *event)
         break;
     default:
         if (event->type() == CtxChangeEvent::type()) {
-            refreshSpokenName();
             updateGeometry();
             update();
         }
