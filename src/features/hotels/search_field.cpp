@@ -65,14 +65,9 @@ void SearchField::paintEvent(QPaintEvent *)
 {
     const Ctx &ctx = Ctx::of(this);
     const FieldDecoration look = fieldDecoration(ctx);
-    const FieldOutline outline = line->hasFocus() ? look.focused : look.enabled;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal inset = outline.width / 2;
-    painter.setPen(QPen(outline.color, outline.width));
-    painter.setBrush(ctx.colors.surface);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), FieldDecoration::radius - inset,
-        FieldDecoration::radius - inset);
+    paintFieldBox(painter, rect(), look.outlineFor(true, line->hasFocus()), ctx.colors.surface);
     const QRectF icon(look.padding.left(), 0, iconSize, height());
     Icon::paint(painter, icon, u"search"_s, ctx.colors.muted, iconSize);
 }

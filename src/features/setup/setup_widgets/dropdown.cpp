@@ -88,14 +88,9 @@ void Dropdown::paintEvent(QPaintEvent *)
 {
     const Ctx &ctx = Ctx::of(this);
     const FieldDecoration look = fieldDecoration(ctx, { .dense = options.dense, .error = options.error });
-    const FieldOutline outline = !isEnabled() ? look.disabled : hasFocus() ? look.focused : look.enabled;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal inset = outline.width / 2;
-    painter.setPen(QPen(outline.color, outline.width));
-    painter.setBrush(ctx.colors.fill);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), FieldDecoration::radius - inset,
-        FieldDecoration::radius - inset);
+    paintFieldBox(painter, rect(), look.outlineFor(isEnabled(), hasFocus()), ctx.colors.fill);
     if (!shown)
         drawTextLine(painter, QRectF(textRect()), { .size = FieldText::size }, placeholderText(),
             ctx.colors.muted);

@@ -3,6 +3,8 @@
 #include "core/theme/app_fonts.h"
 #include "core/theme/ctx.h"
 
+#include <QPainter>
+
 namespace {
 constexpr int sidePadding = 12;
 constexpr int tallPadding = 12;
@@ -26,3 +28,15 @@ FieldDecoration fieldDecoration(const Ctx &ctx, const FieldDecorationOptions &op
 }
 
 FieldText fieldText(const Ctx &ctx) { return { AppFonts::text(FieldText::size), ctx.colors.ink }; }
+
+void paintFieldBox(QPainter &painter, const QRect &box, const FieldOutline &outline, const QColor &fill)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal inset = outline.width / 2;
+    painter.setPen(QPen(outline.color, outline.width));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(box).adjusted(inset, inset, -inset, -inset), FieldDecoration::radius - inset,
+        FieldDecoration::radius - inset);
+    painter.restore();
+}

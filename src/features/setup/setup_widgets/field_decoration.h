@@ -24,6 +24,11 @@ struct FieldDecoration {
     FieldOutline enabled;
     FieldOutline focused;
     FieldOutline disabled;
+
+    const FieldOutline &outlineFor(bool isEnabled, bool hasFocus) const
+    {
+        return !isEnabled ? disabled : hasFocus ? focused : enabled;
+    }
 };
 
 struct FieldDecorationOptions {
@@ -34,6 +39,12 @@ struct FieldDecorationOptions {
 };
 
 FieldDecoration fieldDecoration(const Ctx &ctx, const FieldDecorationOptions &options = {});
+
+class QPainter;
+class QRect;
+
+// The rounded box of an input: filled with `fill`, its outline inside `box`.
+void paintFieldBox(QPainter &painter, const QRect &box, const FieldOutline &outline, const QColor &fill);
 
 struct FieldText {
     static constexpr qreal size = 14.5;

@@ -155,15 +155,10 @@ void SetupInput::paintEvent(QPaintEvent *)
     const Ctx &ctx = Ctx::of(this);
     const FieldDecoration look = fieldDecoration(ctx, { .error = options.error, .prefix = prefix });
     const QWidget *edit = editor();
-    const FieldOutline outline = !edit->isEnabled() ? look.disabled : edit->hasFocus() ? look.focused : look.enabled;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal inset = outline.width / 2;
-    painter.setPen(QPen(outline.color, outline.width));
     // Inputs are filled, as every input of the theme.
-    painter.setBrush(ctx.colors.fill);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), FieldDecoration::radius - inset,
-        FieldDecoration::radius - inset);
+    paintFieldBox(painter, rect(), look.outlineFor(edit->isEnabled(), edit->hasFocus()), ctx.colors.fill);
     if (!prefix.isEmpty()) {
         const QRectF box(look.padding.left(), 0, FieldDecoration::prefixMinWidth, height());
         drawTextLine(painter, box, prefixText, prefix, ctx.colors.muted);
