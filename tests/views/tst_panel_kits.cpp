@@ -27,6 +27,7 @@
 #include "shoot.h"
 #include "test_main.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
@@ -606,6 +607,28 @@ private Q_SLOTS:
         QCOMPARE(edge(), c.line);
         box->setError(true);
         QCOMPARE(edge(), c.danger);
+    }
+
+    void dropdownOpensARoundedListInTheContextsColours()
+    {
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        QStringList states;
+        for (int i = 0; i < 36; ++i)
+            states << u"State %1"_s.arg(i);
+        auto *box = new Dropdown({ .items = states, .chosen = 3 });
+        column->addWidget(box);
+        column->addStretch();
+        showWithContext(&window, { .width = 300, .height = 900, .dark = true });
+        box->showPopup();
+        settle();
+        QWidget *menu = box->view()->window();
+        QVERIFY(menu->isVisible());
+        QVERIFY(menu->height() <= 420 + 16);
+        const QImage picture = menu->grab().toImage();
+        QCOMPARE(picture.pixelColor(0, 0).alpha(), 0);
+        QCOMPARE(picture.pixelColor(picture.width() - 4, picture.height() / 2), Ctx::of(box).colors.surface);
+        box->hidePopup();
     }
 
     void infoNotePutsItsActionBesideFrom420InsideWidth_data()

@@ -27,8 +27,6 @@ TextStyle styled(qreal size, int weight, qreal lineHeight, const QColor &color, 
     return {font, lineHeight, color};
 }
 
-QString css(const QColor &color) { return color.name(QColor::HexArgb); }
-
 // `wash` laid over `base`, for hover colours a style sheet cannot stack.
 QColor over(const QColor &base, const QColor &wash)
 {
@@ -68,20 +66,20 @@ QString inputSheet(const TolloraColors &c)
     const QString inputs = QStringLiteral("QLineEdit, QPlainTextEdit, QTextEdit, QAbstractSpinBox, QComboBox");
     return QStringLiteral("%1 { background: %2; color: %3; border: 1px solid %4; border-radius: %5px; padding: %6px;"
                           " selection-background-color: %7; selection-color: #ffffff; }\n")
-               .arg(inputs, css(c.fill), css(c.ink), css(c.line))
+               .arg(inputs, cssColor(c.fill), cssColor(c.ink), cssColor(c.line))
                .arg(inputRadius)
                .arg(inputPadding - 1)
-               .arg(css(c.primary)) +
+               .arg(cssColor(c.primary)) +
            // The wider focus border takes its room from the padding, so the text stays put.
            QStringLiteral("QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QAbstractSpinBox:focus,"
                           " QComboBox:focus { border: %1px solid %2; padding: %3px; }\n")
                .arg(focusBorder)
-               .arg(css(c.primary))
+               .arg(cssColor(c.primary))
                .arg(inputPadding - focusBorder) +
            QStringLiteral("QLineEdit[error=\"true\"], QPlainTextEdit[error=\"true\"], QTextEdit[error=\"true\"]"
                           " { border-color: %1; }\n"
                           "QLineEdit:disabled, QAbstractSpinBox:disabled, QComboBox:disabled { color: %2; }\n")
-               .arg(css(c.danger), css(c.muted));
+               .arg(cssColor(c.danger), cssColor(c.muted));
 }
 
 QString buttonSheet(const TolloraColors &c)
@@ -90,25 +88,25 @@ QString buttonSheet(const TolloraColors &c)
                           " min-height: %5px; min-width: %6px; padding: 0px %7px; font-size: 15px; font-weight: 600; }\n"
                           "QPushButton:hover { background: %8; }\n"
                           "QPushButton:disabled { color: %9; }\n")
-               .arg(css(c.surface), css(c.ink), css(c.line))
+               .arg(cssColor(c.surface), cssColor(c.ink), cssColor(c.line))
                .arg(inputRadius)
                .arg(buttonHeight - 2)
                .arg(buttonMinWidth)
                .arg(outlinedPadding)
-               .arg(css(over(c.surface, c.barHover)), css(c.muted)) +
+               .arg(cssColor(over(c.surface, c.barHover)), cssColor(c.muted)) +
            QStringLiteral("QPushButton[look=\"filled\"] { background: %1; color: #ffffff; border: none;"
                           " min-height: %2px; padding: 0px %3px; }\n"
                           "QPushButton[look=\"filled\"]:disabled { background: %4; color: %5; }\n")
-               .arg(css(c.primary))
+               .arg(cssColor(c.primary))
                .arg(buttonHeight)
                .arg(filledPadding)
-               .arg(css(c.disabled), css(c.muted)) +
+               .arg(cssColor(c.disabled), cssColor(c.muted)) +
            QStringLiteral("QPushButton[look=\"text\"] { background: transparent; color: %1; border: none;"
                           " min-height: %2px; min-width: %2px; padding: 0px 12px; font-size: 15px; }\n"
                           "QPushButton[look=\"text\"]:hover { background: %3; }\n")
-               .arg(css(c.link))
+               .arg(cssColor(c.link))
                .arg(textButtonSize)
-               .arg(css(c.barHover));
+               .arg(cssColor(c.barHover));
 }
 
 QString scrollBarSheet(const TolloraColors &c)
@@ -122,7 +120,7 @@ QString scrollBarSheet(const TolloraColors &c)
                           "QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; }\n"
                           "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }\n")
         .arg(TolloraStyle::scrollBarThickness)
-        .arg(css(c.line))
+        .arg(cssColor(c.line))
         .arg(scrollBarRadius);
 }
 
@@ -138,9 +136,9 @@ QString popupSheet(const TolloraColors &c)
                           "QDialog { background: %4; }\n"
                           "QProgressBar { background: %6; border: none; border-radius: 2px; color: transparent; }\n"
                           "QProgressBar::chunk { background: %8; border-radius: 2px; }\n")
-        .arg(css(c.inverse), css(c.onInverse))
+        .arg(cssColor(c.inverse), cssColor(c.onInverse))
         .arg(toolTipRadius)
-        .arg(css(c.surface), css(c.ink), css(c.line), css(c.barHover), css(c.accent));
+        .arg(cssColor(c.surface), cssColor(c.ink), cssColor(c.line), cssColor(c.barHover), cssColor(c.accent));
 }
 
 } // namespace
@@ -179,3 +177,5 @@ void applyTheme(QWidget *root, const Theme &theme)
     root->setFont(theme.font);
     root->setStyleSheet(theme.styleSheet);
 }
+
+QString cssColor(const QColor &color) { return color.name(QColor::HexArgb); }

@@ -31,6 +31,8 @@ struct Theme {
 };
 
 Theme buildTheme(const TolloraColors &colors);
+// A colour as style sheets write it, "#AARRGGBB".
+QString cssColor(const QColor &color);
 // Gives `root` and everything under it the theme's palette, font and style sheet, and makes sure
 // the application runs on TolloraStyle.
 void applyTheme(QWidget *root, const Theme &theme);

@@ -3,6 +3,7 @@
 #include "core/theme/ctx.h"
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
+#include "core/theme/theme.h"
 #include "core/widgets/controls/text_look.h"
 #include "field_decoration.h"
 #include "small_controls.h"
@@ -17,6 +18,17 @@ constexpr qreal arrowSize = 22;
 constexpr int arrowGap = 6;
 // The height of one row of the open list, to turn the list's height into a count of rows.
 constexpr int menuRowHeight = 36;
+constexpr int menuRadius = 12;
+
+QString menuSheet(const TolloraColors &c)
+{
+    return u"QAbstractItemView { background: transparent; border: none; color: %1; outline: 0; padding: 4px; }\n"
+           "QAbstractItemView::item { min-height: %2px; padding: 0px 10px; border-radius: 8px; }\n"
+           "QAbstractItemView::item:selected { background: %3; color: %4; }\n"_s
+        .arg(cssColor(c.ink))
+        .arg(menuRowHeight)
+        .arg(cssColor(c.blueSoft), cssColor(c.blueInk));
+}
 } // namespace
 
 Dropdown::Dropdown(DropdownOptions given, QWidget *parent)
@@ -29,6 +41,8 @@ Dropdown::Dropdown(DropdownOptions given, QWidget *parent)
     setMaxVisibleItems(std::max(1, options.menuMaxHeight / menuRowHeight));
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(1);
+    // A scrolling list under the box, in every style, so the list's height bound holds.
+    setStyleSheet(u"QComboBox { combobox-popup: 0; }"_s);
     if (!options.key.isEmpty())
         setObjectName(options.key);
     if (!options.semanticsLabel.isEmpty())
@@ -68,6 +82,35 @@ QRect Dropdown::textRect() const
 {
     const QRect inside = rect().marginsRemoved(fieldDecoration(Ctx(), { .dense = options.dense }).padding);
     return inside.adjusted(0, 0, -int(arrowSize) - arrowGap, 0);
+}
+
+void Dropdown::showPopup()
+{
+    // The open list is a window of its own, outside every root: it takes its look from here, and
+    // its rounded corners need a see-through window.
+    QWidget *menu = view()->window();
+    menu->setAttribute(Qt::WA_TranslucentBackground);
+    menu->setStyleSheet(menuSheet(Ctx::of(this).colors));
+    menu->removeEventFilter(this);
+    menu->installEventFilter(this);
+    view()->setFont(font());
+    view()->doItemsLayout();
+    QComboBox::showPopup();
+}
+
+bool Dropdown::eventFilter(QObject *watched, QEvent *event)
+{
+    // The list's card, under what the toolkit paints of the list.
+    if (event->type() == QEvent::Paint && watched == view()->window()) {
+        auto *menu = static_cast<QWidget *>(watched);
+        const TolloraColors &c = Ctx::of(this).colors;
+        QPainter painter(menu);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(c.line, 1));
+        painter.setBrush(c.surface);
+        painter.drawRoundedRect(QRectF(menu->rect()).adjusted(0.5, 0.5, -0.5, -0.5), menuRadius, menuRadius);
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 bool Dropdown::event(QEvent *event)

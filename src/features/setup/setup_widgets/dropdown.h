@@ -32,8 +32,11 @@ public:
     // The view showing the chosen item; none while nothing is chosen.
     QWidget *shownItem() const { return shown; }
 
+    void showPopup() override;
+
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
