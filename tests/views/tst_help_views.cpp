@@ -28,6 +28,8 @@
 #include <QAccessible>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -163,15 +165,6 @@ std::unique_ptr<HelpDialog> printerDialog(ProviderContainer &container, const Ct
 QString expectedWhatsApp(bool bengali)
 {
     return bengali ? u"নমস্কার Tollora, বুকিং নিয়ে সাহায্য দরকার।"_s : u"Hi Tollora, I need help on Bookings."_s;
-}
-
-QString shotsCopy(const QImage &image, const QString &name)
-{
-    const QString path = saveShot(image, name);
-    QFile::remove(u"/tmp/build-a-shots/"_s + name + u".png"_s);
-    if (!path.isEmpty())
-        QFile::copy(path, u"/tmp/build-a-shots/"_s + name + u".png"_s);
-    return path;
 }
 
 void shotRows()
@@ -407,6 +400,32 @@ private Q_SLOTS:
         escDismisses(window, printerDialog(desk.container, Ctx::of(&window)));
     }
 
+    void aLongSimpleDialogScrollsItsChoicesUnderTheTitle()
+    {
+        FakeClock clock;
+        PlatformDesk desk;
+        QWidget window;
+        showWithContext(&window, { .width = 1000, .height = 600 });
+        QList<QWidget *> printers;
+        for (int i = 1; i <= 30; ++i)
+            printers << closingButton(u"Printer %1"_s.arg(i), i);
+        DialogRun chosen;
+        runDialog(&window,
+            std::make_unique<HelpSimpleDialog>(desk.container, u"print-or-send-the-bill"_s,
+                dialogTitle(u"Choose the printer"_s), printers),
+            &chosen);
+        settle();
+        auto *dialog = window.findChild<HelpSimpleDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(QRect(QPoint(), window.size()).contains(QRect(dialog->mapTo(&window, QPoint()), dialog->size())));
+        auto *scroll = dialog->findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        QVERIFY(dialog->findChild<PaintedControl *>(u"how-print-or-send-the-bill"_s)->isVisible());
+        Overlay::close(dialog);
+        settle();
+    }
+
     void aHowLinkOpensItsGuide()
     {
         FakeClock clock;
@@ -555,21 +574,21 @@ private Q_SLOTS:
         static_cast<QHBoxLayout *>(page.window.layout())->insertLayout(0, column, 10);
         settle();
         page.openMenu();
-        QVERIFY(!shotsCopy(picture(&page.window), shotName(u"help-menu"_s, setup)).isEmpty());
+        QVERIFY(!saveShot(picture(&page.window), shotName(u"help-menu"_s, setup)).isEmpty());
         page.help->openMenu()->dismiss();
         settle();
 
         DialogRun ask;
         runDialog(&page.window, askDialog(desk.container, Ctx::of(&page.window)), &ask);
         settle();
-        QVERIFY(!shotsCopy(picture(&page.window), shotName(u"help-alert"_s, setup)).isEmpty());
+        QVERIFY(!saveShot(picture(&page.window), shotName(u"help-alert"_s, setup)).isEmpty());
         Overlay::close(page.window.findChild<HelpAlertDialog *>());
         settle();
 
         DialogRun printer;
         runDialog(&page.window, printerDialog(desk.container, Ctx::of(&page.window)), &printer);
         settle();
-        QVERIFY(!shotsCopy(picture(&page.window), shotName(u"help-simple"_s, setup)).isEmpty());
+        QVERIFY(!saveShot(picture(&page.window), shotName(u"help-simple"_s, setup)).isEmpty());
         Overlay::close(page.window.findChild<HelpSimpleDialog *>());
         settle();
 
@@ -577,7 +596,7 @@ private Q_SLOTS:
             QPointer<QWidget> frame;
             openPanel(&page.window, desk.container, deskPanel, frame);
             settle();
-            QVERIFY(!shotsCopy(picture(&page.window), shotName(deskPanel ? u"help-desk-header"_s : u"help-form-header"_s, setup))
+            QVERIFY(!saveShot(picture(&page.window), shotName(deskPanel ? u"help-desk-header"_s : u"help-form-header"_s, setup))
                          .isEmpty());
             Overlay::close(frame);
             settle();

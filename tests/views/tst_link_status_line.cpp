@@ -7,7 +7,6 @@
 #include "shoot.h"
 #include "test_main.h"
 
-#include <QFile>
 #include <QJsonObject>
 #include <QTest>
 #include <QVBoxLayout>
@@ -176,10 +175,7 @@ private Q_SLOTS:
         const ShotSetup setup { .width = 390, .height = 420, .dark = dark, .language = bengali ? Language::Bn : Language::En };
         const QImage image = shoot(&window, setup);
         const QString name = shotName(u"link-status"_s, setup);
-        const QString path = saveShot(image, name);
-        QVERIFY(!path.isEmpty());
-        QFile::remove(u"/tmp/build-a-shots/"_s + name + u".png"_s);
-        QFile::copy(path, u"/tmp/build-a-shots/"_s + name + u".png"_s);
+        QVERIFY(!saveShot(image, name).isEmpty());
     }
 };
 

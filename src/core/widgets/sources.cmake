@@ -4,6 +4,7 @@ target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/child_frame.cpp ${CMAKE_CURRENT_LIST_DIR}/child_frame.h
   ${CMAKE_CURRENT_LIST_DIR}/coach_ring.cpp ${CMAKE_CURRENT_LIST_DIR}/coach_ring.h
   ${CMAKE_CURRENT_LIST_DIR}/count_up.cpp ${CMAKE_CURRENT_LIST_DIR}/count_up.h
+  ${CMAKE_CURRENT_LIST_DIR}/fit_scroll.cpp ${CMAKE_CURRENT_LIST_DIR}/fit_scroll.h
   ${CMAKE_CURRENT_LIST_DIR}/pressable.cpp ${CMAKE_CURRENT_LIST_DIR}/pressable.h
   ${CMAKE_CURRENT_LIST_DIR}/rise_in.cpp ${CMAKE_CURRENT_LIST_DIR}/rise_in.h
   ${CMAKE_CURRENT_LIST_DIR}/skeleton.cpp ${CMAKE_CURRENT_LIST_DIR}/skeleton.h

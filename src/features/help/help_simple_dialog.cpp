@@ -1,5 +1,7 @@
 #include "help_simple_dialog.h"
 
+#include "core/widgets/fit_scroll.h"
+
 #include <QVBoxLayout>
 
 HelpSimpleDialog::HelpSimpleDialog(
@@ -11,6 +13,12 @@ HelpSimpleDialog::HelpSimpleDialog(
     column->setSpacing(0);
     column->addWidget(titleRow(container, { side, side, side, 0 }));
     column->addSpacing(12);
+    // A long list of choices scrolls under the title rather than running off the window.
+    auto *choices = new QWidget;
+    auto *list = new QVBoxLayout(choices);
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setSpacing(0);
     for (QWidget *child : children)
-        column->addWidget(child);
+        list->addWidget(child);
+    column->addWidget(new FitScroll(choices), 1);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A simple dialog (a title and a column of choices) whose title ends in the guide's help icon.
-// Open it with showHelpDialog; a choice closes it with Overlay::close.
+// A simple dialog (a title and a column of choices, scrolling when long) whose title ends in the
+// guide's help icon. Open it with showHelpDialog; a choice closes it with Overlay::close.
 
 #include "features/help/help_dialog.h"
 

@@ -3,6 +3,7 @@
 #include "core/format/l10n_x.h"
 #include "core/theme/icon.h"
 #include "core/widgets/controls/text_look.h"
+#include "core/widgets/fit_scroll.h"
 #include "desk_foot.h"
 #include "features/help/window_help.h"
 #include "features/setup/setup_widgets/kit_text.h"

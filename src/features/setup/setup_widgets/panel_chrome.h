@@ -1,10 +1,10 @@
 #pragma once
-// Pieces the form and desk frames share: the close icon, the title block, the key hint, the
-// fitting scroll view of a body and the area under a top rule.
+// Pieces the form and desk frames share: the close icon, the title block, the key hint and the
+// area under a top rule.
 
 #include "core/widgets/controls/painted_control.h"
 
-#include <QScrollArea>
+#include <QWidget>
 
 class Kbd;
 class QVBoxLayout;
@@ -30,18 +30,6 @@ QVBoxLayout *titleBlock(const QString &title, const QString &subtitle, bool shee
 
 // "Enter saves · Esc closes", or the caller's own hint, as one key cap.
 Kbd *keyHint(const QString &own = {});
-
-// A vertical scroll view as tall as its content wants, shrinking (and scrolling) when short.
-class FitScroll final : public QScrollArea {
-public:
-    explicit FitScroll(QWidget *content, int sideMargin = 0, QWidget *parent = nullptr);
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-    // The content's height at a width, so a panel sized by height-for-width opens with room for
-    // wrapped text instead of scrolling.
-    bool hasHeightForWidth() const override;
-    int heightForWidth(int width) const override;
-};
 
 // The outlined "Close" of feet; a press asks the panel to close, which it may refuse.
 class OutlinedCloseButton final : public PaintedControl {

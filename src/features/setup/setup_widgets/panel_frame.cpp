@@ -1,5 +1,6 @@
 #include "panel_frame.h"
 
+#include "core/widgets/fit_scroll.h"
 #include "core/widgets/wrap_row.h"
 #include "features/help/window_help.h"
 #include "kbd.h"

@@ -1,0 +1,31 @@
+#include "fit_scroll.h"
+
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+FitScroll::FitScroll(QWidget *content, int sideMargin, QWidget *parent)
+    : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setViewportMargins(0, 0, 0, 0);
+    setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    auto *holder = new QWidget;
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins(sideMargin, 0, sideMargin, 0);
+    column->addWidget(content);
+    setWidget(holder);
+    // The frame's surface shows through: setWidget turns filling on.
+    holder->setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+}
+
+QSize FitScroll::sizeHint() const { return widget()->sizeHint(); }
+
+QSize FitScroll::minimumSizeHint() const { return { 0, 0 }; }
+
+bool FitScroll::hasHeightForWidth() const { return widget()->hasHeightForWidth(); }
+
+int FitScroll::heightForWidth(int width) const { return widget()->heightForWidth(width); }
