@@ -1,11 +1,11 @@
 #include "desk_rows.h"
 
 #include "core/format/l10n_x.h"
-#include "core/theme/icon.h"
-#include "core/widgets/controls/text_look.h"
 #include "core/paint/box_shadow.h"
 #include "core/theme/ctx_root.h"
+#include "core/theme/icon.h"
 #include "core/widgets/controls/paint_beyond.h"
+#include "core/widgets/controls/text_look.h"
 #include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/wrap_row.h"
 #include "features/setup/setup_widgets/kit_text.h"
@@ -13,9 +13,9 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QTextDocument>
+#include <QVBoxLayout>
 
 #include <cmath>
-#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -149,8 +149,7 @@ WarnStrip::WarnStrip(const QString &text, const QString &icon, QWidget *action, 
 bool WarnStrip::event(QEvent *event)
 {
     // The shadow's reach comes from the colour set: known once the strip stands under a root.
-    const QEvent::Type type = event->type();
-    if (type == QEvent::Show || type == CtxChangeEvent::type())
+    if (contextArrived(this, event))
         shadow->setReach(TolloraCard::shadowReach(Ctx::of(this).colors));
     return QWidget::event(event);
 }

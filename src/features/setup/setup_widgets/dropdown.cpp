@@ -49,6 +49,10 @@ Dropdown::Dropdown(DropdownOptions given, QWidget *parent)
         setAccessibleName(options.semanticsLabel);
     const FieldDecoration look = fieldDecoration(Ctx(), { .dense = options.dense });
     setFont(fieldText(Ctx()).font);
+    view()->setFont(font());
+    // The list's rounded card is painted under it (see eventFilter), on a see-through window.
+    view()->window()->setAttribute(Qt::WA_TranslucentBackground);
+    view()->window()->installEventFilter(this);
     setFixedHeight(look.padding.top() + look.padding.bottom() + fontMetrics().height());
     setCurrentIndex(options.chosen);
     showChosen(currentIndex());
@@ -86,14 +90,8 @@ QRect Dropdown::textRect() const
 
 void Dropdown::showPopup()
 {
-    // The open list is a window of its own, outside every root: it takes its look from here, and
-    // its rounded corners need a see-through window.
-    QWidget *menu = view()->window();
-    menu->setAttribute(Qt::WA_TranslucentBackground);
-    menu->setStyleSheet(menuSheet(Ctx::of(this).colors));
-    menu->removeEventFilter(this);
-    menu->installEventFilter(this);
-    view()->setFont(font());
+    // The open list is a window of its own, outside every root: it takes its colours from here.
+    view()->window()->setStyleSheet(menuSheet(Ctx::of(this).colors));
     view()->doItemsLayout();
     QComboBox::showPopup();
 }

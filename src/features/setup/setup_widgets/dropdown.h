@@ -27,7 +27,6 @@ public:
     explicit Dropdown(DropdownOptions options, QWidget *parent = nullptr);
 
     void setError(bool error);
-    bool hasError() const { return options.error; }
 
     // The view showing the chosen item; none while nothing is chosen.
     QWidget *shownItem() const { return shown; }

@@ -25,13 +25,9 @@ constexpr int phoneTouch = 44;
 constexpr qreal chipIcon = 16;
 constexpr qreal gap = 6;
 
-// A control is measured before its form is placed in a window: until it stands under a context
-// root it measures as off a phone, and it measures again when it is shown.
-bool onPhone(const QWidget *w)
-{
-    const CtxRoot *root = CtxRoot::find(w);
-    return root && ScreenSizeX::isPhone(root->ctx());
-}
+// A control is measured before its form is placed in a window: until then it measures as off a
+// phone, and it measures again when it is shown.
+bool onPhone(const QWidget *w) { return ScreenSizeX::isPhone(Ctx::forMeasuring(w)); }
 
 void remeasureWhenPlaced(QWidget *w, const QEvent *event)
 {
