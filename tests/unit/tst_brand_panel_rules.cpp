@@ -92,6 +92,7 @@ private Q_SLOTS:
         QFETCH(QSizeF, box);
         QFETCH(bool, offered);
         QCOMPARE(MarkWithNotes::ring(box) != nullptr, offered);
+        QCOMPARE(MarkWithNotes::ringFits(box), offered);
     }
 
     void notesBesideTheMarkNarrowButNotBelowTheLongestWord_data()

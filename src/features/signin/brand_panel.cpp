@@ -12,6 +12,7 @@
 #include "glass.h"
 #include "headline.h"
 #include "mark_with_notes.h"
+#include "pane_layout.h"
 #include "sign_in_gradient.h"
 
 #include <QHBoxLayout>
@@ -70,30 +71,6 @@ QWidget *capped(QWidget *inner, int maxWidth)
     return box;
 }
 
-// A scroll view whose height for a width is that of its content.
-class TextScroll final : public QScrollArea {
-public:
-    explicit TextScroll(QWidget *parent)
-        : QScrollArea(parent)
-    {
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(true);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setStyleSheet(u"QScrollArea { background: transparent; }"_s);
-        viewport()->setAutoFillBackground(false);
-    }
-
-    // Given once the pane sits in its window: the scroll view polishes what it is given, and the
-    // text's views read the window's context then.
-    void hold(QWidget *content)
-    {
-        setWidget(content);
-        // The pane's gradient shows through.
-        content->setAutoFillBackground(false);
-        content->show();
-    }
-};
-
 } // namespace
 
 BrandPanel::BrandPanel(ProviderContainer &container, QWidget *parent)
@@ -104,7 +81,7 @@ BrandPanel::BrandPanel(ProviderContainer &container, QWidget *parent)
     setObjectName(u"brand-panel"_s);
     textColumn = buildText();
     textRoot = new RiseIn(textColumn, 0);
-    textScroll = new TextScroll(this);
+    textScroll = clearScroll(this);
     textRoot->setParent(this);
     textRoot->hide();
     // The text's height decides the mark's room: the pane follows every change of it.
@@ -147,9 +124,8 @@ QWidget *BrandPanel::buildText()
     layout->addWidget(benefitRow);
 
     layout->addSpacing(20);
-    demo = new DemoButton(container);
     number = quietText(numberLook);
-    layout->addWidget(demoRow(demo, number));
+    layout->addWidget(demoRow(new DemoButton(container), number));
     return column;
 }
 
@@ -157,8 +133,10 @@ bool BrandPanel::showsBenefits() const { return !benefitRow->isHidden(); }
 
 bool BrandPanel::event(QEvent *event)
 {
+    // Given once the pane sits in its window: the scroll view polishes what it is given, and the
+    // text's views read the window's context then.
     if (event->type() == QEvent::Polish && textScroll->widget() != textRoot)
-        static_cast<TextScroll *>(textScroll)->hold(textRoot);
+        holdIn(textScroll, textRoot);
     if (contextArrived(this, event))
         readWords();
     return QWidget::event(event);
@@ -209,7 +187,7 @@ void BrandPanel::placeMark(const QRect &area)
 {
     markArea->setGeometry(area);
     const QSizeF box = area.size();
-    if (!MarkWithNotes::ring(box)) {
+    if (!MarkWithNotes::ringFits(box)) {
         ringed.reset();
         return;
     }

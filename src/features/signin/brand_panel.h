@@ -6,8 +6,6 @@
 
 #include <QWidget>
 
-class Benefit;
-class DemoButton;
 class Headline;
 class MarkWithNotes;
 class ProviderContainer;
@@ -48,7 +46,6 @@ private:
     TextBlock *body = nullptr;
     QWidget *benefitRow = nullptr;
     QList<TextBlock *> benefitTexts;
-    DemoButton *demo = nullptr;
     TextBlock *number = nullptr;
 };
 

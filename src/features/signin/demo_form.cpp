@@ -12,6 +12,7 @@
 #include "features/setup/setup_widgets/notes.h"
 #include "features/setup/setup_widgets/setup_input.h"
 #include "glass.h"
+#include "pane_layout.h"
 #include "whatsapp_button.h"
 
 #include <QHBoxLayout>
@@ -81,12 +82,7 @@ DemoForm::DemoForm(ProviderContainer &container, const Ctx &ctx, bool sheet, QWi
     , container(container)
 {
     setObjectName(u"demo-form"_s);
-    scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
-    scroll->viewport()->setAutoFillBackground(false);
+    scroll = clearScroll();
     content = buildContent(ctx, sheet);
     // Held until the form joins its window (see event()).
     content->setParent(this);
@@ -155,12 +151,8 @@ QWidget *DemoForm::buildContent(const Ctx &ctx, bool sheet)
 bool DemoForm::event(QEvent *event)
 {
     // The scroll view polishes what it is given, and its views read the window's context then.
-    if (event->type() == QEvent::Polish && scroll->widget() != content) {
-        scroll->setWidget(content);
-        // The sheet's or window's surface shows through.
-        content->setAutoFillBackground(false);
-        content->show();
-    }
+    if (event->type() == QEvent::Polish && scroll->widget() != content)
+        holdIn(scroll, content);
     return SubmitPanel::event(event);
 }
 

@@ -148,10 +148,10 @@ QSize FootLinks::sizeHint() const
 
 void FootLinks::place()
 {
-    const Arrangement made = arrange(width());
+    placed = arrange(width()).boxes;
     for (int i = 0; i < items.size(); ++i) {
         if (items[i].link)
-            items[i].link->setGeometry(made.boxes[i].toAlignedRect());
+            items[i].link->setGeometry(placed[i].toAlignedRect());
     }
 }
 
@@ -173,10 +173,9 @@ void FootLinks::resizeEvent(QResizeEvent *event)
 void FootLinks::paintEvent(QPaintEvent *)
 {
     const Ctx &ctx = Ctx::of(this);
-    const Arrangement made = arrange(width());
     QPainter painter(this);
-    for (int i = 0; i < items.size(); ++i) {
+    for (int i = 0; i < placed.size(); ++i) {
         if (!items[i].link)
-            drawTextLine(painter, made.boxes[i], footLook, items[i].text(ctx), ctx.colors.muted);
+            drawTextLine(painter, placed[i], footLook, items[i].text(ctx), ctx.colors.muted);
     }
 }

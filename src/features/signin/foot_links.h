@@ -44,4 +44,6 @@ private:
     void place();
 
     QList<Item> items;
+    // Where the items went at the last placing; painting reads it rather than measuring again.
+    QList<QRectF> placed;
 };

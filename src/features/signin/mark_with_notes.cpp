@@ -154,9 +154,11 @@ void MarkWithNotes::setBox(QSizeF wanted)
 
 MarkWithNotes::~MarkWithNotes() = default;
 
+bool MarkWithNotes::ringFits(QSizeF box) { return box.width() >= smallestBox && box.height() >= smallestBox; }
+
 std::unique_ptr<MarkWithNotes> MarkWithNotes::ring(QSizeF box)
 {
-    if (box.width() < smallestBox || box.height() < smallestBox)
+    if (!ringFits(box))
         return nullptr;
     return std::make_unique<MarkWithNotes>(box, false);
 }

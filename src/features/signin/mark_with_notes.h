@@ -16,7 +16,9 @@ public:
     MarkWithNotes(QSizeF box, bool compact, QWidget *parent = nullptr);
     ~MarkWithNotes() override;
 
-    // The ringed mark for a box of at least 200 × 200, else none.
+    // Whether a box is at least 200 × 200, room enough for the ringed mark.
+    static bool ringFits(QSizeF box);
+    // The ringed mark for a box where it fits, else none.
     static std::unique_ptr<MarkWithNotes> ring(QSizeF box);
     // The preferred mark size for a box.
     static double markFor(QSizeF box, bool compact);

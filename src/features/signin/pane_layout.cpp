@@ -12,17 +12,29 @@ constexpr int contentShare = 1000;
 
 } // namespace
 
-QScrollArea *scrollPage(QWidget *content, QWidget *parent)
+QScrollArea *clearScroll(QWidget *parent)
 {
     auto *scroll = new QScrollArea(parent);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
-    scroll->setWidget(content);
-    // setWidget turns filling on; the page under it paints the background.
-    content->setAutoFillBackground(false);
     scroll->viewport()->setAutoFillBackground(false);
+    return scroll;
+}
+
+void holdIn(QScrollArea *scroll, QWidget *content)
+{
+    scroll->setWidget(content);
+    // setWidget turns filling on; what lies under the scroll view paints the background.
+    content->setAutoFillBackground(false);
+    content->show();
+}
+
+QScrollArea *scrollPage(QWidget *content, QWidget *parent)
+{
+    QScrollArea *scroll = clearScroll(parent);
+    holdIn(scroll, content);
     return scroll;
 }
 

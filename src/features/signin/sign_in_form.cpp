@@ -69,7 +69,6 @@ QWidget *risingIn(QWidget *child, int index) { return new RiseIn(child, index); 
 
 SignInForm::SignInForm(ProviderContainer &container, bool wide, Actions actions, QWidget *parent)
     : QWidget(parent)
-    , wide(wide)
     , google(new GoogleButton(std::move(actions.onGoogle)))
     , subtitleBlock(wide ? new TextBlock({}, wideSubtitleLook, &TolloraColors::muted)
                          : new TextBlock({}, narrowSubtitleLook, &TolloraColors::muted, Qt::AlignHCenter))

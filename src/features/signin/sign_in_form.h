@@ -43,7 +43,6 @@ private:
     QString subtitle(const Ctx &ctx) const;
     void addWideHead(QVBoxLayout *column);
 
-    bool wide;
     bool inBrowser = false;
     GoogleButton *google;
     TextBlock *subtitleBlock;

@@ -188,17 +188,15 @@ SignInForm *SignInScreen::form() const { return currentForm; }
 bool SignInScreen::event(QEvent *event)
 {
     // Built once the page sits under the window's context.
-    if (event->type() == QEvent::Polish && !polished) {
-        polished = true;
+    if (event->type() == QEvent::Polish && !shownWide)
         showLayout();
-    }
     return QWidget::event(event);
 }
 
 void SignInScreen::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (!polished)
+    if (!shownWide)
         return;
     showLayout();
     if (currentForm)

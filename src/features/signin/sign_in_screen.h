@@ -50,8 +50,8 @@ private:
     bool busy = false;
     bool inBrowser = false;
     bool devAllowed = false;
-    bool polished = false;
     bool greeted = false;
+    // None until the page is first polished.
     std::optional<bool> shownWide;
     QPointer<QWidget> body;
     QPointer<SignInForm> currentForm;
