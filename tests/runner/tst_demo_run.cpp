@@ -10,17 +10,16 @@
 #include "core/settings/settings_file_prefs.h"
 #include "core/widgets/controls/painted_control.h"
 #include "core/widgets/controls/pill.h"
+#include "demo_process.h"
 #include "fake_plugins.h"
 #include "features/hotels/choose_hotel_screen.h"
 #include "features/not_added/not_added_screen.h"
 #include "features/signin/sign_in_screen.h"
 #include "features/splash/splash_screen.h"
-#include "demo_process.h"
 #include "shoot.h"
 #include "test_main.h"
 
 #include <QLineEdit>
-#include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QVBoxLayout>

@@ -40,7 +40,6 @@ bool finishes(const auto &task)
     return QTest::qWaitFor([&] { return task.isReady(); });
 }
 
-// The demo-service program on a free port; stopped by SIGTERM when the test is done with it.
 // The client on the demo service: the state container with the fake plug-ins, preferences in
 // memory and the base URL pointed at the demo.
 struct DemoDesk {

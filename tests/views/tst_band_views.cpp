@@ -62,7 +62,7 @@ QList<QWidget *> twoActions()
 // A title of "m"s as wide as possible without passing `limit` on one line (or just passing it).
 QString titleNear(qreal limit, qreal size, bool over)
 {
-    const TextLook look { .size = size, .weight = QFont::Bold, .lineHeight = 1.15, .letterSpacing = -0.5 };
+    const TextLook look = PageHeader::titleLook(size);
     QString title = u"m"_s;
     while (look.width(title + u"m"_s) <= limit)
         title += u"m"_s;

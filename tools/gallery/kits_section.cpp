@@ -18,7 +18,6 @@
 #include "features/setup/setup_widgets/setup_input.h"
 #include "features/setup/setup_widgets/small_controls.h"
 
-#include <QLineEdit>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -26,13 +25,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int inputCell = 260;
+constexpr int inputWidth = inputCell - 20;
 constexpr int buttonCell = 180;
 
 QWidget *input(const QString &hint, const QString &text = {}, bool error = false, bool enabled = true)
 {
     auto *box = new SetupInput({ .hintText = hint, .error = error, .enabled = enabled });
     box->setText(text);
-    box->setFixedWidth(inputCell - 20);
+    box->setFixedWidth(inputWidth);
     return box;
 }
 
@@ -41,19 +41,19 @@ QList<QWidget *> inputs(const Ctx &ctx)
     const QString hint = tr2(ctx, u"Deluxe"_s, u"ডিলাক্স"_s);
     auto *money = new MoneyInput({ .hintText = u"2500"_s });
     money->setText(u"12500"_s);
-    money->setFixedWidth(inputCell - 20);
+    money->setFixedWidth(inputWidth);
     auto *wrongMoney = new MoneyInput({ .error = true });
     wrongMoney->setText(u"999"_s);
-    wrongMoney->setFixedWidth(inputCell - 20);
+    wrongMoney->setFixedWidth(inputWidth);
     auto *note = new SetupInput({ .hintText = tr2(ctx, u"Anything to remember"_s, u"মনে রাখার কিছু"_s), .lineCount = 3 });
-    note->setFixedWidth(inputCell - 20);
+    note->setFixedWidth(inputWidth);
     const QStringList states { u"West Bengal"_s, u"Andaman and Nicobar Islands"_s, u"Dadra and Nagar Haveli and Daman and Diu"_s };
     const auto dropdown = [&](int chosen, bool error) {
         auto *box = new Dropdown({ .items = states,
             .chosen = chosen,
             .hintText = tr2(ctx, u"Pick the state"_s, u"রাজ্য বাছুন"_s),
             .error = error });
-        box->setFixedWidth(inputCell - 20);
+        box->setFixedWidth(inputWidth);
         return box;
     };
     return { input(hint), input(hint, tr2(ctx, u"Family suite"_s, u"ফ্যামিলি স্যুট"_s)),
@@ -66,7 +66,7 @@ QList<QWidget *> fieldBoxes(const Ctx &ctx)
     const QString label = tr2(ctx, u"Rent a night"_s, u"এক রাতের ভাড়া"_s);
     auto boxed = [&](const QString &help, const QString &error) {
         auto *field = new FieldBox(label, new MoneyInput({ .error = !error.isEmpty() }), help, error);
-        field->setFixedWidth(inputCell - 20);
+        field->setFixedWidth(inputWidth);
         return field;
     };
     return { boxed({}, {}), boxed(tr2(ctx, u"Before GST"_s, u"জিএসটি-র আগে"_s), {}),

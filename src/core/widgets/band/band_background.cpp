@@ -1,10 +1,9 @@
 #include "band_background.h"
 
 #include "core/theme/ctx.h"
+#include "core/widgets/band/band_scope.h"
 
 #include <QPainter>
-#include <QPainterPath>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -31,10 +30,8 @@ BandBackground::BandBackground(QWidget *child, qreal minHeight, qreal curve, QWi
     , leastHeight(minHeight)
     , curveDepth(curve)
 {
-    auto *fill = new QVBoxLayout(this);
-    fill->setContentsMargins(0, 0, 0, 0);
-    fill->setSpacing(0);
-    fill->addWidget(child);
+    fillWith(this, child);
+    reshape();
 }
 
 void BandBackground::setShape(qreal minHeight, qreal curve)
@@ -66,18 +63,27 @@ void BandBackground::set(quint64 reach, std::optional<qreal> height)
     Q_EMIT askedHeightChanged(asked);
 }
 
+void BandBackground::reshape() { shape = bandShape(width(), bandHeight(), curveDepth); }
+
 void BandBackground::updateBand(qreal before, qreal after)
 {
+    reshape();
     // Only the band's box changes; the page below it keeps its pixels.
     update(QRect(0, 0, width(), int(std::ceil(std::max(before, after))) + 1));
 }
 
+void BandBackground::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    reshape();
+}
+
+// Runs behind every repaint of the page in front: the shape is kept, not rebuilt here.
 void BandBackground::paintEvent(QPaintEvent *)
 {
     const TolloraColors &colors = Ctx::of(this).colors;
     QPainter painter(this);
     painter.fillRect(rect(), colors.page);
-    const QRectF band(0, 0, width(), bandHeight());
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(bandShape(band.width(), band.height(), curveDepth), colors.heroGradient.toQt(band));
+    painter.fillPath(shape, colors.heroGradient.toQt(QRectF(0, 0, width(), bandHeight())));
 }

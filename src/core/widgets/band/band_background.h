@@ -4,6 +4,7 @@
 // below the header of every page on it (BandReach reports what each page needs).
 
 #include <QHash>
+#include <QPainterPath>
 #include <QWidget>
 
 #include <optional>
@@ -34,17 +35,21 @@ Q_SIGNALS:
     void askedHeightChanged(qreal height);
 
 protected:
+    void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     friend class BandReach;
     // Records one page's request, or removes it with none.
     void set(quint64 reach, std::optional<qreal> height);
-    // Repaints the band from the top down to the lower of two heights.
+    // Builds the painted shape for the current size, height and curve.
+    void reshape();
+    // Reshapes and repaints the band from the top down to the lower of two heights.
     void updateBand(qreal before, qreal after);
 
     qreal leastHeight;
     qreal curveDepth;
     QHash<quint64, qreal> heights;
     qreal asked = 0;
+    QPainterPath shape;
 };

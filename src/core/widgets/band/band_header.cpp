@@ -4,15 +4,11 @@
 #include "core/widgets/band/band_scope.h"
 
 #include <QEvent>
-#include <QVBoxLayout>
 
 BandHeader::BandHeader(QWidget *child, QWidget *parent)
     : QWidget(parent)
 {
-    auto *fill = new QVBoxLayout(this);
-    fill->setContentsMargins(0, 0, 0, 0);
-    fill->setSpacing(0);
-    fill->addWidget(child);
+    fillWith(this, child);
 }
 
 bool BandHeader::event(QEvent *event)

@@ -8,7 +8,6 @@
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -35,10 +34,7 @@ BandReach::BandReach(QWidget *child, QWidget *parent)
     : QWidget(parent)
     , id(nextReachId())
 {
-    auto *fill = new QVBoxLayout(this);
-    fill->setContentsMargins(0, 0, 0, 0);
-    fill->setSpacing(0);
-    fill->addWidget(child);
+    fillWith(this, child);
 }
 
 BandReach::~BandReach() { withdraw(); }

@@ -8,8 +8,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <optional>
-
 class BandBackground;
 class BandHeader;
 

@@ -19,11 +19,6 @@ constexpr int titleWeight = QFont::Bold;
 constexpr qreal titleLineHeight = 1.15;
 constexpr qreal titleLetterSpacing = -0.5;
 
-TextLook titleLook(qreal size)
-{
-    return { .size = size, .weight = titleWeight, .lineHeight = titleLineHeight, .letterSpacing = titleLetterSpacing };
-}
-
 QString backTip(const Ctx &ctx) { return tr2(ctx, u"Back"_s, u"ফিরে যান"_s); }
 QString helpTip(const Ctx &ctx) { return tr2(ctx, u"Help"_s, u"সাহায্য"_s); }
 
@@ -51,6 +46,7 @@ PageHeader::PageHeader(PageHeaderOptions given, QWidget *parent)
     , titleColumn(new QWidget(this))
     , eyebrow(new TextBlock(options.eyebrow, { .size = eyebrowSize }, eyebrowInk))
     , back(new TopIconButton(u"arrow_back"_s, QString(), [this] {
+        // A copy: the action may replace the back action while it runs.
         const auto run = options.onBack;
         if (run)
             run();
@@ -82,6 +78,11 @@ PageHeader::PageHeader(PageHeaderOptions given, QWidget *parent)
     arrange();
 }
 
+TextLook PageHeader::titleLook(qreal size)
+{
+    return { .size = size, .weight = titleWeight, .lineHeight = titleLineHeight, .letterSpacing = titleLetterSpacing };
+}
+
 QString PageHeader::title() const { return options.title; }
 
 void PageHeader::setTitle(const QString &title)
@@ -90,7 +91,8 @@ void PageHeader::setTitle(const QString &title)
         return;
     options.title = title;
     titleText->setText(title);
-    makeHelp(); // the topic of the help button is the title
+    if (options.helpButton)
+        makeHelp(); // the maker's button takes the title as its topic
     refresh();
 }
 
@@ -165,8 +167,7 @@ void PageHeader::makeHelp()
         help->hide();
         help->deleteLater();
     }
-    bareHelp = !options.helpButton;
-    if (bareHelp) {
+    if (!options.helpButton) {
         help = new TopIconButton(u"help_outline"_s, QString(), {}, true);
         help->setObjectName(u"help-"_s + options.help);
     } else {
@@ -236,7 +237,8 @@ void PageHeader::retranslate()
 {
     const Ctx &ctx = Ctx::of(this);
     retitle(back, backTip(ctx));
-    if (bareHelp)
+    // Only the bare help icon's words are the header's to follow; a made button keeps its own.
+    if (!options.helpButton)
         retitle(help, helpTip(ctx));
 }
 

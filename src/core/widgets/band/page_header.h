@@ -13,6 +13,7 @@
 class QHBoxLayout;
 class QVBoxLayout;
 class TextBlock;
+struct TextLook;
 class TopIconButton;
 
 // Builds the help button of a header for a guide slug and a topic (the page's title): the help
@@ -52,6 +53,9 @@ public:
 
     explicit PageHeader(PageHeaderOptions options, QWidget *parent = nullptr);
 
+    // How the title is set at a font size.
+    static TextLook titleLook(qreal size);
+
     QString title() const;
     // The actions sit on a row of their own under the title.
     bool isStacked() const { return stacked; }
@@ -90,7 +94,5 @@ private:
     TopIconButton *back;
     QWidget *actionsBox;
     QWidget *help = nullptr;
-    // The help icon without the help feature's menu: its words are the header's to follow.
-    bool bareHelp = false;
     bool stacked = false;
 };
