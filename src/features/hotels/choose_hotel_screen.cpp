@@ -406,11 +406,7 @@ void ChooseHotelScreen::setSearch(const QString &text)
         renderList(*me);
 }
 
-void ChooseHotelScreen::tapped(const HotelSummary &hotel)
-{
-    if (!opening)
-        Actions::open(this, hotel);
-}
+void ChooseHotelScreen::tapped(const HotelSummary &hotel) { Actions::open(this, hotel); }
 
 void ChooseHotelScreen::setOpening(std::optional<QString> name)
 {

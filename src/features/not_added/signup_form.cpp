@@ -1,6 +1,7 @@
 #include "signup_form.h"
 
 #include "core/format/l10n_x.h"
+#include "core/whatsapp/mobile_number.h"
 
 #include <QJsonValue>
 #include <QRegularExpression>
@@ -19,12 +20,6 @@ constexpr qint64 secondsPerMinute = 60;
 const QString exampleMobile = u"98765 43210"_s;
 
 bool tooShort(const QString &text) { return text.trimmed().size() < shortest; }
-
-bool isMobile(const QString &digits)
-{
-    static const QRegularExpression pattern(u"^[6-9]\\d{9}$"_s);
-    return pattern.match(digits.right(mobileLength)).hasMatch();
-}
 
 bool isGstin(const QString &text)
 {
@@ -85,7 +80,7 @@ QMap<QString, QString> signupErrors(const Ctx &ctx, const SignupForm &form)
         errors.insert(u"state"_s, tr2(ctx, u"Pick the state."_s, u"রাজ্য বাছুন।"_s));
     if (tooShort(form.owner))
         errors.insert(u"owner"_s, tr2(ctx, u"Write your name."_s, u"আপনার নাম লিখুন।"_s));
-    if (!isMobile(form.mobileDigits()))
+    if (!isMobile(form.mobileDigits().right(mobileLength)))
         errors.insert(u"mobile"_s,
             tr2(ctx, u"Type a 10-digit WhatsApp number, like "_s + exampleMobile + u"."_s,
                 u"১০ অঙ্কের WhatsApp নম্বর লিখুন, যেমন "_s + exampleMobile + u"।"_s));

@@ -15,7 +15,6 @@
 #include "core/widgets/toast.h"
 #include "features/frontdesk/frontdesk_widgets/go_button.h"
 #include "features/setup/setup_widgets/dropdown.h"
-#include "features/setup/setup_widgets/field_box.h"
 #include "features/setup/setup_widgets/kit_text.h"
 #include "features/setup/setup_widgets/setup_input.h"
 #include "signup_api.h"
@@ -205,11 +204,12 @@ void SignupFormCard::recheck()
 
 void SignupFormCard::showErrors()
 {
+    const QMap<QString, QString> shown = shownErrors();
     for (auto field = fields.cbegin(); field != fields.cend(); ++field)
-        field.value()->setError(shownErrors().value(field.key()));
+        field.value()->setError(shown.value(field.key()));
     for (auto input = inputs.cbegin(); input != inputs.cend(); ++input)
-        input.value()->setError(shownErrors().contains(input.key()));
-    statePick->setError(shownErrors().contains(u"state"_s));
+        input.value()->setError(shown.contains(input.key()));
+    statePick->setError(shown.contains(u"state"_s));
 }
 
 void SignupFormCard::setAgreed(bool agreed)
