@@ -19,7 +19,6 @@ struct HelpAlertParts {
 class HelpAlertDialog final : public HelpDialog {
     Q_OBJECT
 public:
-    static constexpr int side = 24;
     static constexpr int actionGap = 8;
 
     // `container` outlives the dialog.

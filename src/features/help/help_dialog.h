@@ -14,6 +14,8 @@ class HelpDialog : public QWidget {
 public:
     static constexpr TextLook titleLook { .size = 24, .weight = QFont::Normal, .lineHeight = 1.33 };
     static constexpr TextLook contentLook { .size = 14.5, .weight = QFont::Normal, .lineHeight = 1.45 };
+    // The card's inner margin at its sides.
+    static constexpr int side = 24;
     static constexpr int gapBeforeIcon = 8;
     static constexpr int maxWidth = 560;
 

@@ -9,8 +9,6 @@
 class HelpSimpleDialog final : public HelpDialog {
     Q_OBJECT
 public:
-    static constexpr int side = 24;
-
     // `container` outlives the dialog.
     HelpSimpleDialog(ProviderContainer &container, const QString &slug, QWidget *title, QList<QWidget *> children,
         QWidget *parent = nullptr);

@@ -111,6 +111,14 @@ double SplashScreen::progress() const { return run->value(); }
 
 qreal SplashScreen::markSide() const { return phone ? phoneMark : wideMark; }
 
+qreal SplashScreen::columnTop() const
+{
+    // The glow's box, the wordmark and the tagline stand as one column, centred upright.
+    const qreal column = glowShare * markSide() + wordmark->sizeHint().height() + afterWordmark
+        + tagline->heightForWidth(width());
+    return (height() - column) / 2;
+}
+
 bool SplashScreen::event(QEvent *event)
 {
     if (event->type() == CtxChangeEvent::type()) {
@@ -186,8 +194,7 @@ void SplashScreen::place()
     const qreal box = glowShare * markSide();
     const QSize words = wordmark->sizeHint();
     const int taglineHeight = tagline->heightForWidth(width());
-    const qreal column = box + words.height() + afterWordmark + taglineHeight;
-    const qreal top = (height() - column) / 2;
+    const qreal top = columnTop();
     const auto rise = [t](const Segment &segment) { return (1 - segment.at(t)) * riseDistance; };
     wordmark->setGeometry(
         QRect(int((width() - words.width()) / 2), int(top + box + rise(wordmarkIn)), words.width(), words.height()));
@@ -212,8 +219,7 @@ void SplashScreen::paintEvent(QPaintEvent *)
     const double t = run->value();
     const qreal s = markSide();
     const qreal box = glowShare * s;
-    const qreal column = box + wordmark->sizeHint().height() + afterWordmark + tagline->heightForWidth(width());
-    const QPointF centre(width() / 2.0, (height() - column) / 2 + box / 2);
+    const QPointF centre(width() / 2.0, columnTop() + box / 2);
     painter.save();
     painter.setOpacity(std::clamp(glow.at(t), 0.0, 1.0));
     QRadialGradient halo(centre, box / 2);

@@ -42,6 +42,8 @@ private:
     void fitToScreen();
     void place();
     qreal markSide() const;
+    // Where the column starts; needs the wordmark.
+    qreal columnTop() const;
 
     ProviderContainer &container;
     Router &router;
