@@ -16,6 +16,11 @@ const QString lastHotelKey = QStringLiteral("last_hotel");
 
 const NotifierProvider<CurrentHotelController> currentHotelProvider;
 
+std::optional<QString> openHotelId(const std::optional<HotelSummary> &hotel)
+{
+    return hotel ? std::optional(hotel->id()) : std::nullopt;
+}
+
 std::optional<HotelSummary> CurrentHotelController::build(Ref &ref)
 {
     const Me *me = signedInMe(ref.watch(authProvider));

@@ -27,3 +27,6 @@ private:
 };
 
 extern const NotifierProvider<CurrentHotelController> currentHotelProvider;
+
+// The open hotel's id, for watching only that: `currentHotelProvider.select(&openHotelId)`.
+std::optional<QString> openHotelId(const std::optional<HotelSummary> &hotel);

@@ -15,15 +15,6 @@
 
 #include <algorithm>
 
-namespace {
-
-std::optional<QString> openHotelId(const std::optional<HotelSummary> &hotel)
-{
-    return hotel ? std::optional(hotel->id()) : std::nullopt;
-}
-
-} // namespace
-
 const NotifierFamily<LiveController, QString> liveProvider(Lifetime::AutoDispose);
 
 LiveController::LiveController(QString hotelId)

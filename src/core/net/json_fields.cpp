@@ -85,6 +85,32 @@ QSet<QString> textSet(const QJsonObject &json, const QString &key)
     return texts;
 }
 
+QStringList textList(const QJsonObject &json, const QString &key)
+{
+    QStringList texts;
+    for (const QJsonValue &item : listOr(json, key)) {
+        if (!item.isString())
+            refuse(key, "a list of texts");
+        texts.append(item.toString());
+    }
+    return texts;
+}
+
+QJsonArray requiredList(const QJsonObject &json, const QString &key)
+{
+    const QJsonValue value = json.value(key);
+    if (!value.isArray())
+        refuse(key, "a list");
+    return value.toArray();
+}
+
+QJsonArray listOr(const QJsonObject &json, const QString &key)
+{
+    if (isAbsent(json.value(key)))
+        return {};
+    return requiredList(json, key);
+}
+
 QDateTime requiredDateTime(const QJsonObject &json, const QString &key)
 {
     const QJsonValue value = json.value(key);
@@ -108,12 +134,34 @@ QJsonValue dateTimeJson(const std::optional<QDateTime> &time)
 
 qint64 wholeNumberOr(const QJsonObject &json, const QString &key, qint64 fallback)
 {
-    const QJsonValue value = json.value(key);
-    if (isAbsent(value))
+    if (isAbsent(json.value(key)))
         return fallback;
-    if (!value.isDouble() || !(std::abs(value.toDouble()) <= largestExactWhole))
-        refuse(key, "a number");
-    return qint64(std::trunc(value.toDouble()));
+    return requiredWholeNumber(json, key);
 }
+
+qint64 requiredWholeNumber(const QJsonObject &json, const QString &key)
+{
+    const double number = requiredNumber(json, key);
+    if (!(std::abs(number) <= largestExactWhole))
+        refuse(key, "a number");
+    return qint64(std::trunc(number));
+}
+
+double requiredNumber(const QJsonObject &json, const QString &key)
+{
+    const QJsonValue value = json.value(key);
+    if (!value.isDouble())
+        refuse(key, "a number");
+    return value.toDouble();
+}
+
+std::optional<double> optionalNumber(const QJsonObject &json, const QString &key)
+{
+    if (isAbsent(json.value(key)))
+        return std::nullopt;
+    return requiredNumber(json, key);
+}
+
+bool strictFlag(const QJsonObject &json, const QString &key) { return json.value(key) == QJsonValue(true); }
 
 } // namespace json_fields

@@ -4,9 +4,11 @@
 // or null key.
 
 #include <QDateTime>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -20,9 +22,20 @@ std::optional<QString> optionalText(const QJsonObject &json, const QString &key)
 QString writtenText(const QJsonObject &json, const QString &key);
 // A JSON list of texts.
 QSet<QString> textSet(const QJsonObject &json, const QString &key);
+// The same in the order sent; absent or null gives an empty list.
+QStringList textList(const QJsonObject &json, const QString &key);
+// A JSON list; the second reader gives an empty list for an absent or null key.
+QJsonArray requiredList(const QJsonObject &json, const QString &key);
+QJsonArray listOr(const QJsonObject &json, const QString &key);
 // A JSON number cut toward zero; numbers beyond 2^53 are refused, since a double no longer holds
 // every whole number there.
 qint64 wholeNumberOr(const QJsonObject &json, const QString &key, qint64 fallback);
+qint64 requiredWholeNumber(const QJsonObject &json, const QString &key);
+// A JSON number kept as it came, fraction and all.
+double requiredNumber(const QJsonObject &json, const QString &key);
+std::optional<double> optionalNumber(const QJsonObject &json, const QString &key);
+// True only for the JSON value true; anything else, or no key, is false.
+bool strictFlag(const QJsonObject &json, const QString &key);
 // An ISO 8601 date-time in local time: one written with a zone or an offset is converted, one
 // without (the service's hotel-local times) is taken as it is.
 QDateTime requiredDateTime(const QJsonObject &json, const QString &key);
