@@ -31,6 +31,16 @@ int heightAt(QWidget *widget, int width)
 
 } // namespace
 
+void settle()
+{
+    // Posted work posts more (layouts, deferred deletes): a few rounds reach the end.
+    for (int round = 0; round < 4; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
 void showWithContext(QWidget *widget, const ShotSetup &setup)
 {
     giveContext(widget, setup);

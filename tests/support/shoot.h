@@ -22,6 +22,9 @@ struct ShotSetup {
     qreal pixelRatio = 1;
 };
 
+// Runs what has been posted, so a view shows what it was just told.
+void settle();
+
 // Gives `widget` the setup's context (its own root, or the one it has), sizes it and shows it
 // offscreen: a window for view tests.
 void showWithContext(QWidget *widget, const ShotSetup &setup);

@@ -23,16 +23,6 @@ namespace {
 constexpr qreal desktopBand = 290;
 constexpr qreal desktopCurve = 70;
 
-// Layouts post their requests and the reach measures after them: let every round run.
-void settle()
-{
-    for (int round = 0; round < 4; ++round) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-}
-
 QWidget *column(const QList<QWidget *> &children, int margin = 0)
 {
     auto *box = new QWidget;

@@ -25,14 +25,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
 QList<ShotSetup> looks(int width, int height)
 {
     QList<ShotSetup> all;

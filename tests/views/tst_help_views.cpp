@@ -37,12 +37,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
 Language languageOf(bool bengali) { return bengali ? Language::Bn : Language::En; }
 
 // The devices glyph of the ask dialog, 30 in `link`.

@@ -15,7 +15,7 @@
 #include "features/not_added/signup_code_card.h"
 #include "features/not_added/signup_form_card.h"
 #include "session_desk.h"
-#include "shoot.h"
+#include "shot_rows.h"
 #include "test_main.h"
 #include "toast_texts.h"
 
@@ -434,24 +434,11 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return view->router().location().path() == u"/app"_s; }));
     }
 
-    void shots_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<bool>("bengali");
-        for (int width : { 390, 1280 })
-            for (bool dark : { false, true })
-                for (bool bengali : { false, true })
-                    QTest::addRow("%d-%s-%s", width, dark ? "dark" : "light", bengali ? "bn" : "en")
-                        << width << dark << bengali;
-    }
+    void shots_data() { addShotRows({ 390, 1280 }); }
 
     void shots()
     {
-        QFETCH(int, width);
-        QFETCH(bool, dark);
-        QFETCH(bool, bengali);
-        const ShotSetup setup { .width = width, .dark = dark, .language = bengali ? Language::Bn : Language::En };
+        const ShotSetup setup = shotRow();
         Screen s(setup);
         s.desk.service.on("POST", codePath, FakeAnswer::json(codeAnswer(60, u"123456"_s)));
         const auto save = [&](const QString &step) {

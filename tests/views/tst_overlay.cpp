@@ -116,12 +116,6 @@ std::shared_ptr<Opened> openPanel(QWidget *anchor, TestPanel **panel = nullptr, 
     return into;
 }
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
 OverlayEntry *topEntry(QWidget &window)
 {
     OverlayHost *host = OverlayHost::find(&window);

@@ -45,12 +45,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-void settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-
 // A form with a name, a note and a money box whose save takes a second and may fail.
 struct Form {
     int requests = 0;

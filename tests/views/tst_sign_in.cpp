@@ -21,7 +21,7 @@
 #include "features/signin/sign_in_form.h"
 #include "features/signin/sign_in_screen.h"
 #include "session_desk.h"
-#include "shoot.h"
+#include "shot_rows.h"
 #include "test_main.h"
 #include "toast_texts.h"
 
@@ -73,13 +73,6 @@ QStringList textsIn(const QWidget *view)
     for (const TextBlock *block : view->findChildren<TextBlock *>())
         texts << block->text();
     return texts;
-}
-
-void settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
 }
 
 struct Screen {
@@ -516,24 +509,12 @@ private Q_SLOTS:
         QCOMPARE(s.window.findChild<LangToggle *>(), toggle);
     }
 
-    void pictures_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<Language>("language");
-        for (int width : { 390, 1280 })
-            for (bool dark : { false, true })
-                for (Language language : { Language::En, Language::Bn })
-                    QTest::addRow("%d-%s-%s", width, dark ? "dark" : "light", language == Language::Bn ? "bn" : "en")
-                        << width << dark << language;
-    }
+    void pictures_data() { addShotRows({ 390, 1280 }); }
 
     void pictures()
     {
-        QFETCH(int, width);
-        QFETCH(bool, dark);
-        QFETCH(Language, language);
-        const ShotSetup setup { .width = width, .height = width < 900 ? 1000 : 800, .dark = dark, .language = language };
+        ShotSetup setup = shotRow();
+        setup.height = setup.width < 900 ? 1000 : 800;
         Screen s(setup);
         QVERIFY(QTest::qWaitFor([&] { return s.devOffered(); }));
         QVERIFY(!saveShot(picture(&s.window), shotName(u"sign-in"_s, setup)).isEmpty());

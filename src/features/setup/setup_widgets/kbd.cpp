@@ -17,6 +17,22 @@ constexpr QRgb darkBorder = 0x40FFFFFF;
 constexpr QRgb darkText = 0xC7FFFFFF;
 } // namespace
 
+QSizeF keyCapSize(const QString &label)
+{
+    return { capText.width(label) + 2 * padX, capText.lineBox() + 2 * padY };
+}
+
+void paintKeyCap(QPainter &painter, const QRectF &box, const QString &label, bool dark, const TolloraColors &c)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(dark ? QColor::fromRgba(darkBorder) : c.line, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), Kbd::radius, Kbd::radius);
+    drawTextLine(painter, box, capText, label, dark ? QColor::fromRgba(darkText) : c.muted, Qt::AlignHCenter);
+    painter.restore();
+}
+
 Kbd::Kbd(const QString &label, bool dark, QWidget *parent)
     : Kbd([label](const Ctx &) { return label; }, dark, parent)
 { }
@@ -52,16 +68,12 @@ void Kbd::reword()
 
 QSize Kbd::sizeHint() const
 {
-    return { int(std::ceil(capText.width(label()) + 2 * padX)), int(std::ceil(capText.lineBox() + 2 * padY)) };
+    const QSizeF size = keyCapSize(label());
+    return { int(std::ceil(size.width())), int(std::ceil(size.height())) };
 }
 
 void Kbd::paintEvent(QPaintEvent *)
 {
-    const TolloraColors &c = Ctx::of(this).colors;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(dark ? QColor::fromRgba(darkBorder) : c.line, 1));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-    drawTextLine(
-        painter, QRectF(rect()), capText, shown, dark ? QColor::fromRgba(darkText) : c.muted, Qt::AlignHCenter);
+    paintKeyCap(painter, QRectF(rect()), shown, dark, Ctx::of(this).colors);
 }

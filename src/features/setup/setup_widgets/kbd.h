@@ -7,6 +7,12 @@
 #include <functional>
 
 struct Ctx;
+struct TolloraColors;
+class QPainter;
+
+// The cap's size for `label`, and the cap drawn in `box`: for views that paint caps themselves.
+QSizeF keyCapSize(const QString &label);
+void paintKeyCap(QPainter &painter, const QRectF &box, const QString &label, bool dark, const TolloraColors &colors);
 
 class Kbd final : public QWidget {
 public:

@@ -18,12 +18,21 @@ namespace {
 constexpr qreal moneySize = 15;
 const TextLook prefixText { .size = moneySize, .weight = QFont::DemiBold };
 
+} // namespace
+
 void makeBare(QWidget *editor)
 {
     editor->setAttribute(Qt::WA_MacShowFocusRect, false);
     editor->setStyleSheet(u"background: transparent; border: none; padding: 0px;"_s);
 }
-} // namespace
+
+void colourEditor(QWidget *editor, const QColor &text, const QColor &hint)
+{
+    QPalette palette = editor->palette();
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::PlaceholderText, hint);
+    editor->setPalette(palette);
+}
 
 SetupInput::SetupInput(SetupInputOptions options, QWidget *parent)
     : SetupInput(std::move(options), {}, parent)
@@ -127,11 +136,7 @@ void SetupInput::fitSize()
 void SetupInput::recolour()
 {
     const Ctx &ctx = Ctx::of(this);
-    QWidget *edit = editor();
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Text, fieldText(ctx).color);
-    palette.setColor(QPalette::PlaceholderText, ctx.colors.muted);
-    edit->setPalette(palette);
+    colourEditor(editor(), fieldText(ctx).color, ctx.colors.muted);
 }
 
 bool SetupInput::event(QEvent *event)

@@ -29,6 +29,11 @@ struct SetupInputOptions {
     QString key;
 };
 
+// An editor drawn bare (no frame, fill or padding of its own), inside a box painted around it.
+void makeBare(QWidget *editor);
+// The editor's text and hint colours, set again whenever its context changes.
+void colourEditor(QWidget *editor, const QColor &text, const QColor &hint);
+
 class SetupInput : public QWidget {
 public:
     explicit SetupInput(SetupInputOptions options, QWidget *parent = nullptr);

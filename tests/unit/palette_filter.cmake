@@ -1,0 +1,1 @@
+tollora_test(tst_palette_filter SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_palette_filter.cpp LIBS tollora_features)
