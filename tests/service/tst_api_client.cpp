@@ -8,8 +8,7 @@
 #include "stalled_port.h"
 #include "task_outcome.h"
 #include "test_main.h"
-
-#include <QNetworkAccessManager>
+#include "watched_network.h"
 #include <QSignalSpy>
 
 using namespace std::chrono_literals;
@@ -110,7 +109,7 @@ struct Desk {
     FakeClock clock;
     FakeService service;
     FakeSecureStorage keychain;
-    QNetworkAccessManager network;
+    WatchedNetwork network;
     QSignalSpy finished{&network, &QNetworkAccessManager::finished};
     int sessionsLost = 0;
     int rotations = 0;
@@ -582,9 +581,9 @@ private Q_SLOTS:
     {
         Desk desk;
         desk.service.on("GET", QStringLiteral("/api/v1/slow"), FakeAnswer::hold());
-        QSignalSpy arrived(&desk.service, &FakeService::requestArrived);
         auto answer = desk.api.get(QStringLiteral("/api/v1/slow"));
-        QVERIFY(arrived.wait());
+        // The service may see the request before the client has heard it went out.
+        QTRY_COMPARE(desk.network.requestsSent(), 1);
         QVERIFY(desk.failsAsNetworkAt(answer, 25s));
     }
 
