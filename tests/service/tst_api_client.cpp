@@ -1,6 +1,7 @@
 #include "core/net/api_client.h"
 #include "core/net/api_exception.h"
 #include "core/net/api_path.h"
+#include "core/net/http_transport.h"
 #include "core/net/token_store.h"
 #include "fake_clock.h"
 #include "fake_plugins.h"
@@ -585,6 +586,30 @@ private Q_SLOTS:
         // The service may see the request before the client has heard it went out.
         QTRY_COMPARE(desk.network.requestsSent(), 1);
         QVERIFY(desk.failsAsNetworkAt(answer, 25s));
+    }
+
+    void requestsBeyondTheConnectionsToOneHostWaitOutsideTheConnectLimit()
+    {
+        Desk desk;
+        const QString slow = QStringLiteral("/api/v1/slow");
+        desk.service.on("GET", slow, FakeAnswer::json(QJsonObject{{QStringLiteral("ok"), true}}).after(20s));
+        std::vector<QCoro::Task<QJsonValue>> answers;
+        for (int i = 0; i < HttpTransport::connectionsPerHost + 1; ++i)
+            answers.push_back(desk.api.get(slow));
+        const auto sentAndSeen = [&](int count) {
+            return QTest::qWaitFor([&] {
+                return desk.network.requestsSent() == count && desk.service.requestsTo("GET", slow).size() == count;
+            });
+        };
+        QVERIFY(sentAndSeen(HttpTransport::connectionsPerHost));
+        // The six are answered after 20 s, past the connect limit; only then does the seventh go.
+        desk.clock.advance(20s);
+        QVERIFY(sentAndSeen(HttpTransport::connectionsPerHost + 1));
+        desk.clock.advance(20s);
+        for (auto &answer : answers) {
+            QVERIFY(finishes(answer));
+            QVERIFY(!failureOf(answer));
+        }
     }
 
     void unconnectableRequestFailsAfterTheConnectLimit()
