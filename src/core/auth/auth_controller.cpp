@@ -60,7 +60,7 @@ TokenStore &AuthController::tokens() const { return *ref().read(tokenStoreProvid
 void AuthController::changeSession(AuthState next)
 {
     ++session;
-    setState(std::move(next));
+    replaceState(std::move(next));
 }
 
 QCoro::Task<> AuthController::restore()
@@ -171,13 +171,13 @@ QCoro::Task<> AuthController::reloadMe()
     const QJsonValue answer = co_await api()->get(u"/api/v1/me"_s);
     Me me = Me::fromJson(json_fields::objectOf(answer, QStringLiteral("me")));
     if (alive && session == started)
-        setState(AuthSignedIn {std::move(me)});
+        replaceState(AuthSignedIn {std::move(me)});
 }
 
 void AuthController::applyMe(Me me)
 {
     if (std::holds_alternative<AuthSignedIn>(state()))
-        setState(AuthSignedIn {std::move(me)});
+        replaceState(AuthSignedIn {std::move(me)});
 }
 
 QCoro::Task<> AuthController::signOut()
