@@ -53,6 +53,7 @@ private:
     QCoro::Task<> signIn(QString path, QJsonObject body);
     QCoro::Task<> accept(QJsonValue answer, quint64 session);
     QCoro::Task<Done> runBrowserSignIn();
+    QCoro::Task<> endServiceSession(ApiClient &client);
 
     quint64 session = 0;
     bool restoreScheduled = false;
