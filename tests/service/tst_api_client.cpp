@@ -565,17 +565,44 @@ private Q_SLOTS:
         QCOMPARE(desk.keychain.values.value(refreshKey), QStringLiteral("refresh0"));
     }
 
-    void brokenKeychainIsIgnored()
+    void brokenKeychainIsIgnoredAndTheRefreshTokenHeldForThisSession()
     {
         FakeSecureStorage keychain;
         keychain.broken = true;
         TokenStore store(&keychain);
         QVERIFY(store.save(QStringLiteral("a"), QStringLiteral("r")).isReady());
         QCOMPARE(store.accessToken(), QStringLiteral("a"));
-        auto read = store.readRefresh();
-        QVERIFY(givesNone(read));
+        auto held = store.readRefresh();
+        QCOMPARE(valueOf(held), std::optional<QString>(QStringLiteral("r")));
         QVERIFY(store.clear().isReady());
         QCOMPARE(store.accessToken(), std::nullopt);
+        auto cleared = store.readRefresh();
+        QVERIFY(givesNone(cleared));
+        // A new start has only the keychain, which holds nothing.
+        QVERIFY(store.save(QStringLiteral("b"), QStringLiteral("s")).isReady());
+        TokenStore restarted(&keychain);
+        auto afterRestart = restarted.readRefresh();
+        QVERIFY(givesNone(afterRestart));
+    }
+
+    void aRefreshTokenTheKeychainCouldNotKeepStillCuresAnUnauthorized()
+    {
+        Desk desk;
+        desk.keychain.broken = true;
+        QVERIFY(desk.api.store().save(QStringLiteral("old"), QStringLiteral("refresh0")).isReady());
+        desk.rotateTokensOnRefresh();
+        desk.service.on("GET", QStringLiteral("/api/v1/me"), refusingOldTokens);
+        auto answer = desk.api.get(QStringLiteral("/api/v1/me"));
+        QVERIFY(finishes(answer));
+        QVERIFY(!failureOf(answer));
+        QCOMPARE(desk.sessionsLost, 0);
+        const auto refreshes = desk.service.requestsTo("POST", refreshPath);
+        QCOMPARE(refreshes.size(), 1);
+        QCOMPARE(refreshes[0].json(), QJsonObject({{QStringLiteral("refreshToken"), QStringLiteral("refresh0")}}));
+
+        // The rotated token is the one held now.
+        auto held = desk.api.store().readRefresh();
+        QCOMPARE(valueOf(held), std::optional<QString>(QStringLiteral("refresh1")));
     }
 
     void unansweredRequestFailsAfterTheReceiveLimit()
