@@ -1,7 +1,9 @@
 #include "entry.h"
 
+#include "app/start_refusal.h"
 #include "app/tollora_app.h"
 #include "core/auth/google_auth.h"
+#include "core/config/app_config.h"
 #include "core/format/date_format.h"
 #include "core/platform/platform_provider.h"
 #include "core/settings/settings_file_prefs.h"
@@ -33,10 +35,15 @@ AppEntry::AppEntry(const QString &assetsPath, PlatformRegistry &platform)
 {
     AppFonts::load(assetsPath);
     std::shared_ptr<Prefs> prefs = std::make_shared<SettingsFilePrefs>();
-    loadDateData();
-    startGoogleSignIn();
     state = std::make_unique<ProviderContainer>(std::vector<Override> {
         sharedPrefsProvider.overrideWithValue(prefs), platformProvider.overrideWithValue(&platform) });
+    // Tokens must never travel in the clear: a refused address gets no request at all.
+    if (const QString problem = AppConfig::problem(); !problem.isEmpty()) {
+        root = new StartRefusal(*state, problem);
+        return;
+    }
+    loadDateData();
+    startGoogleSignIn();
     root = new TolloraApp(*state);
 }
 

@@ -4,12 +4,12 @@
 
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <memory>
 
 class PlatformRegistry;
 class ProviderContainer;
-class TolloraApp;
 
 class AppEntry {
 public:
@@ -19,11 +19,12 @@ public:
     AppEntry(const AppEntry &) = delete;
     AppEntry &operator=(const AppEntry &) = delete;
 
-    // The root view; the runner places it in its window.
-    TolloraApp *view() const { return root.data(); }
+    // The root view, the runner places it in its window: `TolloraApp`, or `StartRefusal` when
+    // the service address cannot be used, before anything is sent.
+    QWidget *view() const { return root.data(); }
 
 private:
     std::unique_ptr<ProviderContainer> state;
     // The runner's window takes it as a child, so it is held weakly and ended here.
-    QPointer<TolloraApp> root;
+    QPointer<QWidget> root;
 };

@@ -1,6 +1,7 @@
 #include "core/net/api_client.h"
 #include "core/net/api_exception.h"
 #include "core/net/api_path.h"
+#include "core/net/http_transport.h"
 #include "core/net/token_store.h"
 #include "fake_clock.h"
 #include "fake_plugins.h"
@@ -8,8 +9,7 @@
 #include "stalled_port.h"
 #include "task_outcome.h"
 #include "test_main.h"
-
-#include <QNetworkAccessManager>
+#include "watched_network.h"
 #include <QSignalSpy>
 
 using namespace std::chrono_literals;
@@ -110,7 +110,7 @@ struct Desk {
     FakeClock clock;
     FakeService service;
     FakeSecureStorage keychain;
-    QNetworkAccessManager network;
+    WatchedNetwork network;
     QSignalSpy finished{&network, &QNetworkAccessManager::finished};
     int sessionsLost = 0;
     int rotations = 0;
@@ -565,27 +565,78 @@ private Q_SLOTS:
         QCOMPARE(desk.keychain.values.value(refreshKey), QStringLiteral("refresh0"));
     }
 
-    void brokenKeychainIsIgnored()
+    void brokenKeychainIsIgnoredAndTheRefreshTokenHeldForThisSession()
     {
         FakeSecureStorage keychain;
         keychain.broken = true;
         TokenStore store(&keychain);
         QVERIFY(store.save(QStringLiteral("a"), QStringLiteral("r")).isReady());
         QCOMPARE(store.accessToken(), QStringLiteral("a"));
-        auto read = store.readRefresh();
-        QVERIFY(givesNone(read));
+        auto held = store.readRefresh();
+        QCOMPARE(valueOf(held), std::optional<QString>(QStringLiteral("r")));
         QVERIFY(store.clear().isReady());
         QCOMPARE(store.accessToken(), std::nullopt);
+        auto cleared = store.readRefresh();
+        QVERIFY(givesNone(cleared));
+        // A new start has only the keychain, which holds nothing.
+        QVERIFY(store.save(QStringLiteral("b"), QStringLiteral("s")).isReady());
+        TokenStore restarted(&keychain);
+        auto afterRestart = restarted.readRefresh();
+        QVERIFY(givesNone(afterRestart));
+    }
+
+    void aRefreshTokenTheKeychainCouldNotKeepStillCuresAnUnauthorized()
+    {
+        Desk desk;
+        desk.keychain.broken = true;
+        QVERIFY(desk.api.store().save(QStringLiteral("old"), QStringLiteral("refresh0")).isReady());
+        desk.rotateTokensOnRefresh();
+        desk.service.on("GET", QStringLiteral("/api/v1/me"), refusingOldTokens);
+        auto answer = desk.api.get(QStringLiteral("/api/v1/me"));
+        QVERIFY(finishes(answer));
+        QVERIFY(!failureOf(answer));
+        QCOMPARE(desk.sessionsLost, 0);
+        const auto refreshes = desk.service.requestsTo("POST", refreshPath);
+        QCOMPARE(refreshes.size(), 1);
+        QCOMPARE(refreshes[0].json(), QJsonObject({{QStringLiteral("refreshToken"), QStringLiteral("refresh0")}}));
+
+        // The rotated token is the one held now.
+        auto held = desk.api.store().readRefresh();
+        QCOMPARE(valueOf(held), std::optional<QString>(QStringLiteral("refresh1")));
     }
 
     void unansweredRequestFailsAfterTheReceiveLimit()
     {
         Desk desk;
         desk.service.on("GET", QStringLiteral("/api/v1/slow"), FakeAnswer::hold());
-        QSignalSpy arrived(&desk.service, &FakeService::requestArrived);
         auto answer = desk.api.get(QStringLiteral("/api/v1/slow"));
-        QVERIFY(arrived.wait());
+        // The service may see the request before the client has heard it went out.
+        QTRY_COMPARE(desk.network.requestsSent(), 1);
         QVERIFY(desk.failsAsNetworkAt(answer, 25s));
+    }
+
+    void requestsBeyondTheConnectionsToOneHostWaitOutsideTheConnectLimit()
+    {
+        Desk desk;
+        const QString slow = QStringLiteral("/api/v1/slow");
+        desk.service.on("GET", slow, FakeAnswer::json(QJsonObject{{QStringLiteral("ok"), true}}).after(20s));
+        std::vector<QCoro::Task<QJsonValue>> answers;
+        for (int i = 0; i < HttpTransport::connectionsPerHost + 1; ++i)
+            answers.push_back(desk.api.get(slow));
+        const auto sentAndSeen = [&](int count) {
+            return QTest::qWaitFor([&] {
+                return desk.network.requestsSent() == count && desk.service.requestsTo("GET", slow).size() == count;
+            });
+        };
+        QVERIFY(sentAndSeen(HttpTransport::connectionsPerHost));
+        // The six are answered after 20 s, past the connect limit; only then does the seventh go.
+        desk.clock.advance(20s);
+        QVERIFY(sentAndSeen(HttpTransport::connectionsPerHost + 1));
+        desk.clock.advance(20s);
+        for (auto &answer : answers) {
+            QVERIFY(finishes(answer));
+            QVERIFY(!failureOf(answer));
+        }
     }
 
     void unconnectableRequestFailsAfterTheConnectLimit()

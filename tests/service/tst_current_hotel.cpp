@@ -1,4 +1,7 @@
+#include "core/auth/session_providers.h"
+#include "core/net/api_client.h"
 #include "core/net/api_exception.h"
+#include "core/net/token_store.h"
 #include "session_desk.h"
 #include "task_outcome.h"
 #include "test_main.h"
@@ -37,6 +40,35 @@ private Q_SLOTS:
         // The next Me gives the hotel as Me lists it.
         desk.auth().applyMe(Me::fromJson(meJson({hotelJson(u"h1"_qs, u"Sea View Lodge"_qs)})));
         QCOMPARE(desk.container.read(currentHotelProvider), entry(u"h1"_qs, u"Sea View Lodge"_qs));
+    }
+
+    void everyRefreshLooksTheOpenHotelUpAgainEvenWhenMeIsUnchanged()
+    {
+        SessionDesk desk;
+        const QJsonArray hotels {hotelJson(u"h1"_qs, u"Sea View"_qs)};
+        QVERIFY(desk.signedInWith(hotels));
+        desk.service.on("POST", openPath, FakeAnswer::json(hotelJson(u"h1"_qs, u"Sea View Inn"_qs)));
+        auto open = desk.hotel().open(*entry(u"h1"_qs, u"Sea View"_qs));
+        QVERIFY(finishes(open));
+        QObject watcher;
+        int told = 0;
+        desk.container.listen(currentHotelProvider, &watcher,
+                              [&](const std::optional<HotelSummary> &, const std::optional<HotelSummary> &) { ++told; });
+
+        // Each refresh answers the Me the session already holds.
+        desk.platform.secureStorage->values.insert(QString::fromLatin1(TokenStore::refreshKey), u"refresh0"_qs);
+        desk.service.on("POST", u"/api/v1/auth/refresh"_qs, FakeAnswer::json(sessionAnswerJson(meJson(hotels))));
+        const std::shared_ptr<ApiClient> api = desk.container.read(apiProvider);
+        auto first = api->refreshSession();
+        QVERIFY(finishes(first));
+        QTRY_COMPARE(desk.container.read(currentHotelProvider), entry(u"h1"_qs, u"Sea View"_qs));
+        QTRY_COMPARE(told, 1);
+
+        // The same hotel again: still told, so whatever reads the whole hotel reads it again.
+        auto second = api->refreshSession();
+        QVERIFY(finishes(second));
+        QTRY_COMPARE(told, 2);
+        QCOMPARE(desk.container.read(currentHotelProvider), entry(u"h1"_qs, u"Sea View"_qs));
     }
 
     void aRefusedOpenChangesNothing()

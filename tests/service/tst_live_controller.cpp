@@ -160,6 +160,44 @@ private Q_SLOTS:
         QCOMPARE(live.state().last(), std::nullopt);
     }
 
+    void recordsInTheReadOfTheHandshakeReplyComeAfterGoingLive_data()
+    {
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("sameMessage");
+        const QString close = QStringLiteral(R"({"type":7})") + QChar(0x1E);
+        QTest::newRow("close in the reply's message") << close << true;
+        QTest::newRow("close right after the reply") << close << false;
+        QTest::newRow("bad record right after the reply") << QStringLiteral("not json") + QChar(0x1E) << false;
+    }
+    void recordsInTheReadOfTheHandshakeReplyComeAfterGoingLive()
+    {
+        QFETCH(QString, after);
+        QFETCH(bool, sameMessage);
+        LiveDesk live;
+        live.hub.answerHandshakesWith(std::nullopt);
+        QObject::connect(&live.hub, &FakeHub::connected, &live.hub, [after, sameMessage](FakeHubConnection *hub) {
+            QObject::connect(hub, &FakeHubConnection::messageReceived, hub, [hub, after, sameMessage] {
+                if (hub->messages().size() != 1)
+                    return;
+                const QString reply = QStringLiteral("{}") + QChar(0x1E);
+                hub->sendText(sameMessage ? reply + after : reply);
+                if (!sameMessage)
+                    hub->sendText(after);
+            });
+        });
+        QVERIFY(live.openHotel());
+        live.watch();
+        QTRY_COMPARE(live.status(), LiveStatus::Reconnecting);
+        const QList<LiveStatus> seen = [&] {
+            QList<LiveStatus> list;
+            for (const auto &[at, status] : std::as_const(live.statuses))
+                list << status;
+            return list;
+        }();
+        QCOMPARE(seen, (QList<LiveStatus>{LiveStatus::Live, LiveStatus::Reconnecting}));
+        QCOMPARE(live.ticks, QList<qint64>{0});
+    }
+
     void failedAttemptsRetryOnTheScheduleAndTickEvery30Seconds()
     {
         LiveDesk live;

@@ -198,6 +198,45 @@ private Q_SLOTS:
         QVERIFY(!desk.storedRefresh());
     }
 
+    void signOutWithAnExpiredAccessTokenEndsTheSessionAtTheService()
+    {
+        SessionDesk desk;
+        // The service's one session: a live refresh token, and the access tokens it still takes.
+        QString liveRefresh = u"refresh1"_qs;
+        QStringList takenAccess;
+        int renewals = 0;
+        desk.service.on("POST", refreshPath, [&](const FakeRequest &request) {
+            if (liveRefresh.isEmpty() || request.json().value(u"refreshToken"_qs).toString() != liveRefresh)
+                return FakeAnswer::problem(401, u"No"_qs, u"Refused"_qs, {});
+            ++renewals;
+            QJsonObject answer = sessionAnswerJson();
+            answer[u"accessToken"_qs] = u"access%1"_qs.arg(renewals);
+            answer[u"refreshToken"_qs] = liveRefresh = u"refresh%1"_qs.arg(renewals + 1);
+            takenAccess = {answer[u"accessToken"_qs].toString()};
+            return FakeAnswer::json(answer);
+        });
+        desk.service.on("POST", u"/api/v1/auth/logout"_qs, [&](const FakeRequest &request) {
+            const QByteArray bearer = request.header("authorization");
+            if (!bearer.startsWith("Bearer ") || !takenAccess.contains(QString::fromUtf8(bearer.mid(7))))
+                return FakeAnswer::problem(401, u"Unauthorized"_qs, QString(), u"expired"_qs);
+            liveRefresh.clear();
+            takenAccess.clear();
+            return FakeAnswer::bytes({}, {}, 204);
+        });
+        desk.platform.secureStorage->values.insert(refreshKey, liveRefresh);
+        QVERIFY(desk.restored());
+        QVERIFY(signedInMe(desk.state()));
+
+        // The access token runs out while the desk is idle.
+        takenAccess.clear();
+        auto signOut = desk.auth().signOut();
+        QVERIFY(finishes(signOut));
+        QCOMPARE(desk.state(), signedOut());
+        QVERIFY(!desk.storedRefresh());
+        QVERIFY2(liveRefresh.isEmpty(), "the service still holds a live session");
+        QCOMPARE(desk.service.requestsTo("POST", u"/api/v1/auth/logout"_qs).size(), 2);
+    }
+
     void manySessionLostCallsEndTheSessionOnce()
     {
         SessionDesk desk;

@@ -10,6 +10,21 @@
 
 using namespace std::chrono_literals;
 
+namespace {
+
+// Notes when it gets the lock and when it leaves it, `work` later.
+auto holderOf(AsyncLock &lock, QStringList &events)
+{
+    return [&lock, &events](QString name, std::chrono::milliseconds work) -> QCoro::Task<> {
+        auto guard = co_await lock.acquire();
+        events << name + QStringLiteral(" in");
+        co_await sleepFor(work);
+        events << name + QStringLiteral(" out");
+    };
+}
+
+} // namespace
+
 class AsyncTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -72,18 +87,29 @@ private Q_SLOTS:
         FakeClock clock;
         AsyncLock lock;
         QStringList events;
-        auto holder = [&](QString name, std::chrono::milliseconds work) -> QCoro::Task<> {
-            auto guard = co_await lock.acquire();
-            events << name + QStringLiteral(" in");
-            co_await sleepFor(work);
-            events << name + QStringLiteral(" out");
-        };
+        const auto holder = holderOf(lock, events);
         auto a = holder(QStringLiteral("a"), 3s);
         auto b = holder(QStringLiteral("b"), 1s);
         auto c = holder(QStringLiteral("c"), 1s);
         clock.advance(10s);
         QCOMPARE(events, (QStringList{QStringLiteral("a in"), QStringLiteral("a out"), QStringLiteral("b in"),
                                       QStringLiteral("b out"), QStringLiteral("c in"), QStringLiteral("c out")}));
+        QVERIFY(!lock.isHeld());
+    }
+
+    void aLockForTwoLetsTwoInAndTheNextWhenOneLeaves()
+    {
+        FakeClock clock;
+        AsyncLock lock(2);
+        QStringList events;
+        const auto holder = holderOf(lock, events);
+        auto a = holder(QStringLiteral("a"), 3s);
+        auto b = holder(QStringLiteral("b"), 1s);
+        auto c = holder(QStringLiteral("c"), 1s);
+        QCOMPARE(events, (QStringList{QStringLiteral("a in"), QStringLiteral("b in")}));
+        clock.advance(10s);
+        QCOMPARE(events, (QStringList{QStringLiteral("a in"), QStringLiteral("b in"), QStringLiteral("b out"),
+                                      QStringLiteral("c in"), QStringLiteral("c out"), QStringLiteral("a out")}));
         QVERIFY(!lock.isHeld());
     }
 

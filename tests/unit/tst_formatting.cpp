@@ -5,6 +5,8 @@
 #include "core/format/number_format.h"
 #include "core/format/relative_time.h"
 #include "core/layout/screen_size.h"
+#include "core/net/api_exception.h"
+#include "core/net/json_fields.h"
 #include "fake_clock.h"
 #include "test_main.h"
 
@@ -296,7 +298,24 @@ private Q_SLOTS:
         QFETCH(QString, bn);
         QCOMPARE(errorText(english, message), en);
         QCOMPARE(errorText(bengali, message), bn);
-        QCOMPARE(errorText(english, std::runtime_error(message.toStdString())), en);
+        QCOMPARE(errorText(english, ApiException(message, 409, std::nullopt, {})), en);
+        QCOMPARE(errorText(bengali, ApiException(message, 409, std::nullopt, {})), bn);
+    }
+
+    // A reader's complaint about an answer, or any failure that is not the service's, is worded
+    // generically in the user's language; its own text never shows.
+    void failuresOtherThanTheServicesAreWordedGenerically()
+    {
+        const QString generic = u"Something went wrong. Please try again."_s;
+        const QString genericBn = u"কিছু একটা গোলমাল হয়েছে। আবার চেষ্টা করুন।"_s;
+        try {
+            json_fields::requiredText(QJsonObject{{u"id"_s, 7}}, u"id"_s);
+            QFAIL("a number read as a text");
+        } catch (const std::invalid_argument &unreadable) {
+            QCOMPARE(errorText(english, unreadable), generic);
+            QCOMPARE(errorText(bengali, unreadable), genericBn);
+        }
+        QCOMPARE(errorText(bengali, std::runtime_error("the hotel last used could not be remembered")), genericBn);
     }
 
     void roleLabels_data()

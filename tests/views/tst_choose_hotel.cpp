@@ -293,6 +293,18 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return chooser.openRequests() == 2; }));
     }
 
+    void anOpenAnswerThatCannotBeReadShowsTheGenericWordsInTheUsersLanguage()
+    {
+        Chooser chooser;
+        const QJsonObject unreadable { { u"id"_s, 7 }, { u"name"_s, u"Hotel 1"_s } };
+        chooser.desk.service.on("POST", u"/api/v1/hotels/:id/open"_s, FakeAnswer::json(unreadable));
+        QVERIFY(chooser.signIn(hotels(2)));
+        chooser.show({ .height = 900, .language = Language::Bn });
+        chooser.tap(u"h1"_s);
+        QVERIFY(QTest::qWaitFor([&] { return !chooser.screen->openingName(); }));
+        QCOMPARE(toastTexts(*chooser.screen), QStringList { u"কিছু একটা গোলমাল হয়েছে। আবার চেষ্টা করুন।"_s });
+    }
+
     void theLastHotelUsedHereHasThePrimaryBorder()
     {
         Chooser chooser;

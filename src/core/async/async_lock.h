@@ -1,6 +1,6 @@
 #pragma once
-// A first-in, first-out lock for coroutines on the one event loop: holders run one at a time,
-// in the order they asked.
+// A first-in, first-out lock for coroutines on the one event loop: at most `holders` hold it at
+// a time (one by default), and the others get it in the order they asked.
 
 #include <coroutine>
 #include <deque>
@@ -8,6 +8,8 @@
 
 class AsyncLock {
 public:
+    explicit AsyncLock(int holders = 1) : room(holders) {}
+
     class Guard {
     public:
         explicit Guard(AsyncLock *lock) : lock(lock) {}
@@ -27,32 +29,33 @@ public:
         AsyncLock *lock;
         bool await_ready() noexcept
         {
-            if (lock->held)
+            if (lock->holding == lock->room)
                 return false;
-            lock->held = true;
+            ++lock->holding;
             return true;
         }
         void await_suspend(std::coroutine_handle<> waiter) { lock->waiters.push_back(waiter); }
         Guard await_resume() noexcept { return Guard(lock); }
     };
 
-    // co_await lock.acquire() gives a Guard; the lock passes on when the Guard goes.
+    // co_await lock.acquire() gives a Guard; its place passes on when the Guard goes.
     Acquire acquire() { return Acquire{this}; }
-    bool isHeld() const { return held; }
+    bool isHeld() const { return holding > 0; }
 
 private:
     void release()
     {
         if (waiters.empty()) {
-            held = false;
+            --holding;
             return;
         }
-        // The lock stays held and passes straight to the next waiter.
+        // The place stays taken and passes straight to the next waiter.
         const auto next = waiters.front();
         waiters.pop_front();
         next.resume();
     }
 
-    bool held = false;
+    int room;
+    int holding = 0;
     std::deque<std::coroutine_handle<>> waiters;
 };

@@ -60,7 +60,7 @@ TokenStore &AuthController::tokens() const { return *ref().read(tokenStoreProvid
 void AuthController::changeSession(AuthState next)
 {
     ++session;
-    setState(std::move(next));
+    replaceState(std::move(next));
 }
 
 QCoro::Task<> AuthController::restore()
@@ -171,13 +171,13 @@ QCoro::Task<> AuthController::reloadMe()
     const QJsonValue answer = co_await api()->get(u"/api/v1/me"_s);
     Me me = Me::fromJson(json_fields::objectOf(answer, QStringLiteral("me")));
     if (alive && session == started)
-        setState(AuthSignedIn {std::move(me)});
+        replaceState(AuthSignedIn {std::move(me)});
 }
 
 void AuthController::applyMe(Me me)
 {
     if (std::holds_alternative<AuthSignedIn>(state()))
-        setState(AuthSignedIn {std::move(me)});
+        replaceState(AuthSignedIn {std::move(me)});
 }
 
 QCoro::Task<> AuthController::signOut()
@@ -187,7 +187,7 @@ QCoro::Task<> AuthController::signOut()
     // Answers still under way belong to the session being left.
     ++session;
     try {
-        co_await client->post(authPath + u"logout"_s);
+        co_await endServiceSession(*client);
     } catch (const std::exception &) {
         // The device signs out all the same.
     }
@@ -195,6 +195,23 @@ QCoro::Task<> AuthController::signOut()
     co_await GoogleAuth::instance().signOut();
     if (alive)
         changeSession(AuthSignedOut {});
+}
+
+// The client never cures a 401 on the sign-in paths, so an expired access token is cured here,
+// the way other calls are: one refresh and one retry, or the service keeps the session alive.
+QCoro::Task<> AuthController::endServiceSession(ApiClient &client)
+{
+    const QString logout = authPath + u"logout"_s;
+    bool refused = false;
+    try {
+        co_await client.post(logout);
+    } catch (const ApiException &failure) {
+        if (failure.status() != 401)
+            throw;
+        refused = true;
+    }
+    if (refused && co_await client.refreshSession())
+        co_await client.post(logout);
 }
 
 void AuthController::sessionLost()

@@ -15,6 +15,7 @@
 class ApiClient;
 class TokenStore;
 
+// Every new state is told, an unchanged Me included, so the open hotel follows every Me.
 // Every sign-in fails with ApiException, with OpenElsewhere when the account is open on another
 // device, and leaves the state as it was then. An answer that arrives after the session changed
 // meanwhile (signed out, lost, another sign-in) is dropped: its tokens are not kept.
@@ -52,6 +53,7 @@ private:
     QCoro::Task<> signIn(QString path, QJsonObject body);
     QCoro::Task<> accept(QJsonValue answer, quint64 session);
     QCoro::Task<Done> runBrowserSignIn();
+    QCoro::Task<> endServiceSession(ApiClient &client);
 
     quint64 session = 0;
     bool restoreScheduled = false;

@@ -21,6 +21,8 @@ public:
 
 protected:
     std::optional<HotelSummary> build(Ref &ref) override;
+    // Each build looks the hotel up in a new Me: the hotel is replaced, even by an equal one.
+    Telling buildTelling() const override { return Telling::Always; }
 
 private:
     std::optional<QString> keptId;

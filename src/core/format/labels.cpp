@@ -1,6 +1,7 @@
 #include "labels.h"
 
 #include "core/format/l10n_x.h"
+#include "core/net/api_exception.h"
 
 #include <QStringView>
 
@@ -120,7 +121,10 @@ QString errorText(const Ctx &ctx, const QString &message)
 
 QString errorText(const Ctx &ctx, const std::exception &error)
 {
-    return errorText(ctx, QString::fromUtf8(error.what()));
+    // Only the service words its failures for users; any other text (a reader's complaint about
+    // a field, a plug-in's error) is for developers and stays out of sight.
+    const auto *fromService = dynamic_cast<const ApiException *>(&error);
+    return errorText(ctx, fromService ? fromService->message() : QString());
 }
 
 QString roleLabel(const Ctx &ctx, const QString &name, const std::optional<QString> &kind)

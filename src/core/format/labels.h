@@ -11,7 +11,7 @@ struct Ctx;
 // "network" gives the unreachable text, an empty text or "error" the generic one, and any other
 // message (the service's own wording) comes back unchanged.
 QString errorText(const Ctx &ctx, const QString &message);
-// By the failure's text form (an ApiException's message).
+// An ApiException by its message; any other failure gives the generic text.
 QString errorText(const Ctx &ctx, const std::exception &error);
 
 // A built-in role by its kind (or, without one, by its English name); a hotel's own role by its

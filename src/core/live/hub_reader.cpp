@@ -106,7 +106,8 @@ QCoro::Task<> HubReader::connect()
         end(*failure);
         throw HubFailure(*failure);
     }
-    startKeepAlive();
+    if (!endedAlready)
+        startKeepAlive();
 }
 
 QCoro::Task<std::optional<QString>> HubReader::passPhase(std::chrono::seconds limit, QString timedOutText)
@@ -120,11 +121,14 @@ QCoro::Task<std::optional<QString>> HubReader::passPhase(std::chrono::seconds li
             co_return closedText;
         phaseGate = nullptr;
     }
+    // A phase passed counts even when the connection ended in the same read (a handshake reply
+    // followed by a close): the end, like every note, is posted, so it reaches listeners after
+    // connect has completed.
+    if (phasePassed())
+        co_return std::nullopt;
     if (endedAlready)
         co_return reason.value_or(closedText);
-    if (!phasePassed())
-        co_return timedOutText;
-    co_return std::nullopt;
+    co_return timedOutText;
 }
 
 bool HubReader::phasePassed() const

@@ -6,7 +6,7 @@
 //     HubReader reader(hubUri(config.apiUrl(), hotelId, token));
 //     QObject::connect(&reader, &HubReader::note, ...);
 //     co_await reader.connect(); // throws HubFailure
-//     if (!reader.hasEnded()) QObject::connect(&reader, &HubReader::ended, ...);
+//     QObject::connect(&reader, &HubReader::ended, ...);
 
 #include "changed_note.h"
 #include "hub_frames.h"
@@ -54,8 +54,9 @@ public:
     explicit HubReader(QUrl uri, QObject *parent = nullptr);
     ~HubReader() override;
 
-    // Opens the socket and performs the handshake; call once. Completes when the connection is
-    // ready; throws HubFailure, having ended the reader, when it is not.
+    // Opens the socket and performs the handshake; call once. Completes when the handshake
+    // reply was read; throws HubFailure, having ended the reader, when it was not. What came
+    // after the reply (notes, a close) reaches listeners connected right after it completes.
     QCoro::Task<void> connect();
     // Sends the close record and ends the reader with no reason.
     void close();

@@ -1,5 +1,6 @@
 #include "http_transport.h"
 
+#include "core/async/async_lock.h"
 #include "core/net/reply_limits.h"
 
 #include <qcoro/qcoronetworkreply.h>
@@ -10,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 
 namespace {
 
@@ -73,7 +75,10 @@ QJsonValue HttpAnswer::decoded() const
     return QString::fromUtf8(body);
 }
 
-HttpTransport::HttpTransport(QUrl baseUrl, QNetworkAccessManager &network) : baseUrl(std::move(baseUrl)), network(network) {}
+HttpTransport::HttpTransport(QUrl baseUrl, QNetworkAccessManager &network)
+    : baseUrl(std::move(baseUrl)), network(network), connections(std::make_shared<AsyncLock>(connectionsPerHost))
+{
+}
 
 QNetworkRequest HttpTransport::networkRequest(const HttpRequest &request) const
 {
@@ -105,11 +110,16 @@ QNetworkRequest HttpTransport::networkRequest(const HttpRequest &request) const
 QCoro::Task<HttpAnswer> HttpTransport::send(HttpRequest request)
 {
     const QNetworkRequest outgoing = networkRequest(request);
-    QNetworkReply *reply = request.body ? network.sendCustomRequest(outgoing, request.method, *request.body)
-                                        : network.sendCustomRequest(outgoing, request.method);
+    const QPointer<QNetworkAccessManager> manager(&network);
+    const std::shared_ptr<AsyncLock> lanes = connections;
+    // Only locals from here on: the transport may be gone after any wait.
+    const auto lane = co_await lanes->acquire();
+    if (!manager)
+        co_return HttpAnswer{};
+    QNetworkReply *reply = request.body ? manager->sendCustomRequest(outgoing, request.method, *request.body)
+                                        : manager->sendCustomRequest(outgoing, request.method);
     const ReplyLimits limits(reply, HttpTransport::connectLimit, HttpTransport::receiveLimit);
     co_await reply;
-    // Only locals from here on: the transport may be gone by now.
     const HttpAnswer answer = limits.limitReached() ? HttpAnswer{} : answerOf(*reply);
     reply->deleteLater();
     co_return answer;

@@ -11,8 +11,10 @@
 #include <QUrlQuery>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
+class AsyncLock;
 class QJsonObject;
 class QNetworkAccessManager;
 class QNetworkRequest;
@@ -44,6 +46,8 @@ class HttpTransport {
 public:
     static constexpr std::chrono::seconds connectLimit{15};
     static constexpr std::chrono::seconds receiveLimit{25};
+    // Qt's own limit of connections to one host.
+    static constexpr int connectionsPerHost = 6;
 
     HttpTransport(QUrl baseUrl, QNetworkAccessManager &network);
 
@@ -55,4 +59,8 @@ private:
 
     QUrl baseUrl;
     QNetworkAccessManager &network;
+    // A request beyond Qt's connections would wait in Qt's queue with its connect limit running;
+    // it waits here instead, so its limits start when it gets a connection of its own. Shared
+    // with the requests waiting in it, which may outlive the transport.
+    std::shared_ptr<AsyncLock> connections;
 };

@@ -8,19 +8,28 @@ QString refreshKeyText() { return QString::fromLatin1(TokenStore::refreshKey); }
 
 } // namespace
 
-TokenStore::TokenStore(SecureStorage *storage) : storage(storage) {}
+TokenStore::TokenStore(SecureStorage *storage) : storage(storage), unkept(std::make_shared<Unkept>()) {}
 
-// The access token changes before the first wait, so a request sent meanwhile already
-// carries it; nothing of `this` is touched after a wait.
+// The access token changes before the first wait, so a request sent meanwhile already carries
+// it; after the wait only the shared record is touched.
 QCoro::Task<> TokenStore::save(QString accessToken, QString refreshToken)
 {
     access = std::move(accessToken);
-    if (storage)
-        co_await storage->write(refreshKeyText(), std::move(refreshToken));
+    const std::shared_ptr<Unkept> memory = unkept;
+    memory->refresh = refreshToken;
+    const quint64 change = ++memory->changes;
+    if (!storage)
+        co_return;
+    const PlatformStatus written = co_await storage->write(refreshKeyText(), std::move(refreshToken));
+    // Kept, and nothing newer came meanwhile: the keychain holds the latest.
+    if (written.ok() && memory->changes == change)
+        memory->refresh.reset();
 }
 
 QCoro::Task<std::optional<QString>> TokenStore::readRefresh()
 {
+    if (unkept->refresh)
+        co_return unkept->refresh;
     if (!storage)
         co_return std::nullopt;
     co_return co_await storage->read(refreshKeyText());
@@ -29,6 +38,8 @@ QCoro::Task<std::optional<QString>> TokenStore::readRefresh()
 QCoro::Task<> TokenStore::clear()
 {
     access.reset();
+    unkept->refresh.reset();
+    ++unkept->changes;
     if (storage)
         co_await storage->remove(refreshKeyText());
 }

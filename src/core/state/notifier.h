@@ -54,14 +54,25 @@ public:
     const T &state() const { return static_cast<const state_detail::Box<T> &>(currentBox()).value; }
 
 protected:
+    // How a new state is told: an equal one tells nobody, unless the state stands for an event
+    // (a new answer of the service) that its watchers follow even when nothing in it changed.
+    enum class Telling { WhenChanged, Always };
+
     virtual T build(Ref &ref) = 0;
+    // What build returns is told this way.
+    virtual Telling buildTelling() const { return Telling::WhenChanged; }
     // Not from build: what build returns is the state.
     void setState(T value) { state_detail::publishValue<T>(ref(), std::move(value)); }
+    // Tells every watcher, equal or not.
+    void replaceState(T value) { state_detail::replaceValue<T>(ref(), std::move(value)); }
 
 private:
     void runBuild(Ref &ref, const std::shared_ptr<NotifierBase> &) override
     {
-        state_detail::publishValue<T>(ref, build(ref));
+        if (buildTelling() == Telling::Always)
+            state_detail::replaceValue<T>(ref, build(ref));
+        else
+            state_detail::publishValue<T>(ref, build(ref));
     }
 };
 

@@ -105,6 +105,12 @@ template <typename T> void publishValue(const Ref &ref, T value)
     ElementAccess::publish(ref, std::make_unique<const Box<T>>(std::move(value)), changed);
 }
 
+// Told to every watcher even when it equals the value before.
+template <typename T> void replaceValue(const Ref &ref, T value)
+{
+    ElementAccess::publish(ref, std::make_unique<const Box<T>>(std::move(value)), true);
+}
+
 // Turns a typed listener into a Change; a selection reports only changes of its part.
 template <ProviderSource S>
 Change listenerFor(const S &source, std::function<void(const typename S::Value &, const typename S::Value &)> onChange)
