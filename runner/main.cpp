@@ -2,6 +2,7 @@
 
 #include "arguments.h"
 #include "engine_project.h"
+#include "first_frame_probe.h"
 #include "host_window.h"
 #include "system_hooks.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
     SystemHooks::initializeCom();
     // Read before the toolkit takes its own options out of argv.
     std::vector<std::string> arguments = readArguments(argc, argv);
+    const bool reportFirstFrame = FirstFrameProbe::takeFlag(arguments);
 
     QApplication application(argc, argv);
     EngineProject project = EngineProject::fromDataDirectory(QCoreApplication::applicationDirPath() + QStringLiteral("/data"));
@@ -21,6 +23,8 @@ int main(int argc, char **argv)
     auto window = std::make_unique<HostWindow>(std::move(project));
     if (!window->open(QStringLiteral("Tollora"), {10, 10}, {1280, 720}))
         return 1;
+    if (reportFirstFrame)
+        FirstFrameProbe::watch(window.get());
     const int code = application.exec();
     SystemHooks::uninitializeCom();
     return code;

@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QTextLayout>
 
+Q_DECLARE_METATYPE(ShotSetup)
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -232,8 +234,6 @@ private Q_SLOTS:
         QVERIFY(!saveShot(shoot(&label, setup), shotName(u"bengali"_s, setup) + u"@2x"_s).isEmpty());
     }
 };
-
-Q_DECLARE_METATYPE(ShotSetup)
 
 TOLLORA_TEST_MAIN(LookShotsTest)
 #include "tst_look_shots.moc"

@@ -1,0 +1,28 @@
+# tollora-bench: the performance figures, measured offscreen with the real widgets and models;
+# meant for an optimised build. Beside the program, with minimal-label, the one-label yardstick
+# of its start-up figure.
+include(${PROJECT_SOURCE_DIR}/tests/support/fake_service.cmake)
+include(${PROJECT_SOURCE_DIR}/tests/support/fake_plugins.cmake)
+
+add_executable(minimal-label ${CMAKE_CURRENT_LIST_DIR}/minimal_label.cpp)
+target_link_libraries(minimal-label PRIVATE tollora_first_frame_probe tollora_options)
+
+add_executable(tollora-bench
+  ${CMAKE_CURRENT_LIST_DIR}/main.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/bench_home.cpp ${CMAKE_CURRENT_LIST_DIR}/bench_home.h
+  ${CMAKE_CURRENT_LIST_DIR}/figure.cpp ${CMAKE_CURRENT_LIST_DIR}/figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/figures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/inside_run.cpp ${CMAKE_CURRENT_LIST_DIR}/inside_run.h
+  ${CMAKE_CURRENT_LIST_DIR}/process_use.cpp ${CMAKE_CURRENT_LIST_DIR}/process_use.h
+  ${CMAKE_CURRENT_LIST_DIR}/wait.cpp ${CMAKE_CURRENT_LIST_DIR}/wait.h
+  ${CMAKE_CURRENT_LIST_DIR}/startup_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/startup_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/state_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/state_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/sign_in_desk.cpp ${CMAKE_CURRENT_LIST_DIR}/sign_in_desk.h
+  ${CMAKE_CURRENT_LIST_DIR}/sign_in_figures.cpp ${CMAKE_CURRENT_LIST_DIR}/sign_in_figures.h
+)
+target_link_libraries(tollora-bench PRIVATE
+  tollora_entry tollora_fake_service tollora_fake_plugins tollora_first_frame_probe tollora_options)
+target_precompile_headers(tollora-bench REUSE_FROM tollora_framework)
+# Its start-up figure starts the program and the yardstick beside it.
+add_dependencies(tollora-bench tollora minimal-label app)
+set_target_properties(tollora-bench minimal-label PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOLLORA_OUTPUT_DIR})

@@ -1,0 +1,30 @@
+#include "figure.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+QString FigureLine::text() const
+{
+    return QStringLiteral("%1 %2 %3 (n=%4)").arg(name, QString::number(median, 'g', 4), unit).arg(runs);
+}
+
+FigureLine summarise(const QString &name, const QString &unit, QList<double> values)
+{
+    if (values.isEmpty())
+        throw std::runtime_error("no runs measured for " + name.toStdString());
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    const double median = values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    return {.name = name, .median = median, .unit = unit, .runs = int(values.size())};
+}
+
+QList<double> repeat(const RunPlan &plan, const std::function<double()> &once)
+{
+    QList<double> values;
+    for (int run = 0; run < plan.total(); ++run) {
+        const double value = once();
+        if (run >= plan.warmups)
+            values << value;
+    }
+    return values;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// A figure of the benchmark: its name, and a measurement that prints one line or a few.
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// How often a figure is measured: warm-up runs first, left out of the figure.
+struct RunPlan {
+    int warmups = 1;
+    int runs = 10;
+
+    // One run of each figure, only to prove that it still works.
+    static RunPlan smoke() { return {.warmups = 0, .runs = 1}; }
+    int total() const { return warmups + runs; }
+};
+
+// One printed line: "<name> <median> <unit> (n=<runs>)".
+struct FigureLine {
+    QString name;
+    double median = 0;
+    QString unit;
+    int runs = 0;
+
+    QString text() const;
+};
+
+// The median of the values as a line.
+FigureLine summarise(const QString &name, const QString &unit, QList<double> values);
+// Measures `plan.total()` times; the values of the runs after the warm-ups.
+QList<double> repeat(const RunPlan &plan, const std::function<double()> &once);
+
+struct Figure {
+    QString name;
+    std::function<QList<FigureLine>(const RunPlan &)> measure;
+    // Only figures that run inside a fresh bench process have this: it measures there and
+    // returns each run's value, warm-ups left out.
+    std::function<QList<double>(const RunPlan &)> measureInside = {};
+};
+
+// Every figure, in the order they run.
+const QList<Figure> &allFigures();

@@ -1,0 +1,44 @@
+#include "process_use.h"
+
+#include "wait.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <stdexcept>
+
+#include <time.h>
+
+std::chrono::nanoseconds processCpuTime()
+{
+    timespec used {};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) != 0)
+        throw std::runtime_error("the process CPU clock cannot be read");
+    return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+}
+
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        throw std::runtime_error("/proc/self/status cannot be read");
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (!line.startsWith("VmRSS:"))
+            continue;
+        // "VmRSS:    123456 kB"
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() >= 2)
+            return parts[1].toDouble() / 1024;
+    }
+    throw std::runtime_error("no VmRSS in /proc/self/status");
+}
+
+double cpuShareWhileIdle(std::chrono::milliseconds span)
+{
+    const std::chrono::nanoseconds before = processCpuTime();
+    QElapsedTimer wall;
+    wall.start();
+    runFor(span);
+    const auto used = processCpuTime() - before;
+    return 100.0 * double(used.count()) / double(wall.nsecsElapsed());
+}
