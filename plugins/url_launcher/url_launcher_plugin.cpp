@@ -1,4 +1,4 @@
-// Opens addresses with QDesktopServices, which answers whether a handler took them.
+// Opens addresses with QDesktopServices, once the system is known to have a handler for them.
 
 #include "core/platform/url_launcher.h"
 
@@ -40,7 +40,17 @@ public:
 #endif
     }
 
-    QCoro::Task<bool> open(QUrl url) override { co_return url.isValid() && QDesktopServices::openUrl(url); }
+    QCoro::Task<bool> open(QUrl url) override
+    {
+        if (!url.isValid())
+            co_return false;
+#ifndef Q_OS_WIN
+        // xdg-open starts whether or not a handler exists, so openUrl alone always says opened.
+        if (!co_await canOpen(url.scheme()))
+            co_return false;
+#endif
+        co_return QDesktopServices::openUrl(url);
+    }
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/settings/theme_mode_controller.h"
 #include "core/state/provider_container.h"
 #include "core/theme/ctx_root.h"
+#include "core/widgets/edit_menu.h"
 
 #include <QVBoxLayout>
 
@@ -15,6 +16,7 @@ TolloraApp::TolloraApp(ProviderContainer &container, QWidget *parent)
     : QWidget(parent)
 {
     setWindowTitle(QString::fromLatin1(title));
+    EditMenu::install();
     const bool dark = container.read(themeModeProvider) == ThemeMode::Dark;
     ctxRoot = new CtxRoot(this,
         Ctx { .language = container.read(localeProvider),

@@ -1,3 +1,4 @@
+#include "core/theme/app_fonts.h"
 #include "core/theme/board_tones.h"
 #include "core/theme/ctx_root.h"
 #include "core/theme/theme.h"
@@ -5,8 +6,11 @@
 #include "fake_clock.h"
 #include "test_main.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -165,6 +169,20 @@ private Q_SLOTS:
         auto *label = new QLabel(u"Free"_s, &root);
         label->ensurePolished();
         QCOMPARE(label->palette().color(QPalette::WindowText), dark.ink);
+    }
+
+    void stockButtonsMenusAndTipsUseTheAppsFonts()
+    {
+        QWidget root;
+        applyTheme(&root, buildTheme(light));
+        auto *button = new QPushButton(u"Check again"_s, &root);
+        button->ensurePolished();
+        QCOMPARE(QFontInfo(button->font()).family(), AppFonts::outfit);
+        QCOMPARE(button->font().pixelSize(), 15);
+        auto *menu = new QMenu(&root);
+        menu->ensurePolished();
+        QCOMPARE(QFontInfo(menu->font()).family(), AppFonts::outfit);
+        QCOMPARE(menu->font().pixelSize(), 15); // whole pixels, as every font here
     }
 
     void textStylesFollowTheirRoles()

@@ -1,4 +1,5 @@
 #include "core/format/l10n_x.h"
+#include "core/overlay/overlay_entry.h"
 #include "core/routing/router.h"
 #include "core/theme/ctx_root.h"
 #include "core/widgets/brand/brand_loader.h"
@@ -371,6 +372,22 @@ private Q_SLOTS:
         settle();
         for (QWidget *cell : cells)
             QCOMPARE(static_cast<RiseIn *>(cell)->progress(), 1.0);
+    }
+
+    void theNewHotelFormIsABottomSheetThatTakesTypingAtOnce()
+    {
+        Chooser chooser;
+        QVERIFY(chooser.signIn({}, true));
+        chooser.show({ .width = 1280, .height = 900 });
+        chooser.screen->findChild<PaintedControl *>(u"new-hotel"_s)->tap();
+        settle();
+        auto *sheet = chooser.screen->findChild<PanelFrame *>(u"new-hotel-sheet"_s);
+        QVERIFY(sheet);
+        QCOMPARE(OverlayEntry::holding(sheet)->placement(), OverlayPlacement::Sheet);
+        auto *name = sheet->findChild<QLineEdit *>(u"new-hotel-name"_s);
+        QTRY_COMPARE(sheet->window()->focusWidget(), name);
+        QTest::keyClicks(sheet->window()->focusWidget(), u"Sea View"_s);
+        QCOMPARE(name->text(), u"Sea View"_s);
     }
 
     void aRefusedCreationShowsTheServiceMessageAndKeepsWhatWasTyped()

@@ -1,6 +1,7 @@
 #include "core/motion/animation_clock.h"
 #include "core/theme/ctx_root.h"
 #include "core/widgets/coach_ring.h"
+#include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/count_up.h"
 #include "core/widgets/pressable.h"
 #include "core/widgets/rise_in.h"
@@ -11,6 +12,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,6 +36,18 @@ struct Page {
     QList<RiseIn *> blocks;
 };
 
+// A window painted in the page colour of its context, as every page is.
+class PageGround final : public QWidget {
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Ctx::of(this).colors.page); }
+};
+
+bool near(const QColor &a, const QColor &b, int tolerance = 6)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+        std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
 } // namespace
 
 class MotionViewsTest : public QObject {
@@ -46,17 +60,63 @@ private Q_SLOTS:
         showWithContext(&page.window, {.width = 600, .height = 400, .reduceMotion = false});
         RiseIn *first = page.blocks[0], *fourth = page.blocks[1];
         QCOMPARE(fourth->startDelay(), 165ms);
-        QVERIFY(first->child()->isHidden());
+        QVERIFY(first->standsIn());
         clock.advance(160ms);
         QVERIFY(first->progress() > 0.5);
         QCOMPARE(fourth->progress(), 0.0);
         clock.advance(5ms + 2 * AnimationClock::frame);
         QVERIFY(fourth->progress() > 0);
-        QVERIFY(fourth->child()->isHidden()); // its picture moves meanwhile
+        QVERIFY(fourth->standsIn()); // its picture moves meanwhile
         clock.advance(600ms);
         QCOMPARE(fourth->progress(), 1.0);
-        QVERIFY(fourth->child()->isVisible());
+        QVERIFY(!fourth->standsIn());
+        QCOMPARE(fourth->child()->pos(), QPoint(0, 0));
         QVERIFY(!AnimationClock::shared().isRunning());
+    }
+
+    void risingBlockShowsOnlyWhatItPaints_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void risingBlockShowsOnlyWhatItPaints()
+    {
+        QFETCH(bool, dark);
+        FakeClock clock;
+        PageGround window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *rise = new RiseIn(new QLabel(u"Tonight"_s), 0);
+        layout->addWidget(rise);
+        showWithContext(&window, {.width = 400, .height = 120, .dark = dark, .reduceMotion = false});
+        clock.advance(RiseIn::duration / 2);
+        QVERIFY(rise->standsIn());
+        // Beyond the label's text only the page shows, at every step of the entry.
+        const QPoint empty = rise->mapTo(&window, QPoint(rise->width() - 4, rise->height() / 2));
+        QVERIFY(near(picture(&window).pixelColor(empty), Ctx::of(&window).colors.page, 1));
+    }
+
+    void pressedCardKeepsItsCornersAndShadow()
+    {
+        FakeClock clock;
+        PageGround window;
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(60, 40, 60, 80);
+        auto *card = new TolloraCard(new QLabel(u"Hotel Sonar"_s), {.onTap = [] {}});
+        layout->addWidget(card);
+        showWithContext(&window, {.width = 400, .height = 240});
+        const TolloraColors &c = Ctx::of(&window).colors;
+        const QPoint corner = card->mapTo(&window, QPoint(1, 1));
+        const QPoint shade = card->mapTo(&window, QPoint(card->width() / 2, card->height() + 8));
+        const QImage before = picture(&window);
+        QTest::mousePress(card->findChild<Pressable *>(), Qt::LeftButton);
+        clock.advance(Pressable::duration + AnimationClock::frame);
+        const QImage pressed = picture(&window);
+        QVERIFY(near(pressed.pixelColor(corner), c.page));
+        QVERIFY(near(pressed.pixelColor(shade), before.pixelColor(shade)));
+        QVERIFY(!near(before.pixelColor(shade), c.page, 1));
+        QTest::mouseRelease(card->findChild<Pressable *>(), Qt::LeftButton);
     }
 
     void staggerStopsAtTheTwelfthPlace()
@@ -164,7 +224,12 @@ private Q_SLOTS:
         clock.advance(Pressable::duration + AnimationClock::frame);
         QCOMPARE(card->currentScale(), 1.0);
         QVERIFY(card->child()->isVisible());
-        QCOMPARE(QAccessible::queryAccessibleInterface(card)->role(), QAccessible::Button);
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(card);
+        QCOMPARE(reader->role(), QAccessible::Button);
+        // A screen reader presses it as a click does.
+        QVERIFY(reader->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(taps, 2);
     }
 
     void hiddenViewsAnimateNothing()

@@ -6,6 +6,7 @@
 #include "core/overlay/overlay_entry.h"
 #include "core/overlay/overlay_host.h"
 #include "core/theme/ctx.h"
+#include "core/widgets/edit_menu.h"
 #include "fake_clock.h"
 #include "features/frontdesk/frontdesk_widgets/clock_words.h"
 #include "features/frontdesk/frontdesk_widgets/desk_foot.h"
@@ -29,14 +30,19 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QContextMenuEvent>
+#include <QFontInfo>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <stdexcept>
 
@@ -587,6 +593,152 @@ private Q_SLOTS:
         box->setCurrentIndex(-1);
         QVERIFY(!box->shownItem());
         QCOMPARE(changed, QList<int>({ 1, -1 }));
+    }
+
+    void aClickAnywhereInAFieldsBoxPutsTheCursorInIt_data()
+    {
+        QTest::addColumn<int>("lineCount");
+        QTest::addColumn<QString>("edge");
+        for (int count : { 1, 3 })
+            for (const QString &edge : { u"top"_s, u"bottom"_s, u"left"_s })
+                QTest::addRow("%d lines, %s", count, qPrintable(edge)) << count << edge;
+    }
+
+    void aClickAnywhereInAFieldsBoxPutsTheCursorInIt()
+    {
+        QFETCH(int, lineCount);
+        QFETCH(QString, edge);
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        auto *other = new SetupInput({});
+        auto *input = new SetupInput({ .lineCount = lineCount });
+        column->addWidget(other);
+        column->addWidget(input);
+        showWithContext(&window, { .width = 400, .height = 240 });
+        input->setText(u"Sonar Bangla"_s);
+        other->editor()->setFocus();
+        const QRect inner = input->editor()->geometry();
+        QVERIFY(inner.top() > 4 && inner.left() > 4); // the box is wider than its editor
+        const QPoint at = edge == u"top"_s ? QPoint(inner.center().x(), 3)
+            : edge == u"bottom"_s          ? QPoint(inner.center().x(), input->height() - 3)
+                                           : QPoint(3, inner.top() + 4);
+        QTest::mouseClick(input, Qt::LeftButton, {}, at);
+        QCOMPARE(window.focusWidget(), input->editor());
+        if (edge == u"left"_s && input->lineEdit())
+            QCOMPARE(input->lineEdit()->cursorPosition(), 0);
+    }
+
+    void aFieldsContextMenuSpeaksTheAppsLanguage_data()
+    {
+        QTest::addColumn<bool>("bengali");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("en") << false
+                            << QStringList { u"Undo"_s, u"Redo"_s, u"Cut"_s, u"Copy"_s, u"Paste"_s, u"Delete"_s,
+                                   u"Select all"_s };
+        QTest::newRow("bn") << true
+                            << QStringList { u"পূর্বাবস্থায় ফেরান"_s, u"আবার করুন"_s, u"কাটুন"_s, u"কপি করুন"_s,
+                                   u"পেস্ট করুন"_s, u"মুছুন"_s, u"সব বেছে নিন"_s };
+    }
+
+    void aFieldsContextMenuSpeaksTheAppsLanguage()
+    {
+        QFETCH(bool, bengali);
+        QFETCH(QStringList, entries);
+        EditMenu::install();
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        auto *input = new SetupInput({});
+        column->addWidget(input);
+        showWithContext(&window, { .width = 400, .height = 120, .language = bengali ? Language::Bn : Language::En });
+        input->setText(u"Sonar Bangla"_s);
+        input->lineEdit()->setSelection(0, 5);
+        QContextMenuEvent ask(QContextMenuEvent::Mouse, QPoint(4, 4), input->editor()->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(input->editor(), &ask);
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = window.findChild<QMenu *>(u"edit-menu"_s)) && menu->isVisible());
+        QStringList shown;
+        QStringList enabled;
+        for (const QAction *action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            shown << action->text();
+            if (action->isEnabled())
+                enabled << action->text();
+        }
+        QCOMPARE(shown, entries);
+        // A selection to cut, copy and delete and more text to select; nothing typed to undo.
+        QCOMPARE(enabled.contains(entries[0]), false);
+        QVERIFY(enabled.contains(entries[2]) && enabled.contains(entries[3]) && enabled.contains(entries[5]));
+        QVERIFY(enabled.contains(entries[6]));
+        // Drawn as the pop-up menus: the surface and the app's face, not the editor's bare sheet.
+        const QImage image = menu->grab().toImage();
+        const QColor middle = image.pixelColor(image.width() / 2, 4);
+        QCOMPARE(middle.rgb(), Ctx::of(&window).colors.surface.rgb());
+        QCOMPARE(QFontInfo(menu->font()).family(), u"Outfit"_s);
+        menu->close();
+    }
+
+    void smallControlsHoldTheirLeastSizeWhenSqueezed()
+    {
+        QWidget window;
+        auto *row = new QHBoxLayout(&window);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto *button = new SmallButton(u"Add another room type"_s, [] {}, u"add"_s);
+        auto *chip = new PickChip(u"Deluxe double with balcony"_s, PickLook::normal, [] {});
+        row->addWidget(button);
+        row->addWidget(chip);
+        showWithContext(&window, { .width = 40, .height = 60 });
+        window.resize(40, 60);
+        settle();
+        QVERIFY(button->width() >= 34 && button->height() >= 34);
+        QVERIFY(chip->width() >= 34 && chip->height() >= 34);
+    }
+
+    void theFootsCloseKeepsItsWholeLabelWhenSqueezed_data()
+    {
+        QTest::addColumn<bool>("bengali");
+        QTest::newRow("en") << false;
+        QTest::newRow("bn") << true;
+    }
+
+    void theFootsCloseKeepsItsWholeLabelWhenSqueezed()
+    {
+        QFETCH(bool, bengali);
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto *foot = new DeskFoot({});
+        column->addWidget(foot);
+        showWithContext(&window, { .width = 60, .height = 100, .language = bengali ? Language::Bn : Language::En });
+        window.resize(60, 100);
+        settle();
+        auto *close = foot->findChild<OutlinedCloseButton *>();
+        QVERIFY(close);
+        QVERIFY(close->width() >= 64);
+        QVERIFY(close->width() >= close->sizeHint().width());
+    }
+
+    void theWheelOverAClosedDropdownScrollsThePage()
+    {
+        QScrollArea page;
+        auto *content = new QWidget;
+        auto *column = new QVBoxLayout(content);
+        auto *box = new Dropdown({ .items = { u"Assam"_s, u"Bihar"_s, u"Goa"_s }, .chosen = 1 });
+        column->addWidget(box);
+        column->addSpacing(2000);
+        page.setWidget(content);
+        page.setWidgetResizable(true);
+        showWithContext(&page, { .width = 400, .height = 300 });
+        const QPoint at = box->rect().center();
+        QWheelEvent wheel(at, box->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+            Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &wheel);
+        QCOMPARE(box->currentIndex(), 1);
+        // Left to the widgets under it: the page's scroll area takes it.
+        QVERIFY(!wheel.isAccepted());
+        wheel.setAccepted(true);
+        QApplication::sendEvent(page.viewport(), &wheel);
+        QVERIFY(page.verticalScrollBar()->value() > 0);
     }
 
     void dropdownDrawsTheErrorOutline()

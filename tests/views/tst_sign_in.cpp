@@ -25,6 +25,7 @@
 #include "test_main.h"
 #include "toast_texts.h"
 
+#include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTest>
@@ -257,6 +258,35 @@ private Q_SLOTS:
         QVERIFY(!s.form()->googleButton()->isBusy());
         QVERIFY(s.toasts().isEmpty());
         QVERIFY(s.desk.service.requestsTo("POST", desktopPath).isEmpty());
+    }
+
+    void theTestSheetNamesTheDemoAdministratorAndSignsInOnEnter_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("in the e-mail") << u"dev-email"_s;
+        QTest::newRow("in the name") << u"dev-name"_s;
+    }
+
+    void theTestSheetNamesTheDemoAdministratorAndSignsInOnEnter()
+    {
+        QFETCH(QString, field);
+        Screen s;
+        QVERIFY(QTest::qWaitFor([&] { return s.devOffered(); }));
+        QVERIFY(s.tap(s.form()->devButton()));
+        auto *email = s.find<QLineEdit>(u"dev-email"_s);
+        auto *name = s.find<QLineEdit>(u"dev-name"_s);
+        QVERIFY(email && name);
+        QCOMPARE(email->text(), u"platform.owner@tollora.example"_s);
+        QCOMPARE(name->text(), u"Platform Owner"_s);
+        // Typing goes into the e-mail at once.
+        QTRY_COMPARE(s.window.focusWidget(), email);
+        auto *typedIn = s.find<QLineEdit>(field);
+        typedIn->setFocus();
+        QTest::keyClick(typedIn, Qt::Key_Return);
+        QTRY_VERIFY(!s.desk.service.requestsTo("POST", devPath).isEmpty());
+        const QJsonObject body = s.desk.service.requestsTo("POST", devPath).first().json();
+        QCOMPARE(body.value(u"email"_s).toString(), u"platform.owner@tollora.example"_s);
+        QCOMPARE(body.value(u"name"_s).toString(), u"Platform Owner"_s);
     }
 
     void aRefusedSignInShowsTheServicesWords()

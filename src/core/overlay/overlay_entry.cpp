@@ -5,6 +5,7 @@
 #include "core/overlay/overlay_geometry.h"
 #include "core/overlay/overlay_outcome.h"
 #include "core/paint/box_shadow.h"
+#include "core/paint/widget_picture.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -101,7 +102,10 @@ void OverlayEntry::open()
     show();
     raise();
     place();
-    panelWidget->setFocus(Qt::OtherFocusReason);
+    // A field of the panel that took the focus as it showed keeps it.
+    QWidget *focused = window()->focusWidget();
+    if (!focused || !panelWidget->isAncestorOf(focused))
+        panelWidget->setFocus(Qt::OtherFocusReason);
     const Motion how = options.reduceMotion ? Motion::Instant : Motion::Animated;
     if (how == Motion::Animated)
         showPicture();
@@ -178,7 +182,7 @@ int OverlayEntry::panelHeightAt(int width) const
 void OverlayEntry::showPicture()
 {
     place();
-    picture = cardWidget->grab();
+    picture = widgetPicture(cardWidget);
     place();
 }
 

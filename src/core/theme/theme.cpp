@@ -18,6 +18,19 @@ constexpr int outlinedPadding = 16;
 constexpr int textButtonSize = 44;
 constexpr int toolTipRadius = 8;
 constexpr int scrollBarRadius = 3; // half the thickness: a round-ended thumb
+constexpr qreal toolTipTextSize = 12.5;
+constexpr qreal menuTextSize = 14.5;
+constexpr int menuRadius = 18;
+
+// A style sheet's font replaces the family a stock control inherits: each rule names the app's
+// families again.
+QString fontRule(qreal pixelSize)
+{
+    const QFont font = AppFonts::text(pixelSize);
+    return QStringLiteral("font-family: \"%1\"; font-size: %2px;")
+        .arg(font.families().join(QStringLiteral("\", \"")))
+        .arg(font.pixelSize());
+}
 
 TextStyle styled(qreal size, int weight, qreal lineHeight, const QColor &color, qreal letterSpacing = 0)
 {
@@ -85,7 +98,7 @@ QString inputSheet(const TolloraColors &c)
 QString buttonSheet(const TolloraColors &c)
 {
     return QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: %4px;"
-                          " min-height: %5px; min-width: %6px; padding: 0px %7px; font-size: 15px; font-weight: 600; }\n"
+                          " min-height: %5px; min-width: %6px; padding: 0px %7px; %10 font-weight: 600; }\n"
                           "QPushButton:hover { background: %8; }\n"
                           "QPushButton:disabled { color: %9; }\n")
                .arg(cssColor(c.surface), cssColor(c.ink), cssColor(c.line))
@@ -93,7 +106,7 @@ QString buttonSheet(const TolloraColors &c)
                .arg(buttonHeight - 2)
                .arg(buttonMinWidth)
                .arg(outlinedPadding)
-               .arg(cssColor(over(c.surface, c.barHover)), cssColor(c.muted)) +
+               .arg(cssColor(over(c.surface, c.barHover)), cssColor(c.muted), fontRule(15)) +
            QStringLiteral("QPushButton[look=\"filled\"] { background: %1; color: #ffffff; border: none;"
                           " min-height: %2px; padding: 0px %3px; }\n"
                           "QPushButton[look=\"filled\"]:disabled { background: %4; color: %5; }\n")
@@ -102,11 +115,11 @@ QString buttonSheet(const TolloraColors &c)
                .arg(filledPadding)
                .arg(cssColor(c.disabled), cssColor(c.muted)) +
            QStringLiteral("QPushButton[look=\"text\"] { background: transparent; color: %1; border: none;"
-                          " min-height: %2px; min-width: %2px; padding: 0px 12px; font-size: 15px; }\n"
+                          " min-height: %2px; min-width: %2px; padding: 0px 12px; %4 }\n"
                           "QPushButton[look=\"text\"]:hover { background: %3; }\n")
                .arg(cssColor(c.link))
                .arg(textButtonSize)
-               .arg(cssColor(c.barHover));
+               .arg(cssColor(c.barHover), fontRule(15));
 }
 
 QString scrollBarSheet(const TolloraColors &c)
@@ -129,8 +142,8 @@ QString popupSheet(const TolloraColors &c)
     // Under a style sheet plain labels lose the root's palette, so their text colour is given here.
     return QStringLiteral("QLabel { color: %5; }\n"
                           "QToolTip { background: %1; color: %2; border: none; border-radius: %3px;"
-                          " padding: 6px 8px; font-size: 13px; }\n"
-                          "QMenu { background: %4; color: %5; border: 1px solid %6; padding: 6px; font-size: 15px; }\n"
+                          " padding: 6px 8px; %9 }\n"
+                          "QMenu { background: %4; color: %5; border: 1px solid %6; border-radius: %11px; padding: 6px; %10 }\n"
                           "QMenu::item { padding: 8px 16px; border-radius: 8px; }\n"
                           "QMenu::item:selected { background: %7; }\n"
                           "QDialog { background: %4; }\n"
@@ -138,7 +151,9 @@ QString popupSheet(const TolloraColors &c)
                           "QProgressBar::chunk { background: %8; border-radius: 2px; }\n")
         .arg(cssColor(c.inverse), cssColor(c.onInverse))
         .arg(toolTipRadius)
-        .arg(cssColor(c.surface), cssColor(c.ink), cssColor(c.line), cssColor(c.barHover), cssColor(c.accent));
+        .arg(cssColor(c.surface), cssColor(c.ink), cssColor(c.line), cssColor(c.barHover), cssColor(c.accent),
+             fontRule(toolTipTextSize), fontRule(menuTextSize))
+        .arg(menuRadius);
 }
 
 } // namespace

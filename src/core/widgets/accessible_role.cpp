@@ -7,6 +7,49 @@
 namespace {
 
 constexpr char roleProperty[] = "tolloraAccessibleRole";
+constexpr char pressName[] = "tolloraAccessiblePress";
+
+// The press a widget offers, kept as its child so it lives as long as the widget.
+class Press final : public QObject {
+public:
+    Press(QWidget *widget, std::function<void()> run)
+        : QObject(widget)
+        , run(std::move(run))
+    {
+        setObjectName(QString::fromLatin1(pressName));
+    }
+    std::function<void()> run;
+
+    static Press *of(const QWidget *widget)
+    {
+        return static_cast<Press *>(
+            widget->findChild<QObject *>(QString::fromLatin1(pressName), Qt::FindDirectChildrenOnly));
+    }
+};
+
+class PressableAccessible final : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (press())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (const Press *given = press(); given && name == pressAction())
+            given->run();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    const Press *press() const { return Press::of(widget()); }
+};
 
 QAccessibleInterface *painted(const QString &, QObject *object)
 {
@@ -16,7 +59,7 @@ QAccessibleInterface *painted(const QString &, QObject *object)
     const QVariant role = widget->property(roleProperty);
     if (!role.isValid())
         return nullptr;
-    return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
+    return new PressableAccessible(widget, QAccessible::Role(role.toInt()));
 }
 
 } // namespace
@@ -29,4 +72,12 @@ void setAccessibleRole(QWidget *widget, QAccessible::Role role)
     }();
     Q_UNUSED(installed)
     widget->setProperty(roleProperty, int(role));
+}
+
+void setAccessibleRole(QWidget *widget, QAccessible::Role role, std::function<void()> press)
+{
+    setAccessibleRole(widget, role);
+    delete Press::of(widget);
+    if (press)
+        new Press(widget, std::move(press));
 }

@@ -4,6 +4,10 @@
 
 #include <QAccessible>
 
+#include <functional>
+
 class QWidget;
 
 void setAccessibleRole(QWidget *widget, QAccessible::Role role);
+// With a press: screen readers can also press it, as they press any button.
+void setAccessibleRole(QWidget *widget, QAccessible::Role role, std::function<void()> press);

@@ -1,5 +1,6 @@
 #include "pressable.h"
 
+#include "core/paint/widget_picture.h"
 #include "core/theme/ctx.h"
 #include "core/widgets/accessible_role.h"
 #include "core/widgets/child_frame.h"
@@ -16,7 +17,7 @@ Pressable::Pressable(QWidget *child, std::function<void()> onTap, qreal scale, q
     if (tap) {
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::TabFocus);
-        setAccessibleRole(this, QAccessible::Button);
+        setAccessibleRole(this, QAccessible::Button, [this] { tap(); });
     }
     shrink.onFrame([this] { update(); });
     shrink.onDone([this] { settle(); });
@@ -58,7 +59,7 @@ void Pressable::setPressed(bool down)
     pressed = down;
     // While it moves, a picture of the child is drawn in its place.
     if (down && picture.isNull()) {
-        picture = content->grab();
+        picture = widgetPicture(content);
         content->hide();
     }
     shrink.animateTo(down ? pressedScale : 1, duration, Easing::standard, Motion::Animated);

@@ -1,9 +1,11 @@
 #include "rise_in.h"
 
 #include "core/async/clock.h"
+#include "core/paint/widget_picture.h"
 #include "core/theme/ctx_root.h"
 #include "core/widgets/child_frame.h"
 
+#include <QLayout>
 #include <QPainter>
 
 #include <algorithm>
@@ -12,7 +14,6 @@ RiseIn::RiseIn(QWidget *child, int index, std::chrono::milliseconds delay, QWidg
     : QWidget(parent), content(child), index(index), delay(delay), motion(this, 0)
 {
     frameChild(this, child);
-    child->hide();
     motion.onFrame([this] { update(); });
     motion.onDone([this] { reveal(); });
 }
@@ -28,7 +29,18 @@ bool RiseIn::event(QEvent *event)
 {
     if (event->type() == CtxChangeEvent::type() && Ctx::of(this).reduceMotion)
         land();
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    // The layout has just placed the block (it does so before this runs): keep it out of sight.
+    if (pictured && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest ||
+                     event->type() == QEvent::Polish))
+        keepOutOfSight();
+    return handled;
+}
+
+void RiseIn::keepOutOfSight()
+{
+    // Still shown, so a field inside keeps the focus it is given and takes typing at once.
+    content->move(-content->width() - 1, content->y());
 }
 
 void RiseIn::showEvent(QShowEvent *event)
@@ -68,10 +80,12 @@ void RiseIn::land()
 void RiseIn::reveal()
 {
     picture = QPixmap();
-    if (content->isHidden()) {
-        content->show();
-        update();
-    }
+    if (!pictured)
+        return;
+    pictured = false;
+    layout()->invalidate();
+    layout()->activate();
+    update();
 }
 
 void RiseIn::paintEvent(QPaintEvent *)
@@ -80,9 +94,9 @@ void RiseIn::paintEvent(QPaintEvent *)
         return;
     // The picture is taken at the first frame, when the page has laid the block out.
     if (picture.isNull())
-        picture = content->grab();
+        picture = widgetPicture(content);
     const double t = motion.value();
     QPainter painter(this);
     painter.setOpacity(std::clamp(t, 0.0, 1.0));
-    painter.drawPixmap(content->geometry().topLeft() + QPointF(0, (1 - t) * rise), picture);
+    painter.drawPixmap(layout()->contentsRect().topLeft() + QPointF(0, (1 - t) * rise), picture);
 }

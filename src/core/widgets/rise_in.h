@@ -28,6 +28,8 @@ public:
     std::chrono::milliseconds startDelay() const;
     // 0 before the start, 1 in place.
     double progress() const { return motion.value(); }
+    // A picture of the block stands in for it, which waits out of sight.
+    bool standsIn() const { return pictured; }
 
 protected:
     bool event(QEvent *event) override;
@@ -40,6 +42,7 @@ private:
     void land();
     // The real block in place of its picture.
     void reveal();
+    void keepOutOfSight();
 
     QWidget *content;
     int index;
@@ -48,4 +51,5 @@ private:
     ValueAnimation motion;
     QPixmap picture;
     bool scheduled = false;
+    bool pictured = true;
 };

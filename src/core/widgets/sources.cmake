@@ -3,6 +3,7 @@ target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/accessible_role.cpp ${CMAKE_CURRENT_LIST_DIR}/accessible_role.h
   ${CMAKE_CURRENT_LIST_DIR}/child_frame.cpp ${CMAKE_CURRENT_LIST_DIR}/child_frame.h
   ${CMAKE_CURRENT_LIST_DIR}/coach_ring.cpp ${CMAKE_CURRENT_LIST_DIR}/coach_ring.h
+  ${CMAKE_CURRENT_LIST_DIR}/edit_menu.cpp ${CMAKE_CURRENT_LIST_DIR}/edit_menu.h
   ${CMAKE_CURRENT_LIST_DIR}/count_up.cpp ${CMAKE_CURRENT_LIST_DIR}/count_up.h
   ${CMAKE_CURRENT_LIST_DIR}/fit_scroll.cpp ${CMAKE_CURRENT_LIST_DIR}/fit_scroll.h
   ${CMAKE_CURRENT_LIST_DIR}/pressable.cpp ${CMAKE_CURRENT_LIST_DIR}/pressable.h

@@ -91,6 +91,7 @@ QCoro::Task<std::optional<QString>> showNewHotelSheet(ProviderContainer &contain
         *form = frame.get();
         return frame;
     };
-    auto shown = showSetupPanelAs<QString>(context, build);
+    // A modal bottom sheet at every width.
+    auto shown = showSetupPanelAs<QString>(context, build, { .placement = OverlayPlacement::Sheet });
     co_return co_await shown;
 }

@@ -16,7 +16,7 @@ SearchField::SearchField(std::function<void(const QString &)> onChanged, QWidget
 {
     line->setObjectName(u"hotel-search"_s);
     line->setAttribute(Qt::WA_MacShowFocusRect, false);
-    line->setStyleSheet(u"background: transparent; border: none; padding: 0px;"_s);
+    line->setStyleSheet(u"QLineEdit { background: transparent; border: none; padding: 0px; }"_s);
     line->installEventFilter(this);
     connect(line, &QLineEdit::textChanged, this, std::move(onChanged));
     auto *row = new QHBoxLayout(this);

@@ -11,6 +11,9 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <memory>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -34,21 +37,26 @@ std::unique_ptr<QWidget> sheetFor(const Ctx &ctx)
                                         u"শুধু টেস্ট কম্পিউটারে। যেকোনো ইমেল লিখুন।"_s),
         noteLook, &TolloraColors::muted));
     column->addSpacing(16);
-    auto *email = new SetupInput({ .semanticsLabel = tr2(ctx, u"Email"_s, u"ইমেল"_s), .key = u"dev-email"_s });
+    QWidget *holder = panel.get();
+    // The fields are made after the action that reads them.
+    auto fields = std::make_shared<std::pair<SetupInput *, SetupInput *>>();
+    const auto submit = [holder, fields] {
+        Overlay::close(holder, QStringList { fields->first->text().trimmed(), fields->second->text().trimmed() });
+    };
+    // Enter in either field signs in, as the button does.
+    const auto onEnter = [submit](const QString &) { submit(); };
+    auto *email = new SetupInput({ .autofocus = true, .onSubmitted = onEnter,
+        .semanticsLabel = tr2(ctx, u"Email"_s, u"ইমেল"_s), .key = u"dev-email"_s });
     email->setText(devTestEmail);
     column->addWidget(new FieldBox(tr2(ctx, u"Email"_s, u"ইমেল"_s), email));
     column->addSpacing(12);
-    auto *name = new SetupInput({ .semanticsLabel = tr2(ctx, u"Name"_s, u"নাম"_s), .key = u"dev-name"_s });
+    auto *name = new SetupInput({ .onSubmitted = onEnter, .semanticsLabel = tr2(ctx, u"Name"_s, u"নাম"_s),
+        .key = u"dev-name"_s });
     name->setText(devTestName);
+    *fields = { email, name };
     column->addWidget(new FieldBox(tr2(ctx, u"Name"_s, u"নাম"_s), name));
     column->addSpacing(18);
-    QWidget *holder = panel.get();
-    column->addWidget(new BusyCreateButton(
-        title,
-        [holder, email, name] {
-            Overlay::close(holder, QStringList { email->text().trimmed(), name->text().trimmed() });
-        },
-        BusyCreateButton::Options { .plain = true, .wide = true }));
+    column->addWidget(new BusyCreateButton(title, submit, BusyCreateButton::Options { .plain = true, .wide = true }));
     return panel;
 }
 

@@ -15,7 +15,7 @@ struct DevSignInAnswer {
 };
 
 // The test address the sheet starts with.
-inline const QString devTestEmail = QStringLiteral("owner@tollora.test");
+inline const QString devTestEmail = QStringLiteral("platform.owner@tollora.example");
 inline const QString devTestName = QStringLiteral("Platform Owner");
 
 // Opens the sheet over the window of `context`; the answers, trimmed, when "Test sign-in" was

@@ -90,8 +90,10 @@ void PaintBeyond::follow()
 {
     QWidget *branch = widget;
     QWidget *host = widget->parentWidget();
+    QList<QWidget *> wrappers;
     while (host && host->parentWidget() && isTight(host, branch)) {
         watch(host);
+        wrappers << host;
         branch = host;
         host = host->parentWidget();
     }
@@ -105,7 +107,11 @@ void PaintBeyond::follow()
     else if (underlay->parentWidget() != host)
         underlay->setParent(host);
     const QRect box(widget->mapTo(host, QPoint(0, 0)), widget->size());
+    // A wrapper may hold the widget out of its own sight while a picture stands in for it.
+    QRect sight = host->rect();
+    for (const QWidget *wrapper : std::as_const(wrappers))
+        sight &= QRect(wrapper->mapTo(host, QPoint(0, 0)), wrapper->size());
     underlay->setGeometry(box.marginsAdded(reach) & host->rect());
     underlay->stackUnder(branch);
-    underlay->setVisible(widget->isVisibleTo(host));
+    underlay->setVisible(widget->isVisibleTo(host) && box.intersects(sight));
 }

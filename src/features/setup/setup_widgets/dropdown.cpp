@@ -10,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QPainter>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -117,6 +118,8 @@ bool Dropdown::event(QEvent *event)
         update();
     return QComboBox::event(event);
 }
+
+void Dropdown::wheelEvent(QWheelEvent *event) { event->ignore(); }
 
 void Dropdown::resizeEvent(QResizeEvent *event)
 {

@@ -38,6 +38,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // A closed list leaves the wheel to the page, which scrolls.
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void showChosen(int index);

@@ -33,6 +33,8 @@ InfoNote::InfoNote(const QString &text, QWidget *action, const QString &icon, QW
 {
     layout->setContentsMargins(padding + iconSize + gap, padding, padding, padding);
     layout->setSpacing(gap);
+    // The text starts at the top, level with the icon, however tall the action beside it.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(label, 1);
     if (action)
         layout->addWidget(action, 0, Qt::AlignTop);

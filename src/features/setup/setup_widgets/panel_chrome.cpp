@@ -51,7 +51,8 @@ OutlinedCloseButton::OutlinedCloseButton(QWidget *parent)
     : PaintedControl(QAccessible::Button, parent)
 {
     setTap([this] { askToClose(this); });
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Never narrower than its whole label (and 64), however tight the foot.
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
 }
 
 QString OutlinedCloseButton::spokenName() const { return tr2(ctx(), u"Close"_s, u"বন্ধ করুন"_s); }

@@ -87,7 +87,8 @@ void SubmitPanel::closeEvent(QCloseEvent *event) { event->setAccepted(!busy); }
 void SubmitPanel::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (action && !isAncestorOf(QApplication::focusWidget()))
+    // A field that took the focus as it showed keeps it (the window's, active or not yet).
+    if (action && !isAncestorOf(window()->focusWidget()))
         setFocus(Qt::OtherFocusReason);
 }
 

@@ -9,8 +9,12 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -23,7 +27,8 @@ const TextLook prefixText { .size = moneySize, .weight = QFont::DemiBold };
 void makeBare(QWidget *editor)
 {
     editor->setAttribute(Qt::WA_MacShowFocusRect, false);
-    editor->setStyleSheet(u"background: transparent; border: none; padding: 0px;"_s);
+    // Scoped to the editor itself: a bare sheet would also strip its context menu, a child.
+    editor->setStyleSheet(u"QLineEdit, QPlainTextEdit { background: transparent; border: none; padding: 0px; }"_s);
 }
 
 void colourEditor(QWidget *editor, const QColor &text, const QColor &hint)
@@ -97,8 +102,32 @@ void SetupInput::build()
     setFocusProxy(made);
     row->addWidget(made);
     fitSize();
-    if (options.autofocus)
-        made->setFocus(Qt::OtherFocusReason);
+}
+
+void SetupInput::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Focus given before the input is shown would be lost: it is taken when it first shows.
+    if (std::exchange(options.autofocus, false))
+        editor()->setFocus(Qt::OtherFocusReason);
+}
+
+void SetupInput::mousePressEvent(QMouseEvent *event)
+{
+    QWidget *edit = editor();
+    if (event->button() != Qt::LeftButton || !edit->isEnabled()) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    edit->setFocus(Qt::MouseFocusReason);
+    // The nearest place along the line, as a click on the text itself would give.
+    const QPoint at = edit->mapFrom(this, event->position().toPoint());
+    const QPoint inside(std::clamp(at.x(), 0, edit->width() - 1), std::clamp(at.y(), 0, edit->height() - 1));
+    if (line)
+        line->setCursorPosition(line->cursorPositionAt(inside));
+    else
+        lines->setTextCursor(lines->cursorForPosition(lines->viewport()->mapFrom(lines, inside)));
+    event->accept();
 }
 
 QWidget *SetupInput::editor() const { return line ? static_cast<QWidget *>(line) : lines; }

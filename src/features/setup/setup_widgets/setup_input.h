@@ -50,6 +50,9 @@ protected:
     SetupInput(SetupInputOptions options, const QString &prefix, QWidget *parent);
     void paintEvent(QPaintEvent *event) override;
     bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    // Anywhere in the drawn box, not only on the inner editor, puts the cursor in the field.
+    void mousePressEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

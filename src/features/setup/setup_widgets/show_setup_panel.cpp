@@ -34,7 +34,7 @@ OverlayOptions setupPanelOverlay(const QWidget *context, OverlayPlacement placem
 
 QCoro::Task<std::optional<QVariant>> showSetupPanel(QWidget *context, PanelBuilder builder, SetupPanelOptions options)
 {
-    const OverlayPlacement placement = Overlay::placementFor(context, OverlayPlacement::Auto);
+    const OverlayPlacement placement = Overlay::placementFor(context, options.placement);
     std::unique_ptr<QWidget> panel = builder(context, placement == OverlayPlacement::Sheet);
     co_return co_await Overlay::open(context, std::move(panel), setupPanelOverlay(context, placement, options));
 }

@@ -26,6 +26,8 @@ struct SetupPanelOptions {
     std::optional<int> height;
     // A sheet's height limit as a share of the window's height at opening.
     qreal sheetMaxShare = 0.93;
+    // Auto: decided by the width at opening; a form that is always a sheet asks for Sheet.
+    OverlayPlacement placement = OverlayPlacement::Auto;
 };
 
 // The overlay options of a panel opened from `context` with its placement already decided.

@@ -72,6 +72,9 @@ struct Row {
     }
 };
 
+// Small buttons and chips stay a tap target however narrow their row: their labels shrink.
+constexpr int leastSide = 34;
+
 } // namespace
 
 PickChip::PickChip(const QString &label, PickLook look, std::function<void()> onTap, const QString &sideText,
@@ -85,6 +88,7 @@ PickChip::PickChip(const QString &label, PickLook look, std::function<void()> on
     setTap(std::move(onTap));
     setSelected(look == PickLook::on);
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    setMinimumWidth(leastSide);
 }
 
 QSize PickChip::sizeHint() const
@@ -133,13 +137,15 @@ SmallButton::SmallButton(const QString &label, std::function<void()> onPressed, 
 {
     setTap(std::move(onPressed));
     setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    setMinimumWidth(leastSide);
 }
 
 QSize SmallButton::sizeHint() const
 {
     const Row row { icon, label, { .size = 13.5, .weight = QFont::DemiBold },
         trailingIcon.isEmpty() ? QString() : u"  "_s, {} };
-    return { int(std::ceil(std::max<qreal>(34, row.width() + 24 + (trailingIcon.isEmpty() ? 0 : chipIcon)))), 34 };
+    return { int(std::ceil(std::max<qreal>(leastSide, row.width() + 24 + (trailingIcon.isEmpty() ? 0 : chipIcon)))),
+        leastSide };
 }
 
 void SmallButton::paintEvent(QPaintEvent *)
