@@ -53,6 +53,9 @@ QJsonArray holdersJson()
     return {QJsonObject{{u"roomId"_s, u"r1"_s}, {u"bookingId"_s, u"b9"_s}, {u"number"_s, 9}, {u"name"_s, u"Ray"_s}}};
 }
 
+// A call's task with its answer dropped.
+template <typename T> QCoro::Task<> ended(QCoro::Task<T> call) { co_await call; }
+
 struct CallCase {
     const char *name;
     QByteArray method;
@@ -72,115 +75,91 @@ QList<CallCase> callCases()
     const QJsonValue answer = bookingJson();
     return {
         {"get, the id encoded", "GET", h + u"/bookings/b%201%2Fx"_s, {}, {}, booking, answer,
-         [](BookingApi &api, FrontDeskApi &) -> QCoro::Task<> { co_await api.get(u"b 1/x"_s); }},
+         [](BookingApi &api, FrontDeskApi &) { return ended(api.get(u"b 1/x"_s)); }},
         {"list, a blank search", "GET", h + u"/bookings"_s, {{u"tab"_s, u"upcoming"_s}}, {}, h + u"/bookings"_s, listJson(),
-         [](BookingApi &api, FrontDeskApi &) -> QCoro::Task<> { co_await api.list(u"upcoming"_s, u"  "_s); }},
+         [](BookingApi &api, FrontDeskApi &) { return ended(api.list(u"upcoming"_s, u"  "_s)); }},
         {"list, a search trimmed", "GET", h + u"/bookings"_s, {{u"q"_s, u"98 +1"_s}, {u"tab"_s, u"past"_s}}, {},
          h + u"/bookings"_s, listJson(),
-         [](BookingApi &api, FrontDeskApi &) -> QCoro::Task<> { co_await api.list(u"past"_s, u"  98 +1 "_s); }},
+         [](BookingApi &api, FrontDeskApi &) { return ended(api.list(u"past"_s, u"  98 +1 "_s)); }},
         {"today", "GET", h + u"/bookings/today"_s, {}, {}, h + u"/bookings/today"_s, todayJson(),
-         [](BookingApi &api, FrontDeskApi &) -> QCoro::Task<> { co_await api.today(); }},
+         [](BookingApi &api, FrontDeskApi &) { return ended(api.today()); }},
         {"lookup", "GET", h + u"/bookings/lookup"_s, {{u"mobile"_s, u"9876543210"_s}}, {}, h + u"/bookings/lookup"_s,
          QJsonObject{{u"name"_s, u"Asha"_s}, {u"number"_s, 3}, {u"checkInDate"_s, u"2026-01-02"_s}},
-         [](BookingApi &api, FrontDeskApi &) -> QCoro::Task<> { co_await api.lookup(u"9876543210"_s); }},
+         [](BookingApi &api, FrontDeskApi &) { return ended(api.lookup(u"9876543210"_s)); }},
         {"days with except", "GET", h + u"/availability/days"_s,
          {{u"except"_s, u"b1"_s}, {u"from"_s, u"2026-03-01"_s}, {u"to"_s, u"2026-03-31"_s}}, {}, h + u"/availability/days"_s,
-         daysJson(), [](BookingApi &api, FrontDeskApi &) -> QCoro::Task<> {
-             co_await api.days(QDate(2026, 3, 1), QDate(2026, 3, 31), u"b1"_s);
-         }},
+         daysJson(), [](BookingApi &api, FrontDeskApi &) { return ended(api.days(QDate(2026, 3, 1), QDate(2026, 3, 31), u"b1"_s)); }},
         {"availability of nights, no arrive", "GET", h + u"/availability"_s,
          {{u"date"_s, u"2026-03-05"_s}, {u"kind"_s, u"night"_s}, {u"length"_s, u"2"_s}}, {}, h + u"/availability"_s,
-         availabilityJson(), [](BookingApi &api, FrontDeskApi &) -> QCoro::Task<> {
-             co_await api.availability(u"night"_s, QDate(2026, 3, 5), 2, u"14:00"_s, std::nullopt);
-         }},
+         availabilityJson(), [](BookingApi &api, FrontDeskApi &) { return ended(api.availability(u"night"_s, QDate(2026, 3, 5), 2, u"14:00"_s, std::nullopt)); }},
         {"availability of 24 hours", "GET", h + u"/availability"_s,
          {{u"arrive"_s, u"14:00"_s}, {u"date"_s, u"2026-03-05"_s}, {u"except"_s, u"b1"_s}, {u"kind"_s, u"h24"_s},
           {u"length"_s, u"1"_s}},
-         {}, h + u"/availability"_s, availabilityJson(), [](BookingApi &api, FrontDeskApi &) -> QCoro::Task<> {
-             co_await api.availability(u"h24"_s, QDate(2026, 3, 5), 1, u"14:00"_s, u"b1"_s);
-         }},
+         {}, h + u"/availability"_s, availabilityJson(), [](BookingApi &api, FrontDeskApi &) { return ended(api.availability(u"h24"_s, QDate(2026, 3, 5), 1, u"14:00"_s, u"b1"_s)); }},
         {"holders", "GET", h + u"/bookings/b1/room-holders"_s, {}, {}, action, holdersJson(),
-         [](BookingApi &api, FrontDeskApi &) -> QCoro::Task<> { co_await api.holders(u"b1"_s); }},
+         [](BookingApi &api, FrontDeskApi &) { return ended(api.holders(u"b1"_s)); }},
         {"create", "POST", h + u"/bookings"_s, {}, draft, h + u"/bookings"_s, answer,
-         [draft](BookingApi &api, FrontDeskApi &) -> QCoro::Task<> { co_await api.create(draft); }},
+         [draft](BookingApi &api, FrontDeskApi &) { return ended(api.create(draft)); }},
         {"update", "PUT", h + u"/bookings/b1"_s, {}, draft, booking, answer,
-         [draft](BookingApi &api, FrontDeskApi &) -> QCoro::Task<> { co_await api.update(u"b1"_s, draft); }},
+         [draft](BookingApi &api, FrontDeskApi &) { return ended(api.update(u"b1"_s, draft)); }},
         {"give rooms", "PUT", h + u"/bookings/b1/rooms"_s, {}, QJsonObject{{u"roomIds"_s, QJsonArray{u"r2"_s, u"r1"_s}}},
          action, answer,
-         [](BookingApi &api, FrontDeskApi &) -> QCoro::Task<> { co_await api.giveRooms(u"b1"_s, {u"r2"_s, u"r1"_s}); }},
+         [](BookingApi &api, FrontDeskApi &) { return ended(api.giveRooms(u"b1"_s, {u"r2"_s, u"r1"_s})); }},
         {"cancel", "POST", h + u"/bookings/b1/cancel"_s, {}, QJsonObject{{u"reason"_s, u"later"_s}, {u"note"_s, QString()}},
          action, answer,
-         [](BookingApi &api, FrontDeskApi &) -> QCoro::Task<> { co_await api.cancel(u"b1"_s, u"later"_s, {}); }},
+         [](BookingApi &api, FrontDeskApi &) { return ended(api.cancel(u"b1"_s, u"later"_s, {})); }},
         {"pay the exact due", "POST", h + u"/bookings/b1/payments"_s, {},
          QJsonObject{{u"amount"_s, 1500.5}, {u"mode"_s, u"upi"_s}}, action, answer,
-         [](BookingApi &api, FrontDeskApi &) -> QCoro::Task<> { co_await api.pay(u"b1"_s, 1500.5, u"upi"_s); }},
+         [](BookingApi &api, FrontDeskApi &) { return ended(api.pay(u"b1"_s, 1500.5, u"upi"_s)); }},
         {"remove a payment", "DELETE", h + u"/bookings/b1/payments/p%2F1"_s, {}, {}, h + u"/bookings/:id/payments/:p"_s,
-         answer, [](BookingApi &api, FrontDeskApi &) -> QCoro::Task<> { co_await api.removePayment(u"b1"_s, u"p/1"_s); }},
+         answer, [](BookingApi &api, FrontDeskApi &) { return ended(api.removePayment(u"b1"_s, u"p/1"_s)); }},
         {"board", "GET", h + u"/board"_s, {}, {}, h + u"/board"_s, boardJson({}),
-         [](BookingApi &, FrontDeskApi &desk) -> QCoro::Task<> { co_await desk.board(); }},
+         [](BookingApi &, FrontDeskApi &desk) { return ended(desk.board()); }},
         {"check-in, rooms only", "POST", h + u"/bookings/b1/check-in"_s, {},
          QJsonObject{{u"roomIds"_s, QJsonArray{u"r2"_s, u"r1"_s}}}, action, answer,
-         [](BookingApi &, FrontDeskApi &desk) -> QCoro::Task<> {
-             co_await desk.checkIn(u"b1"_s, {u"r2"_s, u"r1"_s}, DeskPayment{0.0, u"cash"_s}, std::nullopt, {});
-         }},
+         [](BookingApi &, FrontDeskApi &desk) { return ended(desk.checkIn(u"b1"_s, {u"r2"_s, u"r1"_s}, DeskPayment{0.0, u"cash"_s}, std::nullopt, QStringList())); }},
         {"check-in with all", "POST", h + u"/bookings/b1/check-in"_s, {},
          QJsonObject{{u"roomIds"_s, QJsonArray{u"r1"_s}},
                      {u"at"_s, u"09:30"_s},
                      {u"payment"_s, QJsonObject{{u"amount"_s, 500}, {u"mode"_s, u"cash"_s}}},
                      {u"noAcRoomIds"_s, QJsonArray{u"r1"_s}}},
          action, answer,
-         [](BookingApi &, FrontDeskApi &desk) -> QCoro::Task<> {
-             co_await desk.checkIn(u"b1"_s, {u"r1"_s}, DeskPayment{500.0, u"cash"_s}, u"09:30"_s, {u"r1"_s});
-         }},
+         [](BookingApi &, FrontDeskApi &desk) { return ended(desk.checkIn(u"b1"_s, {u"r1"_s}, DeskPayment{500.0, u"cash"_s}, u"09:30"_s, {u"r1"_s})); }},
         {"check-out with money", "POST", h + u"/bookings/b1/check-out"_s, {},
          QJsonObject{{u"roomIds"_s, QJsonArray{u"r1"_s}}, {u"payment"_s, QJsonObject{{u"amount"_s, 999.4}, {u"mode"_s, u"card"_s}}}},
          action, answer,
-         [](BookingApi &, FrontDeskApi &desk) -> QCoro::Task<> {
-             co_await desk.checkOut(u"b1"_s, {u"r1"_s}, DeskPayment{999.4, u"card"_s});
-         }},
+         [](BookingApi &, FrontDeskApi &desk) { return ended(desk.checkOut(u"b1"_s, {u"r1"_s}, DeskPayment{999.4, u"card"_s})); }},
         {"check-out, a negative amount sends none", "POST", h + u"/bookings/b1/check-out"_s, {},
          QJsonObject{{u"roomIds"_s, QJsonArray{u"r1"_s}}}, action, answer,
-         [](BookingApi &, FrontDeskApi &desk) -> QCoro::Task<> {
-             co_await desk.checkOut(u"b1"_s, {u"r1"_s}, DeskPayment{-20.0, u"card"_s});
-         }},
+         [](BookingApi &, FrontDeskApi &desk) { return ended(desk.checkOut(u"b1"_s, {u"r1"_s}, DeskPayment{-20.0, u"card"_s})); }},
         {"extend", "POST", h + u"/bookings/b1/extend"_s, {}, QJsonObject{{u"add"_s, 2}}, action, answer,
-         [](BookingApi &, FrontDeskApi &desk) -> QCoro::Task<> { co_await desk.extend(u"b1"_s, 2); }},
+         [](BookingApi &, FrontDeskApi &desk) { return ended(desk.extend(u"b1"_s, 2)); }},
         {"AC switch with a rate", "POST", h + u"/bookings/b1/ac"_s, {},
          QJsonObject{{u"roomId"_s, u"r1"_s}, {u"from"_s, u"2026-03-05"_s}, {u"rate"_s, 1249.5}}, action, answer,
-         [](BookingApi &, FrontDeskApi &desk) -> QCoro::Task<> {
-             co_await desk.switchAc(u"b1"_s, QDate(2026, 3, 5), 1249.5, u"r1"_s);
-         }},
+         [](BookingApi &, FrontDeskApi &desk) { return ended(desk.switchAc(u"b1"_s, QDate(2026, 3, 5), 1249.5, u"r1"_s)); }},
         {"AC switch without a rate", "POST", h + u"/bookings/b1/ac"_s, {},
          QJsonObject{{u"roomId"_s, u"r1"_s}, {u"from"_s, u"2026-03-05"_s}}, action, answer,
-         [](BookingApi &, FrontDeskApi &desk) -> QCoro::Task<> {
-             co_await desk.switchAc(u"b1"_s, QDate(2026, 3, 5), std::nullopt, u"r1"_s);
-         }},
+         [](BookingApi &, FrontDeskApi &desk) { return ended(desk.switchAc(u"b1"_s, QDate(2026, 3, 5), std::nullopt, u"r1"_s)); }},
         {"move", "POST", h + u"/bookings/b1/move"_s, {},
          QJsonObject{{u"fromRoomId"_s, u"r1"_s}, {u"toRoomId"_s, u"r2"_s}, {u"reason"_s, u"broken"_s},
                      {u"note"_s, u"AC leaks"_s}, {u"repair"_s, true}},
          action, answer,
-         [](BookingApi &, FrontDeskApi &desk) -> QCoro::Task<> {
-             co_await desk.move(u"b1"_s, u"r1"_s, u"r2"_s, u"broken"_s, u"AC leaks"_s, true);
-         }},
+         [](BookingApi &, FrontDeskApi &desk) { return ended(desk.move(u"b1"_s, u"r1"_s, u"r2"_s, u"broken"_s, u"AC leaks"_s, true)); }},
         {"walk-in, plain", "POST", h + u"/walk-ins"_s, {},
          QJsonObject{{u"roomId"_s, u"r1"_s}, {u"nights"_s, 2}, {u"adults"_s, 2}, {u"children"_s, 0},
                      {u"mobile"_s, u"9876543210"_s}, {u"name"_s, u"Asha"_s}},
          h + u"/walk-ins"_s, answer,
-         [](BookingApi &, FrontDeskApi &desk) -> QCoro::Task<> {
-             co_await desk.walkIn(WalkIn{u"r1"_s, 2, 2, 0, u"9876543210"_s, u"Asha"_s});
-         }},
+         [](BookingApi &, FrontDeskApi &desk) { return ended(desk.walkIn(WalkIn{u"r1"_s, 2, 2, 0, u"9876543210"_s, u"Asha"_s})); }},
         {"walk-in without AC, a rate and money", "POST", h + u"/walk-ins"_s, {},
          QJsonObject{{u"noAc"_s, true}, {u"roomId"_s, u"r1"_s}, {u"nights"_s, 1}, {u"adults"_s, 1}, {u"children"_s, 1},
                      {u"mobile"_s, u"9876543210"_s}, {u"name"_s, u"Asha"_s}, {u"rate"_s, 1200},
                      {u"payment"_s, QJsonObject{{u"amount"_s, 1200}, {u"mode"_s, u"upi"_s}}}},
          h + u"/walk-ins"_s, answer,
-         [](BookingApi &, FrontDeskApi &desk) -> QCoro::Task<> {
-             co_await desk.walkIn(WalkIn{u"r1"_s, 1, 1, 1, u"9876543210"_s, u"Asha"_s, true, 1200.0,
-                                         DeskPayment{1200.0, u"upi"_s}});
-         }},
+         [](BookingApi &, FrontDeskApi &desk) { return ended(desk.walkIn(WalkIn{u"r1"_s, 1, 1, 1, u"9876543210"_s, u"Asha"_s, true, 1200.0,
+                                         DeskPayment{1200.0, u"upi"_s}})); }},
         {"cleaned", "POST", h + u"/rooms/cleaned"_s, {}, QJsonObject{{u"roomIds"_s, QJsonArray{u"r3"_s, u"r1"_s}}},
          h + u"/rooms/cleaned"_s, QJsonObject(),
-         [](BookingApi &, FrontDeskApi &desk) -> QCoro::Task<> { co_await desk.cleaned({u"r3"_s, u"r1"_s}); }},
+         [](BookingApi &, FrontDeskApi &desk) { return ended(desk.cleaned({u"r3"_s, u"r1"_s})); }},
     };
 }
 

@@ -39,7 +39,7 @@ Booking bookingOf(const QJsonArray &rooms)
 
 QJsonObject roomJson(const QString &number)
 {
-    return QJsonObject{{u"id"_s, u"r"_s + number}, {u"number"_s, number}, {u"roomTypeId"_s, u"Deluxe"_s}};
+    return QJsonObject{{u"id"_s, QString(u"r"_s + number)}, {u"number"_s, number}, {u"roomTypeId"_s, u"Deluxe"_s}};
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "booking_api.h"
 #include "core/state/notifier.h"
 
+#include <tuple>
+
 class ProviderContainer;
 
 // None while no hotel is open; made again only when another hotel is opened.
@@ -19,7 +21,8 @@ struct BookingListKey {
     QString tab;
     QString search;
 
-    auto operator<=>(const BookingListKey &) const = default;
+    bool operator==(const BookingListKey &) const = default;
+    bool operator<(const BookingListKey &other) const { return std::tie(tab, search) < std::tie(other.tab, other.search); }
 };
 
 struct AvailabilityKey {
@@ -32,7 +35,12 @@ struct AvailabilityKey {
     // The booking being changed; empty for none.
     QString except;
 
-    auto operator<=>(const AvailabilityKey &) const = default;
+    bool operator==(const AvailabilityKey &) const = default;
+    bool operator<(const AvailabilityKey &other) const
+    {
+        return std::tie(kind, date, length, arrive, except)
+               < std::tie(other.kind, other.date, other.length, other.arrive, other.except);
+    }
 };
 
 struct MonthFreeKey {
@@ -41,7 +49,8 @@ struct MonthFreeKey {
     // Empty for none.
     QString except;
 
-    auto operator<=>(const MonthFreeKey &) const = default;
+    bool operator==(const MonthFreeKey &) const = default;
+    bool operator<(const MonthFreeKey &other) const { return std::tie(month, except) < std::tie(other.month, other.except); }
 };
 
 // These four re-read on the live tick while watched.

@@ -7,12 +7,15 @@
 
 #include <QString>
 
+#include <tuple>
+
 // A range of dates as "yyyy-mm-dd" texts, both included.
 struct CalendarRange {
     QString from;
     QString to;
 
-    auto operator<=>(const CalendarRange &) const = default;
+    bool operator==(const CalendarRange &) const = default;
+    bool operator<(const CalendarRange &other) const { return std::tie(from, to) < std::tie(other.from, other.to); }
 };
 
 struct CalendarData {
