@@ -260,17 +260,20 @@ private Q_SLOTS:
         BookingDesk desk;
         QVERIFY(desk.ready());
         BookingApi &api = *desk.container.read(bookingApiProvider);
-        auto list = api.list(u"upcoming"_s, {});
-        QVERIFY(finishes(list));
-        QCOMPARE(valueOf(list)->counts, (BookingCounts{3, 1, 0}));
-        QCOMPARE(valueOf(list)->freeByDate, (QList<std::pair<QString, qint64>>{{u"2026-03-05"_s, 4}}));
-        auto free = api.availability(u"night"_s, QDate(2026, 3, 5), 1, std::nullopt, std::nullopt);
-        QVERIFY(finishes(free));
-        QCOMPARE(valueOf(free)->of(u"t1"_s)->heldBy, (QList<Holder>{{u"Ray"_s, 1}}));
-        QVERIFY(!valueOf(free)->of(u"t9"_s));
-        auto today = api.today();
-        QVERIFY(finishes(today));
-        QCOMPARE(valueOf(today)->bookings, 7);
+        auto listing = api.list(u"upcoming"_s, {});
+        QVERIFY(finishes(listing));
+        const std::optional<BookingList> list = valueOf(listing);
+        QCOMPARE(list->counts, (BookingCounts{3, 1, 0}));
+        QCOMPARE(list->freeByDate, (QList<std::pair<QString, qint64>>{{u"2026-03-05"_s, 4}}));
+        QCOMPARE(list->items.first().id, u"b1"_s);
+        auto asking = api.availability(u"night"_s, QDate(2026, 3, 5), 1, std::nullopt, std::nullopt);
+        QVERIFY(finishes(asking));
+        const std::optional<StayAvailability> free = valueOf(asking);
+        QCOMPARE(free->of(u"t1"_s)->heldBy, (QList<Holder>{{u"Ray"_s, 1}}));
+        QVERIFY(!free->of(u"t9"_s));
+        auto reading = api.today();
+        QVERIFY(finishes(reading));
+        QCOMPARE(valueOf(reading)->bookings, 7);
     }
 
     void aLookupOfAnUnknownMobileGivesNone()
