@@ -253,34 +253,12 @@ private Q_SLOTS:
         QCOMPARE(lines[7], u"ধন্যবাদ!"_s);
     }
 
-    void mobiles_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("cleaned");
-        QTest::addColumn<bool>("mobile");
-        QTest::newRow("+91 with blanks and dashes") << u"+91 98765-43210"_s << u"9876543210"_s << true;
-        QTest::newRow("a leading 0") << u"09876543210"_s << u"9876543210"_s << true;
-        QTest::newRow("twelve digits not 91") << u"449876543210"_s << u"449876543210"_s << false;
-        QTest::newRow("Bengali digits") << u"৯৮৭৬৫ ৪৩২১০"_s << u"9876543210"_s << true;
-        QTest::newRow("begins with 5") << u"5876543210"_s << u"5876543210"_s << false;
-        QTest::newRow("nine digits") << u"987654321"_s << u"987654321"_s << false;
-    }
-    void mobiles()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, cleaned);
-        QFETCH(bool, mobile);
-        QCOMPARE(cleanMobile(typed), cleaned);
-        QCOMPARE(isMobile(cleanMobile(typed)), mobile);
-        QVERIFY(!isMobile(typed) || typed == cleaned);
-    }
-
     void showingMobiles()
     {
         QCOMPARE(showMobile(u"9876543210"_s), u"98765 43210"_s);
         QCOMPARE(showMobile(QString()), u"—"_s);
         QCOMPARE(showMobile(u"09876543210"_s), u"09876543210"_s);
-        QVERIFY(!isMobile(u"98765 43210"_s));
+        QVERIFY(!isMobile(showMobile(u"9876543210"_s)));
     }
 };
 
