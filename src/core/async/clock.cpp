@@ -22,6 +22,11 @@ private:
 class SystemClock final : public Clock {
 public:
     qint64 nowMs() const override { return QDateTime::currentMSecsSinceEpoch(); }
+    qint64 elapsedMs() const override
+    {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    }
     std::unique_ptr<TimerBackend> makeTimer(Timer &owner) override
     {
         return std::make_unique<SystemTimerBackend>(owner);

@@ -26,6 +26,9 @@ public:
     virtual qint64 nowMs() const = 0;
     QDateTime now() const { return QDateTime::fromMSecsSinceEpoch(nowMs()); }
     qint64 nowSeconds() const { return nowMs() / 1000; }
+    // Milliseconds on a clock that never jumps when the wall clock is set; only differences mean
+    // anything. A fake clock's own time serves, since only a test moves it.
+    virtual qint64 elapsedMs() const { return nowMs(); }
 
     virtual std::unique_ptr<TimerBackend> makeTimer(Timer &owner) = 0;
 

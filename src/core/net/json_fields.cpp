@@ -29,6 +29,13 @@ QJsonObject objectOf(const QJsonValue &value, const QString &what)
     return value.toObject();
 }
 
+QJsonArray arrayOf(const QJsonValue &value, const QString &what)
+{
+    if (!value.isArray())
+        refuse(what, "a list");
+    return value.toArray();
+}
+
 QJsonObject requiredObject(const QJsonObject &json, const QString &key) { return objectOf(json.value(key), key); }
 
 QString requiredText(const QJsonObject &json, const QString &key)
@@ -96,13 +103,7 @@ QStringList textList(const QJsonObject &json, const QString &key)
     return texts;
 }
 
-QJsonArray requiredList(const QJsonObject &json, const QString &key)
-{
-    const QJsonValue value = json.value(key);
-    if (!value.isArray())
-        refuse(key, "a list");
-    return value.toArray();
-}
+QJsonArray requiredList(const QJsonObject &json, const QString &key) { return arrayOf(json.value(key), key); }
 
 QJsonArray listOr(const QJsonObject &json, const QString &key)
 {

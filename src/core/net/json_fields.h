@@ -42,9 +42,36 @@ QDateTime requiredDateTime(const QJsonObject &json, const QString &key);
 std::optional<QDateTime> optionalDateTime(const QJsonObject &json, const QString &key);
 // A date-time written back as the service writes it (ISO 8601 in local time), null for none.
 QJsonValue dateTimeJson(const std::optional<QDateTime> &time);
+// Each object of the list under the key read by T::fromJson, in the order sent; the second
+// reader gives an empty list for an absent or null key.
+template <typename T> QList<T> requiredRecords(const QJsonObject &json, const QString &key);
+template <typename T> QList<T> recordsOr(const QJsonObject &json, const QString &key);
 // The object under the key, none when the key holds anything else.
 std::optional<QJsonObject> objectIfAny(const QJsonObject &json, const QString &key);
 // The value itself as an object, for readers handed a JSON value.
 QJsonObject objectOf(const QJsonValue &value, const QString &what);
+// The value itself as a list.
+QJsonArray arrayOf(const QJsonValue &value, const QString &what);
+
+namespace detail {
+template <typename T> QList<T> recordsOf(const QJsonArray &items, const QString &key)
+{
+    QList<T> records;
+    records.reserve(items.size());
+    for (const QJsonValue &item : items)
+        records.append(T::fromJson(objectOf(item, key)));
+    return records;
+}
+} // namespace detail
+
+template <typename T> QList<T> requiredRecords(const QJsonObject &json, const QString &key)
+{
+    return detail::recordsOf<T>(requiredList(json, key), key);
+}
+
+template <typename T> QList<T> recordsOr(const QJsonObject &json, const QString &key)
+{
+    return detail::recordsOf<T>(listOr(json, key), key);
+}
 
 } // namespace json_fields

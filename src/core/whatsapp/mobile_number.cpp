@@ -33,3 +33,13 @@ bool isMobile(const QString &text)
         return false;
     return std::all_of(text.cbegin(), text.cend(), isLatinDigit);
 }
+
+QString showMobile(const QString &text)
+{
+    constexpr qsizetype half = 5;
+    if (text.isEmpty())
+        return QStringLiteral("—");
+    if (text.size() != 2 * half)
+        return text;
+    return text.left(half) + u' ' + text.right(half);
+}

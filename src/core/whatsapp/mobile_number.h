@@ -9,3 +9,5 @@
 QString cleanMobile(const QString &text);
 // Exactly ten Latin digits, the first 6, 7, 8 or 9; nothing is cleaned first.
 bool isMobile(const QString &text);
+// Ten characters as "98765 43210"; an empty text as "—"; anything else as it is.
+QString showMobile(const QString &text);

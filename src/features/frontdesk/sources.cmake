@@ -1,2 +1,3 @@
 target_sources(tollora_features PRIVATE ${CMAKE_CURRENT_LIST_DIR}/board_page.h)
+include(${CMAKE_CURRENT_LIST_DIR}/frontdesk_data.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/frontdesk_widgets.cmake OPTIONAL)

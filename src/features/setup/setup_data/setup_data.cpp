@@ -11,15 +11,6 @@ using namespace json_fields;
 
 namespace {
 
-template <typename Record> QList<Record> listOf(const QJsonArray &items, const QString &key)
-{
-    QList<Record> records;
-    records.reserve(items.size());
-    for (const QJsonValue &item : items)
-        records.append(Record::fromJson(objectOf(item, key)));
-    return records;
-}
-
 template <typename Record> QHash<QString, qsizetype> indexById(const QList<Record> &records)
 {
     QHash<QString, qsizetype> index;
@@ -59,10 +50,10 @@ SetupData SetupData::fromJson(const QJsonObject &json, const QString &hotelId)
 {
     auto doc = std::make_shared<Document>();
     doc->hotel = HotelDetails::fromJson(requiredObject(json, QStringLiteral("hotel")));
-    doc->floors = listOf<Floor>(requiredList(json, QStringLiteral("floors")), QStringLiteral("floors"));
-    doc->roomTypes = listOf<RoomType>(requiredList(json, QStringLiteral("roomTypes")), QStringLiteral("roomTypes"));
-    doc->rooms = listOf<Room>(requiredList(json, QStringLiteral("rooms")), QStringLiteral("rooms"));
-    doc->seasons = listOf<Season>(listOr(json, QStringLiteral("seasons")), QStringLiteral("seasons"));
+    doc->floors = requiredRecords<Floor>(json, QStringLiteral("floors"));
+    doc->roomTypes = requiredRecords<RoomType>(json, QStringLiteral("roomTypes"));
+    doc->rooms = requiredRecords<Room>(json, QStringLiteral("rooms"));
+    doc->seasons = recordsOr<Season>(json, QStringLiteral("seasons"));
     doc->hotelId = hotelId;
     return SetupData(std::move(doc));
 }

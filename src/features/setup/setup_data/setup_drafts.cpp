@@ -1,6 +1,7 @@
 #include "setup_drafts.h"
 
 #include "setup_dates.h"
+#include "core/format/money_box.h"
 
 #include <QJsonArray>
 
@@ -24,7 +25,7 @@ QDate sameDayNextYear(const QDate &date)
 
 std::optional<qint64> shownRupees(const DraftRate &rate)
 {
-    return rate ? std::optional(qint64(std::llround(*rate))) : std::nullopt;
+    return rate ? std::optional(boxRupees(*rate)) : std::nullopt;
 }
 
 QString autoTypeName(qint64 beds, bool ac)

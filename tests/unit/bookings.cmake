@@ -1,0 +1,2 @@
+tollora_test(tst_booking_data SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_booking_data.cpp LIBS tollora_features)
+tollora_test(tst_booking_words SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_booking_words.cpp LIBS tollora_features)
