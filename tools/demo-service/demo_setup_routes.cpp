@@ -43,8 +43,6 @@ QJsonObject noteOf(const SetupOutcome &outcome, const QString &by)
         { QStringLiteral("by"), by }, { QStringLiteral("roomIds"), QJsonArray::fromStringList(outcome.roomIds) } };
 }
 
-QString param(const FakeRequest &request, const char *name) { return request.param(QString::fromLatin1(name)); }
-
 // The media type without parameters ("image/png; q=1" is "image/png").
 QByteArray mediaTypeOf(const FakeRequest &request)
 {
@@ -60,98 +58,88 @@ SetupOutcome addRooms(DemoSetup &setup, const FakeRequest &request)
             { QStringLiteral("floorId"), rooms.floorId }, { QStringLiteral("setup"), setup.document() } } };
 }
 
+// A change made from the request's body alone.
+SetupStep fromBody(void (DemoSetup::*change)(const QJsonObject &), const QString &action)
+{
+    return [=](DemoSetup &setup, const FakeRequest &request) {
+        (setup.*change)(request.json());
+        return SetupOutcome { action };
+    };
+}
+
+// A change of the thing the path names (":id"), made from the body.
+SetupStep ofNamed(void (DemoSetup::*change)(const QString &, const QJsonObject &), const QString &action)
+{
+    return [=](DemoSetup &setup, const FakeRequest &request) {
+        (setup.*change)(request.param(QStringLiteral("id")), request.json());
+        return SetupOutcome { action };
+    };
+}
+
+SetupStep removing(void (DemoSetup::*remove)(const QString &), const QString &action)
+{
+    return [=](DemoSetup &setup, const FakeRequest &request) {
+        (setup.*remove)(request.param(QStringLiteral("id")));
+        return SetupOutcome { action };
+    };
+}
+
+SetupOutcome uploadLogo(DemoSetup &setup, const FakeRequest &request)
+{
+    setup.setLogo(request.body, mediaTypeOf(request), Clock::current().now());
+    return { QStringLiteral("hotel.details_changed") };
+}
+
+SetupOutcome removeLogo(DemoSetup &setup, const FakeRequest &)
+{
+    setup.removeLogo();
+    return { QStringLiteral("hotel.details_changed") };
+}
+
+SetupOutcome updateRoom(DemoSetup &setup, const FakeRequest &request)
+{
+    const QString roomId = request.param(QStringLiteral("id"));
+    setup.updateRoom(roomId, request.json());
+    return { roomAction(request.json()), { roomId } };
+}
+
+SetupOutcome changeRooms(DemoSetup &setup, const FakeRequest &request)
+{
+    setup.changeRooms(request.json());
+    QStringList roomIds;
+    for (const QJsonValue &id : request.json().value(QLatin1String("roomIds")).toArray())
+        roomIds << id.toString();
+    return { roomAction(request.json()), roomIds };
+}
+
+SetupOutcome removeRoom(DemoSetup &setup, const FakeRequest &request)
+{
+    const QString roomId = request.param(QStringLiteral("id"));
+    setup.removeRoom(roomId);
+    return { QStringLiteral("room.removed"), { roomId } };
+}
+
 QList<SetupRoute> setupWrites()
 {
     return {
-        { "PUT", QStringLiteral("/details"),
-            [](DemoSetup &s, const FakeRequest &r) {
-                s.saveDetails(r.json());
-                return SetupOutcome { QStringLiteral("hotel.details_changed") };
-            } },
-        { "PUT", QStringLiteral("/logo"),
-            [](DemoSetup &s, const FakeRequest &r) {
-                s.setLogo(r.body, mediaTypeOf(r), Clock::current().now());
-                return SetupOutcome { QStringLiteral("hotel.details_changed") };
-            } },
-        { "DELETE", QStringLiteral("/logo"),
-            [](DemoSetup &s, const FakeRequest &) {
-                s.removeLogo();
-                return SetupOutcome { QStringLiteral("hotel.details_changed") };
-            } },
-        { "PUT", QStringLiteral("/setup/clean"),
-            [](DemoSetup &s, const FakeRequest &r) {
-                s.setClean(r.json());
-                return SetupOutcome { QStringLiteral("setup.clean") };
-            } },
-        { "POST", QStringLiteral("/floors"),
-            [](DemoSetup &s, const FakeRequest &r) {
-                s.addFloor(r.json());
-                return SetupOutcome { QStringLiteral("floor.added") };
-            } },
-        { "PATCH", QStringLiteral("/floors/:floorId"),
-            [](DemoSetup &s, const FakeRequest &r) {
-                s.renameFloor(param(r, "floorId"), r.json());
-                return SetupOutcome { QStringLiteral("floor.renamed") };
-            } },
-        { "POST", QStringLiteral("/floors/:floorId/move"),
-            [](DemoSetup &s, const FakeRequest &r) {
-                s.moveFloor(param(r, "floorId"), r.json());
-                return SetupOutcome { QStringLiteral("floor.moved") };
-            } },
-        { "DELETE", QStringLiteral("/floors/:floorId"),
-            [](DemoSetup &s, const FakeRequest &r) {
-                s.deleteFloor(param(r, "floorId"));
-                return SetupOutcome { QStringLiteral("floor.deleted") };
-            } },
+        { "PUT", QStringLiteral("/details"), fromBody(&DemoSetup::saveDetails, QStringLiteral("hotel.details_changed")) },
+        { "PUT", QStringLiteral("/logo"), uploadLogo },
+        { "DELETE", QStringLiteral("/logo"), removeLogo },
+        { "PUT", QStringLiteral("/setup/clean"), fromBody(&DemoSetup::setClean, QStringLiteral("setup.clean")) },
+        { "POST", QStringLiteral("/floors"), fromBody(&DemoSetup::addFloor, QStringLiteral("floor.added")) },
+        { "PATCH", QStringLiteral("/floors/:id"), ofNamed(&DemoSetup::renameFloor, QStringLiteral("floor.renamed")) },
+        { "POST", QStringLiteral("/floors/:id/move"), ofNamed(&DemoSetup::moveFloor, QStringLiteral("floor.moved")) },
+        { "DELETE", QStringLiteral("/floors/:id"), removing(&DemoSetup::deleteFloor, QStringLiteral("floor.deleted")) },
         { "POST", QStringLiteral("/rooms"), addRooms },
-        { "PATCH", QStringLiteral("/rooms/:roomId"),
-            [](DemoSetup &s, const FakeRequest &r) {
-                s.updateRoom(param(r, "roomId"), r.json());
-                return SetupOutcome { roomAction(r.json()), { param(r, "roomId") } };
-            } },
-        { "POST", QStringLiteral("/rooms/change"),
-            [](DemoSetup &s, const FakeRequest &r) {
-                s.changeRooms(r.json());
-                QStringList ids;
-                for (const QJsonValue &id : r.json().value(QLatin1String("roomIds")).toArray())
-                    ids << id.toString();
-                return SetupOutcome { roomAction(r.json()), ids };
-            } },
-        { "DELETE", QStringLiteral("/rooms/:roomId"),
-            [](DemoSetup &s, const FakeRequest &r) {
-                s.removeRoom(param(r, "roomId"));
-                return SetupOutcome { QStringLiteral("room.removed"), { param(r, "roomId") } };
-            } },
-        { "POST", QStringLiteral("/room-types"),
-            [](DemoSetup &s, const FakeRequest &r) {
-                s.createType(r.json());
-                return SetupOutcome { QStringLiteral("roomtype.created") };
-            } },
-        { "PUT", QStringLiteral("/room-types/:typeId"),
-            [](DemoSetup &s, const FakeRequest &r) {
-                s.updateType(param(r, "typeId"), r.json());
-                return SetupOutcome { QStringLiteral("roomtype.changed") };
-            } },
-        { "DELETE", QStringLiteral("/room-types/:typeId"),
-            [](DemoSetup &s, const FakeRequest &r) {
-                s.deleteType(param(r, "typeId"));
-                return SetupOutcome { QStringLiteral("roomtype.deleted") };
-            } },
-        { "POST", QStringLiteral("/seasons"),
-            [](DemoSetup &s, const FakeRequest &r) {
-                s.createSeason(r.json());
-                return SetupOutcome { QStringLiteral("season.added") };
-            } },
-        { "PUT", QStringLiteral("/seasons/:seasonId"),
-            [](DemoSetup &s, const FakeRequest &r) {
-                s.updateSeason(param(r, "seasonId"), r.json());
-                return SetupOutcome { QStringLiteral("season.changed") };
-            } },
-        { "DELETE", QStringLiteral("/seasons/:seasonId"),
-            [](DemoSetup &s, const FakeRequest &r) {
-                s.deleteSeason(param(r, "seasonId"));
-                return SetupOutcome { QStringLiteral("season.removed") };
-            } },
+        { "PATCH", QStringLiteral("/rooms/:id"), updateRoom },
+        { "POST", QStringLiteral("/rooms/change"), changeRooms },
+        { "DELETE", QStringLiteral("/rooms/:id"), removeRoom },
+        { "POST", QStringLiteral("/room-types"), fromBody(&DemoSetup::createType, QStringLiteral("roomtype.created")) },
+        { "PUT", QStringLiteral("/room-types/:id"), ofNamed(&DemoSetup::updateType, QStringLiteral("roomtype.changed")) },
+        { "DELETE", QStringLiteral("/room-types/:id"), removing(&DemoSetup::deleteType, QStringLiteral("roomtype.deleted")) },
+        { "POST", QStringLiteral("/seasons"), fromBody(&DemoSetup::createSeason, QStringLiteral("season.added")) },
+        { "PUT", QStringLiteral("/seasons/:id"), ofNamed(&DemoSetup::updateSeason, QStringLiteral("season.changed")) },
+        { "DELETE", QStringLiteral("/seasons/:id"), removing(&DemoSetup::deleteSeason, QStringLiteral("season.removed")) },
     };
 }
 
