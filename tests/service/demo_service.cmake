@@ -2,3 +2,8 @@
 tollora_test(tst_demo_service SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_service.cpp)
 target_compile_definitions(tst_demo_service PRIVATE TOLLORA_DEMO_SERVICE="$<TARGET_FILE:demo-service>")
 add_dependencies(tst_demo_service demo-service)
+
+# The setups the demo keeps, read and changed through the client's own setup requests.
+tollora_test(tst_demo_setup SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_setup.cpp LIBS tollora_features)
+target_compile_definitions(tst_demo_setup PRIVATE TOLLORA_DEMO_SERVICE="$<TARGET_FILE:demo-service>")
+add_dependencies(tst_demo_setup demo-service)

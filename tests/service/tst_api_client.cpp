@@ -61,8 +61,6 @@ bool givesNone(QCoro::Task<std::optional<T>> &task)
     return value && !value->has_value();
 }
 
-bool finishes(const auto &task) { return QTest::qWaitFor([&] { return task.isReady(); }); }
-
 // A client on the fake service with its keychain; the clock is the fake one throughout.
 struct Desk {
     explicit Desk(const QUrl &base = {})

@@ -9,6 +9,7 @@
 #include "fake_plugins.h"
 #include "fake_service.h"
 #include "memory_prefs.h"
+#include "task_outcome.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -17,8 +18,6 @@
 QJsonObject meJson(const QJsonArray &hotels = {});
 QJsonObject hotelJson(const QString &id, const QString &name);
 QJsonObject sessionAnswerJson(const QJsonObject &me = meJson());
-
-bool finishes(const auto &task) { return QTest::qWaitFor([&] { return task.isReady(); }); }
 
 struct SessionDesk {
     SessionDesk();

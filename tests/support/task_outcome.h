@@ -2,10 +2,15 @@
 // The outcome of a finished task. QCoro::waitFor never returns for a task that ended in an
 // exception, so tests read outcomes this way once the task is ready.
 
+#include <QTest>
+
 #include <qcoro/qcorotask.h>
 
 #include <exception>
 #include <optional>
+
+// Whether the task ended (with a value or a failure) before QTest's wait ran out.
+bool finishes(const auto &task) { return QTest::qWaitFor([&] { return task.isReady(); }); }
 
 template <typename T>
 std::exception_ptr failureOf(QCoro::Task<T> &task)

@@ -1,22 +1,59 @@
 #include "demo_answers.h"
 
+#include <QRegularExpression>
+
+namespace {
+
+QString titleOf(int status)
+{
+    switch (status) {
+    case 401: return QStringLiteral("Unauthorized");
+    case 403: return QStringLiteral("Forbidden");
+    case 404: return QStringLiteral("Not Found");
+    case 409: return QStringLiteral("Conflict");
+    case 413: return QStringLiteral("Payload Too Large");
+    case 415: return QStringLiteral("Unsupported Media Type");
+    default: return QStringLiteral("Bad Request");
+    }
+}
+
+} // namespace
+
+FakeAnswer answerOf(const DemoRefusal &refusal)
+{
+    return FakeAnswer::problem(refusal.status, titleOf(refusal.status), refusal.detail, refusal.code);
+}
+
 FakeAnswer unauthorized()
 {
-    return FakeAnswer::problem(
-        401, QStringLiteral("Unauthorized"), QStringLiteral("Please sign in again."), QStringLiteral("unauthorized"));
+    return answerOf({ 401, QStringLiteral("Please sign in again."), QStringLiteral("unauthorized") });
 }
 
 FakeAnswer forbidden()
 {
-    return FakeAnswer::problem(403, QStringLiteral("Forbidden"), QStringLiteral("You are not allowed to do this."),
-        QStringLiteral("forbidden"));
+    return answerOf({ 403, QStringLiteral("You are not allowed to do this."), QStringLiteral("forbidden") });
 }
 
-FakeAnswer refused(const QString &detail, const QString &code)
+FakeAnswer refused(const QString &detail, const QString &code) { return answerOf({ 400, detail, code }); }
+
+FakeAnswer unreadable(const std::exception &failure)
 {
-    return FakeAnswer::problem(400, QStringLiteral("Bad Request"), detail, code);
+    qWarning("demo data: %s", failure.what());
+    return FakeAnswer::problem(500, QStringLiteral("Server Error"), QStringLiteral("The demo data could not be read."),
+        QStringLiteral("demo_data"));
 }
 
 QString trimmedText(const QJsonObject &body, const QString &key) { return body.value(key).toString().trimmed(); }
 
 bool isName(const QJsonObject &body, const QString &key) { return trimmedText(body, key).size() >= 2; }
+
+bool isGstin(const QString &text)
+{
+    static const QRegularExpression gstin(QStringLiteral("^\\d{2}[A-Z]{5}\\d{4}[A-Z][1-9A-Z]Z[0-9A-Z]$"));
+    return text.isEmpty() || gstin.match(text.toUpper()).hasMatch();
+}
+
+QString gstinFault()
+{
+    return QStringLiteral("That GSTIN doesn't look right (15 letters and digits), or leave it empty.");
+}

@@ -1,5 +1,7 @@
 #include "demo_data.h"
 
+#include "core/async/clock.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,6 +11,7 @@ namespace {
 
 const QString routesFile = QStringLiteral("routes.json");
 const QString includeKey = QStringLiteral("$include");
+const QString daysKey = QStringLiteral("$daysFromStart");
 // Deeper than any sensible data: a file that includes itself.
 constexpr int includeDepthLimit = 8;
 
@@ -68,14 +71,16 @@ QJsonValue parsed(const QByteArray &text, const QString &file)
 
 } // namespace
 
-DemoData::DemoData(QDir folder, QList<DemoRoute> routes)
+DemoData::DemoData(QDir folder, QList<DemoRoute> routes, QDate startDay)
     : folder(std::move(folder))
     , routeList(std::move(routes))
+    , startDay(startDay)
 { }
 
 DemoData DemoData::load(const QString &folder)
 {
-    const DemoData files(QDir(folder), {});
+    const QDate today = Clock::current().now().date();
+    const DemoData files(QDir(folder), {}, today);
     const std::optional<QJsonValue> routes = files.document(routesFile);
     if (!routes)
         refuse(QDir(folder).absoluteFilePath(routesFile) + QStringLiteral(" is missing"));
@@ -85,7 +90,7 @@ DemoData DemoData::load(const QString &folder)
     const QJsonArray entries = routes->toArray();
     for (qsizetype i = 0; i < entries.size(); ++i)
         list << routeOf(entries[i], i);
-    return DemoData(QDir(folder), std::move(list));
+    return DemoData(QDir(folder), std::move(list), today);
 }
 
 std::optional<QJsonValue> DemoData::document(const QString &file) const { return documentAt(file, 0); }
@@ -100,7 +105,7 @@ QStringList DemoData::jsonFilesIn(const QString &subfolder) const
     return files;
 }
 
-std::optional<QJsonValue> DemoData::documentAt(const QString &file, int depth) const
+std::optional<QByteArray> DemoData::bytes(const QString &file) const
 {
     const QString path = QDir::cleanPath(folder.absoluteFilePath(file));
     if (!path.startsWith(QDir::cleanPath(folder.absolutePath()) + QLatin1Char('/')))
@@ -110,7 +115,15 @@ std::optional<QJsonValue> DemoData::documentAt(const QString &file, int depth) c
         return std::nullopt;
     if (!source.open(QIODevice::ReadOnly))
         refuse(file + QStringLiteral(": ") + source.errorString());
-    return resolved(parsed(source.readAll(), file), depth);
+    return source.readAll();
+}
+
+std::optional<QJsonValue> DemoData::documentAt(const QString &file, int depth) const
+{
+    const std::optional<QByteArray> text = bytes(file);
+    if (!text)
+        return std::nullopt;
+    return resolved(parsed(*text, file), depth);
 }
 
 QJsonValue DemoData::resolved(const QJsonValue &value, int depth) const
@@ -124,6 +137,8 @@ QJsonValue DemoData::resolved(const QJsonValue &value, int depth) const
     if (!value.isObject())
         return value;
     QJsonObject object = value.toObject();
+    if (object.size() == 1 && object.value(daysKey).isDouble())
+        return startDay.addDays(object.value(daysKey).toInteger()).toString(Qt::ISODate);
     if (object.size() == 1 && object.value(includeKey).isString()) {
         const QString file = object.value(includeKey).toString();
         if (depth >= includeDepthLimit)

@@ -3,6 +3,7 @@
 // data file, and the data files themselves. See tools/demo-data/README.md for the format.
 
 #include <QByteArray>
+#include <QDate>
 #include <QDir>
 #include <QHash>
 #include <QJsonObject>
@@ -37,9 +38,13 @@ public:
     static DemoData load(const QString &folder);
 
     const QList<DemoRoute> &routes() const { return routeList; }
-    // A data file's JSON with every {"$include": file} object replaced by that file's JSON.
-    // None when the file does not exist; throws DemoDataError when it cannot be read.
+    // A data file's JSON with every {"$include": file} object replaced by that file's JSON and
+    // every {"$daysFromStart": n} by the date n days after the day the data was loaded
+    // ("YYYY-MM-DD"). None when the file does not exist; throws DemoDataError when it cannot be
+    // read.
     std::optional<QJsonValue> document(const QString &file) const;
+    // A data file as it is; none when it does not exist; throws DemoDataError.
+    std::optional<QByteArray> bytes(const QString &file) const;
     // The JSON files of one folder inside the data folder, named as document() takes them
     // ("users/a.json"), sorted by name; none when the folder does not exist.
     QStringList jsonFilesIn(const QString &subfolder) const;
@@ -48,10 +53,12 @@ public:
     static std::optional<QString> answerFile(const QString &pattern, const QHash<QString, QString> &params);
 
 private:
-    explicit DemoData(QDir folder, QList<DemoRoute> routes);
+    DemoData(QDir folder, QList<DemoRoute> routes, QDate startDay);
     QJsonValue resolved(const QJsonValue &value, int depth) const;
     std::optional<QJsonValue> documentAt(const QString &file, int depth) const;
 
     QDir folder;
     QList<DemoRoute> routeList;
+    // Dates in the data are relative to it, so a demo started on any day looks the same.
+    QDate startDay;
 };

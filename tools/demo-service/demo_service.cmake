@@ -1,4 +1,4 @@
-# The demo service: the fake service's code serving the sample hotel of tools/demo-data.
+# The demo service: the fake service's code serving the sample hotels of tools/demo-data.
 include(${PROJECT_SOURCE_DIR}/tests/support/fake_service.cmake)
 
 add_executable(demo-service
@@ -6,10 +6,16 @@ add_executable(demo-service
   ${CMAKE_CURRENT_LIST_DIR}/demo_data.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_data.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_service.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_service.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_answers.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_answers.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_ids.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_ids.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_sessions.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_sessions.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_setup.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_setup.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_setup_routes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/demo_setups.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_setups.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_signup.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_signup.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_users.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_users.h
   ${CMAKE_CURRENT_LIST_DIR}/stop_signals.cpp ${CMAKE_CURRENT_LIST_DIR}/stop_signals.h
+  # Rooms are numbered by the client's own rules: the add-rooms panel previews what the service adds.
+  ${PROJECT_SOURCE_DIR}/src/features/setup/room_numbers.cpp ${PROJECT_SOURCE_DIR}/src/features/setup/room_numbers.h
 )
 target_compile_definitions(demo-service PRIVATE TOLLORA_DEMO_DATA="${PROJECT_SOURCE_DIR}/tools/demo-data")
 target_link_libraries(demo-service PRIVATE tollora_fake_service tollora_options)

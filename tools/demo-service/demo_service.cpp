@@ -6,13 +6,6 @@ namespace {
 
 const QString hubPath = QStringLiteral("/hubs/hotel");
 
-FakeAnswer unreadable(const DemoDataError &failure)
-{
-    qWarning("demo data: %s", failure.what());
-    return FakeAnswer::problem(500, QStringLiteral("Server Error"), QStringLiteral("The demo data could not be read."),
-        QStringLiteral("demo_data"));
-}
-
 bool needsToken(const QString &path)
 {
     return path.startsWith(QLatin1String("/api/v1/")) && !path.startsWith(QLatin1String("/api/v1/auth/"));
@@ -58,6 +51,7 @@ DemoService::DemoService(DemoData data, QObject *parent)
         serveData(route);
     serveSessions();
     serveUsers();
+    serveSetup();
 }
 
 void DemoService::serveData(const DemoRoute &route)

@@ -1,13 +1,15 @@
 #pragma once
 // The demo service: the fake service answering from a data folder, with the calls that make or
-// read sessions, users and hotels in code: test sign-in, confirm, refresh, logout, the Me, opening
-// a hotel, self sign-up and new hotels. Each session remembers its user. Paths under "/api/v1/"
-// outside "/api/v1/auth/" need a live access token, else 401. Writes of the data routes are
-// answered from the data and not kept, and each is announced on the hub; hotels and users made
-// while it runs are kept in memory until it stops.
+// read sessions, users, hotels and hotel setups in code: test sign-in, confirm, refresh, logout,
+// the Me, opening a hotel, self sign-up, new hotels and every setup request. Each session
+// remembers its user. Paths under "/api/v1/" outside "/api/v1/auth/" need a live access token,
+// else 401. Writes of the data routes are answered from the data and not kept; hotels, users and
+// setup changes made while it runs are kept in memory until it stops. Every write is announced
+// on the hub.
 
 #include "demo_data.h"
 #include "demo_sessions.h"
+#include "demo_setups.h"
 #include "demo_signup.h"
 #include "demo_users.h"
 #include "fake_hub.h"
@@ -33,12 +35,17 @@ private:
     void serveData(const DemoRoute &route);
     void serveSessions();
     void serveUsers();
+    void serveSetup();
     // Registers a route that only a live session reaches; the handler gets its user.
     void onSignedIn(const QByteArray &method, const QString &pattern, UserHandler handler);
     FakeAnswer answerFromData(const DemoRoute &route, const FakeRequest &request);
     FakeAnswer signIn(const FakeRequest &request);
     FakeAnswer sessionAnswer(const DemoTokens &tokens, const QString &user) const;
     FakeAnswer createHotel(const QString &user, const QJsonObject &body);
+    // The answer of a setup request of the path's hotel, for a user who may see it (and change
+    // it, when `changes`).
+    FakeAnswer onSetup(const QString &user, const FakeRequest &request, bool changes,
+        const std::function<FakeAnswer(DemoSetup &)> &answer);
     void admitToHub(FakeHubConnection *connection);
     void announce(const QJsonObject &note, const QString &hotelId);
 
@@ -46,6 +53,7 @@ private:
     DemoUsers users { data };
     DemoSignup signup { users };
     DemoSessions sessions;
+    DemoSetups setups { data };
     FakeService service;
     FakeHub hub { service };
 };

@@ -35,12 +35,6 @@ QString sixDigits()
     return QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QLatin1Char('0'));
 }
 
-bool isGstin(const QString &text)
-{
-    static const QRegularExpression gstin(QStringLiteral("^\\d{2}[A-Z]{5}\\d{4}[A-Z][1-9A-Z]Z[0-9A-Z]$"));
-    return text.isEmpty() || gstin.match(text.toUpper()).hasMatch();
-}
-
 // The first rule of the form that the body breaks, as the service words it.
 std::optional<QString> formFault(const QJsonObject &body)
 {
@@ -53,7 +47,7 @@ std::optional<QString> formFault(const QJsonObject &body)
     if (!isName(body, QStringLiteral("ownerName")))
         return QStringLiteral("Write your name.");
     if (!isGstin(trimmedText(body, QStringLiteral("gstin"))))
-        return QStringLiteral("That GSTIN doesn't look right (15 letters and digits), or leave it empty.");
+        return gstinFault();
     return std::nullopt;
 }
 

@@ -1,15 +1,14 @@
 #include "demo_users.h"
 
 #include "demo_data.h"
+#include "demo_ids.h"
 
-#include <QRandomGenerator>
 #include <QRegularExpression>
 
 namespace {
 
 const QString usersFolder = QStringLiteral("users");
 const QString ownerPermissionsFile = QStringLiteral("roles/owner-permissions.json");
-constexpr qsizetype idStemLength = 32;
 
 [[noreturn]] void refuse(const QString &what) { throw DemoDataError(what.toStdString()); }
 
@@ -20,25 +19,6 @@ bool isText(const QJsonObject &object, const QString &key)
 }
 
 QString keyOf(const QString &email) { return email.trimmed().toLower(); }
-
-// Lower-case letters and digits in runs joined by "-", so an id is always a plain name.
-QString stemOf(const QString &text, const QString &fallback)
-{
-    static const QRegularExpression others(QStringLiteral("[^a-z0-9]+"));
-    QString stem = text.toLower().replace(others, QStringLiteral("-")).left(idStemLength);
-    while (stem.startsWith(QLatin1Char('-')))
-        stem.remove(0, 1);
-    while (stem.endsWith(QLatin1Char('-')))
-        stem.chop(1);
-    return stem.isEmpty() ? fallback : stem;
-}
-
-// A readable id that no data file and no earlier id shares.
-QString newId(const QString &text, const QString &fallback)
-{
-    const quint32 tail = QRandomGenerator::system()->bounded(0x1000000u);
-    return stemOf(text, fallback) + QLatin1Char('-') + QStringLiteral("%1").arg(tail, 6, 16, QLatin1Char('0'));
-}
 
 // "mitali.ghosh@…" reads "Mitali Ghosh".
 QString nameFromAddress(const QString &email)
@@ -137,6 +117,11 @@ QString DemoUsers::personFor(const QString &email, const QString &name)
 bool DemoUsers::isSuperAdmin(const QString &user) const
 {
     return people.value(user).user.value(QLatin1String("isSuperAdmin")) == QJsonValue(true);
+}
+
+QString DemoUsers::nameOf(const QString &user) const
+{
+    return people.value(user).user.value(QLatin1String("name")).toString();
 }
 
 QJsonObject DemoUsers::meOf(const QString &user) const

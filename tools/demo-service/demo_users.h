@@ -34,6 +34,8 @@ public:
     // The user's Me; a platform administrator's lists every hotel the service knows.
     QJsonObject meOf(const QString &user) const;
     bool isSuperAdmin(const QString &user) const;
+    // The name the user is shown by.
+    QString nameOf(const QString &user) const;
     // The hotel as the user sees it; none when the user may not open it.
     std::optional<QJsonObject> hotelOf(const QString &user, const QString &hotelId) const;
     // A new hotel owned by the user with this address or key (made when not known yet); gives
