@@ -1,6 +1,7 @@
 #include "core/async/sleep.h"
 #include "core/auth/session_providers.h"
 #include "core/net/api_client.h"
+#include "core/net/api_exception.h"
 #include "core/format/l10n_x.h"
 #include "core/overlay/overlay.h"
 #include "core/overlay/overlay_entry.h"
@@ -44,7 +45,6 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -114,7 +114,7 @@ struct Form {
         QPointer<PanelFrame> at = frame;
         co_await sleepFor(1000ms);
         if (fail)
-            throw std::runtime_error("Room type already exists");
+            throw ApiException(u"Room type already exists"_s, 409, u"room_type_taken"_s, {});
         if (at)
             Overlay::close(at, name->text());
     }
