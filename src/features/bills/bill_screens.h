@@ -1,0 +1,37 @@
+#pragma once
+// What other features use of the bills. Until the bills land this is their smallest stand-in:
+// every bills list is ready and empty.
+
+#include "core/state/provider.h"
+
+#include <QList>
+#include <QString>
+
+// One bill in a list.
+struct BillBrief {
+    QString id;
+    QString number;
+    QString status;
+    QString guestName;
+    QString mobile;
+    double total = 0;
+    double due = 0;
+
+    bool operator==(const BillBrief &) const = default;
+};
+
+struct BillList {
+    QList<BillBrief> items;
+
+    bool operator==(const BillList &) const = default;
+};
+
+// Which bills: a filter ("all", "dues" …) and a search text.
+struct BillListQuery {
+    QString filter;
+    QString q;
+
+    auto operator<=>(const BillListQuery &) const = default;
+};
+
+extern const AsyncFamily<BillList, BillListQuery> billListProvider;
