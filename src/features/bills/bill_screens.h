@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <tuple>
+
 // One bill in a list.
 struct BillBrief {
     QString id;
@@ -31,7 +33,8 @@ struct BillListQuery {
     QString filter;
     QString q;
 
-    auto operator<=>(const BillListQuery &) const = default;
+    bool operator==(const BillListQuery &) const = default;
+    bool operator<(const BillListQuery &other) const { return std::tie(filter, q) < std::tie(other.filter, other.q); }
 };
 
 extern const AsyncFamily<BillList, BillListQuery> billListProvider;
