@@ -3,13 +3,12 @@
 #include "core/format/l10n_x.h"
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
-#include "core/widgets/brand/logo_image.h"
+#include "nav_parts.h"
 #include "core/widgets/coach_ring.h"
 #include "core/widgets/controls/text_look.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -22,18 +21,6 @@ constexpr int labelGap = 4;
 constexpr qreal coachRadius = 12;
 const TextLook currentLook { .size = 11.5, .weight = QFont::DemiBold, .lineHeight = 1.2 };
 const TextLook idleLook { .size = 11.5, .weight = QFont::Medium, .lineHeight = 1.2 };
-
-class RailLogo final : public QWidget {
-public:
-    RailLogo() { setFixedSize(int(Rail::logoSize), int(Rail::logoSize)); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.drawPixmap(rect(), LogoImage::pixmap(Rail::logoSize, devicePixelRatioF()));
-    }
-};
 
 } // namespace
 
@@ -96,17 +83,12 @@ Rail::Rail(std::function<void(Dest)> go, std::function<void()> help, QWidget *pa
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(4, top, 4, top);
     column->setSpacing(itemGap);
-    column->addWidget(new RailLogo, 0, Qt::AlignHCenter);
+    column->addWidget(new LogoView(logoSize), 0, Qt::AlignHCenter);
     column->addSpacing(8);
     listColumn->setContentsMargins(0, 0, 0, 0);
     listColumn->setSpacing(itemGap);
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollArea *scroll = clearScroll(list);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
-    scroll->setWidget(list);
     column->addWidget(scroll, 1);
     foot->setSpacing(itemGap);
     column->addLayout(foot);

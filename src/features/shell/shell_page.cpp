@@ -1,5 +1,6 @@
 #include "shell_page.h"
 
+#include "nav_parts.h"
 #include "refresh_button.h"
 #include "core/layout/screen_size.h"
 #include "core/theme/ctx_root.h"
@@ -32,7 +33,6 @@ public:
 
 ShellPage::ShellPage(QWidget *header, QWidget *body, Refresh onRefresh, int maxWidth, QWidget *parent)
     : QWidget(parent)
-    , scroll(new QScrollArea)
 {
     QWidget *top = header;
     if (onRefresh) {
@@ -54,11 +54,7 @@ ShellPage::ShellPage(QWidget *header, QWidget *body, Refresh onRefresh, int maxW
     column->addSpacing(gap);
     column->addWidget(new Capped(body, maxWidth), 0, Qt::AlignHCenter);
     column->addStretch(1);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
-    scroll->setWidget(content);
+    scroll = clearScroll(content);
     fillWith(this, new BandReach(scroll));
 }
 

@@ -5,7 +5,7 @@
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
 #include "core/whatsapp/whatsapp_icon.h"
-#include "core/widgets/brand/logo_image.h"
+#include "nav_parts.h"
 #include "core/widgets/brand/wordmark.h"
 #include "core/widgets/coach_ring.h"
 #include "core/widgets/controls/paint_beyond.h"
@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -58,26 +57,6 @@ void paintNewPill(QPainter &painter, const QRectF &row, const Ctx &ctx, bool onC
 }
 
 qreal pillRoom(const Ctx &ctx) { return pillLook.width(newWords(ctx)) + 2 * pillPadding + labelGap; }
-
-// The brand mark picture at its logical size.
-class Logo final : public QWidget {
-public:
-    explicit Logo(qreal size)
-        : size(size)
-    {
-        setFixedSize(int(size), int(size));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.drawPixmap(rect(), LogoImage::pixmap(size, devicePixelRatioF()));
-    }
-
-private:
-    qreal size;
-};
 
 // The group heading of the narrow sidebar: a 1-pixel line.
 class Divider final : public QWidget {
@@ -260,18 +239,12 @@ Sidebar::Sidebar(Callbacks given, QWidget *parent)
     auto *brand = new QHBoxLayout(header);
     brand->setContentsMargins(0, 0, 0, 0);
     brand->setSpacing(10);
-    brand->addWidget(new Logo(logoSize), 0, Qt::AlignVCenter);
+    brand->addWidget(new LogoView(logoSize), 0, Qt::AlignVCenter);
     brand->addWidget(wordmark, 1, Qt::AlignVCenter);
     column->addWidget(header);
     listColumn->setContentsMargins(0, 0, 0, 0);
     listColumn->setSpacing(itemGap);
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
-    scroll->setWidget(list);
-    column->addWidget(scroll, 1);
+    column->addWidget(clearScroll(list), 1);
     buttons << new SideButton(u"nav-help"_s, u"auto_stories"_s,
         [](const Ctx &ctx) { return tr2(ctx, u"Help and guides"_s, u"সাহায্য ও গাইড"_s); }, newWords,
         [this] { callbacks.help(); });
