@@ -134,6 +134,8 @@ private Q_SLOTS:
         QCOMPARE(shell.overlayMessage(), u"Opening Ashoka"_s);
         // A second switch while one runs is ignored.
         shell.shell()->switchTo(shell.second());
+        QTRY_COMPARE(shell.desk.service.requestsTo("POST", u"/api/v1/hotels/h2/open"_s).size(), 1);
+        QCOMPARE(shell.overlayMessage(), u"Opening Ashoka"_s);
         shell.desk.clock.advance(400ms);
 
         QTRY_COMPARE(shell.openHotel(), u"h2"_s);
