@@ -239,9 +239,9 @@ private Q_SLOTS:
         const std::optional<LiveState> first;
         const auto row = [&](const char *name, const QString &action, const QString &en, const QString &bn) {
             QTest::addRow("%s en", name) << first << noteState(1, u"Rina Das"_s, action) << false
-                                         << std::optional(u"Live · Rina"_s + en);
+                                         << std::optional<QString>(u"Live · Rina"_s + en);
             QTest::addRow("%s bn", name) << first << noteState(1, u"Rina Das"_s, action) << true
-                                         << std::optional(u"লাইভ · Rina"_s + bn);
+                                         << std::optional<QString>(u"লাইভ · Rina"_s + bn);
         };
         row("checked in", u"booking.checked_in"_s, u" checked guests in"_s, u" অতিথিদের চেক-ইন করালেন"_s);
         row("checked out", u"booking.checked_out"_s, u" checked guests out"_s, u" অতিথিদের চেক-আউট করালেন"_s);

@@ -70,6 +70,14 @@ struct ShellDesk {
         app = std::make_unique<TolloraApp>(desk.container);
         showWithContext(app.get(), setup);
         router().go(Location(u"/app"_s));
+        finishTransitions();
+    }
+
+    // Page changes fade over the app's clock; the old page stays on top until they end.
+    void finishTransitions()
+    {
+        settle();
+        desk.clock.advance(600ms);
         settle();
     }
 
@@ -198,13 +206,15 @@ private Q_SLOTS:
         for (SideItem *item : sidebar->items())
             shown << accessibleName(item);
         QCOMPARE(shown, labels);
-        for (SideItem *item : sidebar->items()) {
-            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(item);
+        // The items are built again when the coach comes or goes, so each is looked up afresh.
+        for (int i = 0; i < labels.size(); ++i) {
+            const Dest dest = sidebar->items().at(i)->dest();
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(sidebar->items().at(i));
             QVERIFY(face->actionInterface());
             face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-            ShellDesk::settle();
-            QCOMPARE(shell.router().location().path(), item->dest().route());
-            QTRY_VERIFY(item->isCurrent());
+            shell.finishTransitions();
+            QCOMPARE(shell.router().location().path(), dest.route());
+            QTRY_VERIFY(sidebar->items().at(i)->isCurrent());
             QVERIFY(shell.page());
         }
     }

@@ -340,7 +340,7 @@ bool AppShell::event(QEvent *event)
             render();
         if ((changes & CtxChange::Language) && opening)
             setOpening(opening);
-    } else if (event->type() == QEvent::Polish) {
+    } else if (contextArrived(this, event)) {
         render();
     }
     return QWidget::event(event);

@@ -50,7 +50,7 @@ void MenuToggle::toggle(const std::function<PopupMenu *()> &make)
     open = make();
 }
 
-PopupMenu *MenuToggle::menu() const { return static_cast<PopupMenu *>(open.data()); }
+PopupMenu *MenuToggle::menu() const { return open && !open->isHidden() ? open.data() : nullptr; }
 
 HotelSwitcher::HotelSwitcher(BarActions given, bool compact, QWidget *parent)
     : PaintedControl(QAccessible::Button, parent)

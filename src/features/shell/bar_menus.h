@@ -18,10 +18,11 @@ class MenuToggle {
 public:
     // Opens the menu `make` builds under `anchor`, or closes the one open.
     void toggle(const std::function<PopupMenu *()> &make);
+    // The menu while it is open; one closed and on its way out counts as none.
     PopupMenu *menu() const;
 
 private:
-    QPointer<QWidget> open;
+    QPointer<PopupMenu> open;
 };
 
 // The open hotel's badge, name and town or role; with more than one hotel to go to (or for a

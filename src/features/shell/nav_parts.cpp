@@ -4,8 +4,6 @@
 
 #include <QPainter>
 
-using namespace Qt::StringLiterals;
-
 LogoView::LogoView(qreal size, QWidget *parent)
     : QWidget(parent)
     , size(size)
@@ -17,15 +15,4 @@ void LogoView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawPixmap(rect(), LogoImage::pixmap(size, devicePixelRatioF()));
-}
-
-QScrollArea *clearScroll(QWidget *content)
-{
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
-    scroll->setWidget(content);
-    return scroll;
 }

@@ -1,8 +1,6 @@
 #pragma once
-// Small parts the sidebar, the rail and the page frame share: the brand mark picture and a
-// vertical scroll area that lets the bar or the band behind it show through.
+// The brand mark picture the sidebar and the rail share.
 
-#include <QScrollArea>
 #include <QWidget>
 
 class LogoView final : public QWidget {
@@ -16,6 +14,3 @@ protected:
 private:
     qreal size;
 };
-
-// Scrolls `content` up and down only, on a transparent background.
-QScrollArea *clearScroll(QWidget *content);

@@ -4,11 +4,13 @@
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
 #include "nav_parts.h"
+#include "core/widgets/pane_layout.h"
 #include "core/widgets/coach_ring.h"
 #include "core/widgets/controls/text_look.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -87,7 +89,7 @@ Rail::Rail(std::function<void(Dest)> go, std::function<void()> help, QWidget *pa
     column->addSpacing(8);
     listColumn->setContentsMargins(0, 0, 0, 0);
     listColumn->setSpacing(itemGap);
-    QScrollArea *scroll = clearScroll(list);
+    QScrollArea *scroll = scrollPage(list);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(scroll, 1);
     foot->setSpacing(itemGap);

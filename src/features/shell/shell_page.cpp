@@ -1,6 +1,6 @@
 #include "shell_page.h"
 
-#include "nav_parts.h"
+#include "core/widgets/pane_layout.h"
 #include "refresh_button.h"
 #include "core/layout/screen_size.h"
 #include "core/theme/ctx_root.h"
@@ -54,7 +54,7 @@ ShellPage::ShellPage(QWidget *header, QWidget *body, Refresh onRefresh, int maxW
     column->addSpacing(gap);
     column->addWidget(new Capped(body, maxWidth), 0, Qt::AlignHCenter);
     column->addStretch(1);
-    scroll = clearScroll(content);
+    scroll = scrollPage(content);
     fillWith(this, new BandReach(scroll));
 }
 

@@ -6,6 +6,7 @@
 #include "core/theme/icon.h"
 #include "core/whatsapp/whatsapp_icon.h"
 #include "nav_parts.h"
+#include "core/widgets/pane_layout.h"
 #include "core/widgets/brand/wordmark.h"
 #include "core/widgets/coach_ring.h"
 #include "core/widgets/controls/paint_beyond.h"
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -223,7 +225,7 @@ void SideButton::paintEvent(QPaintEvent *)
 Sidebar::Sidebar(Callbacks given, QWidget *parent)
     : QWidget(parent)
     , callbacks(std::move(given))
-    , width(this, wideWidth)
+    , widthMotion(this, wideWidth)
     , arrow(this, 0)
     , header(new QWidget)
     , wordmark(new Wordmark(wordmarkSize))
@@ -244,7 +246,7 @@ Sidebar::Sidebar(Callbacks given, QWidget *parent)
     column->addWidget(header);
     listColumn->setContentsMargins(0, 0, 0, 0);
     listColumn->setSpacing(itemGap);
-    column->addWidget(clearScroll(list), 1);
+    column->addWidget(scrollPage(list), 1);
     buttons << new SideButton(u"nav-help"_s, u"auto_stories"_s,
         [](const Ctx &ctx) { return tr2(ctx, u"Help and guides"_s, u"সাহায্য ও গাইড"_s); }, newWords,
         [this] { callbacks.help(); });
@@ -256,7 +258,7 @@ Sidebar::Sidebar(Callbacks given, QWidget *parent)
     buttons << collapse;
     for (SideButton *button : std::as_const(buttons))
         column->addWidget(button);
-    width.onFrame([this] { followWidth(); });
+    widthMotion.onFrame([this] { followWidth(); });
     arrow.onFrame([this] { collapse->setTurn(arrow.value()); });
     setState(Dest::home, HotelSummary(), std::nullopt, false, Motion::Instant);
 }
@@ -278,7 +280,7 @@ void Sidebar::setState(Dest now, const HotelSummary &open, std::optional<Dest> t
     });
     if (beNarrow != narrow || how == Motion::Instant) {
         narrow = beNarrow;
-        width.animateTo(narrow ? narrowWidth : wideWidth, duration, Easing::standard, how);
+        widthMotion.animateTo(narrow ? narrowWidth : wideWidth, duration, Easing::standard, how);
         arrow.animateTo(narrow ? 1 : 0, duration, Easing::standard, how);
     }
 }
@@ -317,8 +319,8 @@ void Sidebar::rebuild()
 
 void Sidebar::followWidth()
 {
-    setFixedWidth(int(std::round(width.value())));
-    showLabels(width.value() > labelsFrom);
+    setFixedWidth(int(std::round(widthMotion.value())));
+    showLabels(widthMotion.value() > labelsFrom);
 }
 
 void Sidebar::showLabels(bool shown)
@@ -351,5 +353,5 @@ void Sidebar::paintEvent(QPaintEvent *)
     const TolloraColors &c = Ctx::of(this).colors;
     QPainter painter(this);
     painter.fillRect(rect(), c.bar);
-    painter.fillRect(QRectF(QWidget::width() - 1, 0, 1, height()), c.barLine);
+    painter.fillRect(QRectF(width() - 1, 0, 1, height()), c.barLine);
 }

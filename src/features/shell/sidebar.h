@@ -112,7 +112,7 @@ private:
     std::optional<Dest> coach;
     bool narrow = false;
     bool labels = true;
-    ValueAnimation width;
+    ValueAnimation widthMotion;
     ValueAnimation arrow;
     QWidget *header;
     QWidget *wordmark;

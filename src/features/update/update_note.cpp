@@ -121,15 +121,20 @@ UpdateNote::UpdateNote(ProviderContainer &container, TextLook titleLook, QWidget
     , titleLook(titleLook)
 {
     setVisible(false);
+}
+
+void UpdateNote::start()
+{
     container.watch(appUpdateProvider, this, [this](const std::optional<AppUpdate> &next) { follow(next); });
 }
 
 bool UpdateNote::event(QEvent *event)
 {
-    if (event->type() == CtxChangeEvent::type()
-        && static_cast<CtxChangeEvent *>(event)->what().testFlag(CtxChange::Language))
-        rebuild();
-    else if (event->type() == QEvent::Polish && shown && !content)
+    const bool languageChanged = event->type() == CtxChangeEvent::type()
+        && static_cast<CtxChangeEvent *>(event)->what().testFlag(CtxChange::Language);
+    // A note built before it joined the window wrote its words in the default language.
+    const bool joinedWindow = event->type() == QEvent::ParentChange && CtxRoot::find(this);
+    if (shown && (languageChanged || joinedWindow))
         rebuild();
     return QWidget::event(event);
 }
@@ -144,15 +149,17 @@ void UpdateNote::rebuild()
 {
     delete content;
     content = nullptr;
-    setVisible(shown.has_value());
-    if (!shown)
+    if (!shown) {
+        setVisible(false);
         return;
+    }
     content = new QWidget(this);
     if (!layout())
         fillWith(this, content);
     else
         layout()->addWidget(content);
     arrange(makeParts(*shown), content);
+    setVisible(true);
 }
 
 UpdateNote::Parts UpdateNote::makeParts(const AppUpdate &offer)
@@ -191,6 +198,7 @@ UpdateStrip::UpdateStrip(ProviderContainer &container, QWidget *parent)
     : UpdateNote(container, stripTitleLook, parent)
 {
     setObjectName(u"update-strip"_s);
+    start();
 }
 
 void UpdateStrip::arrange(Parts parts, QWidget *into)
@@ -221,6 +229,7 @@ UpdateHomeCard::UpdateHomeCard(ProviderContainer &container, QWidget *parent)
     : UpdateNote(container, cardTitleLook, parent)
 {
     setObjectName(u"update-card"_s);
+    start();
 }
 
 void UpdateHomeCard::arrange(Parts parts, QWidget *into)

@@ -28,6 +28,8 @@ public:
 
 protected:
     UpdateNote(ProviderContainer &container, TextLook titleLook, QWidget *parent);
+    // Begins following the offer; each form calls it last in its constructor, once arrange works.
+    void start();
 
     struct Parts {
         QWidget *badge;
