@@ -4,6 +4,7 @@
 #include "core/format/l10n_x.h"
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
+#include "core/widgets/pane_layout.h"
 #include "core/widgets/controls/band_colors.h"
 #include "core/widgets/controls/create_button.h"
 #include "core/widgets/controls/text_look.h"
@@ -102,7 +103,8 @@ TopBar::TopBar(BarActions given, bool desktop, QWidget *parent)
     left->addStretch(1);
     auto *middle = new QHBoxLayout(searchRoom);
     middle->setContentsMargins(0, 0, 0, 0);
-    middle->addWidget(searchBox, 1, Qt::AlignCenter);
+    // Aligned alone it would shrink to its hint; centred this way it takes its room up to its cap.
+    middle->addWidget(centredAtMost(searchBox, SearchBox::maxWidth), 1, Qt::AlignVCenter);
     row->addWidget(switcherRoom, switcherShare);
     row->addWidget(searchRoom, searchShare);
     row->addWidget(searchIcon, 0, Qt::AlignVCenter);
