@@ -38,14 +38,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
 HotelSummary hotel(int number, const QString &town = u"Puri"_s, const QStringList &permissions = {})
 {
     return { u"h%1"_s.arg(number), u"Hotel %1"_s.arg(number), town, u"Owner"_s, u"Owner"_s,
