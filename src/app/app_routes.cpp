@@ -117,11 +117,13 @@ Route activity()
     });
 }
 
-Route frame()
+Route frame(ProviderContainer &container)
 {
     return Route::shell(
         u"shell"_s, fade,
-        [](const RouteState &state, QWidget *pages, Router &) { return new AppShell(state.location.path(), pages); },
+        [&container](const RouteState &state, QWidget *pages, Router &router) {
+            return new AppShell(container, router, state.location.path(), pages);
+        },
         [](QWidget *shell, const RouteState &state) {
             if (auto *appShell = dynamic_cast<AppShell *>(shell))
                 appShell->setLocation(state.location.path());
@@ -139,5 +141,5 @@ std::vector<Route> appRoutes(ProviderContainer &container)
 {
     return { entryPage<SplashScreen>(u"/"_s, container), entryPage<SignInScreen>(u"/signin"_s, container),
         entryPage<NotAddedScreen>(u"/not-added"_s, container),
-        entryPage<ChooseHotelScreen>(u"/hotels"_s, container), frame() };
+        entryPage<ChooseHotelScreen>(u"/hotels"_s, container), frame(container) };
 }

@@ -1,9 +1,12 @@
 #include "fixed_session.h"
 
+#include "memory_prefs.h"
+
 std::vector<Override> fixedSession()
 {
     return { authProvider.overrideWith([] { return std::make_unique<FixedAuth>(); }),
-        currentHotelProvider.overrideWith([] { return std::make_unique<FixedHotel>(); }) };
+        currentHotelProvider.overrideWith([] { return std::make_unique<FixedHotel>(); }),
+        sharedPrefsProvider.overrideWithValue(std::make_shared<MemoryPrefs>()) };
 }
 
 FixedAuth &fixedAuth(ProviderContainer &container)

@@ -7,6 +7,7 @@
 #include "core/routing/router_view.h"
 #include "core/theme/ctx_root.h"
 #include "fake_clock.h"
+#include "features/shell/app_shell.h"
 #include "features/team/team_role.h"
 #include "fixed_session.h"
 #include "shoot.h"
@@ -125,12 +126,12 @@ private Q_SLOTS:
     {
         Desk desk(1280);
         desk.router().go(Location::parse(u"/app/bills?tab=dues"_s));
-        auto *shell = dynamic_cast<PagePlaceholder *>(desk.view->stack().top());
-        QCOMPARE(shell->name(), u"AppShell"_s);
-        QCOMPARE(shell->argumentsText(), u"location: /app/bills"_s);
+        auto *shell = qobject_cast<AppShell *>(desk.view->stack().top());
+        QVERIFY(shell);
+        QCOMPARE(shell->location(), u"/app/bills"_s);
         desk.router().go(Location::parse(u"/app/rooms"_s));
         QCOMPARE(desk.view->stack().top(), shell);
-        QCOMPARE(shell->argumentsText(), u"location: /app/rooms"_s);
+        QCOMPARE(shell->location(), u"/app/rooms"_s);
     }
 
     void backActionsReplaceTheLocation_data()

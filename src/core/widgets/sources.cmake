@@ -6,6 +6,8 @@ target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/edit_menu.cpp ${CMAKE_CURRENT_LIST_DIR}/edit_menu.h
   ${CMAKE_CURRENT_LIST_DIR}/count_up.cpp ${CMAKE_CURRENT_LIST_DIR}/count_up.h
   ${CMAKE_CURRENT_LIST_DIR}/fit_scroll.cpp ${CMAKE_CURRENT_LIST_DIR}/fit_scroll.h
+  ${CMAKE_CURRENT_LIST_DIR}/pane_layout.cpp ${CMAKE_CURRENT_LIST_DIR}/pane_layout.h
+  ${CMAKE_CURRENT_LIST_DIR}/popup_menu.cpp ${CMAKE_CURRENT_LIST_DIR}/popup_menu.h
   ${CMAKE_CURRENT_LIST_DIR}/pressable.cpp ${CMAKE_CURRENT_LIST_DIR}/pressable.h
   ${CMAKE_CURRENT_LIST_DIR}/rise_in.cpp ${CMAKE_CURRENT_LIST_DIR}/rise_in.h
   ${CMAKE_CURRENT_LIST_DIR}/skeleton.cpp ${CMAKE_CURRENT_LIST_DIR}/skeleton.h

@@ -1,17 +1,15 @@
 #pragma once
-// The help button's menu: a painted pop-up under its anchor, over the window's root view. A
-// click outside, Esc, a resize of the window or a change of language closes it; Up and Down move
-// between its entries. It deletes itself once closed.
+// The help button's menu: a pop-up under its anchor (PopupMenu) with one entry per way to get
+// help, each an icon and a line of text.
 
 #include "core/widgets/brand/themed_color.h"
+#include "core/widgets/popup_menu.h"
 
 #include <QList>
-#include <QPointer>
-#include <QWidget>
 
 #include <functional>
 
-class HelpMenu final : public QWidget {
+class HelpMenu final : public PopupMenu {
     Q_OBJECT
 public:
     struct Entry {
@@ -25,32 +23,9 @@ public:
         std::function<void()> action;
     };
 
-    static constexpr qreal radius = 18;
-    static constexpr int verticalPadding = 8;
     static constexpr int minWidth = 112;
-    // Kept clear of the window's edges.
-    static constexpr int edgeMargin = 8;
     static constexpr int gapBelowAnchor = 4;
 
     // Opens under `anchor`; `name` is what screen readers call the menu.
     HelpMenu(QWidget *anchor, const QString &name, const QList<Entry> &entries);
-
-    // Closes the menu; the focus goes back to the anchor when it was inside.
-    void dismiss();
-
-Q_SIGNALS:
-    void closed();
-
-protected:
-    bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    void place();
-    bool handleKey(int key);
-    void moveFocus(int step);
-
-    QPointer<QWidget> anchor;
-    QList<QWidget *> entries;
 };

@@ -12,7 +12,7 @@
 #include "glass.h"
 #include "headline.h"
 #include "mark_with_notes.h"
-#include "pane_layout.h"
+#include "core/widgets/pane_layout.h"
 #include "sign_in_gradient.h"
 
 #include <QHBoxLayout>

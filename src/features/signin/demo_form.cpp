@@ -12,7 +12,7 @@
 #include "features/setup/setup_widgets/notes.h"
 #include "features/setup/setup_widgets/setup_input.h"
 #include "glass.h"
-#include "pane_layout.h"
+#include "core/widgets/pane_layout.h"
 #include "whatsapp_button.h"
 
 #include <QHBoxLayout>

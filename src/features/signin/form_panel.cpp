@@ -4,7 +4,7 @@
 #include "core/widgets/brand/powered_by.h"
 #include "features/signin/foot_links.h"
 #include "features/signin/lang_toggle.h"
-#include "features/signin/pane_layout.h"
+#include "core/widgets/pane_layout.h"
 #include "features/signin/sign_in_form.h"
 #include "features/signin/sign_in_help.h"
 

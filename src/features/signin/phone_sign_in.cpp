@@ -10,7 +10,7 @@
 #include "features/signin/foot_links.h"
 #include "features/signin/lang_toggle.h"
 #include "features/signin/mark_with_notes.h"
-#include "features/signin/pane_layout.h"
+#include "core/widgets/pane_layout.h"
 #include "features/signin/sign_in_form.h"
 #include "features/signin/sign_in_gradient.h"
 #include "features/signin/sign_in_help.h"

@@ -8,7 +8,6 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/google_button.cpp ${CMAKE_CURRENT_LIST_DIR}/google_button.h
   ${CMAKE_CURRENT_LIST_DIR}/lang_option.cpp ${CMAKE_CURRENT_LIST_DIR}/lang_option.h
   ${CMAKE_CURRENT_LIST_DIR}/lang_toggle.cpp ${CMAKE_CURRENT_LIST_DIR}/lang_toggle.h
-  ${CMAKE_CURRENT_LIST_DIR}/pane_layout.cpp ${CMAKE_CURRENT_LIST_DIR}/pane_layout.h
   ${CMAKE_CURRENT_LIST_DIR}/phone_sign_in.cpp ${CMAKE_CURRENT_LIST_DIR}/phone_sign_in.h
   ${CMAKE_CURRENT_LIST_DIR}/sign_in_form.cpp ${CMAKE_CURRENT_LIST_DIR}/sign_in_form.h
   ${CMAKE_CURRENT_LIST_DIR}/sign_in_gradient.cpp ${CMAKE_CURRENT_LIST_DIR}/sign_in_gradient.h

@@ -1,5 +1,5 @@
 #pragma once
-// Layout helpers the two sign-in layouts share.
+// Layout helpers for see-through scrolling pages and capped, centred columns.
 
 class QScrollArea;
 class QWidget;

@@ -1,4 +1,4 @@
-#include "pane_layout.h"
+#include "core/widgets/pane_layout.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>

@@ -1,0 +1,39 @@
+#pragma once
+// What other features use of the accounts section. Until the section lands these are its
+// smallest stand-ins: no entry is ever open in its side drawer, and its phone bar is a
+// placeholder naming itself and its arguments.
+
+#include "core/auth/hotel_summary.h"
+#include "core/layout/page_placeholder.h"
+#include "core/state/provider.h"
+
+#include <optional>
+
+// The id of the entry shown in the accounts side drawer, or none.
+extern const Provider<std::optional<QString>> selectedVoucherProvider;
+
+// The accounts rights of the signed-in user in one hotel.
+struct AccPerms {
+    bool view = false;
+    bool expense = false;
+
+    static AccPerms of(const HotelSummary &hotel)
+    {
+        return { hotel.can(QStringLiteral("accounts.view")), hotel.can(QStringLiteral("accounts.expense")) };
+    }
+};
+
+// The phone bar of the accounts section, shown by the shell in place of its bottom bar there.
+class AccountsBar final : public PagePlaceholder {
+public:
+    static constexpr int height = 72;
+
+    AccountsBar(const QString &location, AccPerms perms, QWidget *parent = nullptr)
+        : PagePlaceholder(QStringLiteral("AccountsBar"),
+            { { QStringLiteral("location"), location }, { QStringLiteral("view"), shown(perms.view) },
+                { QStringLiteral("expense"), shown(perms.expense) } },
+            {}, nullptr, parent)
+    {
+        setFixedHeight(height);
+    }
+};

@@ -1,0 +1,25 @@
+#include "booking_screens.h"
+
+#include "core/auth/current_hotel_controller.h"
+#include "core/format/l10n_x.h"
+#include "core/routing/router.h"
+#include "core/state/provider_container.h"
+#include "core/widgets/toast.h"
+#include "features/setup/setup_data/setup_state.h"
+
+using namespace Qt::StringLiterals;
+
+void startNewBooking(ProviderContainer &container, Router &router, QWidget *context, std::optional<QDate>,
+    std::optional<int>)
+{
+    const std::optional<HotelSummary> hotel = container.read(currentHotelProvider);
+    if (!hotel || !hotel->can(u"booking.create"_s))
+        return;
+    const AsyncValue<SetupData> setup = container.read(setupProvider);
+    if (setup.hasValue() && setup.value().hotelId() == hotel->id() && !setup.value().roomsReady()) {
+        Toast::show(context,
+            tr2(Ctx::of(context), u"Add rooms and prices first. Then bookings can start."_s,
+                u"আগে রুম ও ভাড়া যোগ করুন। তারপর বুকিং নেওয়া যাবে।"_s));
+        router.go(Location(u"/app/setup"_s));
+    }
+}

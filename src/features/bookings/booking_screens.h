@@ -1,0 +1,17 @@
+#pragma once
+// What other features call of the bookings screens. Until the booking editor lands, starting a
+// booking checks what the editor would check first and then offers nothing more.
+
+#include <QDate>
+
+#include <optional>
+
+class ProviderContainer;
+class QWidget;
+class Router;
+
+// Nothing unless the open hotel grants "booking.create". When the open hotel's setup is loaded
+// and its rooms are not ready, says so in a toast and goes to "/app/setup"; otherwise opens the
+// booking editor (not offered yet).
+void startNewBooking(ProviderContainer &container, Router &router, QWidget *context,
+    std::optional<QDate> date = std::nullopt, std::optional<int> length = std::nullopt);

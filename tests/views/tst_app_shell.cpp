@@ -1,0 +1,281 @@
+// The shell on the fake service: the frame by window width, its destinations, switching hotels
+// under the loader with the live connection moving along, and other desks' actions as toasts.
+
+#include "app/tollora_app.h"
+#include "core/auth/auth_controller.h"
+#include "core/auth/current_hotel_controller.h"
+#include "core/live/live_controller.h"
+#include "core/net/token_store.h"
+#include "core/routing/page_stack.h"
+#include "core/routing/router.h"
+#include "core/routing/router_view.h"
+#include "core/layout/page_placeholder.h"
+#include "core/widgets/brand/brand_loader.h"
+#include "core/widgets/brand/loader_overlay.h"
+#include "fake_hub.h"
+#include "features/shell/app_shell.h"
+#include "features/shell/bottom_bar.h"
+#include "features/shell/rail.h"
+#include "features/shell/sidebar.h"
+#include "session_desk.h"
+#include "shoot.h"
+#include "test_main.h"
+#include "toast_texts.h"
+
+#include <QAccessible>
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+QJsonObject ownerHotel(const QString &id, const QString &name)
+{
+    const QJsonArray all { u"setup.rooms_rates"_s, u"accounts.view"_s, u"reports.view"_s, u"team.manage"_s,
+        u"activity.view"_s, u"booking.create"_s };
+    return { { u"id"_s, id }, { u"name"_s, name }, { u"town"_s, u"Digha"_s }, { u"roleName"_s, u"Owner"_s },
+        { u"roleKind"_s, u"Owner"_s }, { u"permissions"_s, all } };
+}
+
+QJsonObject setupJson()
+{
+    return { { u"hotel"_s, QJsonObject { { u"name"_s, u"Sagarika"_s } } }, { u"floors"_s, QJsonArray() },
+        { u"roomTypes"_s, QJsonArray() }, { u"rooms"_s, QJsonArray() }, { u"seasons"_s, QJsonArray() } };
+}
+
+// Signed in on the fake service with two hotels, h1 open, the whole program shown.
+struct ShellDesk {
+    SessionDesk desk;
+    FakeHub hub { desk.service };
+    const QJsonArray hotels { ownerHotel(u"h1"_s, u"Sagarika"_s), ownerHotel(u"h2"_s, u"Ashoka"_s) };
+    std::unique_ptr<TolloraApp> app;
+
+    bool open()
+    {
+        desk.service.on("POST", u"/api/v1/auth/refresh"_s, FakeAnswer::json(sessionAnswerJson(meJson(hotels))));
+        desk.service.on("POST", u"/api/v1/hotels/h1/open"_s, FakeAnswer::json(hotels.first().toObject()));
+        desk.service.on("GET", u"/api/v1/hotels/:id/setup"_s, FakeAnswer::json(setupJson()));
+        if (!desk.signedInWith(hotels))
+            return false;
+        desk.platform.secureStorage->values.insert(QString::fromLatin1(TokenStore::refreshKey), u"refresh1"_s);
+        auto opened = desk.hotel().open(HotelSummary::fromJson(hotels.first().toObject()));
+        return finishes(opened) && desk.container.read(currentHotelProvider);
+    }
+
+    void show(ShotSetup setup = {})
+    {
+        if (!setup.height)
+            setup.height = setup.width < 600 ? 844 : 800;
+        app = std::make_unique<TolloraApp>(desk.container);
+        showWithContext(app.get(), setup);
+        router().go(Location(u"/app"_s));
+        finishTransitions();
+    }
+
+    // Page changes fade over the app's clock; the old page stays on top until they end.
+    void finishTransitions()
+    {
+        settle();
+        desk.clock.advance(600ms);
+        settle();
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    Router &router() { return app->routerView().router(); }
+    AppShell *shell() { return app->findChild<AppShell *>(); }
+    QString openHotel() { return desk.container.read(currentHotelProvider)->id(); }
+    HotelSummary second() { return HotelSummary::fromJson(hotels.at(1).toObject()); }
+    QString overlayMessage()
+    {
+        const auto *overlay = shell()->findChild<LoaderOverlay *>(u"opening-hotel"_s);
+        return overlay ? overlay->loader()->message() : QString();
+    }
+    FakeHubConnection *connectionFor(const QString &hotelId)
+    {
+        for (FakeHubConnection *connection : hub.connections())
+            if (connection->queryValue(u"hotel"_s) == hotelId)
+                return connection;
+        return nullptr;
+    }
+    PagePlaceholder *page()
+    {
+        QWidget *top = app->routerView().stack().top();
+        if (auto *inner = top->findChild<PageStack *>())
+            top = inner->top();
+        return dynamic_cast<PagePlaceholder *>(top);
+    }
+};
+
+QString accessibleName(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Language)
+
+class AppShellTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void switchingHotelsMovesEverythingToTheNewHotel()
+    {
+        ShellDesk shell;
+        QVERIFY(shell.open());
+        shell.show();
+        QVERIFY(shell.shell());
+        QTRY_VERIFY(shell.connectionFor(u"h1"_s) && shell.connectionFor(u"h1"_s)->isOpen());
+        shell.desk.service.on("POST", u"/api/v1/hotels/h2/open"_s,
+            FakeAnswer::json(shell.hotels.at(1).toObject()).after(400ms));
+
+        shell.shell()->switchTo(shell.second());
+        QCOMPARE(shell.shell()->openingName(), std::optional(u"Ashoka"_s));
+        QCOMPARE(shell.overlayMessage(), u"Opening Ashoka"_s);
+        // A second switch while one runs is ignored.
+        shell.shell()->switchTo(shell.second());
+        QTRY_COMPARE(shell.desk.service.requestsTo("POST", u"/api/v1/hotels/h2/open"_s).size(), 1);
+        QCOMPARE(shell.overlayMessage(), u"Opening Ashoka"_s);
+        shell.desk.clock.advance(400ms);
+
+        QTRY_COMPARE(shell.openHotel(), u"h2"_s);
+        QTRY_VERIFY(!shell.shell()->openingName());
+        QCOMPARE(shell.overlayMessage(), QString());
+        QCOMPARE(shell.router().location().path(), u"/app"_s);
+        QCOMPARE(shell.desk.service.requestsTo("POST", u"/api/v1/hotels/h2/open"_s).size(), 1);
+        QTRY_VERIFY(!shell.desk.service.requestsTo("GET", u"/api/v1/hotels/h2/setup"_s).isEmpty());
+        QTRY_VERIFY(!shell.connectionFor(u"h1"_s)->isOpen());
+        QTRY_VERIFY(shell.connectionFor(u"h2"_s) && shell.connectionFor(u"h2"_s)->isOpen());
+        QCOMPARE(shell.hub.openConnections(), 1);
+    }
+
+    void aRefusedSwitchKeepsTheOpenHotel()
+    {
+        ShellDesk shell;
+        QVERIFY(shell.open());
+        shell.show();
+        shell.desk.service.on("POST", u"/api/v1/hotels/h2/open"_s,
+            FakeAnswer::problem(403, u"Forbidden"_s, u"You are not on this hotel's team."_s, u"forbidden"_s));
+        shell.shell()->switchTo(shell.second());
+        QTRY_VERIFY(toastTexts(*shell.app).contains(u"You are not on this hotel's team."_s));
+        QCOMPARE(shell.openHotel(), u"h1"_s);
+        QVERIFY(!shell.shell()->openingName());
+        QCOMPARE(shell.overlayMessage(), QString());
+    }
+
+    void anotherDesksActionBecomesALiveToast()
+    {
+        ShellDesk shell;
+        QVERIFY(shell.open());
+        shell.show();
+        QTRY_VERIFY(shell.connectionFor(u"h1"_s) && shell.connectionFor(u"h1"_s)->isOpen());
+        QTRY_COMPARE(shell.desk.container.read(liveProvider(u"h1"_s)).status(), LiveStatus::Live);
+        shell.connectionFor(u"h1"_s)->sendChanged(
+            { { u"kind"_s, u"booking"_s }, { u"by"_s, u"Rina Das"_s }, { u"action"_s, u"booking.walk_in"_s } });
+        QTRY_VERIFY(toastTexts(*shell.app).contains(u"Live · Rina checked in a walk-in guest"_s));
+        // The user's own action says nothing.
+        shell.connectionFor(u"h1"_s)->sendChanged(
+            { { u"kind"_s, u"booking"_s }, { u"by"_s, u"Desk"_s }, { u"action"_s, u"booking.checked_in"_s } });
+        QTRY_COMPARE(shell.desk.container.read(liveProvider(u"h1"_s)).seq(), 2);
+        ShellDesk::settle();
+        QVERIFY(!toastTexts(*shell.app).contains(u"Live · Desk checked guests in"_s));
+    }
+
+    void theDesktopSidebarLeadsToEveryDestination()
+    {
+        ShellDesk shell;
+        QVERIFY(shell.open());
+        shell.show({ .width = 1280 });
+        Sidebar *sidebar = shell.shell()->sidebar();
+        QVERIFY(sidebar->isVisible());
+        QVERIFY(!shell.shell()->rail()->isVisible());
+        QVERIFY(!shell.shell()->bottomBar()->isVisible());
+        QVERIFY(sidebar->findChild<QWidget *>(u"nav-daily"_s)->isVisible());
+        QVERIFY(sidebar->findChild<QWidget *>(u"nav-hotel"_s)->isVisible());
+        const QStringList labels { u"Home"_s, u"Room board"_s, u"Calendar"_s, u"Bookings"_s, u"Bills & dues"_s,
+            u"Accounts"_s, u"Reports"_s, u"Hotel setup"_s, u"Staff & access"_s, u"History"_s, u"Settings"_s };
+        QStringList shown;
+        for (SideItem *item : sidebar->items())
+            shown << accessibleName(item);
+        QCOMPARE(shown, labels);
+        // The items are built again when the coach comes or goes, so each is looked up afresh.
+        for (int i = 0; i < labels.size(); ++i) {
+            const Dest dest = sidebar->items().at(i)->dest();
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(sidebar->items().at(i));
+            QVERIFY(face->actionInterface());
+            face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            shell.finishTransitions();
+            QCOMPARE(shell.router().location().path(), dest.route());
+            QTRY_VERIFY(sidebar->items().at(i)->isCurrent());
+            QVERIFY(shell.page());
+        }
+    }
+
+    void narrowerWindowsShowTheRailAndTheBottomBar()
+    {
+        ShellDesk shell;
+        QVERIFY(shell.open());
+        shell.show({ .width = 800 });
+        QVERIFY(shell.shell()->rail()->isVisible());
+        QVERIFY(!shell.shell()->sidebar()->isVisible());
+        QVERIFY(!shell.shell()->rail()->items().isEmpty());
+        ShellDesk phone;
+        QVERIFY(phone.open());
+        phone.show({ .width = 390 });
+        QVERIFY(phone.shell()->bottomBar()->isVisible());
+        QVERIFY(!phone.shell()->rail()->isVisible());
+        phone.router().go(Location(u"/app/calendar"_s));
+        ShellDesk::settle();
+        const QList<BottomTab *> tabs = phone.shell()->bottomBar()->tabs();
+        QVERIFY(tabs.last()->isHighlighted());
+        phone.shell()->back();
+        QCOMPARE(phone.router().location().path(), u"/app/settings"_s);
+    }
+
+    void theSetupCoachPointsAtTheSetupOfARoomlessHotel()
+    {
+        ShellDesk shell;
+        QVERIFY(shell.open());
+        shell.show({ .width = 1280 });
+        QTRY_VERIFY(shell.shell()->coachShown());
+        shell.router().go(Location(u"/app/setup"_s));
+        ShellDesk::settle();
+        QVERIFY(!shell.shell()->coachShown());
+    }
+
+    void theFramesLookRight_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<Language>("language");
+        for (int width : { 1280, 800, 390 })
+            for (bool dark : { false, true })
+                for (Language language : { Language::En, Language::Bn })
+                    QTest::addRow("%d %s %s", width, dark ? "dark" : "light", language == Language::Bn ? "bn" : "en")
+                        << width << dark << language;
+    }
+    void theFramesLookRight()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, dark);
+        QFETCH(Language, language);
+        ShellDesk shell;
+        QVERIFY(shell.open());
+        const ShotSetup setup { .width = width, .height = width < 600 ? 844 : 800, .dark = dark, .language = language };
+        shell.show(setup);
+        QTRY_VERIFY(shell.shell()->coachShown());
+        ShellDesk::settle();
+        QVERIFY(!saveShot(picture(shell.app.get()), shotName(u"shell"_s, setup)).isEmpty());
+    }
+};
+
+TOLLORA_TEST_MAIN(AppShellTest)
+#include "tst_app_shell.moc"
