@@ -1,5 +1,7 @@
 #include "app_localizations_bn.h"
 
+#include <QStringBuilder>
+
 using namespace Qt::StringLiterals;
 
 QString AppLocalizationsBn::expenses(int n) const { return count(n) % u"টি খরচ"; }

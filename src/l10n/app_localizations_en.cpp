@@ -1,5 +1,7 @@
 #include "app_localizations_en.h"
 
+#include <QStringBuilder>
+
 using namespace Qt::StringLiterals;
 
 QString AppLocalizationsEn::expenses(int n) const { return n == 1 ? u"1 expense"_s : QString(count(n) % u" expenses"); }

@@ -23,7 +23,9 @@ struct PaletteOn {
     QWidget window;
     QStringList ran;
     bool ranWhileOpen = false;
-    bool closed = false;
+    // Shared with the opening coroutine, which may finish after this fixture is gone.
+    std::shared_ptr<bool> closedFlag = std::make_shared<bool>(false);
+    bool closed() const { return *closedFlag; }
 
     PaletteItem item(const QString &label, int group, std::optional<QString> hint = std::nullopt)
     {
@@ -64,10 +66,12 @@ struct PaletteOn {
         co_return QList<PaletteItem>{item(u"Booking ledger"_s, PaletteGroup::found)};
     }
 
-    QCoro::Task<> open(std::optional<LatePaletteItems> more)
+    void open(std::optional<LatePaletteItems> more) { awaitClose(showCommandPalette(&window, items(), std::move(more)), closedFlag); }
+
+    static QCoro::Task<> awaitClose(QCoro::Task<> palette, std::shared_ptr<bool> closed)
     {
-        co_await showCommandPalette(&window, items(), std::move(more));
-        closed = true;
+        co_await std::move(palette);
+        *closed = true;
     }
 
     CommandPalettePanel *panel() const { return window.findChild<CommandPalettePanel *>(); }
@@ -110,7 +114,7 @@ private Q_SLOTS:
         on.press(Qt::Key_Down);
         QCOMPARE(on.selectedLabel(), u"Bookings"_s);
         on.press(Qt::Key_Return);
-        QTRY_VERIFY(on.closed);
+        QTRY_VERIFY(on.closed());
         QCOMPARE(on.ran, QStringList{u"Bookings"_s});
         QVERIFY(!on.ranWhileOpen);
     }
@@ -133,7 +137,7 @@ private Q_SLOTS:
         on.type(u"zzz"_s);
         QVERIFY(on.nothingShown());
         on.press(Qt::Key_Return);
-        QVERIFY(!on.closed);
+        QVERIFY(!on.closed());
         QVERIFY(on.ran.isEmpty());
     }
 
@@ -146,7 +150,7 @@ private Q_SLOTS:
         QCoreApplication::sendEvent(on.list()->viewport(), &move);
         QCOMPARE(on.selectedLabel(), u"Bookings"_s);
         QTest::mouseClick(on.list()->viewport(), Qt::LeftButton, {}, third.center());
-        QTRY_VERIFY(on.closed);
+        QTRY_VERIFY(on.closed());
         QCOMPARE(on.ran, QStringList{u"Bookings"_s});
     }
 
@@ -154,7 +158,7 @@ private Q_SLOTS:
     {
         PaletteOn on;
         on.press(Qt::Key_Escape);
-        QTRY_VERIFY(on.closed);
+        QTRY_VERIFY(on.closed());
         QVERIFY(on.ran.isEmpty());
     }
 

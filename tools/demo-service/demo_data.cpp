@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QStringBuilder>
 
 namespace {
 
@@ -163,8 +164,8 @@ std::optional<QString> DemoData::answerFile(const QString &pattern, const QHash<
         const QString value = params.value(match.captured(1));
         if (!plainName.match(value).hasMatch())
             return std::nullopt;
-        file += QStringView(pattern).mid(copied, match.capturedStart() - copied) + value;
+        file += QStringView(pattern).mid(copied, match.capturedStart() - copied) % value;
         copied = match.capturedEnd();
     }
-    return file + QStringView(pattern).mid(copied);
+    return file % QStringView(pattern).mid(copied);
 }

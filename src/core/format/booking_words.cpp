@@ -5,6 +5,7 @@
 #include "core/format/l10n_x.h"
 
 #include <QStringList>
+#include <QStringBuilder>
 
 #include <algorithm>
 

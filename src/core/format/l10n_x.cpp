@@ -4,6 +4,8 @@
 #include "core/format/number_format.h"
 #include "l10n/app_localizations.h"
 
+#include <QStringBuilder>
+
 using namespace Qt::StringLiterals;
 
 namespace L10nX {

@@ -4,6 +4,8 @@
 #include "core/format/date_format.h"
 #include "core/format/l10n_x.h"
 
+#include <QStringBuilder>
+
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -3,6 +3,7 @@
 #include "core/format/l10n_x.h"
 #include "features/setup/room_numbers.h"
 
+#include <QStringBuilder>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;

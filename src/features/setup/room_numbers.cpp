@@ -1,6 +1,7 @@
 #include "room_numbers.h"
 
 #include <QRegularExpression>
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -124,7 +125,7 @@ RoomRange expandRoomNumbers(const QString &first, const QString &last)
     const qsizetype width = start->digits.startsWith(u'0') ? start->digits.size() : 0;
     QStringList numbers;
     for (int n = from; n <= to; ++n) {
-        QString number = start->prefix + QString::number(n).rightJustified(width, u'0');
+        QString number = start->prefix % QString::number(n).rightJustified(width, u'0');
         if (number.size() > roomNumberMaxLength)
             return refused(RoomRangeError::TooLong);
         numbers.append(std::move(number));
