@@ -1,5 +1,6 @@
 #include "core/theme/ctx.h"
 #include "features/shell/command_palette/palette_filter.h"
+#include "palette_probe.h"
 #include "test_main.h"
 
 using namespace Qt::StringLiterals;
@@ -22,14 +23,6 @@ const QList<PaletteItem> &given()
         item(u"বুকিং খাতা"_s, PaletteGroup::goTo, std::nullopt, u"ledger"_s),
     };
     return items;
-}
-
-QStringList labelsOf(const QList<PaletteRow> &rows)
-{
-    QStringList labels;
-    for (const PaletteRow &row : rows)
-        labels << row.item.label;
-    return labels;
 }
 
 } // namespace

@@ -2,12 +2,11 @@
 #include "core/overlay/overlay_host.h"
 #include "fake_clock.h"
 #include "features/shell/command_palette/command_palette.h"
-#include "features/shell/command_palette/command_palette_panel.h"
+#include "palette_probe.h"
 #include "shot_rows.h"
 #include "test_main.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
 #include <QTest>
@@ -19,7 +18,7 @@ namespace {
 
 // A window with the palette open over it, its items recording what ran and whether the palette
 // was still open then.
-struct PaletteOn {
+struct PaletteOn : PaletteProbe {
     QWidget window;
     QStringList ran;
     bool ranWhileOpen = false;
@@ -49,6 +48,7 @@ struct PaletteOn {
 
     explicit PaletteOn(const ShotSetup &setup = {.width = 1000, .height = 700},
                        std::optional<std::chrono::milliseconds> lateAfter = std::nullopt, bool lateFails = false)
+        : PaletteProbe{&window}
     {
         showWithContext(&window, setup);
         std::optional<LatePaletteItems> more;
@@ -74,22 +74,8 @@ struct PaletteOn {
         *closed = true;
     }
 
-    CommandPalettePanel *panel() const { return window.findChild<CommandPalettePanel *>(); }
-    QLineEdit *query() const { return panel()->findChild<QLineEdit *>(u"palette_query"_s); }
     QListView *list() const { return panel()->findChild<QListView *>(u"palette_list"_s); }
-    QString selectedLabel() const { return panel()->rows().at(panel()->selectedRow()).item.label; }
     bool nothingShown() const { return panel()->findChild<QLabel *>(u"palette_nothing"_s)->isVisibleTo(panel()); }
-
-    void type(const QString &text)
-    {
-        QTest::keyClicks(query(), text);
-        settle();
-    }
-    void press(Qt::Key key)
-    {
-        QTest::keyClick(query(), key);
-        settle();
-    }
 };
 
 } // namespace

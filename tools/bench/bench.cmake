@@ -3,6 +3,7 @@
 # of its start-up figure.
 include(${PROJECT_SOURCE_DIR}/tests/support/fake_service.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/fake_plugins.cmake)
+include(${PROJECT_SOURCE_DIR}/tests/support/booking_json.cmake)
 
 add_executable(minimal-label ${CMAKE_CURRENT_LIST_DIR}/minimal_label.cpp)
 target_link_libraries(minimal-label PRIVATE tollora_first_frame_probe tollora_options)
@@ -16,12 +17,14 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/process_use.cpp ${CMAKE_CURRENT_LIST_DIR}/process_use.h
   ${CMAKE_CURRENT_LIST_DIR}/wait.cpp ${CMAKE_CURRENT_LIST_DIR}/wait.h
   ${CMAKE_CURRENT_LIST_DIR}/startup_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/startup_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/palette_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/palette_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/state_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/state_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/sign_in_desk.cpp ${CMAKE_CURRENT_LIST_DIR}/sign_in_desk.h
   ${CMAKE_CURRENT_LIST_DIR}/sign_in_figures.cpp ${CMAKE_CURRENT_LIST_DIR}/sign_in_figures.h
 )
 target_link_libraries(tollora-bench PRIVATE
-  tollora_entry tollora_fake_service tollora_fake_plugins tollora_first_frame_probe tollora_options)
+  tollora_entry tollora_fake_service tollora_fake_plugins tollora_first_frame_probe tollora_options
+  tollora_booking_json)
 target_precompile_headers(tollora-bench REUSE_FROM tollora_framework)
 # Its start-up figure starts the program and the yardstick beside it.
 add_dependencies(tollora-bench tollora minimal-label app)

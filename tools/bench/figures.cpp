@@ -1,6 +1,7 @@
 // Every figure of the benchmark. Each later figure adds itself here.
 
 #include "figure.h"
+#include "palette_figure.h"
 #include "sign_in_figures.h"
 #include "startup_figure.h"
 #include "state_figure.h"
@@ -10,6 +11,7 @@ const QList<Figure> &allFigures()
     static const QList<Figure> figures {
         {.name = QStringLiteral("startup.first_frame"), .measure = measureStartup},
         {.name = QStringLiteral("state.rebuild.1000"), .measure = measureStateRebuild},
+        {.name = QStringLiteral("palette.refilter"), .measure = measurePaletteRefilter},
         {.name = QStringLiteral("idle.cpu"), .measure = measureIdleCpu, .measureInside = idleCpuInside},
         {.name = QStringLiteral("memory.rss.signin"), .measure = measureResident, .measureInside = residentInside},
         {.name = QStringLiteral("idle.cpu.loops"), .measure = measureIdleLoops, .measureInside = idleLoopsInside},

@@ -1,11 +1,14 @@
 #pragma once
 // What other features use of the accounts section. Until the section lands these are its
-// smallest stand-ins: no entry is ever open in its side drawer, and its phone bar is a
-// placeholder naming itself and its arguments.
+// smallest stand-ins: no entry is ever open in its side drawer, its phone bar is a placeholder
+// naming itself and its arguments, and it offers the palette no items and no ledgers.
 
 #include "core/auth/hotel_summary.h"
 #include "core/layout/page_placeholder.h"
 #include "core/state/provider.h"
+#include "features/shell/palette_item.h"
+
+#include <QList>
 
 #include <optional>
 
@@ -37,3 +40,16 @@ public:
         setFixedHeight(height);
     }
 };
+
+// The section's own palette items for the user's rights.
+inline QList<PaletteItem> accountsPalette(QWidget *, const HotelSummary &) { return {}; }
+
+// The names of the accounts' groups and ledgers.
+struct AccLedgerNames {
+    bool operator==(const AccLedgerNames &) const = default;
+};
+
+extern const AsyncProvider<AccLedgerNames> accLedgerNamesProvider;
+
+// One palette item per ledger, opening its statement.
+inline QList<PaletteItem> accountsLedgerItems(QWidget *, const AccLedgerNames &) { return {}; }

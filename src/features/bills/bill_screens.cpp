@@ -1,4 +1,15 @@
 #include "bill_screens.h"
 
+#include "core/layout/screen_size.h"
+#include "core/routing/router.h"
+#include "core/theme/ctx.h"
+
+using namespace Qt::StringLiterals;
+
 const AsyncFamily<BillList, BillListQuery> billListProvider(
     [](Ref &, const BillListQuery &) -> QCoro::Task<BillList> { co_return BillList {}; }, Lifetime::AutoDispose);
+
+void showBill(ProviderContainer &, Router &router, QWidget *context, const QString &id)
+{
+    router.go(Location(ScreenSizeX::isDesktop(Ctx::of(context)) ? u"/app/bills"_s : u"/app/bills/"_s + id));
+}

@@ -1,6 +1,7 @@
 #pragma once
-// What other features use of the bills. Until the bills land this is their smallest stand-in:
-// every bills list is ready and empty.
+// What other features use of the bills. Until the bills land these are their smallest stand-ins:
+// every bills list is ready and empty, and showing a bill goes to its page without selecting it
+// in the desktop's side drawer.
 
 #include "core/state/provider.h"
 
@@ -8,6 +9,10 @@
 #include <QString>
 
 #include <tuple>
+
+class ProviderContainer;
+class QWidget;
+class Router;
 
 // One bill in a list.
 struct BillBrief {
@@ -38,3 +43,6 @@ struct BillListQuery {
 };
 
 extern const AsyncFamily<BillList, BillListQuery> billListProvider;
+
+// On desktops the bills page, elsewhere the bill's own page.
+void showBill(ProviderContainer &container, Router &router, QWidget *context, const QString &id);

@@ -2,9 +2,11 @@
 
 #include "core/auth/current_hotel_controller.h"
 #include "core/format/l10n_x.h"
+#include "core/layout/screen_size.h"
 #include "core/routing/router.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/toast.h"
+#include "features/bookings/booking_state.h"
 #include "features/setup/setup_data/setup_state.h"
 
 using namespace Qt::StringLiterals;
@@ -22,4 +24,14 @@ void startNewBooking(ProviderContainer &container, Router &router, QWidget *cont
                 u"আগে রুম ও ভাড়া যোগ করুন। তারপর বুকিং নেওয়া যাবে।"_s));
         router.go(Location(u"/app/setup"_s));
     }
+}
+
+void showBooking(ProviderContainer &container, Router &router, QWidget *context, const QString &id)
+{
+    if (ScreenSizeX::isDesktop(Ctx::of(context))) {
+        container.notifier(selectedBookingProvider).set(id);
+        router.go(Location(u"/app/bookings"_s));
+        return;
+    }
+    router.go(Location(u"/app/bookings/"_s + id));
 }

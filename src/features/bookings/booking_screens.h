@@ -3,6 +3,7 @@
 // booking checks what the editor would check first and then offers nothing more.
 
 #include <QDate>
+#include <QString>
 
 #include <optional>
 
@@ -15,3 +16,7 @@ class Router;
 // booking editor (not offered yet).
 void startNewBooking(ProviderContainer &container, Router &router, QWidget *context,
     std::optional<QDate> date = std::nullopt, std::optional<int> length = std::nullopt);
+
+// On desktops selects the booking for the bookings list's side drawer and goes to the list;
+// elsewhere goes to the booking's own page.
+void showBooking(ProviderContainer &container, Router &router, QWidget *context, const QString &id);

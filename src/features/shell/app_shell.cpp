@@ -7,6 +7,7 @@
 #include "top_bar.h"
 #include "core/app_release/app_update.h"
 #include "core/async/alive.h"
+#include "core/async/clock.h"
 #include "core/auth/auth_controller.h"
 #include "core/auth/current_hotel_controller.h"
 #include "core/format/l10n_x.h"
@@ -16,6 +17,7 @@
 #include "core/routing/router.h"
 #include "core/settings/prefs.h"
 #include "core/settings/theme_mode_controller.h"
+#include "core/state/settled_value.h"
 #include "core/theme/ctx_root.h"
 #include "core/whatsapp/tollora_whatsapp.h"
 #include "core/widgets/band/band_background.h"
@@ -25,8 +27,15 @@
 #include "features/accounts/accounts_screens.h"
 #include "features/bills/bill_screens.h"
 #include "features/bookings/booking_screens.h"
+#include "features/bookings/booking_state.h"
+#include "features/calendar/cal_focus.h"
+#include "features/calendar/calendar_screens.h"
 #include "features/help/help.h"
+#include "features/reports/reports_screens.h"
+#include "features/shell/command_palette/command_palette.h"
+#include "features/shell/palette_items.h"
 #include "features/setup/setup_data/setup_state.h"
+#include "features/team/add_staff_request.h"
 #include "features/update/update_note.h"
 
 #include <QApplication>
@@ -44,6 +53,19 @@ const QString collapsedKey = u"sidebar_collapsed"_s;
 QString openingWords(const Ctx &ctx, const QString &name)
 {
     return tr2(ctx, u"Opening "_s + name, name + u" খোলা হচ্ছে"_s);
+}
+
+const BookingListKey upcomingBookings { u"upcoming"_s, {} };
+const BillListQuery allBills { u"all"_s, {} };
+
+// The ledgers of the accounts, once they are read; none when they fail or the shell is gone.
+LatePaletteItems ledgerItems(ProviderContainer &container, QWidget *shell)
+{
+    const QPointer<QWidget> alive(shell);
+    const AsyncValue<AccLedgerNames> names = co_await settledValue(container, accLedgerNamesProvider);
+    if (!alive || !names.hasValue())
+        co_return QList<PaletteItem>();
+    co_return accountsLedgerItems(alive, names.value());
 }
 
 QString whatsAppHelp(const Ctx &ctx)
@@ -141,7 +163,8 @@ AppShell::AppShell(ProviderContainer &container, Router &router, const QString &
     });
     container.watch(appUpdateProvider, this, [this](const std::optional<AppUpdate> &) { render(); });
     // Kept loaded for the palette while the shell is shown.
-    container.watch(billListProvider(BillListQuery { u"all"_s, {} }), this, [](const AsyncValue<BillList> &) { });
+    container.watch(bookingListProvider(upcomingBookings), this, [](const AsyncValue<BookingList> &) { });
+    container.watch(billListProvider(allBills), this, [](const AsyncValue<BillList> &) { });
 }
 
 AppShell::~AppShell() = default;
@@ -309,8 +332,59 @@ void AppShell::back()
 
 void AppShell::palette()
 {
-    // The command palette is not built yet: the shell only says it was asked for.
-    Q_EMIT paletteAsked();
+    const Me *me = signedInMe(auth);
+    if (!me || !hotel)
+        return;
+    const Ctx &ctx = Ctx::of(this);
+    const PaletteActions actions = paletteActions();
+    std::optional<LatePaletteItems> ledgers;
+    if (hotel->can(u"accounts.view"_s))
+        ledgers = ledgerItems(container, this);
+    showCommandPalette(this, PaletteItems::all(ctx, paletteSources(*me, *hotel), actions), std::move(ledgers),
+        PaletteItems::typedDates(ctx, Clock::current().now().date(), actions));
+}
+
+PaletteSources AppShell::paletteSources(const Me &me, const HotelSummary &open)
+{
+    const AsyncValue<BookingList> upcoming = container.read(bookingListProvider(upcomingBookings));
+    const AsyncValue<BillList> bills = container.read(billListProvider(allBills));
+    return { .me = me,
+        .hotel = open,
+        .upcoming = upcoming.hasValue() ? upcoming.value().items : QList<Booking>(),
+        .bills = bills.hasValue() ? bills.value().items : QList<BillBrief>(),
+        .lightTheme = container.read(themeModeProvider) == ThemeMode::Light,
+        .accounts = accountsPalette(this, open),
+        .reports = reportsPalette(this, open),
+        .guides = Help::palette(container, this) };
+}
+
+PaletteActions AppShell::paletteActions()
+{
+    return { .go = [this](Dest dest) { go(dest); },
+        .setup =
+            [this](SetupAskKind kind) {
+                container.notifier(setupAskProvider).ask(kind);
+                go(Dest::setup);
+            },
+        .addStaff =
+            [this] {
+                container.notifier(addStaffRequestProvider).ask();
+                go(Dest::staff);
+            },
+        .newBooking = [this] { newBooking(); },
+        .freeRooms = [this](std::optional<QDate> date) { openFreeRooms(container, router, this, date); },
+        .calendarOn =
+            [this](const QDate &date) {
+                container.notifier(calFocusProvider).show(date);
+                go(Dest::calendar);
+            },
+        .showBooking = [this](const QString &id) { showBooking(container, router, this, id); },
+        .showBill = [this](const QString &id) { showBill(container, router, this, id); },
+        .toggleTheme = [this] { toggleTheme(); },
+        .allHotels = [this] { allHotels(); },
+        .help = [this] { Help::open(container, this); },
+        .helpOnWhatsApp = [this] { TolloraWhatsApp::open(container, this, whatsAppHelp(Ctx::of(this))); },
+        .signOut = [this] { container.notifier(authProvider).signOut(); } };
 }
 
 void AppShell::setOpening(std::optional<QString> name)

@@ -24,6 +24,8 @@ class BandBackground;
 class BottomBar;
 class BrandLoader;
 class LoaderOverlay;
+struct PaletteActions;
+struct PaletteSources;
 class PhoneHeader;
 class Rail;
 class Router;
@@ -73,10 +75,6 @@ public:
     // Goes to the back target of the current location, when it has one.
     void back();
 
-Q_SIGNALS:
-    // Ctrl+K, the search box or the search icon asked for the command palette.
-    void paletteAsked();
-
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -92,6 +90,8 @@ private:
     void followHotel(const std::optional<QString> &hotelId);
     void heard(const LiveState &previous, const LiveState &next);
     void palette();
+    PaletteSources paletteSources(const Me &me, const HotelSummary &open);
+    PaletteActions paletteActions();
     bool collapsedChoice();
     BarActions barActions(const Me &me, const HotelSummary &hotel);
     void setOpening(std::optional<QString> name);

@@ -7,6 +7,7 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/nav.cpp ${CMAKE_CURRENT_LIST_DIR}/nav.h
   ${CMAKE_CURRENT_LIST_DIR}/nav_parts.cpp ${CMAKE_CURRENT_LIST_DIR}/nav_parts.h
   ${CMAKE_CURRENT_LIST_DIR}/palette_item.h
+  ${CMAKE_CURRENT_LIST_DIR}/palette_items.cpp ${CMAKE_CURRENT_LIST_DIR}/palette_items.h
   ${CMAKE_CURRENT_LIST_DIR}/rail.cpp ${CMAKE_CURRENT_LIST_DIR}/rail.h
   ${CMAKE_CURRENT_LIST_DIR}/refresh_button.cpp ${CMAKE_CURRENT_LIST_DIR}/refresh_button.h
   ${CMAKE_CURRENT_LIST_DIR}/shell_page.cpp ${CMAKE_CURRENT_LIST_DIR}/shell_page.h

@@ -1,0 +1,3 @@
+#include "add_staff_request.h"
+
+const NotifierProvider<AddStaffRequest> addStaffRequestProvider;
