@@ -6,6 +6,7 @@
 #include "features/calendar/cal_focus.h"
 #include "palette_probe.h"
 #include "shell_desk.h"
+#include "shot_rows.h"
 #include "test_main.h"
 
 #include <QApplication>
@@ -19,7 +20,7 @@ struct PaletteShell : ShellDesk {
     // Whether an overlay was open when the location last changed.
     bool overlayOpenOnNavigation = false;
 
-    bool start()
+    bool start(ShotSetup setup = { .width = 1280, .height = 800 })
     {
         QJsonObject guest = bookingJson({ bookingLineJson(u"t1"_s, 1) }, u"b7"_s);
         guest.insert(u"name"_s, u"Ravi Kumar"_s);
@@ -29,7 +30,7 @@ struct PaletteShell : ShellDesk {
                 { u"freeByDate"_s, QJsonObject() } }));
         if (!open())
             return false;
-        show({ .width = 1280, .height = 800 });
+        show(setup);
         // Window shortcuts answer only in the active window.
         QApplication::setActiveWindow(app.get());
         QObject::connect(&router(), &Router::navigated, shell(),
@@ -113,6 +114,20 @@ private Q_SLOTS:
         QCOMPARE(shell.palette().selectedLabel(), u"Add rooms"_s);
         shell.palette().press(Qt::Key_Return);
         QTRY_COMPARE(shell.router().location().path(), u"/app/setup"_s);
+    }
+
+    void shots_data() { addShotRows({ 1280, 390 }); }
+
+    void shots()
+    {
+        PaletteShell shell;
+        QVERIFY(shell.start(shotRow()));
+        shell.pressCtrlK();
+        shell.desk.clock.advance(std::chrono::milliseconds(600));
+        settle();
+        QVERIFY(!saveShot(picture(shell.app.get()), shotName(u"shell-palette"_s, shotRow())).isEmpty());
+        shell.palette().type(u"add"_s);
+        QVERIFY(!saveShot(picture(shell.app.get()), shotName(u"shell-palette-add"_s, shotRow())).isEmpty());
     }
 };
 

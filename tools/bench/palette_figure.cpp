@@ -4,6 +4,7 @@
 #include "core/theme/ctx_root.h"
 #include "features/shell/command_palette/command_palette.h"
 #include "features/shell/palette_items.h"
+#include "wait.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,8 +15,11 @@
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
+
+constexpr auto entryEnds = 600ms;
 
 PaletteSources ownerSources()
 {
@@ -63,7 +67,8 @@ QList<FigureLine> measurePaletteRefilter(const RunPlan &plan)
     if (!query)
         throw std::runtime_error("the palette did not open");
     query->setText(u"r"_s);
-    QCoreApplication::processEvents();
+    // Measured once the palette's entry motion has ended.
+    runFor(entryEnds);
 
     bool takeBack = false;
     return { summarise(u"palette.refilter"_s, u"us"_s, repeat(plan, [&] {

@@ -80,12 +80,10 @@ void blurCoverage(std::vector<float> &coverage, int width, int height, qreal sig
     }
 }
 
-// The shadow's picture: the grown box with room for the blur on every side.
-QImage renderShadow(const ShadowKey &key)
+// The blurred picture of a box of `grown` device pixels with corners of `corner`, with room for
+// the blur (`margin`) on every side.
+QImage renderBlurred(const QSizeF &grown, qreal corner, qreal sigma, int margin, QRgb rgba)
 {
-    const qreal sigma = sigmaOf(key.blur) * key.ratio;
-    const int margin = int(std::ceil(3 * sigma));
-    const QSizeF grown = (key.size + QSizeF(2 * key.spread, 2 * key.spread)) * key.ratio;
     const int width = int(std::ceil(grown.width())) + 2 * margin;
     const int height = int(std::ceil(grown.height())) + 2 * margin;
 
@@ -94,10 +92,9 @@ QImage renderShadow(const ShadowKey &key)
     {
         QPainter painter(&mask);
         painter.setRenderHint(QPainter::Antialiasing);
-        const qreal radius = std::max<qreal>(key.radius + key.spread, 0) * key.ratio;
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
-        painter.drawRoundedRect(QRectF(QPointF(margin, margin), grown), radius, radius);
+        painter.drawRoundedRect(QRectF(QPointF(margin, margin), grown), corner, corner);
     }
     std::vector<float> coverage(size_t(width) * height);
     for (int y = 0; y < height; ++y) {
@@ -109,7 +106,7 @@ QImage renderShadow(const ShadowKey &key)
         blurCoverage(coverage, width, height, sigma);
 
     QImage shadow(width, height, QImage::Format_ARGB32_Premultiplied);
-    const QColor color = QColor::fromRgba(key.color);
+    const QColor color = QColor::fromRgba(rgba);
     for (int y = 0; y < height; ++y) {
         auto *line = reinterpret_cast<QRgb *>(shadow.scanLine(y));
         for (int x = 0; x < width; ++x) {
@@ -117,6 +114,52 @@ QImage renderShadow(const ShadowKey &key)
             line[x] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), alpha));
         }
     }
+    return shadow;
+}
+
+// Where the picture of `length` takes its pixels in the picture of the shorter `core`: the first
+// `cut` and the last ones as they are, the line at `cut` repeated in between.
+int sourceOf(int at, int length, int core, int cut)
+{
+    if (at < cut)
+        return at;
+    const int longer = length - core;
+    return at <= cut + longer ? cut : at - longer;
+}
+
+// The picture of `core` made `width` × `height` by repeating its middle lines.
+QImage stretched(const QImage &core, int width, int height, int cut)
+{
+    if (core.width() == width && core.height() == height)
+        return core;
+    QImage made(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(core.constScanLine(sourceOf(y, height, core.height(), cut)));
+        auto *to = reinterpret_cast<QRgb *>(made.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            to[x] = from[sourceOf(x, width, core.width(), cut)];
+    }
+    return made;
+}
+
+// The shadow's picture: the grown box with room for the blur on every side. Away from the
+// corners a blurred edge looks the same all along, so a long box is blurred as the shortest box
+// with the same corners (keeping the fraction of a pixel of its edges) and then stretched.
+QImage renderShadow(const ShadowKey &key)
+{
+    const qreal sigma = sigmaOf(key.blur) * key.ratio;
+    const int margin = int(std::ceil(3 * sigma));
+    const QSizeF grown = (key.size + QSizeF(2 * key.spread, 2 * key.spread)) * key.ratio;
+    const qreal corner = std::max<qreal>(key.radius + key.spread, 0) * key.ratio;
+    // Lines from this far in, on either side, are the same all along the edge.
+    const int cut = int(std::ceil(corner)) + 2 * margin;
+    const qreal shortest = 2 * (std::ceil(corner) + margin) + 1;
+    const auto coreLength = [shortest](qreal length) {
+        return length > shortest + 1 ? shortest + (length - std::floor(length)) : length;
+    };
+    const QSizeF core(coreLength(grown.width()), coreLength(grown.height()));
+    QImage shadow = stretched(renderBlurred(core, corner, sigma, margin, key.color),
+        int(std::ceil(grown.width())) + 2 * margin, int(std::ceil(grown.height())) + 2 * margin, cut);
     shadow.setDevicePixelRatio(key.ratio);
     return shadow;
 }
