@@ -42,8 +42,13 @@ Booking bookingNamed(const QString &name, const QString &mobile, qint64 number, 
 
 BillBrief billNumbered(const QString &number, const QString &status = u"ok"_s, double due = 0)
 {
-    return { .id = u"bill-"_s + number, .number = number, .status = status, .guestName = u"Ravi Das"_s,
-        .mobile = u"9830012345"_s, .total = 12500, .due = due };
+    return { .id = u"bill-"_s + number,
+        .number = number,
+        .status = status,
+        .guestName = u"Ravi Das"_s,
+        .mobile = u"9830012345"_s,
+        .total = 12500,
+        .due = due };
 }
 
 // Every action records its name and argument.
@@ -73,8 +78,14 @@ struct Recorder {
 
 PaletteSources sourcesFor(const HotelSummary &hotel, const Me &me)
 {
-    return { .me = me, .hotel = hotel, .upcoming = {}, .bills = {}, .lightTheme = true, .accounts = {},
-        .reports = {}, .guides = {} };
+    return { .me = me,
+        .hotel = hotel,
+        .upcoming = {},
+        .bills = {},
+        .lightTheme = true,
+        .accounts = {},
+        .reports = {},
+        .guides = {} };
 }
 
 } // namespace
@@ -92,10 +103,10 @@ private Q_SLOTS:
         sources.guides = { PaletteItem { .label = u"How to book"_s, .group = PaletteGroup::guides } };
         const QStringList expected { u"Home"_s, u"Room board"_s, u"Calendar"_s, u"Bookings"_s, u"Bills & dues"_s,
             u"Accounts"_s, u"Reports"_s, u"Hotel setup"_s, u"Staff & access"_s, u"History"_s, u"Settings"_s,
-            u"Guest documents"_s, u"Seasons and peak rates"_s, u"Add rooms"_s, u"New room type"_s,
-            u"Add season"_s, u"Add staff"_s, u"New booking"_s, u"Free rooms?"_s, u"Asha Roy · 98765 43210"_s,
-            u"Bill 345 · Ravi Das"_s, u"Switch to dark"_s, u"Switch hotel"_s, u"Help and guides"_s,
-            u"Help on WhatsApp"_s, u"Log out"_s, u"How to book"_s };
+            u"Guest documents"_s, u"Seasons and peak rates"_s, u"Add rooms"_s, u"New room type"_s, u"Add season"_s,
+            u"Add staff"_s, u"New booking"_s, u"Free rooms?"_s, u"Asha Roy · 98765 43210"_s, u"Bill 345 · Ravi Das"_s,
+            u"Switch to dark"_s, u"Switch hotel"_s, u"Help and guides"_s, u"Help on WhatsApp"_s, u"Log out"_s,
+            u"How to book"_s };
         const QList<PaletteItem> items = PaletteItems::all(Ctx(), sources, recorder.actions());
         QCOMPARE(labelsOf(items).mid(0, 12), QStringList(expected.mid(0, 12)));
         QCOMPARE(labelsOf(items).mid(12), QStringList(expected.mid(12)));
@@ -132,8 +143,8 @@ private Q_SLOTS:
         QFETCH(QStringList, absent);
         Recorder recorder;
         const HotelSummary hotel = hotelGranting(rights);
-        const QStringList shown
-            = labelsOf(PaletteItems::all(Ctx(), sourcesFor(hotel, meWith(hotel, hotels, superAdmin)), recorder.actions()));
+        const QStringList shown = labelsOf(
+            PaletteItems::all(Ctx(), sourcesFor(hotel, meWith(hotel, hotels, superAdmin)), recorder.actions()));
         for (const QString &label : present)
             QVERIFY2(shown.contains(label), qPrintable(label));
         for (const QString &label : absent)
@@ -216,8 +227,8 @@ private Q_SLOTS:
         QFETCH(Language, language);
         QFETCH(QString, hint);
         Recorder recorder;
-        const PaletteItem item
-            = PaletteItems::bill(Ctx { .language = language }, billNumbered(u"INV/25-26/12"_s, status, due), recorder.actions());
+        const PaletteItem item = PaletteItems::bill(
+            Ctx { .language = language }, billNumbered(u"INV/25-26/12"_s, status, due), recorder.actions());
         QCOMPARE(item.hint, std::optional(hint));
         item.action();
         QCOMPARE(recorder.ran, QStringList { u"bill bill-INV/25-26/12"_s });
@@ -285,8 +296,8 @@ private Q_SLOTS:
         PaletteSources sources = sourcesFor(hotel, meWith(hotel));
         sources.upcoming = { bookingNamed(u"Ravi Kumar"_s, {}, 7) };
         const PaletteActions actions = recorder.actions();
-        const QList<PaletteRow> rows = paletteRows(PaletteItems::all(Ctx(), sources, actions), {},
-            PaletteItems::typedDates(Ctx(), today, actions), u"ravi"_s);
+        const QList<PaletteRow> rows = paletteRows(
+            PaletteItems::all(Ctx(), sources, actions), {}, PaletteItems::typedDates(Ctx(), today, actions), u"ravi"_s);
         QCOMPARE(labelsOf(rows), QStringList { u"Ravi Kumar · —"_s });
     }
 
@@ -312,9 +323,9 @@ private Q_SLOTS:
                 item.action();
         }
         QCOMPARE(recorder.ran,
-            (QStringList { u"setup %1"_s.arg(int(SetupAskKind::seasons)), u"setup %1"_s.arg(int(SetupAskKind::addRooms)),
-                u"setup %1"_s.arg(int(SetupAskKind::newType)), u"setup %1"_s.arg(int(SetupAskKind::newSeason)),
-                u"addStaff"_s, u"freeRooms none"_s }));
+            (QStringList { u"setup %1"_s.arg(int(SetupAskKind::seasons)),
+                u"setup %1"_s.arg(int(SetupAskKind::addRooms)), u"setup %1"_s.arg(int(SetupAskKind::newType)),
+                u"setup %1"_s.arg(int(SetupAskKind::newSeason)), u"addStaff"_s, u"freeRooms none"_s }));
     }
 };
 

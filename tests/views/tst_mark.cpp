@@ -177,6 +177,29 @@ private Q_SLOTS:
         QVERIFY(shadeCentreX(render(MarkPainter(1, 1, -0.22, false))) > straight + 6);
     }
 
+    // Every pixel a swing changes lies in the swing area, which is far smaller than the mark.
+    void theSwingAreaHoldsEverythingTheSwingChanges()
+    {
+        const QRect area = MarkPainter::swingArea(QSizeF(side, side), 0.22).toAlignedRect();
+        const QImage straight = render(MarkPainter(1, 1, 0, false));
+        QRect changed;
+        for (const double swing : { -0.22, -0.11, 0.11, 0.22 }) {
+            const QImage turned = render(MarkPainter(1, 1, swing, false));
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x)
+                    if (turned.pixel(x, y) != straight.pixel(x, y))
+                        changed |= QRect(x, y, 1, 1);
+        }
+        QVERIFY(!changed.isEmpty());
+        QVERIFY2(area.contains(changed),
+            qPrintable(QStringLiteral("%1,%2 %3x%4")
+                           .arg(changed.x())
+                           .arg(changed.y())
+                           .arg(changed.width())
+                           .arg(changed.height())));
+        QVERIFY(area.width() * area.height() < side * side / 3);
+    }
+
     void shouldRepaintWhenAnyFieldDiffers()
     {
         const MarkPainter mark(0.5, 1, 0, false);

@@ -85,7 +85,8 @@ private Q_SLOTS:
         QTRY_VERIFY(shell.desk.container.read(bookingListProvider(BookingListKey { u"upcoming"_s, {} })).hasValue());
         shell.pressCtrlK();
         shell.palette().type(u"ravi"_s);
-        QVERIFY2(shell.palette().selectedLabel().startsWith(u"Ravi Kumar · "), qPrintable(shell.palette().selectedLabel()));
+        QVERIFY2(
+            shell.palette().selectedLabel().startsWith(u"Ravi Kumar · "), qPrintable(shell.palette().selectedLabel()));
         shell.palette().press(Qt::Key_Return);
         QTRY_COMPARE(shell.router().location().path(), u"/app/bookings"_s);
         QCOMPARE(shell.desk.container.read(selectedBookingProvider), std::optional(u"b7"_s));

@@ -36,16 +36,20 @@ PaletteSources ownerSources()
         sources.upcoming.append(Booking::fromJson(json));
     }
     for (int n = 1; n <= 200; ++n)
-        sources.bills.append({ .id = u"bill%1"_s.arg(n), .number = u"INV/25-26/%1"_s.arg(n), .status = u"ok"_s,
-            .guestName = u"Guest %1 Das"_s.arg(n), .mobile = u"98300%1"_s.arg(n, 5, 10, QChar(u'0')),
-            .total = 1200.0 * n, .due = n % 3 ? 0 : 500 });
+        sources.bills.append({ .id = u"bill%1"_s.arg(n),
+            .number = u"INV/25-26/%1"_s.arg(n),
+            .status = u"ok"_s,
+            .guestName = u"Guest %1 Das"_s.arg(n),
+            .mobile = u"98300%1"_s.arg(n, 5, 10, QChar(u'0')),
+            .total = 1200.0 * n,
+            .due = n % 3 ? 0 : 500 });
     return sources;
 }
 
 void type(QLineEdit *query, bool takeBack)
 {
-    QKeyEvent press(QEvent::KeyPress, takeBack ? Qt::Key_Backspace : Qt::Key_A, Qt::NoModifier,
-        takeBack ? QString() : u"a"_s);
+    QKeyEvent press(
+        QEvent::KeyPress, takeBack ? Qt::Key_Backspace : Qt::Key_A, Qt::NoModifier, takeBack ? QString() : u"a"_s);
     QCoreApplication::sendEvent(query, &press);
     QCoreApplication::processEvents();
 }

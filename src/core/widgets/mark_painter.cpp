@@ -23,6 +23,7 @@ const QRectF layerBounds(60, 60, 1180, 1180);
 const QPointF discCenter(628, 632);
 constexpr double discRadius = 488;
 const QPointF roofApex(584, 318);
+const QPointF cordEnd(584, 384);
 const QPointF crestCenter(1066, 561);
 
 constexpr double roofWidth = 54;
@@ -86,6 +87,13 @@ QPainterPath polyline(std::initializer_list<QPointF> points)
     return path;
 }
 
+QPainterPath ellipse(QPointF center, double rx, double ry)
+{
+    QPainterPath path;
+    path.addEllipse(center, rx, ry);
+    return path;
+}
+
 QColor argb(QRgb value) { return QColor::fromRgba(value); }
 
 void fillRoundedRect(QPainter &canvas, const QRectF &rect, double radius, const QBrush &brush)
@@ -113,6 +121,7 @@ struct MarkPainter::Shared {
     QRadialGradient light = radial({ 584, 432 }, 330, { { 0, argb(0x8CFDE9A0) }, { 1, argb(0x00FDE9A0) } });
     QPainterPath lightPath = polygon({ { 528, 432 }, { 640, 432 }, { 790, 560 }, { 380, 560 } });
     QPainterPath dome = makeDome();
+    QPainterPath rim = ellipse({ 584, 430 }, 116 / 2.0, 22 / 2.0);
     QPainterPath roof = polyline({ { 262, 494 }, { 584, 286 }, { 902, 494 } });
     QLinearGradient wall = linear({ 0, 500 }, { 0, 852 }, { { 0, Qt::white }, { 1, argb(0xFFB9D7FB) } });
     QLinearGradient head = linear({ 0, 520 }, { 0, 616 }, { { 0, argb(0xFF1E90F7) }, { 1, argb(0xFF0A5ED6) } });
@@ -271,6 +280,26 @@ MarkPainter::Windows MarkPainter::windows() const
     return { value(0), value(1), value(2), value(3), value(4), value(5), value(6), value(7), value(8) };
 }
 
+QRectF MarkPainter::swingArea(const QSizeF &size, double maxSwing)
+{
+    const Shared &s = shared();
+    QPainterPath lamp = s.dome.united(s.rim);
+    lamp.addRect(QRectF(roofApex.x() - cordWidth / 2, roofApex.y(), cordWidth, cordEnd.y() - roofApex.y()));
+    // The light stays inside the interior; the lamp sweeps its arc, sampled finely enough that
+    // the arc between two samples bulges by far less than a pixel.
+    QRectF area = s.interiorPath.boundingRect();
+    constexpr int steps = 8;
+    for (int step = -steps; step <= steps; ++step) {
+        QTransform turn;
+        turn.translate(roofApex.x(), roofApex.y());
+        turn.rotateRadians(maxSwing * step / steps);
+        turn.translate(-roofApex.x(), -roofApex.y());
+        area |= turn.map(lamp).boundingRect();
+    }
+    const double scale = size.width() / designSide;
+    return { (area.topLeft() - QPointF(designOrigin, designOrigin)) * scale, area.size() * scale };
+}
+
 void MarkPainter::paint(QPainter &painter, const QSizeF &size) const
 {
     if (m_opacity <= 0)
@@ -347,11 +376,9 @@ void MarkPainter::paintLight(QPainter &canvas, double h) const
             if (m_swing != 0)
                 turnAboutApex(layer);
             layer.setPen(QPen(argb(0xFFDCE9FB), cordWidth, Qt::SolidLine, Qt::FlatCap));
-            layer.drawLine(roofApex, QPointF(584, 384));
+            layer.drawLine(roofApex, cordEnd);
             layer.fillPath(s.dome, argb(0xFFFD8A1E));
-            QPainterPath rim;
-            rim.addEllipse(QPointF(584, 430), 116 / 2.0, 22 / 2.0);
-            layer.fillPath(rim, argb(0xFFFDE9A0));
+            layer.fillPath(s.rim, argb(0xFFFDE9A0));
             layer.restore();
         },
         h);

@@ -2,6 +2,7 @@
 // The brand mark: a blue disc with a house, a bed and a hanging lamp, an orange ribbon and arm,
 // and a crest at the upper right, built up part by part as `progress` runs from 0 to 1.
 
+#include <QRectF>
 #include <QSizeF>
 
 #include <functional>
@@ -20,6 +21,9 @@ public:
     // Draws into the square of side `size.width()` at the painter's origin; the height is ignored.
     void paint(QPainter &painter, const QSizeF &size) const;
     bool shouldRepaint(const MarkPainter &old) const;
+    // Where a swing of the lamp up to `maxSwing` either way changes the complete mark drawn in a
+    // square of side `size.width()`: the lamp's arc and the light inside the house.
+    static QRectF swingArea(const QSizeF &size, double maxSwing);
 
 private:
     struct Shared;

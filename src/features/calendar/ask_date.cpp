@@ -15,17 +15,16 @@ const QStringList todayWords { u"today"_s, u"tonight"_s, u"aaj"_s, u"আজ"_s, 
 const QStringList tomorrowWords { u"tomorrow"_s, u"kal"_s, u"kaal"_s, u"কাল"_s, u"আগামীকাল"_s };
 
 // English first, then Bengali; January first in each.
-const std::array<QStringList, 2> monthNames { QStringList { u"jan"_s, u"feb"_s, u"mar"_s, u"apr"_s, u"may"_s,
-                                                  u"jun"_s, u"jul"_s, u"aug"_s, u"sep"_s, u"oct"_s, u"nov"_s,
-                                                  u"dec"_s },
-    QStringList { u"জানু"_s, u"ফেব্রু"_s, u"মার্চ"_s, u"এপ্রি"_s, u"মে"_s, u"জুন"_s, u"জুলা"_s, u"আগ"_s, u"সেপ্টে"_s,
-        u"অক্টো"_s, u"নভে"_s, u"ডিসে"_s } };
+const std::array<QStringList, 2> monthNames { QStringList { u"jan"_s, u"feb"_s, u"mar"_s, u"apr"_s, u"may"_s, u"jun"_s,
+                                                  u"jul"_s, u"aug"_s, u"sep"_s, u"oct"_s, u"nov"_s, u"dec"_s },
+    QStringList { u"জানু"_s, u"ফেব্রু"_s, u"মার্চ"_s, u"এপ্রি"_s, u"মে"_s, u"জুন"_s, u"জুলা"_s, u"আগ"_s, u"সেপ্টে"_s, u"অক্টো"_s,
+        u"নভে"_s, u"ডিসে"_s } };
 
 // Sunday first.
-const QStringList englishWeekdays { u"sunday"_s, u"monday"_s, u"tuesday"_s, u"wednesday"_s, u"thursday"_s,
-    u"friday"_s, u"saturday"_s };
-const QStringList bengaliWeekdays { u"রবিবার"_s, u"সোমবার"_s, u"মঙ্গলবার"_s, u"বুধবার"_s, u"বৃহস্পতিবার"_s,
-    u"শুক্রবার"_s, u"শনিবার"_s };
+const QStringList englishWeekdays { u"sunday"_s, u"monday"_s, u"tuesday"_s, u"wednesday"_s, u"thursday"_s, u"friday"_s,
+    u"saturday"_s };
+const QStringList bengaliWeekdays { u"রবিবার"_s, u"সোমবার"_s, u"মঙ্গলবার"_s, u"বুধবার"_s, u"বৃহস্পতিবার"_s, u"শুক্রবার"_s,
+    u"শনিবার"_s };
 
 // A run of digits, as written.
 struct Number {
@@ -75,7 +74,8 @@ std::optional<int> weekdayNamed(const QString &text)
 {
     if (text.size() < 2)
         return std::nullopt;
-    for (const auto &[names, bengali] : { std::pair { &englishWeekdays, false }, std::pair { &bengaliWeekdays, true } }) {
+    for (const auto &[names, bengali] :
+        { std::pair { &englishWeekdays, false }, std::pair { &bengaliWeekdays, true } }) {
         for (int index = 0; index < names->size(); ++index) {
             if (names->at(index).startsWith(text) && (text.size() >= 3 || bengali))
                 return index;

@@ -14,8 +14,12 @@ namespace {
 
 PaletteItem item(QString label, QString icon, int group, std::function<void()> action, QString keywords = {})
 {
-    return { .label = std::move(label), .icon = std::move(icon), .action = std::move(action), .group = group,
-        .hint = std::nullopt, .keywords = std::move(keywords) };
+    return { .label = std::move(label),
+        .icon = std::move(icon),
+        .action = std::move(action),
+        .group = group,
+        .hint = std::nullopt,
+        .keywords = std::move(keywords) };
 }
 
 // "98765 43210" for ten characters, "—" for none, any other as stored.
@@ -55,7 +59,7 @@ QList<PaletteItem> setupActions(const Ctx &ctx, const HotelSummary &hotel, const
         u"season seasons peak puja christmas holiday rates সিজন পিক পুজো ছুটি ভাড়া"_s) };
     if (hotel.can(u"setup.rooms_rates"_s)) {
         items << item(tr2(ctx, u"Add rooms"_s, u"রুম যোগ করুন"_s), u"add_home"_s, PaletteGroup::actions,
-                     setup(SetupAskKind::addRooms))
+            setup(SetupAskKind::addRooms))
               << item(tr2(ctx, u"New room type"_s, u"নতুন রুমের ধরন"_s), u"bed"_s, PaletteGroup::actions,
                      setup(SetupAskKind::newType))
               << item(tr2(ctx, u"Add season"_s, u"সিজন যোগ করুন"_s), u"landscape"_s, PaletteGroup::actions,
@@ -68,11 +72,12 @@ QList<PaletteItem> deskActions(const Ctx &ctx, const HotelSummary &hotel, const 
 {
     QList<PaletteItem> items;
     if (hotel.can(u"team.manage"_s))
-        items << item(tr2(ctx, u"Add staff"_s, u"স্টাফ যোগ করুন"_s), u"person_add"_s, PaletteGroup::actions,
-            actions.addStaff);
+        items << item(
+            tr2(ctx, u"Add staff"_s, u"স্টাফ যোগ করুন"_s), u"person_add"_s, PaletteGroup::actions, actions.addStaff);
     if (hotel.can(u"booking.create"_s))
         items << item(tr2(ctx, u"New booking"_s, u"নতুন বুকিং"_s), u"add"_s, PaletteGroup::actions, actions.newBooking);
-    items << item(tr2(ctx, u"Free rooms?"_s, u"রুম খালি?"_s), u"event_available"_s, PaletteGroup::actions,
+    items << item(
+        tr2(ctx, u"Free rooms?"_s, u"রুম খালি?"_s), u"event_available"_s, PaletteGroup::actions,
         [freeRooms = actions.freeRooms] { freeRooms(std::nullopt); },
         u"free rooms vacancy available empty date calendar খালি রুম ফাঁকা তারিখ ক্যালেন্ডার"_s);
     return items;
@@ -90,17 +95,17 @@ QList<PaletteItem> found(const Ctx &ctx, const PaletteSources &sources, const Pa
 
 QList<PaletteItem> appActions(const Ctx &ctx, const Me &me, bool lightTheme, const PaletteActions &actions)
 {
-    QList<PaletteItem> items { lightTheme
-            ? item(tr2(ctx, u"Switch to dark"_s, u"ডার্কে যান"_s), u"dark_mode"_s, PaletteGroup::actions, actions.toggleTheme)
-            : item(tr2(ctx, u"Switch to light"_s, u"লাইটে যান"_s), u"light_mode"_s, PaletteGroup::actions,
-                actions.toggleTheme) };
+    QList<PaletteItem> items { lightTheme ? item(tr2(ctx, u"Switch to dark"_s, u"ডার্কে যান"_s), u"dark_mode"_s,
+                                   PaletteGroup::actions, actions.toggleTheme)
+                                          : item(tr2(ctx, u"Switch to light"_s, u"লাইটে যান"_s), u"light_mode"_s,
+                                              PaletteGroup::actions, actions.toggleTheme) };
     if (me.hotels().size() >= 2 || me.user().isSuperAdmin())
-        items << item(tr2(ctx, u"Switch hotel"_s, u"হোটেল বদলান"_s), u"swap_horiz"_s, PaletteGroup::actions,
-            actions.allHotels);
+        items << item(
+            tr2(ctx, u"Switch hotel"_s, u"হোটেল বদলান"_s), u"swap_horiz"_s, PaletteGroup::actions, actions.allHotels);
     items << item(tr2(ctx, u"Help and guides"_s, u"সাহায্য ও গাইড"_s), u"menu_book"_s, PaletteGroup::actions,
-                 actions.help, u"help guide guides tutorial how সাহায্য গাইড কীভাবে"_s)
-          << item(tr2(ctx, u"Help on WhatsApp"_s, u"হোয়াটসঅ্যাপে সাহায্য"_s), u"support_agent"_s,
-                 PaletteGroup::actions, actions.helpOnWhatsApp)
+        actions.help, u"help guide guides tutorial how সাহায্য গাইড কীভাবে"_s)
+          << item(tr2(ctx, u"Help on WhatsApp"_s, u"হোয়াটসঅ্যাপে সাহায্য"_s), u"support_agent"_s, PaletteGroup::actions,
+                 actions.helpOnWhatsApp)
           << item(tr2(ctx, u"Log out"_s, u"লগ-আউট"_s), u"logout"_s, PaletteGroup::actions, actions.signOut);
     return items;
 }
@@ -128,8 +133,9 @@ PaletteItem bill(const Ctx &ctx, const BillBrief &bill, const PaletteActions &ac
     const std::optional<qint64> serial = serialOf(bill.number);
     const QString serialLatin = serial ? QString::number(*serial) : QString();
     const QString serialShown = serial ? L10nX::n(ctx, double(*serial)) : QString();
-    PaletteItem made = item(tr2(ctx, u"Bill "_s, u"বিল "_s) % bill.number % u" · " % bill.guestName, u"receipt_long"_s,
-        PaletteGroup::found, [show = actions.showBill, id = bill.id] { show(id); },
+    PaletteItem made = item(
+        tr2(ctx, u"Bill "_s, u"বিল "_s) % bill.number % u" · " % bill.guestName, u"receipt_long"_s, PaletteGroup::found,
+        [show = actions.showBill, id = bill.id] { show(id); },
         u"bill "_s % serialLatin % u" বিল " % serialShown % u' ' % bill.number % u' ' % bill.mobile);
     QString hint = L10nX::money(ctx, bill.total);
     if (bill.status == u"cancelled")

@@ -12,8 +12,8 @@ BrandLoopView::BrandLoopView(qreal side, QWidget *parent)
     , squareSide(side)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    // The square paints only itself, over whatever lies below it.
-    loop.onFrame([this] { update(); });
+    // A frame repaints only what it changes, over whatever lies below it.
+    loop.onFrame([this] { update(frameArea().translated(squareOrigin()).toAlignedRect().adjusted(-1, -1, 1, 1)); });
 }
 
 QSize BrandLoopView::sizeHint() const
@@ -46,7 +46,9 @@ void BrandLoopView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    // A square given more room than it asks for stays centred in it.
-    painter.translate((width() - squareSide) / 2, (height() - squareSide) / 2);
+    painter.translate(squareOrigin());
     paintSquare(painter);
 }
+
+// A square given more room than it asks for stays centred in it.
+QPointF BrandLoopView::squareOrigin() const { return { (width() - squareSide) / 2, (height() - squareSide) / 2 }; }

@@ -24,6 +24,9 @@ protected:
     virtual void followMotion(bool reduceMotion) = 0;
     // Paints the picture into the square (0, 0) to (side, side).
     virtual void paintSquare(QPainter &painter) const = 0;
+    // What a frame of the loop changes, in the square's coordinates; the whole square unless the
+    // picture knows better.
+    virtual QRectF frameArea() const { return { 0, 0, squareSide, squareSide }; }
 
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -33,5 +36,7 @@ protected:
     ResumableLoop loop;
 
 private:
+    QPointF squareOrigin() const;
+
     qreal squareSide;
 };

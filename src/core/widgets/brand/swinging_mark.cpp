@@ -44,3 +44,5 @@ void SwingingMark::paintSquare(QPainter &painter) const
 {
     MarkPainter(1, 1, swingAt(controllerValue()), false).paint(painter, QSizeF(side(), side()));
 }
+
+QRectF SwingingMark::frameArea() const { return MarkPainter::swingArea(QSizeF(side(), side()), maxSwing); }

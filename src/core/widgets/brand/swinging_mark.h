@@ -22,4 +22,5 @@ public:
 protected:
     void followMotion(bool reduceMotion) override;
     void paintSquare(QPainter &painter) const override;
+    QRectF frameArea() const override;
 };
