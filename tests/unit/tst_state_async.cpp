@@ -1,6 +1,8 @@
 #include "core/async/sleep.h"
 #include "core/state/provider_container.h"
+#include "core/state/settled_value.h"
 #include "fake_clock.h"
+#include "task_outcome.h"
 #include "test_main.h"
 
 #include <stdexcept>
@@ -199,6 +201,43 @@ private Q_SLOTS:
         container.flush();
         QCOMPARE(reads.started, 1);
         container.read(queryProvider);
+        QCOMPARE(reads.started, 2);
+    }
+
+    // An auto-disposed value awaited from outside stays held until it answers.
+    void settledValueWaitsForTheAnswerOfAnUnwatchedValue()
+    {
+        FakeClock clock;
+        ProviderContainer container;
+        auto awaited = settledValue(container, droppableProvider);
+        container.flush();
+        clock.advance(100ms);
+        QVERIFY(finishes(awaited));
+        const std::optional<AsyncValue<QString>> settled = valueOf(awaited);
+        QVERIFY(settled);
+        QCOMPARE(settled->value(), QStringLiteral("answer"));
+        QCOMPARE(reads.started, 1);
+    }
+
+    void settledValueGivesAFailureOrALoadedValueAtOnce()
+    {
+        FakeClock clock;
+        ProviderContainer container;
+        failReads = true;
+        auto failed = settledValue(container, queryProvider);
+        clock.advance(100ms);
+        QVERIFY(finishes(failed));
+        const std::optional<AsyncValue<QString>> refused = valueOf(failed);
+        QVERIFY(refused && refused->hasError());
+
+        failReads = false;
+        container.invalidate(queryProvider);
+        container.read(queryProvider);
+        clock.advance(100ms);
+        auto loaded = settledValue(container, queryProvider);
+        QVERIFY(finishes(loaded));
+        const std::optional<AsyncValue<QString>> known = valueOf(loaded);
+        QVERIFY(known && known->hasValue());
         QCOMPARE(reads.started, 2);
     }
 
