@@ -169,7 +169,12 @@ void OverlayEntry::place()
         rim->cover(at);
         rim->setVisible(inSight);
     }
-    update();
+    // The barrier stays as it is: only where the card and its shadow were and are now changes.
+    const QRect card = resting.translated(0, qRound(dragOffset));
+    const OverlayLook look = Overlay::lookOf(options, this);
+    update(QRegion(Paint::boxShadowReach(placedCard, look.shadow).toAlignedRect())
+        | QRegion(Paint::boxShadowReach(card, look.shadow).toAlignedRect()) | QRegion(placedCard | card));
+    placedCard = card;
 }
 
 int OverlayEntry::panelHeightAt(int width) const

@@ -83,6 +83,8 @@ private:
     QPointer<QWidget> panelWidget;
     QPointer<QWidget> focusBefore;
     QRect resting;
+    // Where the card was last placed, dragged or not; what a new place repaints beside the new one.
+    QRect placedCard;
     int sheetLimit = 0;
     QPixmap picture;
     // How far in the panel is: 0 out of sight, 1 at rest.

@@ -195,4 +195,10 @@ void paintBoxShadow(QPainter &painter, const QRectF &box, qreal radius, const Bo
     painter.drawImage(origin, picture);
 }
 
+QRectF boxShadowReach(const QRectF &box, const BoxShadow &shadow)
+{
+    const qreal reach = shadow.spread + std::ceil(3 * sigmaOf(shadow.blur));
+    return box.adjusted(-reach, -reach, reach, reach).translated(shadow.offset);
+}
+
 } // namespace Paint

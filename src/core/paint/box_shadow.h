@@ -23,5 +23,7 @@ struct BoxShadow {
 // is painted next. The blurred picture is cached by size, radius, blur, spread, colour and device
 // pixel ratio, so moving a box or repainting it costs one image draw.
 void paintBoxShadow(QPainter &painter, const QRectF &box, qreal radius, const BoxShadow &shadow);
+// Everything the shadow of `box` can paint.
+QRectF boxShadowReach(const QRectF &box, const BoxShadow &shadow);
 
 } // namespace Paint
