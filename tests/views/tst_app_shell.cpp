@@ -240,6 +240,35 @@ private Q_SLOTS:
         QCOMPARE(phone.router().location().path(), u"/app/settings"_s);
     }
 
+    void theLastItemsFitAWindowEightHundredHigh_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<Language>("language");
+        for (int width : { 1280, 800 })
+            for (Language language : { Language::En, Language::Bn })
+                QTest::addRow("%d %s", width, language == Language::Bn ? "bn" : "en") << width << language;
+    }
+    void theLastItemsFitAWindowEightHundredHigh()
+    {
+        QFETCH(int, width);
+        QFETCH(Language, language);
+        ShellDesk shell;
+        QVERIFY(shell.open());
+        shell.show({ .width = width, .height = 800, .language = language });
+        QTRY_VERIFY(shell.shell()->coachShown());
+        ShellDesk::settle();
+        QList<QWidget *> lasts;
+        if (width >= 1024)
+            lasts << shell.shell()->sidebar()->items().last() << shell.app->findChild<QWidget *>(u"nav-collapse"_s);
+        else
+            lasts << shell.shell()->rail()->findChild<QWidget *>(u"rail-history"_s)
+                  << shell.shell()->rail()->findChild<QWidget *>(u"rail-settings"_s);
+        for (QWidget *last : lasts) {
+            QVERIFY(last && last->isVisible());
+            QCOMPARE(last->visibleRegion().boundingRect(), last->rect());
+        }
+    }
+
     void theSetupCoachPointsAtTheSetupOfARoomlessHotel()
     {
         ShellDesk shell;
