@@ -10,6 +10,8 @@
 #include "core/routing/router.h"
 #include "core/routing/router_view.h"
 #include "core/layout/page_placeholder.h"
+#include "core/theme/ctx.h"
+#include "core/widgets/band/band_background.h"
 #include "core/widgets/brand/brand_loader.h"
 #include "core/widgets/brand/loader_overlay.h"
 #include "fake_hub.h"
@@ -238,6 +240,33 @@ private Q_SLOTS:
         QVERIFY(tabs.last()->isHighlighted());
         phone.shell()->back();
         QCOMPARE(phone.router().location().path(), u"/app/settings"_s);
+    }
+
+    void theBandShowsBehindThePageToItsLeastHeight_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("least");
+        QTest::newRow("desktop") << 1280 << 290;
+        QTest::newRow("tablet") << 800 << 290;
+        QTest::newRow("phone") << 390 << 250;
+    }
+    void theBandShowsBehindThePageToItsLeastHeight()
+    {
+        QFETCH(int, width);
+        QFETCH(int, least);
+        ShellDesk shell;
+        QVERIFY(shell.open());
+        shell.show({ .width = width });
+        ShellDesk::settle();
+        auto *band = shell.shell()->findChild<BandBackground *>();
+        QVERIFY(band);
+        QCOMPARE(band->bandHeight(), least);
+        const QImage shown = picture(shell.app.get());
+        const QPoint origin = band->mapTo(shell.app.get(), QPoint());
+        const int middle = origin.x() + band->width() / 2;
+        const QColor page = Ctx::of(band).colors.page;
+        QVERIFY(shown.pixelColor(middle, origin.y() + least - 10) != page);
+        QCOMPARE(shown.pixelColor(middle, origin.y() + least + 10), page);
     }
 
     void theLastItemsFitAWindowEightHundredHigh_data()
