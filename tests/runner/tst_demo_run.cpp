@@ -10,15 +10,22 @@
 #include "core/settings/settings_file_prefs.h"
 #include "core/widgets/controls/painted_control.h"
 #include "core/widgets/controls/pill.h"
+#include "core/widgets/pressable.h"
+#include "core/layout/page_placeholder.h"
 #include "demo_process.h"
 #include "fake_plugins.h"
 #include "features/hotels/choose_hotel_screen.h"
+#include "features/shell/app_shell.h"
+#include "features/shell/bottom_bar.h"
+#include "features/shell/rail.h"
+#include "features/shell/sidebar.h"
 #include "features/not_added/not_added_screen.h"
 #include "features/signin/sign_in_screen.h"
 #include "features/splash/splash_screen.h"
 #include "shoot.h"
 #include "test_main.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSettings>
@@ -102,12 +109,69 @@ bool isShown(const QWidget *root, const QString &objectName)
     return found && found->isVisible();
 }
 
+// The first interface under `root` that screen readers hear as `name` in `role`, depth first.
+QAccessibleInterface *heard(QAccessibleInterface *root, const QString &name, QAccessible::Role role)
+{
+    if (!root || root->state().invisible)
+        return nullptr;
+    if (root->role() == role && root->text(QAccessible::Name) == name)
+        return root;
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QAccessibleInterface *found = heard(root->child(i), name, role))
+            return found;
+    }
+    return nullptr;
+}
+
+// The page shown inside the shell's frame.
+PagePlaceholder *innerPage(const QWidget *shell)
+{
+    const auto *pages = shell->findChild<PageStack *>();
+    return pages ? dynamic_cast<PagePlaceholder *>(pages->top()) : nullptr;
+}
+
 // Nothing a previous case (or run) left in the preferences reaches this one.
 void forgetPreferences()
 {
     QSettings stored(SettingsFilePrefs::defaultPath(), QSettings::IniFormat);
     stored.clear();
     stored.sync();
+}
+
+// The splash, the sign-in screen, then test sign-in as `email`; pictures named after `row`.
+void signInByTest(DeskWindow &desk, const QString &email, const QString &row)
+{
+    QTRY_VERIFY(desk.framed);
+    QVERIFY(QTest::qWaitForWindowExposed(&desk.window));
+    QVERIFY(desk.app());
+
+    // 1. The splash, then the sign-in screen once its run has ended.
+    QCOMPARE(desk.path(), u"/"_s);
+    QVERIFY(qobject_cast<SplashScreen *>(desk.top()));
+    QVERIFY(desk.shot(row + u"-splash"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(desk.path(), u"/signin"_s, splashWaitMs);
+    QTRY_VERIFY(qobject_cast<SignInScreen *>(desk.top()));
+    // The restore looked in this case's own keychain, which holds nothing.
+    QVERIFY(desk.secureStorage->calls.contains(u"read "_s + QString::fromLatin1(TokenStore::refreshKey)));
+    QVERIFY(desk.storedRefresh().isEmpty());
+
+    // 2. Test sign-in, offered once the service's options say so.
+    PaintedControl *devButton = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((devButton = buttonNamed(desk.top(), testSignIn)), answerWaitMs);
+    QVERIFY(desk.shot(row + u"-signin"_s));
+    QTest::mouseClick(devButton, Qt::LeftButton);
+
+    QLineEdit *emailField = nullptr;
+    QTRY_VERIFY((emailField = desk.window.findChild<QLineEdit *>(u"dev-email"_s)) && emailField->isVisible());
+    emailField->clear();
+    QTest::keyClicks(emailField, email);
+    QCOMPARE(emailField->text(), email);
+    const auto *sheet = desk.window.findChild<QWidget *>(u"dev-sign-in"_s);
+    QVERIFY(sheet);
+    PaintedControl *confirm = nullptr;
+    QTRY_VERIFY((confirm = buttonNamed(sheet, testSignIn)));
+    QVERIFY(desk.shot(row + u"-sheet"_s));
+    QTest::mouseClick(confirm, Qt::LeftButton);
 }
 
 } // namespace
@@ -150,38 +214,9 @@ private Q_SLOTS:
         qputenv("TOLLORA_API_URL", demo.baseUrl.toString().toUtf8());
 
         DeskWindow desk;
-        QTRY_VERIFY(desk.framed);
-        QVERIFY(QTest::qWaitForWindowExposed(&desk.window));
-        QVERIFY(desk.app());
-
-        // 1. The splash, then the sign-in screen once its run has ended.
-        QCOMPARE(desk.path(), u"/"_s);
-        QVERIFY(qobject_cast<SplashScreen *>(desk.top()));
-        QVERIFY(desk.shot(row + u"-splash"_s));
-        QTRY_COMPARE_WITH_TIMEOUT(desk.path(), u"/signin"_s, splashWaitMs);
-        QTRY_VERIFY(qobject_cast<SignInScreen *>(desk.top()));
-        // The restore looked in this case's own keychain, which holds nothing.
-        QVERIFY(desk.secureStorage->calls.contains(u"read "_s + QString::fromLatin1(TokenStore::refreshKey)));
-        QVERIFY(desk.storedRefresh().isEmpty());
-
-        // 2. Test sign-in, offered once the service's options say so.
-        PaintedControl *devButton = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((devButton = buttonNamed(desk.top(), testSignIn)), answerWaitMs);
-        QVERIFY(desk.shot(row + u"-signin"_s));
-        QTest::mouseClick(devButton, Qt::LeftButton);
-
-        QLineEdit *emailField = nullptr;
-        QTRY_VERIFY((emailField = desk.window.findChild<QLineEdit *>(u"dev-email"_s)) && emailField->isVisible());
-        emailField->clear();
-        QTest::keyClicks(emailField, email);
-        QCOMPARE(emailField->text(), email);
-        const auto *sheet = desk.window.findChild<QWidget *>(u"dev-sign-in"_s);
-        QVERIFY(sheet);
-        PaintedControl *confirm = nullptr;
-        QTRY_VERIFY((confirm = buttonNamed(sheet, testSignIn)));
-        QVERIFY(desk.shot(row + u"-sheet"_s));
-        QTest::mouseClick(confirm, Qt::LeftButton);
-
+        signInByTest(desk, email, row);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE_WITH_TIMEOUT(desk.path(), landing, answerWaitMs);
         QVERIFY(!desk.storedRefresh().isEmpty());
         QWidget *screen = desk.top();
@@ -199,6 +234,62 @@ private Q_SLOTS:
         }
         QVERIFY(desk.shot(row + u"-landed"_s));
         QVERIFY(desk.urlLauncher->opened.isEmpty());
+
+        QVERIFY(demo.stop());
+    }
+    // The owner opens a sample hotel: the desktop sidebar lists both groups, every destination
+    // opens its page, and narrower windows get the rail and then the bottom bar.
+    void theOwnersHotelOpensInTheShell()
+    {
+        DemoProcess demo({ u"--data"_s, QStringLiteral(TOLLORA_DEMO_DATA) });
+        QVERIFY2(!demo.baseUrl.isEmpty(), demo.process.readAllStandardError().constData());
+        qputenv("TOLLORA_API_URL", demo.baseUrl.toString().toUtf8());
+
+        DeskWindow desk;
+        signInByTest(desk, u"ananya.sen@sagarika.in"_s, u"shell"_s);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(desk.path(), u"/hotels"_s, answerWaitMs);
+        QWidget *card = nullptr;
+        QTRY_VERIFY((card = desk.top()->findChild<QWidget *>(u"hotel-sagarika-digha"_s)) && card->isVisible());
+        QTest::mouseClick(card->findChild<Pressable *>(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(desk.path(), u"/app"_s, answerWaitMs);
+
+        AppShell *shell = nullptr;
+        QTRY_VERIFY((shell = desk.app()->findChild<AppShell *>()) && shell->sidebar()->isVisible());
+        QVERIFY(!shell->rail()->isVisible());
+        QVERIFY(!shell->bottomBar()->isVisible());
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&desk.window);
+        for (const QString &group : { u"Daily work"_s, u"Your hotel"_s })
+            QTRY_VERIFY2(heard(window, group, QAccessible::Heading), qPrintable(group));
+        QVERIFY(desk.shot(u"shell-desktop"_s));
+
+        const QList<std::pair<QString, QString>> destinations { { u"Room board"_s, u"/app/rooms"_s },
+            { u"Calendar"_s, u"/app/calendar"_s }, { u"Bookings"_s, u"/app/bookings"_s },
+            { u"Bills & dues"_s, u"/app/bills"_s }, { u"Accounts"_s, u"/app/accounts"_s },
+            { u"Reports"_s, u"/app/reports"_s }, { u"Hotel setup"_s, u"/app/setup"_s },
+            { u"Staff & access"_s, u"/app/team"_s }, { u"History"_s, u"/app/activity"_s },
+            { u"Settings"_s, u"/app/settings"_s }, { u"Home"_s, u"/app"_s } };
+        for (const auto &[label, route] : destinations) {
+            // The items are built again when the setup coach comes or goes: each is found afresh.
+            QAccessibleInterface *item = nullptr;
+            QTRY_VERIFY2((item = heard(window, label, QAccessible::Button)), qPrintable(label));
+            QVERIFY(item->actionInterface());
+            item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QTRY_COMPARE(desk.path(), route);
+            QTRY_VERIFY2(innerPage(shell) && innerPage(shell)->isVisible(), qPrintable(route));
+        }
+
+        desk.window.resize(800, 720);
+        QTRY_VERIFY(shell->rail()->isVisible());
+        QVERIFY(!shell->sidebar()->isVisible());
+        QVERIFY(!shell->bottomBar()->isVisible());
+        QVERIFY(desk.shot(u"shell-tablet"_s));
+        desk.window.resize(390, 720);
+        QTRY_VERIFY(shell->bottomBar()->isVisible());
+        QVERIFY(!shell->rail()->isVisible());
+        QVERIFY(!shell->sidebar()->isVisible());
+        QVERIFY(desk.shot(u"shell-phone"_s));
 
         QVERIFY(demo.stop());
     }

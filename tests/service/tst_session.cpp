@@ -275,6 +275,45 @@ private Q_SLOTS:
         QCOMPARE(desk.state(), AuthState(AuthSignedIn {Me::fromJson(renewed)}));
     }
 
+    // A wait under way holds the client past its container; what comes back then changes nothing.
+    void aRefreshAnsweredAfterItsSessionEndedChangesNothing()
+    {
+        SessionDesk desk;
+        desk.platform.secureStorage->values.insert(refreshKey, u"refresh0"_qs);
+        desk.service.on("POST", refreshPath, FakeAnswer::json(sessionAnswerJson()).after(1s));
+        auto session = desk.newContainer();
+        const std::shared_ptr<ApiClient> api = session->read(apiProvider);
+        auto refresh = api->refreshSession();
+        QTRY_COMPARE(desk.service.requestsTo("POST", refreshPath).size(), 1);
+        session.reset();
+        desk.platform.secureStorage->calls.clear();
+        desk.clock.advance(1s);
+        QVERIFY(finishes(refresh));
+        const auto answer = valueOf(refresh);
+        QVERIFY(answer && !answer->has_value());
+        QCOMPARE(desk.storedRefresh(), std::optional(u"refresh0"_qs));
+        QCOMPARE(desk.platform.secureStorage->calls, QStringList());
+        QVERIFY(!api->store().accessToken());
+    }
+
+    void aRefusalAnsweredAfterItsSessionEndedIsNotCured()
+    {
+        SessionDesk desk;
+        desk.platform.secureStorage->values.insert(refreshKey, u"refresh0"_qs);
+        desk.service.on("GET", u"/api/v1/me"_qs, FakeAnswer::problem(401, u"No"_qs, u"Expired"_qs, {}).after(1s));
+        desk.service.on("POST", refreshPath, FakeAnswer::json(sessionAnswerJson()));
+        auto session = desk.newContainer();
+        const std::shared_ptr<ApiClient> api = session->read(apiProvider);
+        auto me = api->get(u"/api/v1/me"_qs);
+        QTRY_COMPARE(desk.service.requestsTo("GET", u"/api/v1/me"_qs).size(), 1);
+        session.reset();
+        desk.clock.advance(1s);
+        QVERIFY(finishes(me));
+        QCOMPARE(failureAs<ApiException>(me)->status(), 401);
+        QVERIFY(desk.service.requestsTo("POST", refreshPath).isEmpty());
+        QCOMPARE(desk.storedRefresh(), std::optional(u"refresh0"_qs));
+    }
+
     void reloadMeAnsweredAfterSignOutIsDropped()
     {
         SessionDesk desk;

@@ -35,10 +35,15 @@ PlatformRegistry *pointedAt(const QUrl &base, PlatformRegistry &registry)
 }
 } // namespace
 
-SessionDesk::SessionDesk()
-    : container({platformProvider.overrideWithValue(pointedAt(service.baseUrl(), platform.registry)),
-                 sharedPrefsProvider.overrideWithValue(prefs)})
-{ }
+SessionDesk::SessionDesk() : container(overrides()) { }
+
+std::vector<Override> SessionDesk::overrides()
+{
+    return {platformProvider.overrideWithValue(pointedAt(service.baseUrl(), platform.registry)),
+            sharedPrefsProvider.overrideWithValue(prefs)};
+}
+
+std::unique_ptr<ProviderContainer> SessionDesk::newContainer() { return std::make_unique<ProviderContainer>(overrides()); }
 
 bool SessionDesk::restored()
 {

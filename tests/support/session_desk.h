@@ -30,10 +30,15 @@ struct SessionDesk {
     // Restored with nothing stored, then signed in by reloading a Me with these hotels.
     bool signedInWith(const QJsonArray &hotels);
     std::optional<QString> storedRefresh() const;
+    // Another container on the same service, keychain and preferences: one a test may end.
+    std::unique_ptr<ProviderContainer> newContainer();
 
     FakeClock clock;
     FakeService service;
     FakePlatform platform;
     std::shared_ptr<MemoryPrefs> prefs = std::make_shared<MemoryPrefs>();
     ProviderContainer container;
+
+private:
+    std::vector<Override> overrides();
 };

@@ -1,6 +1,3 @@
 tollora_test(tst_app_shell SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_app_shell.cpp LIBS tollora_entry)
 tollora_test(tst_shell_views SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_shell_views.cpp LIBS tollora_features)
 tollora_test(tst_shell_palette SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_shell_palette.cpp LIBS tollora_entry)
-# They crash when a case runs after another: a session refresh from an earlier case outlives its
-# desk. Run by hand (they pass case by case) until that is mended.
-set_tests_properties(tst_app_shell tst_shell_palette PROPERTIES DISABLED TRUE)

@@ -1,118 +1,22 @@
 // The shell on the fake service: the frame by window width, its destinations, switching hotels
 // under the loader with the live connection moving along, and other desks' actions as toasts.
 
-#include "app/tollora_app.h"
-#include "core/auth/auth_controller.h"
-#include "core/auth/current_hotel_controller.h"
 #include "core/live/live_controller.h"
-#include "core/net/token_store.h"
-#include "core/routing/page_stack.h"
-#include "core/routing/router.h"
-#include "core/routing/router_view.h"
-#include "core/layout/page_placeholder.h"
-#include "core/widgets/brand/brand_loader.h"
-#include "core/widgets/brand/loader_overlay.h"
-#include "fake_hub.h"
-#include "features/shell/app_shell.h"
+#include "core/theme/ctx.h"
+#include "core/widgets/band/band_background.h"
 #include "features/shell/bottom_bar.h"
 #include "features/shell/rail.h"
 #include "features/shell/sidebar.h"
-#include "session_desk.h"
-#include "shoot.h"
+#include "shell_desk.h"
 #include "test_main.h"
 #include "toast_texts.h"
 
 #include <QAccessible>
-#include <QJsonArray>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
-
-QJsonObject ownerHotel(const QString &id, const QString &name)
-{
-    const QJsonArray all { u"setup.rooms_rates"_s, u"accounts.view"_s, u"reports.view"_s, u"team.manage"_s,
-        u"activity.view"_s, u"booking.create"_s };
-    return { { u"id"_s, id }, { u"name"_s, name }, { u"town"_s, u"Digha"_s }, { u"roleName"_s, u"Owner"_s },
-        { u"roleKind"_s, u"Owner"_s }, { u"permissions"_s, all } };
-}
-
-QJsonObject setupJson()
-{
-    return { { u"hotel"_s, QJsonObject { { u"name"_s, u"Sagarika"_s } } }, { u"floors"_s, QJsonArray() },
-        { u"roomTypes"_s, QJsonArray() }, { u"rooms"_s, QJsonArray() }, { u"seasons"_s, QJsonArray() } };
-}
-
-// Signed in on the fake service with two hotels, h1 open, the whole program shown.
-struct ShellDesk {
-    SessionDesk desk;
-    FakeHub hub { desk.service };
-    const QJsonArray hotels { ownerHotel(u"h1"_s, u"Sagarika"_s), ownerHotel(u"h2"_s, u"Ashoka"_s) };
-    std::unique_ptr<TolloraApp> app;
-
-    bool open()
-    {
-        desk.service.on("POST", u"/api/v1/auth/refresh"_s, FakeAnswer::json(sessionAnswerJson(meJson(hotels))));
-        desk.service.on("POST", u"/api/v1/hotels/h1/open"_s, FakeAnswer::json(hotels.first().toObject()));
-        desk.service.on("GET", u"/api/v1/hotels/:id/setup"_s, FakeAnswer::json(setupJson()));
-        if (!desk.signedInWith(hotels))
-            return false;
-        desk.platform.secureStorage->values.insert(QString::fromLatin1(TokenStore::refreshKey), u"refresh1"_s);
-        auto opened = desk.hotel().open(HotelSummary::fromJson(hotels.first().toObject()));
-        return finishes(opened) && desk.container.read(currentHotelProvider);
-    }
-
-    void show(ShotSetup setup = {})
-    {
-        if (!setup.height)
-            setup.height = setup.width < 600 ? 844 : 800;
-        app = std::make_unique<TolloraApp>(desk.container);
-        showWithContext(app.get(), setup);
-        router().go(Location(u"/app"_s));
-        finishTransitions();
-    }
-
-    // Page changes fade over the app's clock; the old page stays on top until they end.
-    void finishTransitions()
-    {
-        settle();
-        desk.clock.advance(600ms);
-        settle();
-    }
-
-    static void settle()
-    {
-        for (int i = 0; i < 4; ++i) {
-            QCoreApplication::sendPostedEvents();
-            QCoreApplication::processEvents();
-        }
-    }
-
-    Router &router() { return app->routerView().router(); }
-    AppShell *shell() { return app->findChild<AppShell *>(); }
-    QString openHotel() { return desk.container.read(currentHotelProvider)->id(); }
-    HotelSummary second() { return HotelSummary::fromJson(hotels.at(1).toObject()); }
-    QString overlayMessage()
-    {
-        const auto *overlay = shell()->findChild<LoaderOverlay *>(u"opening-hotel"_s);
-        return overlay ? overlay->loader()->message() : QString();
-    }
-    FakeHubConnection *connectionFor(const QString &hotelId)
-    {
-        for (FakeHubConnection *connection : hub.connections())
-            if (connection->queryValue(u"hotel"_s) == hotelId)
-                return connection;
-        return nullptr;
-    }
-    PagePlaceholder *page()
-    {
-        QWidget *top = app->routerView().stack().top();
-        if (auto *inner = top->findChild<PageStack *>())
-            top = inner->top();
-        return dynamic_cast<PagePlaceholder *>(top);
-    }
-};
 
 QString accessibleName(QWidget *widget)
 {
@@ -185,7 +89,7 @@ private Q_SLOTS:
         shell.connectionFor(u"h1"_s)->sendChanged(
             { { u"kind"_s, u"booking"_s }, { u"by"_s, u"Desk"_s }, { u"action"_s, u"booking.checked_in"_s } });
         QTRY_COMPARE(shell.desk.container.read(liveProvider(u"h1"_s)).seq(), 2);
-        ShellDesk::settle();
+        settle();
         QVERIFY(!toastTexts(*shell.app).contains(u"Live · Desk checked guests in"_s));
     }
 
@@ -233,11 +137,67 @@ private Q_SLOTS:
         QVERIFY(phone.shell()->bottomBar()->isVisible());
         QVERIFY(!phone.shell()->rail()->isVisible());
         phone.router().go(Location(u"/app/calendar"_s));
-        ShellDesk::settle();
+        settle();
         const QList<BottomTab *> tabs = phone.shell()->bottomBar()->tabs();
         QVERIFY(tabs.last()->isHighlighted());
         phone.shell()->back();
         QCOMPARE(phone.router().location().path(), u"/app/settings"_s);
+    }
+
+    void theBandShowsBehindThePageToItsLeastHeight_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("least");
+        QTest::newRow("desktop") << 1280 << 290;
+        QTest::newRow("tablet") << 800 << 290;
+        QTest::newRow("phone") << 390 << 250;
+    }
+    void theBandShowsBehindThePageToItsLeastHeight()
+    {
+        QFETCH(int, width);
+        QFETCH(int, least);
+        ShellDesk shell;
+        QVERIFY(shell.open());
+        shell.show({ .width = width });
+        settle();
+        auto *band = shell.shell()->findChild<BandBackground *>();
+        QVERIFY(band);
+        QCOMPARE(band->bandHeight(), least);
+        const QImage shown = picture(shell.app.get());
+        const QPoint origin = band->mapTo(shell.app.get(), QPoint());
+        const int middle = origin.x() + band->width() / 2;
+        const QColor page = Ctx::of(band).colors.page;
+        QVERIFY(shown.pixelColor(middle, origin.y() + least - 10) != page);
+        QCOMPARE(shown.pixelColor(middle, origin.y() + least + 10), page);
+    }
+
+    void theLastItemsFitAWindowEightHundredHigh_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<Language>("language");
+        for (int width : { 1280, 800 })
+            for (Language language : { Language::En, Language::Bn })
+                QTest::addRow("%d %s", width, language == Language::Bn ? "bn" : "en") << width << language;
+    }
+    void theLastItemsFitAWindowEightHundredHigh()
+    {
+        QFETCH(int, width);
+        QFETCH(Language, language);
+        ShellDesk shell;
+        QVERIFY(shell.open());
+        shell.show({ .width = width, .height = 800, .language = language });
+        QTRY_VERIFY(shell.shell()->coachShown());
+        settle();
+        QList<QWidget *> lasts;
+        if (width >= 1024)
+            lasts << shell.shell()->sidebar()->items().last() << shell.app->findChild<QWidget *>(u"nav-collapse"_s);
+        else
+            lasts << shell.shell()->rail()->findChild<QWidget *>(u"rail-history"_s)
+                  << shell.shell()->rail()->findChild<QWidget *>(u"rail-settings"_s);
+        for (QWidget *last : lasts) {
+            QVERIFY(last && last->isVisible());
+            QCOMPARE(last->visibleRegion().boundingRect(), last->rect());
+        }
     }
 
     void theSetupCoachPointsAtTheSetupOfARoomlessHotel()
@@ -247,7 +207,7 @@ private Q_SLOTS:
         shell.show({ .width = 1280 });
         QTRY_VERIFY(shell.shell()->coachShown());
         shell.router().go(Location(u"/app/setup"_s));
-        ShellDesk::settle();
+        settle();
         QVERIFY(!shell.shell()->coachShown());
     }
 
@@ -272,7 +232,7 @@ private Q_SLOTS:
         const ShotSetup setup { .width = width, .height = width < 600 ? 844 : 800, .dark = dark, .language = language };
         shell.show(setup);
         QTRY_VERIFY(shell.shell()->coachShown());
-        ShellDesk::settle();
+        settle();
         QVERIFY(!saveShot(picture(shell.app.get()), shotName(u"shell"_s, setup)).isEmpty());
     }
 };

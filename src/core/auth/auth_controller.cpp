@@ -85,7 +85,7 @@ QCoro::Task<> AuthController::restore()
         unreadable = true;
     }
     // A session whose answer cannot be read is no session: forget it rather than wait forever.
-    if (unreadable)
+    if (unreadable && alive)
         co_await client->store().clear();
     if (alive && session == started)
         changeSession(std::move(next));
@@ -191,6 +191,9 @@ QCoro::Task<> AuthController::signOut()
     } catch (const std::exception &) {
         // The device signs out all the same.
     }
+    // Gone with its container, whose keychain may have gone too.
+    if (!alive)
+        co_return;
     co_await client->store().clear();
     co_await GoogleAuth::instance().signOut();
     if (alive)

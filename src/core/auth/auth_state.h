@@ -30,7 +30,7 @@ struct AuthSignedOut {
 
 using AuthState = std::variant<AuthUnknown, AuthSignedIn, AuthSignedOut>;
 
-// The signed-in user, or nullptr.
+// The signed-in user, or nullptr; it points into `state`, so keep the state, not a temporary.
 inline const Me *signedInMe(const AuthState &state)
 {
     const auto *signedIn = std::get_if<AuthSignedIn>(&state);

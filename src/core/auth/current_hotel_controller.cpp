@@ -23,7 +23,8 @@ std::optional<QString> openHotelId(const std::optional<HotelSummary> &hotel)
 
 std::optional<HotelSummary> CurrentHotelController::build(Ref &ref)
 {
-    const Me *me = signedInMe(ref.watch(authProvider));
+    const AuthState session = ref.watch(authProvider);
+    const Me *me = signedInMe(session);
     if (!me) {
         keptId.reset();
         return std::nullopt;

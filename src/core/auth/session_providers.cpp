@@ -28,6 +28,11 @@ const Provider<std::shared_ptr<ApiClient>> apiProvider([](Ref &ref) {
     auto api = std::make_shared<ApiClient>(
         AppConfig::apiUrl(), [ref] { ref.notifier(authProvider).sessionLost(); }, std::move(store));
     api->setOnRefreshed([ref](const QJsonObject &answer) { handRefreshedMeTo(ref.notifier(authProvider), answer); });
+    // A wait may hold the client past its container, whose session and keychain it must not reach.
+    ref.onDispose([client = std::weak_ptr(api)] {
+        if (const auto held = client.lock())
+            held->close();
+    });
     return api;
 });
 

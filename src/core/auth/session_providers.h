@@ -11,6 +11,7 @@ class TokenStore;
 
 // On AppConfig::apiUrl and the platform's secure storage. A 401 that cannot be cured ends the
 // session (AuthController::sessionLost); every refresh hands its "me" to AuthController::applyMe.
+// Closed when the container drops it.
 extern const Provider<std::shared_ptr<ApiClient>> apiProvider;
 // The client's token store.
 extern const Provider<TokenStore *> tokenStoreProvider;

@@ -3,6 +3,8 @@
 #include "core/format/l10n_x.h"
 #include "core/theme/ctx_root.h"
 #include "core/theme/theme.h"
+#include "core/widgets/band/band_background.h"
+#include "core/widgets/band/band_scope.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -17,6 +19,10 @@ constexpr int spacing = 8;
 QFont fontOf(TextRole role) { return textStyle(TolloraColors::light(), role).font; }
 
 int lineHeight(TextRole role) { return QFontMetrics(fontOf(role)).height(); }
+
+// The white of page headers on the band, and of their second lines.
+const QColor bandInk = Qt::white;
+const QColor bandMuted = QColor::fromRgba(0xC7FFFFFF);
 
 } // namespace
 
@@ -98,8 +104,11 @@ bool PagePlaceholder::event(QEvent *event)
 void PagePlaceholder::paintEvent(QPaintEvent *)
 {
     const TolloraColors &colors = Ctx::of(this).colors;
+    // On the shell's band the page lets the band show and writes as page headers do.
+    const bool onBand = nearestAbove<BandBackground>(this) != nullptr;
     QPainter painter(this);
-    painter.fillRect(rect(), colors.page);
+    if (!onBand)
+        painter.fillRect(rect(), colors.page);
     int top = margin;
     const auto paintLine = [&](TextRole role, const QColor &colour, const QString &text) {
         painter.setFont(fontOf(role));
@@ -109,7 +118,7 @@ void PagePlaceholder::paintEvent(QPaintEvent *)
             painter.fontMetrics().elidedText(text, Qt::ElideRight, line.width()));
         top += line.height() + spacing;
     };
-    paintLine(TextRole::TitleLarge, colors.ink, pageName);
+    paintLine(TextRole::TitleLarge, onBand ? bandInk : colors.ink, pageName);
     for (const QString &text : lines())
-        paintLine(TextRole::BodyMedium, colors.muted, text);
+        paintLine(TextRole::BodyMedium, onBand ? bandMuted : colors.muted, text);
 }

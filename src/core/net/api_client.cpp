@@ -101,6 +101,17 @@ ApiException toApi(const HttpAnswer &answer)
 
 bool isToken(const QJsonValue &value) { return value.isString() && !value.toString().isEmpty(); }
 
+// Taken before a wait, tested after it: the client is still there and its session not closed.
+class StillOpen {
+public:
+    explicit StillOpen(const ApiClient *client) : alive(client), client(client) {}
+    explicit operator bool() const { return alive && !client->isClosed(); }
+
+private:
+    Alive alive;
+    const ApiClient *client;
+};
+
 } // namespace
 
 ApiClient::ApiClient(QUrl baseUrl, std::function<void()> onSessionLost, std::unique_ptr<TokenStore> store,
@@ -111,7 +122,8 @@ ApiClient::ApiClient(QUrl baseUrl, std::function<void()> onSessionLost, std::uni
 {
 }
 
-ApiClient::~ApiClient() = default;
+// Waits that resume while the members go find the client closed.
+ApiClient::~ApiClient() { close(); }
 
 QCoro::Task<QJsonValue> ApiClient::get(QString path, QVariantMap query)
 {
@@ -174,10 +186,12 @@ QCoro::Task<HttpAnswer> ApiClient::exchange(HttpRequest request)
 {
     if (!isSafePath(request.path))
         throw ApiException(genericMessage(), std::nullopt, std::nullopt, {});
-    const Alive alive(this);
+    const StillOpen open(this);
+    if (!open)
+        co_return HttpAnswer {};
     request.bearer = tokens->accessToken();
     HttpAnswer answer = co_await transport->send(request);
-    if (answer.succeeded() || !alive)
+    if (answer.succeeded() || !open)
         co_return answer;
     co_return co_await handleFailure(std::move(request), std::move(answer));
 }
@@ -185,13 +199,13 @@ QCoro::Task<HttpAnswer> ApiClient::exchange(HttpRequest request)
 // Failures are handled one at a time, in the order they arrived.
 QCoro::Task<HttpAnswer> ApiClient::handleFailure(HttpRequest request, HttpAnswer failure)
 {
-    const Alive alive(this);
+    const StillOpen open(this);
     const auto queue = failureQueue;
     const auto turn = co_await queue->acquire();
-    if (!alive || !qualifiesForRefresh(request, failure))
+    if (!open || !qualifiesForRefresh(request, failure))
         co_return failure;
     const bool refreshed = co_await refreshSucceeded();
-    if (!alive)
+    if (!open)
         co_return failure;
     if (!refreshed) {
         if (onSessionLost)
@@ -220,12 +234,14 @@ QCoro::Task<std::optional<QJsonObject>> ApiClient::refreshSession()
 
 QCoro::Task<std::optional<QJsonObject>> ApiClient::refresh()
 {
-    const Alive alive(this);
+    const StillOpen open(this);
+    if (!open)
+        co_return std::nullopt;
     const std::optional<QString> refreshToken = co_await tokens->readRefresh();
-    if (!alive || !refreshToken || refreshToken->isEmpty())
+    if (!open || !refreshToken || refreshToken->isEmpty())
         co_return std::nullopt;
     const HttpAnswer answer = co_await transport->send(refreshRequest(*refreshToken));
-    if (!alive)
+    if (!open)
         co_return std::nullopt;
     if (!answer.status)
         throw ApiException::noAnswer();
@@ -239,7 +255,7 @@ QCoro::Task<std::optional<QJsonObject>> ApiClient::refresh()
     if (!isToken(accessToken) || !isToken(renewedToken))
         throw ApiException(genericMessage(), answer.status, std::nullopt, session);
     co_await tokens->save(accessToken.toString(), renewedToken.toString());
-    if (alive && onRefreshed)
+    if (open && onRefreshed)
         onRefreshed(session);
     co_return session;
 }

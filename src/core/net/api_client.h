@@ -25,6 +25,9 @@ struct HttpRequest;
 // retry, and ends the session when that is impossible. Nothing it sends or receives is logged.
 // A QObject without signals, so without Q_OBJECT (moc cannot read the coroutine headers): its
 // waits guard on it, and it owns the network manager it makes.
+// Callers may hold the client past the session that made it (a wait keeps it); once that session
+// has closed it, answers still under way change nothing: no token is kept or cleared, no callback
+// runs, and nothing more is sent.
 class ApiClient : public QObject {
 public:
     // Paths begin with "/" and are resolved against baseUrl; build the ones holding ids with
@@ -32,6 +35,10 @@ public:
     ApiClient(QUrl baseUrl, std::function<void()> onSessionLost, std::unique_ptr<TokenStore> store,
               QNetworkAccessManager *network = nullptr, QObject *parent = nullptr);
     ~ApiClient() override;
+
+    // The session that owns the client has ended; see above. Cannot be undone.
+    void close() { closed = true; }
+    bool isClosed() const { return closed; }
 
     TokenStore &store() const { return *tokens; }
 
@@ -81,4 +88,5 @@ private:
     // Shared with the handlers waiting in it, so it outlives the client while they finish.
     std::shared_ptr<AsyncLock> failureQueue;
     SingleFlight<std::optional<QJsonObject>> refreshing;
+    bool closed = false;
 };

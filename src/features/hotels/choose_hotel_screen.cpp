@@ -429,7 +429,8 @@ void ChooseHotelScreen::showOverlay()
 
 void ChooseHotelScreen::openAlone()
 {
-    const Me *me = signedInMe(container.read(authProvider));
+    const AuthState session = container.read(authProvider);
+    const Me *me = signedInMe(session);
     if (me && !me->user().isSuperAdmin() && me->hotels().size() == 1)
         tapped(me->hotels().first());
 }

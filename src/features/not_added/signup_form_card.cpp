@@ -45,7 +45,8 @@ constexpr int gstinLength = 15;
 
 QString sessionName(ProviderContainer &container)
 {
-    const Me *me = signedInMe(container.read(authProvider));
+    const AuthState session = container.read(authProvider);
+    const Me *me = signedInMe(session);
     return me ? me->user().name().trimmed() : QString();
 }
 
@@ -228,7 +229,8 @@ void SignupFormCard::showProof()
         proof->setText(tr2(ctx, u"Tick the terms first."_s, u"আগে শর্তে টিক দিন।"_s));
         return;
     }
-    const Me *me = signedInMe(container.read(authProvider));
+    const AuthState session = container.read(authProvider);
+    const Me *me = signedInMe(session);
     const QString name = !form.owner.trimmed().isEmpty() ? form.owner.trimmed()
         : me                                             ? me->user().displayName()
                                                          : QString();

@@ -13,16 +13,35 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int top = 14;
-constexpr int itemGap = 2;
-constexpr int labelGap = 4;
+constexpr int top = 8;
+constexpr int logoGap = 4;
+constexpr qreal pillTop = 2;
+constexpr int labelGap = 3;
+// Keeps a label clear of the coach ring's stroke.
+constexpr qreal labelSide = 5;
 constexpr qreal coachRadius = 12;
 const TextLook currentLook { .size = 11.5, .weight = QFont::DemiBold, .lineHeight = 1.2 };
 const TextLook idleLook { .size = 11.5, .weight = QFont::Medium, .lineHeight = 1.2 };
+
+// The longest first line that fits before a space, then the rest; the whole text when no
+// break helps.
+QStringList brokenInTwo(const QString &text, const TextLook &look, qreal width)
+{
+    if (look.width(text) <= width)
+        return { text };
+    for (qsizetype at = text.lastIndexOf(u' '); at > 0; at = text.lastIndexOf(u' ', at - 1)) {
+        if (look.width(text.left(at)) <= width)
+            return { text.left(at), text.mid(at + 1) };
+    }
+    const qsizetype first = text.indexOf(u' ');
+    return first > 0 ? QStringList { text.left(first), text.mid(first + 1) } : QStringList { text };
+}
 
 } // namespace
 
@@ -38,6 +57,27 @@ RailItem::RailItem(
     setTap(std::move(onTap));
     setFixedHeight(height);
     fill.onFrame([this] { update(); });
+}
+
+QStringList RailItem::labelLines() const
+{
+    // The semibold look is the wider one: a label keeps its lines when it becomes current.
+    return brokenInTwo(words(ctx()), currentLook, width() - 2 * labelSide);
+}
+
+bool RailItem::event(QEvent *event)
+{
+    if (event->type() == QEvent::Resize || contextArrived(this, event)
+        || (event->type() == CtxChangeEvent::type()
+            && static_cast<CtxChangeEvent *>(event)->what().testFlag(CtxChange::Language)))
+        fitLabel();
+    return PaintedControl::event(event);
+}
+
+void RailItem::fitLabel()
+{
+    const int lines = int(labelLines().size());
+    setFixedHeight(height + int(std::ceil((lines - 1) * currentLook.lineBox())));
 }
 
 void RailItem::setCurrent(bool current, Motion how)
@@ -56,7 +96,7 @@ void RailItem::paintEvent(QPaintEvent *)
     const Ctx &c = ctx();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF pill((width() - pillWidth) / 2, 4, pillWidth, pillHeight);
+    const QRectF pill((width() - pillWidth) / 2, pillTop, pillWidth, pillHeight);
     QPainterPath shape;
     shape.addRoundedRect(pill, pillHeight / 2, pillHeight / 2);
     paintFeedback(painter, shape, c.colors.barHover);
@@ -68,8 +108,12 @@ void RailItem::paintEvent(QPaintEvent *)
     const bool current = isCurrent();
     Icon::paint(painter, pill, current ? selectedIcon : icon, current ? QColor(Qt::white) : c.colors.barInk, iconSize);
     const TextLook &look = current ? currentLook : idleLook;
-    drawTextLine(painter, QRectF(2, pill.bottom() + labelGap, width() - 4, look.lineBox()), look, words(c),
-        current ? c.colors.ink : c.colors.barMuted, Qt::AlignHCenter, TextOverflow::ScaleDown);
+    QRectF line(labelSide, pill.bottom() + labelGap, width() - 2 * labelSide, look.lineBox());
+    for (const QString &text : labelLines()) {
+        drawTextLine(painter, line, look, text, current ? c.colors.ink : c.colors.barMuted, Qt::AlignHCenter,
+            TextOverflow::ScaleDown);
+        line.translate(0, look.lineBox());
+    }
 }
 
 Rail::Rail(std::function<void(Dest)> go, std::function<void()> help, QWidget *parent)
@@ -84,15 +128,17 @@ Rail::Rail(std::function<void(Dest)> go, std::function<void()> help, QWidget *pa
     setFixedWidth(width);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(4, top, 4, top);
-    column->setSpacing(itemGap);
+    column->setSpacing(0);
     column->addWidget(new LogoView(logoSize), 0, Qt::AlignHCenter);
-    column->addSpacing(8);
+    column->addSpacing(logoGap);
     listColumn->setContentsMargins(0, 0, 0, 0);
-    listColumn->setSpacing(itemGap);
+    listColumn->setSpacing(0);
+    // Too short a window scrolls the list; its scroll bar would take the labels' room, so it
+    // scrolls by the wheel and by moving the focus.
     QScrollArea *scroll = scrollPage(list);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(scroll, 1);
-    foot->setSpacing(itemGap);
+    foot->setSpacing(0);
     column->addLayout(foot);
 }
 

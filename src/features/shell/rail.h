@@ -23,7 +23,8 @@ public:
     static constexpr qreal pillWidth = 54;
     static constexpr qreal pillHeight = 32;
     static constexpr qreal iconSize = 20;
-    static constexpr int height = 62;
+    // One line of label; a label too wide for one takes a second line.
+    static constexpr int height = 56;
     static constexpr std::chrono::milliseconds duration { 300 };
 
     RailItem(const QString &key, Words label, QString icon, QString selectedIcon, std::function<void()> onTap,
@@ -32,14 +33,20 @@ public:
     void setCurrent(bool current, Motion how);
     bool isCurrent() const { return isSelected(); }
     QString label() const;
+    // The label as drawn: one line, or two broken at a space when one is too narrow.
+    QStringList labelLines() const;
     // What screen readers hear when it differs from the label.
     void setSpoken(Words words) { spoken = std::move(words); }
 
 protected:
     QString spokenName() const override;
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // As tall as its label's lines.
+    void fitLabel();
+
     Words words;
     Words spoken;
     QString icon;

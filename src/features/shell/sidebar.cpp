@@ -29,7 +29,10 @@ constexpr int side = 14;
 constexpr int headerHeight = 48;
 constexpr qreal logoSize = 38;
 constexpr qreal wordmarkSize = 21;
-constexpr int itemGap = 4;
+// Small enough that both groups and the side buttons fit a window 800 high.
+constexpr int itemGap = 2;
+constexpr QMargins firstHeading { 4, 6, 4, 6 };
+constexpr QMargins laterHeading { 4, 14, 4, 6 };
 constexpr int itemPadding = 12;
 constexpr int labelGap = 12;
 constexpr qreal coachRadius = 12;
@@ -294,7 +297,8 @@ void Sidebar::rebuild()
     const Ctx &ctx = Ctx::forMeasuring(this);
     const auto addGroup = [this, &ctx](const QString &key, const QString &en, const QString &bn,
                               std::initializer_list<Dest> dests) {
-        auto *heading = new SectionLabel(tr2(ctx, en, bn), { 4, 14, 4, 6 }, &TolloraColors::barMuted);
+        const QMargins padding = listColumn->count() == 0 ? firstHeading : laterHeading;
+        auto *heading = new SectionLabel(tr2(ctx, en, bn), padding, &TolloraColors::barMuted);
         heading->setObjectName(key);
         auto *line = new Divider;
         line->setObjectName(key + u"-line"_s);

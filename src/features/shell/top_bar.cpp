@@ -30,6 +30,7 @@ const QColor searchInk = QColor::fromRgba(0xC7FFFFFF);
 const TextLook searchLook { .size = 14 };
 constexpr int switcherShare = 3;
 constexpr int searchShare = 4;
+constexpr int spaceShare = 1;
 
 TopIconButton *searchButton(std::function<void()> openPalette)
 {
@@ -125,8 +126,9 @@ void TopBar::setDesktop(bool desktop)
     row->setContentsMargins(desktop ? topBarPadding : tabletBarPadding);
     searchBox->setVisible(desktop);
     searchIcon->setVisible(!desktop);
-    // On a tablet the room of the box is the flexible space before the search icon.
-    searchRoom->setVisible(true);
+    // On a tablet the room of the box is the flexible space before the search icon, one part
+    // against the switcher's three.
+    row->setStretchFactor(searchRoom, desktop ? searchShare : spaceShare);
 }
 
 bool TopBar::event(QEvent *event)
