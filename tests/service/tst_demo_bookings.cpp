@@ -1,6 +1,5 @@
-#include "core/live/hub_reader.h"
-#include "core/live/hub_uri.h"
 #include "demo_desk.h"
+#include "demo_listener.h"
 #include "demo_process.h"
 #include "features/bookings/booking_api.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_api.h"
@@ -33,24 +32,6 @@ struct BookingDesk {
 
     DemoProcess demo;
     DemoDesk desk { demo.baseUrl };
-};
-
-// A hotel's live hub as a desk hears it.
-struct Listener {
-    Listener(BookingDesk &desk, const QString &hotelId)
-        : reader(hubUri(desk.demo.baseUrl, hotelId, desk.desk.accessToken()))
-    {
-        QObject::connect(&reader, &HubReader::note, &reader, [this](const ChangedNote &note) { notes << note; });
-    }
-    bool connected()
-    {
-        auto connecting = reader.connect();
-        return finishes(connecting) && !failureOf(connecting);
-    }
-    bool heard(qsizetype count) { return QTest::qWaitFor([&] { return notes.size() >= count; }); }
-
-    HubReader reader;
-    QList<ChangedNote> notes;
 };
 
 QSet<QString> statesOf(const BoardData &board)
@@ -211,7 +192,7 @@ private Q_SLOTS:
     {
         BookingDesk desk;
         QVERIFY(desk.ready());
-        Listener lodge(desk, lodgeId);
+        DemoListener lodge(desk.demo.baseUrl, lodgeId, desk.desk.accessToken());
         QVERIFY(lodge.connected());
         BookingApi api = desk.bookings(lodgeId);
 
@@ -246,7 +227,7 @@ private Q_SLOTS:
     {
         BookingDesk desk;
         QVERIFY(desk.ready());
-        Listener town(desk, townHotelId);
+        DemoListener town(desk.demo.baseUrl, townHotelId, desk.desk.accessToken());
         QVERIFY(town.connected());
         const std::optional<BoardData> before = desk.board(townHotelId);
         QVERIFY(before);

@@ -15,7 +15,7 @@ const QString rest = QStringLiteral("rest");
 QJsonObject byId(const QJsonArray &list, const QString &id)
 {
     for (const QJsonValue &item : list) {
-        if (item.toObject().value(QLatin1String("id")).toString() == id)
+        if (idOf(item.toObject()) == id)
             return item.toObject();
     }
     return {};
@@ -254,6 +254,8 @@ std::optional<double> typeRate(const QJsonObject &type, const QString &kind, boo
     const double rate = rateIn(type, kind, noAc);
     return rate >= 0 ? std::optional(rate) : std::nullopt;
 }
+
+QString idOf(const QJsonObject &object) { return object.value(QLatin1String("id")).toString(); }
 
 QDateTime timeOf(const QJsonObject &object, const QString &key)
 {

@@ -31,6 +31,7 @@ QJsonArray partsFor(const QJsonObject &setup, const QString &typeId, const QStri
 std::optional<double> typeRate(const QJsonObject &type, const QString &kind, bool noAc);
 
 // Reading the held record.
+QString idOf(const QJsonObject &object);
 QDateTime timeOf(const QJsonObject &object, const QString &key);
 QString timeText(const QDateTime &moment);
 QDate checkInDate(const QJsonObject &booking);

@@ -38,7 +38,7 @@ QDate dateIn(const FakeRequest &request, const QString &key)
 {
     const QDate date = QDate::fromString(request.queryValue(key), Qt::ISODate);
     if (!date.isValid())
-        throw DemoRefusal { 400, QStringLiteral("Pick the dates."), QStringLiteral("invalid") };
+        turnDown(QStringLiteral("Pick the dates."));
     return date;
 }
 
@@ -70,7 +70,7 @@ QList<std::pair<QString, BookingRead>> bookingReads()
             [](const DemoBookingCall &c) {
                 const qint64 length = c.request.queryValue(QStringLiteral("length")).toLongLong();
                 if (length < 1 || length > 90)
-                    throw DemoRefusal { 400, QStringLiteral("A stay is 1 to 90 nights."), QStringLiteral("invalid") };
+                    turnDown(QStringLiteral("A stay is 1 to 90 nights."));
                 return FakeAnswer::json(c.bookings.availability(
                     { c.request.queryValue(QStringLiteral("kind")), dateIn(c.request, QStringLiteral("date")), length,
                         c.request.queryValue(QStringLiteral("arrive")), c.request.queryValue(QStringLiteral("except")) },

@@ -14,19 +14,11 @@ using namespace demo_booking;
 
 namespace {
 
-const QString invalid = QStringLiteral("invalid");
 const QString roomsTaken = QStringLiteral("rooms_taken");
 // The longest stay the desk books in one go.
 constexpr qint64 longestStay = 90;
 
-[[noreturn]] void refuse(const QString &detail, int status = 400, const QString &code = invalid)
-{
-    throw DemoRefusal { status, detail, code };
-}
-
-[[noreturn]] void refuseTaken(const QString &detail) { refuse(detail, 409, roomsTaken); }
-
-QString idOf(const QJsonObject &object) { return object.value(QLatin1String("id")).toString(); }
+[[noreturn]] void refuseTaken(const QString &detail) { turnDown(detail, 409, roomsTaken); }
 
 QString numberOf(const QJsonObject &room) { return room.value(QLatin1String("number")).toString(); }
 
@@ -35,7 +27,7 @@ qint64 wholeIn(const QJsonObject &body, const QString &key, qint64 least, qint64
     const QJsonValue value = body.value(key);
     if (!value.isDouble() || value.toDouble() != std::trunc(value.toDouble()) || value.toInteger() < least
         || value.toInteger() > most)
-        refuse(fault);
+        turnDown(fault);
     return value.toInteger();
 }
 
@@ -44,7 +36,7 @@ QStringList roomIdsIn(const QJsonObject &body, const QString &key = QStringLiter
     QStringList ids;
     for (const QJsonValue &id : body.value(key).toArray()) {
         if (!id.isString())
-            refuse(QStringLiteral("Rooms are a list of room ids."));
+            turnDown(QStringLiteral("Rooms are a list of room ids."));
         ids << id.toString();
     }
     return ids;
@@ -54,7 +46,7 @@ QJsonObject roomOrRefuse(const QJsonObject &setup, const QString &roomId)
 {
     const QJsonObject room = roomIn(setup, roomId);
     if (room.isEmpty())
-        refuse(QStringLiteral("A room asked for is not in the hotel."), 404, QStringLiteral("not_found"));
+        turnDown(QStringLiteral("A room asked for is not in the hotel."), 404, QStringLiteral("not_found"));
     return room;
 }
 
@@ -70,10 +62,10 @@ std::pair<QString, QString> guestOf(const QJsonObject &body)
     static const QRegularExpression mobile(QStringLiteral("^[6-9]\\d{9}$"));
     const QString name = trimmedText(body, QStringLiteral("name"));
     if (name.size() < 2)
-        refuse(QStringLiteral("Write the guest's name."));
+        turnDown(QStringLiteral("Write the guest's name."));
     const QString number = trimmedText(body, QStringLiteral("mobile"));
     if (!mobile.match(number).hasMatch())
-        refuse(QStringLiteral("Write the guest's 10-digit mobile number."));
+        turnDown(QStringLiteral("Write the guest's 10-digit mobile number."));
     return { name, number };
 }
 
@@ -81,10 +73,10 @@ QJsonObject paymentOf(const QJsonObject &money, const QString &by, const QJsonOb
 {
     const QJsonValue amount = money.value(QLatin1String("amount"));
     if (!amount.isDouble() || amount.toDouble() <= 0 || amount.toDouble() > 9999999)
-        refuse(QStringLiteral("Write the amount in rupees."));
+        turnDown(QStringLiteral("Write the amount in rupees."));
     const QString mode = money.value(QLatin1String("mode")).toString();
     if (!setup.value(QLatin1String("hotel")).toObject().value(QLatin1String("paymentModes")).toArray().contains(mode))
-        refuse(QStringLiteral("Pick how they paid."));
+        turnDown(QStringLiteral("Pick how they paid."));
     return { { QStringLiteral("id"), QStringLiteral("p-") + newId(mode, QStringLiteral("pay")) }, { QStringLiteral("amount"), amount },
         { QStringLiteral("mode"), mode }, { QStringLiteral("advance"), advance }, { QStringLiteral("takenBy"), by },
         { QStringLiteral("takenAt"), timeText(now) }, { QStringLiteral("kind"), QStringLiteral("taken") },
@@ -106,28 +98,28 @@ QJsonObject fromDraft(const QJsonObject &body, const QJsonObject &setup)
 {
     const QString kind = body.value(QLatin1String("kind")).toString();
     if (kind != QLatin1String("night") && kind != QLatin1String("h24"))
-        refuse(QStringLiteral("Pick a stay of nights or of 24 hours."));
+        turnDown(QStringLiteral("Pick a stay of nights or of 24 hours."));
     const QDate date = QDate::fromString(body.value(QLatin1String("checkInDate")).toString(), Qt::ISODate);
     if (!date.isValid())
-        refuse(QStringLiteral("Pick the check-in date."));
+        turnDown(QStringLiteral("Pick the check-in date."));
     const qint64 length = wholeIn(body, QStringLiteral("length"), 1, longestStay,
         QStringLiteral("A stay is 1 to %1 nights.").arg(longestStay));
     QTime arrive = hotelTime(setup, QStringLiteral("checkInTime"));
     if (kind == QLatin1String("h24")) {
         arrive = QTime::fromString(body.value(QLatin1String("arriveAt")).toString(), u"HH:mm");
         if (!arrive.isValid())
-            refuse(QStringLiteral("Write the arrival time as HH:MM."));
+            turnDown(QStringLiteral("Write the arrival time as HH:MM."));
     }
     QJsonArray lines;
     for (const QJsonValue &item : body.value(QLatin1String("lines")).toArray()) {
         const QJsonObject asked = item.toObject();
         const QString typeId = asked.value(QLatin1String("roomTypeId")).toString();
         if (typeIn(setup, typeId).isEmpty())
-            refuse(QStringLiteral("A room type asked for is no longer in the hotel."));
+            turnDown(QStringLiteral("A room type asked for is no longer in the hotel."));
         const qint64 rooms = wholeIn(asked, QStringLiteral("rooms"), 1, 999, QStringLiteral("Pick at least one room."));
         const QJsonValue rate = asked.value(QLatin1String("rate"));
         if (!rate.isDouble() || rate.toDouble() < 0)
-            refuse(QStringLiteral("Rates are amounts of rupees."));
+            turnDown(QStringLiteral("Rates are amounts of rupees."));
         QHash<QString, double> agreed;
         for (const QJsonValue &seasonRate : asked.value(QLatin1String("seasonRates")).toArray())
             agreed.insert(seasonRate.toObject().value(QLatin1String("seasonId")).toString(),
@@ -138,7 +130,7 @@ QJsonObject fromDraft(const QJsonObject &body, const QJsonObject &setup)
             { QStringLiteral("parts"), partsFor(setup, typeId, kind, date, length, rate.toDouble(), noAc, agreed) } };
     }
     if (lines.isEmpty())
-        refuse(QStringLiteral("Pick at least one room."));
+        turnDown(QStringLiteral("Pick at least one room."));
     const auto [name, mobile] = guestOf(body);
     return { { QStringLiteral("kind"), kind }, { QStringLiteral("checkIn"), timeText(QDateTime(date, arrive)) },
         { QStringLiteral("length"), length }, { QStringLiteral("lines"), lines },
@@ -155,7 +147,7 @@ QJsonObject openStayIn(const QJsonObject &booking, const QString &roomId)
         if (stay.toObject().value(QLatin1String("roomId")).toString() == roomId)
             return stay.toObject();
     }
-    refuse(QStringLiteral("No guest of this booking is in that room."));
+    turnDown(QStringLiteral("No guest of this booking is in that room."));
 }
 
 QJsonArray replaced(QJsonArray list, const QJsonObject &item)
@@ -183,7 +175,7 @@ QJsonObject pinned(QJsonObject booking, const QString &roomId, const QString &ty
                 at = i;
         }
         if (at < 0)
-            refuse(QStringLiteral("This booking has no room of that type."));
+            turnDown(QStringLiteral("This booking has no room of that type."));
         QJsonObject pool = lines[at].toObject();
         QJsonObject own = pool;
         own.insert(QStringLiteral("rooms"), 1);
@@ -221,7 +213,7 @@ double rateOrRefuse(const QJsonObject &setup, const QString &typeId, const QStri
 {
     const std::optional<double> rate = typeRate(typeIn(setup, typeId), kind, noAc);
     if (!rate)
-        refuse(noAc ? QStringLiteral("This room type has no rate without AC.") : QStringLiteral("This room type has no rate with AC."));
+        turnDown(noAc ? QStringLiteral("This room type has no rate without AC.") : QStringLiteral("This room type has no rate with AC."));
     return *rate;
 }
 
@@ -256,7 +248,7 @@ QJsonObject &DemoBookings::held(const QString &id)
 {
     const qsizetype at = indexOf(id);
     if (at < 0)
-        refuse(QStringLiteral("This booking is no longer there."), 404, QStringLiteral("not_found"));
+        turnDown(QStringLiteral("This booking is no longer there."), 404, QStringLiteral("not_found"));
     return bookings[at];
 }
 
@@ -307,7 +299,7 @@ DemoBookingChange DemoBookings::create(const QJsonObject &body, const QString &b
 {
     QJsonObject booking = fromDraft(body, setup);
     if (checkInDate(booking) < now.date())
-        refuse(QStringLiteral("Pick a check-in date from today on."));
+        turnDown(QStringLiteral("Pick a check-in date from today on."));
     booking.insert(QStringLiteral("id"), QStringLiteral("b-") + newId(booking.value(QLatin1String("name")).toString(), QStringLiteral("guest")));
     booking.insert(QStringLiteral("number"), nextNumber());
     booking.insert(QStringLiteral("bookedBy"), by);
@@ -324,7 +316,7 @@ DemoBookingChange DemoBookings::update(const QString &id, const QJsonObject &bod
 {
     const QJsonObject before = held(id);
     if (isCancelled(before))
-        refuse(QStringLiteral("This booking is cancelled."), 409, QStringLiteral("cancelled"));
+        turnDown(QStringLiteral("This booking is cancelled."), 409, QStringLiteral("cancelled"));
     QJsonObject booking = fromDraft(body, setup);
     for (const QString &key : { QStringLiteral("id"), QStringLiteral("number"), QStringLiteral("status"),
              QStringLiteral("payments"), QStringLiteral("stays"), QStringLiteral("bills"), QStringLiteral("bookedBy"),
@@ -350,7 +342,7 @@ DemoBookingChange DemoBookings::giveRooms(const QString &id, const QJsonObject &
 {
     QJsonObject booking = held(id);
     if (isCancelled(booking))
-        refuse(QStringLiteral("This booking is cancelled."), 409, QStringLiteral("cancelled"));
+        turnDown(QStringLiteral("This booking is cancelled."), 409, QStringLiteral("cancelled"));
     const QStringList roomIds = roomIdsIn(body);
     QHash<QString, qint64> ofType;
     QJsonArray rooms;
@@ -358,7 +350,7 @@ DemoBookingChange DemoBookings::giveRooms(const QString &id, const QJsonObject &
         const QJsonObject room = roomOrRefuse(setup, roomId);
         const QString typeId = room.value(QLatin1String("roomTypeId")).toString();
         if (++ofType[typeId] > roomsBooked(booking, typeId))
-            refuse(QStringLiteral("Room %1 is more than the booking has of its type.").arg(numberOf(room)));
+            turnDown(QStringLiteral("Room %1 is more than the booking has of its type.").arg(numberOf(room)));
         rooms << bookedRoom(room);
     }
     checkRoomsFree(booking, roomIds, setup);
@@ -373,11 +365,11 @@ DemoBookingChange DemoBookings::cancel(const QString &id, const QJsonObject &bod
         QStringLiteral("other") };
     const QString reason = body.value(QLatin1String("reason")).toString();
     if (!reasons.contains(reason))
-        refuse(QStringLiteral("Pick why the booking is cancelled."));
+        turnDown(QStringLiteral("Pick why the booking is cancelled."));
     if (isCancelled(booking))
-        refuse(QStringLiteral("This booking is already cancelled."), 409, QStringLiteral("cancelled"));
+        turnDown(QStringLiteral("This booking is already cancelled."), 409, QStringLiteral("cancelled"));
     if (!openStays(booking).isEmpty())
-        refuse(QStringLiteral("A guest of this booking is in. Check them out first."), 409, QStringLiteral("guest_in"));
+        turnDown(QStringLiteral("A guest of this booking is in. Check them out first."), 409, QStringLiteral("guest_in"));
     booking.insert(QStringLiteral("status"), QStringLiteral("cancelled"));
     booking.insert(QStringLiteral("cancelReason"), reason);
     booking.insert(QStringLiteral("cancelNote"), trimmedText(body, QStringLiteral("note")));
@@ -410,7 +402,7 @@ DemoBookingChange DemoBookings::removePayment(const QString &id, const QString &
             payments.removeAt(i);
     }
     if (payments.size() == before)
-        refuse(QStringLiteral("This payment is no longer there."), 404, QStringLiteral("not_found"));
+        turnDown(QStringLiteral("This payment is no longer there."), 404, QStringLiteral("not_found"));
     booking.insert(QStringLiteral("payments"), payments);
     return kept(indexOf(id), booking, {}, QStringLiteral("payment.removed"));
 }
@@ -420,17 +412,17 @@ DemoBookingChange DemoBookings::checkIn(
 {
     QJsonObject booking = held(id);
     if (isCancelled(booking))
-        refuse(QStringLiteral("This booking is cancelled."), 409, QStringLiteral("cancelled"));
+        turnDown(QStringLiteral("This booking is cancelled."), 409, QStringLiteral("cancelled"));
     const QStringList roomIds = roomIdsIn(body);
     if (roomIds.isEmpty())
-        refuse(QStringLiteral("Pick at least one room."));
+        turnDown(QStringLiteral("Pick at least one room."));
     if (roomIds.size() > roomsToCheckIn(booking))
-        refuse(QStringLiteral("More rooms than the booking still has to check in."));
+        turnDown(QStringLiteral("More rooms than the booking still has to check in."));
     QDateTime in = now;
     if (body.contains(QLatin1String("at"))) {
         const QTime at = QTime::fromString(body.value(QLatin1String("at")).toString(), u"HH:mm");
         if (!at.isValid() || QDateTime(now.date(), at) > now)
-            refuse(QStringLiteral("Pick a time today, up to now."));
+            turnDown(QStringLiteral("Pick a time today, up to now."));
         in = QDateTime(now.date(), at);
     }
     QHash<QString, qint64> entering;
@@ -444,7 +436,7 @@ DemoBookingChange DemoBookings::checkIn(
         if (room.value(QLatin1String("underRepair")).toBool())
             refuseTaken(QStringLiteral("Room %1 is under repair.").arg(numberOf(room)));
         if (++entering[typeId] > roomsBooked(booking, typeId))
-            refuse(QStringLiteral("Booking %1 has no more %2 rooms to check in.")
+            turnDown(QStringLiteral("Booking %1 has no more %2 rooms to check in.")
                        .arg(booking.value(QLatin1String("number")).toInteger())
                        .arg(typeIn(setup, typeId).value(QLatin1String("name")).toString()));
     }
@@ -479,7 +471,7 @@ DemoBookingChange DemoBookings::checkOut(
     QJsonObject booking = held(id);
     const QStringList roomIds = roomIdsIn(body);
     if (roomIds.isEmpty())
-        refuse(QStringLiteral("Pick at least one room."));
+        turnDown(QStringLiteral("Pick at least one room."));
     QJsonArray stays = booking.value(QLatin1String("stays")).toArray();
     for (const QString &roomId : roomIds) {
         QJsonObject stay = openStayIn(booking, roomId);
@@ -503,7 +495,7 @@ DemoBookingChange DemoBookings::extend(const QString &id, const QJsonObject &bod
 {
     QJsonObject booking = held(id);
     if (isOver(booking))
-        refuse(QStringLiteral("This stay has ended."), 409, QStringLiteral("ended"));
+        turnDown(QStringLiteral("This stay has ended."), 409, QStringLiteral("ended"));
     const qint64 add = wholeIn(body, QStringLiteral("add"), 1, longestStay, QStringLiteral("Add at least one night."));
     const QString kind = booking.value(QLatin1String("kind")).toString();
     const qint64 length = booking.value(QLatin1String("length")).toInteger();
@@ -546,15 +538,15 @@ DemoBookingChange DemoBookings::switchAc(const QString &id, const QJsonObject &b
     QJsonObject booking = held(id);
     const QString roomId = body.value(QLatin1String("roomId")).toString();
     if (!hasRoom(booking, roomId) && !enteredRoom(booking, roomId))
-        refuse(QStringLiteral("This room is not one of the booking's."));
+        turnDown(QStringLiteral("This room is not one of the booking's."));
     const QDate from = QDate::fromString(body.value(QLatin1String("from")).toString(), Qt::ISODate);
     if (!nightsOf(booking).contains(from))
-        refuse(QStringLiteral("Pick a night of the stay."));
+        turnDown(QStringLiteral("Pick a night of the stay."));
     const QString typeId = roomOrRefuse(setup, roomId).value(QLatin1String("roomTypeId")).toString();
     const bool noAc = !noAcIn(booking, roomId, typeId, from);
     const QJsonValue rate = body.value(QLatin1String("rate"));
     if (!rate.isUndefined() && (!rate.isDouble() || rate.toDouble() < 0))
-        refuse(QStringLiteral("Rates are amounts of rupees."));
+        turnDown(QStringLiteral("Rates are amounts of rupees."));
     booking = pinned(booking, roomId, typeId, from, noAc,
         rate.isDouble() ? rate.toDouble() : rateOrRefuse(setup, typeId, booking.value(QLatin1String("kind")).toString(), noAc));
     return kept(indexOf(id), booking, { roomId }, QStringLiteral("booking.ac"));
@@ -578,7 +570,7 @@ DemoBookingChange DemoBookings::move(
                         .arg(numberOf(to))
                         .arg(other->value(QLatin1String("number")).toInteger()));
     if (trimmedText(body, QStringLiteral("reason")).isEmpty())
-        refuse(QStringLiteral("Say why the guest moves."));
+        turnDown(QStringLiteral("Say why the guest moves."));
     const bool repair = body.value(QLatin1String("repair")) == QJsonValue(true);
 
     left.insert(QStringLiteral("out"), timeText(now));
@@ -619,7 +611,7 @@ DemoBookingChange DemoBookings::walkIn(const QJsonObject &body, const QString &b
     const bool noAc = body.value(QLatin1String("noAc")) == QJsonValue(true);
     const QJsonValue typed = body.value(QLatin1String("rate"));
     if (!typed.isUndefined() && (!typed.isDouble() || typed.toDouble() < 0))
-        refuse(QStringLiteral("Rates are amounts of rupees."));
+        turnDown(QStringLiteral("Rates are amounts of rupees."));
     const double rate = typed.isDouble() ? typed.toDouble() : rateOrRefuse(setup, typeId, QStringLiteral("night"), noAc);
     // A typed rate is the rate of every night: no season prices them.
     const QJsonArray parts
@@ -649,7 +641,7 @@ QStringList DemoBookings::cleaned(const QJsonObject &body, const QJsonObject &se
 {
     const QStringList roomIds = roomIdsIn(body);
     if (roomIds.isEmpty())
-        refuse(QStringLiteral("Pick the rooms that were cleaned."));
+        turnDown(QStringLiteral("Pick the rooms that were cleaned."));
     for (const QString &roomId : roomIds)
         roomOrRefuse(setup, roomId);
     for (const QString &roomId : roomIds)

@@ -16,8 +16,6 @@ constexpr qint64 walkInLimit = 14;
 // The most days one request of free rooms by day may span.
 constexpr qint64 daysLimit = 400;
 
-QString idOf(const QJsonObject &object) { return object.value(QLatin1String("id")).toString(); }
-
 QString ymd(const QDate &date) { return date.toString(Qt::ISODate); }
 
 bool underRepair(const QJsonObject &room) { return room.value(QLatin1String("underRepair")).toBool(); }
@@ -112,8 +110,9 @@ QJsonObject DemoBookings::board(const QJsonObject &setup, const QDateTime &now) 
             onBoard << booking;
         }
     };
+    // Every booking a room names: guests in, and those holding rooms tonight.
     for (const QJsonObject &booking : bookings) {
-        if (!isCancelled(booking) && !openStays(booking).isEmpty())
+        if (!isCancelled(booking) && (!openStays(booking).isEmpty() || (!isOver(booking) && nightsOf(booking).contains(now.date()))))
             add(booking);
     }
     const QJsonArray arrivals = arriving(now);
@@ -317,7 +316,7 @@ QJsonObject DemoBookings::availability(const DemoStayAsked &stay, const QJsonObj
 QJsonArray DemoBookings::days(const QDate &from, const QDate &to, const QString &except, const QJsonObject &setup) const
 {
     if (from.daysTo(to) >= daysLimit)
-        throw DemoRefusal { 400, QStringLiteral("Ask for at most %1 days at a time.").arg(daysLimit), QStringLiteral("invalid") };
+        turnDown(QStringLiteral("Ask for at most %1 days at a time.").arg(daysLimit));
     QJsonArray list;
     for (QDate day = from; day <= to; day = day.addDays(1)) {
         qint64 free = 0;
@@ -332,7 +331,7 @@ QJsonArray DemoBookings::holders(const QString &id) const
 {
     const qsizetype at = indexOf(id);
     if (at < 0)
-        throw DemoRefusal { 404, QStringLiteral("This booking is no longer there."), QStringLiteral("not_found") };
+        turnDown(QStringLiteral("This booking is no longer there."), 404, QStringLiteral("not_found"));
     const QList<QDate> nights = nightsOf(bookings[at]);
     QJsonArray list;
     QStringList listed;
