@@ -99,8 +99,9 @@ private Q_SLOTS:
             QVERIFY2(states.contains(state), qPrintable(state));
         QCOMPARE(states.contains(u"clean"_qs), cleanOn);
         QCOMPARE(board->cleanOn, cleanOn);
-        QCOMPARE(board->toClean().isEmpty(), !cleanOn);
-        QVERIFY(std::all_of(board->toClean().cbegin(), board->toClean().cend(),
+        const QList<BoardRoom> toClean = board->toClean();
+        QCOMPARE(toClean.isEmpty(), !cleanOn);
+        QVERIFY(std::all_of(toClean.cbegin(), toClean.cend(),
                             [](const BoardRoom &room) { return room.cleanSince && room.leftBy; }));
         QVERIFY(!board->idDue().isEmpty());
 
