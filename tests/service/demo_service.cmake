@@ -7,3 +7,8 @@ add_dependencies(tst_demo_service demo-service)
 tollora_test(tst_demo_setup SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_setup.cpp LIBS tollora_features)
 target_compile_definitions(tst_demo_setup PRIVATE TOLLORA_DEMO_SERVICE="$<TARGET_FILE:demo-service>")
 add_dependencies(tst_demo_setup demo-service)
+
+# The sample hotels' bookings and the desk, read and written through the client's own readers.
+tollora_test(tst_demo_bookings SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_bookings.cpp LIBS tollora_features)
+target_compile_definitions(tst_demo_bookings PRIVATE TOLLORA_DEMO_SERVICE="$<TARGET_FILE:demo-service>")
+add_dependencies(tst_demo_bookings demo-service)

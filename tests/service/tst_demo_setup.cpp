@@ -1,6 +1,5 @@
-#include "core/live/hub_reader.h"
-#include "core/live/hub_uri.h"
 #include "demo_desk.h"
+#include "demo_listener.h"
 #include "demo_process.h"
 #include "features/setup/setup_data/setup_api.h"
 #include "test_main.h"
@@ -53,24 +52,6 @@ struct SetupDesk {
 
     DemoProcess demo;
     DemoDesk desk { demo.baseUrl };
-};
-
-// A hotel's live hub as a desk hears it.
-struct Listener {
-    Listener(SetupDesk &desk, const QString &hotelId)
-        : reader(hubUri(desk.demo.baseUrl, hotelId, desk.desk.accessToken()))
-    {
-        QObject::connect(&reader, &HubReader::note, &reader, [this](const ChangedNote &note) { notes << note; });
-    }
-    bool connected()
-    {
-        auto connecting = reader.connect();
-        return finishes(connecting) && !failureOf(connecting);
-    }
-    bool heard(qsizetype count) { return QTest::qWaitFor([&] { return notes.size() >= count; }); }
-
-    HubReader reader;
-    QList<ChangedNote> notes;
 };
 
 bool hasFraction(double rate) { return rate != std::trunc(rate); }
@@ -413,8 +394,8 @@ private Q_SLOTS:
     {
         SetupDesk desk;
         QVERIFY(desk.ready());
-        Listener lodge(desk, lodgeId);
-        Listener town(desk, townHotelId);
+        DemoListener lodge(desk.demo.baseUrl, lodgeId, desk.desk.accessToken());
+        DemoListener town(desk.demo.baseUrl, townHotelId, desk.desk.accessToken());
         QVERIFY(lodge.connected() && town.connected());
 
         QVERIFY(desk.refusalOf([](SetupApi &api) { return api.deleteFloor(u"f-first"_qs); }));

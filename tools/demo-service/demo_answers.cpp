@@ -24,6 +24,8 @@ FakeAnswer answerOf(const DemoRefusal &refusal)
     return FakeAnswer::problem(refusal.status, titleOf(refusal.status), refusal.detail, refusal.code);
 }
 
+void turnDown(const QString &detail, int status, const QString &code) { throw DemoRefusal { status, detail, code }; }
+
 FakeAnswer unauthorized()
 {
     return answerOf({ 401, QStringLiteral("Please sign in again."), QStringLiteral("unauthorized") });

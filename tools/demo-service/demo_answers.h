@@ -20,6 +20,8 @@ FakeAnswer refused(const QString &detail, const QString &code);
 // 500: a data file could not be read (the failure is logged for whoever runs the demo).
 FakeAnswer unreadable(const std::exception &failure);
 FakeAnswer answerOf(const DemoRefusal &refusal);
+// Throws the refusal; a 400 "invalid" unless said otherwise.
+[[noreturn]] void turnDown(const QString &detail, int status = 400, const QString &code = QStringLiteral("invalid"));
 
 // The trimmed text under a key; empty when it is missing or not a text.
 QString trimmedText(const QJsonObject &body, const QString &key);

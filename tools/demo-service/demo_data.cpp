@@ -13,6 +13,7 @@ namespace {
 const QString routesFile = QStringLiteral("routes.json");
 const QString includeKey = QStringLiteral("$include");
 const QString daysKey = QStringLiteral("$daysFromStart");
+const QString minutesKey = QStringLiteral("$minutesFromStart");
 // Deeper than any sensible data: a file that includes itself.
 constexpr int includeDepthLimit = 8;
 
@@ -72,16 +73,18 @@ QJsonValue parsed(const QByteArray &text, const QString &file)
 
 } // namespace
 
-DemoData::DemoData(QDir folder, QList<DemoRoute> routes, QDate startDay)
+DemoData::DemoData(QDir folder, QList<DemoRoute> routes, QDateTime start)
     : folder(std::move(folder))
     , routeList(std::move(routes))
-    , startDay(startDay)
+    , start(std::move(start))
 { }
 
 DemoData DemoData::load(const QString &folder)
 {
-    const QDate today = Clock::current().now().date();
-    const DemoData files(QDir(folder), {}, today);
+    // Whole minutes, so every time made from it reads as the service writes times.
+    const QDateTime now = Clock::current().now();
+    const QDateTime start = now.addSecs(-now.time().second()).addMSecs(-now.time().msec());
+    const DemoData files(QDir(folder), {}, start);
     const std::optional<QJsonValue> routes = files.document(routesFile);
     if (!routes)
         refuse(QDir(folder).absoluteFilePath(routesFile) + QStringLiteral(" is missing"));
@@ -91,7 +94,7 @@ DemoData DemoData::load(const QString &folder)
     const QJsonArray entries = routes->toArray();
     for (qsizetype i = 0; i < entries.size(); ++i)
         list << routeOf(entries[i], i);
-    return DemoData(QDir(folder), std::move(list), today);
+    return DemoData(QDir(folder), std::move(list), start);
 }
 
 std::optional<QJsonValue> DemoData::document(const QString &file) const { return documentAt(file, 0); }
@@ -138,8 +141,8 @@ QJsonValue DemoData::resolved(const QJsonValue &value, int depth) const
     if (!value.isObject())
         return value;
     QJsonObject object = value.toObject();
-    if (object.size() == 1 && object.value(daysKey).isDouble())
-        return startDay.addDays(object.value(daysKey).toInteger()).toString(Qt::ISODate);
+    if (const std::optional<QJsonValue> time = relativeTime(object))
+        return *time;
     if (object.size() == 1 && object.value(includeKey).isString()) {
         const QString file = object.value(includeKey).toString();
         if (depth >= includeDepthLimit)
@@ -152,6 +155,26 @@ QJsonValue DemoData::resolved(const QJsonValue &value, int depth) const
     for (auto field = object.begin(); field != object.end(); ++field)
         field.value() = resolved(field.value(), depth);
     return object;
+}
+
+std::optional<QJsonValue> DemoData::relativeTime(const QJsonObject &object) const
+{
+    const QJsonValue days = object.value(daysKey);
+    const QJsonValue minutes = object.value(minutesKey);
+    if (days.isDouble() && object.size() == 1)
+        return start.date().addDays(days.toInteger()).toString(Qt::ISODate);
+    if (days.isDouble() && object.size() == 2 && object.value(QLatin1String("at")).isString()) {
+        const QTime at = QTime::fromString(object.value(QLatin1String("at")).toString(), u"HH:mm");
+        if (!at.isValid())
+            refuse(QStringLiteral("\"at\" must be a time HH:MM"));
+        return QDateTime(start.date().addDays(days.toInteger()), at).toString(Qt::ISODate);
+    }
+    const bool sameDay = object.value(QLatin1String("sameDay")) == QJsonValue(true);
+    if (!minutes.isDouble() || object.size() != (sameDay ? 2 : 1))
+        return std::nullopt;
+    const QDateTime moment = start.addSecs(minutes.toInteger() * 60);
+    const QDateTime lastMinute(start.date(), QTime(23, 59));
+    return (sameDay && moment > lastMinute ? lastMinute : moment).toString(Qt::ISODate);
 }
 
 std::optional<QString> DemoData::answerFile(const QString &pattern, const QHash<QString, QString> &params)

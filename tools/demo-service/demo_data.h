@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QHash>
 #include <QJsonObject>
@@ -38,10 +39,12 @@ public:
     static DemoData load(const QString &folder);
 
     const QList<DemoRoute> &routes() const { return routeList; }
-    // A data file's JSON with every {"$include": file} object replaced by that file's JSON and
+    // A data file's JSON with every {"$include": file} object replaced by that file's JSON,
     // every {"$daysFromStart": n} by the date n days after the day the data was loaded
-    // ("YYYY-MM-DD"). None when the file does not exist; throws DemoDataError when it cannot be
-    // read.
+    // ("YYYY-MM-DD"), {"$daysFromStart": n, "at": "HH:MM"} by that day at that time and
+    // {"$minutesFromStart": m} by the moment m minutes after the data was loaded, held to that
+    // day with "sameDay": true (both "YYYY-MM-DDTHH:MM:SS", without a zone). None when the file
+    // does not exist; throws DemoDataError when it cannot be read.
     std::optional<QJsonValue> document(const QString &file) const;
     // A data file as it is; none when it does not exist; throws DemoDataError.
     std::optional<QByteArray> bytes(const QString &file) const;
@@ -53,12 +56,13 @@ public:
     static std::optional<QString> answerFile(const QString &pattern, const QHash<QString, QString> &params);
 
 private:
-    DemoData(QDir folder, QList<DemoRoute> routes, QDate startDay);
+    DemoData(QDir folder, QList<DemoRoute> routes, QDateTime start);
     QJsonValue resolved(const QJsonValue &value, int depth) const;
+    std::optional<QJsonValue> relativeTime(const QJsonObject &object) const;
     std::optional<QJsonValue> documentAt(const QString &file, int depth) const;
 
     QDir folder;
     QList<DemoRoute> routeList;
     // Dates in the data are relative to it, so a demo started on any day looks the same.
-    QDate startDay;
+    QDateTime start;
 };

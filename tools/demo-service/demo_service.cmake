@@ -6,6 +6,11 @@ add_executable(demo-service
   ${CMAKE_CURRENT_LIST_DIR}/demo_data.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_data.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_service.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_service.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_answers.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_answers.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_booking_record.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_booking_record.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_booking_routes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/demo_booking_store.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_booking_store.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_booking_writes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/demo_bookings.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_bookings.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_ids.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_ids.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_sessions.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_sessions.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_setup.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_setup.h

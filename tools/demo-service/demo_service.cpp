@@ -52,6 +52,7 @@ DemoService::DemoService(DemoData data, QObject *parent)
     serveSessions();
     serveUsers();
     serveSetup();
+    serveBookings();
 }
 
 void DemoService::serveData(const DemoRoute &route)

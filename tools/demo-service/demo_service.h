@@ -4,9 +4,10 @@
 // the Me, opening a hotel, self sign-up, new hotels and every setup request. Each session
 // remembers its user. Paths under "/api/v1/" outside "/api/v1/auth/" need a live access token,
 // else 401. Writes of the data routes are answered from the data and not kept; hotels, users and
-// setup changes made while it runs are kept in memory until it stops. Every write is announced
-// on the hub.
+// setup changes and bookings made or changed while it runs are kept in memory until it stops.
+// Every write is announced on the hub.
 
+#include "demo_booking_store.h"
 #include "demo_data.h"
 #include "demo_sessions.h"
 #include "demo_setups.h"
@@ -19,6 +20,8 @@
 #include <QUrl>
 
 #include <functional>
+
+struct DemoBookingCall;
 
 class DemoService : public QObject {
 public:
@@ -36,6 +39,7 @@ private:
     void serveSessions();
     void serveUsers();
     void serveSetup();
+    void serveBookings();
     // Registers a route that only a live session reaches; the handler gets its user.
     void onSignedIn(const QByteArray &method, const QString &pattern, UserHandler handler);
     FakeAnswer answerFromData(const DemoRoute &route, const FakeRequest &request);
@@ -46,6 +50,12 @@ private:
     // it, when `changes`).
     FakeAnswer onSetup(const QString &user, const FakeRequest &request, bool changes,
         const std::function<FakeAnswer(DemoSetup &)> &answer);
+    FakeAnswer onBookings(const QString &user, const FakeRequest &request, const QString &permission,
+        const std::function<FakeAnswer(const DemoBookingCall &)> &answer);
+    // The answer of a request of the path's hotel for one of its members (others get 404), who
+    // holds `permission` there when one is named (others get 403); refusals become answers.
+    FakeAnswer onHotel(const QString &user, const FakeRequest &request, const QString &permission,
+        const std::function<FakeAnswer(const QJsonObject &hotel, DemoSetup &)> &answer);
     void admitToHub(FakeHubConnection *connection);
     void announce(const QJsonObject &note, const QString &hotelId);
 
@@ -54,6 +64,7 @@ private:
     DemoSignup signup { users };
     DemoSessions sessions;
     DemoSetups setups { data };
+    DemoBookingStore bookings { data };
     FakeService service;
     FakeHub hub { service };
 };

@@ -8,17 +8,11 @@
 
 namespace {
 
-const QString invalid = QStringLiteral("invalid");
 const QString notFound = QStringLiteral("not_found");
 // Rates are whole rupees of at most 7 digits when typed; stored ones may carry a fraction.
 constexpr double rateLimit = 9999999;
 
-[[noreturn]] void refuse(const QString &detail, int status = 400, const QString &code = invalid)
-{
-    throw DemoRefusal { status, detail, code };
-}
-
-[[noreturn]] void refuseGone(const QString &detail) { refuse(detail, 404, notFound); }
+[[noreturn]] void refuseGone(const QString &detail) { turnDown(detail, 404, notFound); }
 
 QString idOf(const QJsonValue &item) { return item.toObject().value(QLatin1String("id")).toString(); }
 
@@ -59,7 +53,7 @@ QJsonArray listOr(const QJsonObject &body, const QString &key, const QString &fa
     if (value.isUndefined() || value.isNull())
         return {};
     if (!value.isArray())
-        refuse(fault);
+        turnDown(fault);
     return value.toArray();
 }
 
@@ -68,7 +62,7 @@ QStringList textsOf(const QJsonObject &body, const QString &key, const QString &
     QStringList texts;
     for (const QJsonValue &item : listOr(body, key, fault)) {
         if (!item.isString())
-            refuse(fault);
+            turnDown(fault);
         texts << item.toString();
     }
     return texts;
@@ -78,7 +72,7 @@ bool flagOf(const QJsonObject &body, const QString &key, const QString &fault)
 {
     const QJsonValue value = body.value(key);
     if (!value.isBool())
-        refuse(fault);
+        turnDown(fault);
     return value.toBool();
 }
 
@@ -89,7 +83,7 @@ qint64 wholeOf(const QJsonObject &body, const QString &key, qint64 least, const 
     if (fallback && (value.isUndefined() || value.isNull()))
         return *fallback;
     if (!value.isDouble() || qint64(value.toDouble()) < least)
-        refuse(fault);
+        turnDown(fault);
     return qint64(value.toDouble());
 }
 
@@ -100,7 +94,7 @@ QJsonValue rateOf(const QJsonObject &body, const QString &key)
     if (value.isUndefined() || value.isNull())
         return QJsonValue::Null;
     if (!value.isDouble() || value.toDouble() < 0 || value.toDouble() > rateLimit)
-        refuse(QStringLiteral("Rates are amounts of rupees, at most 7 digits."));
+        turnDown(QStringLiteral("Rates are amounts of rupees, at most 7 digits."));
     return value;
 }
 
@@ -136,7 +130,7 @@ QJsonArray seasonRatesIn(const QJsonObject &body)
     const QJsonArray entries = listOr(body, QStringLiteral("seasonRates"), fault);
     for (const QJsonValue &entry : entries) {
         if (!entry.isObject() || !entry.toObject().value(QLatin1String("seasonId")).isString())
-            refuse(fault);
+            turnDown(fault);
         seasonRateOf({}, entry.toObject());
     }
     return entries;
@@ -168,18 +162,18 @@ void checkDetails(const QJsonObject &body)
     static const QStringList modes { QStringLiteral("cash"), QStringLiteral("upi"), QStringLiteral("card"),
         QStringLiteral("bank") };
     if (!isName(body, QStringLiteral("name")))
-        refuse(QStringLiteral("Write the hotel's name."));
+        turnDown(QStringLiteral("Write the hotel's name."));
     if (!isGstin(trimmedText(body, QStringLiteral("gstin"))))
-        refuse(gstinFault());
+        turnDown(gstinFault());
     for (const QString &key : { QStringLiteral("checkInTime"), QStringLiteral("checkOutTime") }) {
         if (!clock.match(body.value(key).toString()).hasMatch())
-            refuse(QStringLiteral("Write the check-in and check-out times as HH:MM, such as 11:00."));
+            turnDown(QStringLiteral("Write the check-in and check-out times as HH:MM, such as 11:00."));
     }
     textsOf(body, QStringLiteral("phones"), QStringLiteral("Phones are a list of numbers."));
     const QString modeFault = QStringLiteral("Payment modes are cash, upi, card and bank.");
     for (const QString &mode : textsOf(body, QStringLiteral("paymentModes"), modeFault)) {
         if (!modes.contains(mode))
-            refuse(modeFault);
+            turnDown(modeFault);
     }
 }
 
@@ -248,11 +242,11 @@ void DemoSetup::setClean(const QJsonObject &body)
 void DemoSetup::setLogo(const QByteArray &bytes, const QByteArray &contentType, const QDateTime &at)
 {
     if (bytes.isEmpty())
-        refuse(QStringLiteral("The picture is empty."));
+        turnDown(QStringLiteral("The picture is empty."));
     if (!hasSignature(bytes, contentType))
-        refuse(QStringLiteral("Send the logo as a PNG or JPEG picture."), 415, QStringLiteral("unsupported_type"));
+        turnDown(QStringLiteral("Send the logo as a PNG or JPEG picture."), 415, QStringLiteral("unsupported_type"));
     if (bytes.size() > logoMaxBytes)
-        refuse(QStringLiteral("The logo may be at most 1 MB."), 413, QStringLiteral("too_large"));
+        turnDown(QStringLiteral("The logo may be at most 1 MB."), 413, QStringLiteral("too_large"));
     // A new stamp every time, so a desk reads the new picture instead of the one it holds.
     const QDateTime before = QDateTime::fromString(hotel.value(QLatin1String("logoUpdatedAt")).toString(), Qt::ISODateWithMs);
     const QDateTime stamp = before.isValid() && at <= before ? before.addMSecs(1) : at;
@@ -269,10 +263,10 @@ void DemoSetup::removeLogo()
 void DemoSetup::checkFloorName(const QString &name, const QString &floorId) const
 {
     if (name.isEmpty())
-        refuse(QStringLiteral("Write the floor's name."));
+        turnDown(QStringLiteral("Write the floor's name."));
     for (const QJsonValue &floor : floors) {
         if (idOf(floor) != floorId && sameText(textOf(floor, QStringLiteral("name")), name))
-            refuse(QStringLiteral("There is already a floor named %1.").arg(name), 409, QStringLiteral("name_taken"));
+            turnDown(QStringLiteral("There is already a floor named %1.").arg(name), 409, QStringLiteral("name_taken"));
     }
 }
 
@@ -311,7 +305,7 @@ void DemoSetup::deleteFloor(const QString &floorId)
     const qsizetype at = indexOrGone(floors, floorId, QStringLiteral("This floor is no longer there."));
     for (const QJsonValue &room : rooms) {
         if (textOf(room, QStringLiteral("floorId")) == floorId)
-            refuse(QStringLiteral("Move or remove the rooms on %1 first.").arg(textOf(floors[at], QStringLiteral("name"))),
+            turnDown(QStringLiteral("Move or remove the rooms on %1 first.").arg(textOf(floors[at], QStringLiteral("name"))),
                 409, QStringLiteral("floor_has_rooms"));
     }
     floors.removeAt(at);
@@ -321,7 +315,7 @@ void DemoSetup::checkRoomNumberFree(const QString &number, const QString &roomId
 {
     for (const QJsonValue &room : rooms) {
         if (idOf(room) != roomId && sameText(textOf(room, QStringLiteral("number")), number))
-            refuse(QStringLiteral("Room %1 is already there.").arg(number), 409, QStringLiteral("room_number_taken"));
+            turnDown(QStringLiteral("Room %1 is already there.").arg(number), 409, QStringLiteral("room_number_taken"));
     }
 }
 
@@ -329,11 +323,11 @@ DemoAddedRooms DemoSetup::addRooms(const QJsonObject &body)
 {
     const QString typeId = body.value(QLatin1String("roomTypeId")).toString();
     if (indexOf(roomTypes, typeId) < 0)
-        refuse(QStringLiteral("Pick a room type."));
+        turnDown(QStringLiteral("Pick a room type."));
     DemoAddedRooms result { {}, {}, {}, body.value(QLatin1String("floorId")).toString() };
     const QString newFloorName = trimmedText(body, QStringLiteral("newFloorName"));
     if (result.floorId.isEmpty() && newFloorName.isEmpty())
-        refuse(QStringLiteral("Pick a floor."));
+        turnDown(QStringLiteral("Pick a floor."));
     if (!result.floorId.isEmpty())
         indexOrGone(floors, result.floorId, QStringLiteral("This floor is no longer there."));
     else
@@ -341,14 +335,14 @@ DemoAddedRooms DemoSetup::addRooms(const QJsonObject &body)
     const RoomRange range = expandRoomNumbers(
         body.value(QLatin1String("from")).toString(), body.value(QLatin1String("to")).toString());
     if (range.error)
-        refuse(rangeFault(*range.error));
+        turnDown(rangeFault(*range.error));
     for (const QString &number : range.numbers) {
         const bool there = std::any_of(rooms.begin(), rooms.end(),
             [&](const QJsonValue &room) { return sameText(textOf(room, QStringLiteral("number")), number); });
         (there ? result.skipped : result.added) << number;
     }
     if (result.added.isEmpty())
-        refuse(QStringLiteral("All these rooms are already there."), 409, QStringLiteral("room_number_taken"));
+        turnDown(QStringLiteral("All these rooms are already there."), 409, QStringLiteral("room_number_taken"));
 
     if (result.floorId.isEmpty()) {
         addFloor({ { QStringLiteral("name"), newFloorName } });
@@ -392,9 +386,9 @@ void DemoSetup::updateRoom(const QString &roomId, const QJsonObject &body)
     if (body.contains(QLatin1String("number"))) {
         number = cleanRoomNumber(body.value(QLatin1String("number")).toString());
         if (number->isEmpty())
-            refuse(QStringLiteral("Write the room number."));
+            turnDown(QStringLiteral("Write the room number."));
         if (number->size() > roomNumberMaxLength)
-            refuse(rangeFault(RoomRangeError::TooLong));
+            turnDown(rangeFault(RoomRangeError::TooLong));
         checkRoomNumberFree(*number, roomId);
     }
     checkRoomTarget(body);
@@ -410,7 +404,7 @@ void DemoSetup::changeRooms(const QJsonObject &body)
 {
     const QStringList roomIds = textsOf(body, QStringLiteral("roomIds"), QStringLiteral("Pick the rooms to change."));
     if (roomIds.isEmpty())
-        refuse(QStringLiteral("Pick the rooms to change."));
+        turnDown(QStringLiteral("Pick the rooms to change."));
     QList<qsizetype> places;
     for (const QString &roomId : roomIds)
         places << indexOrGone(rooms, roomId, QStringLiteral("Some of these rooms are no longer there."));
@@ -428,7 +422,7 @@ void DemoSetup::checkTypeName(const QString &name, const QString &typeId) const
 {
     for (const QJsonValue &type : roomTypes) {
         if (idOf(type) != typeId && sameText(textOf(type, QStringLiteral("name")), name))
-            refuse(QStringLiteral("There is already a room type named %1.").arg(name), 409, QStringLiteral("name_taken"));
+            turnDown(QStringLiteral("There is already a room type named %1.").arg(name), 409, QStringLiteral("name_taken"));
     }
 }
 
@@ -436,7 +430,7 @@ QJsonObject DemoSetup::typeFrom(const QString &typeId, const QJsonObject &body) 
 {
     const QString name = trimmedText(body, QStringLiteral("name"));
     if (name.isEmpty())
-        refuse(QStringLiteral("Write the room type's name."));
+        turnDown(QStringLiteral("Write the room type's name."));
     const qint64 beds = wholeOf(body, QStringLiteral("beds"), 1, QStringLiteral("A room has at least one bed."));
     const qint64 included
         = wholeOf(body, QStringLiteral("guestsIncluded"), 1, QStringLiteral("The rate covers at least one guest."));
@@ -446,7 +440,7 @@ QJsonObject DemoSetup::typeFrom(const QString &typeId, const QJsonObject &body) 
         = wholeOf(body, QStringLiteral("childMaxAge"), 0, QStringLiteral("Write the children's age limit."), 8);
     const QJsonValue night = rateOf(body, QStringLiteral("rateNight"));
     if (night.isNull() || night.toDouble() <= 0)
-        refuse(QStringLiteral("Write the night rate."));
+        turnDown(QStringLiteral("Write the night rate."));
     const QJsonValue childRate = rateOf(body, QStringLiteral("childRate"));
     checkTypeName(name, typeId);
     return { { QStringLiteral("id"), typeId }, { QStringLiteral("name"), name },
@@ -505,7 +499,7 @@ void DemoSetup::deleteType(const QString &typeId)
             numbers << textOf(room, QStringLiteral("number"));
     }
     if (!numbers.isEmpty())
-        refuse(QStringLiteral("Rooms %1 are of this type. Give them another type first.").arg(roomRanges(numbers)), 409,
+        turnDown(QStringLiteral("Rooms %1 are of this type. Give them another type first.").arg(roomRanges(numbers)), 409,
             QStringLiteral("room_type_in_use"));
     roomTypes.removeAt(at);
     for (qsizetype i = 0; i < seasons.size(); ++i) {
@@ -519,18 +513,18 @@ QJsonObject DemoSetup::seasonFrom(const QString &seasonId, const QJsonObject &bo
 {
     const QString name = trimmedText(body, QStringLiteral("name"));
     if (name.isEmpty())
-        refuse(QStringLiteral("Write the season's name."));
+        turnDown(QStringLiteral("Write the season's name."));
     const std::optional<QDate> first = nightOf(body, QStringLiteral("firstNight"));
     const std::optional<QDate> last = nightOf(body, QStringLiteral("lastNight"));
     if (!first || !last)
-        refuse(QStringLiteral("Pick the first and last nights."));
+        turnDown(QStringLiteral("Pick the first and last nights."));
     if (*last < *first)
-        refuse(QStringLiteral("The last night comes before the first."));
+        turnDown(QStringLiteral("The last night comes before the first."));
     QJsonArray rates;
     for (const QJsonValue &entry : listOr(body, QStringLiteral("rates"), QStringLiteral("Rates are a list by room type."))) {
         const QString typeId = textOf(entry, QStringLiteral("roomTypeId"));
         if (indexOf(roomTypes, typeId) < 0)
-            refuse(QStringLiteral("A rate names a room type that is not there."));
+            turnDown(QStringLiteral("A rate names a room type that is not there."));
         rates = ratesWithout(rates, typeId);
         const QJsonObject rate = seasonRateOf(typeId, entry.toObject());
         if (!rate.isEmpty())

@@ -170,19 +170,26 @@ void DemoService::serveSetup()
     }
 }
 
-// Only members reach a hotel's setup (others get 404, as for opening it); changing it needs the
-// setup permission in that hotel.
+// Changing a setup needs the setup permission in that hotel.
 FakeAnswer DemoService::onSetup(
     const QString &user, const FakeRequest &request, bool changes, const std::function<FakeAnswer(DemoSetup &)> &answer)
+{
+    return onHotel(user, request, changes ? setupPermission : QString(),
+        [&](const QJsonObject &, DemoSetup &setup) { return answer(setup); });
+}
+
+FakeAnswer DemoService::onHotel(const QString &user, const FakeRequest &request, const QString &permission,
+    const std::function<FakeAnswer(const QJsonObject &hotel, DemoSetup &)> &answer)
 {
     const std::optional<QJsonObject> hotel = users.hotelOf(user, request.param(QStringLiteral("hotelId")));
     if (!hotel)
         return FakeAnswer::notFound();
-    if (changes && !hotel->value(QLatin1String("permissions")).toArray().contains(setupPermission))
+    if (!permission.isEmpty() && !hotel->value(QLatin1String("permissions")).toArray().contains(permission))
         return forbidden();
     try {
-        return answer(setups.of(hotel->value(QLatin1String("id")).toString(), hotel->value(QLatin1String("name")).toString(),
-            hotel->value(QLatin1String("town")).toString()));
+        return answer(*hotel,
+            setups.of(hotel->value(QLatin1String("id")).toString(), hotel->value(QLatin1String("name")).toString(),
+                hotel->value(QLatin1String("town")).toString()));
     } catch (const DemoRefusal &refusal) {
         return answerOf(refusal);
     } catch (const DemoDataError &failure) {

@@ -1,0 +1,372 @@
+#include "demo_booking_record.h"
+
+#include "demo_data.h"
+
+#include <algorithm>
+
+namespace demo_booking {
+
+namespace {
+
+const QString rest = QStringLiteral("rest");
+
+[[noreturn]] void refuse(const QString &what) { throw DemoDataError(what.toStdString()); }
+
+QJsonObject byId(const QJsonArray &list, const QString &id)
+{
+    for (const QJsonValue &item : list) {
+        if (idOf(item.toObject()) == id)
+            return item.toObject();
+    }
+    return {};
+}
+
+double rateIn(const QJsonObject &rates, const QString &kind, bool noAc)
+{
+    const QString key = kind == QLatin1String("h24") ? (noAc ? QStringLiteral("rate24hNoAc") : QStringLiteral("rate24h"))
+                                                     : (noAc ? QStringLiteral("rateNightNoAc") : QStringLiteral("rateNight"));
+    return rates.value(key).toDouble(-1);
+}
+
+// The first season covering the night with a rate for the type, kind and AC choice.
+std::optional<std::pair<QJsonObject, double>> seasonOn(
+    const QJsonObject &setup, const QString &typeId, const QString &kind, bool noAc, const QDate &night)
+{
+    for (const QJsonValue &item : setup.value(QLatin1String("seasons")).toArray()) {
+        const QJsonObject season = item.toObject();
+        const QDate first = QDate::fromString(season.value(QLatin1String("firstNight")).toString(), Qt::ISODate);
+        const QDate last = QDate::fromString(season.value(QLatin1String("lastNight")).toString(), Qt::ISODate);
+        if (night < first || night > last)
+            continue;
+        for (const QJsonValue &rates : season.value(QLatin1String("rates")).toArray()) {
+            const QJsonObject rate = rates.toObject();
+            const double amount = rateIn(rate, kind, noAc);
+            if (rate.value(QLatin1String("roomTypeId")).toString() == typeId && amount >= 0)
+                return std::pair(season, amount);
+        }
+    }
+    return std::nullopt;
+}
+
+// Taken and moved in add to what is paid; given back and moved out take from it.
+double signedAmount(const QJsonObject &payment)
+{
+    const QString kind = payment.value(QLatin1String("kind")).toString();
+    const double amount = payment.value(QLatin1String("amount")).toDouble();
+    return kind == QLatin1String("refund") || kind == QLatin1String("moved_out") ? -amount : amount;
+}
+
+QDateTime checkOutOf(const QJsonObject &booking, const QJsonObject &setup)
+{
+    const QDateTime in = timeOf(booking, QStringLiteral("checkIn"));
+    const qint64 length = booking.value(QLatin1String("length")).toInteger();
+    if (booking.value(QLatin1String("kind")).toString() == QLatin1String("h24"))
+        return in.addSecs(length * 24 * 3600);
+    return QDateTime(in.date().addDays(length), hotelTime(setup, QStringLiteral("checkOutTime")));
+}
+
+QJsonObject completedLine(QJsonObject line, const QJsonObject &booking, const QJsonObject &setup)
+{
+    const QString typeId = line.value(QLatin1String("roomTypeId")).toString();
+    const QJsonObject type = typeIn(setup, typeId);
+    if (type.isEmpty())
+        refuse(QStringLiteral("a line names the room type \"%1\", which the setup lacks").arg(typeId));
+    const QString kind = booking.value(QLatin1String("kind")).toString();
+    const bool noAc = line.value(QLatin1String("noAc")) == QJsonValue(true);
+    if (!line.value(QLatin1String("rate")).isDouble())
+        line.insert(QStringLiteral("rate"), typeRate(type, kind, noAc).value_or(0));
+    line.insert(QStringLiteral("roomTypeName"), type.value(QLatin1String("name")));
+    line.insert(QStringLiteral("noAc"), noAc);
+    line.insert(QStringLiteral("guestsIncluded"), type.value(QLatin1String("guestsIncluded")).toInt(1));
+    line.insert(QStringLiteral("maxGuests"), type.value(QLatin1String("maxGuests")).toInt(1));
+    if (!line.contains(QLatin1String("parts")))
+        line.insert(QStringLiteral("parts"),
+            partsFor(setup, typeId, kind, checkInDate(booking), booking.value(QLatin1String("length")).toInteger(),
+                line.value(QLatin1String("rate")).toDouble(), noAc));
+    return line;
+}
+
+QJsonObject roomOf(const QJsonValue &item, const QJsonObject &setup)
+{
+    if (item.isObject())
+        return item.toObject();
+    const QJsonObject room = roomIn(setup, item.toString());
+    if (room.isEmpty())
+        refuse(QStringLiteral("the room \"%1\" is not in the setup").arg(item.toString()));
+    return { { QStringLiteral("id"), room.value(QLatin1String("id")) },
+        { QStringLiteral("number"), room.value(QLatin1String("number")) },
+        { QStringLiteral("roomTypeId"), room.value(QLatin1String("roomTypeId")) } };
+}
+
+QJsonObject completedStay(QJsonObject stay, const QJsonObject &booking, const QJsonObject &setup)
+{
+    if (stay.contains(QLatin1String("number")))
+        return stay;
+    const QJsonObject room = roomOf(stay.value(QLatin1String("roomId")), setup);
+    const QString bookingId = booking.value(QLatin1String("id")).toString();
+    if (!stay.contains(QLatin1String("id")))
+        stay.insert(QStringLiteral("id"), QStringLiteral("st-") + bookingId + QLatin1Char('-') + room.value(QLatin1String("id")).toString());
+    stay.insert(QStringLiteral("number"), room.value(QLatin1String("number")));
+    stay.insert(QStringLiteral("roomTypeId"), room.value(QLatin1String("roomTypeId")));
+    if (!stay.contains(QLatin1String("inBy")))
+        stay.insert(QStringLiteral("inBy"), booking.value(QLatin1String("bookedBy")));
+    if (!stay.contains(QLatin1String("out")))
+        stay.insert(QStringLiteral("out"), QJsonValue());
+    return stay;
+}
+
+template <typename Change> QJsonArray eachOf(const QJsonArray &list, Change change)
+{
+    QJsonArray changed;
+    for (qsizetype i = 0; i < list.size(); ++i)
+        changed << change(list[i], i);
+    return changed;
+}
+
+} // namespace
+
+QJsonObject completed(QJsonObject booking, const QJsonObject &setup)
+{
+    const QString id = booking.value(QLatin1String("id")).toString();
+    if (!timeOf(booking, QStringLiteral("checkIn")).isValid() || !booking.value(QLatin1String("length")).isDouble())
+        refuse(QStringLiteral("booking \"%1\" needs a checkIn time and a length").arg(id));
+    const auto fill = [&](const QString &key, const QJsonValue &value) {
+        if (!booking.contains(key))
+            booking.insert(key, value);
+    };
+    fill(QStringLiteral("status"), QStringLiteral("booked"));
+    fill(QStringLiteral("kind"), QStringLiteral("night"));
+    fill(QStringLiteral("note"), QString());
+    fill(QStringLiteral("children"), 0);
+    fill(QStringLiteral("walkIn"), false);
+    fill(QStringLiteral("bookedPlatform"), QStringLiteral("windows"));
+    fill(QStringLiteral("checkOut"), timeText(checkOutOf(booking, setup)));
+    const QJsonArray lines = eachOf(booking.value(QLatin1String("lines")).toArray(),
+        [&](const QJsonValue &line, qsizetype) { return completedLine(line.toObject(), booking, setup); });
+    booking.insert(QStringLiteral("lines"), lines);
+    double extraAdultRate = 0;
+    double childRate = 0;
+    for (const QJsonValue &line : lines) {
+        const QJsonObject type = typeIn(setup, line.toObject().value(QLatin1String("roomTypeId")).toString());
+        extraAdultRate = std::max(extraAdultRate, type.value(QLatin1String("extraAdultRate")).toDouble());
+        childRate = std::max(childRate, type.value(QLatin1String("childRate")).toDouble());
+    }
+    fill(QStringLiteral("extraAdultRate"), extraAdultRate);
+    fill(QStringLiteral("childRate"), childRate);
+    booking.insert(QStringLiteral("rooms"), eachOf(booking.value(QLatin1String("rooms")).toArray(),
+        [&](const QJsonValue &room, qsizetype) { return roomOf(room, setup); }));
+    booking.insert(QStringLiteral("stays"), eachOf(booking.value(QLatin1String("stays")).toArray(),
+        [&](const QJsonValue &stay, qsizetype) { return completedStay(stay.toObject(), booking, setup); }));
+    booking.insert(QStringLiteral("payments"), eachOf(booking.value(QLatin1String("payments")).toArray(),
+        [&](const QJsonValue &item, qsizetype at) {
+            QJsonObject payment = item.toObject();
+            if (!payment.contains(QLatin1String("id")))
+                payment.insert(QStringLiteral("id"), QStringLiteral("p-%1-%2").arg(id).arg(at + 1));
+            if (!payment.contains(QLatin1String("kind")))
+                payment.insert(QStringLiteral("kind"), QStringLiteral("taken"));
+            return payment;
+        }));
+    fill(QStringLiteral("bills"), QJsonArray());
+    // A "rest" payment counts 0 until the money is known, then pays what is still due.
+    booking = repriced(booking);
+    QJsonArray payments = booking.value(QLatin1String("payments")).toArray();
+    for (qsizetype i = 0; i < payments.size(); ++i) {
+        QJsonObject payment = payments[i].toObject();
+        if (payment.value(QLatin1String("amount")) == QJsonValue(rest)) {
+            payment.insert(QStringLiteral("amount"), due(booking));
+            payments[i] = payment;
+            booking.insert(QStringLiteral("payments"), payments);
+            booking = repriced(booking);
+        }
+    }
+    return booking;
+}
+
+QJsonObject repriced(QJsonObject booking)
+{
+    qint64 rooms = 0;
+    qint64 included = 0;
+    qint64 most = 0;
+    double roomAmount = 0;
+    QJsonArray lines;
+    for (const QJsonValue &item : booking.value(QLatin1String("lines")).toArray()) {
+        QJsonObject line = item.toObject();
+        const qint64 count = line.value(QLatin1String("rooms")).toInteger();
+        double amount = 0;
+        for (const QJsonValue &part : line.value(QLatin1String("parts")).toArray())
+            amount += double(count * part.toObject().value(QLatin1String("nights")).toArray().size())
+                * part.toObject().value(QLatin1String("rate")).toDouble();
+        line.insert(QStringLiteral("amount"), amount);
+        lines << line;
+        rooms += count;
+        included += count * line.value(QLatin1String("guestsIncluded")).toInteger();
+        most += count * line.value(QLatin1String("maxGuests")).toInteger();
+        roomAmount += amount;
+    }
+    const qint64 length = booking.value(QLatin1String("length")).toInteger();
+    const qint64 extraAdults = std::max<qint64>(0, booking.value(QLatin1String("adults")).toInteger() - included);
+    const double extraAmount = booking.value(QLatin1String("extraAdultRate")).toDouble() * double(extraAdults * length);
+    const double childAmount = booking.value(QLatin1String("childRate")).toDouble()
+        * double(booking.value(QLatin1String("children")).toInteger() * length);
+    double paid = 0;
+    for (const QJsonValue &payment : booking.value(QLatin1String("payments")).toArray())
+        paid += signedAmount(payment.toObject());
+    booking.insert(QStringLiteral("lines"), lines);
+    booking.insert(QStringLiteral("money"),
+        QJsonObject { { QStringLiteral("rooms"), rooms }, { QStringLiteral("guestsIncluded"), included },
+            { QStringLiteral("maxGuests"), most }, { QStringLiteral("extraAdults"), extraAdults },
+            { QStringLiteral("roomAmount"), roomAmount }, { QStringLiteral("extraAmount"), extraAmount },
+            { QStringLiteral("childAmount"), childAmount },
+            { QStringLiteral("total"), roomAmount + extraAmount + childAmount }, { QStringLiteral("paid"), paid } });
+    return booking;
+}
+
+QJsonArray partsFor(const QJsonObject &setup, const QString &typeId, const QString &kind, const QDate &from,
+    qint64 length, double baseRate, bool noAc, const QHash<QString, double> &agreed)
+{
+    QList<QJsonObject> parts;
+    for (qint64 n = 0; n < length; ++n) {
+        const QDate night = from.addDays(n);
+        const auto season = seasonOn(setup, typeId, kind, noAc, night);
+        const QJsonValue seasonId = season ? season->first.value(QLatin1String("id")) : QJsonValue(QJsonValue::Null);
+        auto part = std::find_if(
+            parts.begin(), parts.end(), [&](const QJsonObject &known) { return known.value(QLatin1String("seasonId")) == seasonId; });
+        if (part == parts.end()) {
+            const double rate = season ? agreed.value(seasonId.toString(), season->second) : baseRate;
+            part = parts.insert(parts.end(),
+                QJsonObject { { QStringLiteral("seasonId"), seasonId },
+                    { QStringLiteral("seasonName"), season ? season->first.value(QLatin1String("name")) : QJsonValue(QString()) },
+                    { QStringLiteral("nights"), QJsonArray() }, { QStringLiteral("rate"), rate },
+                    { QStringLiteral("noAc"), noAc } });
+        }
+        QJsonArray nights = part->value(QLatin1String("nights")).toArray();
+        nights << night.toString(Qt::ISODate);
+        part->insert(QStringLiteral("nights"), nights);
+    }
+    QJsonArray list;
+    for (const QJsonObject &part : parts)
+        list << part;
+    return list;
+}
+
+std::optional<double> typeRate(const QJsonObject &type, const QString &kind, bool noAc)
+{
+    const double rate = rateIn(type, kind, noAc);
+    return rate >= 0 ? std::optional(rate) : std::nullopt;
+}
+
+QString idOf(const QJsonObject &object) { return object.value(QLatin1String("id")).toString(); }
+
+QDateTime timeOf(const QJsonObject &object, const QString &key)
+{
+    return QDateTime::fromString(object.value(key).toString(), Qt::ISODate);
+}
+
+QString timeText(const QDateTime &moment) { return moment.toString(Qt::ISODate); }
+
+QDate checkInDate(const QJsonObject &booking) { return timeOf(booking, QStringLiteral("checkIn")).date(); }
+
+QList<QDate> nightsOf(const QJsonObject &booking)
+{
+    QList<QDate> nights;
+    const QDate first = checkInDate(booking);
+    for (qint64 n = 0; n < booking.value(QLatin1String("length")).toInteger(); ++n)
+        nights << first.addDays(n);
+    return nights;
+}
+
+bool isCancelled(const QJsonObject &booking)
+{
+    return booking.value(QLatin1String("status")).toString() == QLatin1String("cancelled");
+}
+
+QJsonArray openStays(const QJsonObject &booking)
+{
+    QJsonArray open;
+    for (const QJsonValue &stay : booking.value(QLatin1String("stays")).toArray()) {
+        if (stay.toObject().value(QLatin1String("out")).isNull() || !stay.toObject().contains(QLatin1String("out")))
+            open << stay;
+    }
+    return open;
+}
+
+bool isOver(const QJsonObject &booking)
+{
+    return isCancelled(booking) || (!booking.value(QLatin1String("stays")).toArray().isEmpty() && openStays(booking).isEmpty());
+}
+
+qint64 roomsBooked(const QJsonObject &booking, const QString &typeId)
+{
+    qint64 rooms = 0;
+    for (const QJsonValue &line : booking.value(QLatin1String("lines")).toArray()) {
+        if (typeId.isEmpty() || line.toObject().value(QLatin1String("roomTypeId")).toString() == typeId)
+            rooms += line.toObject().value(QLatin1String("rooms")).toInteger();
+    }
+    return rooms;
+}
+
+qint64 roomsToCheckIn(const QJsonObject &booking)
+{
+    qint64 entered = 0;
+    for (const QJsonValue &stay : booking.value(QLatin1String("stays")).toArray()) {
+        if (stay.toObject().value(QLatin1String("outReason")).toString() != QLatin1String("moved"))
+            ++entered;
+    }
+    return roomsBooked(booking) - entered;
+}
+
+bool hasRoom(const QJsonObject &booking, const QString &roomId)
+{
+    return !byId(booking.value(QLatin1String("rooms")).toArray(), roomId).isEmpty();
+}
+
+bool enteredRoom(const QJsonObject &booking, const QString &roomId)
+{
+    const QJsonArray stays = booking.value(QLatin1String("stays")).toArray();
+    return std::any_of(stays.begin(), stays.end(),
+        [&](const QJsonValue &stay) { return stay.toObject().value(QLatin1String("roomId")).toString() == roomId; });
+}
+
+bool noAcIn(const QJsonObject &booking, const QString &roomId, const QString &typeId, const QDate &night)
+{
+    bool withAc = false;
+    bool withoutAc = false;
+    for (const QJsonValue &item : booking.value(QLatin1String("lines")).toArray()) {
+        const QJsonObject line = item.toObject();
+        const bool noAc = line.value(QLatin1String("noAc")).toBool();
+        if (line.value(QLatin1String("roomId")).toString() == roomId) {
+            for (const QJsonValue &part : line.value(QLatin1String("parts")).toArray()) {
+                if (part.toObject().value(QLatin1String("nights")).toArray().contains(night.toString(Qt::ISODate)))
+                    return part.toObject().value(QLatin1String("noAc")).toBool();
+            }
+            return noAc;
+        }
+        if (!line.contains(QLatin1String("roomId")) && line.value(QLatin1String("roomTypeId")).toString() == typeId)
+            (noAc ? withoutAc : withAc) = true;
+    }
+    return withoutAc && !withAc;
+}
+
+double due(const QJsonObject &booking)
+{
+    const QJsonObject money = booking.value(QLatin1String("money")).toObject();
+    return money.value(QLatin1String("total")).toDouble() - money.value(QLatin1String("paid")).toDouble();
+}
+
+QJsonObject typeIn(const QJsonObject &setup, const QString &typeId)
+{
+    return byId(setup.value(QLatin1String("roomTypes")).toArray(), typeId);
+}
+
+QJsonObject roomIn(const QJsonObject &setup, const QString &roomId)
+{
+    return byId(setup.value(QLatin1String("rooms")).toArray(), roomId);
+}
+
+QTime hotelTime(const QJsonObject &setup, const QString &key)
+{
+    const QTime time = QTime::fromString(setup.value(QLatin1String("hotel")).toObject().value(key).toString(), u"HH:mm");
+    return time.isValid() ? time : QTime(key == QLatin1String("checkOutTime") ? 10 : 12, 0);
+}
+
+} // namespace demo_booking

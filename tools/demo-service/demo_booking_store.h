@@ -1,0 +1,26 @@
+#pragma once
+// The bookings of every hotel the demo serves, kept in memory until it stops and never written
+// back. A sample hotel's start from hotels/<id>/bookings.json of the data folder, read when they
+// are first asked for and made whole against the hotel's setup at that moment; any other hotel
+// starts with none.
+
+#include "demo_bookings.h"
+
+#include <QHash>
+#include <QString>
+
+class DemoData;
+
+class DemoBookingStore {
+public:
+    explicit DemoBookingStore(const DemoData &data)
+        : data(data)
+    { }
+
+    // Throws DemoDataError when the hotel's file cannot be read.
+    DemoBookings &of(const QString &hotelId, const QJsonObject &setup);
+
+private:
+    const DemoData &data;
+    QHash<QString, DemoBookings> hotels;
+};

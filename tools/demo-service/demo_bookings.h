@@ -1,0 +1,101 @@
+#pragma once
+// One hotel's bookings as the demo service keeps them while it runs, with the rooms waiting to
+// be cleaned and the rooms whose guests still owe an ID. Every read is worked out from them and
+// the hotel's setup at the moment asked (the room board, today's lists and figures, the bookings
+// list, free rooms, room holders, lookups by mobile), so every desk write shows everywhere at
+// once. A write checks the whole request before it changes anything and throws DemoRefusal in
+// the service's words; 409 when the rooms asked for are not free.
+
+#include "demo_answers.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QSet>
+#include <QStringList>
+
+#include <optional>
+
+class DemoSetup;
+
+// What a write did: the booking as it now is, the rooms it touched and its activity key.
+struct DemoBookingChange {
+    QJsonObject booking;
+    QStringList roomIds;
+    QString action;
+};
+
+struct DemoStayAsked {
+    QString kind;
+    QDate date;
+    qint64 length = 1;
+    QString arrive;
+    QString except;
+};
+
+class DemoBookings {
+public:
+    // `sample` holds "bookings" (the short form of demo_booking_record.h), "toClean" (room id,
+    // "since" and "by") and "idDue" (room ids). Throws DemoDataError.
+    DemoBookings(const QJsonObject &sample, const QJsonObject &setup);
+    DemoBookings() = default;
+
+    QJsonObject board(const QJsonObject &setup, const QDateTime &now) const;
+    QJsonObject today(const QJsonObject &setup, const QDateTime &now) const;
+    QJsonObject list(const QString &tab, const QString &search, const QJsonObject &setup, const QDateTime &now) const;
+    std::optional<QJsonObject> booking(const QString &id) const;
+    // The latest booking of the mobile, or null.
+    QJsonValue lookup(const QString &mobile) const;
+    QJsonObject availability(const DemoStayAsked &stay, const QJsonObject &setup) const;
+    QJsonArray days(const QDate &from, const QDate &to, const QString &except, const QJsonObject &setup) const;
+    QJsonArray holders(const QString &id) const;
+
+    DemoBookingChange create(const QJsonObject &body, const QString &by, const QJsonObject &setup, const QDateTime &now);
+    DemoBookingChange update(const QString &id, const QJsonObject &body, const QJsonObject &setup, const QDateTime &now);
+    DemoBookingChange giveRooms(const QString &id, const QJsonObject &body, const QJsonObject &setup);
+    DemoBookingChange cancel(const QString &id, const QJsonObject &body, const QString &by, const QDateTime &now);
+    DemoBookingChange pay(const QString &id, const QJsonObject &body, const QString &by, const QJsonObject &setup,
+        const QDateTime &now);
+    DemoBookingChange removePayment(const QString &id, const QString &paymentId);
+    DemoBookingChange checkIn(const QString &id, const QJsonObject &body, const QString &by, const QJsonObject &setup,
+        const QDateTime &now);
+    DemoBookingChange checkOut(const QString &id, const QJsonObject &body, const QString &by, const QJsonObject &setup,
+        const QDateTime &now);
+    DemoBookingChange extend(const QString &id, const QJsonObject &body, const QJsonObject &setup);
+    DemoBookingChange switchAc(const QString &id, const QJsonObject &body, const QJsonObject &setup);
+    // A room put under repair on the way is changed in `setup`.
+    DemoBookingChange move(const QString &id, const QJsonObject &body, const QString &by, DemoSetup &setup,
+        const QDateTime &now);
+    DemoBookingChange walkIn(const QJsonObject &body, const QString &by, const QJsonObject &setup, const QDateTime &now);
+    QStringList cleaned(const QJsonObject &body, const QJsonObject &setup);
+
+private:
+    struct Cleaning {
+        QDateTime since;
+        QString by;
+    };
+
+    qsizetype indexOf(const QString &id) const;
+    QJsonObject &held(const QString &id);
+    DemoBookingChange kept(qsizetype at, QJsonObject booking, QStringList roomIds, const QString &action);
+    // Rooms of the type that bookings hold on the night, `except` one of them.
+    qint64 bookedOn(const QString &typeId, const QDate &night, const QString &except) const;
+    qint64 freeOn(const QString &typeId, const QDate &night, const QString &except, const QJsonObject &setup) const;
+    qint64 freeFor(const QString &typeId, const QList<QDate> &nights, const QString &except, const QJsonObject &setup) const;
+    void checkFree(const QJsonObject &booking, const QString &except, const QJsonObject &setup) const;
+    void checkRoomsFree(const QJsonObject &booking, const QStringList &roomIds, const QJsonObject &setup) const;
+    // The booking whose guest is in the room now, or that holds it on the night.
+    std::optional<QJsonObject> guestIn(const QString &roomId) const;
+    std::optional<QJsonObject> holderOn(const QString &roomId, const QDate &night, const QString &except) const;
+    QJsonObject boardRoom(const QJsonObject &room, const QJsonObject &setup, const QDateTime &now) const;
+    QJsonArray arriving(const QDateTime &now) const;
+    QJsonArray leaving(const QDateTime &now) const;
+    QString tabOf(const QJsonObject &booking, const QDateTime &now) const;
+    qint64 nextNumber() const;
+
+    QList<QJsonObject> bookings;
+    QHash<QString, Cleaning> toClean;
+    QSet<QString> idDue;
+};
