@@ -13,3 +13,8 @@ void showBill(ProviderContainer &, Router &router, QWidget *context, const QStri
 {
     router.go(Location(ScreenSizeX::isDesktop(Ctx::of(context)) ? u"/app/bills"_s : u"/app/bills/"_s + id));
 }
+
+const AsyncProvider<MoneyToday> moneyTodayProvider(
+    [](Ref &) -> QCoro::Task<MoneyToday> { co_return MoneyToday {}; }, Lifetime::AutoDispose);
+
+QWidget *moneyTodayCard(ProviderContainer &) { return nullptr; }

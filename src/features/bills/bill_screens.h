@@ -1,7 +1,8 @@
 #pragma once
 // What other features use of the bills. Until the bills land these are their smallest stand-ins:
-// every bills list is ready and empty, and showing a bill goes to its page without selecting it
-// in the desktop's side drawer.
+// every bills list is ready and empty, showing a bill goes to its page without selecting it in
+// the desktop's side drawer, today's money is ready with nothing due, and the money card is not
+// placed.
 
 #include "core/state/provider.h"
 
@@ -46,3 +47,17 @@ extern const AsyncFamily<BillList, BillListQuery> billListProvider;
 
 // On desktops the bills page, elsewhere the bill's own page.
 void showBill(ProviderContainer &container, Router &router, QWidget *context, const QString &id);
+
+// Today's money of the open hotel.
+struct MoneyToday {
+    // Still due today.
+    double due = 0;
+
+    bool operator==(const MoneyToday &) const = default;
+};
+
+// Re-read on the live tick while watched.
+extern const AsyncProvider<MoneyToday> moneyTodayProvider;
+
+// The card "Money today" for the home page; none while it is not offered.
+QWidget *moneyTodayCard(ProviderContainer &container);

@@ -12,3 +12,5 @@ void openFreeRooms(ProviderContainer &container, Router &router, QWidget *, std:
         container.notifier(calFocusProvider).show(*date);
     router.go(Location(u"/app/calendar"_s));
 }
+
+QWidget *nextNightsCard(ProviderContainer &) { return nullptr; }

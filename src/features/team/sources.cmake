@@ -3,4 +3,5 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/role_permissions_screen.h
   ${CMAKE_CURRENT_LIST_DIR}/team_role.h
   ${CMAKE_CURRENT_LIST_DIR}/team_screen.h
+  ${CMAKE_CURRENT_LIST_DIR}/team_screens.cpp ${CMAKE_CURRENT_LIST_DIR}/team_screens.h
 )

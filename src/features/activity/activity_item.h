@@ -1,0 +1,24 @@
+#pragma once
+// One recorded action of the hotel's history as the service sends it. Until the history
+// screens land this reads only what the one-line row shows.
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QString>
+
+struct ActivityItem {
+    qint64 id = 0;
+    QString userName;
+    QString roleName;
+    // A dotted key such as "booking.checked_in".
+    QString action;
+    // The service's own one-line wording.
+    QString summary;
+    QString platform;
+    QDateTime createdAt;
+
+    // Throws std::invalid_argument naming the key of a missing or mistyped value.
+    static ActivityItem fromJson(const QJsonObject &json);
+
+    bool operator==(const ActivityItem &) const = default;
+};

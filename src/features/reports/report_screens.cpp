@@ -1,0 +1,3 @@
+#include "report_screens.h"
+
+std::function<void()> todaySummaryOpener(ProviderContainer &, QWidget *) { return {}; }
