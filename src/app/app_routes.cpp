@@ -44,6 +44,13 @@ template <typename P> Route entryPage(QString pattern, ProviderContainer &contai
         [&container](const RouteState &, Router &router) { return new P(container, router); });
 }
 
+// A page inside the frame that reads the container and moves on by the router.
+template <typename P> Route withState(QString pattern, ProviderContainer &container)
+{
+    return Route::page(std::move(pattern), page,
+        [&container](const RouteState &, Router &router) { return new P(container, router); });
+}
+
 // A page whose only argument is a back action to `to`.
 template <typename P> Route withBack(QString pattern, const QString &to, std::vector<Route> children = {})
 {
@@ -128,10 +135,10 @@ Route frame(ProviderContainer &container)
             if (auto *appShell = dynamic_cast<AppShell *>(shell))
                 appShell->setLocation(state.location.path());
         },
-        { plain<HomePage>(u"/app"_s, page), plain<RoomBoardPage>(u"/app/rooms"_s, page),
+        { withState<HomePage>(u"/app"_s, container), plain<RoomBoardPage>(u"/app/rooms"_s, page),
             plain<CalendarPage>(u"/app/calendar"_s, page), bookings(), bills(), accounts(), reports(),
             withBack<HotelSetupPage>(u"/app/setup"_s, u"/app/settings"_s), team(), activity(),
-            plain<SettingsPage>(u"/app/settings"_s, page),
+            withState<SettingsPage>(u"/app/settings"_s, container),
             withBack<DocsSettingsPage>(u"/app/docs"_s, u"/app/settings"_s) });
 }
 

@@ -12,3 +12,8 @@ add_dependencies(tst_demo_setup demo-service)
 tollora_test(tst_demo_bookings SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_bookings.cpp LIBS tollora_features)
 target_compile_definitions(tst_demo_bookings PRIVATE TOLLORA_DEMO_SERVICE="$<TARGET_FILE:demo-service>")
 add_dependencies(tst_demo_bookings demo-service)
+
+# What the home page reads of the demo: the sample hotels' figures and a new hotel's first steps.
+tollora_test(tst_demo_home SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_home.cpp LIBS tollora_features)
+target_compile_definitions(tst_demo_home PRIVATE TOLLORA_DEMO_SERVICE="$<TARGET_FILE:demo-service>")
+add_dependencies(tst_demo_home demo-service)

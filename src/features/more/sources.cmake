@@ -1,1 +1,4 @@
-target_sources(tollora_features PRIVATE ${CMAKE_CURRENT_LIST_DIR}/settings_page.h)
+target_sources(tollora_features PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/settings_page.cpp ${CMAKE_CURRENT_LIST_DIR}/settings_page.h
+  ${CMAKE_CURRENT_LIST_DIR}/settings_row.cpp ${CMAKE_CURRENT_LIST_DIR}/settings_row.h
+)

@@ -1,6 +1,5 @@
 target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/rep_kind.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_kind.h
-  ${CMAKE_CURRENT_LIST_DIR}/report_screens.cpp ${CMAKE_CURRENT_LIST_DIR}/report_screens.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_page.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_screens.h
 )

@@ -48,23 +48,6 @@ void paintGlass(QWidget *widget, qreal radius)
 
 } // namespace
 
-GlyphView::GlyphView(const QString &name, qreal size, ThemedColor color, QWidget *parent)
-    : QWidget(parent)
-    , name(name)
-    , size(size)
-    , color(color)
-{
-    const int side = int(std::ceil(size));
-    setFixedSize(side, side);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void GlyphView::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    Icon::paint(painter, QRectF(rect()), name, color.in(Ctx::of(this).colors), size);
-}
-
 GlassChip::GlassChip(const QString &icon, const QString &text, qreal maxWidth, bool compact, QWidget *parent)
     : QWidget(parent)
     , label(new TextBlock(text, chipStyle(compact).text, QColor(Qt::white)))

@@ -3,6 +3,7 @@
 // text, the notes around the mark and the benefit tiles.
 
 #include "core/widgets/brand/themed_color.h"
+#include "core/widgets/controls/glyph_view.h"
 #include "core/widgets/controls/text_look.h"
 
 #include <QColor>
@@ -19,20 +20,6 @@ constexpr QRgb glyph = 0xFFFDC330;
 constexpr QRgb quiet = 0xC7FFFFFF;
 
 } // namespace Glass
-
-// A Material Icons glyph in a square of its size.
-class GlyphView final : public QWidget {
-public:
-    GlyphView(const QString &name, qreal size, ThemedColor color, QWidget *parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QString name;
-    qreal size;
-    ThemedColor color;
-};
 
 // A note of daily hotel work: at most `maxWidth` wide, as narrow as its content, its text
 // wrapping when it must.

@@ -12,5 +12,3 @@ bool TeamMember::invited() const { return status == u"Invited"_s; }
 
 const AsyncProvider<QList<TeamMember>> membersProvider(
     [](Ref &) -> QCoro::Task<QList<TeamMember>> { co_return QList<TeamMember> {}; }, Lifetime::AutoDispose);
-
-const NotifierProvider<AddStaffRequest> addStaffRequestProvider;

@@ -1,7 +1,6 @@
 #pragma once
-// What other features use of the team: the hotel's members and the one-shot ask that opens the
-// add-staff form. Until the team screens land the members list is their smallest stand-in: ready
-// and empty.
+// What other features use of the team's members. Until the team screens land the members list
+// is their smallest stand-in: ready and empty.
 
 #include "core/state/notifier.h"
 
@@ -28,15 +27,3 @@ struct TeamMember {
 
 // The open hotel's members; dropped when unwatched.
 extern const AsyncProvider<QList<TeamMember>> membersProvider;
-
-// Set by ask(); the staff screen opens its add-staff form when it sees it, and clears it.
-class AddStaffRequest : public Notifier<bool> {
-public:
-    void ask() { setState(true); }
-    void clear() { setState(false); }
-
-protected:
-    bool build(Ref &) override { return false; }
-};
-
-extern const NotifierProvider<AddStaffRequest> addStaffRequestProvider;

@@ -1,3 +1,0 @@
-#include "report_screens.h"
-
-std::function<void()> todaySummaryOpener(ProviderContainer &, QWidget *) { return {}; }
