@@ -33,13 +33,15 @@ struct Desk {
     }
     Router &router() { return view->router(); }
     // The page on top, inside the frame when there is one.
-    PagePlaceholder *page()
+    QWidget *top()
     {
-        QWidget *top = view->stack().top();
-        if (auto *inner = top->findChild<PageStack *>())
-            top = inner->top();
-        return dynamic_cast<PagePlaceholder *>(top);
+        QWidget *shown = view->stack().top();
+        if (auto *inner = shown->findChild<PageStack *>())
+            shown = inner->top();
+        return shown;
     }
+    // The same when it is a placeholder still.
+    PagePlaceholder *page() { return dynamic_cast<PagePlaceholder *>(top()); }
 
     FakeClock clock;
     ProviderContainer container;
@@ -117,9 +119,10 @@ private Q_SLOTS:
         Desk desk(width);
         desk.router().go(Location::parse(typed, withRole ? std::any(TeamRole(u"r1"_s, u"Cook"_s)) : std::any()));
         QTEST(desk.router().location().text(), "location");
-        QVERIFY(desk.page());
-        QTEST(desk.page()->name(), "page");
-        QTEST(desk.page()->argumentsText(), "arguments");
+        QVERIFY(desk.top());
+        QTEST(desk.top()->objectName(), "page");
+        const PagePlaceholder *placeholder = desk.page();
+        QTEST(placeholder ? placeholder->argumentsText() : QString(), "arguments");
     }
 
     void theFrameIsBuiltWithThePathWithoutItsQuery()

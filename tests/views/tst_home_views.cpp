@@ -5,6 +5,7 @@
 #include "core/routing/router.h"
 #include "core/settings/theme_mode_controller.h"
 #include "core/widgets/band/band_background.h"
+#include "core/widgets/band/page_header.h"
 #include "core/widgets/controls/painted_control.h"
 #include "core/widgets/controls/segmented.h"
 #include "core/widgets/controls/text_block.h"
@@ -19,6 +20,7 @@
 #include "features/shell/app_shell.h"
 #include "features/setup/setup_data/setup_state.h"
 #include "booking_json.h"
+#include "fake_clock.h"
 #include "fixed_session.h"
 #include "home_json.h"
 #include "memory_prefs.h"
@@ -28,6 +30,7 @@
 #include <QJsonArray>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -243,6 +246,36 @@ private Q_SLOTS:
         showPage(&page, { .width = 1280, .height = 1600, .language = language });
         QTRY_VERIFY(named<QWidget>(&page, u"home-today"_s));
         QTEST(textsIn(named<QWidget>(&page, u"today-free"_s)).last(), "line");
+    }
+
+    void theHeaderMovesOnAtTheHourAndAtMidnight_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("dayAfter");
+        QTest::newRow("noon") << QDateTime(QDate(2026, 3, 5), QTime(11, 59, 30)) << u"Good morning, Rina"_s
+                              << u"Good afternoon, Rina"_s << u"Thursday, March 5"_s;
+        QTest::newRow("five") << QDateTime(QDate(2026, 3, 5), QTime(16, 59, 30)) << u"Good afternoon, Rina"_s
+                              << u"Good evening, Rina"_s << u"Thursday, March 5"_s;
+        QTest::newRow("midnight") << QDateTime(QDate(2026, 3, 5), QTime(23, 59, 30)) << u"Good evening, Rina"_s
+                                  << u"Good morning, Rina"_s << u"Friday, March 6"_s;
+    }
+    void theHeaderMovesOnAtTheHourAndAtMidnight()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(QString, dayAfter);
+        FakeClock clock(start);
+        Desk desk(newHotel());
+        HomePage page(desk.container, desk.router);
+        showPage(&page, { .width = 1280, .height = 1600 });
+        auto *header = page.findChild<PageHeader *>();
+        QTRY_COMPARE(header->title(), before);
+        clock.advance(30s);
+        QTRY_COMPARE(header->title(), after);
+        QVERIFY(textsIn(header).contains(dayAfter));
     }
 
     void aFigureSetsTheBoardsFilterAndOpensTheBoard()

@@ -109,7 +109,7 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents();
         QCOMPARE(app.at(), u"/hotels"_s); // the chooser moves on by itself
         app.router().go(Location::parse(u"/app"_s));
-        QCOMPARE(app.page()->name(), u"HomePage"_s);
+        QCOMPARE(app.top()->objectName(), u"HomePage"_s);
         fixedHotel(app.container).choose(std::nullopt);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(app.at(), u"/hotels"_s);

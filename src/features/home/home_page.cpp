@@ -129,7 +129,7 @@ HomePage::HomePage(ProviderContainer &container, Router &router, QWidget *parent
     clock->setSingleShot(true);
     connect(clock.get(), &Timer::timeout, this, [this] {
         // A new day moves today's figures on too.
-        if (QDateTime::currentDateTime().time().hour() == 0) {
+        if (Clock::current().now().time().hour() == 0) {
             this->container.invalidate(todayProvider);
             this->container.invalidate(boardProvider);
         }
@@ -237,13 +237,13 @@ void HomePage::render()
     armClock();
 }
 
-void HomePage::armClock() { clock->start(untilNextHour(QDateTime::currentDateTime())); }
+void HomePage::armClock() { clock->start(untilNextHour(Clock::current().now())); }
 
 void HomePage::renderHeader(const HotelSummary &hotel, const AppUser &user)
 {
     const Ctx &ctx = Ctx::of(this);
     const bool phone = ScreenSizeX::isPhone(ctx);
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = Clock::current().now();
     header->setTitle(greeting(ctx, now.time().hour(), user.name()));
     header->setEyebrow(homeDateLine(ctx, now));
     header->setTitleSize(phone ? phoneTitleSize : titleSize);
