@@ -30,6 +30,7 @@ constexpr qreal tileSide = 34;
 constexpr qreal tileGap = 6;
 constexpr qreal tileRadius = 8;
 constexpr qreal swatchSide = 12;
+constexpr qreal swatchRadius = 3;
 constexpr int floorColumn = 96;
 constexpr qreal chipMinimum = 40;
 constexpr int chipGap = 5;
@@ -53,6 +54,14 @@ QColor sampleColor(const TolloraColors &c, QChar letter)
     return c.greenSoft;
 }
 
+// One square of the sample in its letter's tint, with a thin border of the line colour.
+void paintSampleSquare(QPainter &painter, const TolloraColors &c, const QRectF &box, QChar letter, qreal radius)
+{
+    painter.setPen(QPen(c.line, 1));
+    painter.setBrush(sampleColor(c, letter));
+    painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+}
+
 // Eighteen tiles, six to a row, coloured by the sample's letters.
 class SampleBoard final : public QWidget {
 public:
@@ -69,15 +78,12 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        const TolloraColors &c = Ctx::of(this).colors;
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(c.line, 1));
         for (int i = 0; i < sampleLetters.size(); ++i) {
             const QRectF tile((i % sampleColumns) * (tileSide + tileGap), (i / sampleColumns) * (tileSide + tileGap),
                 tileSide, tileSide);
-            painter.setBrush(sampleColor(c, sampleLetters[i]));
-            painter.drawRoundedRect(tile.adjusted(0.5, 0.5, -0.5, -0.5), tileRadius, tileRadius);
+            paintSampleSquare(painter, Ctx::of(this).colors, tile, sampleLetters[i], tileRadius);
         }
     }
 };
@@ -100,9 +106,7 @@ protected:
         const TolloraColors &c = Ctx::of(this).colors;
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(c.line, 1));
-        painter.setBrush(sampleColor(c, letter));
-        painter.drawRoundedRect(QRectF(0.5, (height() - swatchSide) / 2, swatchSide, swatchSide), 3, 3);
+        paintSampleSquare(painter, c, QRectF(0, (height() - swatchSide) / 2, swatchSide, swatchSide), letter, swatchRadius);
         drawTextLine(painter, QRectF(swatchSide + 6, 0, width(), height()), legendLook, words, c.muted);
     }
 
