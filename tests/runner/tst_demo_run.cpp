@@ -11,7 +11,6 @@
 #include "core/widgets/controls/painted_control.h"
 #include "core/widgets/controls/pill.h"
 #include "core/widgets/pressable.h"
-#include "core/layout/page_placeholder.h"
 #include "demo_process.h"
 #include "fake_plugins.h"
 #include "features/hotels/choose_hotel_screen.h"
@@ -124,10 +123,10 @@ QAccessibleInterface *heard(QAccessibleInterface *root, const QString &name, QAc
 }
 
 // The page shown inside the shell's frame.
-PagePlaceholder *innerPage(const QWidget *shell)
+QWidget *innerPage(const QWidget *shell)
 {
     const auto *pages = shell->findChild<PageStack *>();
-    return pages ? dynamic_cast<PagePlaceholder *>(pages->top()) : nullptr;
+    return pages ? pages->top() : nullptr;
 }
 
 // Nothing a previous case (or run) left in the preferences reaches this one.

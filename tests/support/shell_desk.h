@@ -4,7 +4,6 @@
 
 #include "app/tollora_app.h"
 #include "core/auth/current_hotel_controller.h"
-#include "core/layout/page_placeholder.h"
 #include "core/net/token_store.h"
 #include "core/routing/page_stack.h"
 #include "core/routing/router.h"
@@ -95,11 +94,12 @@ struct ShellDesk {
                 return connection;
         return nullptr;
     }
-    PagePlaceholder *page()
+    // The page shown inside the shell's frame.
+    QWidget *page()
     {
         QWidget *top = app->routerView().stack().top();
         if (auto *inner = top->findChild<PageStack *>())
             top = inner->top();
-        return dynamic_cast<PagePlaceholder *>(top);
+        return top;
     }
 };

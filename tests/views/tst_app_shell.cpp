@@ -159,7 +159,9 @@ private Q_SLOTS:
         ShellDesk shell;
         QVERIFY(shell.open());
         shell.show({ .width = width });
-        settle();
+        // A page that lays nothing over the band.
+        shell.router().go(Location(u"/app/reports"_s));
+        shell.finishTransitions();
         auto *band = shell.shell()->findChild<BandBackground *>();
         QVERIFY(band);
         QCOMPARE(band->bandHeight(), least);
