@@ -271,20 +271,20 @@ QWidget *SettingsPage::sectionsCard(const Ctx &ctx, const Me &me, const HotelSum
     const bool coach = hotel.can(u"setup.rooms_rates"_s) && setup.hasValue() && setup.value().hotelId() == hotel.id()
         && !setup.value().roomsReady();
 
-    QList<SettingsRowSpec> rows;
-    rows << SettingsRowSpec { .icon = u"event_available"_s,
+    QList<SettingsRowContent> rows;
+    rows << SettingsRowContent { .icon = u"event_available"_s,
         .title = tr2(ctx, u"Calendar"_s, u"ক্যালেন্ডার"_s),
         .subtitle = tr2(ctx, u"Rooms free and booked on any date"_s, u"যেকোনো তারিখে কত রুম খালি, কত বুক"_s),
         .badge = newWord,
         .onTap = go(u"/app/calendar"_s),
         .key = u"settings-calendar"_s };
-    rows << SettingsRowSpec { .icon = u"receipt_long"_s,
+    rows << SettingsRowContent { .icon = u"receipt_long"_s,
         .title = tr2(ctx, u"Bills & dues"_s, u"বিল ও বাকি"_s),
         .subtitle = billsLine,
         .onTap = go(u"/app/bills"_s),
         .key = u"settings-bills"_s };
     if (books || expenses)
-        rows << SettingsRowSpec { .icon = books ? u"menu_book"_s : u"account_balance_wallet"_s,
+        rows << SettingsRowContent { .icon = books ? u"menu_book"_s : u"account_balance_wallet"_s,
             .title = books ? tr2(ctx, u"Accounts"_s, u"হিসাব"_s) : tr2(ctx, u"Expenses"_s, u"খরচ"_s),
             .subtitle = books ? tr2(ctx, u"Day book, expenses, ledgers, trial balance, GST for the CA"_s,
                                     u"দিনের খাতা, খরচ, খাতা, ট্রায়াল ব্যালেন্স, সিএ-র জিএসটি"_s)
@@ -292,41 +292,41 @@ QWidget *SettingsPage::sectionsCard(const Ctx &ctx, const Me &me, const HotelSum
             .onTap = go(u"/app/accounts"_s),
             .key = u"settings-accounts"_s };
     if (hotel.can(u"reports.view"_s))
-        rows << SettingsRowSpec { .icon = u"bar_chart"_s,
+        rows << SettingsRowContent { .icon = u"bar_chart"_s,
             .title = tr2(ctx, u"Reports"_s, u"রিপোর্ট"_s),
             .subtitle = tr2(ctx, u"The dashboard, rooms filled, guests, money and staff"_s,
                 u"ড্যাশবোর্ড, রুম ভরা, অতিথি, টাকা আর স্টাফ"_s),
             .badge = newWord,
             .onTap = go(u"/app/reports"_s),
             .key = u"settings-reports"_s };
-    rows << SettingsRowSpec { .icon = u"badge"_s,
+    rows << SettingsRowContent { .icon = u"badge"_s,
         .title = tr2(ctx, u"Guest documents"_s, u"অতিথির ডকুমেন্ট"_s),
         .subtitle = tr2(ctx, u"Where ID photos are kept: Tollora or your own Google Drive"_s,
             u"আইডির ছবি কোথায় থাকবে: Tollora বা নিজের Google Drive"_s),
         .badge = newWord,
         .onTap = go(u"/app/docs"_s),
         .key = u"settings-docs"_s };
-    rows << SettingsRowSpec { .icon = u"apartment"_s,
+    rows << SettingsRowContent { .icon = u"apartment"_s,
         .title = tr2(ctx, u"Hotel setup"_s, u"হোটেল সেট-আপ"_s),
         .subtitle = tr2(ctx, u"Rooms, room types, prices, hotel details"_s, u"রুম, রুমের ধরন, ভাড়া, হোটেলের তথ্য"_s),
         .coach = coach,
         .onTap = go(u"/app/setup"_s),
         .key = u"settings-setup"_s };
     if (hotel.can(u"team.manage"_s))
-        rows << SettingsRowSpec { .icon = u"groups"_s,
+        rows << SettingsRowContent { .icon = u"groups"_s,
             .title = tr2(ctx, u"Staff & access"_s, u"স্টাফ ও অনুমতি"_s),
             .subtitle = tr2(ctx, u"Add staff by Gmail, choose what they can do"_s,
                 u"Gmail দিয়ে স্টাফ যোগ করুন, কে কী পারবেন ঠিক করুন"_s),
             .onTap = go(u"/app/team"_s),
             .key = u"settings-team"_s };
     if (hotel.can(u"activity.view"_s))
-        rows << SettingsRowSpec { .icon = u"history"_s,
+        rows << SettingsRowContent { .icon = u"history"_s,
             .title = tr2(ctx, u"History"_s, u"ইতিহাস"_s),
             .subtitle = tr2(ctx, u"Who did what, and when"_s, u"কে কখন কী করলেন"_s),
             .onTap = go(u"/app/activity"_s),
             .key = u"settings-history"_s };
     if (me.hotels().size() > 1 || me.user().isSuperAdmin())
-        rows << SettingsRowSpec { .icon = u"swap_horiz"_s,
+        rows << SettingsRowContent { .icon = u"swap_horiz"_s,
             .title = tr2(ctx, u"Switch hotel"_s, u"হোটেল বদলান"_s),
             .subtitle = hotel.name(),
             .onTap =
@@ -335,13 +335,13 @@ QWidget *SettingsPage::sectionsCard(const Ctx &ctx, const Me &me, const HotelSum
                     router.go(Location(u"/hotels"_s));
                 },
             .key = u"settings-switch"_s };
-    rows << SettingsRowSpec { .icon = u"auto_stories"_s,
+    rows << SettingsRowContent { .icon = u"auto_stories"_s,
         .title = tr2(ctx, u"Help and guides"_s, u"সাহায্য ও গাইড"_s),
         .subtitle = tr2(ctx, u"Step by step, with pictures of the app"_s, u"ধাপে ধাপে, অ্যাপের ছবি সহ"_s),
         .badge = newWord,
         .onTap = [this] { Help::open(container, this); },
         .key = u"settings-help"_s };
-    rows << SettingsRowSpec { .leading = new WhatsAppIcon(whatsappMark, false),
+    rows << SettingsRowContent { .leading = new WhatsAppIcon(whatsappMark, false),
         .title = tr2(ctx, u"Help on WhatsApp"_s, u"হোয়াটসঅ্যাপে সাহায্য"_s),
         .subtitle = shownWhatsApp(AppConfig::supportWhatsApp()),
         .onTap = [this] { TolloraWhatsApp::open(container, this, tr2(Ctx::of(this), helpText, helpTextBn)); },
@@ -350,10 +350,10 @@ QWidget *SettingsPage::sectionsCard(const Ctx &ctx, const Me &me, const HotelSum
     auto *content = new QWidget;
     auto *column = plainColumn(content);
     for (int i = 0; i < rows.size(); ++i) {
-        SettingsRowSpec spec = rows[i];
-        spec.divider = i > 0;
-        auto *row = new SettingsRow(spec);
-        column->addWidget(spec.coach ? coached(row) : row);
+        SettingsRowContent shown = rows[i];
+        shown.divider = i > 0;
+        auto *row = new SettingsRow(shown);
+        column->addWidget(shown.coach ? coached(row) : row);
     }
     sections = card(content, u"settings-sections"_s);
     return sections;

@@ -30,21 +30,21 @@ QSize sizeOf(const QWidget *control)
 
 } // namespace
 
-SettingsRow::SettingsRow(SettingsRowSpec given, QWidget *parent)
+SettingsRow::SettingsRow(SettingsRowContent given, QWidget *parent)
     : PaintedControl(given.onTap ? QAccessible::Button : QAccessible::StaticText, parent)
-    , spec(std::move(given))
-    , title(new TextBlock(spec.title, titleLook, &TolloraColors::ink, Qt::AlignLeft, QAccessible::StaticText, this))
-    , subtitle(new TextBlock(spec.subtitle, subtitleLook, &TolloraColors::muted, Qt::AlignLeft, QAccessible::StaticText, this))
+    , content(std::move(given))
+    , title(new TextBlock(content.title, titleLook, &TolloraColors::ink, Qt::AlignLeft, QAccessible::StaticText, this))
+    , subtitle(new TextBlock(content.subtitle, subtitleLook, &TolloraColors::muted, Qt::AlignLeft, QAccessible::StaticText, this))
 {
-    setObjectName(spec.key);
-    if (!spec.badge.isEmpty())
-        badge = new Tag(spec.badge, Tone::Orange, this);
-    if (spec.leading)
-        spec.leading->setParent(this);
-    if (spec.trailing)
-        spec.trailing->setParent(this);
-    if (spec.onTap) {
-        setTap(spec.onTap);
+    setObjectName(content.key);
+    if (!content.badge.isEmpty())
+        badge = new Tag(content.badge, Tone::Orange, this);
+    if (content.leading)
+        content.leading->setParent(this);
+    if (content.trailing)
+        content.trailing->setParent(this);
+    if (content.onTap) {
+        setTap(content.onTap);
         setCursor(Qt::PointingHandCursor);
     }
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -52,21 +52,21 @@ SettingsRow::SettingsRow(SettingsRowSpec given, QWidget *parent)
 
 void SettingsRow::setIcon(const QString &icon)
 {
-    spec.icon = icon;
+    content.icon = icon;
     update();
 }
 
-bool SettingsRow::isStacked() const { return spec.trailing && width() < narrowBelow; }
+bool SettingsRow::isStacked() const { return content.trailing && width() < narrowBelow; }
 
 SettingsRow::Boxes SettingsRow::boxesFor(int width) const
 {
     Boxes boxes;
     const int textLeft = int(square) + afterSquare;
-    const bool stacked = spec.trailing && width < narrowBelow;
+    const bool stacked = content.trailing && width < narrowBelow;
     int endWidth = 0;
-    if (spec.trailing && !stacked)
-        endWidth = sizeOf(spec.trailing).width() + afterSquare;
-    else if (!spec.trailing && spec.onTap)
+    if (content.trailing && !stacked)
+        endWidth = sizeOf(content.trailing).width() + afterSquare;
+    else if (!content.trailing && content.onTap)
         endWidth = int(chevronSize) + afterSquare;
     const int textWidth = std::max(1, width - textLeft - endWidth);
     const QSize badgeSize = badge ? badge->sizeHint() : QSize();
@@ -85,15 +85,15 @@ SettingsRow::Boxes SettingsRow::boxesFor(int width) const
         boxes.badge = QRect(QPoint(textLeft + titleWidth + badgeGap, textTop + (titleLine - badgeSize.height()) / 2), badgeSize);
     boxes.subtitle = QRect(textLeft, textTop + titleLine + subtitleGap, textWidth, subtitleHeight);
     int bottom = top + block;
-    if (spec.trailing) {
-        const QSize hint = sizeOf(spec.trailing);
+    if (content.trailing) {
+        const QSize hint = sizeOf(content.trailing);
         if (stacked) {
             boxes.trailing = QRect(QPoint(textLeft, bottom + trailingBelow), hint);
             bottom = boxes.trailing.bottom() + 1;
         } else {
             boxes.trailing = QRect(QPoint(width - hint.width(), top + (block - hint.height()) / 2), hint);
         }
-    } else if (spec.onTap) {
+    } else if (content.onTap) {
         boxes.chevron = QRectF(width - chevronSize, top + (block - chevronSize) / 2, chevronSize, chevronSize);
     }
     boxes.height = bottom + padding;
@@ -113,11 +113,11 @@ void SettingsRow::resizeEvent(QResizeEvent *)
     subtitle->setGeometry(boxes.subtitle);
     if (badge)
         badge->setGeometry(boxes.badge);
-    if (spec.trailing)
-        spec.trailing->setGeometry(boxes.trailing);
-    if (spec.leading) {
-        const QSize hint = spec.leading->sizeHint();
-        spec.leading->setGeometry(QRect(QPoint(), hint).translated(boxes.square.center().toPoint() - QRect(QPoint(), hint).center()));
+    if (content.trailing)
+        content.trailing->setGeometry(boxes.trailing);
+    if (content.leading) {
+        const QSize hint = content.leading->sizeHint();
+        content.leading->setGeometry(QRect(QPoint(), hint).translated(boxes.square.center().toPoint() - QRect(QPoint(), hint).center()));
     }
 }
 
@@ -127,9 +127,9 @@ void SettingsRow::paintEvent(QPaintEvent *)
     const Boxes boxes = boxesFor(width());
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (spec.divider)
+    if (content.divider)
         painter.fillRect(QRectF(0, 0, width(), 1), c.line);
-    if (spec.onTap) {
+    if (content.onTap) {
         QPainterPath shape;
         shape.addRoundedRect(QRectF(rect()), squareRadius, squareRadius);
         paintFeedback(painter, shape, c.barHover);
@@ -137,8 +137,8 @@ void SettingsRow::paintEvent(QPaintEvent *)
     painter.setPen(QPen(c.line, 1));
     painter.setBrush(c.fill);
     painter.drawRoundedRect(boxes.square.adjusted(0.5, 0.5, -0.5, -0.5), squareRadius, squareRadius);
-    if (!spec.leading)
-        Icon::paint(painter, boxes.square, spec.icon, spec.iconColor ? c.*spec.iconColor : c.link, iconSize);
+    if (!content.leading)
+        Icon::paint(painter, boxes.square, content.icon, content.iconColor ? c.*content.iconColor : c.link, iconSize);
     if (!boxes.chevron.isEmpty())
         Icon::paint(painter, boxes.chevron, u"chevron_right"_s, c.muted, chevronSize);
 }

@@ -14,7 +14,7 @@
 class Tag;
 class TextBlock;
 
-struct SettingsRowSpec {
+struct SettingsRowContent {
     QString icon;
     // Shown instead of the icon; the row owns it.
     QWidget *leading = nullptr;
@@ -42,10 +42,10 @@ public:
     static constexpr int padding = 12;
     static constexpr int trailingBelow = 10;
 
-    explicit SettingsRow(SettingsRowSpec spec, QWidget *parent = nullptr);
+    explicit SettingsRow(SettingsRowContent given, QWidget *parent = nullptr);
 
     void setIcon(const QString &icon);
-    QWidget *trailing() const { return spec.trailing; }
+    QWidget *trailing() const { return content.trailing; }
     // The control sits under the titles.
     bool isStacked() const;
 
@@ -55,7 +55,7 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
-    QString spokenName() const override { return spec.title; }
+    QString spokenName() const override { return content.title; }
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -71,7 +71,7 @@ private:
     };
     Boxes boxesFor(int width) const;
 
-    SettingsRowSpec spec;
+    SettingsRowContent content;
     TextBlock *title;
     TextBlock *subtitle;
     Tag *badge = nullptr;
