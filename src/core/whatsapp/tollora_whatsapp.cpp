@@ -27,6 +27,11 @@ QCoro::Task<> open(ProviderContainer &container, QWidget *context, QString text)
         Toast::show(screen, notOpened(Ctx::of(screen)), true);
 }
 
+QString helpMessage(const Ctx &ctx)
+{
+    return tr2(ctx, u"Hi Tollora, I need help with my hotel app."_s, u"নমস্কার Tollora, হোটেলের অ্যাপে সাহায্য লাগবে।"_s);
+}
+
 QString shownNumber()
 {
     const QString digits = AppConfig::supportWhatsApp();

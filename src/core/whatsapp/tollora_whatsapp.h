@@ -17,6 +17,9 @@ QUrl link(const QString &text);
 // toast names the number. Never throws.
 QCoro::Task<> open(ProviderContainer &container, QWidget *context, QString text);
 
+// "Hi Tollora, I need help with my hotel app.", the help a desk asks for on the support chat.
+QString helpMessage(const Ctx &ctx);
+
 // The support number as people read it: "+91 98765 43210".
 QString shownNumber();
 // "WhatsApp did not open. Message us on +91 98765 43210.", for every screen whose chat did not open.

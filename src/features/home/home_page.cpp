@@ -47,8 +47,6 @@ constexpr int phoneCardGap = 14;
 constexpr int wideShare = 16;
 constexpr int narrowShare = 10;
 
-const QString helpText = u"Hi Tollora, I need help with my hotel app."_s;
-const QString helpTextBn = u"নমস্কার Tollora, হোটেলের অ্যাপে সাহায্য লাগবে।"_s;
 
 template <typename T> AsyncValue<T> readyEmpty() { return AsyncValue<T>::data({}); }
 
@@ -288,7 +286,7 @@ HomeLinks HomePage::links()
         .go = [this](const QString &path) { router.go(Location(path)); },
         .openBooking = [this](const Booking &booking) { showBooking(container, router, this, booking.id); },
         .help = [this](const QString &guide) { Help::open(container, this, guide); },
-        .whatsapp = [this] { TolloraWhatsApp::open(container, this, tr2(Ctx::of(this), helpText, helpTextBn)); },
+        .whatsapp = [this] { TolloraWhatsApp::open(container, this, TolloraWhatsApp::helpMessage(Ctx::of(this))); },
     };
 }
 

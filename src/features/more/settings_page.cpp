@@ -3,7 +3,6 @@
 #include "core/async/once_per_turn.h"
 #include "core/auth/auth_controller.h"
 #include "core/auth/current_hotel_controller.h"
-#include "core/config/app_config.h"
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
 #include "core/routing/router.h"
@@ -51,11 +50,6 @@ constexpr int cardPadding = 8;
 const TextLook nameLook { .size = 17, .weight = QFont::DemiBold };
 const TextLook emailLook { .size = 13 };
 const QString footerPrefix = u"Tollora v1.0.6 · "_s;
-const QString helpText = u"Hi Tollora, I need help with my hotel app."_s;
-const QString helpTextBn = u"নমস্কার Tollora, হোটেলের অ্যাপে সাহায্য লাগবে।"_s;
-
-// "+91 98765 43210".
-QString shownWhatsApp(const QString &digits) { return u"+91 "_s + digits.left(5) + u" "_s + digits.mid(5); }
 
 QVBoxLayout *plainColumn(QWidget *owner, int gap = 0)
 {
@@ -343,8 +337,8 @@ QWidget *SettingsPage::sectionsCard(const Ctx &ctx, const Me &me, const HotelSum
         .key = u"settings-help"_s };
     rows << SettingsRowContent { .leading = new WhatsAppIcon(whatsappMark, false),
         .title = tr2(ctx, u"Help on WhatsApp"_s, u"হোয়াটসঅ্যাপে সাহায্য"_s),
-        .subtitle = shownWhatsApp(AppConfig::supportWhatsApp()),
-        .onTap = [this] { TolloraWhatsApp::open(container, this, tr2(Ctx::of(this), helpText, helpTextBn)); },
+        .subtitle = TolloraWhatsApp::shownNumber(),
+        .onTap = [this] { TolloraWhatsApp::open(container, this, TolloraWhatsApp::helpMessage(Ctx::of(this))); },
         .key = u"settings-whatsapp"_s };
 
     auto *content = new QWidget;

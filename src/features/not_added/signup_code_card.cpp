@@ -141,9 +141,7 @@ SignupCodeCard::SignupCodeCard(ProviderContainer &container, const SignupForm &f
         noteSize, QFont::Normal, &TolloraColors::muted));
     column->addSpacing(gapBeforeHelp);
     auto *help = new LinkButton(tr2(ctx, u"Help on WhatsApp"_s, u"হোয়াটসঅ্যাপে সাহায্য"_s), [this] {
-        TolloraWhatsApp::open(this->container, this,
-            tr2(this->ctx, u"Hi Tollora, I need help with my hotel app."_s,
-                u"নমস্কার Tollora, হোটেলের অ্যাপে সাহায্য লাগবে।"_s));
+        TolloraWhatsApp::open(this->container, this, TolloraWhatsApp::helpMessage(this->ctx));
     }, {});
     column->addWidget(help, 0, Qt::AlignHCenter);
     QObject::connect(ticker.get(), &Timer::timeout, this, [this] { tick(); });

@@ -68,11 +68,6 @@ LatePaletteItems ledgerItems(ProviderContainer &container, QWidget *shell)
     co_return accountsLedgerItems(alive, names.value());
 }
 
-QString whatsAppHelp(const Ctx &ctx)
-{
-    return tr2(ctx, u"Hi Tollora, I need help with my hotel app."_s, u"নমস্কার Tollora, হোটেলের অ্যাপে সাহায্য লাগবে।"_s);
-}
-
 } // namespace
 
 struct AppShell::Switch {
@@ -109,7 +104,7 @@ AppShell::AppShell(ProviderContainer &container, Router &router, const QString &
     , loader(new BrandLoader(loaderSize, {}, this))
     , frame(new QWidget(this))
     , side(new Sidebar({ .help = [this] { Help::open(this->container, this); },
-          .whatsApp = [this] { TolloraWhatsApp::open(this->container, this, whatsAppHelp(Ctx::of(this))); },
+          .whatsApp = [this] { TolloraWhatsApp::open(this->container, this, TolloraWhatsApp::helpMessage(Ctx::of(this))); },
           .toggleCollapse = [this] { toggleCollapse(); },
           .go = [this](Dest dest) { go(dest); } }))
     , railBar(new Rail([this](Dest dest) { go(dest); }, [this] { Help::open(this->container, this); }))
@@ -383,7 +378,7 @@ PaletteActions AppShell::paletteActions()
         .toggleTheme = [this] { toggleTheme(); },
         .allHotels = [this] { allHotels(); },
         .help = [this] { Help::open(container, this); },
-        .helpOnWhatsApp = [this] { TolloraWhatsApp::open(container, this, whatsAppHelp(Ctx::of(this))); },
+        .helpOnWhatsApp = [this] { TolloraWhatsApp::open(container, this, TolloraWhatsApp::helpMessage(Ctx::of(this))); },
         .signOut = [this] { container.notifier(authProvider).signOut(); } };
 }
 

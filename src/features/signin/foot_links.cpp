@@ -93,10 +93,7 @@ FootLinks::FootLinks(ProviderContainer &container, bool showVersion, QWidget *pa
           << between
           << link(u"si-help"_s, [](const Ctx &ctx) { return tr2(ctx, u"Help"_s, u"সাহায্য"_s); },
                  [this, &container] {
-                     const Ctx &ctx = Ctx::of(this);
-                     TolloraWhatsApp::open(container, this,
-                         tr2(ctx, u"Hi Tollora, I need help with my hotel app."_s,
-                             u"নমস্কার Tollora, হোটেলের অ্যাপে সাহায্য লাগবে।"_s));
+                     TolloraWhatsApp::open(container, this, TolloraWhatsApp::helpMessage(Ctx::of(this)));
                  });
     if (showVersion)
         items << between << Item { nullptr, [](const Ctx &) { return version; } };
