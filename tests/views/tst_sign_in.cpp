@@ -2,6 +2,7 @@
 // options, the question before an account moves here, silent browser cancellations, the word on
 // why the last session ended, the two layouts, the site links and the language pill.
 
+#include "core/async/clock.h"
 #include "core/auth/open_elsewhere.h"
 #include "core/auth/session_providers.h"
 #include "core/format/date_format.h"
@@ -441,7 +442,7 @@ private Q_SLOTS:
     {
         Screen s;
         const Ctx &ctx = Ctx::of(s.screen);
-        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime now = Clock::current().now();
         const QTime noon(12, 0);
         const QDateTime today(now.date(), noon);
         QCOMPARE(signedOutClock(ctx, today), formatDateSkeleton(Language::En, today, u"jm"_s));

@@ -173,7 +173,9 @@ std::optional<QJsonValue> DemoData::relativeTime(const QJsonObject &object) cons
     if (!minutes.isDouble() || object.size() != (sameDay ? 2 : 1))
         return std::nullopt;
     const QDateTime moment = start.addSecs(minutes.toInteger() * 60);
-    const QDateTime lastMinute(start.date(), QTime(23, 59));
+    // The day's very last moment, so a stay leaving "later today" still leaves today when the
+    // service starts just before midnight.
+    const QDateTime lastMinute(start.date(), QTime(23, 59, 59, 999));
     return (sameDay && moment > lastMinute ? lastMinute : moment).toString(Qt::ISODate);
 }
 
