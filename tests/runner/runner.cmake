@@ -1,9 +1,7 @@
 tollora_test(tst_engine SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_engine.cpp LIBS tollora_entry tollora_runner_core)
-target_compile_definitions(tst_engine PRIVATE TOLLORA_BIN_DIR="${TOLLORA_OUTPUT_DIR}")
 add_dependencies(tst_engine app)
 
 tollora_test(tst_runner_window SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_runner_window.cpp LIBS xcb XVFB)
-target_compile_definitions(tst_runner_window PRIVATE TOLLORA_BIN_DIR="${TOLLORA_OUTPUT_DIR}")
 add_dependencies(tst_runner_window tollora)
 set_tests_properties(tst_runner_window PROPERTIES RUN_SERIAL ON)
 

@@ -9,6 +9,7 @@
 #include "features/splash/splash_screen.h"
 #include "shoot.h"
 #include "test_main.h"
+#include "test_paths.h"
 
 #include <QScreen>
 #include <QVBoxLayout>
@@ -24,7 +25,7 @@ private Q_SLOTS:
 
     void theProgramStartsOnTheSplash()
     {
-        Engine engine(QStringLiteral(TOLLORA_SOURCE_ASSETS), {});
+        Engine engine(TestPaths::assets(), {});
         QWidget window;
         window.setWindowTitle(QStringLiteral("Tollora"));
         window.resize(1280, 720);

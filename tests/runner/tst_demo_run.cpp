@@ -23,6 +23,7 @@
 #include "features/splash/splash_screen.h"
 #include "shoot.h"
 #include "test_main.h"
+#include "test_paths.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -47,7 +48,7 @@ const QString testSignIn = u"Test sign-in"_s;
 // registered after it (as the runner registers its plug-ins), and the view in a real window.
 struct DeskWindow {
     DeskWindow()
-        : engine(QStringLiteral(TOLLORA_SOURCE_ASSETS), {})
+        : engine(TestPaths::assets(), {})
         , secureStorage(provide<FakeSecureStorage>())
         , urlLauncher(provide<FakeUrlLauncher>())
     {
@@ -207,7 +208,7 @@ private Q_SLOTS:
         QFETCH(bool, adminTag);
         const QString row = QString::fromLatin1(QTest::currentDataTag());
 
-        DemoProcess demo({ u"--data"_s, QStringLiteral(TOLLORA_DEMO_DATA) });
+        DemoProcess demo({ u"--data"_s, TestPaths::demoData() });
         QVERIFY2(!demo.baseUrl.isEmpty(), demo.process.readAllStandardError().constData());
         // Read when the session's client is first made, after the engine has started.
         qputenv("TOLLORA_API_URL", demo.baseUrl.toString().toUtf8());
@@ -240,7 +241,7 @@ private Q_SLOTS:
     // opens its page, and narrower windows get the rail and then the bottom bar.
     void theOwnersHotelOpensInTheShell()
     {
-        DemoProcess demo({ u"--data"_s, QStringLiteral(TOLLORA_DEMO_DATA) });
+        DemoProcess demo({ u"--data"_s, TestPaths::demoData() });
         QVERIFY2(!demo.baseUrl.isEmpty(), demo.process.readAllStandardError().constData());
         qputenv("TOLLORA_API_URL", demo.baseUrl.toString().toUtf8());
 

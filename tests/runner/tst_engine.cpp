@@ -4,6 +4,7 @@
 #include "engine_project.h"
 #include "plugin_registrant.h"
 #include "test_main.h"
+#include "test_paths.h"
 
 class EngineTest : public QObject {
     Q_OBJECT
@@ -74,7 +75,7 @@ private Q_SLOTS:
 
     void nextFrameCallbackRunsOnceAfterARedraw()
     {
-        Engine engine(QStringLiteral(TOLLORA_SOURCE_ASSETS), {});
+        Engine engine(TestPaths::assets(), {});
         int frames = 0;
         engine.setNextFrameCallback([&] { ++frames; });
         engine.forceRedraw();
@@ -89,10 +90,10 @@ private Q_SLOTS:
     {
         EngineLibrary library;
         QString error;
-        QVERIFY2(library.load(QStringLiteral(TOLLORA_BIN_DIR "/data/app.so"), &error), qPrintable(error));
+        QVERIFY2(library.load(TestPaths::binDir() + QStringLiteral("/data/app.so"), &error), qPrintable(error));
 
         EngineLibrary missing;
-        QVERIFY(!missing.load(QStringLiteral(TOLLORA_BIN_DIR "/nowhere/app.so"), &error));
+        QVERIFY(!missing.load(TestPaths::binDir() + QStringLiteral("/nowhere/app.so"), &error));
         QVERIFY(!error.isEmpty());
     }
 };

@@ -2,6 +2,7 @@
 // to start without its application library.
 
 #include "test_main.h"
+#include "test_paths.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,7 +17,7 @@
 
 namespace {
 
-const QString binDir = QStringLiteral(TOLLORA_BIN_DIR);
+const QString binDir = TestPaths::binDir();
 
 struct FoundWindow {
     xcb_window_t id;

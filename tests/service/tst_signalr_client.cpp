@@ -1,6 +1,7 @@
 #include "fake_hub.h"
 #include "fake_service.h"
 #include "test_main.h"
+#include "test_paths.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -11,7 +12,7 @@
 
 namespace {
 
-const QString scriptDir = QStringLiteral(TOLLORA_JS_DIR);
+const QString scriptDir = TestPaths::jsDir();
 const QString token = QStringLiteral("tok+en/=&1");
 constexpr int waitLimitMs = 20000;
 

@@ -1,6 +1,7 @@
 #pragma once
-// The demo-service program, started on a free port for one test and stopped with it. The test's
-// target defines TOLLORA_DEMO_SERVICE as the program's path.
+// The demo-service program, started on a free port for one test and stopped with it.
+
+#include "test_paths.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -13,7 +14,7 @@ public:
 
     explicit DemoProcess(const QStringList &arguments = {})
     {
-        process.start(QStringLiteral(TOLLORA_DEMO_SERVICE), QStringList { QStringLiteral("--port"), QStringLiteral("0") } + arguments);
+        process.start(TestPaths::demoService(), QStringList { QStringLiteral("--port"), QStringLiteral("0") } + arguments);
         const auto lineOrEnd = [this] { return process.canReadLine() || process.state() == QProcess::NotRunning; };
         if (QTest::qWaitFor(lineOrEnd, waitMs) && process.canReadLine())
             baseUrl = QUrl(QString::fromUtf8(process.readLine().trimmed()));

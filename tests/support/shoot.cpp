@@ -1,6 +1,7 @@
 #include "shoot.h"
 
 #include "core/theme/ctx_root.h"
+#include "test_paths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,7 +78,7 @@ QString shotName(const QString &base, const ShotSetup &setup)
 
 QString saveShot(const QImage &image, const QString &name)
 {
-    const QDir dir(QStringLiteral(TOLLORA_SHOTS_DIR));
+    const QDir dir(TestPaths::shotsDir());
     if (!dir.mkpath(QStringLiteral(".")))
         return {};
     const QString path = dir.filePath(name + QStringLiteral(".png"));

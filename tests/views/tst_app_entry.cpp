@@ -37,7 +37,7 @@ private Q_SLOTS:
         FakePlatform platform;
         platform.secureStorage->values.insert(QString::fromLatin1(TokenStore::refreshKey), u"refresh1"_s);
 
-        AppEntry entry(QStringLiteral(TOLLORA_SOURCE_ASSETS), platform.registry);
+        AppEntry entry(TestPaths::assets(), platform.registry);
         auto *refusal = qobject_cast<StartRefusal *>(entry.view());
         QCOMPARE(refusal != nullptr, refused);
         QCOMPARE(qobject_cast<TolloraApp *>(entry.view()) != nullptr, !refused);
@@ -54,3 +54,4 @@ private Q_SLOTS:
 
 TOLLORA_TEST_MAIN(AppEntryTest)
 #include "tst_app_entry.moc"
+#include "test_paths.h"

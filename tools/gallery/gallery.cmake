@@ -1,6 +1,8 @@
 # gallery --out DIR: every control in its states, both themes, both languages, at a phone and a
 # desktop width, drawn offscreen into PNG files for review. Each section of the gallery is a file
 # of its own, listed in gallery_sections.cpp.
+include(${PROJECT_SOURCE_DIR}/tests/support/test_paths.cmake)
+
 add_executable(gallery
   ${CMAKE_CURRENT_LIST_DIR}/main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gallery_page.cpp ${CMAKE_CURRENT_LIST_DIR}/gallery_page.h
@@ -14,8 +16,5 @@ add_executable(gallery
   ${PROJECT_SOURCE_DIR}/tests/support/shoot.cpp ${PROJECT_SOURCE_DIR}/tests/support/shoot.h
 )
 target_include_directories(gallery PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
-target_compile_definitions(gallery PRIVATE
-  TOLLORA_SOURCE_ASSETS="${PROJECT_SOURCE_DIR}/assets"
-  TOLLORA_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots")
-target_link_libraries(gallery PRIVATE tollora_features tollora_core tollora_options)
+target_link_libraries(gallery PRIVATE tollora_features tollora_core tollora_test_paths tollora_options)
 target_precompile_headers(gallery REUSE_FROM tollora_framework)

@@ -7,6 +7,7 @@
 
 #include "core/theme/app_fonts.h"
 #include "core/theme/ctx.h"
+#include "test_paths.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -59,7 +60,7 @@ int main(int argc, char **argv)
         qCritical("Cannot make the folder %s", qPrintable(folder.path()));
         return 1;
     }
-    AppFonts::load(QStringLiteral(TOLLORA_SOURCE_ASSETS));
+    AppFonts::load(TestPaths::assets());
 
     QTextStream said(stdout);
     for (const GallerySection &section : gallerySections()) {

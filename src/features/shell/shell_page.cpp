@@ -42,7 +42,8 @@ ShellPage::ShellPage(QWidget *header, QWidget *body, Refresh onRefresh, int maxW
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(refreshGap);
         row->addWidget(header, 1);
-        row->addWidget(refresh, 0, Qt::AlignTop);
+        // In line with the header's own buttons, which sit on its last line.
+        row->addWidget(refresh, 0, Qt::AlignBottom);
         auto *key = new QShortcut(QKeySequence(Qt::Key_F5), this);
         connect(key, &QShortcut::activated, refresh, &RefreshButton::run);
     }
