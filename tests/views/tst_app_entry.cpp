@@ -8,6 +8,7 @@
 #include "core/net/token_store.h"
 #include "fake_plugins.h"
 #include "test_main.h"
+#include "test_paths.h"
 
 #include <QTcpServer>
 
@@ -54,4 +55,3 @@ private Q_SLOTS:
 
 TOLLORA_TEST_MAIN(AppEntryTest)
 #include "tst_app_entry.moc"
-#include "test_paths.h"

@@ -10,8 +10,6 @@ namespace {
 
 const QString rest = QStringLiteral("rest");
 
-[[noreturn]] void refuse(const QString &what) { throw DemoDataError(what.toStdString()); }
-
 QJsonObject byId(const QJsonArray &list, const QString &id)
 {
     for (const QJsonValue &item : list) {

@@ -32,7 +32,6 @@ struct WriteRoute {
     int status = 200;
 };
 
-const QString hotelBase = QStringLiteral("/api/v1/hotels/:hotelId");
 
 QDate dateIn(const FakeRequest &request, const QString &key)
 {
@@ -133,12 +132,12 @@ QJsonObject noteOf(const QString &kind, const QJsonValue &bookingId, const QStri
 void DemoService::serveBookings()
 {
     for (const auto &[path, read] : bookingReads()) {
-        onSignedIn("GET", hotelBase + path, [this, read](const QString &user, const FakeRequest &request) {
+        onSignedIn("GET", hotelRoute(path), [this, read](const QString &user, const FakeRequest &request) {
             return onBookings(user, request, {}, [&](const DemoBookingCall &call) { return read(call); });
         });
     }
     for (const WriteRoute &route : bookingWrites()) {
-        onSignedIn(route.method, hotelBase + route.path, [this, route](const QString &user, const FakeRequest &request) {
+        onSignedIn(route.method, hotelRoute(route.path), [this, route](const QString &user, const FakeRequest &request) {
             return onBookings(user, request, route.permission, [&](const DemoBookingCall &call) {
                 const DemoBookingChange change = route.write(call);
                 const QString hotelId = request.param(QStringLiteral("hotelId"));
@@ -152,7 +151,7 @@ void DemoService::serveBookings()
             });
         });
     }
-    onSignedIn("POST", hotelBase + QStringLiteral("/rooms/cleaned"), [this](const QString &user, const FakeRequest &request) {
+    onSignedIn("POST", hotelRoute(QStringLiteral("/rooms/cleaned")), [this](const QString &user, const FakeRequest &request) {
         return onBookings(user, request, QStringLiteral("rooms.clean"), [&](const DemoBookingCall &call) {
             const QStringList roomIds = call.bookings.cleaned(call.body(), call.document());
             announce(noteOf(QStringLiteral("room"), {}, roomIds, call.by, QStringLiteral("room.cleaned")),

@@ -17,8 +17,6 @@ const QString minutesKey = QStringLiteral("$minutesFromStart");
 // Deeper than any sensible data: a file that includes itself.
 constexpr int includeDepthLimit = 8;
 
-[[noreturn]] void refuse(const QString &what) { throw DemoDataError(what.toStdString()); }
-
 QString entryField(const QJsonObject &entry, const QString &key, const QString &where)
 {
     const QJsonValue value = entry.value(key);
@@ -194,3 +192,5 @@ std::optional<QString> DemoData::answerFile(const QString &pattern, const QHash<
     }
     return file % QStringView(pattern).mid(copied);
 }
+
+void refuse(const QString &what) { throw DemoDataError(what.toStdString()); }

@@ -22,6 +22,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Throws a DemoDataError saying `what`.
+[[noreturn]] void refuse(const QString &what);
+
 struct DemoRoute {
     QByteArray method;
     // ":name" segments take any one segment of the request path.

@@ -113,6 +113,8 @@ void DemoService::serveUsers()
         [this](const QString &user, const FakeRequest &request) { return createHotel(user, request.json()); });
 }
 
+QString DemoService::hotelRoute(const QString &rest) { return QStringLiteral("/api/v1/hotels/:hotelId") + rest; }
+
 void DemoService::onSignedIn(const QByteArray &method, const QString &pattern, UserHandler handler)
 {
     service.on(method, pattern, [this, handler = std::move(handler)](const FakeRequest &request) {

@@ -42,6 +42,8 @@ private:
     void serveBookings();
     // Registers a route that only a live session reaches; the handler gets its user.
     void onSignedIn(const QByteArray &method, const QString &pattern, UserHandler handler);
+    // The route pattern of a request about one hotel: ":hotelId" names it, `rest` follows.
+    static QString hotelRoute(const QString &rest);
     FakeAnswer answerFromData(const DemoRoute &route, const FakeRequest &request);
     FakeAnswer signIn(const FakeRequest &request);
     FakeAnswer sessionAnswer(const DemoTokens &tokens, const QString &user) const;

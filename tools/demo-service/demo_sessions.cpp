@@ -36,14 +36,12 @@ QString accessToken(qint64 expiry)
     return QString::fromLatin1(header + '.' + claims + '.' + secret());
 }
 
-qint64 now() { return Clock::current().nowSeconds(); }
-
 } // namespace
 
 DemoTokens DemoSessions::open(const QString &user)
 {
     dropExpired();
-    const qint64 start = now();
+    const qint64 start = Clock::current().nowSeconds();
     Session session { {}, user, start + std::chrono::seconds(accessLife).count(),
         start + std::chrono::seconds(refreshLife).count() };
     session.tokens = { accessToken(session.accessExpiry), QString::fromLatin1(secret()) };
@@ -65,7 +63,7 @@ std::optional<std::pair<DemoTokens, QString>> DemoSessions::refresh(const QStrin
 
 std::optional<QString> DemoSessions::userOf(const QString &accessToken) const
 {
-    const qint64 moment = now();
+    const qint64 moment = Clock::current().nowSeconds();
     const auto found = std::find_if(sessions.cbegin(), sessions.cend(),
         [&](const Session &s) { return s.tokens.accessToken == accessToken && s.accessExpiry > moment; });
     if (accessToken.isEmpty() || found == sessions.cend())
@@ -80,6 +78,6 @@ void DemoSessions::close(const QString &accessToken)
 
 void DemoSessions::dropExpired()
 {
-    const qint64 moment = now();
+    const qint64 moment = Clock::current().nowSeconds();
     sessions.removeIf([&](const Session &s) { return s.refreshExpiry <= moment; });
 }

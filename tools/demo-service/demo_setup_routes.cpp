@@ -143,23 +143,22 @@ QList<SetupRoute> setupWrites()
     };
 }
 
-const QString hotelBase = QStringLiteral("/api/v1/hotels/:hotelId");
 
 } // namespace
 
 void DemoService::serveSetup()
 {
-    onSignedIn("GET", hotelBase + QStringLiteral("/setup"), [this](const QString &user, const FakeRequest &request) {
+    onSignedIn("GET", hotelRoute(QStringLiteral("/setup")), [this](const QString &user, const FakeRequest &request) {
         return onSetup(user, request, false, [](DemoSetup &setup) { return FakeAnswer::json(setup.document()); });
     });
-    onSignedIn("GET", hotelBase + QStringLiteral("/logo"), [this](const QString &user, const FakeRequest &request) {
+    onSignedIn("GET", hotelRoute(QStringLiteral("/logo")), [this](const QString &user, const FakeRequest &request) {
         return onSetup(user, request, false, [](DemoSetup &setup) {
             const std::optional<DemoLogo> &logo = setup.logo();
             return logo ? FakeAnswer::bytes(logo->bytes, logo->contentType) : FakeAnswer::notFound();
         });
     });
     for (const SetupRoute &route : setupWrites()) {
-        onSignedIn(route.method, hotelBase + route.path,
+        onSignedIn(route.method, hotelRoute(route.path),
             [this, step = route.step](const QString &user, const FakeRequest &request) {
                 return onSetup(user, request, true, [&](DemoSetup &setup) {
                     const SetupOutcome outcome = step(setup, request);

@@ -51,8 +51,6 @@ std::optional<QString> formFault(const QJsonObject &body)
     return std::nullopt;
 }
 
-qint64 now() { return Clock::current().nowSeconds(); }
-
 } // namespace
 
 FakeAnswer DemoSignup::sendCode(const QString &user, const QJsonObject &body)
@@ -60,7 +58,7 @@ FakeAnswer DemoSignup::sendCode(const QString &user, const QJsonObject &body)
     const std::optional<QString> mobile = mobileOf(body);
     if (!mobile)
         return badMobile();
-    const Code code { sixDigits(), now() + std::chrono::seconds(codeLife).count() };
+    const Code code { sixDigits(), Clock::current().nowSeconds() + std::chrono::seconds(codeLife).count() };
     codes.insert(codeKey(user, *mobile), code);
     const QString sentTo = QStringLiteral("+91 ") + mobile->left(5) + QLatin1Char(' ') + mobile->mid(5);
     return FakeAnswer::json(QJsonObject { { QStringLiteral("sentTo"), sentTo },
@@ -88,7 +86,7 @@ FakeAnswer DemoSignup::signUp(const QString &user, const QJsonObject &body)
 std::optional<FakeAnswer> DemoSignup::refusalOfCode(const QString &key, const QString &digits)
 {
     const auto code = codes.find(key);
-    if (code == codes.end() || code->expiry <= now()) {
+    if (code == codes.end() || code->expiry <= Clock::current().nowSeconds()) {
         codes.remove(key);
         return refused(QStringLiteral("This code has ended. Send the code again."), QStringLiteral("code_expired"));
     }

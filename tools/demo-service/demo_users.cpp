@@ -10,8 +10,6 @@ namespace {
 const QString usersFolder = QStringLiteral("users");
 const QString ownerPermissionsFile = QStringLiteral("roles/owner-permissions.json");
 
-[[noreturn]] void refuse(const QString &what) { throw DemoDataError(what.toStdString()); }
-
 bool isText(const QJsonObject &object, const QString &key)
 {
     const QJsonValue value = object.value(key);

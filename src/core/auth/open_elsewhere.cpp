@@ -5,7 +5,7 @@
 namespace {
 
 // Texts as they are, numbers as their digits, absent, null and anything else as "".
-QString textOf(const QJsonValue &value)
+QString fieldText(const QJsonValue &value)
 {
     if (value.isDouble())
         return QString::number(value.toDouble(), 'g', 17);
@@ -27,9 +27,9 @@ std::optional<QDateTime> localTimeOf(const QJsonValue &value)
 OpenElsewhere OpenElsewhere::fromJson(const QJsonObject &body)
 {
     OpenElsewhere open;
-    open.ticket = textOf(body.value(QStringLiteral("ticket")));
-    open.device = textOf(body.value(QStringLiteral("device")));
-    open.platform = textOf(body.value(QStringLiteral("platform")));
+    open.ticket = fieldText(body.value(QStringLiteral("ticket")));
+    open.device = fieldText(body.value(QStringLiteral("device")));
+    open.platform = fieldText(body.value(QStringLiteral("platform")));
     open.lastUsed = localTimeOf(body.value(QStringLiteral("lastUsed")));
     return open;
 }

@@ -7,20 +7,20 @@ using namespace json_fields;
 
 namespace {
 
-const QString urlKey = QStringLiteral("url");
-const QString endsAtKey = QStringLiteral("endsAt");
+const QString codeUrlKey = QStringLiteral("url");
+const QString codeEndsAtKey = QStringLiteral("endsAt");
 
 } // namespace
 
 PhotoCode PhotoCode::fromJson(const QJsonObject &json)
 {
     PhotoCode code;
-    code.urlValue = writtenText(json, urlKey);
-    code.endsAtValue = requiredDateTime(json, endsAtKey);
+    code.urlValue = writtenText(json, codeUrlKey);
+    code.endsAtValue = requiredDateTime(json, codeEndsAtKey);
     return code;
 }
 
-QJsonObject PhotoCode::toJson() const { return { { urlKey, urlValue }, { endsAtKey, dateTimeJson(endsAtValue) } }; }
+QJsonObject PhotoCode::toJson() const { return { { codeUrlKey, urlValue }, { codeEndsAtKey, dateTimeJson(endsAtValue) } }; }
 
 QDateTime PhotoCode::madeAt() const { return endsAtValue.addSecs(-lifeSeconds); }
 

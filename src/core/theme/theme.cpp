@@ -19,8 +19,6 @@ constexpr int textButtonSize = 44;
 constexpr int toolTipRadius = 8;
 constexpr int scrollBarRadius = 3; // half the thickness: a round-ended thumb
 constexpr qreal toolTipTextSize = 12.5;
-constexpr qreal menuTextSize = 14.5;
-constexpr int menuRadius = 18;
 
 // A style sheet's font replaces the family a stock control inherits: each rule names the app's
 // families again.
@@ -152,8 +150,8 @@ QString popupSheet(const TolloraColors &c)
         .arg(cssColor(c.inverse), cssColor(c.onInverse))
         .arg(toolTipRadius)
         .arg(cssColor(c.surface), cssColor(c.ink), cssColor(c.line), cssColor(c.barHover), cssColor(c.accent),
-             fontRule(toolTipTextSize), fontRule(menuTextSize))
-        .arg(menuRadius);
+             fontRule(toolTipTextSize), fontRule(MenuLook::textSize))
+        .arg(MenuLook::radius);
 }
 
 } // namespace

@@ -30,6 +30,12 @@ struct Theme {
     QString styleSheet;
 };
 
+// Every pop-up menu: corners of 18 with a line border, ink text at 14.5.
+namespace MenuLook {
+constexpr int radius = 18;
+constexpr qreal textSize = 14.5;
+} // namespace MenuLook
+
 Theme buildTheme(const TolloraColors &colors);
 // A colour as style sheets write it, "#AARRGGBB".
 QString cssColor(const QColor &color);

@@ -17,13 +17,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The pop-up menus' look: surface, corners of 18 with a line border, ink text at 14.5.
-constexpr int menuRadius = 18;
-constexpr qreal menuTextSize = 14.5;
-
 QString menuSheet(const TolloraColors &c)
 {
-    const QFont font = AppFonts::text(menuTextSize);
+    const QFont font = AppFonts::text(MenuLook::textSize);
     return u"QMenu { background: %1; color: %2; border: 1px solid %3; border-radius: %4px; padding: 8px;"
            " font-family: \"%5\"; font-size: %6px; }\n"
            "QMenu::item { padding: 8px 16px; border-radius: 8px; }\n"
@@ -31,7 +27,7 @@ QString menuSheet(const TolloraColors &c)
            "QMenu::item:disabled { color: %8; }\n"
            "QMenu::separator { height: 1px; background: %3; margin: 6px 8px; }\n"_s
         .arg(cssColor(c.surface), cssColor(c.ink), cssColor(c.line))
-        .arg(menuRadius)
+        .arg(MenuLook::radius)
         .arg(font.families().join(u"\", \""_s))
         .arg(font.pixelSize())
         .arg(cssColor(c.barHover), cssColor(c.muted));

@@ -94,8 +94,6 @@ QPainterPath ellipse(QPointF center, double rx, double ry)
     return path;
 }
 
-QColor argb(QRgb value) { return QColor::fromRgba(value); }
-
 void fillRoundedRect(QPainter &canvas, const QRectF &rect, double radius, const QBrush &brush)
 {
     QPainterPath path;
@@ -114,28 +112,28 @@ QRectF box(double left, double top, double right, double bottom)
 struct MarkPainter::Shared {
 
     QLinearGradient disc = linear({ 970, 193 }, { 335, 1071 },
-        { { 0, argb(0xFF2FB8FF) }, { 0.35, argb(0xFF0A7CF5) }, { 0.7, argb(0xFF0050C8) }, { 1, argb(0xFF00308F) } });
+        { { 0, QColor::fromRgba(0xFF2FB8FF) }, { 0.35, QColor::fromRgba(0xFF0A7CF5) }, { 0.7, QColor::fromRgba(0xFF0050C8) }, { 1, QColor::fromRgba(0xFF00308F) } });
     QRadialGradient interior
-        = radial({ 584, 470 }, 380, { { 0, argb(0xFF0A4FB8) }, { 0.55, argb(0xFF022E80) }, { 1, argb(0xFF012264) } });
+        = radial({ 584, 470 }, 380, { { 0, QColor::fromRgba(0xFF0A4FB8) }, { 0.55, QColor::fromRgba(0xFF022E80) }, { 1, QColor::fromRgba(0xFF012264) } });
     QPainterPath interiorPath = polygon({ { 290, 505 }, { 584, 318 }, { 835, 488 }, { 835, 860 }, { 290, 860 } });
-    QRadialGradient light = radial({ 584, 432 }, 330, { { 0, argb(0x8CFDE9A0) }, { 1, argb(0x00FDE9A0) } });
+    QRadialGradient light = radial({ 584, 432 }, 330, { { 0, QColor::fromRgba(0x8CFDE9A0) }, { 1, QColor::fromRgba(0x00FDE9A0) } });
     QPainterPath lightPath = polygon({ { 528, 432 }, { 640, 432 }, { 790, 560 }, { 380, 560 } });
     QPainterPath dome = makeDome();
     QPainterPath rim = ellipse({ 584, 430 }, 116 / 2.0, 22 / 2.0);
     QPainterPath roof = polyline({ { 262, 494 }, { 584, 286 }, { 902, 494 } });
-    QLinearGradient wall = linear({ 0, 500 }, { 0, 852 }, { { 0, Qt::white }, { 1, argb(0xFFB9D7FB) } });
-    QLinearGradient head = linear({ 0, 520 }, { 0, 616 }, { { 0, argb(0xFF1E90F7) }, { 1, argb(0xFF0A5ED6) } });
+    QLinearGradient wall = linear({ 0, 500 }, { 0, 852 }, { { 0, Qt::white }, { 1, QColor::fromRgba(0xFFB9D7FB) } });
+    QLinearGradient head = linear({ 0, 520 }, { 0, 616 }, { { 0, QColor::fromRgba(0xFF1E90F7) }, { 1, QColor::fromRgba(0xFF0A5ED6) } });
     QPainterPath mattress = makeMattress();
     QLinearGradient arm = linear(
-        { 640, 600 }, { 784, 1030 }, { { 0, argb(0xFFFDBE34) }, { 0.55, argb(0xFFFD9020) }, { 1, argb(0xFFE5641A) } });
+        { 640, 600 }, { 784, 1030 }, { { 0, QColor::fromRgba(0xFFFDBE34) }, { 0.55, QColor::fromRgba(0xFFFD9020) }, { 1, QColor::fromRgba(0xFFE5641A) } });
     QPainterPath armPath = makeArm();
     QPainterPath armMask = polyline({ { 640, 590 }, { 1000, 1050 } });
     QLinearGradient ribbon = linear({ 128, 0 }, { 1040, 0 },
-        { { 0, argb(0xFFE5641A) }, { 0.45, argb(0xFFFD7A1C) }, { 0.8, argb(0xFFFD9A22) }, { 1, argb(0xFFFDC330) } });
+        { { 0, QColor::fromRgba(0xFFE5641A) }, { 0.45, QColor::fromRgba(0xFFFD7A1C) }, { 0.8, QColor::fromRgba(0xFFFD9A22) }, { 1, QColor::fromRgba(0xFFFDC330) } });
     QPainterPath ribbonPath = makeRibbon();
     QPainterPath ribbonEdge = makeRibbonEdge();
     QPainterPath ribbonMask = makeRibbonMask();
-    QLinearGradient crest = linear({ 954, 452 }, { 1178, 670 }, { { 0, argb(0xFFFFCB3A) }, { 1, argb(0xFFFD8A1E) } });
+    QLinearGradient crest = linear({ 954, 452 }, { 1178, 670 }, { { 0, QColor::fromRgba(0xFFFFCB3A) }, { 1, QColor::fromRgba(0xFFFD8A1E) } });
 
 private:
     static QPainterPath makeDome()
@@ -375,10 +373,10 @@ void MarkPainter::paintLight(QPainter &canvas, double h) const
             layer.save();
             if (m_swing != 0)
                 turnAboutApex(layer);
-            layer.setPen(QPen(argb(0xFFDCE9FB), cordWidth, Qt::SolidLine, Qt::FlatCap));
+            layer.setPen(QPen(QColor::fromRgba(0xFFDCE9FB), cordWidth, Qt::SolidLine, Qt::FlatCap));
             layer.drawLine(roofApex, cordEnd);
-            layer.fillPath(s.dome, argb(0xFFFD8A1E));
-            layer.fillPath(s.rim, argb(0xFFFDE9A0));
+            layer.fillPath(s.dome, QColor::fromRgba(0xFFFD8A1E));
+            layer.fillPath(s.rim, QColor::fromRgba(0xFFFDE9A0));
             layer.restore();
         },
         h);
@@ -410,12 +408,12 @@ void MarkPainter::paintBed(QPainter &canvas, double g) const
         [](QPainter &layer) {
             const Shared &s = shared();
             fillRoundedRect(layer, box(362, 520, 760, 616), bedRadius, s.head);
-            fillRoundedRect(layer, box(395, 568, 553, 646), bedRadius, argb(0xFFF4F8FE));
-            fillRoundedRect(layer, box(571, 568, 729, 646), bedRadius, argb(0xFFF4F8FE));
-            layer.fillPath(s.mattress, argb(0xFFF7FAFE));
-            layer.fillRect(box(322, 704, 760, 722), argb(0xFF0B5BD0));
-            fillRoundedRect(layer, box(322, 720, 760, 800), 18, argb(0xFFEEF4FD));
-            fillRoundedRect(layer, box(325, 780, 361, 854), 16, argb(0xFFE2ECFA));
+            fillRoundedRect(layer, box(395, 568, 553, 646), bedRadius, QColor::fromRgba(0xFFF4F8FE));
+            fillRoundedRect(layer, box(571, 568, 729, 646), bedRadius, QColor::fromRgba(0xFFF4F8FE));
+            layer.fillPath(s.mattress, QColor::fromRgba(0xFFF7FAFE));
+            layer.fillRect(box(322, 704, 760, 722), QColor::fromRgba(0xFF0B5BD0));
+            fillRoundedRect(layer, box(322, 720, 760, 800), 18, QColor::fromRgba(0xFFEEF4FD));
+            fillRoundedRect(layer, box(325, 780, 361, 854), 16, QColor::fromRgba(0xFFE2ECFA));
         },
         std::clamp(g, 0.0, 1.0));
     canvas.restore();
@@ -434,7 +432,7 @@ void MarkPainter::paintRibbon(QPainter &canvas, double l)
         [](QPainter &layer) {
             const Shared &s = shared();
             layer.fillPath(s.ribbonPath, s.ribbon);
-            layer.strokePath(s.ribbonEdge, QPen(argb(0x8CFFD25A), ribbonEdgeWidth, Qt::SolidLine, Qt::RoundCap));
+            layer.strokePath(s.ribbonEdge, QPen(QColor::fromRgba(0x8CFFD25A), ribbonEdgeWidth, Qt::SolidLine, Qt::RoundCap));
         },
         l, ribbonBrush);
 }

@@ -14,7 +14,7 @@ namespace {
 
 const QString helpIcon = u"help_outline"_s;
 // The press and hover wash: the link's own ink, faintly.
-constexpr qreal washAlpha = 0.1;
+constexpr qreal howWashAlpha = 0.1;
 
 } // namespace
 
@@ -55,7 +55,7 @@ void HowLink::paintEvent(QPaintEvent *)
     shape.addRoundedRect(box, box.height() / 2, box.height() / 2);
     painter.fillPath(shape, c.blueSoft);
     QColor wash = c.blueInk;
-    wash.setAlphaF(washAlpha);
+    wash.setAlphaF(howWashAlpha);
     paintFeedback(painter, shape, wash);
 
     const QRectF content = box.marginsRemoved(padding);

@@ -39,7 +39,7 @@ const TextLook titleLook { .size = 19, .weight = QFont::Bold };
 const TextLook progressLook { .size = 13.5 };
 const TextLook stepTitleLook { .size = 15, .weight = QFont::DemiBold };
 const TextLook stepLineLook { .size = 12.5 };
-const TextLook countLook { .size = 20, .weight = QFont::Bold };
+const TextLook stepCountLook { .size = 20, .weight = QFont::Bold };
 
 // The ring of the steps done, growing into place, with the count in its centre.
 class SetupRing final : public QWidget {
@@ -76,7 +76,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         RingPainter(ctx.colors.line, growth.value(), stroke).paint(painter, size());
         const QString text = L10nX::n(ctx, std::round(count.value())) + u"/"_s + L10nX::n(ctx, stepCount);
-        drawTextLine(painter, rect(), countLook, text, ctx.colors.ink, Qt::AlignHCenter);
+        drawTextLine(painter, rect(), stepCountLook, text, ctx.colors.ink, Qt::AlignHCenter);
     }
 
 private:

@@ -37,7 +37,7 @@ constexpr int gapAfterTitle = 6;
 constexpr int gapBeforeField = 16;
 constexpr int gap = 10;
 constexpr int gapBeforeHelp = 12;
-constexpr int buttonHeight = 48;
+constexpr int codeButtonHeight = 48;
 constexpr qreal codeSize = 30;
 constexpr int codeWeight = 800;
 constexpr qreal codeSpacing = 12;
@@ -130,7 +130,7 @@ SignupCodeCard::SignupCodeCard(ProviderContainer &container, const SignupForm &f
     startButton = new GoButton(tr2(ctx, u"Check the code and start"_s, u"কোড মিলিয়ে হোটেল শুরু করুন"_s),
         [this] { start(); }, { .icon = u"check"_s, .tone = GoTone::create });
     startButton->setObjectName(u"su-start"_s);
-    startButton->setMinimumHeight(buttonHeight);
+    startButton->setMinimumHeight(codeButtonHeight);
     column->addWidget(startButton);
     column->addSpacing(gap);
     column->addWidget(kitText(tr2(ctx,

@@ -36,11 +36,11 @@ constexpr int beforeTerms = 14;
 constexpr int beforeSend = 6;
 constexpr int beforeProof = 8;
 constexpr qreal proofSize = 12.5;
-constexpr int buttonHeight = 48;
+constexpr int formButtonHeight = 48;
 constexpr int hotelLength = 160;
 constexpr int townLength = 120;
 constexpr int ownerLength = 200;
-constexpr int mobileLength = 16;
+constexpr int formMobileLength = 16;
 constexpr int gstinLength = 15;
 
 QString sessionName(ProviderContainer &container)
@@ -81,7 +81,7 @@ SignupFormCard::SignupFormCard(
     column->addSpacing(pairGap);
     column->addWidget(new FieldPair(textField(u"mobile"_s,
                                         tr2(ctx, u"Mobile (WhatsApp) · required"_s, u"মোবাইল (WhatsApp) · লাগবেই"_s),
-                                        &SignupForm::mobile, mobileLength, new MobileFormatter),
+                                        &SignupForm::mobile, formMobileLength, new MobileFormatter),
         textField(u"gstin"_s, tr2(ctx, u"GSTIN (if you have one)"_s, u"GSTIN (থাকলে)"_s), &SignupForm::gstin,
             gstinLength, new UpperFormatter)));
     column->addSpacing(blockGap + beforeTerms);
@@ -149,7 +149,7 @@ QWidget *SignupFormCard::termsBlock()
     sendButton = new GoButton(tr2(ctx, u"Send the code on WhatsApp"_s, u"WhatsApp-এ কোড পাঠান"_s), {},
         { .icon = u"chat"_s, .tone = GoTone::create });
     sendButton->setObjectName(u"su-send"_s);
-    sendButton->setMinimumHeight(buttonHeight);
+    sendButton->setMinimumHeight(formButtonHeight);
     column->addWidget(sendButton);
     column->addSpacing(beforeProof);
     proof = kitText({}, proofSize, QFont::Normal, &TolloraColors::muted);

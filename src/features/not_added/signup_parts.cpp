@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int titleGap = 4;
+constexpr int partsTitleGap = 4;
 constexpr qreal titleSize = 22;
 constexpr int fieldGap = 6;
 constexpr qreal errorSize = 12.5;
@@ -46,7 +46,7 @@ QWidget *stepTitleRow(const Ctx &ctx, const QString &title, std::function<void()
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(titleGap);
+    layout->setSpacing(partsTitleGap);
     layout->addWidget(backArrow(ctx, std::move(onBack)));
     layout->addWidget(kitText(title, titleSize, QFont::Bold), 1);
     return row;

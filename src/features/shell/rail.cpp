@@ -21,13 +21,13 @@ namespace {
 
 constexpr int top = 8;
 constexpr int logoGap = 4;
-constexpr qreal pillTop = 2;
-constexpr int labelGap = 3;
+constexpr qreal railPillTop = 2;
+constexpr int railLabelGap = 3;
 // Keeps a label clear of the coach ring's stroke.
 constexpr qreal labelSide = 5;
 constexpr qreal coachRadius = 12;
-const TextLook currentLook { .size = 11.5, .weight = QFont::DemiBold, .lineHeight = 1.2 };
-const TextLook idleLook { .size = 11.5, .weight = QFont::Medium, .lineHeight = 1.2 };
+const TextLook railCurrentLook { .size = 11.5, .weight = QFont::DemiBold, .lineHeight = 1.2 };
+const TextLook railIdleLook { .size = 11.5, .weight = QFont::Medium, .lineHeight = 1.2 };
 
 // The longest first line that fits before a space, then the rest; the whole text when no
 // break helps.
@@ -62,7 +62,7 @@ RailItem::RailItem(
 QStringList RailItem::labelLines() const
 {
     // The semibold look is the wider one: a label keeps its lines when it becomes current.
-    return brokenInTwo(words(ctx()), currentLook, width() - 2 * labelSide);
+    return brokenInTwo(words(ctx()), railCurrentLook, width() - 2 * labelSide);
 }
 
 bool RailItem::event(QEvent *event)
@@ -77,7 +77,7 @@ bool RailItem::event(QEvent *event)
 void RailItem::fitLabel()
 {
     const int lines = int(labelLines().size());
-    setFixedHeight(height + int(std::ceil((lines - 1) * currentLook.lineBox())));
+    setFixedHeight(height + int(std::ceil((lines - 1) * railCurrentLook.lineBox())));
 }
 
 void RailItem::setCurrent(bool current, Motion how)
@@ -96,7 +96,7 @@ void RailItem::paintEvent(QPaintEvent *)
     const Ctx &c = ctx();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF pill((width() - pillWidth) / 2, pillTop, pillWidth, pillHeight);
+    const QRectF pill((width() - pillWidth) / 2, railPillTop, pillWidth, pillHeight);
     QPainterPath shape;
     shape.addRoundedRect(pill, pillHeight / 2, pillHeight / 2);
     paintFeedback(painter, shape, c.colors.barHover);
@@ -107,8 +107,8 @@ void RailItem::paintEvent(QPaintEvent *)
     }
     const bool current = isCurrent();
     Icon::paint(painter, pill, current ? selectedIcon : icon, current ? QColor(Qt::white) : c.colors.barInk, iconSize);
-    const TextLook &look = current ? currentLook : idleLook;
-    QRectF line(labelSide, pill.bottom() + labelGap, width() - 2 * labelSide, look.lineBox());
+    const TextLook &look = current ? railCurrentLook : railIdleLook;
+    QRectF line(labelSide, pill.bottom() + railLabelGap, width() - 2 * labelSide, look.lineBox());
     for (const QString &text : labelLines()) {
         drawTextLine(painter, line, look, text, current ? c.colors.ink : c.colors.barMuted, Qt::AlignHCenter,
             TextOverflow::ScaleDown);

@@ -34,10 +34,10 @@ constexpr int itemGap = 2;
 constexpr QMargins firstHeading { 4, 6, 4, 6 };
 constexpr QMargins laterHeading { 4, 14, 4, 6 };
 constexpr int itemPadding = 12;
-constexpr int labelGap = 12;
-constexpr qreal coachRadius = 12;
-const TextLook currentLook { .size = 14.5, .weight = QFont::DemiBold };
-const TextLook idleLook { .size = 14.5, .weight = QFont::Medium };
+constexpr int sidebarLabelGap = 12;
+constexpr qreal sidebarCoachRadius = 12;
+const TextLook sidebarCurrentLook { .size = 14.5, .weight = QFont::DemiBold };
+const TextLook sidebarIdleLook { .size = 14.5, .weight = QFont::Medium };
 const TextLook buttonLook { .size = 14, .weight = QFont::Medium };
 const TextLook pillLook { .size = 10.5, .weight = QFont::DemiBold };
 constexpr qreal pillPadding = 7;
@@ -45,7 +45,7 @@ constexpr qreal pillHeight = 18;
 const QColor pillOnCurrent = QColor::fromRgba(0x33FFFFFF);
 const Paint::BoxShadow currentShadow { .color = QColor::fromRgba(0x59005ED4), .blur = 14, .spread = -6,
     .offset = { 0, 6 } };
-constexpr QMargins shadowReach { 16, 10, 16, 24 };
+constexpr QMargins sidebarShadowReach { 16, 10, 16, 24 };
 
 QString newWords(const Ctx &ctx) { return tr2(ctx, u"New"_s, u"নতুন"_s); }
 
@@ -61,7 +61,7 @@ void paintNewPill(QPainter &painter, const QRectF &row, const Ctx &ctx, bool onC
     drawTextLine(painter, pill, pillLook, text, onCurrent ? QColor(Qt::white) : ctx.colors.accentInk, Qt::AlignHCenter);
 }
 
-qreal pillRoom(const Ctx &ctx) { return pillLook.width(newWords(ctx)) + 2 * pillPadding + labelGap; }
+qreal pillRoom(const Ctx &ctx) { return pillLook.width(newWords(ctx)) + 2 * pillPadding + sidebarLabelGap; }
 
 // The group heading of the narrow sidebar: a 1-pixel line.
 class Divider final : public QWidget {
@@ -87,7 +87,7 @@ SideItem::SideItem(Dest dest, const HotelSummary &hotel, std::function<void()> o
     setTap(std::move(onTap));
     setFixedHeight(height);
     setSelected(false);
-    new PaintBeyond(this, shadowReach, [this](QPainter &painter, const QRectF &box) {
+    new PaintBeyond(this, sidebarShadowReach, [this](QPainter &painter, const QRectF &box) {
         if (isCurrent())
             Paint::paintBoxShadow(painter, box, radius, currentShadow);
     });
@@ -140,9 +140,9 @@ void SideItem::paintEvent(QPaintEvent *)
     }
     const QRectF icon(itemPadding, (height - iconSize) / 2, iconSize, iconSize);
     Icon::paint(painter, icon, glyph, ink, iconSize);
-    const qreal left = icon.right() + labelGap;
+    const qreal left = icon.right() + sidebarLabelGap;
     const qreal right = width() - itemPadding - (destination.isNew() ? pillRoom(c) : 0);
-    drawTextLine(painter, QRectF(left, 0, right - left, height), current ? currentLook : idleLook,
+    drawTextLine(painter, QRectF(left, 0, right - left, height), current ? sidebarCurrentLook : sidebarIdleLook,
         destination.labelFor(c, hotel), ink);
     if (destination.isNew())
         paintNewPill(painter, box, c, current);
@@ -217,7 +217,7 @@ void SideButton::paintEvent(QPaintEvent *)
     }
     if (!labelled)
         return;
-    const qreal left = iconBox.right() + labelGap;
+    const qreal left = iconBox.right() + sidebarLabelGap;
     const QString pill = badge ? badge(c) : QString();
     const qreal right = width() - itemPadding - (pill.isEmpty() ? 0 : pillRoom(c));
     drawTextLine(painter, QRectF(left, 0, right - left, height), buttonLook, label(c), c.colors.barInk);
@@ -308,7 +308,7 @@ void Sidebar::rebuild()
             if (!dest.allowedFor(*hotel))
                 continue;
             auto *item = new SideItem(dest, *hotel, [this, dest] { callbacks.go(dest); });
-            listColumn->addWidget(coach == dest ? static_cast<QWidget *>(new CoachRing(item, coachRadius)) : item);
+            listColumn->addWidget(coach == dest ? static_cast<QWidget *>(new CoachRing(item, sidebarCoachRadius)) : item);
         }
     };
     addGroup(u"nav-daily"_s, u"Daily work"_s, u"রোজের কাজ"_s,

@@ -18,24 +18,24 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int side = 20;
+constexpr int sheetSide = 20;
 constexpr int bottom = 24;
-const TextLook titleLook { .size = 20, .weight = QFont::Bold };
-const TextLook noteLook { .size = 14.5, .lineHeight = 1.45 };
+const TextLook sheetTitleLook { .size = 20, .weight = QFont::Bold };
+const TextLook sheetNoteLook { .size = 14.5, .lineHeight = 1.45 };
 
 std::unique_ptr<QWidget> sheetFor(const Ctx &ctx)
 {
     auto panel = std::make_unique<QWidget>();
     panel->setObjectName(u"dev-sign-in"_s);
     auto *column = new QVBoxLayout(panel.get());
-    column->setContentsMargins(side, 0, side, bottom);
+    column->setContentsMargins(sheetSide, 0, sheetSide, bottom);
     column->setSpacing(0);
     const QString title = tr2(ctx, u"Test sign-in"_s, u"টেস্ট লগ-ইন"_s);
-    column->addWidget(new TextBlock(title, titleLook, &TolloraColors::ink));
+    column->addWidget(new TextBlock(title, sheetTitleLook, &TolloraColors::ink));
     column->addSpacing(4);
     column->addWidget(new TextBlock(tr2(ctx, u"Only on test computers. Type any email."_s,
                                         u"শুধু টেস্ট কম্পিউটারে। যেকোনো ইমেল লিখুন।"_s),
-        noteLook, &TolloraColors::muted));
+        sheetNoteLook, &TolloraColors::muted));
     column->addSpacing(16);
     QWidget *holder = panel.get();
     // The fields are made after the action that reads them.

@@ -24,13 +24,13 @@ const QString guide = u"sign-in"_s;
 constexpr qreal glyphSize = 30;
 constexpr QRgb amber = 0xFFFDC330;
 constexpr QRgb amberInk = 0xFF1B1300;
-constexpr qreal washAlpha = 0.08;
+constexpr qreal dialogWashAlpha = 0.08;
 const TextLook contentLook { .size = 14.5, .lineHeight = 1.45 };
 const QString noTime = u"—"_s;
 
 QColor washOf(QColor ink)
 {
-    ink.setAlphaF(washAlpha);
+    ink.setAlphaF(dialogWashAlpha);
     return ink;
 }
 

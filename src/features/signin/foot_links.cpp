@@ -16,12 +16,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TextLook footLook { .size = FootLinks::textSize };
+const TextLook footLinkLook { .size = FootLinks::textSize };
 const QString separator = u"  ·  "_s;
 constexpr qreal linkPadding = 2;
-constexpr qreal linkRadius = 6;
+constexpr qreal footLinkRadius = 6;
 constexpr qreal underlineGap = 1.5;
-constexpr qreal washAlpha = 0.08;
+constexpr qreal footWashAlpha = 0.08;
 
 using Words = std::function<QString(const Ctx &)>;
 
@@ -40,8 +40,8 @@ public:
 
     QSize sizeHint() const override
     {
-        return { int(std::ceil(footLook.width(text()) + 2 * linkPadding)),
-            int(std::ceil(footLook.lineBox() + 2 * linkPadding)) };
+        return { int(std::ceil(footLinkLook.width(text()) + 2 * linkPadding)),
+            int(std::ceil(footLinkLook.lineBox() + 2 * linkPadding)) };
     }
 
 protected:
@@ -53,15 +53,15 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), linkRadius, linkRadius);
+        shape.addRoundedRect(QRectF(rect()), footLinkRadius, footLinkRadius);
         QColor wash = c.muted;
-        wash.setAlphaF(washAlpha);
+        wash.setAlphaF(footWashAlpha);
         paintFeedback(painter, shape, wash);
         const QRectF line = QRectF(rect()).adjusted(linkPadding, linkPadding, -linkPadding, -linkPadding);
-        drawTextLine(painter, line, footLook, text(), c.muted);
-        const qreal under = line.top() + footLook.baseline() + underlineGap;
+        drawTextLine(painter, line, footLinkLook, text(), c.muted);
+        const qreal under = line.top() + footLinkLook.baseline() + underlineGap;
         painter.setPen(QPen(c.line, 1));
-        painter.drawLine(QPointF(line.left(), under), QPointF(line.left() + footLook.width(text()), under));
+        painter.drawLine(QPointF(line.left(), under), QPointF(line.left() + footLinkLook.width(text()), under));
     }
 
 private:
@@ -103,7 +103,7 @@ QSizeF FootLinks::sizeOf(const Item &item) const
 {
     if (item.link)
         return item.link->sizeHint();
-    return { footLook.width(item.text(Ctx::of(this))), footLook.lineBox() };
+    return { footLinkLook.width(item.text(Ctx::of(this))), footLinkLook.lineBox() };
 }
 
 FootLinks::Arrangement FootLinks::arrange(qreal width) const
@@ -173,6 +173,6 @@ void FootLinks::paintEvent(QPaintEvent *)
     QPainter painter(this);
     for (int i = 0; i < placed.size(); ++i) {
         if (!items[i].link)
-            drawTextLine(painter, placed[i], footLook, items[i].text(ctx), ctx.colors.muted);
+            drawTextLine(painter, placed[i], footLinkLook, items[i].text(ctx), ctx.colors.muted);
     }
 }

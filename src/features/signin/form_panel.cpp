@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr int side = 40;
+constexpr int panelSide = 40;
 constexpr int top = 24;
-constexpr int bottom = 20;
+constexpr int panelBottom = 20;
 constexpr int headerGap = 8;
 constexpr int footGap = 8;
 
@@ -39,7 +39,7 @@ FormPanel::FormPanel(ProviderContainer &container, SignInForm *form, QWidget *pa
     : QWidget(parent)
 {
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(side, top, side, bottom);
+    column->setContentsMargins(panelSide, top, panelSide, panelBottom);
     column->setSpacing(0);
 
     // The desktop build has no home link before the spacer.

@@ -29,9 +29,9 @@ GoogleLook lookFor(const TolloraColors &c)
     return { Qt::white, QColor::fromRgba(0xFF747775), QColor::fromRgba(0xFF1F1F1F) };
 }
 
-const TextLook labelLook { .size = 16, .weight = QFont::DemiBold };
+const TextLook googleLabelLook { .size = 16, .weight = QFont::DemiBold };
 constexpr qreal sidePadding = 16;
-constexpr qreal washAlpha = 0.08;
+constexpr qreal googleWashAlpha = 0.08;
 constexpr int labelFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
 
 qreal mix(qreal from, qreal to, qreal t) { return from + (to - from) * t; }
@@ -75,7 +75,7 @@ QString GoogleButton::spokenName() const { return label(); }
 
 QSize GoogleButton::sizeHint() const
 {
-    const qreal row = markSize + markGap + labelLook.width(label());
+    const qreal row = markSize + markGap + googleLabelLook.width(label());
     return { int(std::ceil(row + 2 * sidePadding)), int(height) };
 }
 
@@ -92,7 +92,7 @@ QRectF GoogleButton::labelRect() const
 {
     const QRectF box = boxRect().adjusted(sidePadding, 0, -sidePadding, 0);
     const qreal room = std::max<qreal>(0, box.width() - markSize - markGap);
-    const QFontMetricsF metrics(labelLook.font());
+    const QFontMetricsF metrics(googleLabelLook.font());
     const qreal labelWidth
         = std::min(room, metrics.boundingRect(QRectF(0, 0, room, height), labelFlags, label()).width());
     const qreal left = box.center().x() - (markSize + markGap + labelWidth) / 2 + markSize + markGap;
@@ -136,9 +136,9 @@ void GoogleButton::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), corner - 0.5, corner - 0.5);
     if (!busy) {
         QColor wash = look.ink;
-        wash.setAlphaF(washAlpha);
+        wash.setAlphaF(googleWashAlpha);
         paintFeedback(painter, shape, wash);
-        painter.setFont(labelLook.font());
+        painter.setFont(googleLabelLook.font());
         painter.setPen(look.ink);
         painter.drawText(labelRect(), labelFlags, label());
     }

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr QRgb onDarkChosenInk = 0xFF005ED4;
-constexpr qreal washAlpha = 0.08;
+constexpr qreal optionWashAlpha = 0.08;
 
 struct OptionColors {
     QColor fill;
@@ -70,7 +70,7 @@ void LangOption::paintEvent(QPaintEvent *)
     shape.addRoundedRect(QRectF(rect()), height / 2, height / 2);
     painter.fillPath(shape, lerpColor(from.fill, to.fill, t));
     QColor wash = lerpColor(from.ink, to.ink, t);
-    wash.setAlphaF(washAlpha);
+    wash.setAlphaF(optionWashAlpha);
     paintFeedback(painter, shape, wash);
     drawTextLine(painter, QRectF(rect()), lookAt(t), text, lerpColor(from.ink, to.ink, t), Qt::AlignHCenter);
 }

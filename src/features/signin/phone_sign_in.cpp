@@ -29,7 +29,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qreal lockupSize = 20;
-constexpr int headerGap = 8;
+constexpr int phoneHeaderGap = 8;
 constexpr QMargins headerMargins { 16, 12, 16, 0 };
 constexpr QMargins markMargins { 16, 14, 16, 20 };
 constexpr QMargins sheetMargins { 20, 24, 20, 16 };
@@ -37,7 +37,7 @@ constexpr qreal sheetRadius = 26;
 constexpr qreal compactMarkShare = 1.55;
 constexpr int compactMarkExtra = 34;
 constexpr int fullMarkHeight = 340;
-const TextLook bodyLook { .size = 15, .lineHeight = 1.5 };
+const TextLook phoneBodyLook { .size = 15, .lineHeight = 1.5 };
 
 // Paints the blue behind the whole page.
 class BluePage final : public QWidget {
@@ -84,7 +84,7 @@ PhoneSignIn::PhoneSignIn(ProviderContainer &container, SignInForm *form, QWidget
 
     auto *header = new QHBoxLayout;
     header->setContentsMargins(headerMargins);
-    header->setSpacing(headerGap);
+    header->setSpacing(phoneHeaderGap);
     header->addWidget(new BrandLockup(lockupSize, true), 1, Qt::AlignVCenter);
     header->addWidget(new LangToggle(container, true));
     header->addWidget(signInHelpButton(container, true));
@@ -108,7 +108,7 @@ QWidget *PhoneSignIn::sheet(ProviderContainer &container, SignInForm *form)
     column->setSpacing(0);
     column->addWidget(new RiseIn(new PhoneHeadline, 0));
     column->addSpacing(8);
-    auto *body = new TextBlock({}, bodyLook, &TolloraColors::muted);
+    auto *body = new TextBlock({}, phoneBodyLook, &TolloraColors::muted);
     followWords(body, [](const Ctx &ctx) {
         return tr2(ctx, u"Bookings, rooms, bills and staff in one place. On the reception PC, your phone and the web."_s,
             u"বুকিং, রুম, বিল আর স্টাফ এক জায়গায়। রিসেপশন পিসি, ফোন আর ওয়েবে।"_s);

@@ -20,9 +20,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qreal lockupSize = 26;
+constexpr qreal formLockupSize = 26;
 constexpr int lockupGap = 26;
-const TextLook titleLook { .size = 30, .weight = QFont::ExtraBold, .letterSpacing = -0.6 };
+const TextLook formTitleLook { .size = 30, .weight = QFont::ExtraBold, .letterSpacing = -0.6 };
 const TextLook wideSubtitleLook { .size = 15, .lineHeight = 1.5 };
 const TextLook narrowSubtitleLook { .size = 13, .lineHeight = 1.45 };
 const TextLook dividerLook { .size = 13 };
@@ -105,10 +105,10 @@ void SignInForm::addWideHead(QVBoxLayout *column)
     lockupRow = new QWidget;
     auto *lockupColumn = new QVBoxLayout(lockupRow);
     lockupColumn->setContentsMargins(0, 0, 0, lockupGap);
-    lockupColumn->addWidget(risingIn(new BrandLockup(lockupSize, false), 0), 0, Qt::AlignLeft);
+    lockupColumn->addWidget(risingIn(new BrandLockup(formLockupSize, false), 0), 0, Qt::AlignLeft);
     column->addWidget(lockupRow);
 
-    auto *title = new TextBlock({}, titleLook, &TolloraColors::ink);
+    auto *title = new TextBlock({}, formTitleLook, &TolloraColors::ink);
     followWords(title, signInTitle);
     column->addWidget(risingIn(title, 1));
     column->addSpacing(6);

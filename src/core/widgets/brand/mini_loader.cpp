@@ -6,11 +6,11 @@
 
 namespace {
 
-// On a grid of 24 units.
-constexpr qreal grid = 24;
+// On a loaderGrid of 24 units.
+constexpr qreal loaderGrid = 24;
 const QPointF centre(12, 12);
 constexpr qreal discRadius = 7;
-constexpr qreal roofWidth = 1.7;
+constexpr qreal loaderRoofWidth = 1.7;
 constexpr qreal arcRadius = 10;
 constexpr qreal arcWidth = 2.4;
 constexpr double shortestArc = 0.1;
@@ -18,7 +18,7 @@ constexpr double arcBreath = 0.32;
 const QColor discColor = QColor::fromRgba(0xFF0A73E8);
 const QColor arcColor = QColor::fromRgba(0xFFFD8820);
 
-// The spinner at `turn` of a turn, on the 24-unit grid.
+// The spinner at `turn` of a turn, on the 24-unit loaderGrid.
 void paintSpinner(QPainter &painter, double turn)
 {
     painter.setPen(Qt::NoPen);
@@ -28,7 +28,7 @@ void paintSpinner(QPainter &painter, double turn)
     QPainterPath roof({ 8.8, 12.8 });
     roof.lineTo(12, 10.2);
     roof.lineTo(15.2, 12.8);
-    painter.strokePath(roof, QPen(Qt::white, roofWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.strokePath(roof, QPen(Qt::white, loaderRoofWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 
     // Qt counts degrees counter-clockwise from 3 o'clock; the arc starts at 12 o'clock when the
     // turn is 0 and sweeps clockwise.
@@ -52,6 +52,6 @@ void MiniLoader::followMotion(bool reduceMotion) { loop.start(reduceMotion ? slo
 
 void MiniLoader::paintSquare(QPainter &painter) const
 {
-    painter.scale(side() / grid, side() / grid);
+    painter.scale(side() / loaderGrid, side() / loaderGrid);
     paintSpinner(painter, value());
 }

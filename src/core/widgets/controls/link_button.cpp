@@ -3,7 +3,7 @@
 namespace {
 
 // The wash of a text button: its own colour, faintly.
-constexpr qreal washAlpha = 0.08;
+constexpr qreal linkWashAlpha = 0.08;
 
 ButtonStyle linkStyle()
 {
@@ -17,7 +17,7 @@ ButtonStyle linkStyle()
         .iconTrails = true,
         .colors = [](const TolloraColors &c) {
             QColor wash = c.link;
-            wash.setAlphaF(washAlpha);
+            wash.setAlphaF(linkWashAlpha);
             return ButtonColors { Qt::transparent, Qt::transparent, c.link, wash };
         } };
 }

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int phoneTouch = 44;
 constexpr qreal chipIcon = 16;
-constexpr qreal gap = 6;
+constexpr qreal controlGap = 6;
 
 // A control is measured before its form is placed in a window: until then it measures as off a
 // phone, and it measures again when it is shown.
@@ -52,8 +52,8 @@ struct Row {
 
     qreal width() const
     {
-        return (icon.isEmpty() ? 0 : chipIcon + gap) + look.width(label)
-            + (side.isEmpty() ? 0 : gap + sideLook.width(side));
+        return (icon.isEmpty() ? 0 : chipIcon + controlGap) + look.width(label)
+            + (side.isEmpty() ? 0 : controlGap + sideLook.width(side));
     }
 
     void paint(QPainter &painter, QRectF box, const QColor &ink, const QColor &sideInk) const
@@ -61,13 +61,13 @@ struct Row {
         qreal x = box.left() + std::max<qreal>(0, (box.width() - width()) / 2);
         if (!icon.isEmpty()) {
             Icon::paint(painter, QRectF(x, box.center().y() - chipIcon / 2, chipIcon, chipIcon), icon, ink, chipIcon);
-            x += chipIcon + gap;
+            x += chipIcon + controlGap;
         }
-        const qreal room = box.right() - x - (side.isEmpty() ? 0 : gap + sideLook.width(side));
+        const qreal room = box.right() - x - (side.isEmpty() ? 0 : controlGap + sideLook.width(side));
         const qreal labelWidth = std::min(look.width(label), std::max<qreal>(0, room));
         drawTextLine(painter, QRectF(x, box.top(), labelWidth, box.height()), look, label, ink);
         if (!side.isEmpty())
-            drawTextLine(painter, QRectF(x + labelWidth + gap, box.top(), sideLook.width(side), box.height()), sideLook,
+            drawTextLine(painter, QRectF(x + labelWidth + controlGap, box.top(), sideLook.width(side), box.height()), sideLook,
                 side, sideInk);
     }
 };
@@ -160,7 +160,7 @@ void SmallButton::paintEvent(QPaintEvent *)
     shape.addRoundedRect(box, 10, 10);
     paintFeedback(painter, shape, danger ? c.dangerSoft : c.line);
     const QColor ink = danger ? c.danger : c.ink;
-    const qreal trailing = trailingIcon.isEmpty() ? 0 : chipIcon + gap;
+    const qreal trailing = trailingIcon.isEmpty() ? 0 : chipIcon + controlGap;
     const Row row { icon, label, { .size = 13.5, .weight = QFont::DemiBold }, {}, {} };
     row.paint(painter, box.adjusted(12, 0, -12 - trailing, 0), ink, ink);
     if (!trailingIcon.isEmpty())
