@@ -226,6 +226,21 @@ private Q_SLOTS:
         QVERIFY(named<QWidget>(&page, u"home-add-staff"_s));
     }
 
+    void aStepsControlTakesAtMostHalfItsRow()
+    {
+        Desk desk(newHotel());
+        HomePage page(desk.container, desk.router);
+        showPage(&page, { .width = 320, .height = 2600, .language = Language::Bn });
+        QTRY_VERIFY(named<QWidget>(&page, u"home-setup"_s));
+        for (const int step : { 0, 1, 2 }) {
+            const QString index = QString::number(step);
+            const QWidget *row = named<QWidget>(&page, u"home-step-"_s + index);
+            const QWidget *control = named<QWidget>(&page, u"home-step-control-"_s + index);
+            QVERIFY(row && control);
+            QVERIFY2(control->width() <= row->width() / 2, qPrintable(index));
+        }
+    }
+
     void theFreeFigureCountsRoomsInService_data()
     {
         QTest::addColumn<qint64>("inService");

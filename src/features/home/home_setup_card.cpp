@@ -120,14 +120,27 @@ private:
     bool done;
 };
 
-// A row tinted with the accent wash while it is the current step.
+// A row tinted with the accent wash while it is the current step. Its control at the right end
+// takes at most half of its width.
 class StepRow final : public QWidget {
 public:
     explicit StepRow(bool current)
         : current(current)
     { }
 
+    void setControl(QWidget *box)
+    {
+        control = box;
+        capControl();
+    }
+
 protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        capControl();
+    }
+
     void paintEvent(QPaintEvent *) override
     {
         if (!current)
@@ -140,7 +153,14 @@ protected:
     }
 
 private:
+    void capControl()
+    {
+        if (control)
+            control->setMaximumWidth(qMax(0, width() / 2));
+    }
+
     bool current;
+    QWidget *control = nullptr;
 };
 
 struct Step {
@@ -230,7 +250,10 @@ QWidget *stepRow(const Ctx &ctx, int index, const Step &step, bool done, bool cu
         controls->setSpacing(8);
         for (QWidget *control : step.controls)
             controls->addWidget(control);
-        layout->addWidget(boxOf(controls), 0, Qt::AlignVCenter | Qt::AlignRight);
+        QWidget *box = boxOf(controls);
+        box->setObjectName(u"home-step-control-"_s + QString::number(index));
+        layout->addWidget(box, 0, Qt::AlignVCenter | Qt::AlignRight);
+        row->setControl(box);
     }
     return row;
 }
