@@ -10,6 +10,8 @@
 #include "task_outcome.h"
 #include "test_main.h"
 #include "watched_network.h"
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
 
 using namespace std::chrono_literals;

@@ -3,6 +3,7 @@
 #include "stalled_port.h"
 #include "test_main.h"
 
+#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>

@@ -2,6 +2,7 @@
 #include "test_main.h"
 
 #include <QGlyphRun>
+#include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
 

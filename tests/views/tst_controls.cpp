@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
