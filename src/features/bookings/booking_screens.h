@@ -1,6 +1,7 @@
 #pragma once
 // What other features call of the bookings screens. Until the booking editor lands, starting a
-// booking checks what the editor would check first and then offers nothing more.
+// booking checks what the editor would check first and then opens a window named for the editor
+// with the date and length it was given.
 
 #include <QDate>
 #include <QString>
@@ -13,7 +14,7 @@ class Router;
 
 // Nothing unless the open hotel grants "booking.create". When the open hotel's setup is loaded
 // and its rooms are not ready, says so in a toast and goes to "/app/setup"; otherwise opens the
-// booking editor (not offered yet).
+// booking editor on `date`, with a stay of `length` nights when given.
 void startNewBooking(ProviderContainer &container, Router &router, QWidget *context,
     std::optional<QDate> date = std::nullopt, std::optional<int> length = std::nullopt);
 

@@ -53,6 +53,22 @@ QList<Number> numbersIn(const QString &text)
     return numbers;
 }
 
+bool isLetterPart(QChar c) { return c.isLetter() || c.isMark(); }
+
+// Where a word starts with the name, and the name does not end inside a letter: "আগ" (August)
+// is not in "আগামী" ("the coming"), whose "গা" is one letter with its vowel sign.
+bool startsAWord(const QString &text, const QString &name)
+{
+    for (qsizetype at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1)) {
+        const qsizetype end = at + name.size();
+        const bool wordStart = at == 0 || !isLetterPart(text.at(at - 1));
+        const bool wholeLetter = end == text.size() || !text.at(end).isMark();
+        if (wordStart && wholeLetter)
+            return true;
+    }
+    return false;
+}
+
 // 1 for January; none when no name occurs. The longest name wins, then the earlier one.
 std::optional<int> monthNamed(const QString &text)
 {
@@ -60,7 +76,7 @@ std::optional<int> monthNamed(const QString &text)
     qsizetype longest = 0;
     for (const QStringList &names : monthNames) {
         for (int index = 0; index < names.size(); ++index) {
-            if (names.at(index).size() > longest && text.contains(names.at(index))) {
+            if (names.at(index).size() > longest && startsAWord(text, names.at(index))) {
                 longest = names.at(index).size();
                 month = index + 1;
             }

@@ -1,31 +1,16 @@
 #pragma once
-// What other features use of the calendar: its two data providers, which every change of a
-// booking marks stale. Until the calendar is built they are its smallest stand-ins: an empty
-// value for every range, which the calendar replaces in place.
+// The open hotel's calendar for every screen: the service object and the answers of each date
+// range, shared by the screens watching the same range and dropped when none does. Every change
+// of a booking marks them stale (refreshBookings).
+//
+//     container.watch(calendarProvider(CalendarRange { ymdOf(from), ymdOf(to) }), this, ...);
 
+#include "calendar_api.h"
 #include "core/state/provider.h"
 
-#include <QString>
+// None while no hotel is open; made again only when another hotel is opened.
+extern const Provider<std::shared_ptr<CalendarApi>> calendarApiProvider;
 
-#include <tuple>
-
-// A range of dates as "yyyy-mm-dd" texts, both included.
-struct CalendarRange {
-    QString from;
-    QString to;
-
-    bool operator==(const CalendarRange &) const = default;
-    bool operator<(const CalendarRange &other) const { return std::tie(from, to) < std::tie(other.from, other.to); }
-};
-
-struct CalendarData {
-    bool operator==(const CalendarData &) const = default;
-};
-
-struct CalendarDays {
-    bool operator==(const CalendarDays &) const = default;
-};
-
-// Both re-read on the live tick while watched.
+// Both re-read on the live tick while watched; without an open hotel they end in an error.
 extern const AsyncFamily<CalendarData, CalendarRange> calendarProvider;
-extern const AsyncFamily<CalendarDays, CalendarRange> calendarDaysProvider;
+extern const AsyncFamily<CalDays, CalendarRange> calendarDaysProvider;

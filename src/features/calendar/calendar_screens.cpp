@@ -1,16 +1,57 @@
 #include "calendar_screens.h"
 
-#include "cal_focus.h"
-#include "core/routing/router.h"
-#include "core/state/provider_container.h"
+#include "core/format/l10n_x.h"
+#include "features/bookings/booking_screens.h"
+#include "features/setup/setup_widgets/panel_frame.h"
+#include "features/setup/setup_widgets/show_setup_panel.h"
+#include "free_rooms_panel.h"
+
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
-void openFreeRooms(ProviderContainer &container, Router &router, QWidget *, std::optional<QDate> date)
+namespace {
+
+constexpr int freeRoomsWidth = 1000;
+
+QCoro::Task<> bookFrom(QPointer<FreeRoomsPanel> panel)
 {
-    if (date)
-        container.notifier(calFocusProvider).show(*date);
-    router.go(Location(u"/app/calendar"_s));
+    if (panel)
+        panel->book();
+    co_return;
+}
+
+std::unique_ptr<QWidget> freeRoomsFrame(ProviderContainer &container, const Ctx &ctx, bool sheet, std::optional<QDate> date)
+{
+    auto *panel = new FreeRoomsPanel(container, ctx, sheet, date);
+    auto frame = std::make_unique<PanelFrame>(PanelFrameOptions {
+        .help = u"free-rooms"_s,
+        .container = &container,
+        .sheet = sheet,
+        .title = tr2(ctx, u"Free rooms?"_s, u"রুম খালি?"_s),
+        .subtitle = tr2(ctx, u"For a guest on the phone: the answer comes as you type"_s,
+            u"ফোনে অতিথির জন্য: লিখতে লিখতেই উত্তর"_s),
+        .body = panel,
+        .actions = panel->actions(),
+        .onSubmit = [shown = QPointer(panel)] { return bookFrom(shown); },
+        .keyHint = tr2(ctx, u"Enter books · Esc closes"_s, u"Enter চাপলে বুকিং · Esc বন্ধ"_s),
+    });
+    frame->setObjectName(u"free-rooms-panel"_s);
+    return frame;
+}
+
+} // namespace
+
+QCoro::Task<> openFreeRooms(ProviderContainer &container, Router &router, QWidget *context, std::optional<QDate> date)
+{
+    const QPointer<QWidget> opener(context);
+    const PanelBuilder build = [&container, date](QWidget *at, bool sheet) {
+        return freeRoomsFrame(container, Ctx::of(at), sheet, date);
+    };
+    const std::optional<FreeRoomsStay> stay
+        = co_await showSetupPanelAs<FreeRoomsStay>(context, build, { .width = freeRoomsWidth });
+    if (stay && opener && opener->isVisible())
+        startNewBooking(container, router, opener, stay->date, stay->nights);
 }
 
 QWidget *nextNightsCard(ProviderContainer &) { return nullptr; }

@@ -16,4 +16,5 @@ target_sources(tollora_features PRIVATE
   ${setup_widgets_dir}/small_controls.cpp ${setup_widgets_dir}/small_controls.h
   ${setup_widgets_dir}/setup_input.cpp ${setup_widgets_dir}/setup_input.h
   ${setup_widgets_dir}/show_setup_panel.cpp ${setup_widgets_dir}/show_setup_panel.h
+  ${setup_widgets_dir}/whatsapp_button.cpp ${setup_widgets_dir}/whatsapp_button.h
 )

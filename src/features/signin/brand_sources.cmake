@@ -7,5 +7,4 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/headline.cpp ${CMAKE_CURRENT_LIST_DIR}/headline.h
   ${CMAKE_CURRENT_LIST_DIR}/path_data.cpp ${CMAKE_CURRENT_LIST_DIR}/path_data.h
   ${CMAKE_CURRENT_LIST_DIR}/ring_layout.cpp ${CMAKE_CURRENT_LIST_DIR}/ring_layout.h
-  ${CMAKE_CURRENT_LIST_DIR}/whatsapp_button.cpp ${CMAKE_CURRENT_LIST_DIR}/whatsapp_button.h
 )

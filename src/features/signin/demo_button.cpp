@@ -3,7 +3,7 @@
 #include "core/format/l10n_x.h"
 #include "core/theme/ctx_root.h"
 #include "demo_request.h"
-#include "whatsapp_button.h"
+#include "features/setup/setup_widgets/whatsapp_button.h"
 
 #include <QVBoxLayout>
 

@@ -13,7 +13,7 @@
 #include "features/setup/setup_widgets/setup_input.h"
 #include "glass.h"
 #include "core/widgets/pane_layout.h"
-#include "whatsapp_button.h"
+#include "features/setup/setup_widgets/whatsapp_button.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

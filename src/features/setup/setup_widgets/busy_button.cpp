@@ -36,6 +36,16 @@ void BusyButton::setOnPressed(std::function<void()> onPressed)
     update();
 }
 
+void BusyButton::setLabel(const QString &label)
+{
+    if (label == text)
+        return;
+    text = label;
+    refreshSpokenName();
+    updateGeometry();
+    update();
+}
+
 void BusyButton::setBusy(bool value)
 {
     busy = value;

@@ -32,6 +32,8 @@ public:
     static constexpr qreal gap = 8;
 
     QString label() const { return text; }
+    // A label that follows what the button does now ("Book 3–5 Mar").
+    void setLabel(const QString &label);
     bool isBusy() const { return busy; }
     void setBusy(bool busy);
     // The action of a press; none disables the button.

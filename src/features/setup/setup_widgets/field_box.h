@@ -12,6 +12,8 @@ public:
 
     // The small line under the input: the error when there is one, else the help text.
     QString noteShown() const;
+    // A note that follows what was typed.
+    void setNote(const QString &helpText, const QString &error = {});
 
 private:
     KitLabel *note = nullptr;

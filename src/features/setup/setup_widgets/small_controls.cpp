@@ -312,14 +312,28 @@ NumberStepper::NumberStepper(
     Q_UNUSED(installed)
     setAccessibleName(semanticsLabel);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    lower->setEnabled(value - 1 >= min && value - 1 <= max);
-    raise->setEnabled(value + 1 >= min && value + 1 <= max);
+    enableSteps();
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(1, 1, 1, 1);
     row->setSpacing(0);
     row->addWidget(lower);
     row->addSpacing(stepperValueWidth);
     row->addWidget(raise);
+}
+
+void NumberStepper::setValue(int shown)
+{
+    if (shown == value)
+        return;
+    value = shown;
+    enableSteps();
+    update();
+}
+
+void NumberStepper::enableSteps()
+{
+    lower->setEnabled(value - 1 >= min && value - 1 <= max);
+    raise->setEnabled(value + 1 >= min && value + 1 <= max);
 }
 
 void NumberStepper::step(int by)

@@ -57,6 +57,8 @@ public:
         QWidget *parent = nullptr);
 
     int shownValue() const { return value; }
+    // The value the owner holds now; the stepper only asks for changes.
+    void setValue(int value);
     // The lowering and raising buttons; each is disabled when its step leaves min..max.
     PaintedControl *lowerButton() const { return lower; }
     PaintedControl *raiseButton() const { return raise; }
@@ -68,6 +70,7 @@ protected:
 
 private:
     void step(int by);
+    void enableSteps();
 
     int value;
     int min;
