@@ -13,7 +13,7 @@
 #include "features/signin/glass.h"
 #include "features/signin/google_g.h"
 #include "features/signin/mark_with_notes.h"
-#include "features/signin/whatsapp_button.h"
+#include "features/setup/setup_widgets/whatsapp_button.h"
 #include "platform_desk.h"
 #include "shoot.h"
 #include "test_main.h"
