@@ -41,9 +41,19 @@ private Q_SLOTS:
         QTest::newRow("four-digit year") << u"16 jan 2020"_s << tuesday << past(QDate(2020, 1, 16));
         QTest::newRow("two-digit number is no year") << u"16 jan 26"_s << tuesday << usable(QDate(2027, 1, 16));
         QTest::newRow("month name alone") << u"mar"_s << tuesday << unclear;
-        QTest::newRow("Bengali August inside a word") << u"আগামী ১৫"_s << tuesday << usable(QDate(2027, 8, 15));
+        // A month name counts only where a word starts with it and its last letter ends there.
+        QTest::newRow("the coming 15th") << u"আগামী ১৫"_s << QDate(2026, 12, 20) << usable(QDate(2027, 1, 15));
+        QTest::newRow("Bengali August") << u"১৫ আগস্ট"_s << tuesday << usable(QDate(2027, 8, 15));
+        QTest::newRow("Bengali August, short") << u"১৫ আগ"_s << tuesday << usable(QDate(2027, 8, 15));
+        QTest::newRow("an English month inside a word") << u"summary 16"_s << tuesday << usable(QDate(2026, 12, 16));
+        QTest::newRow("a month right after the day") << u"16jan"_s << QDate(2026, 1, 10) << usable(QDate(2026, 1, 16));
         QTest::newRow("Bengali month") << u"২০ জানুয়ারি"_s << tuesday << usable(QDate(2027, 1, 20));
         QTest::newRow("29 feb without a leap day") << u"29 feb"_s << tuesday << unclear;
+        QTest::newRow("last day of the year") << u"৩১ ডিসে"_s << QDate(2026, 12, 31) << usable(QDate(2026, 12, 31));
+        QTest::newRow("first day of the next year") << u"১ জানু"_s << QDate(2026, 12, 31) << usable(QDate(2027, 1, 1));
+        QTest::newRow("31 dec just gone") << u"31 dec"_s << QDate(2027, 1, 1) << usable(QDate(2027, 12, 31));
+        QTest::newRow("Bengali month end") << u"৩০ নভেম্বর"_s << QDate(2026, 11, 30) << usable(QDate(2026, 11, 30));
+        QTest::newRow("day at a month end") << u"1"_s << QDate(2026, 11, 30) << usable(QDate(2026, 12, 1));
         QTest::newRow("29 feb with one ahead") << u"29 feb"_s << QDate(2027, 3, 1) << usable(QDate(2028, 2, 29));
 
         QTest::newRow("day is today") << u"25"_s << QDate(2026, 1, 25) << usable(QDate(2026, 1, 25));

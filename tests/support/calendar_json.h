@@ -1,0 +1,17 @@
+#pragma once
+// A small hotel's setup and calendar answers as the service writes them, for the calendar's
+// tests. Two room types: "t1" AC Double (4 rooms, ₹2,500 a night, ₹3,200 over Christmas) and
+// "t2" Non-AC Single (2 rooms, ₹1,200). The seasons are listed later start first.
+
+#include <QDate>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMap>
+
+QJsonObject calSetupJson();
+// Rooms booked of each type on `date`.
+QJsonObject calNightJson(const QDate &date, qint64 bookedT1, qint64 bookedT2 = 0);
+// From `from` to `to`, with today on the fake clock's day (15 December 2026).
+QJsonObject calendarJson(const QDate &from, const QDate &to, const QJsonArray &nights, const QJsonArray &bookings = {});
+// Every night of the range with the same rooms booked, but those given in `booked`.
+QJsonObject calendarRangeJson(const QDate &from, const QDate &to, const QMap<QDate, std::pair<qint64, qint64>> &booked = {});

@@ -1,0 +1,299 @@
+// The free-rooms panel on the fake service: the answer by state, typed dates, the WhatsApp send
+// through the URL launcher fake (to a valid mobile only), Book starting a booking for the stay,
+// and pictures of the panel for review.
+
+#include "calendar_json.h"
+#include "core/auth/current_hotel_controller.h"
+#include "core/net/token_store.h"
+#include "core/routing/router.h"
+#include "core/widgets/controls/text_block.h"
+#include "features/calendar/calendar_screens.h"
+#include "features/calendar/free_rooms_panel.h"
+#include "features/setup/setup_widgets/busy_button.h"
+#include "features/setup/setup_widgets/panel_frame.h"
+#include "features/setup/setup_widgets/setup_input.h"
+#include "features/setup/setup_widgets/small_controls.h"
+#include "features/setup/setup_widgets/whatsapp_button.h"
+#include "session_desk.h"
+#include "shoot.h"
+#include "test_main.h"
+#include "toast_texts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QUrlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDate today(2026, 12, 15);
+const QDate asked(2026, 12, 20);
+
+QJsonObject hotelWith(const QStringList &rights)
+{
+    return { { u"id"_s, u"h1"_s }, { u"name"_s, u"Sagarika"_s }, { u"town"_s, u"Digha"_s },
+        { u"roleName"_s, u"Owner"_s }, { u"roleKind"_s, u"Owner"_s },
+        { u"permissions"_s, QJsonArray::fromStringList(rights) } };
+}
+
+QStringList textsIn(const QWidget *root)
+{
+    QStringList texts;
+    for (const TextBlock *block : root->findChildren<TextBlock *>())
+        if (block->isVisibleTo(root))
+            texts.append(block->text());
+    return texts;
+}
+
+// The hotel open on the fake service, its calendar answering every window with `booked`.
+struct Desk {
+    SessionDesk desk;
+    QMap<QDate, std::pair<qint64, qint64>> booked;
+    Router router { {}, {}, [](const Location &at) { return at; } };
+    QWidget window;
+
+    bool open(const QStringList &rights = { u"booking.create"_s })
+    {
+        const QJsonArray hotels { hotelWith(rights) };
+        desk.service.on("POST", u"/api/v1/auth/refresh"_s, FakeAnswer::json(sessionAnswerJson(meJson(hotels))));
+        desk.service.on("POST", u"/api/v1/hotels/h1/open"_s, FakeAnswer::json(hotels.first().toObject()));
+        desk.service.on("GET", u"/api/v1/hotels/:id/setup"_s, FakeAnswer::json(calSetupJson()));
+        desk.service.on("GET", u"/api/v1/hotels/:id/calendar"_s, [this](const FakeRequest &request) {
+            const QDate from = QDate::fromString(request.queryValue(u"from"_s), Qt::ISODate);
+            const QDate to = QDate::fromString(request.queryValue(u"to"_s), Qt::ISODate);
+            return FakeAnswer::json(calendarRangeJson(from, to, booked));
+        });
+        if (!desk.signedInWith(hotels))
+            return false;
+        desk.platform.secureStorage->values.insert(QString::fromLatin1(TokenStore::refreshKey), u"refresh1"_s);
+        auto opened = desk.hotel().open(HotelSummary::fromJson(hotels.first().toObject()));
+        return finishes(opened) && desk.container.read(currentHotelProvider);
+    }
+
+    void show(ShotSetup setup = {})
+    {
+        setup.height = setup.width < 600 ? 844 : 860;
+        showWithContext(&window, setup);
+    }
+
+    FreeRoomsPanel *openPanel(std::optional<QDate> date = asked)
+    {
+        openFreeRooms(desk.container, router, &window, date);
+        settle();
+        return window.findChild<FreeRoomsPanel *>();
+    }
+
+    template <typename T> T *named(const QString &key) { return window.findChild<T *>(key); }
+
+    bool answered() { return QTest::qWaitFor([&] { return named<QWidget>(u"cal-ask-type-t1"_s) != nullptr; }); }
+
+    int calendarReads() { return int(desk.service.requestsTo("GET", u"/api/v1/hotels/:id/calendar"_s).size()); }
+
+    // A full house on every night of the window but the stay's.
+    void fullAround(const QDate &from, int nights)
+    {
+        for (int d = -20; d <= 40; ++d)
+            booked.insert(from.addDays(d), { 4, 2 });
+        for (int n = 0; n < nights; ++n)
+            booked.remove(from.addDays(n));
+    }
+};
+
+} // namespace
+
+class TestFreeRooms : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void answersForTheDateAsked()
+    {
+        Desk desk;
+        desk.booked.insert(asked, { 1, 2 });
+        QVERIFY(desk.open());
+        desk.show();
+        FreeRoomsPanel *panel = desk.openPanel();
+        QVERIFY(panel);
+        QVERIFY(desk.answered());
+        QCOMPARE(desk.named<QLineEdit>(u"cal-ask-date"_s)->text(), u"20 Dec"_s);
+        const QStringList texts = textsIn(desk.named<QWidget>(u"cal-ask-answer"_s));
+        QVERIFY2(texts.contains(u"Yes, 3 rooms free"_s), qPrintable(texts.join(u" | "_s)));
+        QVERIFY(texts.contains(u"Sun, 20 Dec – Mon, 21 Dec · 1 night"_s));
+        QVERIFY(texts.contains(u"3 free"_s));
+        QVERIFY(texts.contains(u"None free"_s));
+        QVERIFY(texts.contains(u"₹2,500"_s));
+        const auto *book = desk.named<BusyButton>(u"cal-ask-book"_s);
+        QVERIFY(book->isVisible());
+        QCOMPARE(book->label(), u"Book 20–21 Dec"_s);
+        QCOMPARE(desk.named<PickChip>(u"cal-ask-season"_s)->accessibleName(), u"Christmas"_s);
+    }
+
+    void aPastDateAsksForToday()
+    {
+        Desk desk;
+        QVERIFY(desk.open());
+        desk.show();
+        FreeRoomsPanel *panel = desk.openPanel(QDate(2026, 12, 1));
+        QCOMPARE(panel->ask().date, today);
+        QCOMPARE(desk.named<PickChip>(u"cal-ask-tonight"_s)->look(), PickLook::on);
+    }
+
+    void tooFewGivesNearbyDates()
+    {
+        Desk desk;
+        desk.fullAround(asked, 1);
+        for (const int offset : { -2, 3 })
+            desk.booked.remove(asked.addDays(offset));
+        desk.booked.insert(asked, { 2, 2 });
+        QVERIFY(desk.open());
+        desk.show();
+        FreeRoomsPanel *panel = desk.openPanel();
+        desk.named<NumberStepper>(u"cal-ask-rooms"_s)->raiseButton()->tap();
+        desk.named<NumberStepper>(u"cal-ask-rooms"_s)->raiseButton()->tap();
+        QCOMPARE(panel->ask().want, 3);
+        QVERIFY(desk.answered());
+        const QStringList texts = textsIn(desk.named<QWidget>(u"cal-ask-answer"_s));
+        QVERIFY2(texts.contains(u"Only 2 free, 3 wanted"_s), qPrintable(texts.join(u" | "_s)));
+        QVERIFY(desk.named<QWidget>(u"cal-near-2026-12-18"_s));
+        QVERIFY(desk.named<QWidget>(u"cal-near-2026-12-23"_s));
+        // Fewer than wanted can still be booked.
+        QVERIFY(desk.named<QWidget>(u"cal-ask-book"_s)->isVisible());
+        desk.named<PickChip>(u"cal-near-2026-12-23"_s)->tap();
+        QCOMPARE(panel->ask().date, QDate(2026, 12, 23));
+        QCOMPARE(desk.named<QLineEdit>(u"cal-ask-date"_s)->text(), u"23 Dec"_s);
+    }
+
+    void aTypedErrorTakesThePlaceOfTheAnswer()
+    {
+        Desk desk;
+        QVERIFY(desk.open());
+        desk.show();
+        FreeRoomsPanel *panel = desk.openPanel();
+        QVERIFY(desk.answered());
+        const int reads = desk.calendarReads();
+        desk.named<QLineEdit>(u"cal-ask-date"_s)->setText(u"16/13"_s);
+        settle();
+        QCOMPARE(panel->typedError(), AskDateError::unclear);
+        QVERIFY(textsIn(desk.named<QWidget>(u"cal-ask-answer"_s)).contains(u"Write it like 16 jan or 16/1."_s));
+        QVERIFY(!desk.named<QWidget>(u"cal-ask-book"_s)->isVisible());
+        QVERIFY(!desk.named<QWidget>(u"cal-ask-send"_s)->isEnabled());
+        QCOMPARE(desk.named<PickChip>(u"cal-ask-tonight"_s)->look(), PickLook::normal);
+        desk.named<QLineEdit>(u"cal-ask-date"_s)->setText({});
+        settle();
+        QVERIFY(textsIn(desk.named<QWidget>(u"cal-ask-answer"_s)).contains(u"Type a date or pick one."_s));
+        QCOMPARE(desk.calendarReads(), reads);
+        desk.named<QLineEdit>(u"cal-ask-date"_s)->setText(u"tomorrow"_s);
+        QVERIFY(desk.answered());
+        QCOMPARE(panel->ask().date, today.addDays(1));
+    }
+
+    void sendsTheAnswerToAValidMobileOnly()
+    {
+        Desk desk;
+        QVERIFY(desk.open());
+        desk.show();
+        FreeRoomsPanel *panel = desk.openPanel();
+        QVERIFY(desk.answered());
+        QVERIFY(panel);
+
+        desk.named<PaintedControl>(u"cal-ask-send"_s)->tap();
+        settle();
+        QVERIFY(desk.named<QWidget>(u"cal-wa-window"_s));
+        const QString message = desk.named<TextBlock>(u"cal-wa-text"_s)->text();
+        QCOMPARE(message.section(u'\n', 0, 1), u"Sagarika, Digha\nRooms free for Sun, 20 Dec – Mon, 21 Dec (1 night):"_s);
+        desk.named<QLineEdit>(u"cal-wa-mobile"_s)->setText(u"12345 67890"_s);
+        desk.named<PaintedControl>(u"cal-wa-open"_s)->tap();
+        QTRY_VERIFY(!desk.named<QWidget>(u"cal-wa-window"_s));
+        QVERIFY(desk.desk.platform.urlLauncher->opened.isEmpty());
+        QVERIFY(toastTexts(desk.window).join(QString()).startsWith(u"WhatsApp did not open."_s));
+
+        desk.named<PaintedControl>(u"cal-ask-send"_s)->tap();
+        settle();
+        desk.named<QLineEdit>(u"cal-wa-mobile"_s)->setText(u"98300 12345"_s);
+        desk.named<PaintedControl>(u"cal-wa-open"_s)->tap();
+        QTRY_COMPARE(desk.desk.platform.urlLauncher->opened.size(), 1);
+        const QUrl link = desk.desk.platform.urlLauncher->opened.first();
+        QCOMPARE(link.host(), u"wa.me"_s);
+        QCOMPARE(link.path(), u"/919830012345"_s);
+        QCOMPARE(QUrlQuery(link).queryItemValue(u"text"_s, QUrl::FullyDecoded).replace(u'+', u' '), message);
+        QTRY_VERIFY(toastTexts(desk.window).contains(u"WhatsApp is open with the message"_s));
+        // The panel stays open behind the send window.
+        QVERIFY(desk.window.findChild<FreeRoomsPanel *>());
+    }
+
+    void bookStartsABookingForTheStay()
+    {
+        Desk desk;
+        QVERIFY(desk.open());
+        desk.show();
+        desk.openPanel();
+        QVERIFY(desk.answered());
+        desk.named<NumberStepper>(u"cal-ask-nights"_s)->raiseButton()->tap();
+        QVERIFY(desk.answered());
+        QCOMPARE(desk.named<BusyButton>(u"cal-ask-book"_s)->label(), u"Book 20–22 Dec"_s);
+        desk.named<PaintedControl>(u"cal-ask-book"_s)->tap();
+        QTRY_VERIFY(desk.named<PanelFrame>(u"booking-editor"_s));
+        QVERIFY(!desk.window.findChild<FreeRoomsPanel *>());
+        QStringList labels;
+        for (const QLabel *label : desk.named<PanelFrame>(u"booking-editor"_s)->findChildren<QLabel *>())
+            labels.append(label->text());
+        QVERIFY2(labels.contains(u"date: 2026-12-20 · length: 2"_s), qPrintable(labels.join(u" | "_s)));
+    }
+
+    void withoutTheRightThereIsNoBook()
+    {
+        Desk desk;
+        QVERIFY(desk.open({}));
+        desk.show();
+        FreeRoomsPanel *panel = desk.openPanel();
+        QVERIFY(desk.answered());
+        QVERIFY(!desk.named<QWidget>(u"cal-ask-book"_s)->isVisible());
+        QVERIFY(desk.named<QWidget>(u"cal-ask-send"_s)->isEnabled());
+        panel->book();
+        settle();
+        QVERIFY(desk.window.findChild<FreeRoomsPanel *>());
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<int>("want");
+        for (const int width : { 390, 1280 })
+            for (const bool dark : { false, true })
+                for (const Language language : { Language::En, Language::Bn })
+                    for (const int want : { 1, 3 })
+                        QTest::addRow("%d %s %s want %d", width, dark ? "dark" : "light",
+                            language == Language::Bn ? "bn" : "en", want)
+                            << width << dark << language << want;
+    }
+
+    void pictures()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, dark);
+        QFETCH(Language, language);
+        QFETCH(int, want);
+        Desk desk;
+        desk.fullAround(asked, 2);
+        for (const int offset : { -3, -1, 4 })
+            desk.booked.remove(asked.addDays(offset));
+        desk.booked.insert(asked, { 1, 1 });
+        desk.booked.insert(asked.addDays(1), { 2, 2 });
+        QVERIFY(desk.open());
+        const ShotSetup setup { .width = width, .dark = dark, .language = language };
+        desk.show(setup);
+        desk.openPanel();
+        desk.named<NumberStepper>(u"cal-ask-nights"_s)->raiseButton()->tap();
+        for (int more = 1; more < want; ++more)
+            desk.named<NumberStepper>(u"cal-ask-rooms"_s)->raiseButton()->tap();
+        QVERIFY(desk.answered());
+        desk.desk.clock.advance(std::chrono::milliseconds(1000));
+        settle();
+        const QString base = want == 1 ? u"free-rooms"_s : u"free-rooms-few"_s;
+        QVERIFY(!saveShot(picture(&desk.window), shotName(base, setup)).isEmpty());
+    }
+};
+
+TOLLORA_TEST_MAIN(TestFreeRooms)
+#include "tst_free_rooms.moc"
