@@ -5,6 +5,7 @@
 #include "calendar_json.h"
 #include "core/auth/current_hotel_controller.h"
 #include "core/net/token_store.h"
+#include "core/routing/route.h"
 #include "core/routing/router.h"
 #include "core/widgets/controls/text_block.h"
 #include "features/calendar/calendar_screens.h"
@@ -50,7 +51,8 @@ QStringList textsIn(const QWidget *root)
 struct Desk {
     SessionDesk desk;
     QMap<QDate, std::pair<qint64, qint64>> booked;
-    Router router { {}, {}, [](const Location &at) { return at; } };
+    Router router { { Route::page(u"/"_s, {}, [](const RouteState &, Router &) { return new QWidget; }) },
+        [](const Location &, const QWidget *) { return std::optional<Location>(); }, [](const Location &at) { return at; } };
     QWidget window;
 
     bool open(const QStringList &rights = { u"booking.create"_s })
@@ -86,7 +88,12 @@ struct Desk {
 
     template <typename T> T *named(const QString &key) { return window.findChild<T *>(key); }
 
-    bool answered() { return QTest::qWaitFor([&] { return named<QWidget>(u"cal-ask-type-t1"_s) != nullptr; }); }
+    bool answered()
+    {
+        const bool shown = QTest::qWaitFor([&] { return named<QWidget>(u"cal-ask-type-t1"_s) != nullptr; });
+        settle();
+        return shown;
+    }
 
     int calendarReads() { return int(desk.service.requestsTo("GET", u"/api/v1/hotels/:id/calendar"_s).size()); }
 
@@ -200,15 +207,25 @@ private Q_SLOTS:
         QVERIFY(desk.named<QWidget>(u"cal-wa-window"_s));
         const QString message = desk.named<TextBlock>(u"cal-wa-text"_s)->text();
         QCOMPARE(message.section(u'\n', 0, 1), u"Sagarika, Digha\nRooms free for Sun, 20 Dec – Mon, 21 Dec (1 night):"_s);
-        desk.named<QLineEdit>(u"cal-wa-mobile"_s)->setText(u"12345 67890"_s);
+        // Ten digits that are no mobile number open nothing.
+        desk.named<QLineEdit>(u"cal-wa-mobile"_s)->setText(u"1234567890"_s);
         desk.named<PaintedControl>(u"cal-wa-open"_s)->tap();
         QTRY_VERIFY(!desk.named<QWidget>(u"cal-wa-window"_s));
         QVERIFY(desk.desk.platform.urlLauncher->opened.isEmpty());
         QVERIFY(toastTexts(desk.window).join(QString()).startsWith(u"WhatsApp did not open."_s));
 
+        // Nine digits: WhatsApp opens with the message and the desk picks the chat.
         desk.named<PaintedControl>(u"cal-ask-send"_s)->tap();
         settle();
-        desk.named<QLineEdit>(u"cal-wa-mobile"_s)->setText(u"98300 12345"_s);
+        desk.named<QLineEdit>(u"cal-wa-mobile"_s)->setText(u"983001234"_s);
+        desk.named<PaintedControl>(u"cal-wa-open"_s)->tap();
+        QTRY_COMPARE(desk.desk.platform.urlLauncher->opened.size(), 1);
+        QCOMPARE(desk.desk.platform.urlLauncher->opened.first().path(), u"/"_s);
+        desk.desk.platform.urlLauncher->opened.clear();
+
+        desk.named<PaintedControl>(u"cal-ask-send"_s)->tap();
+        settle();
+        desk.named<QLineEdit>(u"cal-wa-mobile"_s)->setText(u"9830012345"_s);
         desk.named<PaintedControl>(u"cal-wa-open"_s)->tap();
         QTRY_COMPARE(desk.desk.platform.urlLauncher->opened.size(), 1);
         const QUrl link = desk.desk.platform.urlLauncher->opened.first();
@@ -228,7 +245,8 @@ private Q_SLOTS:
         desk.openPanel();
         QVERIFY(desk.answered());
         desk.named<NumberStepper>(u"cal-ask-nights"_s)->raiseButton()->tap();
-        QVERIFY(desk.answered());
+        // The longer stay is read afresh before it can be booked.
+        QTRY_VERIFY(desk.named<QWidget>(u"cal-ask-book"_s)->isVisible());
         QCOMPARE(desk.named<BusyButton>(u"cal-ask-book"_s)->label(), u"Book 20–22 Dec"_s);
         desk.named<PaintedControl>(u"cal-ask-book"_s)->tap();
         QTRY_VERIFY(desk.named<PanelFrame>(u"booking-editor"_s));

@@ -1,5 +1,6 @@
 #include "fit_scroll.h"
 
+#include <QEvent>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -29,3 +30,11 @@ QSize FitScroll::minimumSizeHint() const { return { 0, 0 }; }
 bool FitScroll::hasHeightForWidth() const { return widget()->hasHeightForWidth(); }
 
 int FitScroll::heightForWidth(int width) const { return widget()->heightForWidth(width); }
+
+bool FitScroll::eventFilter(QObject *watched, QEvent *event)
+{
+    // The scroll area itself only resizes its content; the frame is told here.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
+}

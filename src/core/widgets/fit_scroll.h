@@ -1,5 +1,6 @@
 #pragma once
-// A vertical scroll view as tall as its content wants, shrinking (and scrolling) when short.
+// A vertical scroll view as tall as its content wants, shrinking (and scrolling) when short. When
+// the content grows or shrinks, so does the view's own size hint, so the frame around it follows.
 
 #include <QScrollArea>
 
@@ -12,4 +13,7 @@ public:
     // wrapped text instead of scrolling.
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };

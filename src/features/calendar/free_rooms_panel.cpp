@@ -152,11 +152,15 @@ QWidget *answerBox(const QString &title, const QString &line, ThemedColor backgr
     return box;
 }
 
+// Out of the panel at once; deleted later, since a chip being tapped may be among them.
 void clear(QLayout *layout)
 {
     while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *widget = item->widget())
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
+            widget->setParent(nullptr);
             widget->deleteLater();
+        }
         delete item;
     }
 }
