@@ -75,6 +75,16 @@ QList<std::pair<QString, BookingRead>> bookingReads()
                         c.request.queryValue(QStringLiteral("arrive")), c.request.queryValue(QStringLiteral("except")) },
                     c.document()));
             } },
+        { QStringLiteral("/calendar"),
+            [](const DemoBookingCall &c) {
+                return FakeAnswer::json(c.bookings.calendar(dateIn(c.request, QStringLiteral("from")),
+                    dateIn(c.request, QStringLiteral("to")), c.document(), c.now.date()));
+            } },
+        { QStringLiteral("/calendar/days"),
+            [](const DemoBookingCall &c) {
+                return FakeAnswer::json(c.bookings.calendarDays(dateIn(c.request, QStringLiteral("from")),
+                    dateIn(c.request, QStringLiteral("to")), c.document(), c.now.date()));
+            } },
         { QStringLiteral("/availability/days"),
             [](const DemoBookingCall &c) {
                 return FakeAnswer::json(c.bookings.days(dateIn(c.request, QStringLiteral("from")),

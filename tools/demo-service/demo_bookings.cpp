@@ -327,6 +327,127 @@ QJsonArray DemoBookings::days(const QDate &from, const QDate &to, const QString 
     return list;
 }
 
+namespace {
+
+void checkRange(const QDate &from, const QDate &to)
+{
+    if (to < from || from.daysTo(to) >= daysLimit)
+        turnDown(QStringLiteral("Ask for 1 to %1 days at a time.").arg(daysLimit));
+}
+
+QString runState(const QJsonObject &booking, const QString &roomId)
+{
+    if (!enteredRoom(booking, roomId))
+        return QStringLiteral("booked");
+    const QJsonArray open = openStays(booking);
+    const bool in = std::any_of(open.begin(), open.end(),
+        [&](const QJsonValue &stay) { return stay.toObject().value(QLatin1String("roomId")).toString() == roomId; });
+    return in ? QStringLiteral("in") : QStringLiteral("out");
+}
+
+QJsonObject runJson(const QJsonValue &roomId, const QString &typeId, const QList<QDate> &nights, qint64 rooms,
+    const QString &state)
+{
+    return { { QStringLiteral("roomId"), roomId }, { QStringLiteral("typeId"), typeId },
+        { QStringLiteral("first"), ymd(nights.first()) }, { QStringLiteral("nights"), nights.size() },
+        { QStringLiteral("rooms"), rooms }, { QStringLiteral("state"), state } };
+}
+
+// Each numbered room over the whole stay, then per type the rooms still without a number.
+QJsonArray runsOf(const QJsonObject &booking)
+{
+    const QList<QDate> nights = nightsOf(booking);
+    QJsonArray runs;
+    QHash<QString, qint64> numbered;
+    for (const QJsonValue &item : booking.value(QLatin1String("rooms")).toArray()) {
+        const QJsonObject room = item.toObject();
+        const QString typeId = room.value(QLatin1String("roomTypeId")).toString();
+        ++numbered[typeId];
+        runs << runJson(room.value(QLatin1String("id")), typeId, nights, 1, runState(booking, idOf(room)));
+    }
+    for (const QJsonValue &item : booking.value(QLatin1String("lines")).toArray()) {
+        const QString typeId = item.toObject().value(QLatin1String("roomTypeId")).toString();
+        const qint64 waiting = roomsBooked(booking, typeId) - numbered.value(typeId);
+        if (waiting > 0)
+            runs << runJson(QJsonValue::Null, typeId, nights, waiting, QStringLiteral("booked"));
+        numbered[typeId] += std::max<qint64>(0, waiting);
+    }
+    return runs;
+}
+
+QJsonObject calendarBookingJson(const QJsonObject &booking)
+{
+    QJsonArray nights;
+    for (const QDate &night : nightsOf(booking))
+        nights << ymd(night);
+    QJsonArray lines;
+    for (const QJsonValue &item : booking.value(QLatin1String("lines")).toArray()) {
+        const QJsonObject line = item.toObject();
+        lines << QJsonObject { { QStringLiteral("typeId"), line.value(QLatin1String("roomTypeId")) },
+            { QStringLiteral("rooms"), line.value(QLatin1String("rooms")) },
+            { QStringLiteral("noAc"), line.value(QLatin1String("noAc")).toBool() } };
+    }
+    QJsonObject answer;
+    for (const char *key : { "id", "number", "name", "mobile", "kind", "walkIn", "checkIn", "checkOut" })
+        answer.insert(QLatin1String(key), booking.value(QLatin1String(key)));
+    answer.insert(QStringLiteral("nights"), nights);
+    answer.insert(QStringLiteral("lines"), lines);
+    answer.insert(QStringLiteral("runs"), runsOf(booking));
+    answer.insert(QStringLiteral("toCheckIn"), std::max<qint64>(0, roomsToCheckIn(booking)));
+    return answer;
+}
+
+} // namespace
+
+QJsonObject DemoBookings::calendar(const QDate &from, const QDate &to, const QJsonObject &setup, const QDate &today) const
+{
+    checkRange(from, to);
+    QJsonObject inService;
+    for (const QString &typeId : typeIdsOf(setup))
+        inService.insert(typeId, inServiceOf(setup, typeId));
+    QJsonArray nights;
+    for (QDate night = from; night <= to; night = night.addDays(1)) {
+        QJsonObject booked;
+        for (const QString &typeId : typeIdsOf(setup))
+            booked.insert(typeId, bookedOn(typeId, night, {}));
+        const auto count = [&](const std::function<bool(const QJsonObject &)> &on) {
+            return std::count_if(bookings.cbegin(), bookings.cend(),
+                [&](const QJsonObject &booking) { return !isCancelled(booking) && on(booking); });
+        };
+        nights << QJsonObject { { QStringLiteral("date"), ymd(night) }, { QStringLiteral("booked"), booked },
+            { QStringLiteral("arriving"), count([&](const QJsonObject &b) { return checkInDate(b) == night; }) },
+            { QStringLiteral("leaving"),
+                count([&](const QJsonObject &b) { return timeOf(b, QStringLiteral("checkOut")).date() == night; }) } };
+    }
+    QJsonArray touching;
+    for (const QJsonObject &booking : bookings) {
+        const QList<QDate> theirs = nightsOf(booking);
+        if (!isCancelled(booking) && std::any_of(theirs.cbegin(), theirs.cend(), [&](const QDate &d) { return d >= from && d <= to; }))
+            touching << calendarBookingJson(booking);
+    }
+    return { { QStringLiteral("from"), ymd(from) }, { QStringLiteral("to"), ymd(to) }, { QStringLiteral("today"), ymd(today) },
+        { QStringLiteral("inService"), inService }, { QStringLiteral("nights"), nights },
+        { QStringLiteral("bookings"), touching } };
+}
+
+QJsonObject DemoBookings::calendarDays(const QDate &from, const QDate &to, const QJsonObject &setup, const QDate &today) const
+{
+    checkRange(from, to);
+    QJsonArray nights;
+    for (QDate night = from; night <= to; night = night.addDays(1)) {
+        qint64 booked = 0;
+        qint64 free = 0;
+        for (const QString &typeId : typeIdsOf(setup)) {
+            booked += bookedOn(typeId, night, {});
+            free += std::max<qint64>(0, freeOn(typeId, night, {}, setup));
+        }
+        nights << QJsonObject { { QStringLiteral("date"), ymd(night) }, { QStringLiteral("booked"), booked },
+            { QStringLiteral("free"), free } };
+    }
+    return { { QStringLiteral("today"), ymd(today) }, { QStringLiteral("inService"), inServiceOf(setup, {}) },
+        { QStringLiteral("nights"), nights } };
+}
+
 QJsonArray DemoBookings::holders(const QString &id) const
 {
     const qsizetype at = indexOf(id);

@@ -51,6 +51,11 @@ public:
     QJsonObject availability(const DemoStayAsked &stay, const QJsonObject &setup) const;
     QJsonArray days(const QDate &from, const QDate &to, const QString &except, const QJsonObject &setup) const;
     QJsonArray holders(const QString &id) const;
+    // The calendar of the nights from `from` to `to`: rooms in service and booked by type, each
+    // night's arrivals and departures, and the bookings on those nights with how their rooms lie.
+    QJsonObject calendar(const QDate &from, const QDate &to, const QJsonObject &setup, const QDate &today) const;
+    // The whole hotel's rooms booked and free on each night from `from` to `to`.
+    QJsonObject calendarDays(const QDate &from, const QDate &to, const QJsonObject &setup, const QDate &today) const;
 
     DemoBookingChange create(const QJsonObject &body, const QString &by, const QJsonObject &setup, const QDateTime &now);
     DemoBookingChange update(const QString &id, const QJsonObject &body, const QJsonObject &setup, const QDateTime &now);

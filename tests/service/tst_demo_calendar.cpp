@@ -1,0 +1,77 @@
+// The sample lodge's calendar on the demo service, read through the client's own readers: the
+// nights of a range with their bookings, day totals for a year, and the free-rooms answer's
+// states (plenty free, one room left, full with nearby dates).
+
+#include "demo_desk.h"
+#include "demo_process.h"
+#include "features/calendar/calendar_api.h"
+#include "features/calendar/free_rooms_answer.h"
+#include "features/setup/setup_data/setup_api.h"
+#include "test_main.h"
+
+namespace {
+
+const QString lodgeId = u"sagarika-digha"_qs;
+
+struct CalendarDesk {
+    bool ready() { return demo.baseUrl.isValid() && desk.signedIn(); }
+    CalendarApi calendar() { return CalendarApi(desk.api(), lodgeId); }
+    template <typename T> std::optional<T> answer(QCoro::Task<T> &task) { return finishes(task) ? valueOf(task) : std::nullopt; }
+
+    DemoProcess demo;
+    DemoDesk desk { demo.baseUrl };
+};
+
+} // namespace
+
+class TestDemoCalendar : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { qunsetenv("TOLLORA_API_URL"); }
+
+    void theLodgeShowsEveryFreeRoomsState()
+    {
+        CalendarDesk desk;
+        QVERIFY(desk.ready());
+        const QDate today = QDate::currentDate();
+        CalendarApi api = desk.calendar();
+        auto reading = api.nights(today, today.addDays(27));
+        const std::optional<CalendarData> data = desk.answer(reading);
+        QVERIFY(data);
+        QCOMPARE(data->today(), today);
+        QCOMPARE(data->cap(), 20);
+        QVERIFY(data->free(today.addDays(3)) > 4);
+        QCOMPARE(data->free(today.addDays(6)), 1);
+        QCOMPARE(data->free(today.addDays(9)), 0);
+        QCOMPARE(data->free(today.addDays(10)), 0);
+        QVERIFY(!data->staying(today.addDays(9)).isEmpty());
+        const CalBooking party = data->staying(today.addDays(9)).first();
+        QCOMPARE(party.waitingOn(today.addDays(10)), 20);
+
+        SetupApi setupApi(desk.desk.api(), lodgeId);
+        auto setupReading = setupApi.load();
+        const std::optional<SetupData> setup = desk.answer(setupReading);
+        QVERIFY(setup);
+        const FreeRoomsAsk full { today, today.addDays(9), 2, 1 };
+        QCOMPARE(totalFree(freeRoomsRows(*setup, *data, full.date, full.nights)), 0);
+        QVERIFY(!nearbyDates(*setup, *data, full).isEmpty());
+    }
+
+    void dayTotalsOfAYear()
+    {
+        CalendarDesk desk;
+        QVERIFY(desk.ready());
+        const QDate today = QDate::currentDate();
+        CalendarApi api = desk.calendar();
+        auto reading = api.days(today, today.addDays(364));
+        const std::optional<CalDays> days = desk.answer(reading);
+        QVERIFY(days);
+        QCOMPARE(days->inService(), 20);
+        QCOMPARE(days->free(today.addDays(9)), 0);
+        QCOMPARE(days->booked(today.addDays(9)), 20);
+        QCOMPARE(days->free(today.addDays(100)), 20);
+    }
+};
+
+TOLLORA_TEST_MAIN(TestDemoCalendar)
+#include "tst_demo_calendar.moc"
