@@ -15,8 +15,14 @@ const QString lodgeId = u"sagarika-digha"_qs;
 
 struct CalendarDesk {
     bool ready() { return demo.baseUrl.isValid() && desk.signedIn(); }
+    template <typename T> std::optional<T> answer(QCoro::Task<T> task) { return finishes(task) ? valueOf(task) : std::nullopt; }
+    std::optional<CalendarData> nights(const QDate &from, const QDate &to) { return answer(calendar().nights(from, to)); }
+    std::optional<CalDays> days(const QDate &from, const QDate &to) { return answer(calendar().days(from, to)); }
+
+private:
     CalendarApi calendar() { return CalendarApi(desk.api(), lodgeId); }
-    template <typename T> std::optional<T> answer(QCoro::Task<T> &task) { return finishes(task) ? valueOf(task) : std::nullopt; }
+
+public:
 
     DemoProcess demo;
     DemoDesk desk { demo.baseUrl };
@@ -34,9 +40,7 @@ private Q_SLOTS:
         CalendarDesk desk;
         QVERIFY(desk.ready());
         const QDate today = QDate::currentDate();
-        CalendarApi api = desk.calendar();
-        auto reading = api.nights(today, today.addDays(27));
-        const std::optional<CalendarData> data = desk.answer(reading);
+        const std::optional<CalendarData> data = desk.nights(today, today.addDays(27));
         QVERIFY(data);
         QCOMPARE(data->today(), today);
         QCOMPARE(data->cap(), 20);
@@ -49,8 +53,7 @@ private Q_SLOTS:
         QCOMPARE(party.waitingOn(today.addDays(10)), 20);
 
         SetupApi setupApi(desk.desk.api(), lodgeId);
-        auto setupReading = setupApi.load();
-        const std::optional<SetupData> setup = desk.answer(setupReading);
+        const std::optional<SetupData> setup = desk.answer(setupApi.load());
         QVERIFY(setup);
         const FreeRoomsAsk full { today, today.addDays(9), 2, 1 };
         QCOMPARE(totalFree(freeRoomsRows(*setup, *data, full.date, full.nights)), 0);
@@ -62,9 +65,7 @@ private Q_SLOTS:
         CalendarDesk desk;
         QVERIFY(desk.ready());
         const QDate today = QDate::currentDate();
-        CalendarApi api = desk.calendar();
-        auto reading = api.days(today, today.addDays(364));
-        const std::optional<CalDays> days = desk.answer(reading);
+        const std::optional<CalDays> days = desk.days(today, today.addDays(364));
         QVERIFY(days);
         QCOMPARE(days->inService(), 20);
         QCOMPARE(days->free(today.addDays(9)), 0);

@@ -45,6 +45,19 @@ CalendarData windowWith(const QDate &date, int nights, const QMap<QDate, std::pa
         QDate::fromString(range.to, Qt::ISODate), booked));
 }
 
+// A one-night window around `asked` with every night full but the nights `open` (days from
+// `asked`), where `free` rooms of t1 are free.
+CalendarData fullBut(const QDate &asked, const QList<int> &open, qint64 free)
+{
+    QMap<QDate, std::pair<qint64, qint64>> booked;
+    const CalendarRange range = askWindow({ today, asked, 1, 2 });
+    for (QDate d = QDate::fromString(range.from, Qt::ISODate); d <= QDate::fromString(range.to, Qt::ISODate); d = d.addDays(1))
+        booked.insert(d, { 4, 2 });
+    for (const int offset : open)
+        booked.insert(asked.addDays(offset), { 4 - free, 2 });
+    return windowWith(asked, 1, booked);
+}
+
 } // namespace
 
 class TestCalendarWords : public QObject {
@@ -151,32 +164,17 @@ private Q_SLOTS:
     void nearbyDatesNearestFirstShownInOrder()
     {
         const QDate asked(2027, 1, 10);
-        // Every night full but those given: five first nights would fit, the farthest is left out.
-        QMap<QDate, std::pair<qint64, qint64>> booked;
-        const CalendarRange range = askWindow({ today, asked, 1, 2 });
-        for (QDate d = QDate::fromString(range.from, Qt::ISODate); d <= QDate::fromString(range.to, Qt::ISODate);
-             d = d.addDays(1))
-            booked.insert(d, { 4, 2 });
-        for (const int offset : { -3, -1, 1, 3, 9 })
-            booked.insert(asked.addDays(offset), { 2, 0 });
-        const CalendarData data = windowWith(asked, 1, booked);
-        const QList<NearbyDate> nearby = nearbyDates(setup(), data, { today, asked, 1, 2 });
+        // Five first nights would fit; the farthest is left out.
+        const QList<NearbyDate> nearby = nearbyDates(setup(), fullBut(asked, { -3, -1, 1, 3, 9 }, 2), { today, asked, 1, 2 });
         QVERIFY(nearby
-            == (QList<NearbyDate> { { asked.addDays(-3), 4 }, { asked.addDays(-1), 4 }, { asked.addDays(1), 4 },
-                { asked.addDays(3), 4 } }));
+            == (QList<NearbyDate> { { asked.addDays(-3), 2 }, { asked.addDays(-1), 2 }, { asked.addDays(1), 2 },
+                { asked.addDays(3), 2 } }));
     }
 
     void nearbyTieGoesToTheEarlier()
     {
         const QDate asked(2027, 1, 10);
-        QMap<QDate, std::pair<qint64, qint64>> booked;
-        const CalendarRange range = askWindow({ today, asked, 1, 2 });
-        for (QDate d = QDate::fromString(range.from, Qt::ISODate); d <= QDate::fromString(range.to, Qt::ISODate);
-             d = d.addDays(1))
-            booked.insert(d, { 4, 2 });
-        for (const int offset : { -4, -2, 1, 2, 4 })
-            booked.insert(asked.addDays(offset), { 0, 0 });
-        const QList<NearbyDate> nearby = nearbyDates(setup(), windowWith(asked, 1, booked), { today, asked, 1, 2 });
+        const QList<NearbyDate> nearby = nearbyDates(setup(), fullBut(asked, { -4, -2, 1, 2, 4 }, 4), { today, asked, 1, 2 });
         QCOMPARE(nearby.size(), 4);
         QCOMPARE(nearby.first().date, asked.addDays(-4));
         QCOMPARE(nearby.last().date, asked.addDays(2));
