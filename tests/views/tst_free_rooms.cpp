@@ -7,6 +7,7 @@
 #include "core/net/token_store.h"
 #include "core/routing/route.h"
 #include "core/routing/router.h"
+#include "core/widgets/controls/error_box.h"
 #include "core/widgets/controls/text_block.h"
 #include "features/calendar/calendar_screens.h"
 #include "features/calendar/free_rooms_panel.h"
@@ -21,6 +22,7 @@
 #include "toast_texts.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QUrlQuery>
 
@@ -248,7 +250,8 @@ private Q_SLOTS:
         // The longer stay is read afresh before it can be booked.
         QTRY_VERIFY(desk.named<QWidget>(u"cal-ask-book"_s)->isVisible());
         QCOMPARE(desk.named<BusyButton>(u"cal-ask-book"_s)->label(), u"Book 20–22 Dec"_s);
-        desk.named<PaintedControl>(u"cal-ask-book"_s)->tap();
+        // Enter in the date field books.
+        QTest::keyClick(desk.named<QLineEdit>(u"cal-ask-date"_s), Qt::Key_Return);
         QTRY_VERIFY(desk.named<PanelFrame>(u"booking-editor"_s));
         QVERIFY(!desk.window.findChild<FreeRoomsPanel *>());
         QStringList labels;
@@ -266,9 +269,34 @@ private Q_SLOTS:
         QVERIFY(desk.answered());
         QVERIFY(!desk.named<QWidget>(u"cal-ask-book"_s)->isVisible());
         QVERIFY(desk.named<QWidget>(u"cal-ask-send"_s)->isEnabled());
+        QTest::keyClick(desk.named<QLineEdit>(u"cal-ask-date"_s), Qt::Key_Return);
         panel->book();
         settle();
         QVERIFY(desk.window.findChild<FreeRoomsPanel *>());
+        QVERIFY(!desk.named<PanelFrame>(u"booking-editor"_s));
+    }
+
+    void aFailedReadOffersTryAgain()
+    {
+        Desk desk;
+        QVERIFY(desk.open());
+        desk.desk.service.on("GET", u"/api/v1/hotels/:id/calendar"_s,
+            FakeAnswer::problem(500, u"Server error"_s, u"The calendar is resting"_s, u"down"_s));
+        desk.show();
+        desk.openPanel();
+        QTRY_VERIFY(desk.window.findChild<ErrorBox *>());
+        QVERIFY(textsIn(desk.named<QWidget>(u"cal-ask-answer"_s)).contains(u"The calendar is resting"_s));
+        QVERIFY(!desk.named<QWidget>(u"cal-ask-send"_s)->isEnabled());
+        QVERIFY(!desk.named<QWidget>(u"cal-ask-book"_s)->isVisible());
+        const int reads = desk.calendarReads();
+        desk.desk.service.on("GET", u"/api/v1/hotels/:id/calendar"_s, [&desk](const FakeRequest &request) {
+            return FakeAnswer::json(calendarRangeJson(QDate::fromString(request.queryValue(u"from"_s), Qt::ISODate),
+                QDate::fromString(request.queryValue(u"to"_s), Qt::ISODate)));
+        });
+        desk.window.findChild<ErrorBox *>()->retryButton()->click();
+        QVERIFY(desk.answered());
+        QCOMPARE(desk.calendarReads(), reads + 1);
+        QVERIFY(desk.named<QWidget>(u"cal-ask-send"_s)->isEnabled());
     }
 
     void pictures_data()
