@@ -285,6 +285,7 @@ private Q_SLOTS:
         desk.show();
         desk.openPanel();
         QTRY_VERIFY(desk.window.findChild<ErrorBox *>());
+        settle();
         QVERIFY(textsIn(desk.named<QWidget>(u"cal-ask-answer"_s)).contains(u"The calendar is resting"_s));
         QVERIFY(!desk.named<QWidget>(u"cal-ask-send"_s)->isEnabled());
         QVERIFY(!desk.named<QWidget>(u"cal-ask-book"_s)->isVisible());
