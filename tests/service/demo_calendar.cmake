@@ -1,4 +1,3 @@
 # The sample lodge's calendar and free rooms on the demo, through the client's own readers.
 tollora_test(tst_demo_calendar SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_calendar.cpp LIBS tollora_features)
-target_compile_definitions(tst_demo_calendar PRIVATE TOLLORA_DEMO_SERVICE="$<TARGET_FILE:demo-service>")
 add_dependencies(tst_demo_calendar demo-service)
