@@ -339,6 +339,13 @@ private Q_SLOTS:
         settle();
         const QString base = want == 1 ? u"free-rooms"_s : u"free-rooms-few"_s;
         QVERIFY(!saveShot(picture(&desk.window), shotName(base, setup)).isEmpty());
+        if (want > 1)
+            return;
+        desk.named<PaintedControl>(u"cal-ask-send"_s)->tap();
+        settle();
+        desk.desk.clock.advance(std::chrono::milliseconds(1000));
+        settle();
+        QVERIFY(!saveShot(picture(&desk.window), shotName(u"free-rooms-send"_s, setup)).isEmpty());
     }
 };
 

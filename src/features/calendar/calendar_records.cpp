@@ -12,9 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The largest free count a night gives: far above any hotel, far below overflow.
-constexpr qint64 mostFree = 1 << 20;
-
 QDate dateAt(const QJsonObject &json, const QString &key) { return ymdDate(requiredText(json, key)); }
 
 TypeCounts countsAt(const QJsonObject &json, const QString &key)
@@ -39,7 +36,7 @@ QList<QDate> datesAt(const QJsonObject &json, const QString &key)
 
 qint64 freeOf(const TypeCounts &inService, const TypeCounts &booked, const QString &typeId)
 {
-    return std::clamp(inService.value(typeId) - booked.value(typeId), qint64(0), mostFree);
+    return std::clamp(inService.value(typeId) - booked.value(typeId), qint64(0), mostFreeRooms);
 }
 
 } // namespace

@@ -26,6 +26,9 @@ struct CalendarRange {
 // Rooms by room-type id.
 using TypeCounts = QHash<QString, qint64>;
 
+// The largest free count a night gives: far above any hotel, far below overflow.
+constexpr qint64 mostFreeRooms = 1 << 20;
+
 struct CalNight {
     QDate date;
     TypeCounts booked;

@@ -70,6 +70,8 @@ std::optional<double> nightRate(const RoomType &type, const QList<Season> &seaso
 
 namespace CalendarWordsX {
 
+QString nightsWords(const Ctx &ctx, qint64 nights) { return BookingWordsX::stayLength(ctx, nightKind, nights); }
+
 QString askDateWords(const Ctx &ctx, AskDateError error)
 {
     switch (error) {
@@ -96,7 +98,7 @@ QString freeRoomsText(const Ctx &ctx, const QDate &date, const HotelDetails &hot
     const QList<FreeRoomsRow> &rows)
 {
     const QString stay = BookingWordsX::dayDate(ctx, date) + u" – "_s + BookingWordsX::dayDate(ctx, date.addDays(nights));
-    const QString nightWords = BookingWordsX::stayLength(ctx, nightKind, nights);
+    const QString nightWords = nightsWords(ctx, nights);
     const std::optional<QString> phone = firstPhone(hotel);
     QList<FreeRoomsRow> free;
     std::copy_if(rows.cbegin(), rows.cend(), std::back_inserter(free), [](const FreeRoomsRow &row) { return row.free > 0; });

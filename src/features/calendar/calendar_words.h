@@ -29,6 +29,8 @@ std::optional<double> nightRate(const RoomType &type, const QList<Season> &seaso
 
 namespace CalendarWordsX {
 
+// "1 night", "3 nights"; Bengali "৩ রাত".
+QString nightsWords(const Ctx &ctx, qint64 nights);
 // "Type a date or pick one.", "Write it like 16 jan or 16/1." or "That date has gone by. …".
 QString askDateWords(const Ctx &ctx, AskDateError error);
 // "₹2,500", "₹2,000–₹2,500", or empty without a rate.

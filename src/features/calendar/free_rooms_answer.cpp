@@ -14,8 +14,6 @@ namespace {
 constexpr int windowBefore = 14;
 constexpr int windowAfter = 13;
 constexpr qsizetype nearbyShown = 4;
-// The largest free count the calendar answer gives.
-constexpr qint64 mostFree = 1 << 20;
 constexpr int saturday = 6;
 
 QList<RatePart> stayParts(const SetupData &setup, const RoomType &type, const QDate &date, int nights)
@@ -42,13 +40,13 @@ CalendarRange askWindow(const FreeRoomsAsk &ask)
 
 qint64 stayFree(const CalendarData &data, const QDate &start, int nights, const QString &typeId)
 {
-    qint64 fewest = mostFree;
+    qint64 fewest = mostFreeRooms;
     for (int night = 0; night < nights; ++night) {
         const QDate date = start.addDays(night);
         if (date >= data.from() && date <= data.to())
             fewest = std::min(fewest, data.free(date, typeId));
     }
-    return fewest == mostFree ? 0 : fewest;
+    return fewest == mostFreeRooms ? 0 : fewest;
 }
 
 QList<qint64> nightlyFree(const CalendarData &data, const QDate &start, int nights, const QString &typeId)

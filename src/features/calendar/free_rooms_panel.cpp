@@ -24,9 +24,11 @@
 #include "tint_box.h"
 
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QStringList>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -49,10 +51,6 @@ constexpr TextLook smallLook { .size = 12 };
 constexpr TextLook rateLook { .size = 15, .weight = QFont::DemiBold };
 constexpr TextLook headingLook { .size = 12, .weight = QFont::Bold, .letterSpacing = 0.6 };
 constexpr TextLook noteLook { .size = 13.5 };
-const QString nightKind = u"night"_s;
-
-QString nightsWords(const Ctx &ctx, int nights) { return BookingWordsX::stayLength(ctx, nightKind, nights); }
-
 QString stayRange(const Ctx &ctx, const FreeRoomsAsk &ask)
 {
     return BookingWordsX::dayRange(ctx, ask.date, ask.date.addDays(ask.nights));
@@ -97,7 +95,7 @@ QString answerTitle(const Ctx &ctx, qint64 total, int want)
 QString answerLine(const Ctx &ctx, const FreeRoomsAsk &ask, const SetupData &setup)
 {
     QString line = BookingWordsX::dayDate(ctx, ask.date) + u" – "_s
-        + BookingWordsX::dayDate(ctx, ask.date.addDays(ask.nights)) + u" · "_s + nightsWords(ctx, ask.nights);
+        + BookingWordsX::dayDate(ctx, ask.date.addDays(ask.nights)) + u" · "_s + CalendarWordsX::nightsWords(ctx, ask.nights);
     if (const std::optional<Season> season = setup.seasonOn(ask.date))
         line += u" · "_s + season->name;
     return line;
@@ -128,7 +126,7 @@ QString perNightWords(const Ctx &ctx, const FreeRoomsAsk &ask, const QList<qint6
 QString stayAmountWords(const Ctx &ctx, double amount, int nights)
 {
     const QString money = L10nX::money(ctx, amount);
-    const QString length = nightsWords(ctx, nights);
+    const QString length = CalendarWordsX::nightsWords(ctx, nights);
     return tr2(ctx, money + u" for "_s + length, length + u"-এ "_s + money);
 }
 
