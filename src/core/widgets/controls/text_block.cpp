@@ -10,6 +10,13 @@ namespace {
 // Wider than any line; text layouts count in fixed point, so not infinity.
 constexpr qreal unwrapped = 1e6;
 
+// A text layout breaks lines only at a line separator: each line feed becomes one.
+QString lineBroken(QString text)
+{
+    text.replace(u'\n', QChar::LineSeparator);
+    return text;
+}
+
 } // namespace
 
 TextBlock::TextBlock(const QString &text, const TextLook &look, ThemedColor color, Qt::Alignment align,
@@ -57,7 +64,7 @@ qreal TextBlock::layOut(QTextLayout &layout, qreal width) const
 
 int TextBlock::heightForWidth(int width) const
 {
-    QTextLayout layout(words);
+    QTextLayout layout(lineBroken(words));
     return int(std::ceil(layOut(layout, width)));
 }
 
@@ -65,7 +72,7 @@ QSize TextBlock::sizeHint() const
 {
     // The widest line unwrapped, as the layout itself measures it, and a pixel to spare: at
     // exactly that width the layout may still break the line.
-    QTextLayout layout(words);
+    QTextLayout layout(lineBroken(words));
     layOut(layout, unwrapped);
     const int width = int(std::ceil(layout.maximumWidth())) + 1;
     return { width, heightForWidth(width) };
@@ -75,7 +82,7 @@ QSize TextBlock::minimumSizeHint() const { return { 0, int(std::ceil(look.lineBo
 
 void TextBlock::paintEvent(QPaintEvent *)
 {
-    QTextLayout layout(words);
+    QTextLayout layout(lineBroken(words));
     layOut(layout, width());
     QPainter painter(this);
     painter.setPen(color.in(colors()));

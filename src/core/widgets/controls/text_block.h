@@ -1,5 +1,6 @@
 #pragma once
-// A painted paragraph: wraps to the width it is given, in a text look and a colour of the set.
+// A painted paragraph: wraps to the width it is given, in a text look and a colour of the set; a
+// line feed starts a new line.
 
 #include "core/widgets/brand/themed_color.h"
 #include "core/widgets/controls/painted_control.h"
