@@ -135,7 +135,7 @@ Route frame(ProviderContainer &container)
             if (auto *appShell = dynamic_cast<AppShell *>(shell))
                 appShell->setLocation(state.location.path());
         },
-        { withState<HomePage>(u"/app"_s, container), plain<RoomBoardPage>(u"/app/rooms"_s, page),
+        { withState<HomePage>(u"/app"_s, container), withState<RoomBoardPage>(u"/app/rooms"_s, container),
             plain<CalendarPage>(u"/app/calendar"_s, page), bookings(), bills(), accounts(), reports(),
             withBack<HotelSetupPage>(u"/app/setup"_s, u"/app/settings"_s), team(), activity(),
             withState<SettingsPage>(u"/app/settings"_s, container),

@@ -42,7 +42,8 @@ inline QJsonObject setupJson()
 struct ShellDesk {
     SessionDesk desk;
     FakeHub hub { desk.service };
-    const QJsonArray hotels { ownerHotel(QStringLiteral("h1"), QStringLiteral("Sagarika")),
+    // A test may give other hotels before open().
+    QJsonArray hotels { ownerHotel(QStringLiteral("h1"), QStringLiteral("Sagarika")),
         ownerHotel(QStringLiteral("h2"), QStringLiteral("Ashoka")) };
     std::unique_ptr<TolloraApp> app;
 

@@ -1,6 +1,7 @@
 // Every figure of the benchmark. Each later figure adds itself here.
 
 #include "figure.h"
+#include "board_figure.h"
 #include "palette_figure.h"
 #include "sign_in_figures.h"
 #include "startup_figure.h"
@@ -12,6 +13,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("startup.first_frame"), .measure = measureStartup},
         {.name = QStringLiteral("state.rebuild.1000"), .measure = measureStateRebuild},
         {.name = QStringLiteral("palette.refilter"), .measure = measurePaletteRefilter},
+        {.name = QStringLiteral("board.layout_paint"), .measure = measureBoardLayout},
         {.name = QStringLiteral("idle.cpu"), .measure = measureIdleCpu, .measureInside = idleCpuInside},
         {.name = QStringLiteral("memory.rss.signin"), .measure = measureResident, .measureInside = residentInside},
         {.name = QStringLiteral("idle.cpu.loops"), .measure = measureIdleLoops, .measureInside = idleLoopsInside},

@@ -1,8 +1,14 @@
 #include "today_row.h"
 
+#include "core/format/booking_words.h"
 #include "core/format/l10n_x.h"
+#include "core/theme/board_tones.h"
 #include "core/theme/ctx_root.h"
+#include "core/widgets/controls/create_button.h"
+#include "core/widgets/controls/painted_button.h"
 #include "core/widgets/controls/text_look.h"
+#include "core/widgets/rooms/room_state.h"
+#include "features/setup/room_numbers.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,15 +21,104 @@ constexpr int rowHeight = 58;
 const TextLook nameLook { .size = 15, .weight = QFont::DemiBold };
 const TextLook lineLook { .size = 12.5 };
 
+QStringList numbersOf(const QList<RoomStay> &stays)
+{
+    QStringList numbers;
+    for (const RoomStay &stay : stays)
+        numbers << stay.number;
+    return numbers;
+}
+
+QStringList numbersOf(const QList<BookedRoom> &rooms)
+{
+    QStringList numbers;
+    for (const BookedRoom &room : rooms)
+        numbers << room.number;
+    return numbers;
+}
+
+TextLook lookOf(TodayInk ink)
+{
+    TextLook look = lineLook;
+    if (ink == TodayInk::LateBold || ink == TodayInk::AccentBold)
+        look.weight = QFont::Bold;
+    else if (ink == TodayInk::AccentSemiBold)
+        look.weight = QFont::DemiBold;
+    return look;
+}
+
+QColor colorOf(const TolloraColors &c, TodayInk ink)
+{
+    switch (ink) {
+    case TodayInk::LateBold:
+        return BoardTones::of(c, RoomState::late).fg;
+    case TodayInk::AccentSemiBold:
+    case TodayInk::AccentBold:
+        return c.accentInk;
+    case TodayInk::Muted:
+        break;
+    }
+    return c.muted;
+}
+
+// The accent "Check out" of a leaving row.
+ButtonStyle checkOutStyle()
+{
+    return { .radius = 12,
+        .padding = { 12, 0, 12, 0 },
+        .minimum = { 40, 36 },
+        .label = { .size = 13.5, .weight = 700 },
+        .iconSize = 0,
+        .colors = [](const TolloraColors &c) { return ButtonColors { c.accent, Qt::transparent, Qt::white, c.barHover }; } };
+}
+
+class CompactButton final : public PaintedButton {
+public:
+    CompactButton(const QString &label, std::function<void()> onTap, QWidget *parent = nullptr)
+        : PaintedButton(label, {}, std::move(onTap), checkOutStyle(), parent)
+    { }
+};
+
 } // namespace
 
-TodayRow::TodayRow(const Booking &booking, bool leaving, const QDateTime &, bool divider, std::function<void()> onTap,
-    QWidget *parent)
+QList<TodayPart> todayRowParts(const Ctx &ctx, const Booking &booking, bool leaving, const QDateTime &at)
+{
+    QList<TodayPart> parts;
+    if (leaving) {
+        parts << TodayPart { roomRanges(numbersOf(booking.inNow())) + u" · "_s };
+        if (at >= booking.checkOut) {
+            parts << TodayPart { tr2(ctx, u"Late"_s, u"সময় পার"_s) + u" · "_s
+                    + BookingWordsX::lateWords(ctx, booking.checkOut.secsTo(at) / 60),
+                TodayInk::LateBold };
+        } else {
+            parts << TodayPart { tr2(ctx, u"Out "_s, u"যাবেন "_s) + BookingWordsX::time(ctx, booking.checkOut) };
+        }
+    } else {
+        parts << TodayPart { L10nX::rooms(ctx, int(booking.roomCount() - booking.checkedIn().size())) + u" · "_s };
+        const QList<BookedRoom> waiting = booking.waiting();
+        if (!waiting.isEmpty())
+            parts << TodayPart { roomRanges(numbersOf(waiting)) };
+        else
+            parts << TodayPart { tr2(ctx, u"No numbers yet"_s, u"নম্বর দেওয়া হয়নি"_s), TodayInk::AccentSemiBold };
+        parts << TodayPart { u" · "_s + tr2(ctx, u"In "_s, u"আসবেন "_s) + BookingWordsX::time(ctx, booking.checkIn) };
+    }
+    const double due = booking.money.due();
+    if (due > 0) {
+        parts << TodayPart { u" · "_s };
+        parts << TodayPart { tr2(ctx, u"Due"_s, u"বাকি"_s) + u' ' + L10nX::money(ctx, due), TodayInk::AccentBold };
+    }
+    return parts;
+}
+
+TodayRow::TodayRow(const Booking &booking, bool leaving, const QDateTime &at, bool divider, std::function<void()> onTap,
+    std::function<void()> action, QWidget *parent)
     : QWidget(parent)
     , booking(booking)
     , leaving(leaving)
+    , at(at)
     , divider(divider)
     , onTap(std::move(onTap))
+    , action(std::move(action))
 {
     setObjectName(u"today-row-"_s + booking.id);
     setFixedHeight(rowHeight);
@@ -31,11 +126,43 @@ TodayRow::TodayRow(const Booking &booking, bool leaving, const QDateTime &, bool
     setAccessibleName(booking.name);
 }
 
+QString TodayRow::lineText() const
+{
+    QString text;
+    for (const TodayPart &part : todayRowParts(Ctx::forMeasuring(this), booking, leaving, at))
+        text += part.text;
+    return text;
+}
+
+void TodayRow::makeButton()
+{
+    if (go || !action)
+        return;
+    const Ctx &ctx = Ctx::of(this);
+    if (leaving)
+        go = new CompactButton(tr2(ctx, u"Check out"_s, u"চেক-আউট করুন"_s), action, this);
+    else
+        go = new CreateButton(tr2(ctx, u"Check in"_s, u"চেক-ইন করুন"_s), action, true, u"login"_s, {}, this);
+    go->setObjectName(leaving ? u"today-out-"_s + booking.id : u"today-in-"_s + booking.id);
+    go->show();
+    resizeEvent(nullptr);
+}
+
 bool TodayRow::event(QEvent *event)
 {
-    if (contextArrived(this, event))
+    if (contextArrived(this, event)) {
+        makeButton();
         update();
+    }
     return QWidget::event(event);
+}
+
+void TodayRow::resizeEvent(QResizeEvent *)
+{
+    if (!go)
+        return;
+    const QSize size = go->sizeHint();
+    go->setGeometry(width() - size.width(), (height() - size.height()) / 2, size.width(), size.height());
 }
 
 void TodayRow::paintEvent(QPaintEvent *)
@@ -44,12 +171,18 @@ void TodayRow::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (divider)
         painter.fillRect(QRectF(0, 0, width(), 1), ctx.colors.line);
-    const QDateTime at = leaving ? booking.checkOut : booking.checkIn;
-    const QString line = L10nX::rooms(ctx, int(booking.roomCount())) + u" · "_s
-        + L10nX::clock(ctx, at.time().toString(u"H:mm"_s));
-    drawTextLine(painter, QRectF(0, 10, width(), nameLook.lineBox()), nameLook, booking.name, ctx.colors.ink);
-    drawTextLine(painter, QRectF(0, 12 + nameLook.lineBox(), width(), lineLook.lineBox()), lineLook, line,
-        ctx.colors.muted);
+    const qreal right = width() - (go ? go->width() + buttonGap : 0);
+    drawTextLine(painter, QRectF(0, 10, right, nameLook.lineBox()), nameLook, booking.name, ctx.colors.ink);
+    qreal left = 0;
+    const qreal top = 12 + nameLook.lineBox();
+    for (const TodayPart &part : todayRowParts(ctx, booking, leaving, at)) {
+        const TextLook look = lookOf(part.ink);
+        const qreal width = std::min(look.width(part.text), right - left);
+        if (width <= 0)
+            break;
+        drawTextLine(painter, QRectF(left, top, width, look.lineBox()), look, part.text, colorOf(ctx.colors, part.ink));
+        left += width;
+    }
 }
 
 void TodayRow::mouseReleaseEvent(QMouseEvent *event)

@@ -1,7 +1,7 @@
 #pragma once
-// One booking of today's lists. Until the front desk lands it is its smallest stand-in: the
-// guest's name and a line on the rooms and the time; a tap opens the booking. The check-in and
-// check-out buttons are not offered yet.
+// One booking of today's lists, on the board's today panel and the home page's today card: the
+// guest's name over a line of parts (rooms, lateness or time, what is due), and at the right the
+// check-in or check-out button when the user may use it. A tap on the words opens the booking.
 
 #include "features/bookings/booking.h"
 
@@ -9,20 +9,47 @@
 
 #include <functional>
 
+struct Ctx;
+
+enum class TodayInk { Muted, LateBold, AccentSemiBold, AccentBold };
+
+struct TodayPart {
+    QString text;
+    TodayInk ink = TodayInk::Muted;
+
+    bool operator==(const TodayPart &) const = default;
+};
+
+// The parts of the line under the name, in order, separators included.
+QList<TodayPart> todayRowParts(const Ctx &ctx, const Booking &booking, bool leaving, const QDateTime &at);
+
 class TodayRow final : public QWidget {
     Q_OBJECT
 public:
-    TodayRow(const Booking &booking, bool leaving, const QDateTime &now, bool divider, std::function<void()> onTap,
-        QWidget *parent = nullptr);
+    static constexpr int buttonGap = 10;
+
+    // `action`: the check-in (arriving) or check-out (leaving) action; none offers no button.
+    TodayRow(const Booking &booking, bool leaving, const QDateTime &at, bool divider, std::function<void()> onTap,
+        std::function<void()> action = {}, QWidget *parent = nullptr);
+
+    // The line as shown, its parts joined.
+    QString lineText() const;
+    QWidget *button() const { return go; }
 
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void makeButton();
+
     Booking booking;
     bool leaving;
+    QDateTime at;
     bool divider;
     std::function<void()> onTap;
+    std::function<void()> action;
+    QWidget *go = nullptr;
 };

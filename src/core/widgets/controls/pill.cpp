@@ -44,12 +44,17 @@ TextLook Pill::textLook() const
 // The icon and the gap after it.
 qreal Pill::leadWidth() const { return look.icon.isEmpty() ? 0 : look.iconSize + look.gap; }
 
+QSizeF Pill::measure(const PillLook &look, const TextLook &text, const QString &words)
+{
+    const qreal lead = look.icon.isEmpty() ? 0 : look.iconSize + look.gap;
+    return { look.padding.left() + lead + text.width(words) + look.padding.right(),
+        look.padding.top() + std::max(text.lineBox(), look.iconSize) + look.padding.bottom() };
+}
+
 QSize Pill::sizeHint() const
 {
-    const TextLook text = textLook();
-    const qreal width = look.padding.left() + leadWidth() + text.width(this->text()) + look.padding.right();
-    const qreal height = look.padding.top() + std::max(text.lineBox(), look.iconSize) + look.padding.bottom();
-    return { int(std::ceil(width)), int(std::ceil(height)) };
+    const QSizeF size = measure(look, textLook(), text());
+    return { int(std::ceil(size.width())), int(std::ceil(size.height())) };
 }
 
 QSize Pill::minimumSizeHint() const
@@ -61,10 +66,16 @@ QSize Pill::minimumSizeHint() const
 
 void Pill::paintEvent(QPaintEvent *)
 {
-    const PillColors paint = colors(ctx());
     QPainter painter(this);
+    paint(painter, rect(), look, textLook(), colors(ctx()), text());
+}
+
+void Pill::paint(QPainter &painter, const QRectF &box, const PillLook &look, const TextLook &text,
+    const PillColors &paint, const QString &words)
+{
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = rect();
+    const qreal lead = look.icon.isEmpty() ? 0 : look.iconSize + look.gap;
     const qreal radius = box.height() / 2;
     QPainterPath shape;
     shape.addRoundedRect(box, radius, radius);
@@ -81,5 +92,6 @@ void Pill::paintEvent(QPaintEvent *)
         const QRectF iconBox(content.left(), content.center().y() - look.iconSize / 2, look.iconSize, look.iconSize);
         Icon::paint(painter, iconBox, look.icon, paint.ink, look.iconSize);
     }
-    drawTextLine(painter, content.adjusted(leadWidth(), 0, 0, 0), textLook(), text(), paint.ink);
+    drawTextLine(painter, content.adjusted(lead, 0, 0, 0), text, words, paint.ink);
+    painter.restore();
 }

@@ -51,6 +51,11 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // A pill drawn straight onto a painted view, as the widget draws itself.
+    static QSizeF measure(const PillLook &look, const TextLook &text, const QString &words);
+    static void paint(QPainter &painter, const QRectF &box, const PillLook &look, const TextLook &text,
+        const PillColors &colors, const QString &words);
+
 protected:
     QString spokenName() const override { return text(); }
     void paintEvent(QPaintEvent *event) override;

@@ -1,6 +1,7 @@
 #include "state_pill.h"
 
 #include "core/format/l10n_x.h"
+#include "core/layout/screen_size.h"
 #include "core/theme/board_tones.h"
 #include "core/widgets/rooms/room_state.h"
 
@@ -46,17 +47,53 @@ StatePill::StatePill(const QString &state, std::optional<QString> word, QWidget 
         [state](const Ctx &ctx) { return stateColors(ctx, state); }, parent)
 { }
 
+namespace {
+
+QString idDueWords(const Ctx &ctx) { return tr2(ctx, u"ID due"_s, u"আইডি বাকি"_s); }
+QString acOffWords(const Ctx &ctx) { return tr2(ctx, u"AC off"_s, u"এসি বন্ধ"_s); }
+PillColors idDueColors(const Ctx &)
+{
+    return { .fill = QColor::fromRgba(IdDuePill::amber), .ink = QColor::fromRgba(IdDuePill::navy) };
+}
+
+PillColors acOffColors(const Ctx &)
+{
+    return { .fill = QColor::fromRgba(AcOffPill::fill), .ink = QColor::fromRgba(AcOffPill::skyInk) };
+}
+
+
+PillLook idDueLook() { return tilePillLook({}, 0); }
+PillLook acOffLook() { return tilePillLook(u"mode_fan_off"_s, AcOffPill::iconSize); }
+
+TextLook readableText(const Ctx &ctx, const PillLook &look)
+{
+    TextLook text = look.text;
+    text.size = ScreenSizeX::readable(ctx, text.size);
+    return text;
+}
+
+} // namespace
+
 IdDuePill::IdDuePill(QWidget *parent)
-    : Pill([](const Ctx &ctx) { return tr2(ctx, u"ID due"_s, u"আইডি বাকি"_s); }, tilePillLook({}, 0),
-        [](const Ctx &) { return PillColors { .fill = QColor::fromRgba(amber), .ink = QColor::fromRgba(navy) }; },
-        parent)
+    : Pill(idDueWords, idDueLook(), idDueColors, parent)
 { }
 
 AcOffPill::AcOffPill(QWidget *parent)
-    : Pill([](const Ctx &ctx) { return tr2(ctx, u"AC off"_s, u"এসি বন্ধ"_s); },
-        tilePillLook(u"mode_fan_off"_s, iconSize),
-        [](const Ctx &) { return PillColors { .fill = QColor::fromRgba(fill), .ink = QColor::fromRgba(skyInk) }; },
-        parent)
+    : Pill(acOffWords, acOffLook(), acOffColors, parent)
 {
     setObjectName(u"ac-off-pill"_s);
+}
+
+QSizeF tilePillSize(const Ctx &ctx, TilePill pill)
+{
+    const PillLook look = pill == TilePill::IdDue ? idDueLook() : acOffLook();
+    return Pill::measure(look, readableText(ctx, look), pill == TilePill::IdDue ? idDueWords(ctx) : acOffWords(ctx));
+}
+
+void paintTilePill(QPainter &painter, const QRectF &box, const Ctx &ctx, TilePill pill)
+{
+    const bool idDue = pill == TilePill::IdDue;
+    const PillLook look = idDue ? idDueLook() : acOffLook();
+    Pill::paint(painter, box, look, readableText(ctx, look), idDue ? idDueColors(ctx) : acOffColors(ctx),
+        idDue ? idDueWords(ctx) : acOffWords(ctx));
 }

@@ -36,3 +36,8 @@ public:
 
     explicit AcOffPill(QWidget *parent = nullptr);
 };
+
+// The two tile pills drawn straight onto a painted room tile, as their widgets look.
+enum class TilePill { IdDue, AcOff };
+QSizeF tilePillSize(const Ctx &ctx, TilePill pill);
+void paintTilePill(QPainter &painter, const QRectF &box, const Ctx &ctx, TilePill pill);

@@ -98,6 +98,11 @@ QString withGuest(const QDateTime &checkOut, const QDateTime &at)
 
 } // namespace RoomState
 
+bool filterMatches(const QString &filter, const QString &state)
+{
+    return filter == u"all"_s || filter == state || (filter == u"leaving"_s && state == u"late"_s);
+}
+
 BoardData BoardData::fromJson(const QJsonObject &json)
 {
     BoardData board;
@@ -176,6 +181,21 @@ QList<BoardRoom> BoardData::idDue() const
     QList<BoardRoom> due;
     std::copy_if(rooms.cbegin(), rooms.cend(), std::back_inserter(due), [](const BoardRoom &room) { return room.idDue; });
     return due;
+}
+
+QList<BoardRoom> BoardData::acOff() const
+{
+    QList<BoardRoom> off;
+    std::copy_if(rooms.cbegin(), rooms.cend(), std::back_inserter(off), [](const BoardRoom &room) { return room.acOff; });
+    return off;
+}
+
+QMap<QString, int> BoardData::counts(const QDateTime &at) const
+{
+    QMap<QString, int> perState;
+    for (const BoardRoom &room : rooms)
+        ++perState[stateOf(room, at)];
+    return perState;
 }
 
 QList<QDate> acSwitchNights(const Booking &booking, const QDateTime &at, const QString &checkOutTime)

@@ -65,6 +65,10 @@ QString withGuest(const QDateTime &checkOut, const QDateTime &at);
 
 } // namespace RoomState
 
+// Whether a room in `state` stands undimmed under `filter`: "all" takes every room, a state
+// itself, and "leaving" the late rooms too; "acoff" is judged on the room, not its state.
+bool filterMatches(const QString &filter, const QString &state);
+
 struct BoardData {
     // The service's clock when it answered.
     QDateTime now;
@@ -93,6 +97,10 @@ struct BoardData {
     QList<BoardRoom> toClean() const;
     // Rooms with a guest's ID still to add, in board order.
     QList<BoardRoom> idDue() const;
+    // Rooms that run without AC, in board order.
+    QList<BoardRoom> acOff() const;
+    // How many rooms stand in each state judged at `at`; states without rooms are absent.
+    QMap<QString, int> counts(const QDateTime &at) const;
 
     bool operator==(const BoardData &) const = default;
 

@@ -3,6 +3,7 @@
 #include "core/auth/current_hotel_controller.h"
 #include "core/auth/session_providers.h"
 #include "core/live/live_tick.h"
+#include "core/settings/prefs.h"
 
 #include <stdexcept>
 
@@ -32,4 +33,17 @@ QString BoardFilter::build(Ref &ref)
 {
     ref.watch(currentHotelProvider.select(&openHotelId));
     return u"all"_s;
+}
+
+const NotifierProvider<BoardTiles> boardTilesProvider;
+
+bool BoardTiles::build(Ref &ref)
+{
+    return ref.read(sharedPrefsProvider)->getBool(QString::fromLatin1(prefsKey)).value_or(false);
+}
+
+void BoardTiles::set(bool tiles)
+{
+    setState(tiles);
+    ref().read(sharedPrefsProvider)->setBool(QString::fromLatin1(prefsKey), tiles);
 }

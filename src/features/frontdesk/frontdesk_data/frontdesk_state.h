@@ -23,3 +23,18 @@ protected:
 };
 
 extern const NotifierProvider<BoardFilter> boardFilterProvider;
+
+// Phones only: the board as tiles (true) or as a list (false); kept under "board.tiles", a list
+// until the user chooses.
+class BoardTiles : public Notifier<bool> {
+public:
+    static constexpr const char *prefsKey = "board.tiles";
+
+    // Takes effect at once; the store is not waited for.
+    void set(bool tiles);
+
+protected:
+    bool build(Ref &ref) override;
+};
+
+extern const NotifierProvider<BoardTiles> boardTilesProvider;

@@ -1,0 +1,207 @@
+#include "board_tile.h"
+
+#include "core/format/l10n_x.h"
+#include "core/theme/board_tones.h"
+#include "core/theme/ctx_root.h"
+#include "core/theme/icon.h"
+#include "core/widgets/controls/text_look.h"
+#include "core/widgets/pressable.h"
+#include "core/widgets/rooms/room_state.h"
+#include "core/widgets/rooms/state_pill.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const TextLook numberLook { .size = 24, .weight = 800 };
+const TextLook wordLook { .size = 12.5, .weight = 700 };
+const TextLook titleLook { .size = 13.5, .weight = 600 };
+const TextLook lineLook { .size = 11.5 };
+constexpr qreal iconSize = 20;
+constexpr qreal dotGap = 6;
+constexpr qreal pillGap = 4;
+constexpr qreal rowGap = 3;
+
+struct TileInks {
+    QColor text;
+    QColor word;
+    QColor lines;
+};
+
+TileInks inksOf(const TolloraColors &c, const QString &state)
+{
+    const QString key = RoomState::shown(state);
+    const StateTone tone = BoardTones::of(c, key);
+    if (key == RoomState::staying)
+        return { Qt::white, Qt::white, tone.sub.value_or(Qt::white) };
+    if (key == RoomState::repair)
+        return { c.ink, c.danger, c.muted };
+    return { c.ink, tone.fg, c.muted };
+}
+
+QStringList filled(const QStringList &lines)
+{
+    QStringList kept;
+    for (const QString &line : lines)
+        if (!line.isEmpty())
+            kept << line;
+    return kept;
+}
+
+} // namespace
+
+BoardTile::BoardTile(const BoardTileView &view, std::function<void()> onTap, QWidget *parent)
+    : PaintedControl(QAccessible::Button, parent)
+    , shown(view)
+    , dim(this, view.dimmed ? dimmedOpacity : 1)
+    , shrink(this, 1)
+    , dot(this)
+    , ring(this)
+{
+    setTap(std::move(onTap));
+    setObjectName(u"tile-"_s + view.number);
+    setSelected(view.picked);
+    ring.set(view.picked, view.flashing, Motion::Instant);
+    dim.onFrame([this] { update(); });
+    shrink.onFrame([this] { update(); });
+    dot.onFrame([this] { dotArea.isNull() ? update() : update(dotArea); });
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void BoardTile::setView(const BoardTileView &view, Motion how)
+{
+    if (view == shown)
+        return;
+    const bool resized = view.title != shown.title || view.lines != shown.lines || view.idDue != shown.idDue
+        || view.acOff != shown.acOff;
+    shown = view;
+    setObjectName(u"tile-"_s + view.number);
+    setSelected(view.picked);
+    ring.set(view.picked, view.flashing, how);
+    const Motion motion = ctx().reduceMotion ? Motion::Instant : how;
+    dim.animateTo(view.dimmed ? dimmedOpacity : 1, RoomPaint::dimDuration, Easing::linear, motion);
+    refreshSpokenName();
+    followDot();
+    if (resized)
+        updateGeometry();
+    update();
+}
+
+std::optional<double> BoardTile::dotOpacity() const
+{
+    if (shown.state != RoomState::late)
+        return std::nullopt;
+    if (!dot.isRunning())
+        return 1.0;
+    const double there = dot.phase() < 0.5 ? dot.phase() * 2 : 2 - dot.phase() * 2;
+    return 1.0 - (1.0 - dotLowest) * there;
+}
+
+void BoardTile::followDot()
+{
+    const bool wanted = shown.state == RoomState::late && !ctx().reduceMotion && isVisible();
+    if (wanted && !dot.isRunning())
+        dot.start(dotHalf * 2);
+    else if (!wanted && dot.isRunning())
+        dot.stop();
+}
+
+bool BoardTile::event(QEvent *event)
+{
+    if (contextArrived(this, event) || event->type() == QEvent::Show)
+        followDot();
+    return PaintedControl::event(event);
+}
+
+QString BoardTile::spokenName() const { return shown.number + u", "_s + stateWord(ctx(), shown.state); }
+
+void BoardTile::pressChanged()
+{
+    shrink.animateTo(isDown() ? pressedScale : 1, Pressable::duration, Easing::standard, Motion::Animated);
+}
+
+qreal BoardTile::contentHeight(qreal width) const
+{
+    const Ctx &c = Ctx::forMeasuring(this);
+    qreal height = numberLook.lineBox() + wordLook.lineBox() + titleLook.lineBox() + 2 * rowGap;
+    if (shown.idDue || shown.acOff)
+        height += rowGap + tilePillSize(c, TilePill::IdDue).height();
+    height += filled(shown.lines).size() * lineLook.lineBox();
+    Q_UNUSED(width);
+    return height;
+}
+
+int BoardTile::heightForWidth(int width) const
+{
+    const qreal reach = 2 * RoomPaint::ringReach;
+    return int(std::ceil(std::max(minHeight, contentHeight(width - reach) + 2 * padding) + reach));
+}
+
+QSize BoardTile::sizeHint() const { return { int(minHeight + 2 * RoomPaint::ringReach), heightForWidth(int(minHeight)) }; }
+
+QSize BoardTile::minimumSizeHint() const { return sizeHint(); }
+
+void BoardTile::paintEvent(QPaintEvent *)
+{
+    const TolloraColors &c = colors();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(dim.value());
+    const QRectF area = rect();
+    painter.translate(area.center());
+    painter.scale(shrink.value(), shrink.value());
+    painter.translate(-area.center());
+    const QRectF box = RoomPaint::paintBox(painter, area, c, shown.state, radius, ring.color(c));
+    QPainterPath shape;
+    shape.addRoundedRect(box, radius, radius);
+    paintFeedback(painter, shape, c.barHover);
+
+    const TileInks inks = inksOf(c, shown.state);
+    const QRectF inner = box.adjusted(padding, padding, -padding, -padding);
+    qreal top = inner.top();
+    const qreal numberRoom = inner.width() - iconSize - dotGap - (shown.state == RoomState::late ? dotSide + dotGap : 0);
+    const qreal numberWidth = std::min(numberRoom, numberLook.width(shown.number));
+    drawTextLine(painter, QRectF(inner.left(), top, numberRoom, numberLook.lineBox()), numberLook, shown.number,
+        inks.text, Qt::AlignLeft, TextOverflow::ScaleDown);
+    if (const std::optional<double> opacity = dotOpacity()) {
+        painter.save();
+        painter.setOpacity(painter.opacity() * *opacity);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(BoardTones::of(c, RoomState::late).fg);
+        const QRectF spot(inner.left() + numberWidth + dotGap, top + (numberLook.lineBox() - dotSide) / 2, dotSide,
+            dotSide);
+        painter.drawEllipse(spot);
+        dotArea = painter.transform().mapRect(spot).toAlignedRect().adjusted(-1, -1, 1, 1);
+        painter.restore();
+    }
+    Icon::paint(painter, QRectF(inner.right() - iconSize, top + (numberLook.lineBox() - iconSize) / 2, iconSize, iconSize),
+        stateIcon(shown.state), inks.word, iconSize);
+    top += numberLook.lineBox() + rowGap;
+    drawTextLine(painter, QRectF(inner.left(), top, inner.width(), wordLook.lineBox()), wordLook,
+        stateWord(ctx(), shown.state), inks.word);
+    top += wordLook.lineBox() + rowGap;
+    if (shown.idDue || shown.acOff) {
+        qreal left = inner.left();
+        for (const TilePill pill : { TilePill::IdDue, TilePill::AcOff }) {
+            if ((pill == TilePill::IdDue && !shown.idDue) || (pill == TilePill::AcOff && !shown.acOff))
+                continue;
+            const QSizeF size = tilePillSize(ctx(), pill);
+            paintTilePill(painter, QRectF(QPointF(left, top), size), ctx(), pill);
+            left += size.width() + pillGap;
+        }
+        top += tilePillSize(ctx(), TilePill::IdDue).height() + rowGap;
+    }
+    drawTextLine(painter, QRectF(inner.left(), top, inner.width(), titleLook.lineBox()), titleLook, shown.title, inks.text);
+    top += titleLook.lineBox();
+    for (const QString &line : filled(shown.lines)) {
+        drawTextLine(painter, QRectF(inner.left(), top, inner.width(), lineLook.lineBox()), lineLook, line, inks.lines);
+        top += lineLook.lineBox();
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The one recipe every painted room of the front desk follows: the state's box with the picked
+// or flash ring inside the view's own rectangle, and the number over the state icon.
+
+#include "core/motion/animation.h"
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+class QWidget;
+struct TolloraColors;
+
+namespace RoomPaint {
+
+// Kept clear around the box for the ring.
+constexpr qreal ringReach = 4;
+constexpr std::chrono::milliseconds ringDuration { 300 };
+constexpr std::chrono::milliseconds dimDuration { 250 };
+
+// White on "staying", else the set's ink.
+QColor numberInk(const TolloraColors &colors, const QString &state);
+// The danger colour on "repair", else the tone's ink.
+QColor iconInk(const TolloraColors &colors, const QString &state);
+// The box of `state` inset from `area` by the ring's reach, with a ring of `ring` (transparent: none).
+QRectF paintBox(QPainter &painter, const QRectF &area, const TolloraColors &colors, const QString &state,
+    qreal radius, const QColor &ring);
+// The number in bold, scaled down to fit, directly above the state icon, centred in `box`.
+void paintNumberOverIcon(QPainter &painter, const QRectF &box, const TolloraColors &colors, const QString &state,
+    const QString &number, qreal numberSize, qreal iconSize);
+
+} // namespace RoomPaint
+
+// The ring of a painted room: picked wins over flashing, and it fades in and out.
+class RoomRing {
+public:
+    explicit RoomRing(QWidget *owner);
+
+    void set(bool picked, bool flashing, Motion how);
+    QColor color(const TolloraColors &colors) const;
+
+private:
+    QWidget *owner;
+    bool picked = false;
+    bool flashing = false;
+    ValueAnimation level;
+};

@@ -1,0 +1,121 @@
+#include "today_panel.h"
+
+#include "board/room_words.h"
+#include "core/auth/current_hotel_controller.h"
+#include "core/format/l10n_x.h"
+#include "core/state/provider_container.h"
+#include "core/widgets/controls/section_label.h"
+#include "core/widgets/controls/text_block.h"
+#include "desk_openers.h"
+#include "features/bookings/booking_screens.h"
+#include "frontdesk_widgets/cleaned_button.h"
+#include "today_row.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const TextLook numberLook { .size = 15, .weight = 700 };
+const TextLook mutedLook { .size = 12.5 };
+constexpr QMargins labelPadding { 0, 0, 0, 6 };
+
+// One room of the to-clean list, with a rule above it from the second on.
+class CleanRow final : public QWidget {
+public:
+    CleanRow(const QString &number, const QString &line, bool divider, QWidget *button)
+        : divider(divider)
+    {
+        setObjectName(u"clean-row-"_s + number);
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 8, 0, 8);
+        auto *words = new QVBoxLayout;
+        words->setSpacing(2);
+        words->addWidget(new TextBlock(number, numberLook, &TolloraColors::ink));
+        words->addWidget(new TextBlock(line, mutedLook, &TolloraColors::muted));
+        row->addLayout(words, 1);
+        if (button)
+            row->addWidget(button, 0, Qt::AlignVCenter);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!divider)
+            return;
+        QPainter painter(this);
+        painter.fillRect(QRectF(0, 0, width(), 1), Ctx::of(this).colors.line);
+    }
+
+private:
+    bool divider;
+};
+
+} // namespace
+
+TodayPanel::TodayPanel(ProviderContainer &container, Router &router, const BoardData &board, const QDateTime &at,
+    QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(u"today-panel"_s);
+    const Ctx &ctx = Ctx::forMeasuring(parent ? parent : this);
+    const std::optional<HotelSummary> hotel = container.read(currentHotelProvider);
+    const auto can = [&hotel](const QString &key) { return hotel && hotel->can(key); };
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    if (board.cleanOn) {
+        const QList<BoardRoom> toClean = board.toClean();
+        auto *head = new QHBoxLayout;
+        head->addWidget(new SectionLabel(tr2(ctx, u"To clean"_s, u"পরিষ্কার বাকি"_s), labelPadding));
+        head->addWidget(new SectionLabel(L10nX::n(ctx, double(toClean.size())), labelPadding), 0);
+        head->addStretch();
+        if (can(u"rooms.clean"_s) && toClean.size() >= 2) {
+            const QString count = L10nX::n(ctx, double(toClean.size()));
+            head->addWidget(new CleanedButton(container, ctx, toClean,
+                { .label = tr2(ctx, u"All "_s + count + u" cleaned"_s, count + u"টিই পরিষ্কার"_s) }));
+        }
+        column->addLayout(head);
+        if (toClean.isEmpty())
+            column->addWidget(new TextBlock(tr2(ctx, u"Every room is clean."_s, u"সব রুম পরিষ্কার।"_s), mutedLook,
+                &TolloraColors::muted));
+        for (qsizetype i = 0; i < toClean.size(); ++i) {
+            const BoardRoom &room = toClean[i];
+            QString line = leftWords(ctx, room);
+            if (const std::optional<QString> next = nextGuestWords(ctx, board, room))
+                line += u" · "_s + *next;
+            QWidget *button = can(u"rooms.clean"_s) ? new CleanedButton(container, ctx, { room }) : nullptr;
+            column->addWidget(new CleanRow(room.number, line, i > 0, button));
+        }
+        column->addSpacing(sectionGap);
+    }
+
+    const auto list = [&](const QString &label, const QString &empty, const QList<Booking> &bookings, bool leaving) {
+        column->addWidget(new SectionLabel(label, labelPadding));
+        if (bookings.isEmpty())
+            column->addWidget(new TextBlock(empty, mutedLook, &TolloraColors::muted));
+        for (qsizetype i = 0; i < bookings.size(); ++i) {
+            const Booking &booking = bookings[i];
+            DeskAction action;
+            if (can(u"frontdesk.check_in_out"_s))
+                action = leaving ? DeskOpeners::checkOut(container, this, booking)
+                                 : DeskOpeners::checkIn(container, this, booking);
+            const QString id = booking.id;
+            column->addWidget(new TodayRow(booking, leaving, at, i > 0,
+                [&container, &router, this, id] { showBooking(container, router, this, id); }, action));
+        }
+    };
+    list(tr2(ctx, u"Arriving today"_s, u"আজ আসছেন"_s), tr2(ctx, u"Nobody arriving today"_s, u"আজ কেউ আসছেন না"_s),
+        board.arriving, false);
+    column->addSpacing(sectionGap);
+    list(tr2(ctx, u"Leaving today"_s, u"আজ যাচ্ছেন"_s), tr2(ctx, u"Nobody leaving today"_s, u"আজ কেউ যাচ্ছেন না"_s),
+        board.leaving, true);
+    column->addSpacing(hintGap);
+    column->addWidget(new TextBlock(tr2(ctx, u"Tap a room to see who is in it and what to do next."_s,
+                                        u"কে আছেন আর এরপর কী করবেন দেখতে রুমে চাপুন।"_s),
+        mutedLook, &TolloraColors::muted));
+}

@@ -1,0 +1,202 @@
+// The room board in the whole program on the fake service and its hub: a change notice flashes
+// exactly the rooms it names and reads the board once, the cleaned button posts and toasts, the
+// minute tick turns a leaving guest late at the check-out minute, a desktop tap opens the room's
+// panel beside the board, and pictures of the three forms for review.
+
+#include "features/frontdesk/board_page.h"
+#include "features/frontdesk/frontdesk_widgets/board_tile.h"
+#include "features/frontdesk/frontdesk_widgets/cleaned_button.h"
+#include "features/frontdesk/board/board_views.h"
+#include "features/frontdesk/room_panel.h"
+#include "features/frontdesk/today_panel.h"
+#include "features/frontdesk/frontdesk_data/frontdesk_state.h"
+#include "features/setup/setup_data/setup_state.h"
+#include "core/live/live_controller.h"
+#include "board_fixture.h"
+#include "shell_desk.h"
+#include "test_main.h"
+#include "toast_texts.h"
+
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+QJsonObject deskHotel(const QString &id, const QString &name)
+{
+    QJsonObject hotel = ownerHotel(id, name);
+    QJsonArray rights = hotel.value(u"permissions"_s).toArray();
+    for (const QString &key : { u"frontdesk.check_in_out"_s, u"frontdesk.room_change"_s, u"rooms.clean"_s,
+             u"money.collect"_s })
+        rights.append(key);
+    hotel.insert(u"permissions"_s, rights);
+    return hotel;
+}
+
+struct BoardDesk {
+    ShellDesk shell;
+
+    bool open(const ShotSetup &setup)
+    {
+        shell.hotels = { deskHotel(u"h1"_s, u"Sagarika"_s), deskHotel(u"h2"_s, u"Ashoka"_s) };
+        if (!shell.open())
+            return false;
+        shell.desk.service.on("GET", u"/api/v1/hotels/:id/setup"_s, FakeAnswer::json(BoardFixture::setup()));
+        shell.desk.service.on("GET", u"/api/v1/hotels/:id/board"_s, FakeAnswer::json(BoardFixture::board()));
+        shell.desk.service.on("POST", u"/api/v1/hotels/:id/rooms/cleaned"_s, FakeAnswer::json(QJsonObject {}));
+        shell.desk.container.refresh(setupProvider);
+        shell.show(setup);
+        shell.router().go(Location(u"/app/rooms"_s));
+        shell.finishTransitions();
+        return true;
+    }
+    RoomBoardPage *page() { return shell.app->findChild<RoomBoardPage *>(); }
+    int boardReads() { return int(shell.desk.service.requestsTo("GET", u"/api/v1/hotels/:id/board"_s).size()); }
+    template <typename T> T *find(const QString &key) { return shell.app->findChild<T *>(key); }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Language)
+
+class BoardPageTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void aChangedNoticeFlashesItsRoomsAndReadsTheBoardOnce()
+    {
+        BoardDesk desk;
+        QVERIFY(desk.open({ .width = 1280, .reduceMotion = false }));
+        QTRY_VERIFY(desk.find<BoardTile>(u"tile-101"_s));
+        QTRY_COMPARE(desk.shell.desk.container.read(liveProvider(u"h1"_s)).status(), LiveStatus::Live);
+        settle();
+        const int before = desk.boardReads();
+        desk.shell.connectionFor(u"h1"_s)->sendChanged(QJsonObject { { u"kind"_s, u"booking"_s },
+            { u"roomIds"_s, QJsonArray { u"r101"_s, u"r202"_s } }, { u"by"_s, u"Papiya"_s },
+            { u"action"_s, u"rooms.cleaned"_s } });
+        QTRY_COMPARE(desk.page()->flashing(), (QSet<QString> { u"r101"_s, u"r202"_s }));
+        QTRY_COMPARE(desk.boardReads(), before + 1);
+        desk.shell.desk.clock.advance(400ms);
+        settle();
+        for (BoardTile *tile : desk.shell.app->findChildren<BoardTile *>()) {
+            const bool named = tile->view().number == u"101"_s || tile->view().number == u"202"_s;
+            QCOMPARE(tile->view().flashing, named);
+            QCOMPARE(tile->ringNow().alpha() > 0, named);
+        }
+        QCOMPARE(desk.boardReads(), before + 1);
+        desk.shell.desk.clock.advance(1300ms);
+        QTRY_VERIFY(desk.page()->flashing().isEmpty());
+    }
+
+    void theCleanedButtonPostsAndToasts()
+    {
+        BoardDesk desk;
+        QVERIFY(desk.open({ .width = 1280 }));
+        QTRY_VERIFY(desk.find<CleanedButton>(u"cleaned-202"_s));
+        const int before = desk.boardReads();
+        desk.find<CleanedButton>(u"cleaned-202"_s)->tap();
+        QTRY_COMPARE(desk.shell.desk.service.requestsTo("POST", u"/api/v1/hotels/:id/rooms/cleaned"_s).size(), 1);
+        QCOMPARE(desk.shell.desk.service.requestsTo("POST", u"/api/v1/hotels/:id/rooms/cleaned"_s).first().json(),
+            (QJsonObject { { u"roomIds"_s, QJsonArray { u"r202"_s } } }));
+        QTRY_VERIFY(toastTexts(*desk.shell.app).contains(u"202 cleaned · free on every screen"_s));
+        QTRY_COMPARE(desk.boardReads(), before + 1);
+    }
+
+    void aFailedCleaningToastsTheErrorAndReadsNothing()
+    {
+        BoardDesk desk;
+        QVERIFY(desk.open({ .width = 1280 }));
+        desk.shell.desk.service.on("POST", u"/api/v1/hotels/:id/rooms/cleaned"_s,
+            FakeAnswer::problem(403, u"Forbidden"_s, u"Not allowed"_s, u"forbidden"_s));
+        QTRY_VERIFY(desk.find<CleanedButton>(u"cleaned-202"_s));
+        const int before = desk.boardReads();
+        desk.find<CleanedButton>(u"cleaned-202"_s)->tap();
+        QTRY_VERIFY(!toastTexts(*desk.shell.app).isEmpty());
+        QTRY_VERIFY(!desk.find<CleanedButton>(u"cleaned-202"_s)->isBusy());
+        QCOMPARE(desk.boardReads(), before);
+    }
+
+    void theMinuteTickTurnsALeavingGuestLateAtTheCheckOutMinute()
+    {
+        BoardDesk desk;
+        QVERIFY(desk.open({ .width = 1280 }));
+        QTRY_VERIFY(desk.find<BoardTile>(u"tile-104"_s));
+        BoardTile *tile = desk.find<BoardTile>(u"tile-104"_s);
+        QCOMPARE(tile->view().state, u"leaving"_s);
+        desk.shell.desk.clock.advance(59min);
+        settle();
+        QCOMPARE(tile->view().state, u"leaving"_s);
+        desk.shell.desk.clock.advance(1min);
+        QTRY_COMPARE(tile->view().state, u"late"_s);
+        QTRY_COMPARE(desk.find<StateChip>(u"chip-late"_s)->count(), 2);
+        QVERIFY(!desk.find<StateChip>(u"chip-leaving"_s));
+    }
+
+    void aDesktopTapOpensTheRoomBesideTheBoardAndASecondTapClosesIt()
+    {
+        BoardDesk desk;
+        QVERIFY(desk.open({ .width = 1280 }));
+        QTRY_VERIFY(desk.find<BoardTile>(u"tile-103"_s));
+        QVERIFY(desk.shell.app->findChild<TodayPanel *>());
+        desk.find<BoardTile>(u"tile-103"_s)->tap();
+        QTRY_VERIFY(desk.find<RoomPanel>(u"room-panel-r103"_s));
+        QCOMPARE(desk.page()->picked(), std::optional(u"r103"_s));
+        QTRY_VERIFY(desk.find<BoardTile>(u"tile-103"_s)->view().picked);
+        desk.find<BoardTile>(u"tile-103"_s)->tap();
+        QTRY_VERIFY(desk.shell.app->findChild<TodayPanel *>());
+        QVERIFY(!desk.page()->picked());
+    }
+
+    void aChipFiltersAndTappedAgainShowsAll()
+    {
+        BoardDesk desk;
+        QVERIFY(desk.open({ .width = 1280 }));
+        QTRY_VERIFY(desk.find<StateChip>(u"chip-leaving"_s));
+        desk.find<StateChip>(u"chip-leaving"_s)->tap();
+        QTRY_VERIFY(desk.find<BoardTile>(u"tile-101"_s)->view().dimmed);
+        QVERIFY(!desk.find<BoardTile>(u"tile-201"_s)->view().dimmed);
+        QVERIFY(!desk.find<BoardTile>(u"tile-104"_s)->view().dimmed);
+        desk.find<StateChip>(u"chip-leaving"_s)->tap();
+        QTRY_VERIFY(!desk.find<BoardTile>(u"tile-101"_s)->view().dimmed);
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<Language>("language");
+        for (const int width : { 1280, 800, 390 })
+            for (const bool dark : { false, true })
+                for (const Language language : { Language::En, Language::Bn })
+                    QTest::addRow("%d %s %s", width, dark ? "dark" : "light", language == Language::Bn ? "bn" : "en")
+                        << width << dark << language;
+    }
+    void pictures()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, dark);
+        QFETCH(Language, language);
+        const ShotSetup setup { .width = width, .height = width == 390 ? 1900 : 1250, .dark = dark, .language = language };
+        BoardDesk desk;
+        QVERIFY(desk.open(setup));
+        QTRY_VERIFY(desk.find<StateChip>(u"chip-all"_s));
+        settle();
+        QVERIFY(!saveShot(picture(desk.shell.app.get()), shotName(u"board"_s, setup)).isEmpty());
+        if (width == 390) {
+            desk.shell.desk.container.notifier(boardTilesProvider).set(true);
+            QTRY_VERIFY(desk.shell.app->findChild<QWidget *>(u"ptile-101"_s));
+            settle();
+            QVERIFY(!saveShot(picture(desk.shell.app.get()), shotName(u"board-tiles"_s, setup)).isEmpty());
+        }
+        if (width == 1280) {
+            desk.find<BoardTile>(u"tile-201"_s)->tap();
+            QTRY_VERIFY(desk.find<RoomPanel>(u"room-panel-r201"_s));
+            settle();
+            QVERIFY(!saveShot(picture(desk.shell.app.get()), shotName(u"board-room"_s, setup)).isEmpty());
+        }
+    }
+};
+
+TOLLORA_TEST_MAIN(BoardPageTest)
+#include "tst_board_page.moc"

@@ -1,0 +1,125 @@
+#include "board_figure.h"
+
+#include "booking_json.h"
+#include "core/auth/current_hotel_controller.h"
+#include "core/routing/router.h"
+#include "core/settings/prefs.h"
+#include "core/state/provider_container.h"
+#include "core/theme/ctx_root.h"
+#include "features/frontdesk/board_page.h"
+#include "features/frontdesk/frontdesk_data/frontdesk_state.h"
+#include "features/setup/setup_data/setup_state.h"
+#include "wait.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QImage>
+#include <QJsonArray>
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int roomsPerFloor = 50;
+constexpr int width = 1280;
+
+class NoPrefs final : public Prefs {
+public:
+    std::optional<QString> getString(const QString &) const override { return std::nullopt; }
+    bool setString(const QString &, const QString &) override { return true; }
+};
+
+class OpenHotel final : public CurrentHotelController {
+protected:
+    std::optional<HotelSummary> build(Ref &) override
+    {
+        return HotelSummary(u"h1"_s, u"Sagarika"_s, u"Digha"_s, u"Owner"_s, u"Owner"_s, { u"rooms.clean"_s }, 1);
+    }
+};
+
+// Rooms 1 to `rooms`, fifty to a floor, in every state in turn.
+QJsonObject boardOf(int rooms)
+{
+    static const QStringList states { u"free"_s, u"arriving"_s, u"staying"_s, u"clean"_s, u"repair"_s };
+    QJsonArray list;
+    for (int n = 0; n < rooms; ++n) {
+        const QString state = states[n % states.size()];
+        QJsonObject room = boardRoomJson(u"r%1"_s.arg(n), state, state == u"staying"_s || state == u"arriving"_s ? u"b1"_s : QString());
+        room.insert(u"number"_s, QString::number(101 + n));
+        room.insert(u"floorId"_s, u"f%1"_s.arg(n / roomsPerFloor));
+        list.append(room);
+    }
+    return boardJson(list);
+}
+
+QJsonObject setupOf(int rooms)
+{
+    QJsonArray floors;
+    for (int f = 0; f * roomsPerFloor < rooms; ++f)
+        floors.append(QJsonObject { { u"id"_s, u"f%1"_s.arg(f) }, { u"name"_s, u"Floor %1"_s.arg(f + 1) } });
+    const QJsonArray types { QJsonObject { { u"id"_s, u"t1"_s }, { u"name"_s, u"AC 2 Bed"_s }, { u"beds"_s, 2 },
+        { u"guestsIncluded"_s, 2 }, { u"maxGuests"_s, 3 }, { u"rateNight"_s, 1500 } } };
+    return { { u"hotel"_s, QJsonObject { { u"name"_s, u"Sagarika"_s } } }, { u"floors"_s, floors },
+        { u"roomTypes"_s, types }, { u"rooms"_s, QJsonArray() }, { u"seasons"_s, QJsonArray() } };
+}
+
+class FixedSetup final : public SetupController {
+public:
+    explicit FixedSetup(int rooms)
+        : rooms(rooms)
+    { }
+
+protected:
+    QCoro::Task<SetupData> build(Ref &) override { co_return SetupData::fromJson(setupOf(rooms), u"h1"_s); }
+
+private:
+    int rooms;
+};
+
+double layoutAndPaintMs(int rooms, const RunPlan &plan, QList<double> &values)
+{
+    ProviderContainer container({ sharedPrefsProvider.overrideWithValue(std::make_shared<NoPrefs>()),
+        currentHotelProvider.overrideWith([] { return std::make_unique<OpenHotel>(); }),
+        setupProvider.overrideWith([rooms] { return std::make_unique<FixedSetup>(rooms); }),
+        boardProvider.overrideWith([rooms](Ref &) -> QCoro::Task<BoardData> { co_return BoardData::fromJson(boardOf(rooms)); }) });
+    Router router({}, [](const Location &, const QWidget *) { return std::optional<Location>(); },
+        [](const Location &) { return Location::parse(u"/app"_s); }, Location::parse(u"/app/rooms"_s));
+    QWidget window;
+    new CtxRoot(&window, Ctx { .width = width, .reduceMotion = true });
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    auto *page = new RoomBoardPage(container, router, &window);
+    window.resize(width, 900);
+    page->resize(width, 900);
+    window.show();
+    runFor(300ms);
+    QImage target(width, 900, QImage::Format_ARGB32_Premultiplied);
+    bool narrow = false;
+    values = repeat(plan, [&] {
+        QElapsedTimer clock;
+        clock.start();
+        // A new width makes every floor lay its tiles out again; the paint draws them all.
+        narrow = !narrow;
+        page->resize(width - (narrow ? 1 : 0), 900);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QPainter painter(&target);
+        page->render(&painter);
+        return double(clock.nsecsElapsed()) / 1e6;
+    });
+    return values.isEmpty() ? 0 : values.first();
+}
+
+} // namespace
+
+QList<FigureLine> measureBoardLayout(const RunPlan &plan)
+{
+    QList<FigureLine> lines;
+    for (const int rooms : { 500, 1000 }) {
+        QList<double> values;
+        layoutAndPaintMs(rooms, plan, values);
+        lines << summarise(u"board.layout_paint.%1"_s.arg(rooms), u"ms"_s, values);
+    }
+    return lines;
+}
