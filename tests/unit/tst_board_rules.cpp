@@ -4,6 +4,8 @@
 
 #include "core/auth/hotel_summary.h"
 #include "core/format/l10n_x.h"
+#include "core/settings/prefs.h"
+#include "core/state/provider_container.h"
 #include "core/theme/board_tones.h"
 #include "core/widgets/rooms/room_state.h"
 #include "features/frontdesk/board/board_floors.h"

@@ -14,6 +14,7 @@
 #include "core/live/live_controller.h"
 #include "board_fixture.h"
 #include "shell_desk.h"
+#include "shot_rows.h"
 #include "test_main.h"
 #include "toast_texts.h"
 
@@ -58,8 +59,6 @@ struct BoardDesk {
 };
 
 } // namespace
-
-Q_DECLARE_METATYPE(Language)
 
 class BoardPageTest : public QObject {
     Q_OBJECT
@@ -161,23 +160,12 @@ private Q_SLOTS:
         QTRY_VERIFY(!desk.find<BoardTile>(u"tile-101"_s)->view().dimmed);
     }
 
-    void pictures_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<Language>("language");
-        for (const int width : { 1280, 800, 390 })
-            for (const bool dark : { false, true })
-                for (const Language language : { Language::En, Language::Bn })
-                    QTest::addRow("%d %s %s", width, dark ? "dark" : "light", language == Language::Bn ? "bn" : "en")
-                        << width << dark << language;
-    }
+    void pictures_data() { addShotRows({ 1280, 800, 390 }); }
     void pictures()
     {
-        QFETCH(int, width);
-        QFETCH(bool, dark);
-        QFETCH(Language, language);
-        const ShotSetup setup { .width = width, .height = width == 390 ? 1900 : 1250, .dark = dark, .language = language };
+        ShotSetup setup = shotRow();
+        setup.height = setup.width == 390 ? 1900 : 1250;
+        const int width = setup.width;
         BoardDesk desk;
         QVERIFY(desk.open(setup));
         QTRY_VERIFY(desk.find<StateChip>(u"chip-all"_s));

@@ -23,6 +23,7 @@
 #include "core/widgets/controls/empty_state.h"
 #include "core/widgets/controls/error_box.h"
 #include "core/widgets/controls/tollora_card.h"
+#include "core/widgets/rise_in.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/top_icon_button.h"
 #include "core/widgets/rooms/auto_grid.h"
@@ -334,6 +335,11 @@ void RoomBoardPage::renderBoard(const BoardData &board, const SetupData &setup)
         clearLayout(column);
         *body = Body {};
         body->shape = shape;
+        // The blocks rise in, in reading order, the first time the board shows.
+        int index = 1;
+        const auto rise = [this, &index](QWidget *block) -> QWidget * {
+            return entered ? block : new RiseIn(block, index++);
+        };
         auto *chipRow = new QWidget;
         chipRow->setObjectName(u"board-chip-row"_s);
         auto *chipLine = new QHBoxLayout(chipRow);
@@ -347,10 +353,10 @@ void RoomBoardPage::renderBoard(const BoardData &board, const SetupData &setup)
             });
             chipLine->addWidget(body->viewSwitch);
         }
-        column->addWidget(chipRow);
+        column->addWidget(rise(chipRow));
         auto *warnings = new QWidget;
         body->warnings = bareColumn(warnings, 8);
-        column->addWidget(warnings);
+        column->addWidget(rise(warnings));
 
         const auto floorBlock = [&](const BoardFloor &floor, QVBoxLayout *into) {
             auto *head = new FloorHead(floor.name, int(floor.rooms.size()));
@@ -395,9 +401,9 @@ void RoomBoardPage::renderBoard(const BoardData &board, const SetupData &setup)
             for (const BoardFloor &floor : floors) {
                 auto *card = new QWidget;
                 floorBlock(floor, bareColumn(card, 10));
-                column->addWidget(new TolloraCard(card, { .padding = { 14, 14, 14, 14 } }));
+                column->addWidget(rise(new TolloraCard(card, { .padding = { 14, 14, 14, 14 } })));
             }
-            column->addWidget(body->legend);
+            column->addWidget(rise(body->legend));
         } else {
             auto *boardBox = new QWidget;
             QVBoxLayout *boardColumn = bareColumn(boardBox, 12);
@@ -411,16 +417,17 @@ void RoomBoardPage::renderBoard(const BoardData &board, const SetupData &setup)
             if (desktop) {
                 auto *row = new QHBoxLayout;
                 row->setSpacing(18);
-                row->addWidget(boardCard, 1, Qt::AlignTop);
+                row->addWidget(rise(boardCard), 1, Qt::AlignTop);
                 sideCard->setFixedWidth(sideWidth);
-                row->addWidget(sideCard, 0, Qt::AlignTop);
+                row->addWidget(rise(sideCard), 0, Qt::AlignTop);
                 column->addLayout(row);
             } else {
-                column->addWidget(boardCard);
-                column->addWidget(sideCard);
+                column->addWidget(rise(boardCard));
+                column->addWidget(rise(sideCard));
             }
         }
         column->addStretch();
+        entered = true;
     }
 
     // Chips.

@@ -88,6 +88,7 @@ private:
     QSet<QString> flashingRooms;
     int renderCount = 0;
     bool built = false;
+    bool entered = false;
     OncePerTurn redraw { this, [this] { render(); } };
 };
 
