@@ -104,6 +104,7 @@ private Q_SLOTS:
         QVERIFY(std::all_of(toClean.cbegin(), toClean.cend(),
                             [](const BoardRoom &room) { return room.cleanSince && room.leftBy; }));
         QVERIFY(!board->idDue().isEmpty());
+        QVERIFY(!board->acOff().isEmpty());
 
         QCOMPARE(board->arriving.size(), 2);
         QVERIFY(std::any_of(board->arriving.cbegin(), board->arriving.cend(),
@@ -221,6 +222,25 @@ private Q_SLOTS:
         QVERIFY(clash);
         QCOMPARE(clash->status(), 409);
         QCOMPARE(clash->message(), u"No room of Family Room is free for these nights any more."_qs);
+        lodge.reader.close();
+    }
+
+    void aCleanedRoomIsFreeAndAnnouncedWithItsRoomToEveryDesk()
+    {
+        BookingDesk desk;
+        QVERIFY(desk.ready());
+        DemoListener lodge(desk.demo.baseUrl, lodgeId, desk.desk.accessToken());
+        QVERIFY(lodge.connected());
+        const std::optional<BoardData> before = desk.board(lodgeId);
+        QVERIFY(before && !before->toClean().isEmpty());
+        const BoardRoom room = before->toClean().first();
+        FrontDeskApi api = desk.frontDesk(lodgeId);
+        auto cleaning = api.cleaned({ room.id });
+        QVERIFY(finishes(cleaning) && !failureOf(cleaning));
+        QVERIFY(lodge.heard(1));
+        QCOMPARE(lodge.notes.first().roomIds(), QStringList { room.id });
+        QCOMPARE(lodge.notes.first().action(), u"room.cleaned"_qs);
+        QCOMPARE(desk.board(lodgeId)->room(room.id)->state, u"free"_qs);
         lodge.reader.close();
     }
 

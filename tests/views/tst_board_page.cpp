@@ -54,6 +54,14 @@ struct BoardDesk {
         return true;
     }
     RoomBoardPage *page() { return shell.app->findChild<RoomBoardPage *>(); }
+    // The hub's connect reads the board once more; counts start after it.
+    bool live()
+    {
+        const auto connected = [this] { return shell.desk.container.read(liveProvider(u"h1"_s)).status() == LiveStatus::Live; };
+        const bool reached = QTest::qWaitFor(connected, 5000);
+        settle();
+        return reached;
+    }
     int boardReads() { return int(shell.desk.service.requestsTo("GET", u"/api/v1/hotels/:id/board"_s).size()); }
     template <typename T> T *find(const QString &key) { return shell.app->findChild<T *>(key); }
 };
@@ -68,8 +76,7 @@ private Q_SLOTS:
         BoardDesk desk;
         QVERIFY(desk.open({ .width = 1280, .reduceMotion = false }));
         QTRY_VERIFY(desk.find<BoardTile>(u"tile-101"_s));
-        QTRY_COMPARE(desk.shell.desk.container.read(liveProvider(u"h1"_s)).status(), LiveStatus::Live);
-        settle();
+        QVERIFY(desk.live());
         const int before = desk.boardReads();
         desk.shell.connectionFor(u"h1"_s)->sendChanged(QJsonObject { { u"kind"_s, u"booking"_s },
             { u"roomIds"_s, QJsonArray { u"r101"_s, u"r202"_s } }, { u"by"_s, u"Papiya"_s },
@@ -93,6 +100,7 @@ private Q_SLOTS:
         BoardDesk desk;
         QVERIFY(desk.open({ .width = 1280 }));
         QTRY_VERIFY(desk.find<CleanedButton>(u"cleaned-202"_s));
+        QVERIFY(desk.live());
         const int before = desk.boardReads();
         desk.find<CleanedButton>(u"cleaned-202"_s)->tap();
         QTRY_COMPARE(desk.shell.desk.service.requestsTo("POST", u"/api/v1/hotels/:id/rooms/cleaned"_s).size(), 1);
@@ -109,6 +117,7 @@ private Q_SLOTS:
         desk.shell.desk.service.on("POST", u"/api/v1/hotels/:id/rooms/cleaned"_s,
             FakeAnswer::problem(403, u"Forbidden"_s, u"Not allowed"_s, u"forbidden"_s));
         QTRY_VERIFY(desk.find<CleanedButton>(u"cleaned-202"_s));
+        QVERIFY(desk.live());
         const int before = desk.boardReads();
         desk.find<CleanedButton>(u"cleaned-202"_s)->tap();
         QTRY_VERIFY(!toastTexts(*desk.shell.app).isEmpty());

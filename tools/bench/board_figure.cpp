@@ -9,6 +9,8 @@
 #include "features/frontdesk/board_page.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
 #include "features/setup/setup_data/setup_state.h"
+#include "inside_run.h"
+#include "process_use.h"
 #include "wait.h"
 
 #include <QCoreApplication>
@@ -79,37 +81,50 @@ private:
     int rooms;
 };
 
-double layoutAndPaintMs(int rooms, const RunPlan &plan, QList<double> &values)
-{
-    ProviderContainer container({ sharedPrefsProvider.overrideWithValue(std::make_shared<NoPrefs>()),
-        currentHotelProvider.overrideWith([] { return std::make_unique<OpenHotel>(); }),
-        setupProvider.overrideWith([rooms] { return std::make_unique<FixedSetup>(rooms); }),
-        boardProvider.overrideWith([rooms](Ref &) -> QCoro::Task<BoardData> { co_return BoardData::fromJson(boardOf(rooms)); }) });
-    Router router({}, [](const Location &, const QWidget *) { return std::optional<Location>(); },
-        [](const Location &) { return Location::parse(u"/app"_s); }, Location::parse(u"/app/rooms"_s));
-    QWidget window;
-    new CtxRoot(&window, Ctx { .width = width, .reduceMotion = true });
-    window.setAttribute(Qt::WA_DontShowOnScreen);
-    auto *page = new RoomBoardPage(container, router, &window);
-    window.resize(width, 900);
-    page->resize(width, 900);
-    window.show();
-    runFor(300ms);
-    QImage target(width, 900, QImage::Format_ARGB32_Premultiplied);
-    bool narrow = false;
-    values = repeat(plan, [&] {
+// The board page of `rooms` rooms on a desktop window, shown offscreen with its board read.
+struct BoardBench {
+    explicit BoardBench(int rooms)
+        : container({ sharedPrefsProvider.overrideWithValue(std::make_shared<NoPrefs>()),
+            currentHotelProvider.overrideWith([] { return std::make_unique<OpenHotel>(); }),
+            setupProvider.overrideWith([rooms] { return std::make_unique<FixedSetup>(rooms); }),
+            boardProvider.overrideWith(
+                [rooms](Ref &) -> QCoro::Task<BoardData> { co_return BoardData::fromJson(boardOf(rooms)); }) })
+    {
+        new CtxRoot(&window, Ctx { .width = width, .reduceMotion = true });
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        page = new RoomBoardPage(container, router, &window);
+        window.resize(width, height);
+        page->resize(width, height);
+        window.show();
+        runFor(settleTime);
+    }
+
+    // One relayout at a new width and one full paint, in milliseconds.
+    double layOutAndPaint()
+    {
         QElapsedTimer clock;
         clock.start();
-        // A new width makes every floor lay its tiles out again; the paint draws them all.
         narrow = !narrow;
-        page->resize(width - (narrow ? 1 : 0), 900);
+        page->resize(width - (narrow ? 1 : 0), height);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QPainter painter(&target);
         page->render(&painter);
         return double(clock.nsecsElapsed()) / 1e6;
-    });
-    return values.isEmpty() ? 0 : values.first();
-}
+    }
+
+    static constexpr int height = 900;
+    static constexpr auto settleTime = 300ms;
+    ProviderContainer container;
+    Router router { {}, [](const Location &, const QWidget *) { return std::optional<Location>(); },
+        [](const Location &) { return Location::parse(u"/app"_s); }, Location::parse(u"/app/rooms"_s) };
+    QWidget window;
+    RoomBoardPage *page = nullptr;
+    QImage target { width, height, QImage::Format_ARGB32_Premultiplied };
+    bool narrow = false;
+};
+
+const QString resident = u"memory.rss.board200"_s;
+constexpr int residentRooms = 200;
 
 } // namespace
 
@@ -117,9 +132,20 @@ QList<FigureLine> measureBoardLayout(const RunPlan &plan)
 {
     QList<FigureLine> lines;
     for (const int rooms : { 500, 1000 }) {
-        QList<double> values;
-        layoutAndPaintMs(rooms, plan, values);
-        lines << summarise(u"board.layout_paint.%1"_s.arg(rooms), u"ms"_s, values);
+        BoardBench bench(rooms);
+        lines << summarise(u"board.layout_paint.%1"_s.arg(rooms), u"ms"_s, repeat(plan, [&] { return bench.layOutAndPaint(); }));
     }
     return lines;
+}
+
+QList<FigureLine> measureBoardResident(const RunPlan &plan)
+{
+    const RunPlan once { .warmups = 0, .runs = 1 };
+    return { summarise(resident, u"MiB"_s, repeat(plan, [&] { return valuesInside(resident, once).constFirst(); })) };
+}
+
+QList<double> boardResidentInside(const RunPlan &plan)
+{
+    BoardBench bench(residentRooms);
+    return repeat(plan, residentMiB);
 }

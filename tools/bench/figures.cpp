@@ -14,6 +14,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("state.rebuild.1000"), .measure = measureStateRebuild},
         {.name = QStringLiteral("palette.refilter"), .measure = measurePaletteRefilter},
         {.name = QStringLiteral("board.layout_paint"), .measure = measureBoardLayout},
+        {.name = QStringLiteral("memory.rss.board200"), .measure = measureBoardResident, .measureInside = boardResidentInside},
         {.name = QStringLiteral("idle.cpu"), .measure = measureIdleCpu, .measureInside = idleCpuInside},
         {.name = QStringLiteral("memory.rss.signin"), .measure = measureResident, .measureInside = residentInside},
         {.name = QStringLiteral("idle.cpu.loops"), .measure = measureIdleLoops, .measureInside = idleLoopsInside},

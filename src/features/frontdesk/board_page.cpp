@@ -12,6 +12,7 @@
 #include "core/layout/screen_size.h"
 #include "core/live/live_controller.h"
 #include "core/overlay/overlay.h"
+#include "core/paint/widget_picture.h"
 #include "core/routing/router.h"
 #include "core/state/provider_container.h"
 #include "core/state/settled_value.h"
@@ -43,6 +44,7 @@
 #include "today_panel.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -81,6 +83,37 @@ bool setupBelongs(const std::optional<HotelSummary> &hotel, const SetupData &set
 {
     return !hotel || setup.hotelId().isEmpty() || setup.hotelId() == hotel->id();
 }
+
+// The picture of the side card's last panel, fading out over the new one.
+class FadingPicture final : public QWidget {
+public:
+    FadingPicture(QPixmap picture, QWidget *over)
+        : QWidget(over)
+        , picture(std::move(picture))
+        , fade(this, 1)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(over->rect());
+        fade.onFrame([this] { update(); });
+        fade.onDone([this] { deleteLater(); });
+        show();
+        raise();
+        fade.start(1, 0, RoomBoardPage::crossFade, Easing::standard, Motion::Animated);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Ctx::of(this).colors.surface);
+        painter.setOpacity(fade.value());
+        painter.drawPixmap(0, 0, picture);
+    }
+
+private:
+    QPixmap picture;
+    ValueAnimation fade;
+};
 
 } // namespace
 
@@ -509,7 +542,10 @@ void RoomBoardPage::renderBoard(const BoardData &board, const SetupData &setup)
         + QString::number(at.toSecsSinceEpoch() / 60);
     if (stamp == body->sideKey)
         return;
+    const bool fades = body->sideKey.section(u'@', 0, 0) != key && !body->sideKey.isEmpty() && !ctx.reduceMotion;
     body->sideKey = stamp;
+    QWidget *sideBox = body->side->parentWidget();
+    const QPixmap before = fades ? widgetPicture(sideBox) : QPixmap();
     clearLayout(body->side);
     QWidget *panel = picked
         ? static_cast<QWidget *>(new RoomPanel(container, router, board, *picked, setup, at, [this] {
@@ -517,8 +553,9 @@ void RoomBoardPage::renderBoard(const BoardData &board, const SetupData &setup)
               redraw.ask();
           }, this))
         : new TodayPanel(container, router, board, at, this);
-    panel->setProperty("sideKey", key);
     body->side->addWidget(panel);
+    if (!before.isNull())
+        new FadingPicture(before, sideBox);
 }
 
 namespace {

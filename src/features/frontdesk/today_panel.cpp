@@ -71,6 +71,7 @@ TodayPanel::TodayPanel(ProviderContainer &container, Router &router, const Board
     if (board.cleanOn) {
         const QList<BoardRoom> toClean = board.toClean();
         auto *head = new QHBoxLayout;
+        head->setSpacing(6);
         head->addWidget(new SectionLabel(tr2(ctx, u"To clean"_s, u"পরিষ্কার বাকি"_s), labelPadding));
         head->addWidget(new SectionLabel(L10nX::n(ctx, double(toClean.size())), labelPadding), 0);
         head->addStretch();

@@ -204,7 +204,8 @@ public:
     void setOn(bool on, Motion how)
     {
         setSelected(on);
-        blend.animateTo(on ? 1 : 0, StateChip::colourDuration, Easing::linear, ctx().reduceMotion ? Motion::Instant : how);
+        blend.animateTo(on ? 1 : 0, StateChip::colourDuration, Easing::linear,
+            Ctx::forMeasuring(this).reduceMotion ? Motion::Instant : how);
         setToolTip(value ? tr2(Ctx::forMeasuring(this), u"Show the rooms as tiles, four in a row"_s,
                                u"রুমগুলো টাইলে দেখান, এক সারিতে চারটে"_s)
                          : tr2(Ctx::forMeasuring(this), u"Show the rooms as a list"_s, u"রুমগুলো তালিকায় দেখান"_s));

@@ -193,6 +193,9 @@ void BoardTile::paintEvent(QPaintEvent *)
             if ((pill == TilePill::IdDue && !shown.idDue) || (pill == TilePill::AcOff && !shown.acOff))
                 continue;
             const QSizeF size = tilePillSize(ctx(), pill);
+            // A pill that would stand past the tile's edge is left out.
+            if (left + size.width() > inner.right())
+                break;
             paintTilePill(painter, QRectF(QPointF(left, top), size), ctx(), pill);
             left += size.width() + pillGap;
         }

@@ -69,7 +69,7 @@ void RoomRing::set(bool nowPicked, bool nowFlashing, Motion how)
         return;
     picked = nowPicked;
     flashing = nowFlashing;
-    const Motion motion = Ctx::of(owner).reduceMotion ? Motion::Instant : how;
+    const Motion motion = Ctx::forMeasuring(owner).reduceMotion ? Motion::Instant : how;
     level.animateTo(picked || flashing ? 1 : 0, RoomPaint::ringDuration, Easing::linear, motion);
     owner->update();
 }
