@@ -146,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(app.stack().top(), frame);
         QVERIFY(frame->isVisible());
         app.clock.advance(400ms);
-        QCOMPARE(app.page()->name(), u"RoomBoardPage"_s);
+        QCOMPARE(app.top()->objectName(), u"RoomBoardPage"_s);
     }
 
     void theInnerPagesAppearAtOnceWithMotionReducedButTheFrameStillFades()

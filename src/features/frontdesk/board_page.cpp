@@ -239,7 +239,7 @@ bool RoomBoardPage::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void RoomBoardPage::render()
+void RoomBoardPage::draw()
 {
     if (!built)
         return;

@@ -67,7 +67,7 @@ private:
     struct Body;
 
     void follow(const std::optional<QString> &hotelId);
-    void render();
+    void draw();
     void renderHeader();
     void renderBoard(const BoardData &board, const SetupData &setup);
     void showMessage(QWidget *card);
@@ -89,7 +89,7 @@ private:
     int renderCount = 0;
     bool built = false;
     bool entered = false;
-    OncePerTurn redraw { this, [this] { render(); } };
+    OncePerTurn redraw { this, [this] { draw(); } };
 };
 
 // Shows the panel of one board room in a sheet on phones, at the right edge elsewhere; the
