@@ -205,6 +205,24 @@ private Q_SLOTS:
         QVERIFY(qAlpha(image.pixel(110, 48)) < qAlpha(image.pixel(110, 172)));
     }
 
+    void aTallBoxsShadowIsTheSameAllAlongItsEdgesAndItsCornersStayRound()
+    {
+        QImage tall = transparentImage(240, 3200);
+        QPainter tallPainter(&tall);
+        Paint::paintBoxShadow(tallPainter, QRectF(60, 60, 100, 3000), 12, { QColor(0, 0, 0, 200), 16, 10, { 0, 8 } });
+        tallPainter.end();
+        QImage small = transparentImage(240, 240);
+        QPainter smallPainter(&small);
+        Paint::paintBoxShadow(smallPainter, QRectF(60, 60, 100, 100), 12, { QColor(0, 0, 0, 200), 16, 10, { 0, 8 } });
+        smallPainter.end();
+        for (const int x : { 30, 45, 52, 170, 185 }) {
+            QCOMPARE(tall.pixel(x, 900), tall.pixel(x, 2400));
+            // The top corners are those of the short box.
+            QCOMPARE(tall.pixel(x, 40), small.pixel(x, 40));
+        }
+        QCOMPARE(qAlpha(tall.pixel(110, 1600)), 200);
+    }
+
     void gradientTextShapesBengaliAsAWhole()
     {
         const QString text = QStringLiteral("ক্ষমা");

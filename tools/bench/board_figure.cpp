@@ -6,6 +6,7 @@
 #include "core/settings/prefs.h"
 #include "core/state/provider_container.h"
 #include "core/theme/ctx_root.h"
+#include "core/widgets/rooms/auto_grid.h"
 #include "features/frontdesk/board_page.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
 #include "features/setup/setup_data/setup_state.h"
@@ -99,13 +100,20 @@ struct BoardBench {
         runFor(settleTime);
     }
 
-    // One relayout at a new width and one full paint, in milliseconds.
-    double layOutAndPaint()
+    // The filter turned to or from "free" (every tile takes its new look in place), every floor
+    // laid out again and the page painted, in milliseconds. The window keeps its size: a new
+    // width also redraws the tall board card's shadow, which is the card's cost, not the board's.
+    double updateLayOutAndPaint()
     {
         QElapsedTimer clock;
         clock.start();
-        narrow = !narrow;
-        page->resize(width - (narrow ? 1 : 0), height);
+        filtered = !filtered;
+        container.notifier(boardFilterProvider).set(filtered ? u"free"_s : u"all"_s);
+        container.flush();
+        QCoreApplication::sendPostedEvents();
+        for (AutoGrid *grid : page->findChildren<AutoGrid *>())
+            grid->invalidate();
+        page->layout()->activate();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QPainter painter(&target);
         page->render(&painter);
@@ -120,7 +128,7 @@ struct BoardBench {
     QWidget window;
     RoomBoardPage *page = nullptr;
     QImage target { width, height, QImage::Format_ARGB32_Premultiplied };
-    bool narrow = false;
+    bool filtered = false;
 };
 
 const QString resident = u"memory.rss.board200"_s;
@@ -133,7 +141,7 @@ QList<FigureLine> measureBoardLayout(const RunPlan &plan)
     QList<FigureLine> lines;
     for (const int rooms : { 500, 1000 }) {
         BoardBench bench(rooms);
-        lines << summarise(u"board.layout_paint.%1"_s.arg(rooms), u"ms"_s, repeat(plan, [&] { return bench.layOutAndPaint(); }));
+        lines << summarise(u"board.layout_paint.%1"_s.arg(rooms), u"ms"_s, repeat(plan, [&] { return bench.updateLayOutAndPaint(); }));
     }
     return lines;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The room board's figures: laying out and painting boards of 500 and 1,000 rooms on a desktop
-// window (one relayout and one full paint per run), and the memory a 200-room board holds.
+// The room board's figures: boards of 500 and 1,000 rooms on a desktop window taking a new
+// filter, laid out again and painted (per run), and the memory a 200-room board holds.
 
 #include "figure.h"
 

@@ -117,35 +117,18 @@ QImage renderBlurred(const QSizeF &grown, qreal corner, qreal sigma, int margin,
     return shadow;
 }
 
-// Where the picture of `length` takes its pixels in the picture of the shorter `core`: the first
-// `cut` and the last ones as they are, the line at `cut` repeated in between.
-int sourceOf(int at, int length, int core, int cut)
-{
-    if (at < cut)
-        return at;
-    const int longer = length - core;
-    return at <= cut + longer ? cut : at - longer;
-}
+// The shadow's picture as kept: the blurred core and how it stands for the whole shadow, in
+// device pixels. Away from the corners a blurred edge looks the same all along, so a long box is
+// blurred as the shortest box with the same corners (keeping the fraction of a pixel of its
+// edges); painting repeats the core's line at `cut` across the rest, so a tall card's shadow
+// costs no more to keep than a small one's.
+struct ShadowPicture {
+    QImage core;
+    int cut = 0;
+    QSize full;
+};
 
-// The picture of `core` made `width` × `height` by repeating its middle lines.
-QImage stretched(const QImage &core, int width, int height, int cut)
-{
-    if (core.width() == width && core.height() == height)
-        return core;
-    QImage made(width, height, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < height; ++y) {
-        const auto *from = reinterpret_cast<const QRgb *>(core.constScanLine(sourceOf(y, height, core.height(), cut)));
-        auto *to = reinterpret_cast<QRgb *>(made.scanLine(y));
-        for (int x = 0; x < width; ++x)
-            to[x] = from[sourceOf(x, width, core.width(), cut)];
-    }
-    return made;
-}
-
-// The shadow's picture: the grown box with room for the blur on every side. Away from the
-// corners a blurred edge looks the same all along, so a long box is blurred as the shortest box
-// with the same corners (keeping the fraction of a pixel of its edges) and then stretched.
-QImage renderShadow(const ShadowKey &key)
+ShadowPicture renderShadow(const ShadowKey &key)
 {
     const qreal sigma = sigmaOf(key.blur) * key.ratio;
     const int margin = int(std::ceil(3 * sigma));
@@ -158,26 +141,42 @@ QImage renderShadow(const ShadowKey &key)
         return length > shortest + 1 ? shortest + (length - std::floor(length)) : length;
     };
     const QSizeF core(coreLength(grown.width()), coreLength(grown.height()));
-    QImage shadow = stretched(renderBlurred(core, corner, sigma, margin, key.color),
-        int(std::ceil(grown.width())) + 2 * margin, int(std::ceil(grown.height())) + 2 * margin, cut);
-    shadow.setDevicePixelRatio(key.ratio);
-    return shadow;
+    return { renderBlurred(core, corner, sigma, margin, key.color), cut,
+        QSize(int(std::ceil(grown.width())) + 2 * margin, int(std::ceil(grown.height())) + 2 * margin) };
 }
 
 // Shadow pictures of a few hundred boxes fit; the cost of an entry is its pixel count.
 constexpr int cachePixels = 8 * 1024 * 1024;
 
-QImage cachedShadow(const ShadowKey &key)
+ShadowPicture cachedShadow(const ShadowKey &key)
 {
     static QMutex mutex;
-    static QCache<ShadowKey, QImage> cache(cachePixels);
+    static QCache<ShadowKey, ShadowPicture> cache(cachePixels);
     const QMutexLocker lock(&mutex);
-    if (const QImage *found = cache.object(key))
+    if (const ShadowPicture *found = cache.object(key))
         return *found;
-    auto *made = new QImage(renderShadow(key));
-    const QImage result = *made;
-    cache.insert(key, made, qMax<qsizetype>(1, qsizetype(made->width()) * made->height()));
+    auto *made = new ShadowPicture(renderShadow(key));
+    const ShadowPicture result = *made;
+    cache.insert(key, made, qMax<qsizetype>(1, qsizetype(made->core.width()) * made->core.height()));
     return result;
+}
+
+// One axis of a stretched shadow: where each of its three runs stands in the whole picture and
+// where it is taken from in the core, in device pixels.
+struct Run {
+    int at;
+    int length;
+    int from;
+    int taken;
+};
+
+std::array<Run, 3> runsOf(int full, int core, int cut)
+{
+    if (full == core)
+        return { Run { 0, full, 0, full }, Run { full, 0, full, 0 }, Run { full, 0, full, 0 } };
+    const int longer = full - core;
+    return { Run { 0, cut, 0, cut }, Run { cut, longer + 1, cut, 1 },
+        Run { cut + longer + 1, core - cut - 1, cut + 1, core - cut - 1 } };
 }
 
 } // namespace
@@ -189,10 +188,29 @@ void paintBoxShadow(QPainter &painter, const QRectF &box, qreal radius, const Bo
         return;
     const ShadowKey key { box.size(), radius, shadow.blur, shadow.spread, shadow.color.rgba(),
         painter.device()->devicePixelRatioF() };
-    const QImage picture = cachedShadow(key);
+    const ShadowPicture picture = cachedShadow(key);
     const qreal margin = std::ceil(3 * sigmaOf(shadow.blur) * key.ratio) / key.ratio;
     const QPointF origin = box.topLeft() + shadow.offset - QPointF(shadow.spread + margin, shadow.spread + margin);
-    painter.drawImage(origin, picture);
+    if (picture.full == picture.core.size()) {
+        QImage whole = picture.core;
+        whole.setDevicePixelRatio(key.ratio);
+        painter.drawImage(origin, whole);
+        return;
+    }
+    painter.save();
+    // The repeated line is drawn as it is, never blended with its neighbours.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const qreal ratio = key.ratio;
+    for (const Run &across : runsOf(picture.full.width(), picture.core.width(), picture.cut)) {
+        for (const Run &down : runsOf(picture.full.height(), picture.core.height(), picture.cut)) {
+            if (across.length <= 0 || down.length <= 0)
+                continue;
+            const QRectF target(origin.x() + across.at / ratio, origin.y() + down.at / ratio, across.length / ratio,
+                down.length / ratio);
+            painter.drawImage(target, picture.core, QRectF(across.from, down.from, across.taken, down.taken));
+        }
+    }
+    painter.restore();
 }
 
 QRectF boxShadowReach(const QRectF &box, const BoxShadow &shadow)

@@ -89,8 +89,10 @@ void BoardTile::setView(const BoardTileView &view, Motion how)
     dim.animateTo(view.dimmed ? dimmedOpacity : 1, RoomPaint::dimDuration, Easing::linear, motion);
     refreshSpokenName();
     followDot();
-    if (resized)
+    if (resized) {
+        measuredHeight = -1;
         updateGeometry();
+    }
     update();
 }
 
@@ -115,8 +117,12 @@ void BoardTile::followDot()
 
 bool BoardTile::event(QEvent *event)
 {
-    if (contextArrived(this, event) || event->type() == QEvent::Show)
+    if (contextArrived(this, event)) {
+        measuredHeight = -1;
         followDot();
+    } else if (event->type() == QEvent::Show) {
+        followDot();
+    }
     return PaintedControl::event(event);
 }
 
@@ -127,21 +133,21 @@ void BoardTile::pressChanged()
     shrink.animateTo(isDown() ? pressedScale : 1, Pressable::duration, Easing::standard, Motion::Animated);
 }
 
-qreal BoardTile::contentHeight(qreal width) const
+qreal BoardTile::contentHeight() const
 {
     const Ctx &c = Ctx::forMeasuring(this);
     qreal height = numberLook.lineBox() + wordLook.lineBox() + titleLook.lineBox() + 2 * rowGap;
     if (shown.idDue || shown.acOff)
         height += rowGap + tilePillSize(c, TilePill::IdDue).height();
     height += filled(shown.lines).size() * lineLook.lineBox();
-    Q_UNUSED(width);
     return height;
 }
 
-int BoardTile::heightForWidth(int width) const
+int BoardTile::heightForWidth(int) const
 {
-    const qreal reach = 2 * RoomPaint::ringReach;
-    return int(std::ceil(std::max(minHeight, contentHeight(width - reach) + 2 * padding) + reach));
+    if (measuredHeight < 0)
+        measuredHeight = int(std::ceil(std::max(minHeight, contentHeight() + 2 * padding) + 2 * RoomPaint::ringReach));
+    return measuredHeight;
 }
 
 QSize BoardTile::sizeHint() const { return { int(minHeight + 2 * RoomPaint::ringReach), heightForWidth(int(minHeight)) }; }

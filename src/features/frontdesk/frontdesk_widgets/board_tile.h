@@ -58,7 +58,7 @@ protected:
 
 private:
     void followDot();
-    qreal contentHeight(qreal width) const;
+    qreal contentHeight() const;
 
     BoardTileView shown;
     ValueAnimation dim;
@@ -67,4 +67,6 @@ private:
     RoomRing ring;
     // Where the late dot was last drawn: its loop repaints only there.
     mutable QRect dotArea;
+    // The tile's height does not follow its width: measured once per content and context.
+    mutable int measuredHeight = -1;
 };
