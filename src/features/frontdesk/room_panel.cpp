@@ -23,6 +23,7 @@
 #include "features/setup/setup_data/setup_data.h"
 #include "frontdesk_widgets/cleaned_button.h"
 #include "frontdesk_widgets/room_badge.h"
+#include "frontdesk_widgets/room_paint.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -99,10 +100,7 @@ protected:
     {
         const TolloraColors &c = Ctx::of(this).colors;
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(c.line, 1));
-        painter.setBrush(c.fill);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
+        RoomPaint::paintOutlinedBox(painter, rect(), 14, c.fill, c.line);
     }
 
 private:

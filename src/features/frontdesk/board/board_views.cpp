@@ -263,11 +263,7 @@ void ViewSwitch::paintEvent(QPaintEvent *)
 {
     const TolloraColors &c = Ctx::of(this).colors;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(c.line, 1));
-    painter.setBrush(c.surface);
-    painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);
+    RoomPaint::paintOutlinedBox(painter, rect(), height() / 2.0, c.surface, c.line);
 }
 
 FloorHead::FloorHead(const QString &name, int rooms, QWidget *parent)

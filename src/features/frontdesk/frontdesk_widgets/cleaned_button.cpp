@@ -10,6 +10,7 @@
 #include "core/widgets/toast.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
 #include "features/frontdesk/frontdesk_widgets/clock_words.h"
+#include "features/frontdesk/frontdesk_widgets/room_paint.h"
 
 #include <QPainter>
 
@@ -106,9 +107,5 @@ void CleanedButton::paintEvent(QPaintEvent *event)
 {
     BusyButton::paintEvent(event);
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal inset = 0.5;
-    painter.setPen(QPen(BoardTones::of(colors(), RoomState::clean).border, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 12 - inset, 12 - inset);
+    RoomPaint::paintOutlinedBox(painter, rect(), 12, Qt::transparent, BoardTones::of(colors(), RoomState::clean).border);
 }

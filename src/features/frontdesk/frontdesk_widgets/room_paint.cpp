@@ -54,6 +54,17 @@ void paintNumberOverIcon(QPainter &painter, const QRectF &box, const TolloraColo
         stateIcon(state), iconInk(colors, state), iconSize);
 }
 
+void paintOutlinedBox(QPainter &painter, const QRectF &area, qreal radius, const QColor &fill, const QColor &border)
+{
+    constexpr qreal inset = 0.5;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(border, 1));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(area.adjusted(inset, inset, -inset, -inset), radius - inset, radius - inset);
+    painter.restore();
+}
+
 } // namespace RoomPaint
 
 RoomRing::RoomRing(QWidget *owner)

@@ -30,6 +30,10 @@ QRectF paintBox(QPainter &painter, const QRectF &area, const TolloraColors &colo
 void paintNumberOverIcon(QPainter &painter, const QRectF &box, const TolloraColors &colors, const QString &state,
     const QString &number, qreal numberSize, qreal iconSize);
 
+// A rounded box in `fill` with a 1-pixel `border` inside `area`: the facts card, the view
+// switch and the cleaned button's edge.
+void paintOutlinedBox(QPainter &painter, const QRectF &area, qreal radius, const QColor &fill, const QColor &border);
+
 } // namespace RoomPaint
 
 // The ring of a painted room: picked wins over flashing, and it fades in and out.
