@@ -131,7 +131,7 @@ struct BoardBench {
     bool filtered = false;
 };
 
-const QString resident = u"memory.rss.board200"_s;
+const QString boardResident = u"memory.rss.board200"_s;
 constexpr int residentRooms = 200;
 
 } // namespace
@@ -149,7 +149,7 @@ QList<FigureLine> measureBoardLayout(const RunPlan &plan)
 QList<FigureLine> measureBoardResident(const RunPlan &plan)
 {
     const RunPlan once { .warmups = 0, .runs = 1 };
-    return { summarise(resident, u"MiB"_s, repeat(plan, [&] { return valuesInside(resident, once).constFirst(); })) };
+    return { summarise(boardResident, u"MiB"_s, repeat(plan, [&] { return valuesInside(boardResident, once).constFirst(); })) };
 }
 
 QList<double> boardResidentInside(const RunPlan &plan)

@@ -36,8 +36,8 @@ namespace {
 constexpr qreal badgeWidth = 64;
 constexpr qreal badgeHeight = 60;
 constexpr int labelColumn = 108;
-const TextLook nameLook { .size = 16, .weight = 700 };
-const TextLook mutedLook { .size = 12.5 };
+const TextLook panelNameLook { .size = 16, .weight = 700 };
+const TextLook panelMutedLook { .size = 12.5 };
 const TextLook factLabelLook { .size = 13 };
 const TextLook factValueLook { .size = 13.5, .weight = 600 };
 const TextLook buttonLook { .size = 14, .weight = 600 };
@@ -172,10 +172,10 @@ QWidget *guestHead(const Ctx &ctx, const Booking &booking)
     row->setContentsMargins(0, 0, 0, 6);
     auto *words = new QVBoxLayout;
     words->setSpacing(2);
-    words->addWidget(new TextBlock(booking.name, nameLook, &TolloraColors::ink));
+    words->addWidget(new TextBlock(booking.name, panelNameLook, &TolloraColors::ink));
     words->addWidget(new TextBlock(BookingWordsX::bookingNo(ctx, booking.number) + u" · "_s
             + L10nX::rooms(ctx, int(booking.roomCount())) + u" · "_s + showMobile(booking.mobile),
-        mutedLook, &TolloraColors::muted));
+        panelMutedLook, &TolloraColors::muted));
     row->addLayout(words, 1);
     row->addWidget(dueTag(ctx, booking), 0, Qt::AlignTop);
     return head;
@@ -273,9 +273,9 @@ QWidget *headRow(ProviderContainer &container, const Ctx &ctx, const BoardRoom &
     auto *words = new QVBoxLayout;
     words->setSpacing(4);
     const std::optional<RoomType> type = setup.typeOf(room.roomTypeId);
-    words->addWidget(new TextBlock(type ? type->name : u"—"_s, nameLook, &TolloraColors::ink));
+    words->addWidget(new TextBlock(type ? type->name : u"—"_s, panelNameLook, &TolloraColors::ink));
     if (type)
-        words->addWidget(new TextBlock(typeLine(ctx, setup, room.roomTypeId), mutedLook, &TolloraColors::muted));
+        words->addWidget(new TextBlock(typeLine(ctx, setup, room.roomTypeId), panelMutedLook, &TolloraColors::muted));
     auto *pills = new QHBoxLayout;
     pills->setSpacing(8);
     pills->addWidget(new StatePill(plan.state));
@@ -328,7 +328,7 @@ RoomPanel::RoomPanel(ProviderContainer &container, Router &router, const BoardDa
     column->addWidget(new FactsCard(ctx, roomFacts(ctx, plan, board, room, setup, at),
         withBooking ? guestHead(ctx, *plan.booking) : nullptr));
     if (const QString note = caseNote(ctx, plan, board, room, setup); !note.isEmpty())
-        column->addWidget(new TextBlock(note, mutedLook, &TolloraColors::muted));
+        column->addWidget(new TextBlock(note, panelMutedLook, &TolloraColors::muted));
     const PanelParts parts { container, router, this, board, room, plan, ctx };
     QHBoxLayout *pair = nullptr;
     for (const RoomAction action : plan.actions) {

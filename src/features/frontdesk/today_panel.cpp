@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const TextLook numberLook { .size = 15, .weight = 700 };
-const TextLook mutedLook { .size = 12.5 };
+const TextLook todayMutedLook { .size = 12.5 };
 constexpr QMargins labelPadding { 0, 0, 0, 6 };
 
 // One room of the to-clean list, with a rule above it from the second on.
@@ -35,7 +35,7 @@ public:
         auto *words = new QVBoxLayout;
         words->setSpacing(2);
         words->addWidget(new TextBlock(number, numberLook, &TolloraColors::ink));
-        words->addWidget(new TextBlock(line, mutedLook, &TolloraColors::muted));
+        words->addWidget(new TextBlock(line, todayMutedLook, &TolloraColors::muted));
         row->addLayout(words, 1);
         if (button)
             row->addWidget(button, 0, Qt::AlignVCenter);
@@ -82,7 +82,7 @@ TodayPanel::TodayPanel(ProviderContainer &container, Router &router, const Board
         }
         column->addLayout(head);
         if (toClean.isEmpty())
-            column->addWidget(new TextBlock(tr2(ctx, u"Every room is clean."_s, u"সব রুম পরিষ্কার।"_s), mutedLook,
+            column->addWidget(new TextBlock(tr2(ctx, u"Every room is clean."_s, u"সব রুম পরিষ্কার।"_s), todayMutedLook,
                 &TolloraColors::muted));
         for (qsizetype i = 0; i < toClean.size(); ++i) {
             const BoardRoom &room = toClean[i];
@@ -98,7 +98,7 @@ TodayPanel::TodayPanel(ProviderContainer &container, Router &router, const Board
     const auto list = [&](const QString &label, const QString &empty, const QList<Booking> &bookings, bool leaving) {
         column->addWidget(new SectionLabel(label, labelPadding));
         if (bookings.isEmpty())
-            column->addWidget(new TextBlock(empty, mutedLook, &TolloraColors::muted));
+            column->addWidget(new TextBlock(empty, todayMutedLook, &TolloraColors::muted));
         for (qsizetype i = 0; i < bookings.size(); ++i) {
             const Booking &booking = bookings[i];
             DeskAction action;
@@ -118,5 +118,5 @@ TodayPanel::TodayPanel(ProviderContainer &container, Router &router, const Board
     column->addSpacing(hintGap);
     column->addWidget(new TextBlock(tr2(ctx, u"Tap a room to see who is in it and what to do next."_s,
                                         u"কে আছেন আর এরপর কী করবেন দেখতে রুমে চাপুন।"_s),
-        mutedLook, &TolloraColors::muted));
+        todayMutedLook, &TolloraColors::muted));
 }
