@@ -45,7 +45,14 @@ struct BoardDesk {
         if (!shell.open())
             return false;
         shell.desk.service.on("GET", u"/api/v1/hotels/:id/setup"_s, FakeAnswer::json(BoardFixture::setup()));
-        shell.desk.service.on("GET", u"/api/v1/hotels/:id/board"_s, FakeAnswer::json(BoardFixture::board()));
+        // The service's clock moves with the test's, so a board read again keeps the hotel's time.
+        const qint64 startMs = shell.desk.clock.nowMs();
+        shell.desk.service.on("GET", u"/api/v1/hotels/:id/board"_s, [this, startMs](const FakeRequest &) {
+            QJsonObject board = BoardFixture::board();
+            const QDateTime now = BoardFixture::at.addMSecs(shell.desk.clock.nowMs() - startMs);
+            board.insert(u"now"_s, now.toString(Qt::ISODate));
+            return FakeAnswer::json(board);
+        });
         shell.desk.service.on("POST", u"/api/v1/hotels/:id/rooms/cleaned"_s, FakeAnswer::json(QJsonObject {}));
         shell.desk.container.refresh(setupProvider);
         shell.show(setup);
@@ -130,6 +137,7 @@ private Q_SLOTS:
         BoardDesk desk;
         QVERIFY(desk.open({ .width = 1280 }));
         QTRY_VERIFY(desk.find<BoardTile>(u"tile-104"_s));
+        QVERIFY(desk.live());
         BoardTile *tile = desk.find<BoardTile>(u"tile-104"_s);
         QCOMPARE(tile->view().state, u"leaving"_s);
         desk.shell.desk.clock.advance(59min);

@@ -44,6 +44,7 @@
 #include "today_panel.h"
 
 #include <QHBoxLayout>
+#include <algorithm>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
@@ -78,6 +79,22 @@ void clearLayout(QLayout *layout)
         delete item;
     }
 }
+
+// A cleaned button whose request runs keeps its place: the views holding one are not built
+// again until it is done, so its answer still reaches the board and the toast.
+bool cleaningIn(const QWidget *area)
+{
+    const QList<CleanedButton *> buttons = area->findChildren<CleanedButton *>();
+    return std::any_of(buttons.cbegin(), buttons.cend(), [](const CleanedButton *button) { return button->isBusy(); });
+}
+
+void redrawWhenCleaned(QWidget *area, OncePerTurn &redraw)
+{
+    for (CleanedButton *button : area->findChildren<CleanedButton *>())
+        QObject::connect(button, &CleanedButton::done, area, [&redraw] { redraw.ask(); }, Qt::UniqueConnection);
+}
+
+QWidget *sideBoxOf(QLayout *side) { return side->parentWidget(); }
 
 bool setupBelongs(const std::optional<HotelSummary> &hotel, const SetupData &setup)
 {
@@ -364,7 +381,7 @@ void RoomBoardPage::renderBoard(const BoardData &board, const SetupData &setup)
         };
     };
 
-    if (shape != body->shape) {
+    if (shape != body->shape && !cleaningIn(content)) {
         clearLayout(column);
         *body = Body {};
         body->shape = shape;
@@ -461,6 +478,7 @@ void RoomBoardPage::renderBoard(const BoardData &board, const SetupData &setup)
         }
         column->addStretch();
         entered = true;
+        redrawWhenCleaned(content, redraw);
     }
 
     // Chips.
@@ -540,11 +558,11 @@ void RoomBoardPage::renderBoard(const BoardData &board, const SetupData &setup)
     const QString key = picked ? u"panel-"_s + picked->id : u"today"_s;
     const QString stamp = key + u'@' + QString::number(board.fetchedAt.toMSecsSinceEpoch()) + u'@'
         + QString::number(at.toSecsSinceEpoch() / 60);
-    if (stamp == body->sideKey)
+    if (stamp == body->sideKey || cleaningIn(sideBoxOf(body->side)))
         return;
     const bool fades = body->sideKey.section(u'@', 0, 0) != key && !body->sideKey.isEmpty() && !ctx.reduceMotion;
     body->sideKey = stamp;
-    QWidget *sideBox = body->side->parentWidget();
+    QWidget *sideBox = sideBoxOf(body->side);
     const QPixmap before = fades ? widgetPicture(sideBox) : QPixmap();
     clearLayout(body->side);
     QWidget *panel = picked
@@ -556,6 +574,7 @@ void RoomBoardPage::renderBoard(const BoardData &board, const SetupData &setup)
     body->side->addWidget(panel);
     if (!before.isNull())
         new FadingPicture(before, sideBox);
+    redrawWhenCleaned(sideBox, redraw);
 }
 
 namespace {
@@ -614,12 +633,15 @@ private:
         const std::optional<BoardRoom> room = now ? now->room(roomId) : std::nullopt;
         title->setText(room ? roomTitle(ctx, room->number) : tr2(ctx, u"Room "_s, u"রুম "_s));
         close->setToolTip(tr2(ctx, u"Close"_s, u"বন্ধ করুন"_s));
+        if (cleaningIn(holder))
+            return;
         clearLayout(holder->layout());
         if (!room || !setup.hasValue()) {
             holder->layout()->addWidget(new BrandLoader(loaderSize));
             return;
         }
         holder->layout()->addWidget(new RoomPanel(container, router, *now, *room, setup.value(), now->hotelNow(), {}, this));
+        redrawWhenCleaned(holder, redraw);
         static_cast<QVBoxLayout *>(holder->layout())->addStretch();
     }
 

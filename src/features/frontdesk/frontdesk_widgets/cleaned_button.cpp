@@ -72,8 +72,10 @@ struct CleanedButton::Go {
                 co_return;
             Toast::show(button, errorText(Ctx::of(button), failure), true);
         }
-        if (alive)
-            button->setBusy(false);
+        if (!alive)
+            co_return;
+        button->setBusy(false);
+        Q_EMIT button->done();
     }
 };
 

@@ -31,6 +31,10 @@ public:
     // "101–103 cleaned · free on every screen".
     static QString toastText(const Ctx &ctx, const QList<BoardRoom> &rooms);
 
+Q_SIGNALS:
+    // The request ended, well or not, and the button is usable again.
+    void done();
+
 protected:
     BusyButtonColors colorsFor(const TolloraColors &c, bool enabled) const override;
     bool hasMark() const override { return !isBusy(); }
