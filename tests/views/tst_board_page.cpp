@@ -140,8 +140,11 @@ private Q_SLOTS:
         QVERIFY(desk.live());
         BoardTile *tile = desk.find<BoardTile>(u"tile-104"_s);
         QCOMPARE(tile->view().state, u"leaving"_s);
-        desk.shell.desk.clock.advance(59min);
-        settle();
+        // A minute at a time, as the page's clock ticks; the check-out is at 11:00.
+        for (int minute = 1; minute < 60; ++minute) {
+            desk.shell.desk.clock.advance(1min);
+            settle();
+        }
         QCOMPARE(tile->view().state, u"leaving"_s);
         desk.shell.desk.clock.advance(1min);
         QTRY_COMPARE(tile->view().state, u"late"_s);
