@@ -11,6 +11,8 @@
 #include "core/async/once_per_turn.h"
 #include "core/state/async_value.h"
 
+#include <qcoro/qcorotask.h>
+
 #include <QHash>
 #include <QPointer>
 #include <QSet>
