@@ -36,8 +36,25 @@ QJsonObject deskHotel(const QString &id, const QString &name)
     return hotel;
 }
 
+// The board after room 202 was cleaned: free.
+QJsonObject withRoom202Free(QJsonObject board)
+{
+    QJsonArray rooms = board.value(u"rooms"_s).toArray();
+    for (qsizetype i = 0; i < rooms.size(); ++i) {
+        QJsonObject room = rooms.at(i).toObject();
+        if (room.value(u"id"_s).toString() == u"r202"_s) {
+            room.insert(u"state"_s, u"free"_s);
+            room.remove(u"cleanSince"_s);
+            rooms.replace(i, room);
+        }
+    }
+    board.insert(u"rooms"_s, rooms);
+    return board;
+}
+
 struct BoardDesk {
     ShellDesk shell;
+    bool cleaned = false;
 
     bool open(const ShotSetup &setup)
     {
@@ -48,12 +65,15 @@ struct BoardDesk {
         // The service's clock moves with the test's, so a board read again keeps the hotel's time.
         const qint64 startMs = shell.desk.clock.nowMs();
         shell.desk.service.on("GET", u"/api/v1/hotels/:id/board"_s, [this, startMs](const FakeRequest &) {
-            QJsonObject board = BoardFixture::board();
+            QJsonObject board = cleaned ? withRoom202Free(BoardFixture::board()) : BoardFixture::board();
             const QDateTime now = BoardFixture::at.addMSecs(shell.desk.clock.nowMs() - startMs);
             board.insert(u"now"_s, now.toString(Qt::ISODate));
             return FakeAnswer::json(board);
         });
-        shell.desk.service.on("POST", u"/api/v1/hotels/:id/rooms/cleaned"_s, FakeAnswer::json(QJsonObject {}));
+        shell.desk.service.on("POST", u"/api/v1/hotels/:id/rooms/cleaned"_s, [this](const FakeRequest &) {
+            cleaned = true;
+            return FakeAnswer::json(QJsonObject {});
+        });
         shell.desk.container.refresh(setupProvider);
         shell.show(setup);
         shell.router().go(Location(u"/app/rooms"_s));
@@ -115,6 +135,8 @@ private Q_SLOTS:
             (QJsonObject { { u"roomIds"_s, QJsonArray { u"r202"_s } } }));
         QTRY_VERIFY(toastTexts(*desk.shell.app).contains(u"202 cleaned · free on every screen"_s));
         QTRY_COMPARE(desk.boardReads(), before + 1);
+        // The board read while the button ran is drawn once it is done.
+        QTRY_COMPARE(desk.find<BoardTile>(u"tile-202"_s)->view().state, u"free"_s);
     }
 
     void aFailedCleaningToastsTheErrorAndReadsNothing()

@@ -88,10 +88,16 @@ bool cleaningIn(const QWidget *area)
     return std::any_of(buttons.cbegin(), buttons.cend(), [](const CleanedButton *button) { return button->isBusy(); });
 }
 
+// Each button is linked once; Qt cannot keep a connection to a lambda unique itself.
 void redrawWhenCleaned(QWidget *area, OncePerTurn &redraw)
 {
-    for (CleanedButton *button : area->findChildren<CleanedButton *>())
-        QObject::connect(button, &CleanedButton::done, area, [&redraw] { redraw.ask(); }, Qt::UniqueConnection);
+    static const char *const linked = "redrawsBoard";
+    for (CleanedButton *button : area->findChildren<CleanedButton *>()) {
+        if (button->property(linked).toBool())
+            continue;
+        button->setProperty(linked, true);
+        QObject::connect(button, &CleanedButton::done, area, [&redraw] { redraw.ask(); });
+    }
 }
 
 QWidget *sideBoxOf(QLayout *side) { return side->parentWidget(); }
