@@ -116,6 +116,13 @@ Route team()
     return withBack<TeamScreen>(u"/app/team"_s, u"/app/settings"_s, { Route::page(u"role"_s, page, role) });
 }
 
+Route setup(ProviderContainer &container)
+{
+    return Route::page(u"/app/setup"_s, page, [&container](const RouteState &, Router &router) {
+        return new HotelSetupPage(container, router.backTo(Location(u"/app/settings"_s)));
+    });
+}
+
 Route activity()
 {
     return Route::page(u"/app/activity"_s, page, [](const RouteState &state, Router &router) {
@@ -137,7 +144,7 @@ Route frame(ProviderContainer &container)
         },
         { withState<HomePage>(u"/app"_s, container), withState<RoomBoardPage>(u"/app/rooms"_s, container),
             plain<CalendarPage>(u"/app/calendar"_s, page), bookings(), bills(), accounts(), reports(),
-            withBack<HotelSetupPage>(u"/app/setup"_s, u"/app/settings"_s), team(), activity(),
+            setup(container), team(), activity(),
             withState<SettingsPage>(u"/app/settings"_s, container),
             withBack<DocsSettingsPage>(u"/app/docs"_s, u"/app/settings"_s) });
 }

@@ -1,11 +1,98 @@
 #pragma once
+// The hotel's setup at "/app/setup": four tabs (rooms, types and prices, details, bills), the
+// loading, failed, first-time and read-only states, and the small state the tabs share: the
+// rooms tab's type filter, select mode and the room open in its side pane. It opens the setup
+// panels and carries out the setup asks other screens post before routing here.
 
-#include "core/layout/page_placeholder.h"
+#include "core/async/once_per_turn.h"
+#include "core/auth/auth_state.h"
+#include "core/state/async_value.h"
+#include "features/setup/setup_data/setup_data.h"
+#include "features/setup/setup_data/setup_drafts.h"
+#include "features/setup/rooms/rooms_tab.h"
+#include "features/setup/rooms/select_bar.h"
 
-// The hotel's setup; its header offers `back` on phones.
-class HotelSetupPage final : public PagePlaceholder {
+#include <qcoro/qcorotask.h>
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class KeyedFade;
+class PageHeader;
+class ProviderContainer;
+class QVBoxLayout;
+class Router;
+class Segmented;
+class ShellPage;
+struct Ctx;
+
+class HotelSetupPage final : public QWidget {
+    Q_OBJECT
 public:
-    explicit HotelSetupPage(std::function<void()> back, QWidget *parent = nullptr)
-        : PagePlaceholder(QStringLiteral("HotelSetupPage"), {}, std::move(back), nullptr, parent)
-    { }
+    enum Tab { Rooms = 0, Types = 1, Details = 2, Bills = 3 };
+
+    HotelSetupPage(ProviderContainer &container, std::function<void()> back, QWidget *parent = nullptr);
+    ~HotelSetupPage() override;
+
+    std::optional<int> currentTab() const { return tab; }
+    const std::optional<QStringList> &selection() const { return selected; }
+    const std::optional<QString> &typeFilter() const { return filter; }
+    const std::optional<QString> &openRoom() const { return open; }
+    ShellPage *frame() const { return page; }
+    RoomsTab *roomsTab() const { return rooms; }
+    // What the body shows: "loading", "failed", "first", or the tab's number.
+    QString bodyKey() const;
+
+protected:
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The document of the open hotel, none while it is not there.
+    const SetupData *document() const;
+    bool canEdit() const;
+    bool _can() const;
+    bool firstTime() const;
+    void render();
+    void renderHeader(const Ctx &ctx);
+    void renderTabs(const Ctx &ctx);
+    void renderBody(const Ctx &ctx);
+    void renderBar(const Ctx &ctx);
+    QWidget *bodyFor(const Ctx &ctx, const QString &key);
+    QWidget *tabStandIn(const Ctx &ctx, const QString &name);
+
+    void _setTab(int index);
+    void _addRooms();
+    void _newType(std::optional<RoomTypeDraft> preset = std::nullopt);
+    void _showTypeRooms(const QString &typeId);
+    void _tapRoom(const QString &roomId, bool wide);
+    void _toggleSelect();
+    void clearSelection();
+    QCoro::Task<> _handleAsk();
+    QCoro::Task<> addRoomsFlow();
+    QCoro::Task<> refresh();
+
+    ProviderContainer &container;
+    std::function<void()> back;
+    std::optional<HotelSummary> hotel;
+    AsyncValue<SetupData> setup = AsyncValue<SetupData>::loading();
+    std::optional<int> tab;
+    std::optional<QString> filter;
+    std::optional<QStringList> selected;
+    std::optional<QString> open;
+
+    PageHeader *header;
+    Segmented *tabs;
+    QWidget *tabsBox;
+    QVBoxLayout *noticeHolder;
+    KeyedFade *body;
+    ShellPage *page;
+    QPointer<RoomsTab> rooms;
+    QPointer<SelectBar> floatingBar;
+    bool started = false;
+    OncePerTurn redraw { this, [this] { render(); } };
 };

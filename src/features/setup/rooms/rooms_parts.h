@@ -1,0 +1,61 @@
+#pragma once
+// Small pieces the rooms tab, the room pane, the selection bar and the add-rooms panel share:
+// their wording of beds, AC and floors, plain box layouts, a painted line of differently set
+// spans, and the one way a setup change is run from a view.
+
+#include "core/theme/tollora_colors.h"
+#include "core/widgets/controls/text_look.h"
+#include "features/setup/setup_data/setup_state.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class ProviderContainer;
+class QHBoxLayout;
+class QVBoxLayout;
+struct Ctx;
+
+// "1 bed", "2 beds"; Bengali "২ বেড".
+QString bedsWords(const Ctx &ctx, qint64 beds);
+// "AC" / "এসি" or "Non-AC" / "নন-এসি".
+QString acWord(const Ctx &ctx, bool ac);
+// "1 floor", "3 floors"; Bengali "৩টি ফ্লোর".
+QString floorsWords(const Ctx &ctx, int floors);
+// The floor's name, "—" when the setup does not know it.
+QString floorName(const SetupData &setup, const QString &floorId);
+QString typeName(const SetupData &setup, const QString &roomTypeId);
+
+QVBoxLayout *columnOf(QWidget *owner, int gap = 0, const QMargins &margins = {});
+QHBoxLayout *rowOf(QWidget *owner, int gap = 0, const QMargins &margins = {});
+// Deletes every item of `layout` and the widgets they hold.
+void clearLayout(QLayout *layout);
+
+// One line of spans, each in its own look and colour of the set, read when it paints.
+struct Span {
+    QString text;
+    TextLook look;
+    QColor TolloraColors::*color = &TolloraColors::muted;
+};
+
+class SpansLine final : public QWidget {
+public:
+    explicit SpansLine(QList<Span> spans, QWidget *parent = nullptr);
+
+    QString text() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QList<Span> spans;
+};
+
+// Runs one setup change through the setup state. Throws what the change throws.
+QCoro::Task<SetupData> runSetupChange(ProviderContainer &container, SetupController::Operation operation);

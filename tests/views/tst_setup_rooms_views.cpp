@@ -1,0 +1,226 @@
+// The setup page's rooms tab against the fake service: adding a range on a new floor, renaming
+// and deleting floors, changing several rooms at once, a refused room number, and pictures of
+// the tab for review.
+
+#include "core/widgets/controls/painted_control.h"
+#include "core/widgets/rooms/room_tile.h"
+#include "features/setup/hotel_setup_page.h"
+#include "features/setup/rooms/room_pane.h"
+#include "features/setup/rooms/rooms_tab.h"
+#include "features/setup/setup_widgets/notes.h"
+#include "features/setup/setup_widgets/setup_input.h"
+#include "features/setup/setup_widgets/panel_submit.h"
+#include "setup_json.h"
+#include "shell_desk.h"
+#include "shot_rows.h"
+#include "test_main.h"
+#include "toast_texts.h"
+
+#include <QJsonArray>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const std::pair<QString, QString> ground { u"f0"_s, u"Ground floor"_s };
+const std::pair<QString, QString> first { u"f1"_s, u"First floor"_s };
+
+SetupSample twoFloors()
+{
+    return { { ground, first }, { { u"f0"_s, numbersBetween(101, 106) }, { u"f1"_s, numbersBetween(201, 204) } },
+        { u"t1"_s, u"t2"_s }, { u"103"_s } };
+}
+
+// The setup page alone on the fake service, signed in as an owner with h1 open.
+struct SetupDesk {
+    ShellDesk shell;
+    QJsonObject doc;
+    std::unique_ptr<HotelSetupPage> page;
+
+    explicit SetupDesk(const SetupSample &sample)
+        : doc(setupSampleJson(sample))
+    {
+        QVERIFY(shell.open());
+        service().on("GET", u"/api/v1/hotels/:id/setup"_s, [this](const FakeRequest &) { return FakeAnswer::json(doc); });
+    }
+
+    FakeService &service() { return shell.desk.service; }
+    ProviderContainer &container() { return shell.desk.container; }
+
+    void show(int width = 1280)
+    {
+        page = std::make_unique<HotelSetupPage>(container(), [] {});
+        showWithContext(page.get(), { .width = width, .height = width < 600 ? 1400 : 1000 });
+        QTRY_COMPARE(page->bodyKey(), u"0"_s);
+        QTRY_VERIFY(page->roomsTab());
+        settle();
+    }
+
+    template <typename T = QWidget> T *find(const QString &key) const
+    {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (T *found = top->findChild<T *>(key))
+                return found;
+        return nullptr;
+    }
+    void tap(const QString &key)
+    {
+        auto *control = find<PaintedControl>(key);
+        QVERIFY2(control, qPrintable(key));
+        control->tap();
+        settle();
+    }
+};
+
+} // namespace
+
+class SetupRoomsViewsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void addingARangeOnANewFloorSendsEveryKeyAndShowsTheTiles()
+    {
+        SetupDesk desk({ {}, {}, { u"t1"_s } });
+        desk.service().on("POST", u"/api/v1/hotels/:id/rooms"_s, [&desk](const FakeRequest &) {
+            desk.doc = setupSampleJson({ { ground }, { { u"f0"_s, numbersBetween(101, 110) } }, { u"t1"_s } });
+            QJsonArray added;
+            for (const QString &n : numbersBetween(101, 110))
+                added.append(n);
+            return FakeAnswer::json(QJsonObject { { u"added"_s, added }, { u"skipped"_s, QJsonArray() },
+                { u"floorId"_s, u"f0"_s }, { u"setup"_s, desk.doc } });
+        });
+        desk.show();
+        QVERIFY(desk.find(u"rooms-none"_s));
+        desk.tap(u"setup-add-rooms"_s);
+        QTRY_VERIFY(desk.find(u"add-rooms-go"_s));
+        QCOMPARE(desk.find<QLineEdit>(u"add-from"_s)->text(), u"101"_s);
+        QCOMPARE(desk.find<QLineEdit>(u"add-to"_s)->text(), u"110"_s);
+        desk.tap(u"add-rooms-go"_s);
+        QTRY_COMPARE(desk.service().requestsTo("POST", u"/api/v1/hotels/:id/rooms"_s).size(), 1);
+        const QJsonObject body = desk.service().requestsTo("POST", u"/api/v1/hotels/:id/rooms"_s).first().json();
+        const QJsonObject expected { { u"floorId"_s, QJsonValue::Null }, { u"newFloorName"_s, u"Ground floor"_s },
+            { u"roomTypeId"_s, u"t1"_s }, { u"from"_s, u"101"_s }, { u"to"_s, u"110"_s } };
+        QCOMPARE(body, expected);
+        QTRY_VERIFY(desk.page->roomsTab()->tileOf(u"r-110"_s));
+        QTRY_VERIFY(toastTexts(*desk.page).contains(u"Added 10 rooms on Ground floor"_s));
+    }
+
+    void aFloorIsRenamedAndAnEmptyOneDeleted()
+    {
+        SetupSample sample = twoFloors();
+        sample.floors << std::pair(u"f2"_s, u"Roof"_s);
+        SetupDesk desk(sample);
+        desk.service().on("PATCH", u"/api/v1/hotels/:id/floors/:floor"_s, [&desk](const FakeRequest &) {
+            return FakeAnswer::json(desk.doc);
+        });
+        desk.service().on("DELETE", u"/api/v1/hotels/:id/floors/:floor"_s, [&desk](const FakeRequest &) {
+            return FakeAnswer::json(desk.doc);
+        });
+        desk.show();
+        desk.tap(u"floor-options-f1"_s);
+        desk.tap(u"floor-rename"_s);
+        QLineEdit *name = desk.find<QLineEdit>(u"floor-name"_s);
+        QVERIFY(name);
+        QCOMPARE(name->text(), u"First floor"_s);
+        name->setText(u"  Upper   floor "_s);
+        desk.tap(u"floor-name-save"_s);
+        QTRY_COMPARE(desk.service().requestsTo("PATCH", u"/api/v1/hotels/:id/floors/:floor"_s).size(), 1);
+        const FakeRequest rename = desk.service().requestsTo("PATCH", u"/api/v1/hotels/:id/floors/:floor"_s).first();
+        QCOMPARE(rename.param(u"floor"_s), u"f1"_s);
+        QCOMPARE(rename.json(), QJsonObject({ { u"name"_s, u"Upper floor"_s } }));
+
+        // A floor with rooms is refused before anything is sent.
+        desk.tap(u"floor-options-f0"_s);
+        desk.tap(u"floor-delete"_s);
+        QTRY_VERIFY(desk.find(u"floor-notice"_s));
+        QCOMPARE(desk.service().requestsTo("DELETE", u"/api/v1/hotels/:id/floors/:floor"_s).size(), 0);
+        desk.tap(u"floor-options-f2"_s);
+        QVERIFY(!desk.find(u"floor-notice"_s));
+        desk.tap(u"floor-delete"_s);
+        QTRY_COMPARE(desk.service().requestsTo("DELETE", u"/api/v1/hotels/:id/floors/:floor"_s).size(), 1);
+        QCOMPARE(desk.service().requestsTo("DELETE", u"/api/v1/hotels/:id/floors/:floor"_s).first().param(u"floor"_s), u"f2"_s);
+        QTRY_VERIFY(toastTexts(*desk.page).contains(u"Deleted Roof"_s));
+    }
+
+    void theSelectionBarChangesTheTypeOfThreeRoomsInOneRequest()
+    {
+        SetupDesk desk(twoFloors());
+        desk.service().on("POST", u"/api/v1/hotels/:id/rooms/change"_s, [&desk](const FakeRequest &) {
+            return FakeAnswer::json(desk.doc);
+        });
+        desk.show();
+        desk.tap(u"rooms-select"_s);
+        QTRY_VERIFY(desk.page->selection());
+        for (const QString &id : { u"r-101"_s, u"r-102"_s, u"r-201"_s })
+            desk.page->roomsTab()->tileOf(id)->tap();
+        QTRY_COMPARE(desk.page->selection()->size(), 3);
+        settle();
+        desk.tap(u"select-type"_s);
+        QTRY_VERIFY(desk.find<PaintedControl>(u"select-bar"_s));
+        PaintedControl *chip = nullptr;
+        for (PaintedControl *control : desk.find(u"select-bar"_s)->findChildren<PaintedControl *>())
+                if (QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name) == u"Type t2"_s)
+                    chip = control;
+        QVERIFY(chip);
+        chip->tap();
+        QTRY_COMPARE(desk.service().requestsTo("POST", u"/api/v1/hotels/:id/rooms/change"_s).size(), 1);
+        const QJsonObject body = desk.service().requestsTo("POST", u"/api/v1/hotels/:id/rooms/change"_s).first().json();
+        QCOMPARE(body, QJsonObject({ { u"roomIds"_s, QJsonArray { u"r-101"_s, u"r-102"_s, u"r-201"_s } }, { u"roomTypeId"_s, u"t2"_s } }));
+        QTRY_VERIFY(toastTexts(*desk.page).contains(u"Moved 3 rooms to Type t2"_s));
+        QTRY_COMPARE(desk.page->selection(), std::optional(QStringList()));
+    }
+
+    void aNumberAlreadyUsedShowsTheServicesWordsInThePaneAndTheNumberStays()
+    {
+        SetupDesk desk(twoFloors());
+        desk.service().on("PATCH", u"/api/v1/hotels/:id/rooms/:room"_s, FakeAnswer::problem(409, u"Conflict"_s,
+            u"Room 999 is already there"_s, u"number_used"_s));
+        desk.show();
+        desk.page->roomsTab()->tileOf(u"r-101"_s)->tap();
+        QTRY_VERIFY(desk.find<RoomPane>(u"room-pane"_s));
+        QLineEdit *number = desk.find<QLineEdit>(u"room-pane-number"_s);
+        QTRY_COMPARE(number->text(), u"101"_s);
+        number->setText(u"999"_s);
+        settle();
+        desk.tap(u"room-pane-save"_s);
+        QTRY_COMPARE(desk.service().requestsTo("PATCH", u"/api/v1/hotels/:id/rooms/:room"_s).size(), 1);
+        QCOMPARE(desk.service().requestsTo("PATCH", u"/api/v1/hotels/:id/rooms/:room"_s).first().json(),
+            QJsonObject({ { u"number"_s, u"999"_s } }));
+        auto *error = desk.find<DangerBox>(u"room-pane-error"_s);
+        QTRY_VERIFY(error->isVisible());
+        QCOMPARE(error->text(), u"Room 999 is already there"_s);
+        QCOMPARE(number->text(), u"999"_s);
+    }
+
+    void pictures_data()
+    {
+        addShotRows({ 1280, 800, 390 });
+    }
+    void pictures()
+    {
+        const ShotSetup setup = shotRow();
+        for (const int perFloor : { 10, 100 }) {
+            SetupSample sample { { ground, first, { u"f2"_s, u"Second floor"_s } }, {}, { u"t1"_s, u"t2"_s, u"t3"_s }, { u"102"_s } };
+            for (int f = 0; f < 3; ++f)
+                sample.rooms << std::pair(u"f%1"_s.arg(f), numbersBetween((f + 1) * 100 + 1, (f + 1) * 100 + perFloor));
+            if (perFloor == 100)
+                for (auto &[floor, numbers] : sample.rooms)
+                    for (QString &n : numbers)
+                        n = u"%1-%2"_s.arg(floor, n);
+            SetupDesk desk(sample);
+            desk.page = std::make_unique<HotelSetupPage>(desk.container(), [] {});
+            ShotSetup shot = setup;
+            shot.height = perFloor == 100 ? (setup.width < 600 ? 9000 : 4200) : (setup.width < 600 ? 2000 : 1100);
+            showWithContext(desk.page.get(), shot);
+            QTRY_COMPARE(desk.page->bodyKey(), u"0"_s);
+            desk.page->roomsTab()->tileOf(perFloor == 100 ? u"r-f0-101"_s : u"r-101"_s)->tap();
+            settle();
+            QTest::qWait(50);
+            settle();
+            QVERIFY(!saveShot(picture(desk.page.get()), shotName(u"setup-rooms-%1"_s.arg(perFloor * 3), shot)).isEmpty());
+        }
+    }
+};
+
+TOLLORA_TEST_MAIN(SetupRoomsViewsTest)
+#include "tst_setup_rooms_views.moc"
