@@ -143,10 +143,13 @@ AddRoomsForm::AddRoomsForm(ProviderContainer &container, std::optional<QString> 
     auto *manyColumn = columnOf(manyBox, 8);
     auto *pair = new QHBoxLayout;
     pair->setSpacing(12);
-    pair->addWidget(new FieldBox(QString(), from), 1);
-    pair->addWidget(new FieldBox(QString(), to), 1);
+    fromBox = new FieldBox(QString(), from);
+    toBox = new FieldBox(QString(), to);
+    rangeHint = new KitLabel(QString(), 12, QFont::Normal, &TolloraColors::muted);
+    pair->addWidget(fromBox, 1);
+    pair->addWidget(toBox, 1);
     manyColumn->addLayout(pair);
-    manyColumn->addWidget(new KitLabel(QString(), 12, QFont::Normal, &TolloraColors::muted));
+    manyColumn->addWidget(rangeHint);
     column->addWidget(manyBox);
     column->addWidget(oneBox);
     previewHolder = holderIn(column);
@@ -181,7 +184,7 @@ void AddRoomsForm::setAddButton(BusyCreateButton *button, std::function<void()> 
 
 bool AddRoomsForm::event(QEvent *event)
 {
-    if (event->type() == QEvent::Polish || (event->type() == CtxChangeEvent::type()
+    if ((event->type() == QEvent::Polish && CtxRoot::find(this)) || (event->type() == CtxChangeEvent::type()
             && (static_cast<CtxChangeEvent *>(event)->what() & CtxChange::Language)))
         render();
     return QWidget::event(event);
@@ -219,12 +222,11 @@ void AddRoomsForm::render()
     modeHolder->addWidget(modeRow(ctx));
     manyBox->setVisible(many);
     oneBox->setVisible(!many);
-    const QList<FieldBox *> pair = manyBox->findChildren<FieldBox *>();
-    pair.value(0)->findChild<KitLabel *>()->setText(tr2(ctx, u"From"_s, u"থেকে"_s));
-    pair.value(1)->findChild<KitLabel *>()->setText(tr2(ctx, u"To"_s, u"পর্যন্ত"_s));
+    fromBox->findChild<KitLabel *>()->setText(tr2(ctx, u"From"_s, u"থেকে"_s));
+    toBox->findChild<KitLabel *>()->setText(tr2(ctx, u"To"_s, u"পর্যন্ত"_s));
     from->lineEdit()->setPlaceholderText(u"101"_s);
     to->lineEdit()->setPlaceholderText(u"110"_s);
-    manyBox->findChild<KitLabel *>(QString(), Qt::FindDirectChildrenOnly)->setText(tr2(ctx,
+    rangeHint->setText(tr2(ctx,
         u"Letters work too: G1 to G10. Up to 100 at a time."_s, u"অক্ষরও চলবে: G1 থেকে G10। একবারে ১০০টি পর্যন্ত।"_s));
     oneBox->findChild<KitLabel *>()->setText(tr2(ctx, u"Room number"_s, u"রুম নম্বর"_s));
     one->lineEdit()->setPlaceholderText(u"111"_s);

@@ -13,6 +13,7 @@
 
 class BusyCreateButton;
 class FieldBox;
+class KitLabel;
 class ProviderContainer;
 class QVBoxLayout;
 class SetupInput;
@@ -64,6 +65,9 @@ private:
     SetupInput *floorName;
     FieldBox *floorNameBox;
     QWidget *manyBox;
+    FieldBox *fromBox;
+    FieldBox *toBox;
+    KitLabel *rangeHint;
     FieldBox *oneBox;
     QVBoxLayout *floorHolder;
     QVBoxLayout *typeHolder;

@@ -243,6 +243,7 @@ void RoomPane::render()
     numberBox->findChild<KitLabel *>()->setText(tr2(ctx, u"Room number"_s, u"রুম নম্বর"_s));
     _number->editor()->setAccessibleName(tr2(ctx, u"Room number"_s, u"রুম নম্বর"_s));
     _number->setError(!_numberError.isEmpty());
+    pickersRow = nullptr;
     clearLayout(pickersHolder);
     pickersHolder->addWidget(pickers(*room));
     clearLayout(removeHolder);

@@ -61,8 +61,12 @@ QHBoxLayout *rowOf(QWidget *owner, int gap, const QMargins &margins)
 void clearLayout(QLayout *layout)
 {
     while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *widget = item->widget())
-            delete widget;
+        // Later, so a control whose press brought the change can finish its own event first.
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
         else if (QLayout *inner = item->layout())
             clearLayout(inner);
         delete item;

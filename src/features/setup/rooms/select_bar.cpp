@@ -83,7 +83,8 @@ void SelectBar::render()
     column->addLayout(top);
 
     const bool usable = count > 0 && !_busy;
-    auto *buttons = new WrapRow(WrapRow::Align::Start, chipGap);
+    auto *buttonsBox = new QWidget;
+    auto *buttons = new WrapRow(WrapRow::Align::Start, chipGap, buttonsBox);
     auto add = [&](const QString &key, QWidget *button) {
         button->setObjectName(key);
         button->setEnabled(usable);
@@ -97,11 +98,12 @@ void SelectBar::render()
         new SmallButton(tr2(ctx, u"Under repair"_s, u"মেরামতে দিন"_s), [this] { apply({ .underRepair = true }); }, u"build"_s));
     add(u"select-service"_s,
         new SmallButton(tr2(ctx, u"In service"_s, u"চালু করুন"_s), [this] { apply({ .underRepair = false }); }));
-    column->addLayout(buttons);
+    column->addWidget(buttonsBox);
 
     if (_picker != Picker::None) {
         // The chips stay usable while a change runs.
-        auto *chips = new WrapRow(WrapRow::Align::Start, chipGap);
+        auto *chipsBox = new QWidget;
+        auto *chips = new WrapRow(WrapRow::Align::Start, chipGap, chipsBox);
         if (_picker == Picker::Type) {
             for (const RoomType &type : inputs.data.roomTypes())
                 chips->addWidget(new PickChip(type.name, PickLook::normal, [this, id = type.id] { apply({ .roomTypeId = id }); }));
@@ -109,7 +111,7 @@ void SelectBar::render()
             for (const Floor &floor : inputs.data.floors())
                 chips->addWidget(new PickChip(floor.name, PickLook::normal, [this, id = floor.id] { apply({ .floorId = id }); }));
         }
-        column->addLayout(chips);
+        column->addWidget(chipsBox);
     }
     if (!failure.isEmpty()) {
         auto *line = new TextBlock(failure, failureLook, &TolloraColors::danger);
