@@ -43,7 +43,7 @@ constexpr int sheetPadding = 20;
 const TextLook badgeLook { .size = 24, .weight = QFont::Bold };
 const TextLook titleLook { .size = 18, .weight = QFont::Bold };
 const TextLook subLook { .size = 13 };
-const TextLook lineLook { .size = 12.5 };
+const TextLook typeLineLook { .size = 12.5 };
 const TextLook readLabel { .size = 13.5 };
 const TextLook readValue { .size = 13.5, .weight = QFont::DemiBold };
 const QString setupRight = u"setup.rooms_rates"_s;
@@ -320,7 +320,7 @@ QWidget *RoomPane::pickers(const Room &)
     lines->addLayout(pickersRow);
     arrangePickers();
     if (const std::optional<RoomType> type = _typeId ? data.typeOf(*_typeId) : std::nullopt)
-        lines->addWidget(new TextBlock(typeLine(ctx, *type), lineLook, &TolloraColors::muted));
+        lines->addWidget(new TextBlock(typeLine(ctx, *type), typeLineLook, &TolloraColors::muted));
     auto *repair = new ChoiceRow(
         { { false, tr2(ctx, u"In service"_s, u"চালু"_s), u"check"_s },
             { true, tr2(ctx, u"Under repair"_s, u"মেরামত চলছে"_s), u"build"_s } },

@@ -61,7 +61,7 @@ constexpr qreal emptyArt = 132;
 constexpr qreal optionsRadius = 12;
 constexpr auto paneFade = 250ms;
 const TextLook countLook { .size = 15, .weight = QFont::DemiBold };
-const TextLook lineLook { .size = 14 };
+const TextLook headerLook { .size = 14 };
 const TextLook repairLook { .size = 14, .weight = QFont::DemiBold };
 const TextLook floorTitle { .size = 16, .weight = QFont::DemiBold };
 const TextLook floorCount { .size = 13 };
@@ -428,9 +428,9 @@ QWidget *RoomsTab::headerLine(const Ctx &ctx)
 {
     const SetupData &d = inputs.data;
     QList<Span> spans { { L10nX::rooms(ctx, int(d.rooms().size())), countLook, &TolloraColors::ink },
-        { u" · "_s + floorsWords(ctx, d.usedFloors()), lineLook } };
+        { u" · "_s + floorsWords(ctx, d.usedFloors()), headerLook } };
     if (d.underRepair() > 0)
-        spans << Span { u" · "_s, lineLook }
+        spans << Span { u" · "_s, headerLook }
               << Span { L10nX::n(ctx, d.underRepair()) + tr2(ctx, u" under repair"_s, u"টি মেরামতে"_s), repairLook,
                      &TolloraColors::danger };
     auto *line = new SpansLine(spans);

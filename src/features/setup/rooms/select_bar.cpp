@@ -19,13 +19,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int gap = 10;
-constexpr int chipGap = 8;
+constexpr int barGap = 10;
+constexpr int barChipGap = 8;
 constexpr qreal sheetRadius = 18;
 constexpr qreal boxRadius = 14;
 constexpr qreal boxBorder = 1.5;
-const TextLook countLook { .size = 14.5, .weight = QFont::DemiBold };
-const TextLook failureLook { .size = 13, .lineHeight = 1.4 };
+const TextLook barCountLook { .size = 14.5, .weight = QFont::DemiBold };
+const TextLook barFailureLook { .size = 13, .lineHeight = 1.4 };
 
 QMargins paddingOf(bool floating) { return floating ? QMargins(18, 16, 18, 18) : QMargins(14, 12, 14, 12); }
 
@@ -35,7 +35,7 @@ SelectBar::SelectBar(ProviderContainer &container, SelectBarInputs given, QWidge
     : QWidget(parent)
     , container(container)
     , inputs(std::move(given))
-    , column(columnOf(this, gap, paddingOf(inputs.floating)))
+    , column(columnOf(this, barGap, paddingOf(inputs.floating)))
 {
     setObjectName(u"select-bar"_s);
 }
@@ -67,11 +67,11 @@ void SelectBar::render()
     clearLayout(column);
     const qsizetype count = inputs.selection.size();
     auto *top = new QHBoxLayout;
-    top->setSpacing(gap);
+    top->setSpacing(barGap);
     const QString countText = count == 0
         ? tr2(ctx, u"Tap rooms to select them"_s, u"রুমে চাপ দিয়ে বাছুন"_s)
         : L10nX::n(ctx, double(count)) + tr2(ctx, u" selected"_s, u"টি বাছা হয়েছে"_s);
-    auto *countLine = new TextBlock(countText, countLook, &TolloraColors::ink);
+    auto *countLine = new TextBlock(countText, barCountLook, &TolloraColors::ink);
     countLine->setObjectName(u"select-count"_s);
     top->addWidget(countLine, 1);
     auto *done = new SmallButton(tr2(ctx, u"Done"_s, u"হয়ে গেছে"_s), [this] {
@@ -84,7 +84,7 @@ void SelectBar::render()
 
     const bool usable = count > 0 && !_busy;
     auto *buttonsBox = new QWidget;
-    auto *buttons = new WrapRow(WrapRow::Align::Start, chipGap, buttonsBox);
+    auto *buttons = new WrapRow(WrapRow::Align::Start, barChipGap, buttonsBox);
     auto add = [&](const QString &key, QWidget *button) {
         button->setObjectName(key);
         button->setEnabled(usable);
@@ -103,7 +103,7 @@ void SelectBar::render()
     if (_picker != Picker::None) {
         // The chips stay usable while a change runs.
         auto *chipsBox = new QWidget;
-        auto *chips = new WrapRow(WrapRow::Align::Start, chipGap, chipsBox);
+        auto *chips = new WrapRow(WrapRow::Align::Start, barChipGap, chipsBox);
         if (_picker == Picker::Type) {
             for (const RoomType &type : inputs.data.roomTypes())
                 chips->addWidget(new PickChip(type.name, PickLook::normal, [this, id = type.id] { apply({ .roomTypeId = id }); }));
@@ -114,7 +114,7 @@ void SelectBar::render()
         column->addWidget(chipsBox);
     }
     if (!failure.isEmpty()) {
-        auto *line = new TextBlock(failure, failureLook, &TolloraColors::danger);
+        auto *line = new TextBlock(failure, barFailureLook, &TolloraColors::danger);
         line->setObjectName(u"select-error"_s);
         column->addWidget(line);
     }
