@@ -144,7 +144,6 @@ private Q_SLOTS:
 
     void theSelectionBarChangesTheTypeOfThreeRoomsInOneRequest()
     {
-        QSKIP("crashes while the pane or the selection bar is rebuilt; being fixed");
         SetupDesk desk(twoFloors());
         desk.service().on("POST", u"/api/v1/hotels/:id/rooms/change"_s, [&desk](const FakeRequest &) {
             return FakeAnswer::json(desk.doc);
@@ -173,7 +172,6 @@ private Q_SLOTS:
 
     void aNumberAlreadyUsedShowsTheServicesWordsInThePaneAndTheNumberStays()
     {
-        QSKIP("crashes while the pane or the selection bar is rebuilt; being fixed");
         SetupDesk desk(twoFloors());
         desk.service().on("PATCH", u"/api/v1/hotels/:id/rooms/:room"_s, FakeAnswer::problem(409, u"Conflict"_s,
             u"Room 999 is already there"_s, u"number_used"_s));
@@ -200,7 +198,6 @@ private Q_SLOTS:
     }
     void pictures()
     {
-        QSKIP("crashes while the pane or the selection bar is rebuilt; being fixed");
         const ShotSetup setup = shotRow();
         for (const int perFloor : { 10, 100 }) {
             SetupSample sample { { ground, first, { u"f2"_s, u"Second floor"_s } }, {}, { u"t1"_s, u"t2"_s, u"t3"_s }, { u"102"_s } };
@@ -216,9 +213,13 @@ private Q_SLOTS:
             shot.height = perFloor == 100 ? (setup.width < 600 ? 9000 : 4200) : (setup.width < 600 ? 2000 : 1100);
             showWithContext(desk.page.get(), shot);
             QTRY_COMPARE(desk.page->bodyKey(), u"0"_s);
-            desk.page->roomsTab()->tileOf(perFloor == 100 ? u"r-f0-101"_s : u"r-101"_s)->tap();
-            settle();
-            QTest::qWait(50);
+            const QString first = perFloor == 100 ? u"r-f0-101"_s : u"r-101"_s;
+            QTRY_VERIFY(desk.page->roomsTab() && desk.page->roomsTab()->tileOf(first));
+            // On desktops the side pane shows the room; narrower, a tap would open a sheet.
+            if (setup.width >= 1024) {
+                desk.page->roomsTab()->tileOf(first)->tap();
+                QTRY_VERIFY(desk.find<RoomPane>(u"room-pane"_s));
+            }
             settle();
             QVERIFY(!saveShot(picture(desk.page.get()), shotName(u"setup-rooms-%1"_s.arg(perFloor * 3), shot)).isEmpty());
         }

@@ -426,7 +426,8 @@ QCoro::Task<> RoomPane::save()
     redraw.ask();
     QString failed;
     try {
-        co_await runSetupChange(container, [roomId = id, change](SetupApi &api) { return api.updateRoom(roomId, change); });
+        auto saving = runSetupChange(container, [roomId = id, change](SetupApi &api) { return api.updateRoom(roomId, change); });
+        co_await saving;
     } catch (const std::exception &error) {
         failed = alive ? errorText(Ctx::of(this), error) : QString();
     }
@@ -458,7 +459,8 @@ QCoro::Task<> RoomPane::remove()
     redraw.ask();
     QString failed;
     try {
-        co_await runSetupChange(container, [roomId = id](SetupApi &api) { return api.removeRoom(roomId); });
+        auto removing = runSetupChange(container, [roomId = id](SetupApi &api) { return api.removeRoom(roomId); });
+        co_await removing;
     } catch (const std::exception &error) {
         failed = alive ? errorText(Ctx::of(this), error) : QString();
     }

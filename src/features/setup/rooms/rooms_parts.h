@@ -57,5 +57,6 @@ private:
     QList<Span> spans;
 };
 
-// Runs one setup change through the setup state. Throws what the change throws.
+// Runs one setup change through the setup state. Throws what the change throws. Await it as a
+// named task: g++ 12 destroys an argument made inside a co_await expression twice.
 QCoro::Task<SetupData> runSetupChange(ProviderContainer &container, SetupController::Operation operation);

@@ -711,7 +711,8 @@ QCoro::Task<bool> RoomsTab::run(SetupController::Operation operation, QString su
     redraw.ask();
     QString failed;
     try {
-        co_await runSetupChange(container, std::move(operation));
+        auto changing = runSetupChange(container, std::move(operation));
+        co_await changing;
     } catch (const std::exception &error) {
         failed = alive ? errorText(Ctx::of(this), error) : QString();
     }

@@ -163,7 +163,8 @@ QCoro::Task<> SelectBar::apply(RoomChange change)
     redraw.ask();
     QString failed;
     try {
-        co_await runSetupChange(container, [ids, change](SetupApi &api) { return api.changeRooms(ids, change); });
+        auto changing = runSetupChange(container, [ids, change](SetupApi &api) { return api.changeRooms(ids, change); });
+        co_await changing;
     } catch (const std::exception &error) {
         failed = alive ? errorText(Ctx::of(this), error) : QString();
     }
