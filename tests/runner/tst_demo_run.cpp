@@ -197,7 +197,9 @@ private Q_SLOTS:
         const QStringList sampleHotels { u"hotel-ashoka-bolpur"_s, u"hotel-sagarika-digha"_s };
         QTest::newRow("owner") << u"ananya.sen@sagarika.in"_s << u"/hotels"_s << sampleHotels << false;
         QTest::newRow("no-hotel") << u"mitali.ghosh@example.com"_s << u"/not-added"_s << QStringList() << false;
-        QTest::newRow("platform-admin") << u"platform.owner@tollora.example"_s << u"/hotels"_s << sampleHotels << true;
+        QTest::newRow("platform-admin") << u"platform.owner@tollora.example"_s << u"/hotels"_s
+                                        << sampleHotels + QStringList { u"hotel-mandarmani-grand"_s, u"hotel-kopai-cottages"_s }
+                                        << true;
     }
 
     void testSignInLeadsToTheUsersFirstScreen()

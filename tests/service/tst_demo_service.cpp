@@ -18,6 +18,8 @@ namespace {
 
 const QString lodgeId = u"sagarika-digha"_qs;
 const QString townHotelId = u"ashoka-bolpur"_qs;
+const QString bigHotelId = u"mandarmani-grand"_qs;
+const QString noRoomsHotelId = u"kopai-cottages"_qs;
 const QString ownerEmail = demoOwnerEmail;
 const QString noHotelEmail = u"mitali.ghosh@example.com"_qs;
 const QString adminEmail = u"platform.owner@tollora.example"_qs;
@@ -265,7 +267,8 @@ private Q_SLOTS:
         QTest::newRow("owner, address in capitals, another name")
             << u"Ananya.Sen@SAGARIKA.in"_qs << u"Someone Else"_qs << u"Ananya Sen"_qs << false << sample;
         QTest::newRow("in no hotel") << noHotelEmail << QString() << u"Mitali Ghosh"_qs << false << QStringList();
-        QTest::newRow("administrator") << adminEmail << u"Platform Owner"_qs << u"Platform Owner"_qs << true << sample;
+        QTest::newRow("administrator") << adminEmail << u"Platform Owner"_qs << u"Platform Owner"_qs << true
+                                       << QStringList { lodgeId, townHotelId, bigHotelId, noRoomsHotelId };
         QTest::newRow("new address, named")
             << u"kabir.roy@x.in"_qs << u"Kabir R."_qs << u"Kabir R."_qs << false << QStringList();
         QTest::newRow("new address, blank name")
@@ -445,7 +448,7 @@ private Q_SLOTS:
         QVERIFY(created);
         const QString id = created->toObject().value(u"id"_qs).toString();
         QVERIFY(admin.reloaded());
-        QCOMPARE(admin.me()->hotels().size(), 3);
+        QCOMPARE(admin.me()->hotels().size(), 5);
         QCOMPARE(admin.me()->hotels().last().id(), id);
         QCOMPARE(admin.hotel(id)->name(), u"Kopai Riverside"_qs);
         QCOMPARE(admin.hotel(id)->roleKind().value_or(QString()), u"Admin"_qs);

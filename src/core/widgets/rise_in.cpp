@@ -29,10 +29,12 @@ bool RiseIn::event(QEvent *event)
 {
     if (event->type() == CtxChangeEvent::type() && Ctx::of(this).reduceMotion)
         land();
+    // Read before handling: a deferred delete ends this object inside QWidget::event.
+    const bool placed = event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest ||
+                        event->type() == QEvent::Polish;
     const bool handled = QWidget::event(event);
     // The layout has just placed the block (it does so before this runs): keep it out of sight.
-    if (pictured && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest ||
-                     event->type() == QEvent::Polish))
+    if (placed && pictured)
         keepOutOfSight();
     return handled;
 }

@@ -4,6 +4,7 @@ target_sources(tollora_features PRIVATE
   ${setup_rooms_dir}/add_rooms_form.cpp ${setup_rooms_dir}/add_rooms_form.h
   ${setup_rooms_dir}/add_rooms_panel.cpp ${setup_rooms_dir}/add_rooms_panel.h
   ${setup_rooms_dir}/add_rooms_plan.cpp ${setup_rooms_dir}/add_rooms_plan.h
+  ${setup_rooms_dir}/growing_box.cpp ${setup_rooms_dir}/growing_box.h
   ${setup_rooms_dir}/room_pane.cpp ${setup_rooms_dir}/room_pane.h
   ${setup_rooms_dir}/rooms_parts.cpp ${setup_rooms_dir}/rooms_parts.h
   ${setup_rooms_dir}/rooms_tab.cpp ${setup_rooms_dir}/rooms_tab.h

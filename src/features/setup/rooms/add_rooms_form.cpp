@@ -1,5 +1,7 @@
 #include "add_rooms_form.h"
 
+#include "core/motion/animation.h"
+
 #include "core/format/l10n_x.h"
 #include "core/format/number_format.h"
 #include "core/state/provider_container.h"
@@ -37,23 +39,45 @@ const TextLook noteLook { .size = 12.5 };
 const TextLook errorLook { .size = 13, .weight = QFont::Medium, .lineHeight = 1.4 };
 
 // One number of the preview: on the fill when it will be added, struck through on no fill when
-// it is already there.
+// it is already there. A new number pops in: after its turn in the row it grows from 0.6 of its
+// size with a slight overshoot while it fades in.
 class NumberChip final : public QWidget {
 public:
-    NumberChip(QString number, bool struck)
+    NumberChip(QString number, bool struck, std::optional<int> popTurn = std::nullopt)
         : number(std::move(number))
         , struck(struck)
+        , popTurn(popTurn)
+        , pop(this, popTurn ? 0 : 1)
     {
         setAccessibleName(this->number);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        pop.onFrame([this] { update(); });
     }
     QSize sizeHint() const override { return { int(std::ceil(chipLook.width(number))) + 20, 28 }; }
 
 protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QWidget::showEvent(event);
+        if (!popTurn || popped)
+            return;
+        popped = true;
+        const std::chrono::milliseconds wait = popStep * *popTurn;
+        popWait = double(wait.count()) / double((wait + popTime).count());
+        pop.start(0, 1, wait + popTime, Easing::linear, Ctx::of(this).reduceMotion ? Motion::Instant : Motion::Animated);
+    }
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
+        const double t = popWait >= 1 ? 1 : std::clamp((pop.value() - popWait) / (1 - popWait), 0.0, 1.0);
+        if (t < 1) {
+            const qreal scale = popFrom + (1 - popFrom) * Easing::overshoot(t);
+            painter.setOpacity(t);
+            painter.translate(QRectF(rect()).center());
+            painter.scale(scale, scale);
+            painter.translate(-QRectF(rect()).center());
+        }
         const TolloraColors &c = Ctx::of(this).colors;
         const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         painter.setPen(QPen(c.line, 1));
@@ -67,8 +91,17 @@ protected:
     }
 
 private:
+    static constexpr std::chrono::milliseconds popStep { 16 };
+    static constexpr std::chrono::milliseconds popTime { 280 };
+    static constexpr qreal popFrom = 0.6;
+
     QString number;
     bool struck;
+    std::optional<int> popTurn;
+    bool popped = false;
+    // The share of the run spent waiting for this chip's turn.
+    double popWait = 0;
+    ValueAnimation pop;
 };
 
 // The tinted box of the preview.
@@ -341,8 +374,17 @@ QWidget *AddRoomsForm::previewBox(const Ctx &ctx, const RoomsPreview &now)
     head->addWidget(new TextBlock(L10nX::rooms(ctx, int(now.toAdd.size())), headLook, &TolloraColors::muted));
     column->addLayout(head);
     auto *chips = new WrapRow(WrapRow::Align::Start, 6);
-    for (qsizetype i = 0; i < std::min(chipsShown, now.toAdd.size()); ++i)
-        chips->addWidget(new NumberChip(now.toAdd[i], false));
+    // Switching between many at once and one room pops every chip in again.
+    if (poppedMany != many)
+        poppedNumbers.clear();
+    poppedMany = many;
+    QSet<QString> shown;
+    for (qsizetype i = 0; i < std::min(chipsShown, now.toAdd.size()); ++i) {
+        const QString &number = now.toAdd[i];
+        shown.insert(number);
+        chips->addWidget(new NumberChip(number, false, poppedNumbers.contains(number) ? std::nullopt : std::optional(int(i))));
+    }
+    poppedNumbers = shown;
     if (now.toAdd.size() > chipsShown) {
         const QString rest = L10nX::n(ctx, double(now.toAdd.size() - chipsShown));
         auto *more = new NumberChip(tr2(ctx, u"+"_s + rest + u" more"_s, u"আরও "_s + rest + u"টি"_s), false);

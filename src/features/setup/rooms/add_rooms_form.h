@@ -9,6 +9,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <QSet>
 #include <QWidget>
 
 class BusyCreateButton;
@@ -57,6 +58,9 @@ private:
     QStringList suggestions;
     bool many = true;
     bool tried = false;
+    // The numbers whose chips have popped in, and in which mode: only new ones pop in again.
+    QSet<QString> poppedNumbers;
+    bool poppedMany = true;
     bool busy = false;
 
     SetupInput *from;

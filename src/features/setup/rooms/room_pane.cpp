@@ -22,6 +22,7 @@
 #include "features/setup/setup_widgets/setup_input.h"
 #include "features/setup/setup_widgets/show_setup_panel.h"
 #include "features/setup/setup_widgets/small_controls.h"
+#include "growing_box.h"
 #include "rooms_parts.h"
 
 #include <QHBoxLayout>
@@ -40,6 +41,7 @@ constexpr int pickerGap = 12;
 constexpr int stackedGap = 14;
 constexpr int formGap = 14;
 constexpr int sheetPadding = 20;
+constexpr auto removeGrowth = std::chrono::milliseconds(260);
 const TextLook badgeLook { .size = 24, .weight = QFont::Bold };
 const TextLook titleLook { .size = 18, .weight = QFont::Bold };
 const TextLook subLook { .size = 13 };
@@ -145,7 +147,7 @@ RoomPane::RoomPane(ProviderContainer &container, QString roomId, bool inSheet, Q
     , pickersHolder(new QVBoxLayout)
     , failure(new DangerBox({}))
     , saveHolder(new QVBoxLayout)
-    , removeHolder(new QVBoxLayout)
+    , removeBox(new GrowingBox(removeGrowth))
 {
     setObjectName(u"room-pane"_s);
     failure->setObjectName(u"room-pane-error"_s);
@@ -153,12 +155,11 @@ RoomPane::RoomPane(ProviderContainer &container, QString roomId, bool inSheet, Q
     auto *formColumn = columnOf(form, formGap);
     formColumn->addWidget(numberBox);
     pickersHolder->setContentsMargins(0, 0, 0, 0);
-    removeHolder->setContentsMargins(0, 0, 0, 0);
     saveHolder->setContentsMargins(0, 0, 0, 0);
     formColumn->addLayout(pickersHolder);
     formColumn->addWidget(failure);
     formColumn->addLayout(saveHolder);
-    formColumn->addLayout(removeHolder);
+    formColumn->addWidget(removeBox);
     container.watch(setupProvider, this, [this](const AsyncValue<SetupData> &value) {
         setup = value;
         reset();
@@ -246,8 +247,10 @@ void RoomPane::render()
     pickersRow = nullptr;
     clearLayout(pickersHolder);
     pickersHolder->addWidget(pickers(*room));
-    clearLayout(removeHolder);
-    removeHolder->addWidget(removeArea(*room));
+    // The remove area grows into its confirmation and shrinks back.
+    const bool toggled = removeBox->content() && shownConfirm != _confirmRemove;
+    shownConfirm = _confirmRemove;
+    removeBox->setContent(removeArea(*room), toggled ? Motion::Animated : Motion::Instant);
     clearLayout(saveHolder);
     auto *saveButton = new BusyCreateButton(tr2(ctx, u"Save"_s, u"সেভ করুন"_s),
         isDirty() ? std::function<void()>([this] { save(); }) : std::function<void()>(),

@@ -15,6 +15,7 @@
 
 class DangerBox;
 class FieldBox;
+class GrowingBox;
 class ProviderContainer;
 class QBoxLayout;
 class QVBoxLayout;
@@ -69,7 +70,9 @@ private:
     QBoxLayout *pickersRow = nullptr;
     DangerBox *failure;
     QVBoxLayout *saveHolder;
-    QVBoxLayout *removeHolder;
+    GrowingBox *removeBox;
+    // The remove area's state as last shown: a change grows or shrinks it.
+    bool shownConfirm = false;
     OncePerTurn redraw { this, [this] { render(); } };
 };
 

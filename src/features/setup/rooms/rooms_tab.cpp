@@ -14,6 +14,7 @@
 #include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/controls/top_icon_button.h"
 #include "core/widgets/keyed_fade.h"
+#include "core/widgets/pane_layout.h"
 #include "core/widgets/rise_in.h"
 #include "core/widgets/rooms/auto_grid.h"
 #include "core/widgets/rooms/room_tile.h"
@@ -86,7 +87,10 @@ public:
         setObjectName(u"setup-clean"_s);
         if (enabled)
             setTap([this, onChanged] { onChanged(!this->value); });
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        // As tall as its words need at the width it gets.
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
     }
 
     bool isOn() const { return value; }
@@ -284,11 +288,13 @@ RoomsTab::RoomsTab(ProviderContainer &container, RoomsTabInputs given, QWidget *
     floorsSide->addWidget(selectSpace);
     floorsSide->addStretch(1);
     selectSpace->setFixedHeight(selectRoom);
-    auto *paneSide = new QVBoxLayout;
+    // A widget, so that hiding it off desktops gives its share of the width to the floors.
+    paneColumn = new QWidget;
+    auto *paneSide = columnOf(paneColumn);
     paneSide->addWidget(new RiseIn(paneCard, 1));
     paneSide->addStretch(1);
     columns->addLayout(floorsSide, floorsShare);
-    columns->addLayout(paneSide, paneShare);
+    columns->addWidget(paneColumn, paneShare);
     column->addWidget(emptyHolder);
     column->addWidget(normal);
 }
@@ -349,7 +355,7 @@ void RoomsTab::render()
     }
     renderFloors(ctx);
     const bool desktop = ScreenSizeX::isDesktop(ctx);
-    paneCard->parentWidget()->setVisible(desktop);
+    paneColumn->setVisible(desktop);
     selectSpace->setVisible(!desktop && selecting());
     refreshInPlace();
 }
@@ -451,22 +457,18 @@ QWidget *RoomsTab::typeChips(const Ctx &ctx)
             },
             L10nX::n(ctx, double(count)));
         c->setObjectName(u"type-chip-"_s + typeId.value_or(u"all"_s));
+        // Each chip keeps its width; the row scrolls instead.
+        c->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         chipsRow->addWidget(c);
     };
     chip(tr2(ctx, u"All"_s, u"সব"_s), d.rooms().size(), std::nullopt);
     for (const RoomType &type : d.roomTypes())
         chip(type.name, d.ofType(type.id).size(), type.id);
     chipsRow->addStretch(1);
-    auto *scroll = new QScrollArea;
+    QScrollArea *scroll = clearScroll();
     scroll->setObjectName(u"type-chips"_s);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setAttribute(Qt::WA_TranslucentBackground);
-    scroll->viewport()->setAutoFillBackground(false);
-    row->setAutoFillBackground(false);
-    scroll->setWidget(row);
+    holdIn(scroll, row);
     scroll->setFixedHeight(row->sizeHint().height());
     return scroll;
 }

@@ -104,6 +104,7 @@ private:
     TolloraCard *floorsCard;
     QVBoxLayout *floorsColumn;
     TolloraCard *paneCard;
+    QWidget *paneColumn = nullptr;
     KeyedFade *pane;
     QWidget *selectSpace;
     QPointer<SelectBar> bar;

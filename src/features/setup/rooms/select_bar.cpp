@@ -5,6 +5,9 @@
 #include "core/format/labels.h"
 #include "core/theme/ctx_root.h"
 #include "core/widgets/controls/text_block.h"
+#include "core/paint/box_shadow.h"
+#include "core/widgets/controls/paint_beyond.h"
+#include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/toast.h"
 #include "core/widgets/wrap_row.h"
 #include "features/setup/setup_widgets/small_controls.h"
@@ -38,6 +41,19 @@ SelectBar::SelectBar(ProviderContainer &container, SelectBarInputs given, QWidge
     , column(columnOf(this, barGap, paddingOf(inputs.floating)))
 {
     setObjectName(u"select-bar"_s);
+    if (inputs.floating)
+        raiseAboveThePage();
+}
+
+// The floating sheet stands above the page: the cards' shadow, cast upwards from the bottom edge.
+void SelectBar::raiseAboveThePage()
+{
+    shadow = new PaintBeyond(this, {}, [this](QPainter &painter, const QRectF &box) {
+        for (Paint::BoxShadow each : Ctx::of(this).colors.cardShadow) {
+            each.offset.setY(-each.offset.y());
+            Paint::paintBoxShadow(painter, box.adjusted(0, 0, 0, sheetRadius), sheetRadius, each);
+        }
+    });
 }
 
 void SelectBar::setInputs(SelectBarInputs given)
@@ -49,6 +65,10 @@ void SelectBar::setInputs(SelectBarInputs given)
 
 bool SelectBar::event(QEvent *event)
 {
+    if (shadow && (event->type() == QEvent::Polish || event->type() == CtxChangeEvent::type())) {
+        const QMargins below = TolloraCard::shadowReach(Ctx::of(this).colors);
+        shadow->setReach({ below.left(), below.bottom(), below.right(), 0 });
+    }
     if (event->type() == QEvent::Polish || (event->type() == CtxChangeEvent::type()
             && (static_cast<CtxChangeEvent *>(event)->what() & CtxChange::Language)))
         redraw.ask();

@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class PaintBeyond;
 class ProviderContainer;
 class QVBoxLayout;
 
@@ -44,6 +45,7 @@ protected:
 
 private:
     void render();
+    void raiseAboveThePage();
     void toggle(Picker which);
     QCoro::Task<> apply(RoomChange change);
     // The toast after a change of `changed` rooms; empty when it changes none.
@@ -55,5 +57,6 @@ private:
     bool _busy = false;
     QString failure;
     QVBoxLayout *column;
+    PaintBeyond *shadow = nullptr;
     OncePerTurn redraw { this, [this] { render(); } };
 };
