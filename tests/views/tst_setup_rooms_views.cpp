@@ -222,6 +222,16 @@ private Q_SLOTS:
             }
             settle();
             QVERIFY(!saveShot(picture(desk.page.get()), shotName(u"setup-rooms-%1"_s.arg(perFloor * 3), shot)).isEmpty());
+            if (perFloor == 10) {
+                // Select mode, with the bar floating at the bottom off desktops.
+                desk.tap(u"rooms-select"_s);
+                QTRY_VERIFY(desk.page->selection());
+                for (const QString &id : { u"r-101"_s, u"r-102"_s })
+                    desk.page->roomsTab()->tileOf(id)->tap();
+                desk.tap(u"select-type"_s);
+                settle();
+                QVERIFY(!saveShot(picture(desk.page.get()), shotName(u"setup-rooms-select"_s, shot)).isEmpty());
+            }
         }
     }
 };

@@ -266,14 +266,31 @@ void HotelSetupPage::renderBar(const Ctx &ctx)
     SelectBarInputs inputs { *document(), *selected, [this] { _toggleSelect(); }, [this] { clearSelection(); }, true };
     if (!floatingBar) {
         floatingBar = new SelectBar(container, inputs, this);
+        // The bar fills itself in later; it is placed again whenever it asks for another size.
+        floatingBar->installEventFilter(this);
         floatingBar->show();
     } else {
         floatingBar->setInputs(inputs);
     }
-    const int height = floatingBar->heightForWidth(width()) > 0 ? floatingBar->heightForWidth(width())
-                                                                : floatingBar->sizeHint().height();
+    placeFloatingBar();
+}
+
+// Along the bottom edge, full width, as tall as the bar needs at that width.
+void HotelSetupPage::placeFloatingBar()
+{
+    if (!floatingBar)
+        return;
+    const int forWidth = floatingBar->heightForWidth(width());
+    const int height = forWidth > 0 ? forWidth : floatingBar->sizeHint().height();
     floatingBar->setGeometry(0, this->height() - height, width(), height);
     floatingBar->raise();
+}
+
+bool HotelSetupPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == floatingBar && event->type() == QEvent::LayoutRequest)
+        placeFloatingBar();
+    return QWidget::eventFilter(watched, event);
 }
 
 void HotelSetupPage::_setTab(int index)

@@ -50,6 +50,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The document of the open hotel, none while it is not there.
@@ -62,6 +63,7 @@ private:
     void renderTabs(const Ctx &ctx);
     void renderBody(const Ctx &ctx);
     void renderBar(const Ctx &ctx);
+    void placeFloatingBar();
     QWidget *bodyFor(const Ctx &ctx, const QString &key);
     QWidget *tabStandIn(const Ctx &ctx, const QString &name);
 

@@ -224,6 +224,34 @@ protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Ctx::of(this).colors.line); }
 };
 
+// Keeps the scroll view of the type chips as tall as its row, which grows once the chips are
+// placed on a phone.
+class ChipsScrollHeight final : public QObject {
+public:
+    ChipsScrollHeight(QScrollArea *scroll, QWidget *row)
+        : QObject(scroll)
+        , scroll(scroll)
+        , row(row)
+    {
+        row->installEventFilter(this);
+        follow();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
+            follow();
+        return false;
+    }
+
+private:
+    void follow() { scroll->setFixedHeight(row->sizeHint().height()); }
+
+    QScrollArea *scroll;
+    QWidget *row;
+};
+
 QWidget *paneEmpty(const Ctx &ctx)
 {
     auto *box = new QWidget;
@@ -449,6 +477,8 @@ QWidget *RoomsTab::typeChips(const Ctx &ctx)
     const SetupData &d = inputs.data;
     auto *row = new QWidget;
     auto *chipsRow = rowOf(row, 8, { 0, 0, 0, 4 });
+    // Never narrower than its chips: the scroll view moves it instead.
+    chipsRow->setSizeConstraint(QLayout::SetMinimumSize);
     auto chip = [&](const QString &label, qsizetype count, const std::optional<QString> &typeId) {
         auto *c = new PickChip(label, inputs.typeFilter == typeId ? PickLook::on : PickLook::normal,
             [this, typeId] {
@@ -457,8 +487,9 @@ QWidget *RoomsTab::typeChips(const Ctx &ctx)
             },
             L10nX::n(ctx, double(count)));
         c->setObjectName(u"type-chip-"_s + typeId.value_or(u"all"_s));
-        // Each chip keeps its width; the row scrolls instead.
+        // Each chip keeps the width of its words; the row scrolls instead.
         c->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        c->setMinimumWidth(0);
         chipsRow->addWidget(c);
     };
     chip(tr2(ctx, u"All"_s, u"সব"_s), d.rooms().size(), std::nullopt);
@@ -469,7 +500,7 @@ QWidget *RoomsTab::typeChips(const Ctx &ctx)
     scroll->setObjectName(u"type-chips"_s);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     holdIn(scroll, row);
-    scroll->setFixedHeight(row->sizeHint().height());
+    new ChipsScrollHeight(scroll, row);
     return scroll;
 }
 
