@@ -203,13 +203,7 @@ void HotelSetupPage::renderBody(const Ctx &ctx)
         noticeHolder->addWidget(new RiseIn(viewOnlyNotice(ctx), 2));
     const QString key = bodyKey();
     if (key == body->key() && rooms && key == u"0"_s) {
-        const SetupData &doc = *document();
-        rooms->setInputs({ doc, canEdit(), filter, [this](std::optional<QString> id) {
-                              filter = std::move(id);
-                              redraw.ask();
-                          },
-            selected, [this] { _toggleSelect(); }, [this] { clearSelection(); }, open,
-            [this](const QString &id, bool wide) { _tapRoom(id, wide); }, [this] { _addRooms(); }, [this] { _newType(); } });
+        rooms->setInputs(roomsTabInputs());
         return;
     }
     if (key == body->key())
@@ -231,21 +225,25 @@ QWidget *HotelSetupPage::bodyFor(const Ctx &ctx, const QString &key)
                                                   [this] { _setTab(Details); } });
     if (key == u"0"_s) {
         rooms = new RoomsTab(container, {});
-        auto *holder = rooms.data();
-        const SetupData &doc = *document();
-        rooms->setInputs({ doc, canEdit(), filter, [this](std::optional<QString> id) {
-                              filter = std::move(id);
-                              redraw.ask();
-                          },
-            selected, [this] { _toggleSelect(); }, [this] { clearSelection(); }, open,
-            [this](const QString &id, bool wide) { _tapRoom(id, wide); }, [this] { _addRooms(); }, [this] { _newType(); } });
-        return holder;
+        rooms->setInputs(roomsTabInputs());
+        return rooms.data();
     }
     if (key == u"1"_s)
         return tabStandIn(ctx, u"TypesTab"_s);
     if (key == u"2"_s)
         return tabStandIn(ctx, u"DetailsTab"_s);
     return tabStandIn(ctx, u"BillSettingsTab"_s);
+}
+
+RoomsTabInputs HotelSetupPage::roomsTabInputs()
+{
+    return { *document(), canEdit(), filter,
+        [this](std::optional<QString> id) {
+            filter = std::move(id);
+            redraw.ask();
+        },
+        selected, [this] { _toggleSelect(); }, [this] { clearSelection(); }, open,
+        [this](const QString &id, bool wide) { _tapRoom(id, wide); }, [this] { _addRooms(); }, [this] { _newType(); } };
 }
 
 // The tabs still to come show their names in a card.

@@ -65,6 +65,7 @@ private:
     void renderBar(const Ctx &ctx);
     void placeFloatingBar();
     QWidget *bodyFor(const Ctx &ctx, const QString &key);
+    RoomsTabInputs roomsTabInputs();
     QWidget *tabStandIn(const Ctx &ctx, const QString &name);
 
     void _setTab(int index);

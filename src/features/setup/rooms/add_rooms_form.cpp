@@ -104,20 +104,6 @@ private:
     ValueAnimation pop;
 };
 
-// The tinted box of the preview.
-class PreviewBox final : public QWidget {
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const TolloraColors &c = Ctx::of(this).colors;
-        painter.setPen(QPen(c.line, 1));
-        painter.setBrush(c.fill);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), previewRadius, previewRadius);
-    }
-};
-
 TextBlock *errorLine(const QString &text, const QString &key)
 {
     auto *line = new TextBlock(text, errorLook, &TolloraColors::danger);
@@ -362,7 +348,7 @@ QWidget *AddRoomsForm::modeRow(const Ctx &ctx)
 
 QWidget *AddRoomsForm::previewBox(const Ctx &ctx, const RoomsPreview &now)
 {
-    auto *box = new PreviewBox;
+    auto *box = new TintedBox(previewRadius);
     box->setObjectName(u"add-preview"_s);
     auto *column = columnOf(box, 10, { 14, 12, 14, 12 });
     if (now.error) {

@@ -423,26 +423,11 @@ QCoro::Task<> RoomPane::save()
         change.roomTypeId = _typeId;
     if (_repair && *_repair != room->underRepair)
         change.underRepair = _repair;
-    const Alive alive(this);
-    _busy = true;
-    showFailure({});
-    redraw.ask();
-    QString failed;
-    try {
-        auto saving = runSetupChange(container, [roomId = id, change](SetupApi &api) { return api.updateRoom(roomId, change); });
-        co_await saving;
-    } catch (const std::exception &error) {
-        failed = alive ? errorText(Ctx::of(this), error) : QString();
-    }
-    if (!alive)
+    auto saving = run([roomId = id, change](SetupApi &api) { return api.updateRoom(roomId, change); });
+    const std::optional<bool> saved = co_await saving;
+    // On a failure what the user typed stays; the service's words stand in the pane.
+    if (!saved || !*saved)
         co_return;
-    _busy = false;
-    redraw.ask();
-    if (!failed.isEmpty()) {
-        // What the user typed stays; the service's words stand in the pane.
-        showFailure(failed);
-        co_return;
-    }
     _number->setText(number);
     Toast::show(this, tr2(ctx, u"Saved room "_s + number, u"রুম "_s + number + u" সেভ হয়েছে"_s));
     if (inSheet)
@@ -456,29 +441,30 @@ QCoro::Task<> RoomPane::remove()
     const std::optional<Room> room = setup.value().room(id);
     if (!room)
         co_return;
-    const Alive alive(this);
-    _busy = true;
-    showFailure({});
-    redraw.ask();
-    QString failed;
-    try {
-        auto removing = runSetupChange(container, [roomId = id](SetupApi &api) { return api.removeRoom(roomId); });
-        co_await removing;
-    } catch (const std::exception &error) {
-        failed = alive ? errorText(Ctx::of(this), error) : QString();
-    }
-    if (!alive)
+    auto removing = run([roomId = id](SetupApi &api) { return api.removeRoom(roomId); });
+    const std::optional<bool> removed = co_await removing;
+    if (!removed || !*removed)
         co_return;
-    _busy = false;
-    redraw.ask();
-    if (!failed.isEmpty()) {
-        showFailure(failed);
-        co_return;
-    }
     const Ctx &ctx = Ctx::of(this);
     Toast::show(this, tr2(ctx, u"Removed room "_s + room->number, u"রুম "_s + room->number + u" সরানো হয়েছে"_s));
     if (inSheet)
         Overlay::close(this);
+}
+
+// True when the change went through; none when the pane is gone by its answer.
+QCoro::Task<std::optional<bool>> RoomPane::run(SetupController::Operation operation)
+{
+    _busy = true;
+    showFailure({});
+    redraw.ask();
+    auto changing = runSetupChange(this, container, std::move(operation));
+    const std::optional<QString> failed = co_await changing;
+    if (!failed)
+        co_return std::nullopt;
+    _busy = false;
+    redraw.ask();
+    showFailure(*failed);
+    co_return failed->isEmpty();
 }
 
 QCoro::Task<> openRoomSheet(ProviderContainer &container, QWidget *context, QString roomId)

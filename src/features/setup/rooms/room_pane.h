@@ -8,6 +8,7 @@
 #include "core/auth/auth_state.h"
 #include "core/state/async_value.h"
 #include "features/setup/setup_data/setup_data.h"
+#include "features/setup/setup_data/setup_state.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -46,6 +47,7 @@ private:
     void showFailure(const QString &failure);
     QCoro::Task<> save();
     QCoro::Task<> remove();
+    QCoro::Task<std::optional<bool>> run(SetupController::Operation operation);
     void arrangePickers();
 
     ProviderContainer &container;

@@ -1,6 +1,8 @@
 #include "rooms_parts.h"
 
+#include "core/async/alive.h"
 #include "core/format/l10n_x.h"
+#include "core/format/labels.h"
 #include "core/state/provider_container.h"
 
 #include <QHBoxLayout>
@@ -73,6 +75,22 @@ void clearLayout(QLayout *layout)
     }
 }
 
+TintedBox::TintedBox(qreal radius, QWidget *parent)
+    : QWidget(parent)
+    , radius(radius)
+{
+}
+
+void TintedBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const TolloraColors &c = Ctx::of(this).colors;
+    painter.setPen(QPen(c.line, 1));
+    painter.setBrush(c.fill);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+}
+
 SpansLine::SpansLine(QList<Span> spans, QWidget *parent)
     : QWidget(parent)
     , spans(std::move(spans))
@@ -120,8 +138,19 @@ void SpansLine::paintEvent(QPaintEvent *)
     }
 }
 
-QCoro::Task<SetupData> runSetupChange(ProviderContainer &container, SetupController::Operation operation)
+QCoro::Task<std::optional<QString>> runSetupChange(QWidget *view, ProviderContainer &container,
+                                                   SetupController::Operation operation)
 {
-    auto running = container.notifier(setupProvider).change(std::move(operation));
-    co_return co_await running;
+    const Alive alive(view);
+    QString failed;
+    try {
+        // A named task: g++ 12 destroys an argument made inside a co_await expression twice.
+        auto running = container.notifier(setupProvider).change(std::move(operation));
+        co_await running;
+    } catch (const std::exception &error) {
+        failed = alive ? errorText(Ctx::of(view), error) : QString();
+    }
+    if (!alive)
+        co_return std::nullopt;
+    co_return failed;
 }

@@ -35,6 +35,18 @@ QHBoxLayout *rowOf(QWidget *owner, int gap = 0, const QMargins &margins = {});
 // Deletes every item of `layout` and the widgets they hold.
 void clearLayout(QLayout *layout);
 
+// A box on the tinted fill with a thin border and rounded corners.
+class TintedBox final : public QWidget {
+public:
+    explicit TintedBox(qreal radius, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    qreal radius;
+};
+
 // One line of spans, each in its own look and colour of the set, read when it paints.
 struct Span {
     QString text;
@@ -57,6 +69,7 @@ private:
     QList<Span> spans;
 };
 
-// Runs one setup change through the setup state. Throws what the change throws. Await it as a
-// named task: g++ 12 destroys an argument made inside a co_await expression twice.
-QCoro::Task<SetupData> runSetupChange(ProviderContainer &container, SetupController::Operation operation);
+// Runs one setup change for `view` through the setup state: none when the view is gone by the
+// answer, else the failure's words for the user, empty when the change went through.
+QCoro::Task<std::optional<QString>> runSetupChange(QWidget *view, ProviderContainer &container,
+                                                   SetupController::Operation operation);

@@ -202,20 +202,6 @@ private:
     QString label;
 };
 
-// The tinted box of a floor's options.
-class OptionsBox final : public QWidget {
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const TolloraColors &c = Ctx::of(this).colors;
-        painter.setPen(QPen(c.line, 1));
-        painter.setBrush(c.fill);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), optionsRadius, optionsRadius);
-    }
-};
-
 class Rule final : public QWidget {
 public:
     Rule() { setFixedHeight(1); }
@@ -557,7 +543,7 @@ QWidget *RoomsTab::floorBlock(const Ctx &ctx, const Floor &floor, qsizetype inde
 
 QWidget *RoomsTab::optionsRow(const Ctx &ctx, const Floor &floor, qsizetype index)
 {
-    auto *box = new OptionsBox;
+    auto *box = new TintedBox(optionsRadius);
     box->setObjectName(u"floor-options-row"_s);
     auto *lines = columnOf(box, 8, { 10, 10, 10, 10 });
     auto *buttons = new WrapRow(WrapRow::Align::Start, 8);
@@ -739,25 +725,19 @@ void RoomsTab::deleteFloor(const Floor &floor)
 // True when the change went through.
 QCoro::Task<bool> RoomsTab::run(SetupController::Operation operation, QString success)
 {
-    const Alive alive(this);
     _busy = true;
     redraw.ask();
-    QString failed;
-    try {
-        auto changing = runSetupChange(container, std::move(operation));
-        co_await changing;
-    } catch (const std::exception &error) {
-        failed = alive ? errorText(Ctx::of(this), error) : QString();
-    }
-    if (!alive)
+    auto changing = runSetupChange(this, container, std::move(operation));
+    const std::optional<QString> failed = co_await changing;
+    if (!failed)
         co_return false;
     _busy = false;
     redraw.ask();
-    if (!failed.isEmpty()) {
+    if (!failed->isEmpty()) {
         // A name being typed stays, with the service's words under it.
         if (_editingFloor)
-            renameFailure = failed;
-        Toast::show(this, failed, true);
+            renameFailure = *failed;
+        Toast::show(this, *failed, true);
         co_return false;
     }
     renameFailure.clear();

@@ -177,25 +177,19 @@ QCoro::Task<> SelectBar::apply(RoomChange change)
             ++changed;
     }
     const QString text = doneText(change, changed);
-    const Alive alive(this);
     _busy = true;
     failure.clear();
     redraw.ask();
-    QString failed;
-    try {
-        auto changing = runSetupChange(container, [ids, change](SetupApi &api) { return api.changeRooms(ids, change); });
-        co_await changing;
-    } catch (const std::exception &error) {
-        failed = alive ? errorText(Ctx::of(this), error) : QString();
-    }
-    if (!alive)
+    auto changing = runSetupChange(this, container, [ids, change](SetupApi &api) { return api.changeRooms(ids, change); });
+    const std::optional<QString> failed = co_await changing;
+    if (!failed)
         co_return;
     _busy = false;
     redraw.ask();
-    if (!failed.isEmpty()) {
+    if (!failed->isEmpty()) {
         // The chooser and the selection stay, for another try.
-        failure = failed;
-        Toast::show(this, failed, true);
+        failure = *failed;
+        Toast::show(this, *failed, true);
         co_return;
     }
     if (!text.isEmpty())
