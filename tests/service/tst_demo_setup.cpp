@@ -416,6 +416,35 @@ private Q_SLOTS:
         town.reader.close();
     }
 
+    // The setup page's other states: a large hotel, one with types but no rooms, a read-only desk.
+    void theSamplesOfTheSetupPagesStatesAreThere()
+    {
+        SetupDesk desk;
+        QVERIFY(desk.ready(u"sourav.pal@mandarmanigrand.in"_qs));
+        const std::optional<SetupData> large = desk.load(u"mandarmani-grand"_qs);
+        QVERIFY(large);
+        QCOMPARE(large->rooms().size(), 300);
+        QCOMPARE(large->usedFloors(), 5);
+        QVERIFY(large->underRepair() > 0);
+        for (const Room &room : large->rooms())
+            QVERIFY(large->typeOf(room.roomTypeId) && large->floorOf(room.floorId));
+        const std::optional<SetupData> noRooms = desk.load(u"kopai-cottages"_qs);
+        QVERIFY(noRooms);
+        QVERIFY(!noRooms->roomTypes().isEmpty());
+        QVERIFY(noRooms->rooms().isEmpty() && noRooms->floors().isEmpty());
+
+        DemoDesk frontDesk(desk.demo.baseUrl);
+        QVERIFY(frontDesk.signedIn(u"rupa.das@sagarika.in"_qs));
+        QVERIFY(!frontDesk.hotel(lodgeId).value_or(HotelSummary()).can(u"setup.rooms_rates"_qs));
+        SetupApi lodge(frontDesk.api(), lodgeId);
+        auto reading = lodge.load();
+        QVERIFY(finishes(reading));
+        QVERIFY(valueOf(reading));
+        auto adding = lodge.addFloor(u"Roof"_qs);
+        QVERIFY(finishes(adding));
+        QCOMPARE(apiFailureOf(adding).value_or(ApiException({}, {}, {}, {})).status(), 403);
+    }
+
     void onlyMembersReachASetupAndOnlyTheSetupRightChangesIt()
     {
         QTemporaryDir data;

@@ -1,5 +1,6 @@
 // The application's route table: which page each location builds, with which arguments.
 
+#include "core/widgets/controls/painted_control.h"
 #include "app/app_router.h"
 #include "core/layout/page_placeholder.h"
 #include "core/routing/page_stack.h"
@@ -141,7 +142,6 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("back");
-        QTest::newRow("setup") << u"/app/setup"_s << u"/app/settings"_s;
         QTest::newRow("team") << u"/app/team"_s << u"/app/settings"_s;
         QTest::newRow("history") << u"/app/activity?who=u1"_s << u"/app/settings"_s;
         QTest::newRow("guest documents") << u"/app/docs"_s << u"/app/settings"_s;
@@ -156,6 +156,18 @@ private Q_SLOTS:
         QVERIFY(back);
         back->click();
         QTEST(desk.router().location().text(), "back");
+    }
+
+    // The setup page offers its back action on phones, as the header's arrow.
+    void theSetupPagesBackArrowOnAPhoneGoesToTheSettings()
+    {
+        Desk desk(390);
+        desk.router().go(Location::parse(u"/app/setup"_s));
+        QTRY_VERIFY(desk.top() && desk.top()->findChild<PaintedControl *>(u"page-back"_s));
+        auto *back = desk.top()->findChild<PaintedControl *>(u"page-back"_s);
+        QTRY_VERIFY(!back->isHidden());
+        back->tap();
+        QCOMPARE(desk.router().location().text(), u"/app/settings"_s);
     }
 };
 

@@ -183,8 +183,9 @@ private Q_SLOTS:
     {
         App app;
         app.signIn();
-        app.router().replace(Location::parse(u"/app/setup"_s));
+        app.router().replace(Location::parse(u"/app/team"_s));
         PagePlaceholder *page = app.page();
+        QVERIFY(page);
         auto *typed = new QLineEdit(page);
         typed->setText(u"Room 101"_s);
         typed->show();
