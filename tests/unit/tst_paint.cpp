@@ -1,6 +1,8 @@
 #include "core/paint/box_shadow.h"
 #include "core/paint/gradient_text.h"
+#include "core/paint/kept_text.h"
 #include "core/paint/layer.h"
+#include "core/paint/painted_once.h"
 #include "core/paint/path_trim.h"
 #include "core/paint/sweep_gradient.h"
 #include "core/theme/app_fonts.h"
@@ -27,6 +29,31 @@ int alphaAt(const QImage &image, QPointF logical)
 {
     const QPoint pixel = (logical * image.devicePixelRatio()).toPoint();
     return qAlpha(image.pixel(pixel));
+}
+
+
+// The largest difference of any channel between two images of one size.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({ largest, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
+                qAbs(qBlue(p) - qBlue(q)), qAbs(qAlpha(p) - qAlpha(q)) });
+        }
+    return largest;
+}
+
+void paintStripedBox(QPainter &painter, const QRectF &box)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(box, 6, 6);
+    painter.fillPath(shape, QColor(40, 120, 200));
+    painter.setClipPath(shape, Qt::IntersectClip);
+    painter.setPen(QPen(QColor(250, 200, 40), 3));
+    painter.drawLine(box.bottomLeft(), box.topRight());
 }
 
 QList<qreal> contourLengths(const QPainterPath &path)
@@ -284,6 +311,99 @@ private Q_SLOTS:
         QVERIFY(near(image.pixel(52, 5), Qt::red)); // 12 o'clock
         QVERIFY(near(image.pixel(95, 50), Qt::blue)); // 3 o'clock
         QVERIFY(near(image.pixel(50, 95), Qt::green)); // 6 o'clock
+    }
+
+    void aKeptPictureDrawsAsPaintingInPlaceAndDimsAsOne_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<qreal>("opacity");
+        QTest::newRow("whole pixels") << 1.0 << QPointF(10, 12) << 1.0;
+        QTest::newRow("a fraction of a pixel") << 1.0 << QPointF(10.25, 12.5) << 1.0;
+        QTest::newRow("ratio 2, dimmed") << 2.0 << QPointF(10.3, 12.7) << 0.25;
+    }
+
+    void aKeptPictureDrawsAsPaintingInPlaceAndDimsAsOne()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(QPointF, at);
+        QFETCH(qreal, opacity);
+        const QRectF box(at, QSizeF(41.5, 30));
+        const auto paintAll = [&](bool kept) {
+            QImage image = transparentImage(80, 60, ratio);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            const Paint::Drawing draw = [&](QPainter &into) { paintStripedBox(into, box); };
+            if (kept) {
+                painter.setOpacity(opacity);
+                Paint::paintOnce(painter, box, QStringLiteral("striped-test"), draw);
+            } else {
+                // A dimmed picture fades as one: its stripes do not show its fill through them.
+                Paint::paintInLayer(painter, box, opacity, draw);
+            }
+            return image;
+        };
+        const QImage inPlace = paintAll(false);
+        QCOMPARE_LE(largestDifference(paintAll(true), inPlace), 2);
+        // The second time the kept picture serves, and still draws the same.
+        QCOMPARE_LE(largestDifference(paintAll(true), inPlace), 2);
+    }
+
+    void aKeptPictureIsPaintedOncePerSizeAndKey()
+    {
+        QImage image = transparentImage(100, 100);
+        QPainter painter(&image);
+        int painted = 0;
+        const Paint::Drawing draw = [&](QPainter &into) {
+            ++painted;
+            into.fillRect(QRectF(0, 0, 10, 10), Qt::red);
+        };
+        const QString key = QStringLiteral("count-test");
+        Paint::paintOnce(painter, QRectF(0, 0, 10, 10), key, draw);
+        painter.translate(30, 40);
+        Paint::paintOnce(painter, QRectF(0, 0, 10, 10), key, draw);
+        QCOMPARE(painted, 1);
+        Paint::paintOnce(painter, QRectF(0, 0, 12, 10), key, draw);
+        Paint::paintOnce(painter, QRectF(0, 0, 10, 10), key + u'2', draw);
+        QCOMPARE(painted, 3);
+        painter.end();
+        QCOMPARE(QColor(image.pixel(35, 45)), QColor(Qt::red));
+    }
+
+    void aKeptLineDrawsAsQPainterDoes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qreal>("opacity");
+        QTest::newRow("latin") << QStringLiteral("Room 204 · Till Fri 11:00") << 1.0;
+        QTest::newRow("bengali, dimmed") << QStringLiteral("শুক্র ১১:০০ পর্যন্ত") << 0.25;
+        QTest::newRow("bengali") << QStringLiteral("শুক্র ১১:০০ পর্যন্ত") << 1.0;
+        QTest::newRow("latin dimmed") << QStringLiteral("Room 204 · Till Fri 11:00") << 0.25;
+    }
+
+    void aKeptLineDrawsAsQPainterDoes()
+    {
+        QFETCH(QString, text);
+        QFETCH(qreal, opacity);
+        const QFont font = AppFonts::text(15, QFont::DemiBold);
+        const auto paintLine = [&](bool kept) {
+            QImage image = transparentImage(260, 40);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setOpacity(opacity);
+            painter.setPen(QColor(20, 60, 120));
+            painter.setFont(font);
+            if (kept)
+                Paint::drawKeptLine(painter, QPointF(6, 26), font, text);
+            else
+                painter.drawText(QPointF(6, 26), text);
+            return image;
+        };
+        const QImage drawn = paintLine(false);
+        QImage blank = transparentImage(260, 40);
+        blank.fill(Qt::white);
+        QVERIFY(largestDifference(drawn, blank) > 40);
+        QCOMPARE_LE(largestDifference(paintLine(true), drawn), 2);
+        QCOMPARE_LE(largestDifference(paintLine(true), drawn), 2);
     }
 
     void iconIsCentredInItsBoxInItsColour()

@@ -110,7 +110,9 @@ struct BoardBench {
         filtered = !filtered;
         container.notifier(boardFilterProvider).set(filtered ? u"free"_s : u"all"_s);
         container.flush();
-        QCoreApplication::sendPostedEvents();
+        // The page takes the new filter; the window's own repaint stays queued, so the frame is
+        // painted once, below.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         for (AutoGrid *grid : page->findChildren<AutoGrid *>())
             grid->invalidate();
         page->layout()->activate();

@@ -15,7 +15,20 @@ namespace {
 
 constexpr qint64 minutesPerHour = 60;
 
-QDate today() { return Clock::current().now().toLocalTime().date(); }
+// Every date on a screen is weighed against today, and each reading of the local date costs a
+// look at the zone's file: the date is read once a minute (days and zone shifts turn on minutes).
+QDate today()
+{
+    thread_local qint64 readAtMinute = -1;
+    thread_local QDate readDate;
+    const qint64 nowMs = Clock::current().nowMs();
+    const qint64 minute = nowMs / 60000;
+    if (minute != readAtMinute) {
+        readAtMinute = minute;
+        readDate = QDateTime::fromMSecsSinceEpoch(nowMs).date();
+    }
+    return readDate;
+}
 
 QDateTime midnightOf(const QDate &date) { return QDateTime(date, QTime(0, 0)); }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -25,6 +26,21 @@ QString fromIcu(const icu::UnicodeString &text)
 class Formatters {
 public:
     explicit Formatters(Language language) : locale(language == Language::Bn ? "bn" : "en") {}
+
+    // A screen shows the same few moments many times over (a board's check-out times): their
+    // words are kept, and forgotten all at once when too many are kept.
+    std::optional<QString> known(const QString &pattern, UDate moment) const
+    {
+        const auto found = written.constFind(Written { pattern, moment });
+        return found == written.constEnd() ? std::nullopt : std::optional(*found);
+    }
+
+    void keep(const QString &pattern, UDate moment, const QString &words)
+    {
+        if (written.size() >= keptWords)
+            written.clear();
+        written.insert(Written { pattern, moment }, words);
+    }
 
     const icu::SimpleDateFormat *forPattern(const QString &pattern)
     {
@@ -58,6 +74,16 @@ public:
     }
 
 private:
+    static constexpr qsizetype keptWords = 2048;
+
+    struct Written {
+        QString pattern;
+        UDate moment;
+        bool operator==(const Written &) const = default;
+    };
+    friend size_t qHash(const Written &key, size_t seed = 0) { return qHashMulti(seed, key.pattern, key.moment); }
+
+    QHash<Written, QString> written;
     icu::Locale locale;
     std::unique_ptr<icu::DateTimePatternGenerator> generator;
     QHash<QString, QString> patterns;
@@ -91,12 +117,18 @@ QString formatDatePattern(Language language, const QDateTime &moment, const QStr
 {
     if (!moment.isValid())
         return {};
-    const icu::SimpleDateFormat *format = formatters(language).forPattern(pattern);
+    Formatters &set = formatters(language);
+    const UDate wall = wallClock(moment);
+    if (const std::optional<QString> words = set.known(pattern, wall))
+        return *words;
+    const icu::SimpleDateFormat *format = set.forPattern(pattern);
     if (!format)
         return {};
     icu::UnicodeString out;
-    format->format(wallClock(moment), out);
-    return plainSpaces(fromIcu(out));
+    format->format(wall, out);
+    const QString words = plainSpaces(fromIcu(out));
+    set.keep(pattern, wall, words);
+    return words;
 }
 
 QString formatDateSkeleton(Language language, const QDateTime &moment, const QString &skeleton)

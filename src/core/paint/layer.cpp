@@ -54,13 +54,19 @@ void paintInLayer(
             * QTransform::fromTranslate(-pixels.left(), -pixels.top()) * QTransform::fromScale(1 / ratio, 1 / ratio));
         draw(layerPainter);
     }
-    // Composite one to one in device pixels.
     painter.save();
-    painter.setWorldTransform(painter.deviceTransform().inverted() * painter.worldTransform());
     painter.setOpacity(painter.opacity() * opacity);
     painter.setCompositionMode(mode);
     layer.setDevicePixelRatio(1);
-    painter.drawImage(pixels.topLeft(), layer);
+    drawDevicePixels(painter, pixels.topLeft(), layer);
+    painter.restore();
+}
+
+void drawDevicePixels(QPainter &painter, QPoint origin, const QImage &picture)
+{
+    painter.save();
+    painter.setWorldTransform(painter.deviceTransform().inverted() * painter.worldTransform());
+    painter.drawImage(origin, picture);
     painter.restore();
 }
 

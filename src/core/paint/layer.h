@@ -20,4 +20,8 @@ using Drawing = std::function<void(QPainter &)>;
 void paintInLayer(QPainter &painter, const QRectF &bounds, qreal opacity, const Drawing &draw,
     QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver);
 
+// Draws `picture` one to one onto the device's pixels with its top left at device pixel
+// `origin`, with the painter's opacity, clip and composition mode.
+void drawDevicePixels(QPainter &painter, QPoint origin, const QImage &picture);
+
 } // namespace Paint

@@ -1,6 +1,7 @@
 #include "icon.h"
 
 #include "app_fonts.h"
+#include "core/paint/kept_text.h"
 
 #include <QPainter>
 
@@ -9,9 +10,8 @@ namespace Icon {
 void paint(QPainter &painter, const QRectF &box, const QString &name, const QColor &color, qreal pixelSize)
 {
     painter.save();
-    painter.setFont(AppFonts::icons(pixelSize));
     painter.setPen(color);
-    painter.drawText(box, Qt::AlignCenter, name);
+    Paint::drawKeptLineCentred(painter, box, AppFonts::icons(pixelSize), name);
     painter.restore();
 }
 

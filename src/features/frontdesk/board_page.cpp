@@ -356,6 +356,14 @@ QStringList chipKeys(const QMap<QString, int> &counts, bool anyAcOff)
     return keys;
 }
 
+QStringList chipValues(const QList<StateChip *> &chips)
+{
+    QStringList values;
+    for (const StateChip *chip : chips)
+        values << chip->value();
+    return values;
+}
+
 } // namespace
 
 void RoomBoardPage::renderBoard(const BoardData &board, const SetupData &setup)
@@ -490,15 +498,24 @@ void RoomBoardPage::renderBoard(const BoardData &board, const SetupData &setup)
     // Chips.
     const QMap<QString, int> counts = board.counts(at);
     const QList<BoardRoom> acOff = board.acOff();
-    QList<StateChip *> chips;
-    for (const QString &key : chipKeys(counts, !acOff.isEmpty())) {
-        const int count = key == u"all"_s ? int(board.rooms.size()) : key == u"acoff"_s ? int(acOff.size()) : counts.value(key);
-        chips << new StateChip(key, count, key == filter, phone, [this, key] {
-            const QString current = container.read(boardFilterProvider);
-            container.notifier(boardFilterProvider).set(current == key ? u"all"_s : key);
-        });
+    const QStringList keys = chipKeys(counts, !acOff.isEmpty());
+    const auto countOf = [&](const QString &key) {
+        return key == u"all"_s ? int(board.rooms.size()) : key == u"acoff"_s ? int(acOff.size()) : counts.value(key);
+    };
+    // The same chips change in place, so a chosen one blends to its new colour.
+    const QList<StateChip *> shownChips = body->chips->chips();
+    if (chipValues(shownChips) == keys) {
+        for (StateChip *chip : shownChips)
+            chip->setChip(countOf(chip->value()), chip->value() == filter, phone);
+    } else {
+        QList<StateChip *> chips;
+        for (const QString &key : keys)
+            chips << new StateChip(key, countOf(key), key == filter, phone, [this, key] {
+                const QString current = container.read(boardFilterProvider);
+                container.notifier(boardFilterProvider).set(current == key ? u"all"_s : key);
+            });
+        body->chips->setChips(chips);
     }
-    body->chips->setChips(chips);
     if (body->viewSwitch)
         body->viewSwitch->setTiles(inputs->tiles);
 

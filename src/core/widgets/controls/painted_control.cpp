@@ -98,7 +98,12 @@ void PaintedControl::setSelected(bool pick)
     QAccessible::updateAccessibility(&notice);
 }
 
-void PaintedControl::refreshSpokenName() { setAccessibleName(spokenName()); }
+// Qt tells assistive technology of every name set, changed or not.
+void PaintedControl::refreshSpokenName()
+{
+    if (const QString name = spokenName(); name != accessibleName())
+        setAccessibleName(name);
+}
 
 void PaintedControl::paintFeedback(QPainter &painter, const QPainterPath &shape, const QColor &hoverWash) const
 {

@@ -1,5 +1,6 @@
 #include "state_box.h"
 
+#include "core/paint/painted_once.h"
 #include "core/theme/board_tones.h"
 #include "core/theme/ctx_root.h"
 #include "core/theme/linear_gradient.h"
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -38,11 +41,16 @@ void paintDashes(QPainter &painter, const QRectF &box, qreal radius, const QColo
 
 } // namespace
 
-void StateBox::paint(QPainter &painter, const QRectF &box, const TolloraColors &c, const QString &state, qreal radius)
+namespace {
+
+QColor stripesOf(const TolloraColors &c, const QString &shown)
 {
-    const QString shown = RoomState::shown(state);
-    const StateTone tone = BoardTones::of(c, shown);
-    painter.save();
+    return shown == RoomState::repair ? c.dangerSoft : QColor::fromRgba(c.isDark ? cleanStripesDark : cleanStripesLight);
+}
+
+void paintStateBox(QPainter &painter, const QRectF &box, const TolloraColors &c, const QString &shown, const StateTone &tone,
+    qreal radius)
+{
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(box, radius, radius);
@@ -53,21 +61,54 @@ void StateBox::paint(QPainter &painter, const QRectF &box, const TolloraColors &
     if (shown == RoomState::repair || shown == RoomState::clean) {
         painter.save();
         painter.setClipPath(shape, Qt::IntersectClip);
-        const QColor stripes = shown == RoomState::repair
-            ? c.dangerSoft
-            : QColor::fromRgba(c.isDark ? cleanStripesDark : cleanStripesLight);
-        RepairStripes(stripes).paint(painter, box);
+        RepairStripes(stripesOf(c, shown)).paint(painter, box);
         painter.restore();
     }
     if (shown != RoomState::arriving && shown != RoomState::staying) {
-        const qreal inset = borderWidth / 2;
-        painter.setPen(QPen(tone.border, borderWidth));
+        const qreal inset = StateBox::borderWidth / 2;
+        painter.setPen(QPen(tone.border, StateBox::borderWidth));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(box.adjusted(inset, inset, -inset, -inset), std::max<qreal>(0, radius - inset),
             std::max<qreal>(0, radius - inset));
     }
     if (shown == RoomState::arriving)
         paintDashes(painter, box, radius, tone.border);
+}
+
+QString rgbaWord(const QColor &color) { return QString::number(color.rgba(), 16); }
+
+// Every colour the box of `shown` is painted with.
+QString toneKey(const TolloraColors &c, const QString &shown, const StateTone &tone)
+{
+    QString key = shown + u'|' + rgbaWord(tone.border);
+    if (shown == RoomState::repair)
+        key += u'|' + rgbaWord(c.fill);
+    else if (tone.gradient) {
+        for (const QColor &color : tone.gradient->colors)
+            key += u'|' + rgbaWord(color);
+        for (const qreal stop : tone.gradient->stops)
+            key += u'|' + QString::number(stop);
+        const auto point = [](QPointF p) -> QString { return QString::number(p.x()) + u',' + QString::number(p.y()); };
+        key += u'|' + point(tone.gradient->begin) + u'>' + point(tone.gradient->end);
+    }
+    else
+        key += u'|' + rgbaWord(tone.bg);
+    if (shown == RoomState::repair || shown == RoomState::clean)
+        key += u'|' + rgbaWord(stripesOf(c, shown));
+    return key;
+}
+
+} // namespace
+
+// A board draws the same few boxes hundreds of times, and stripes are costly to rasterise: each
+// box is painted once per look and size and copied after that.
+void StateBox::paint(QPainter &painter, const QRectF &box, const TolloraColors &c, const QString &state, qreal radius)
+{
+    const QString shown = RoomState::shown(state);
+    const StateTone tone = BoardTones::of(c, shown);
+    const QString key = u"state-box|"_s + QString::number(radius) + u'|' + toneKey(c, shown, tone);
+    painter.save();
+    Paint::paintOnce(painter, box, key, [&](QPainter &into) { paintStateBox(into, box, c, shown, tone, radius); });
     painter.restore();
 }
 

@@ -81,8 +81,9 @@ void BoardTile::setView(const BoardTileView &view, Motion how)
         return;
     const bool resized = view.title != shown.title || view.lines != shown.lines || view.idDue != shown.idDue
         || view.acOff != shown.acOff;
+    if (view.number != shown.number)
+        setObjectName(u"tile-"_s + view.number);
     shown = view;
-    setObjectName(u"tile-"_s + view.number);
     setSelected(view.picked);
     ring.set(view.picked, view.flashing, how);
     const Motion motion = ctx().reduceMotion ? Motion::Instant : how;

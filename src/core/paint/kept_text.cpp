@@ -1,0 +1,93 @@
+#include "kept_text.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <QStaticText>
+#include <QTextLayout>
+
+namespace Paint {
+
+namespace {
+
+// Lines drawn lately; forgotten all at once when too many are kept.
+constexpr qsizetype keptLines = 4096;
+
+struct LineKey {
+    QFont font;
+    QString text;
+    bool operator==(const LineKey &) const = default;
+};
+
+size_t qHash(const LineKey &key, size_t seed = 0) { return qHashMulti(seed, key.font, key.text); }
+
+struct KeptLine {
+    QStaticText text;
+    qreal baseline;
+};
+
+// How far below its top a kept line's baseline lies. The line is as tall as the tallest font its
+// words fall back to (Bengali's), and starts below the main font's leading, as QStaticText lays it out.
+qreal baselineOf(const QFont &font, const QString &text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return QFontMetricsF(font).leading() + (line.isValid() ? line.ascent() : QFontMetricsF(font).ascent());
+}
+
+const KeptLine &keptLine(const QFont &font, const QString &text)
+{
+    thread_local QHash<LineKey, KeptLine> lines;
+    const LineKey key { font, text };
+    if (const auto found = lines.constFind(key); found != lines.constEnd())
+        return *found;
+    if (lines.size() >= keptLines)
+        lines.clear();
+    QStaticText shaped(text);
+    shaped.setTextFormat(Qt::PlainText);
+    shaped.prepare(QTransform(), font);
+    return *lines.insert(key, KeptLine { shaped, baselineOf(font, text) });
+}
+
+// The painter's opacity sends every glyph down a slower path than a translucent pen does; for a
+// solid pen the two draw alike.
+void drawShaped(QPainter &painter, const QPointF &topLeft, const QStaticText &text)
+{
+    const qreal opacity = painter.opacity();
+    if (opacity >= 1 || painter.pen().brush().style() != Qt::SolidPattern) {
+        painter.drawStaticText(topLeft, text);
+        return;
+    }
+    QColor color = painter.pen().color();
+    color.setAlphaF(color.alphaF() * opacity);
+    painter.save();
+    painter.setOpacity(1);
+    painter.setPen(color);
+    painter.drawStaticText(topLeft, text);
+    painter.restore();
+}
+
+} // namespace
+
+void drawKeptLine(QPainter &painter, const QPointF &baseline, const QFont &font, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const KeptLine &line = keptLine(font, text);
+    painter.setFont(font);
+    drawShaped(painter, baseline - QPointF(0, line.baseline), line.text);
+}
+
+void drawKeptLineCentred(QPainter &painter, const QRectF &box, const QFont &font, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const KeptLine &line = keptLine(font, text);
+    const QSizeF size = line.text.size();
+    painter.setFont(font);
+    drawShaped(painter, box.center() - QPointF(size.width() / 2, size.height() / 2), line.text);
+}
+
+} // namespace Paint
