@@ -2,9 +2,11 @@
 
 #include "core/motion/easing.h"
 #include "core/paint/layer.h"
+#include "core/paint/painted_once.h"
 #include "core/paint/path_trim.h"
 
 #include <QLinearGradient>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -12,6 +14,8 @@
 
 #include <algorithm>
 #include <array>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -278,22 +282,34 @@ MarkPainter::Windows MarkPainter::windows() const
     return { value(0), value(1), value(2), value(3), value(4), value(5), value(6), value(7), value(8) };
 }
 
+bool MarkPainter::isWhole(const Windows &w)
+{
+    return std::min({ w.disc, w.interior, w.roof, w.walls, w.bed, w.light, w.ribbon, w.arm, w.crest }) >= 1;
+}
+
+// Asked for on every frame of the loop: the union of the lamp's paths is worked out once.
 QRectF MarkPainter::swingArea(const QSizeF &size, double maxSwing)
 {
-    const Shared &s = shared();
-    QPainterPath lamp = s.dome.united(s.rim);
-    lamp.addRect(QRectF(roofApex.x() - cordWidth / 2, roofApex.y(), cordWidth, cordEnd.y() - roofApex.y()));
-    // The light stays inside the interior; the lamp sweeps its arc, sampled finely enough that
-    // the arc between two samples bulges by far less than a pixel.
-    QRectF area = s.interiorPath.boundingRect();
-    constexpr int steps = 8;
-    for (int step = -steps; step <= steps; ++step) {
-        QTransform turn;
-        turn.translate(roofApex.x(), roofApex.y());
-        turn.rotateRadians(maxSwing * step / steps);
-        turn.translate(-roofApex.x(), -roofApex.y());
-        area |= turn.map(lamp).boundingRect();
+    thread_local QHash<double, QRectF> areas;
+    auto found = areas.constFind(maxSwing);
+    if (found == areas.constEnd()) {
+        const Shared &s = shared();
+        QPainterPath lamp = s.dome.united(s.rim);
+        lamp.addRect(QRectF(roofApex.x() - cordWidth / 2, roofApex.y(), cordWidth, cordEnd.y() - roofApex.y()));
+        // The light stays inside the interior; the lamp sweeps its arc, sampled finely enough that
+        // the arc between two samples bulges by far less than a pixel.
+        QRectF area = s.interiorPath.boundingRect();
+        constexpr int steps = 8;
+        for (int step = -steps; step <= steps; ++step) {
+            QTransform turn;
+            turn.translate(roofApex.x(), roofApex.y());
+            turn.rotateRadians(maxSwing * step / steps);
+            turn.translate(-roofApex.x(), -roofApex.y());
+            area |= turn.map(lamp).boundingRect();
+        }
+        found = areas.insert(maxSwing, area);
     }
+    const QRectF area = *found;
     const double scale = size.width() / designSide;
     return { (area.topLeft() - QPointF(designOrigin, designOrigin)) * scale, area.size() * scale };
 }
@@ -307,10 +323,11 @@ void MarkPainter::paint(QPainter &painter, const QSizeF &size) const
     painter.scale(size.width() / designSide, size.width() / designSide);
     painter.translate(-designOrigin, -designOrigin);
     const Windows w = windows();
-    const auto drawParts = [&](QPainter &canvas) {
+    const auto drawUnder = [&](QPainter &canvas) {
         paintDisc(canvas, w.disc);
         paintInterior(canvas, w.interior);
-        paintLight(canvas, w.light);
+    };
+    const auto drawOver = [&](QPainter &canvas) {
         paintRoof(canvas, w.roof);
         paintWalls(canvas, w.walls);
         paintBed(canvas, w.bed);
@@ -318,7 +335,18 @@ void MarkPainter::paint(QPainter &painter, const QSizeF &size) const
         paintRibbon(canvas, w.ribbon);
         paintCrest(canvas, w.crest);
     };
-    if (m_opacity < 1)
+    const auto drawParts = [&](QPainter &canvas) {
+        drawUnder(canvas);
+        paintLight(canvas, w.light);
+        drawOver(canvas);
+    };
+    if (m_opacity >= 1 && isWhole(w)) {
+        // The swinging loop moves only the lamp and its light: what lies under and over them is
+        // kept as two pictures.
+        Paint::paintOnce(painter, layerBounds, u"mark-under"_s, drawUnder);
+        paintLight(painter, w.light);
+        Paint::paintOnce(painter, layerBounds, u"mark-over"_s, drawOver);
+    } else if (m_opacity < 1)
         Paint::paintInLayer(painter, layerBounds, m_opacity, drawParts);
     else
         drawParts(painter);

@@ -38,6 +38,8 @@ private:
         QPainter &canvas, const QPainterPath &guide, const Drawing &drawing, double x, double brushWidth);
 
     Windows windows() const;
+    // Every part fully drawn: the mark as it stands between entrances.
+    static bool isWhole(const Windows &w);
     void paintDisc(QPainter &canvas, double c) const;
     static void paintInterior(QPainter &canvas, double d);
     void paintLight(QPainter &canvas, double h) const;
