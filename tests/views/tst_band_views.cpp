@@ -5,6 +5,7 @@
 #include "core/widgets/band/page_header.h"
 #include "core/widgets/controls/glass_button.h"
 #include "core/widgets/controls/text_look.h"
+#include "core/widgets/controls/top_icon_button.h"
 #include "shoot.h"
 #include "test_main.h"
 
@@ -41,6 +42,16 @@ QWidget *probe(int height)
     auto *box = new QWidget;
     box->setFixedHeight(height);
     return box;
+}
+
+// A help button as the help feature makes one, named after its guide.
+HelpButtonMaker namedHelp()
+{
+    return [](const QString &slug, const QString &) -> QWidget * {
+        auto *button = new TopIconButton(u"help_outline"_s, u"Help"_s, [] { }, true);
+        button->setObjectName(u"help-"_s + slug);
+        return button;
+    };
 }
 
 QList<QWidget *> twoActions()
@@ -105,7 +116,8 @@ private Q_SLOTS:
             .actions = withActions ? twoActions() : QList<QWidget *>(),
             .onBack = back,
             .size = 24,
-            .help = u"money-and-dues"_s });
+            .help = u"money-and-dues"_s,
+            .helpButton = namedHelp() });
         QWidget page;
         auto *layout = new QVBoxLayout(&page);
         layout->setContentsMargins(16, 16, 16, 16);
@@ -278,7 +290,8 @@ private Q_SLOTS:
             .eyebrow = u"Hotel Sagar"_s,
             .actions = twoActions(),
             .onBack = [&] { wentBack = true; },
-            .help = u"money-and-dues"_s });
+            .help = u"money-and-dues"_s,
+            .helpButton = namedHelp() });
         QWidget page;
         auto *layout = new QVBoxLayout(&page);
         layout->addWidget(header);
@@ -296,7 +309,6 @@ private Q_SLOTS:
         QCOMPARE(accessible(back)->role(), QAccessible::Button);
         QCOMPARE(accessible(back)->text(QAccessible::Name), u"Back"_s);
         QCOMPARE(back->toolTip(), u"Back"_s);
-        QCOMPARE(accessible(help)->text(QAccessible::Name), u"Help"_s);
         QCOMPARE(accessible(action)->role(), QAccessible::Button);
         QCOMPARE(accessible(action)->text(QAccessible::Name), u"Make bill"_s);
         accessible(back)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -306,7 +318,6 @@ private Q_SLOTS:
         settle();
         QCOMPARE(accessible(back)->text(QAccessible::Name), u"ফিরে যান"_s);
         QCOMPARE(back->toolTip(), u"ফিরে যান"_s);
-        QCOMPARE(accessible(help)->text(QAccessible::Name), u"সাহায্য"_s);
 
         header->setTitle(u"বিল ও বাকি"_s);
         QCOMPARE(header->title(), u"বিল ও বাকি"_s);
@@ -323,8 +334,8 @@ private Q_SLOTS:
         settle();
         QVERIFY(!header->findChild<QWidget *>(u"page-back"_s)->isVisible());
         QVERIFY(!header->findChild<QWidget *>(u"page-eyebrow"_s)->isVisible());
-        // An empty slug still shows the help button.
-        QVERIFY(header->findChild<QWidget *>(u"help-"_s)->isVisible());
+        // Without a help maker there is no help button to press.
+        QVERIFY(!header->findChild<QWidget *>(u"help-"_s));
         header->setBack([] { });
         header->setEyebrow(u"Hotel Sagar"_s);
         settle();

@@ -20,7 +20,6 @@ constexpr qreal titleLineHeight = 1.15;
 constexpr qreal titleLetterSpacing = -0.5;
 
 QString backTip(const Ctx &ctx) { return tr2(ctx, u"Back"_s, u"ফিরে যান"_s); }
-QString helpTip(const Ctx &ctx) { return tr2(ctx, u"Help"_s, u"সাহায্য"_s); }
 
 // The tooltip is what screen readers hear on these buttons: both follow the language at once.
 void retitle(QWidget *button, const QString &tip)
@@ -166,13 +165,11 @@ void PageHeader::makeHelp()
     if (help) {
         help->hide();
         help->deleteLater();
+        help = nullptr;
     }
-    if (!options.helpButton) {
-        help = new TopIconButton(u"help_outline"_s, QString(), {}, true);
-        help->setObjectName(u"help-"_s + options.help);
-    } else {
-        help = options.helpButton(options.help, options.title);
-    }
+    if (!options.helpButton)
+        return;
+    help = options.helpButton(options.help, options.title);
     help->setParent(this);
     help->show();
     if (isReady())
@@ -208,8 +205,10 @@ void PageHeader::arrange()
         row->addSpacing(actionsGap);
         row->addWidget(actionsBox, shrinks ? 1 : 0, Qt::AlignBottom);
     }
-    row->addSpacing(helpGap);
-    row->addWidget(help, 0, Qt::AlignBottom);
+    if (help) {
+        row->addSpacing(helpGap);
+        row->addWidget(help, 0, Qt::AlignBottom);
+    }
     if (hasActions && stacked) {
         actionsBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         column->addSpacing(stackedActionsGap);
@@ -237,9 +236,6 @@ void PageHeader::retranslate()
 {
     const Ctx &ctx = Ctx::of(this);
     retitle(back, backTip(ctx));
-    // Only the bare help icon's words are the header's to follow; a made button keeps its own.
-    if (!options.helpButton)
-        retitle(help, helpTip(ctx));
 }
 
 bool PageHeader::event(QEvent *event)

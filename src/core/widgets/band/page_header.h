@@ -17,7 +17,7 @@ struct TextLook;
 class TopIconButton;
 
 // Builds the help button of a header for a guide slug and a topic (the page's title): the help
-// feature's menu button. Without one a header shows the bare help icon.
+// feature's menu button. Without one a header has no help button: a bare icon would do nothing.
 using HelpButtonMaker = std::function<QWidget *(const QString &slug, const QString &topic)>;
 
 struct PageHeaderOptions {
