@@ -14,6 +14,7 @@
 #include "features/not_added/not_added_steps.h"
 #include "features/not_added/signup_code_card.h"
 #include "features/not_added/signup_form_card.h"
+#include "features/setup/setup_widgets/busy_button.h"
 #include "session_desk.h"
 #include "shot_rows.h"
 #include "test_main.h"
@@ -373,14 +374,15 @@ private Q_SLOTS:
         s.desk.service.on("GET", u"/api/v1/me"_s, FakeAnswer::problem(503, u"Down"_s, u"Try later."_s, {}));
         auto failed = s.screen->checkAgain();
         QVERIFY(s.screen->isChecking());
-        QVERIFY(!s.find<QPushButton>(u"na-check-again"_s)->isEnabled());
+        // The button shows its spinner and takes no second press.
+        QVERIFY(s.find<OutlineButton>(u"na-check-again"_s)->isBusy());
         QVERIFY(finishes(failed));
         QVERIFY(toastTexts(s.window).contains(u"Try later."_s));
         QVERIFY(!s.screen->isChecking());
         QCOMPARE(s.screen->step(), NotAddedStep::staff);
 
         s.desk.service.on("GET", u"/api/v1/me"_s, FakeAnswer::json(meJson({ hotelJson(u"h1"_s, u"Sea View"_s) })));
-        QTest::mouseClick(s.find<QPushButton>(u"na-check-again"_s), Qt::LeftButton);
+        QTest::mouseClick(s.find<OutlineButton>(u"na-check-again"_s), Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return signedInMe(s.desk.state())->hotels().size() == 1; }));
         QCOMPARE(homeFor(s.desk.state(), s.desk.container.read(currentHotelProvider)), u"/hotels"_s);
     }

@@ -27,6 +27,7 @@
 #include "features/setup/setup_widgets/small_controls.h"
 #include "session_desk.h"
 #include "shoot.h"
+#include "core/widgets/controls/text_look.h"
 #include "test_main.h"
 
 #include <QAbstractItemView>
@@ -44,6 +45,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
+#include <cmath>
 
 
 using namespace Qt::StringLiterals;
@@ -310,6 +313,22 @@ private Q_SLOTS:
         go->setBusy(false);
         go->tap();
         QCOMPARE(presses, 1);
+    }
+
+    void anOutlineButtonGrowsTallerSoALongLabelWraps()
+    {
+        QWidget window;
+        showWithContext(&window, { .width = 390 });
+        auto *button = new OutlineButton(u"Use another Google account"_s, [] { }, &window);
+        const int oneLine = button->heightForWidth(400);
+        QCOMPARE(oneLine, button->sizeHint().height());
+        const TextLook label { .size = 15, .weight = QFont::DemiBold };
+        QCOMPARE(button->heightForWidth(150), oneLine + int(std::ceil(label.lineBox())));
+        // Broken at blanks, every word whole and every line inside the padding of 16 a side.
+        const QStringList lines = label.wrap(u"Use another Google account"_s, 150 - 32);
+        QCOMPARE(lines, (QStringList { u"Use another"_s, u"Google account"_s }));
+        for (const QString &line : lines)
+            QVERIFY(label.width(line) <= 150 - 32);
     }
 
     void moneyOfReadsWholeRupees_data()

@@ -5,20 +5,19 @@
 #include "core/theme/icon.h"
 #include "core/whatsapp/whatsapp_icon.h"
 #include "core/widgets/brand/brand_art.h"
-#include "core/widgets/brand/mini_loader.h"
 #include "core/widgets/controls/avatar.h"
 #include "core/widgets/controls/link_button.h"
 #include "core/widgets/controls/painted_button.h"
 #include "core/widgets/controls/text_look.h"
 #include "core/widgets/rise_in.h"
 #include "features/frontdesk/frontdesk_widgets/go_button.h"
+#include "features/setup/setup_widgets/busy_button.h"
 #include "features/setup/setup_widgets/kit_text.h"
 #include "signup_parts.h"
 
 #include <QBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -62,7 +61,6 @@ const TextLook badgeText { .size = 13, .weight = QFont::Bold };
 constexpr qreal lineTextSize = 14.5;
 constexpr int lineBottom = 10;
 constexpr int firstLineIndex = 2;
-constexpr qreal spinnerSize = 22;
 constexpr int buttonHeight = 48;
 constexpr qreal demoIconSize = 18;
 
@@ -245,13 +243,12 @@ QWidget *numberedLine(const Ctx &ctx, int number, const QString &text)
     return new RiseIn(line, firstLineIndex + number - 1);
 }
 
-QPushButton *outlinedButton(const QString &label, const QString &key, std::function<void()> onClick)
+// Two of these share a row equally, however long their labels: a long one wraps.
+OutlineButton *outlinedButton(const QString &label, const QString &key, std::function<void()> onClick)
 {
-    auto *button = new QPushButton(label);
+    auto *button = new OutlineButton(label, std::move(onClick));
     button->setObjectName(key);
-    button->setMinimumHeight(buttonHeight);
-    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    QObject::connect(button, &QPushButton::clicked, button, [onClick = std::move(onClick)] { onClick(); });
+    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return button;
 }
 
@@ -301,7 +298,6 @@ QWidget *chooseStep(const Ctx &ctx, const AppUser *user, ChooseActions actions)
 
 StaffStep::StaffStep(const Ctx &ctx, const AppUser *user, StaffActions actions, QWidget *parent)
     : QWidget(parent)
-    , checkLabel(tr2(ctx, u"Check again"_s, u"আবার দেখুন"_s))
 {
     auto *column = bareColumn(this);
     column->addWidget(backArrow(ctx, std::move(actions.back)), 0, Qt::AlignLeft);
@@ -339,9 +335,8 @@ StaffStep::StaffStep(const Ctx &ctx, const AppUser *user, StaffActions actions, 
     column->addSpacing(gapButtons);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(gapButtons);
-    checkButton = outlinedButton(checkLabel, u"na-check-again"_s, std::move(actions.checkAgain));
-    spinner = new MiniLoader(spinnerSize, checkButton);
-    spinner->hide();
+    checkButton = outlinedButton(tr2(ctx, u"Check again"_s, u"আবার দেখুন"_s), u"na-check-again"_s,
+        std::move(actions.checkAgain));
     buttons->addWidget(checkButton, 1);
     buttons->addWidget(outlinedButton(tr2(ctx, u"Use another Google account"_s, u"অন্য Google অ্যাকাউন্ট"_s),
                            u"na-other-account"_s, std::move(actions.otherAccount)),
@@ -349,13 +344,6 @@ StaffStep::StaffStep(const Ctx &ctx, const AppUser *user, StaffActions actions, 
     column->addLayout(buttons);
 }
 
-void StaffStep::setChecking(bool checking)
-{
-    checkButton->setText(checking ? QString() : checkLabel);
-    checkButton->setAccessibleName(checkLabel);
-    checkButton->setEnabled(!checking);
-    spinner->move((checkButton->width() - int(spinnerSize)) / 2, (checkButton->height() - int(spinnerSize)) / 2);
-    spinner->setVisible(checking);
-}
+void StaffStep::setChecking(bool checking) { checkButton->setBusy(checking); }
 
-bool StaffStep::isChecking() const { return !checkButton->isEnabled(); }
+bool StaffStep::isChecking() const { return checkButton->isBusy(); }

@@ -9,8 +9,7 @@
 #include <functional>
 
 class AppUser;
-class MiniLoader;
-class QPushButton;
+class OutlineButton;
 
 // The welcome's first name: the first word of the trimmed name, else the e-mail address.
 QString firstNameOf(const AppUser *user);
@@ -42,7 +41,5 @@ public:
     bool isChecking() const;
 
 private:
-    QPushButton *checkButton;
-    MiniLoader *spinner;
-    QString checkLabel;
+    OutlineButton *checkButton;
 };

@@ -85,6 +85,24 @@ qreal TextLook::baseline() const
     return metrics.ascent() * lineBox() / metrics.height();
 }
 
+QStringList TextLook::wrap(const QString &text, qreal width) const
+{
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (!line.isEmpty() && this->width(longer) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines;
+}
+
 void drawTextLine(QPainter &painter, const QRectF &box, const TextLook &look, const QString &text, const QColor &color,
     Qt::Alignment align, TextOverflow overflow)
 {

@@ -24,6 +24,9 @@ struct TextLook {
     // From the top of a line box to the baseline: the leading is shared in proportion to the
     // font's ascent and descent.
     qreal baseline() const;
+    // `text` broken at blanks into lines no wider than `width`; a word wider than that keeps a
+    // line of its own.
+    QStringList wrap(const QString &text, qreal width) const;
 };
 
 // What a line too wide for its box does.

@@ -75,6 +75,20 @@ QSize BusyButton::minimumSizeHint() const
         int(style.minimum.height()) };
 }
 
+QStringList BusyButton::labelLines(qreal room) const
+{
+    if (!style.wraps || style.label.width(text) <= room)
+        return { text };
+    return style.label.wrap(text, room);
+}
+
+int BusyButton::heightForWidth(int width) const
+{
+    const qreal room = std::max<qreal>(0, width - 2 * style.padding - leadWidth());
+    const qreal extraLines = qreal(std::max<qsizetype>(1, labelLines(room).size()) - 1);
+    return int(std::ceil(style.minimum.height() + extraLines * style.label.lineBox()));
+}
+
 void BusyButton::placeSpinner()
 {
     const qreal labelWidth
@@ -93,17 +107,33 @@ void BusyButton::paintEvent(QPaintEvent *)
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), style.radius, style.radius);
     painter.fillPath(shape, paint.fill);
+    if (paint.border.alpha() > 0) {
+        painter.setPen(QPen(paint.border, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), style.radius - 0.5, style.radius - 0.5);
+    }
     if (!busy)
         paintFeedback(painter, shape, QColor(255, 255, 255, 30));
     if (busy && style.spinnerHidesLabel)
         return;
     const qreal room = std::max<qreal>(0, width() - 2 * style.padding - leadWidth());
-    const qreal labelWidth = std::min(style.label.width(text), room);
-    const qreal left = (width() - leadWidth() - labelWidth) / 2;
+    const QStringList lines = labelLines(room);
+    qreal widest = 0;
+    for (const QString &line : lines)
+        widest = std::max(widest, std::min(style.label.width(line), room));
+    const qreal left = (width() - leadWidth() - widest) / 2;
     if (!busy && hasMark())
         paintMark(painter, QRectF(left, (height() - markSize) / 2, markSize, markSize), paint.ink);
-    drawTextLine(painter, QRectF(left + leadWidth(), 0, labelWidth, height()), style.label, text, paint.ink,
-        Qt::AlignLeft, TextOverflow::ScaleDown);
+    const qreal lineBox = style.label.lineBox();
+    qreal top = (height() - lineBox * qreal(lines.size())) / 2;
+    for (const QString &line : lines) {
+        // Each line of a wrapped label stands centred under the one before.
+        const qreal lineWidth = std::min(style.label.width(line), room);
+        const qreal lineLeft = lines.size() > 1 ? left + (widest - lineWidth) / 2 : left;
+        drawTextLine(painter, QRectF(lineLeft + leadWidth(), top, lineWidth, lineBox), style.label, line, paint.ink,
+            Qt::AlignLeft, TextOverflow::ScaleDown);
+        top += lineBox;
+    }
 }
 
 BusyCreateButton::BusyCreateButton(
@@ -126,6 +156,18 @@ void BusyCreateButton::paintMark(QPainter &painter, const QRectF &box, const QCo
     painter.translate(box.topLeft());
     CrestPainter(ink).paint(painter, box.size());
     painter.restore();
+}
+
+OutlineButton::OutlineButton(const QString &label, std::function<void()> onPressed, QWidget *parent)
+    : BusyButton(label, std::move(onPressed), false,
+        BusyButtonStyle { .minimum = { 64, 48 }, .label = { .size = 15, .weight = QFont::DemiBold },
+            .spinnerHidesLabel = true, .wraps = true },
+        parent)
+{ }
+
+BusyButtonColors OutlineButton::colorsFor(const TolloraColors &c, bool enabled) const
+{
+    return { Qt::transparent, enabled ? c.ink : c.muted, c.line };
 }
 
 DangerButton::DangerButton(const QString &label, std::function<void()> onPressed, bool busy, QWidget *parent)

@@ -12,6 +12,7 @@ class MiniLoader;
 struct BusyButtonColors {
     QColor fill;
     QColor ink;
+    QColor border = Qt::transparent;
 };
 
 struct BusyButtonStyle {
@@ -22,6 +23,8 @@ struct BusyButtonStyle {
     // The spinner stands in for the label rather than before it.
     bool spinnerHidesLabel = false;
     bool wide = false;
+    // Too narrow for its label, the button grows taller and the label wraps.
+    bool wraps = false;
 };
 
 class BusyButton : public PaintedControl {
@@ -42,6 +45,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return style.wraps; }
+    int heightForWidth(int width) const override;
 
 protected:
     BusyButton(
@@ -58,6 +63,7 @@ protected:
 
 private:
     qreal leadWidth() const;
+    QStringList labelLines(qreal room) const;
     void placeSpinner();
 
     QString text;
@@ -92,6 +98,17 @@ protected:
 
 private:
     bool plain;
+};
+
+// Outlined in the line colour, its label wrapping when the button is narrow; busy shows the
+// spinner in place of the label.
+class OutlineButton final : public BusyButton {
+    Q_OBJECT
+public:
+    OutlineButton(const QString &label, std::function<void()> onPressed, QWidget *parent = nullptr);
+
+protected:
+    BusyButtonColors colorsFor(const TolloraColors &c, bool enabled) const override;
 };
 
 // Red, white text; busy shows the spinner in place of the label.
