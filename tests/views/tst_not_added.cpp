@@ -387,6 +387,29 @@ private Q_SLOTS:
         QCOMPARE(homeFor(s.desk.state(), s.desk.container.read(currentHotelProvider)), u"/hotels"_s);
     }
 
+    void logOutMovesUnderTheDemoLinkRatherThanShrink_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<bool>("underneath");
+        QTest::newRow("390, Bengali") << 390 << Language::Bn << true;
+        QTest::newRow("1280, English") << 1280 << Language::En << false;
+    }
+
+    void logOutMovesUnderTheDemoLinkRatherThanShrink()
+    {
+        QFETCH(int, width);
+        QFETCH(Language, language);
+        QFETCH(bool, underneath);
+        Screen s({ .width = width, .language = language });
+        QWidget *demo = s.find(u"na-demo"_s);
+        QWidget *logOut = s.find(u"na-logout"_s);
+        QVERIFY(demo && logOut);
+        QCOMPARE(logOut->width(), logOut->sizeHint().width());
+        const int demoBottom = demo->mapTo(s.screen, QPoint(0, demo->height())).y();
+        QCOMPARE(logOut->mapTo(s.screen, QPoint()).y() >= demoBottom, underneath);
+    }
+
     void sendMyGmailCopiesTheRequest()
     {
         Screen s;

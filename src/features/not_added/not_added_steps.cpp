@@ -10,6 +10,7 @@
 #include "core/widgets/controls/painted_button.h"
 #include "core/widgets/controls/text_look.h"
 #include "core/widgets/rise_in.h"
+#include "core/widgets/wrap_row.h"
 #include "features/frontdesk/frontdesk_widgets/go_button.h"
 #include "features/setup/setup_widgets/busy_button.h"
 #include "features/setup/setup_widgets/kit_text.h"
@@ -32,6 +33,7 @@ constexpr int afterWelcome = 4;
 constexpr int afterIntro = 18;
 constexpr int beforeLinks = 6;
 constexpr int linkSpacing = 8;
+constexpr int linkRunGap = 6;
 
 // A choice tile.
 constexpr qreal tileRadius = 16;
@@ -281,17 +283,17 @@ QWidget *chooseStep(const Ctx &ctx, const AppUser *user, ChooseActions actions)
             u"মালিককে বলুন Staff & access-এ "_s + email + u" যোগ করতে, তারপর আবার Tollora খুলুন।"_s),
         false, std::move(actions.iWork)));
     column->addSpacing(tileMargin + beforeLinks);
-    auto *links = new QHBoxLayout;
-    links->setSpacing(linkSpacing);
+    // The two links share a line while they fit; else "Log out" moves under, to the end.
+    auto *links = new WrapRow(WrapRow::Align::Spread, linkSpacing);
+    links->setRunGap(linkRunGap);
     auto *demo = new WhatsAppTextButton(
         tr2(ctx, u"Want us to show you first? Book a demo"_s, u"আগে দেখে নিতে চান? ডেমো বুক করুন"_s),
         std::move(actions.bookDemo));
     demo->setObjectName(u"na-demo"_s);
-    links->addWidget(demo, 0, Qt::AlignVCenter);
-    links->addStretch();
+    links->addWidget(demo);
     auto *logOut = new LinkButton(tr2(ctx, u"Log out"_s, u"লগ-আউট"_s), std::move(actions.logOut), {});
     logOut->setObjectName(u"na-logout"_s);
-    links->addWidget(logOut, 0, Qt::AlignVCenter);
+    links->addWidget(logOut);
     column->addLayout(links);
     return body;
 }
