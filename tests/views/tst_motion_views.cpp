@@ -11,7 +11,9 @@
 #include "test_main.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -230,6 +232,38 @@ private Q_SLOTS:
         QVERIFY(reader->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(taps, 2);
+    }
+
+    void aPressableReachedWithTabShowsARingAroundIt()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(20, 20, 20, 20);
+        auto *field = new QLineEdit;
+        auto *card = new Pressable(new QLabel(u"Room 204"_s), [] { });
+        layout->addWidget(field);
+        layout->addWidget(card);
+        showWithContext(&window, {.width = 300, .height = 200});
+        QApplication::setActiveWindow(&window);
+        field->setFocus(Qt::MouseFocusReason);
+        const QColor primary = Ctx::of(card).colors.primary;
+        // Beside the card's left edge, where the ring runs.
+        const auto ringAt = [&] {
+            const QImage shot = picture(&window);
+            const QPoint beside = card->mapTo(&window, QPoint(-3, card->height() / 2));
+            return shot.pixelColor(beside);
+        };
+        QVERIFY(ringAt() != primary);
+        QTest::keyClick(field, Qt::Key_Tab);
+        QTRY_VERIFY(card->hasFocus());
+        QVERIFY(card->showsFocusRing());
+        QCOMPARE(ringAt(), primary);
+        // A click gives focus without a ring.
+        QTest::keyClick(card, Qt::Key_Tab, Qt::ShiftModifier);
+        QTRY_VERIFY(field->hasFocus());
+        card->setFocus(Qt::MouseFocusReason);
+        QVERIFY(!card->showsFocusRing());
+        QVERIFY(ringAt() != primary);
     }
 
     void hiddenViewsAnimateNothing()

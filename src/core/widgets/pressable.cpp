@@ -4,6 +4,7 @@
 #include "core/theme/ctx.h"
 #include "core/widgets/accessible_role.h"
 #include "core/widgets/child_frame.h"
+#include "core/widgets/controls/paint_beyond.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -18,6 +19,16 @@ Pressable::Pressable(QWidget *child, std::function<void()> onTap, qreal scale, q
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::TabFocus);
         setAccessibleRole(this, QAccessible::Button, [this] { tap(); });
+        ring = new PaintBeyond(this, QMargins(ringReach, ringReach, ringReach, ringReach),
+            [this](QPainter &painter, const QRectF &box) {
+                if (!showsFocusRing())
+                    return;
+                const qreal out = ringGap + ringWidth / 2;
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setPen(QPen(Ctx::of(this).colors.primary, ringWidth));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRoundedRect(box.adjusted(-out, -out, out, out), this->radius + out, this->radius + out);
+            });
     }
     shrink.onFrame([this] { update(); });
     shrink.onDone([this] { settle(); });
@@ -52,6 +63,22 @@ void Pressable::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void Pressable::focusInEvent(QFocusEvent *event)
+{
+    keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (ring)
+        ring->update();
+    QWidget::focusInEvent(event);
+}
+
+void Pressable::focusOutEvent(QFocusEvent *event)
+{
+    keyboardFocus = false;
+    if (ring)
+        ring->update();
+    QWidget::focusOutEvent(event);
 }
 
 void Pressable::setPressed(bool down)
