@@ -26,6 +26,7 @@
 #include "test_main.h"
 #include "toast_texts.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -538,6 +539,22 @@ private Q_SLOTS:
         QVERIFY(s.control(u"লগ-ইন করুন"_s));
         QVERIFY(s.control(u"শর্তাবলি"_s));
         QCOMPARE(s.window.findChild<LangToggle *>(), toggle);
+    }
+
+    void theChosenLanguageShowsItsFocusRing()
+    {
+        Screen s({ .width = 1280 });
+        QVERIFY(s.control(u"Continue with Google"_s));
+        LangOption *chosen = s.window.findChild<LangToggle *>()->option(Language::En);
+        QVERIFY(chosen->isSelected());
+        const QPoint edge(1, chosen->rect().center().y());
+        const QColor fill = picture(chosen).pixelColor(edge);
+        QApplication::setActiveWindow(&s.window);
+        chosen->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(chosen->hasFocus());
+        // The ring is drawn in the option's ink, not in the blue it is filled with.
+        QCOMPARE(picture(chosen).pixelColor(edge), QColor(Qt::white));
+        QVERIFY(fill != QColor(Qt::white));
     }
 
     void pictures_data() { addShotRows({ 390, 1280 }); }

@@ -59,6 +59,15 @@ QSize LangOption::sizeHint() const
     return { int(std::ceil(lookAt(1).width(text) + 2 * padding)), int(height) };
 }
 
+// A ring in the fill's own colour would not show: the chosen option's ring is its ink, and on the
+// blue band a clear option's ring is white.
+QColor LangOption::focusRingColor() const
+{
+    if (fill.value() > 0.5)
+        return chosenColors(colors(), onDark).ink;
+    return onDark ? QColor(Qt::white) : PaintedControl::focusRingColor();
+}
+
 void LangOption::paintEvent(QPaintEvent *)
 {
     const qreal t = fill.value();

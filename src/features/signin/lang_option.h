@@ -20,6 +20,7 @@ public:
 
 protected:
     QString spokenName() const override { return text; }
+    QColor focusRingColor() const override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -105,6 +105,8 @@ void PaintedControl::refreshSpokenName()
         setAccessibleName(name);
 }
 
+QColor PaintedControl::focusRingColor() const { return colors().primary; }
+
 void PaintedControl::paintFeedback(QPainter &painter, const QPainterPath &shape, const QColor &hoverWash) const
 {
     if (down || hovered) {
@@ -117,7 +119,7 @@ void PaintedControl::paintFeedback(QPainter &painter, const QPainterPath &shape,
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setClipPath(shape);
-        painter.strokePath(shape, QPen(colors().primary, 2 * focusRingWidth));
+        painter.strokePath(shape, QPen(focusRingColor(), 2 * focusRingWidth));
         painter.restore();
     }
 }

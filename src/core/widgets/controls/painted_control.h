@@ -42,6 +42,8 @@ protected:
     bool isDown() const { return down; }
     // The hover or press wash over `shape`, and the focus ring when the keyboard brought focus here.
     void paintFeedback(QPainter &painter, const QPainterPath &shape, const QColor &hoverWash) const;
+    // The keyboard focus ring's colour: the primary colour, unless the control is filled with it.
+    virtual QColor focusRingColor() const;
 
     bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
