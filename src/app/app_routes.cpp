@@ -119,7 +119,8 @@ Route team()
 Route setup(ProviderContainer &container)
 {
     return Route::page(u"/app/setup"_s, page, [&container](const RouteState &, Router &router) {
-        return new HotelSetupPage(container, router.backTo(Location(u"/app/settings"_s)));
+        return new HotelSetupPage(container, router.backTo(Location(u"/app/settings"_s)),
+            [&router] { router.go(Location(u"/app/team"_s)); });
     });
 }
 

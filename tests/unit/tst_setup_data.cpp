@@ -392,7 +392,7 @@ private Q_SLOTS:
         draft.rate24h = with24h ? DraftRate(1800) : std::nullopt;
         draft.rateNightNoAc = withNightNoAc ? DraftRate(900) : std::nullopt;
         draft.rate24hNoAc = 1200;
-        draft.seasonRates = SeasonRateTable{{u"s1"_qs, SeasonRateDraft{2000, 2400, 1700, 2100}}};
+        draft.seasonRates = SeasonRateList{{u"s1"_qs, SeasonRateDraft{2000, 2400, 1700, 2100}}};
         const QJsonObject body = draft.toJson();
         QCOMPARE(body.keys().size(), 14);
         QCOMPARE(body.value(u"rateNightNoAc"_qs).isNull(), !sendsNightNoAc);
@@ -413,7 +413,7 @@ private Q_SLOTS:
         QVERIFY(!body.contains(u"seasonRates"_qs));
         QCOMPARE(body.value(u"name"_qs), QJsonValue(u"Deluxe"_qs));
         QCOMPARE(body.value(u"rateNight"_qs), QJsonValue(QJsonValue::Null));
-        draft.seasonRates = SeasonRateTable();
+        draft.seasonRates = SeasonRateList();
         QCOMPARE(draft.toJson().value(u"seasonRates"_qs), QJsonValue(QJsonArray()));
     }
 

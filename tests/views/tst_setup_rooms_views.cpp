@@ -10,8 +10,7 @@
 #include "features/setup/setup_widgets/notes.h"
 #include "features/setup/setup_widgets/setup_input.h"
 #include "features/setup/setup_widgets/panel_submit.h"
-#include "setup_json.h"
-#include "shell_desk.h"
+#include "setup_desk.h"
 #include "shot_rows.h"
 #include "test_main.h"
 #include "toast_texts.h"
@@ -31,47 +30,6 @@ SetupSample twoFloors()
     return { { ground, first }, { { u"f0"_s, numbersBetween(101, 106) }, { u"f1"_s, numbersBetween(201, 204) } },
         { u"t1"_s, u"t2"_s }, { u"103"_s } };
 }
-
-// The setup page alone on the fake service, signed in as an owner with h1 open.
-struct SetupDesk {
-    ShellDesk shell;
-    QJsonObject doc;
-    std::unique_ptr<HotelSetupPage> page;
-
-    explicit SetupDesk(const SetupSample &sample)
-        : doc(setupSampleJson(sample))
-    {
-        QVERIFY(shell.open());
-        service().on("GET", u"/api/v1/hotels/:id/setup"_s, [this](const FakeRequest &) { return FakeAnswer::json(doc); });
-    }
-
-    FakeService &service() { return shell.desk.service; }
-    ProviderContainer &container() { return shell.desk.container; }
-
-    void show(int width = 1280)
-    {
-        page = std::make_unique<HotelSetupPage>(container(), [] {});
-        showWithContext(page.get(), { .width = width, .height = width < 600 ? 1400 : 1000 });
-        QTRY_COMPARE(page->bodyKey(), u"0"_s);
-        QTRY_VERIFY(page->roomsTab());
-        settle();
-    }
-
-    template <typename T = QWidget> T *find(const QString &key) const
-    {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (T *found = top->findChild<T *>(key))
-                return found;
-        return nullptr;
-    }
-    void tap(const QString &key)
-    {
-        auto *control = find<PaintedControl>(key);
-        QVERIFY2(control, qPrintable(key));
-        control->tap();
-        settle();
-    }
-};
 
 } // namespace
 

@@ -48,10 +48,12 @@ const QString setupRight = u"setup.rooms_rates"_s;
 
 } // namespace
 
-HotelSetupPage::HotelSetupPage(ProviderContainer &container, std::function<void()> back, QWidget *parent)
+HotelSetupPage::HotelSetupPage(
+    ProviderContainer &container, std::function<void()> back, std::function<void()> toTeam, QWidget *parent)
     : QWidget(parent)
     , container(container)
     , back(std::move(back))
+    , toTeam(std::move(toTeam))
     , header(new PageHeader({ .size = titleSize, .help = u"rooms-and-prices"_s, .helpButton = headerHelp(container) }))
     , tabs(new Segmented({ u"Rooms"_s, u"Room types & prices"_s, u"Hotel details"_s, u"Bills"_s }, 0,
           [this](int i) { _setTab(i); }, tabsHeight))
@@ -206,6 +208,10 @@ void HotelSetupPage::renderBody(const Ctx &ctx)
         rooms->setInputs(roomsTabInputs());
         return;
     }
+    if (key == body->key() && types && key == u"1"_s) {
+        types->setInputs(typesTabInputs());
+        return;
+    }
     if (key == body->key())
         return;
     body->setContent(key, bodyFor(ctx, key));
@@ -228,8 +234,10 @@ QWidget *HotelSetupPage::bodyFor(const Ctx &ctx, const QString &key)
         rooms->setInputs(roomsTabInputs());
         return rooms.data();
     }
-    if (key == u"1"_s)
-        return tabStandIn(ctx, u"TypesTab"_s);
+    if (key == u"1"_s) {
+        types = new TypesTab(typesTabInputs());
+        return types.data();
+    }
     if (key == u"2"_s)
         return tabStandIn(ctx, u"DetailsTab"_s);
     return tabStandIn(ctx, u"BillSettingsTab"_s);
@@ -244,6 +252,14 @@ RoomsTabInputs HotelSetupPage::roomsTabInputs()
         },
         selected, [this] { _toggleSelect(); }, [this] { clearSelection(); }, open,
         [this](const QString &id, bool wide) { _tapRoom(id, wide); }, [this] { _addRooms(); }, [this] { _newType(); } };
+}
+
+TypesTabInputs HotelSetupPage::typesTabInputs()
+{
+    return { *document(), canEdit(), hotel && hotel->can(u"team.manage"_s),
+        [this](std::optional<RoomTypeDraft> preset) { _newType(std::move(preset)); },
+        [this](const RoomType &type) { _editType(type); }, [this] { _addRooms(); }, [this] { _newSeason(); },
+        [this](const Season &season) { _editSeason(season); }, toTeam };
 }
 
 // The tabs still to come show their names in a card.
@@ -322,6 +338,24 @@ void HotelSetupPage::_newType(std::optional<RoomTypeDraft> preset)
         openRoomTypeEditor(container, this, std::nullopt, std::move(preset), [this](const QString &typeId) { _showTypeRooms(typeId); });
 }
 
+void HotelSetupPage::_editType(const RoomType &type)
+{
+    if (_can())
+        openRoomTypeEditor(container, this, type, std::nullopt, [this](const QString &typeId) { _showTypeRooms(typeId); });
+}
+
+void HotelSetupPage::_newSeason()
+{
+    if (_can())
+        openSeasonEditor(container, this, std::nullopt);
+}
+
+void HotelSetupPage::_editSeason(const Season &season)
+{
+    if (_can())
+        openSeasonEditor(container, this, season);
+}
+
 void HotelSetupPage::_showTypeRooms(const QString &typeId)
 {
     tab = Rooms;
@@ -392,8 +426,7 @@ QCoro::Task<> HotelSetupPage::_handleAsk()
     case SetupAskKind::newSeason:
         tab = Types;
         redraw.ask();
-        if (_can())
-            openSeasonEditor(container, this, std::nullopt);
+        _newSeason();
         break;
     }
 }

@@ -11,6 +11,7 @@
 #include "features/setup/setup_data/setup_drafts.h"
 #include "features/setup/rooms/rooms_tab.h"
 #include "features/setup/rooms/select_bar.h"
+#include "features/setup/types/types_tab.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -35,7 +36,9 @@ class HotelSetupPage final : public QWidget {
 public:
     enum Tab { Rooms = 0, Types = 1, Details = 2, Bills = 3 };
 
-    HotelSetupPage(ProviderContainer &container, std::function<void()> back, QWidget *parent = nullptr);
+    // `toTeam` goes to the staff page (the rate note's "Who can").
+    HotelSetupPage(ProviderContainer &container, std::function<void()> back, std::function<void()> toTeam = {},
+        QWidget *parent = nullptr);
     ~HotelSetupPage() override;
 
     std::optional<int> currentTab() const { return tab; }
@@ -44,6 +47,7 @@ public:
     const std::optional<QString> &openRoom() const { return open; }
     ShellPage *frame() const { return page; }
     RoomsTab *roomsTab() const { return rooms; }
+    TypesTab *typesTab() const { return types; }
     // What the body shows: "loading", "failed", "first", or the tab's number.
     QString bodyKey() const;
 
@@ -66,12 +70,16 @@ private:
     void placeFloatingBar();
     QWidget *bodyFor(const Ctx &ctx, const QString &key);
     RoomsTabInputs roomsTabInputs();
+    TypesTabInputs typesTabInputs();
     QWidget *tabStandIn(const Ctx &ctx, const QString &name);
 
     void _setTab(int index);
     void _addRooms();
     void _newType(std::optional<RoomTypeDraft> preset = std::nullopt);
+    void _editType(const RoomType &type);
     void _showTypeRooms(const QString &typeId);
+    void _newSeason();
+    void _editSeason(const Season &season);
     void _tapRoom(const QString &roomId, bool wide);
     void _toggleSelect();
     void clearSelection();
@@ -81,6 +89,7 @@ private:
 
     ProviderContainer &container;
     std::function<void()> back;
+    std::function<void()> toTeam;
     std::optional<HotelSummary> hotel;
     AsyncValue<SetupData> setup = AsyncValue<SetupData>::loading();
     std::optional<int> tab;
@@ -95,6 +104,7 @@ private:
     KeyedFade *body;
     ShellPage *page;
     QPointer<RoomsTab> rooms;
+    QPointer<TypesTab> types;
     QPointer<SelectBar> floatingBar;
     bool started = false;
     OncePerTurn redraw { this, [this] { render(); } };

@@ -12,7 +12,7 @@
 #include <optional>
 #include <utility>
 
-class QLineEdit;
+class MoneyInput;
 class QWidget;
 
 // A rate in rupees, or none.
@@ -36,7 +36,7 @@ struct SeasonRateDraft {
 };
 
 // Rates keyed by a season id or a room type id, in the order they were added.
-using SeasonRateTable = QList<std::pair<QString, SeasonRateDraft>>;
+using SeasonRateList = QList<std::pair<QString, SeasonRateDraft>>;
 
 struct RoomTypeDraft {
     QString name;
@@ -55,7 +55,7 @@ struct RoomTypeDraft {
     // The guest counts were set by hand or come from a saved type, so follow() leaves them.
     bool guestsSet = false;
     // By season id; none sends no season rates at all.
-    std::optional<SeasonRateTable> seasonRates;
+    std::optional<SeasonRateList> seasonRates;
 
     // A saved type, to edit.
     static RoomTypeDraft of(const RoomType &type);
@@ -74,7 +74,7 @@ struct SeasonDraft {
     std::optional<QDate> first;
     std::optional<QDate> last;
     // By room type id.
-    SeasonRateTable rates;
+    SeasonRateList rates;
     // Set only by nextYear: the year of the first night of the season copied.
     std::optional<int> copiedFrom;
 
@@ -96,17 +96,17 @@ struct SeasonRateRowData {
     QWidget *icon = nullptr;
     QString title;
     QString subtitle;
-    QLineEdit *night = nullptr;
+    MoneyInput *night = nullptr;
     // None where the type has no 24-hour rate.
-    QLineEdit *h24 = nullptr;
+    MoneyInput *h24 = nullptr;
     DraftRate wasNight;
     DraftRate wasH24;
     // The type or season exists already, so its saved rates are shown.
     bool saved = false;
     // None where the type has no AC or no night rate without AC.
-    QLineEdit *nightNoAc = nullptr;
+    MoneyInput *nightNoAc = nullptr;
     // None where the type offers no 24-hour rate without AC.
-    QLineEdit *h24NoAc = nullptr;
+    MoneyInput *h24NoAc = nullptr;
     DraftRate wasNightNoAc;
     DraftRate wasH24NoAc;
     // The season editor's line of the type's normal rates without AC.
