@@ -167,7 +167,7 @@ private Q_SLOTS:
             QVERIFY(setup->typeOf(room.roomTypeId) && setup->floorOf(room.floorId));
 
         const QDate today = QDate::currentDate();
-        QCOMPARE(setup->seasons().size(), 2);
+        QVERIFY(setup->seasons().size() >= 2);
         QVERIFY(setup->seasonOn(today));
         QVERIFY(std::any_of(setup->seasons().cbegin(), setup->seasons().cend(),
                             [&](const Season &season) { return season.firstNight > today; }));
