@@ -3,12 +3,14 @@
 // type its rooms still use is refused before anything is sent, and pictures for review.
 
 #include "core/widgets/controls/painted_control.h"
+#include "features/setup/seasons/season_editor.h"
 #include "features/setup/seasons/season_words.h"
 #include "features/setup/setup_data/setup_dates.h"
 #include "features/setup/setup_widgets/notes.h"
 #include "features/setup/setup_widgets/setup_input.h"
 #include "features/setup/types/room_type_editor.h"
 #include "features/setup/types/types_tab.h"
+#include "core/overlay/overlay.h"
 #include "setup_desk.h"
 #include "shot_rows.h"
 #include "test_main.h"
@@ -21,7 +23,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString dayFromToday(int days) { return ymdOf(localToday().addDays(days)); }
+// The desk's "today": the day its fake clock starts on.
+const QDate deskToday(2026, 12, 15);
+
+QString dayFromToday(int days) { return ymdOf(deskToday.addDays(days)); }
 
 QJsonObject typeJson(const QString &id, const QString &name, bool ac, double night)
 {
@@ -53,6 +58,14 @@ QLineEdit *edit(const SetupDesk &desk, const QString &key)
 {
     auto *line = desk.find<QLineEdit>(key);
     return line;
+}
+
+// Closes the window holding `key`, so the next test finds only its own.
+void closeWindow(SetupDesk &desk, const QString &key)
+{
+    if (auto *open = desk.find(key))
+        Overlay::close(open);
+    QTRY_VERIFY(!desk.find(key));
 }
 
 } // namespace
@@ -176,6 +189,86 @@ private Q_SLOTS:
         QVERIFY(desk.page->typesTab()->seasonsBeside());
     }
 
+    void anUntouchedNewSeasonShowsThreeMessagesAndSendsNothing()
+    {
+        SetupDesk desk(pricedSetup());
+        desk.show(1280, u"1"_s);
+        desk.tap(u"season-add"_s);
+        QTRY_VERIFY(desk.find(u"season-editor"_s));
+        settle();
+        desk.tap(u"season-save"_s);
+        auto *editor = desk.find<SeasonEditor>(u"season-editor"_s);
+        QTRY_COMPARE(editor->errors().size(), 3);
+        QCOMPARE(editor->errors().value(u"name"_s), u"Enter a name"_s);
+        QCOMPARE(editor->errors().value(u"dates"_s), u"Tap the first and the last night"_s);
+        QCOMPARE(editor->errors().value(u"rates"_s), u"Give at least one season rate"_s);
+        QCOMPARE(desk.service().requestsTo("POST", u"/api/v1/hotels/:id/seasons"_s).size(), 0);
+        // A night of another season is refused on save.
+        desk.tap(u"season-day-"_s + dayFromToday(5));
+        desk.tap(u"season-day-"_s + dayFromToday(5));
+        desk.tap(u"season-save"_s);
+        QTRY_VERIFY(editor->errors().value(u"dates"_s).startsWith(u"These nights clash with Puja ("_s));
+        closeWindow(desk, u"season-editor"_s);
+    }
+
+    void aSeasonPickedAcrossAMonthSendsItsNightsAndFilledRates()
+    {
+        SetupDesk desk(pricedSetup());
+        desk.service().on("POST", u"/api/v1/hotels/:id/seasons"_s, [&desk](const FakeRequest &) { return FakeAnswer::json(desk.doc); });
+        desk.show(1280, u"1"_s);
+        desk.tap(u"season-add"_s);
+        QTRY_VERIFY(desk.find(u"season-editor"_s));
+        settle();
+        QVERIFY(!desk.find(u"season-preset-0"_s));
+        desk.tap(u"season-preset-1"_s);
+        QCOMPARE(edit(desk, u"season-name"_s)->text(), u"Christmas and New Year"_s);
+        const QDate today = localToday();
+        const QDate last(today.year(), today.month(), today.daysInMonth());
+        desk.tap(u"season-day-"_s + ymdOf(last));
+        desk.tap(u"season-month-next"_s);
+        const QDate end = last.addDays(2);
+        QTRY_VERIFY(desk.find(u"season-day-"_s + ymdOf(end)));
+        desk.tap(u"season-day-"_s + ymdOf(end));
+        desk.tap(u"season-fill-p10"_s);
+        QCOMPARE(edit(desk, u"season-rate-t1-night"_s)->text(), u"1650"_s);
+        QCOMPARE(edit(desk, u"season-rate-t2-night"_s)->text(), u"1100"_s);
+        desk.tap(u"season-save"_s);
+        QTRY_COMPARE(desk.service().requestsTo("POST", u"/api/v1/hotels/:id/seasons"_s).size(), 1);
+        const QJsonObject body = desk.service().requestsTo("POST", u"/api/v1/hotels/:id/seasons"_s).first().json();
+        const QJsonObject expected { { u"name"_s, u"Christmas and New Year"_s }, { u"firstNight"_s, ymdOf(last) },
+            { u"lastNight"_s, ymdOf(end) },
+            { u"rates"_s, QJsonArray { QJsonObject { { u"roomTypeId"_s, u"t1"_s }, { u"rateNight"_s, 1650 }, { u"rate24h"_s, 2000 },
+                                           { u"rateNightNoAc"_s, 1200 }, { u"rate24hNoAc"_s, QJsonValue::Null } },
+                              QJsonObject { { u"roomTypeId"_s, u"t2"_s }, { u"rateNight"_s, 1100 }, { u"rate24h"_s, 2000 },
+                                  { u"rateNightNoAc"_s, QJsonValue::Null }, { u"rate24hNoAc"_s, QJsonValue::Null } } } } };
+        QCOMPARE(body, expected);
+        QTRY_VERIFY(toastTexts(*desk.page).contains(u"Added Christmas and New Year"_s));
+    }
+
+    void aSavedSeasonCopiedToTheNextYearBecomesANewOne()
+    {
+        SetupDesk desk(pricedSetup());
+        desk.show(1280, u"1"_s);
+        desk.tap(u"season-row-s1"_s);
+        QTRY_VERIFY(desk.find(u"season-editor"_s));
+        settle();
+        QVERIFY(desk.find(u"season-lock-note"_s));
+        desk.tap(u"season-remove"_s);
+        QTRY_VERIFY(desk.find(u"season-remove-ask"_s));
+        QCOMPARE(desk.find<DangerBox>(u"season-remove-ask"_s)->text(), u"Remove Puja? New bookings on these nights take the normal rate."_s);
+        desk.tap(u"season-remove-keep"_s);
+        QTRY_VERIFY(!desk.find(u"season-remove-ask"_s));
+        desk.tap(u"season-copy"_s);
+        auto *editor = desk.find<SeasonEditor>(u"season-editor"_s);
+        QTRY_VERIFY(editor->draft().copiedFrom);
+        const QDate saved = ymdDate(desk.doc.value(u"seasons"_s).toArray().first().toObject().value(u"firstNight"_s).toString());
+        QCOMPARE(editor->draft().first.value_or(QDate()), saved.addYears(1));
+        QTRY_VERIFY(desk.find(u"season-copy-note"_s));
+        QVERIFY(!desk.find(u"season-lock-note"_s));
+        QVERIFY(desk.find(u"season-extras"_s)->isHidden());
+        closeWindow(desk, u"season-editor"_s);
+    }
+
     void pictures_data() { addShotRows({ 1280, 390 }); }
     void pictures()
     {
@@ -191,6 +284,14 @@ private Q_SLOTS:
         edit(desk, u"season-rate-s1-night"_s)->setText(u"2500"_s);
         settle();
         QVERIFY(!saveShot(picture(desk.page.get()), shotName(u"setup-type-editor"_s, setup)).isEmpty());
+        closeWindow(desk, u"room-type-editor"_s);
+        desk.tap(u"season-row-s1"_s);
+        QTRY_VERIFY(desk.find(u"season-editor"_s));
+        settle();
+        edit(desk, u"season-rate-t1-night"_s)->setText(u"2400"_s);
+        settle();
+        QVERIFY(!saveShot(picture(desk.page.get()), shotName(u"setup-season-editor"_s, setup)).isEmpty());
+        closeWindow(desk, u"season-editor"_s);
     }
 };
 

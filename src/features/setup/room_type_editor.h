@@ -1,7 +1,6 @@
 #pragma once
 // What the setup page opens for room types and seasons. A plain header for the openers: it
-// carries QCoro tasks. Until the season editor lands its opener is the smallest stand-in:
-// nothing opens and the page carries on as after a dismissed panel.
+// carries QCoro tasks.
 
 #include "features/setup/setup_data/setup_drafts.h"
 
@@ -18,4 +17,5 @@ class QWidget;
 QCoro::Task<> openRoomTypeEditor(ProviderContainer &container, QWidget *context, std::optional<RoomType> type,
     std::optional<RoomTypeDraft> preset, std::function<void(const QString &)> showRooms);
 
-inline QCoro::Task<> openSeasonEditor(ProviderContainer &, QWidget *, std::optional<Season>) { co_return; }
+// Opens the season editor for `season`, or for a new season; completes when it closes.
+QCoro::Task<> openSeasonEditor(ProviderContainer &container, QWidget *context, std::optional<Season> season);

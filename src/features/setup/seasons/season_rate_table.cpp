@@ -19,6 +19,7 @@ namespace {
 
 constexpr qreal tableRadius = 12;
 constexpr qreal markRadius = 12;
+constexpr int markInset = 3;
 constexpr int blockPad = 14;
 constexpr int noAcGap = 10;
 constexpr int noAcIndent = 50;
@@ -67,13 +68,13 @@ protected:
 // One box of a row and its changed mark, or the tag where the row offers no such rate.
 class SeasonRateTable::Cell final : public QWidget {
 public:
-    Cell(const SeasonRateRowData &row, const QString &kind, MoneyInput *input, DraftRate was, bool narrow,
+    Cell(const Ctx &ctx, const SeasonRateRowData &row, const QString &kind, MoneyInput *input, DraftRate was, bool narrow,
         const OnChange &onChange)
         : input(input)
         , was(shownRupees(was))
         , saved(row.saved)
+        , language(ctx.language)
     {
-        const Ctx &ctx = Ctx::of(this);
         auto *column = columnOf(this, 3);
         if (narrow)
             column->addWidget(new TextBlock(headingOf(ctx, kind), headingLook, &TolloraColors::muted));
@@ -83,7 +84,8 @@ public:
             return;
         }
         auto *holder = new QWidget;
-        columnOf(holder, 0, { 0, 0, 0, 0 })->addWidget(input);
+        // Room around the box for the changed mark's tint.
+        columnOf(holder, 0, { markInset, markInset, markInset, markInset })->addWidget(input);
         tint = holder;
         holder->installEventFilter(this);
         column->addWidget(holder);
@@ -138,7 +140,7 @@ private:
         const std::optional<int> typed = moneyOf(input);
         const std::optional<qint64> now = typed ? std::optional<qint64>(*typed) : std::nullopt;
         changed = saved && now != was;
-        const Ctx &ctx = Ctx::of(this);
+        const Ctx ctx { .language = language };
         const QString amount = was ? L10nX::money(ctx, double(*was)) : tr2(ctx, u"Normal"_s, u"সাধারণ"_s);
         wasLine->setText(tr2(ctx, u"Was "_s + amount, u"আগে "_s + amount));
         wasLine->setVisible(changed);
@@ -148,6 +150,7 @@ private:
     MoneyInput *input;
     std::optional<qint64> was;
     bool saved;
+    Language language;
     bool changed = false;
     QWidget *tint = nullptr;
     TextBlock *wasLine = nullptr;
@@ -230,10 +233,11 @@ QWidget *SeasonRateTable::header()
 
 QWidget *SeasonRateTable::line(const SeasonRateRowData &row, QWidget *label, bool noAc)
 {
+    const Ctx &ctx = Ctx::of(this);
     auto *box = new QWidget;
     const std::pair<QString, QString> kinds = noAc ? std::pair(u"nightNoAc"_s, u"h24NoAc"_s) : std::pair(u"night"_s, u"h24"_s);
-    auto *first = new Cell(row, kinds.first, noAc ? row.nightNoAc : row.night, noAc ? row.wasNightNoAc : row.wasNight, narrow, onChange);
-    auto *second = new Cell(row, kinds.second, noAc ? row.h24NoAc : row.h24, noAc ? row.wasH24NoAc : row.wasH24, narrow, onChange);
+    auto *first = new Cell(ctx, row, kinds.first, noAc ? row.nightNoAc : row.night, noAc ? row.wasNightNoAc : row.wasNight, narrow, onChange);
+    auto *second = new Cell(ctx, row, kinds.second, noAc ? row.h24NoAc : row.h24, noAc ? row.wasH24NoAc : row.wasH24, narrow, onChange);
     cells << first << second;
     if (narrow) {
         auto *stack = columnOf(box, narrowGap);

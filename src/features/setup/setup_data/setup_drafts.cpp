@@ -28,6 +28,12 @@ std::optional<qint64> shownRupees(const DraftRate &rate)
     return rate ? std::optional(boxRupees(*rate)) : std::nullopt;
 }
 
+QString shownRupeesText(const DraftRate &rate)
+{
+    const std::optional<qint64> shown = shownRupees(rate);
+    return shown ? QString::number(*shown) : QString();
+}
+
 QString autoTypeName(qint64 beds, bool ac)
 {
     return QStringLiteral("%1 %2 Bed").arg(ac ? QStringLiteral("AC") : QStringLiteral("Non-AC")).arg(beds);

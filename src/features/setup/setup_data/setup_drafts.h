@@ -20,6 +20,8 @@ using DraftRate = std::optional<double>;
 
 // What a rate box shows for a stored rate: the nearest whole rupee, the same in every editor.
 std::optional<qint64> shownRupees(const DraftRate &rate);
+// The same as a box's text, empty for none.
+QString shownRupeesText(const DraftRate &rate);
 
 // "AC 2 Bed", "Non-AC 1 Bed": English in both languages.
 QString autoTypeName(qint64 beds, bool ac);

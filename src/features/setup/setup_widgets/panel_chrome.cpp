@@ -83,8 +83,11 @@ QVBoxLayout *titleBlock(const QString &title, const QString &subtitle, bool shee
     auto *heading = new KitLabel(title, sheet ? sheetTitleSize : windowTitleSize, QFont::Bold, &TolloraColors::ink);
     heading->setObjectName(u"panel-title"_s);
     block->addWidget(heading);
-    if (!subtitle.isEmpty())
-        block->addWidget(new KitLabel(subtitle, subtitleSize, QFont::Normal, &TolloraColors::muted));
+    if (!subtitle.isEmpty()) {
+        auto *under = new KitLabel(subtitle, subtitleSize, QFont::Normal, &TolloraColors::muted);
+        under->setObjectName(u"panel-subtitle"_s);
+        block->addWidget(under);
+    }
     return block;
 }
 

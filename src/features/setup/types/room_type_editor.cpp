@@ -63,12 +63,6 @@ protected:
     }
 };
 
-QString rupeesText(const DraftRate &rate)
-{
-    const std::optional<qint64> shown = shownRupees(rate);
-    return shown ? QString::number(*shown) : QString();
-}
-
 // The exact stored rate while the box still shows its rounding, else what was typed.
 DraftRate keptRate(const MoneyInput *box, const DraftRate &stored)
 {
@@ -126,12 +120,12 @@ RoomTypeEditor::RoomTypeEditor(ProviderContainer &container, std::optional<RoomT
     }
     _name->setText(d.name);
     _beds->setText(QString::number(d.beds));
-    _night->setText(rupeesText(d.rateNight));
-    _h24->setText(rupeesText(d.rate24h));
-    _extra->setText(rupeesText(d.extraAdultRate));
-    _child->setText(type ? rupeesText(d.childRate) : u"0"_s);
-    _nightOff->setText(rupeesText(d.rateNightNoAc));
-    _h24Off->setText(rupeesText(d.rate24hNoAc));
+    _night->setText(shownRupeesText(d.rateNight));
+    _h24->setText(shownRupeesText(d.rate24h));
+    _extra->setText(shownRupeesText(d.extraAdultRate));
+    _child->setText(type ? shownRupeesText(d.childRate) : u"0"_s);
+    _nightOff->setText(shownRupeesText(d.rateNightNoAc));
+    _h24Off->setText(shownRupeesText(d.rate24hNoAc));
     _otherBeds = !bedChips.contains(d.beds);
     connect(_name->lineEdit(), &QLineEdit::textEdited, this, [this] {
         d.nameIsAuto = false;
@@ -408,7 +402,7 @@ RoomTypeEditor::SeasonBoxes &RoomTypeEditor::_seasonBoxes(const Season &season)
         boxes[i]->hide();
         boxes[i]->setParent(this);
         if (type)
-            boxes[i]->setText(rupeesText(season.rateFor(type->id, kinds[i].first, kinds[i].second)));
+            boxes[i]->setText(shownRupeesText(season.rateFor(type->id, kinds[i].first, kinds[i].second)));
     }
     seasonOrder << season.id;
     return *seasonBoxes.insert(season.id, boxes);
