@@ -4,6 +4,7 @@
 #include "core/format/date_format.h"
 #include "core/layout/screen_size.h"
 #include "core/theme/icon.h"
+#include "core/widgets/accessible_role.h"
 #include "core/widgets/brand/brand_art.h"
 #include "core/widgets/controls/create_button.h"
 #include "core/widgets/controls/empty_state.h"
@@ -127,7 +128,8 @@ YearStrip::YearStrip(QList<Season> seasons, QWidget *parent)
     , seasons(std::move(seasons))
 {
     setObjectName(u"year-strip"_s);
-    setAccessibleName(QString());
+    // The rows say the same to screen readers.
+    setAccessibleRole(this, QAccessible::NoRole);
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }

@@ -391,10 +391,11 @@ void TypesTab::render()
                 u"কী কী ধরনের রুম আছে, বেড, এসি আর রাতের ভাড়া সহ যোগ করুন।"_s),
             new BrandArt(ArtKind::bed, 132), create);
         holder->addWidget(new TolloraCard(empty, { .key = u"types-empty"_s }));
+        risen = true;
         return;
     }
     beside = width() >= besideFrom;
-    QWidget *seasons = new RiseIn(seasonsCard(ctx, { data, inputs.canEdit, inputs.onNewSeason, inputs.onEditSeason }), 2);
+    QWidget *seasons = rise(seasonsCard(ctx, { data, inputs.canEdit, inputs.onNewSeason, inputs.onEditSeason }), 2);
     QWidget *types = typeColumn(ctx);
     auto *layout = new QBoxLayout(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     layout->setSpacing(gridGap);
@@ -406,6 +407,7 @@ void TypesTab::render()
         layout->addWidget(types);
     }
     holder->addLayout(layout);
+    risen = true;
 }
 
 QWidget *TypesTab::typeColumn(const Ctx &ctx)
@@ -421,10 +423,10 @@ QWidget *TypesTab::typeColumn(const Ctx &ctx)
     for (qsizetype i = 0; i < data.roomTypes().size(); ++i) {
         const RoomType &type = data.roomTypes()[i];
         auto *card = new TypeCard(ctx, type, data.ofType(type.id), current, inputs.canEdit, [this, type] { inputs.onEditType(type); });
-        cards << new RiseIn(card, int(i) + 2);
+        cards << rise(card, int(i) + 2);
     }
     if (inputs.canEdit)
-        cards << new RiseIn(new NewTypeCard(ctx, [this] { inputs.onNewType(std::nullopt); }, !phone), int(data.roomTypes().size()) + 2);
+        cards << rise(new NewTypeCard(ctx, [this] { inputs.onNewType(std::nullopt); }, !phone), int(data.roomTypes().size()) + 2);
     if (phone) {
         for (QWidget *card : cards)
             column->addWidget(card);
@@ -447,6 +449,11 @@ QWidget *TypesTab::typeColumn(const Ctx &ctx)
         u"নতুন ভাড়া শুধু নতুন বুকিংয়ে লাগবে। আগের বুকিং অতিথির সাথে ঠিক হওয়া ভাড়াতেই থাকবে।"_s + u" "_s
             + u"বুকিংয়ের সময় ভাড়া বদলাতে পারবেন শুধু যাঁদের রোলে অনুমতি আছে।"_s), who);
     note->setObjectName(u"types-rate-note"_s);
-    column->addWidget(new RiseIn(note, 3));
+    column->addWidget(rise(note, 3));
     return box;
+}
+
+QWidget *TypesTab::rise(QWidget *block, int index)
+{
+    return risen ? block : new RiseIn(block, index);
 }

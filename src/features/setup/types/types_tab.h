@@ -44,9 +44,12 @@ protected:
 private:
     void render();
     QWidget *typeColumn(const Ctx &ctx);
+    // The cards rise in when the tab first shows; a new document redraws them in place.
+    QWidget *rise(QWidget *block, int index);
 
     TypesTabInputs inputs;
     bool beside = false;
     bool built = false;
+    bool risen = false;
     QVBoxLayout *holder;
 };
