@@ -577,7 +577,7 @@ QCoro::Task<> SeasonEditor::_save()
     if (!anyRate)
         found.insert(u"rates"_s, tr2(ctx, u"Give at least one season rate"_s, u"অন্তত একটা সিজনের ভাড়া দিন"_s));
     errorTexts = found;
-    render();
+    redraw.ask();
     if (!errorTexts.isEmpty())
         co_return;
     _busy = true;
@@ -605,7 +605,7 @@ QCoro::Task<> SeasonEditor::_remove()
     if (_busy || !_season)
         co_return;
     _busy = true;
-    render();
+    redraw.ask();
     const QString id = _season->id;
     const QString p = _season->name;
     auto removing = runSetupChange(this, container, [id](SetupApi &api) { return api.deleteSeason(id); });
@@ -615,7 +615,7 @@ QCoro::Task<> SeasonEditor::_remove()
     _busy = false;
     if (!failed->isEmpty()) {
         Toast::show(this, *failed, true);
-        render();
+        redraw.ask();
         co_return;
     }
     const Ctx &ctx = Ctx::of(this);

@@ -199,6 +199,7 @@ QWidget *RoomTypeEditor::roomSection(const Ctx &ctx)
     bedsHolder = columnOf(nullptr);
     bedsColumn->addLayout(bedsHolder);
     _beds->setFixedWidth(72);
+    _beds->lineEdit()->setInputMethodHints(Qt::ImhDigitsOnly);
     _beds->lineEdit()->setAccessibleName(tr2(ctx, u"Beds"_s, u"বেড"_s));
     bedsColumn->addWidget(_beds, 0, Qt::AlignLeft);
     auto *acBox = new QWidget;
@@ -553,7 +554,7 @@ QCoro::Task<> RoomTypeEditor::_save()
     _follow();
     const SetupData data = setup.hasValue() ? setup.value() : SetupData::empty();
     errorTexts = roomTypeErrors(ctx, d, data, type ? std::optional(type->id) : std::nullopt);
-    render();
+    redraw.ask();
     if (!errorTexts.isEmpty())
         co_return;
     busy = true;
@@ -600,7 +601,7 @@ QCoro::Task<> RoomTypeEditor::_deleteYes()
     if (busy)
         co_return;
     busy = true;
-    render();
+    redraw.ask();
     const QString typeId = type->id;
     const QString name = type->name;
     auto deleting = runSetupChange(this, container, [typeId](SetupApi &api) { return api.deleteType(typeId); });
@@ -610,7 +611,7 @@ QCoro::Task<> RoomTypeEditor::_deleteYes()
     busy = false;
     if (!failed->isEmpty()) {
         Toast::show(this, *failed, true);
-        render();
+        redraw.ask();
         co_return;
     }
     const Ctx &ctx = Ctx::of(this);
