@@ -134,7 +134,7 @@ YearStrip::YearStrip(QList<Season> seasons, QWidget *parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-int YearStrip::labelHeight() const { return ScreenSizeX::isPhone(Ctx::of(this)) ? 17 : 15; }
+int YearStrip::labelHeight() const { return ScreenSizeX::isPhone(Ctx::forMeasuring(this)) ? 17 : 15; }
 
 QSize YearStrip::sizeHint() const { return { 240, barHeight + labelGap + labelHeight() }; }
 

@@ -294,7 +294,7 @@ protected:
     void pressChanged() override { update(); }
     bool event(QEvent *event) override
     {
-        if (event->type() == QEvent::Polish || event->type() == CtxChangeEvent::type())
+        if ((event->type() == QEvent::Polish && CtxRoot::find(this)) || event->type() == CtxChangeEvent::type())
             if (auto *crest = markBox->findChild<CrestMarkIcon *>())
                 crest->setColor(colors().accentInk);
         return PaintedControl::event(event);
