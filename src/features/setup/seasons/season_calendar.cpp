@@ -1,5 +1,6 @@
 #include "season_calendar.h"
 
+#include "core/async/clock.h"
 #include "core/format/booking_words.h"
 #include "core/format/date_format.h"
 #include "core/format/l10n_x.h"
@@ -12,6 +13,8 @@
 #include "season_words.h"
 
 #include <QGridLayout>
+#include <QMouseEvent>
+#include <QToolTip>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -67,8 +70,15 @@ public:
         setObjectName(u"season-day-"_s + ymdOf(date));
         setFixedHeight(SeasonCalendar::cellHeight);
         setMinimumWidth(28);
-        if (!this->look.past && onPick)
-            setTap([onPick, date] { onPick(date); });
+        if (!this->look.past && onPick) {
+            pick = [onPick, date] { onPick(date); };
+            setTap(pick);
+        }
+        hold.setSingleShot(true);
+        connect(&hold, &Timer::timeout, this, [this] {
+            held = true;
+            QToolTip::showText(mapToGlobal(rect().center()), this->look.other->name, this);
+        });
         if (this->look.inRange)
             setSelected(true);
         if (this->look.other)
@@ -76,8 +86,29 @@ public:
         refreshSpokenName();
     }
 
+    bool showsName() const { return held; }
+
 protected:
     QString spokenName() const override { return label; }
+    // A long press on a night another season holds names that season instead of picking it.
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        PaintedControl::mousePressEvent(event);
+        held = false;
+        if (look.other && event->button() == Qt::LeftButton)
+            hold.start(longPress);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        hold.stop();
+        if (!held || !pick) {
+            PaintedControl::mouseReleaseEvent(event);
+            return;
+        }
+        setTap({});
+        PaintedControl::mouseReleaseEvent(event);
+        setTap(pick);
+    }
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
@@ -114,10 +145,15 @@ protected:
     }
 
 private:
+    static constexpr std::chrono::milliseconds longPress { 500 };
+
     QDate date;
     DayLook look;
     QString number;
     QString label;
+    std::function<void()> pick;
+    Timer hold;
+    bool held = false;
 };
 
 // A legend's small square: filled, or striped in the season ink.
