@@ -173,6 +173,9 @@ QString SeasonRateTable::shapeOf(const QList<SeasonRateRowData> &list) const
             + (row.saved ? u"s"_s : u"n"_s);
         for (const MoneyInput *input : { row.night, row.h24, row.nightNoAc, row.h24NoAc })
             key += input ? u"1"_s : u"0"_s;
+        // Saved rates changed elsewhere mark the boxes again.
+        for (const DraftRate &was : { row.wasNight, row.wasH24, row.wasNightNoAc, row.wasH24NoAc })
+            key += u"/"_s + shownRupeesText(was);
     }
     return key;
 }

@@ -29,6 +29,8 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -117,18 +119,42 @@ private:
     QColor TolloraColors::*fill;
 };
 
+// One line scaled down to fit its width.
+class FitLine final : public QWidget {
+public:
+    FitLine(QString text, TextLook look, QColor TolloraColors::*color)
+        : text(std::move(text))
+        , look(look)
+        , color(color)
+    {
+        setMinimumHeight(int(std::ceil(look.lineBox())));
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        drawTextLine(painter, QRectF(rect()), look, text, Ctx::of(this).colors.*color, Qt::AlignLeft, TextOverflow::ScaleDown);
+    }
+
+private:
+    QString text;
+    TextLook look;
+    QColor TolloraColors::*color;
+};
+
 // One of the three small boxes of a card: a heading and a value, or "Not set".
 QWidget *fact(const Ctx &ctx, const QString &heading, const std::optional<QString> &value)
 {
     auto *box = new TintedBox(12);
     auto *column = columnOf(box, 2, { 10, 8, 10, 8 });
     column->addWidget(new TextBlock(heading, factHead, &TolloraColors::muted));
-    if (value) {
-        auto *shown = new SpansLine({ { *value, factValue, &TolloraColors::ink } });
-        column->addWidget(shown);
-    } else {
-        column->addWidget(new SpansLine({ { tr2(ctx, u"Not set"_s, u"দেওয়া নেই"_s), factMissing, &TolloraColors::muted } }));
-    }
+    if (value)
+        column->addWidget(new FitLine(*value, factValue, &TolloraColors::ink));
+    else
+        column->addWidget(new FitLine(tr2(ctx, u"Not set"_s, u"দেওয়া নেই"_s), factMissing, &TolloraColors::muted));
     return box;
 }
 
