@@ -87,14 +87,7 @@ public:
     QString text() const { return words->text(); }
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Ctx::of(this).colors.blueSoft);
-        painter.drawRoundedRect(QRectF(rect()), 12, 12);
-    }
+    void paintEvent(QPaintEvent *) override { fillNoteBox(this, Ctx::of(this).colors.blueSoft); }
 
 private:
     TextBlock *words;

@@ -14,6 +14,7 @@
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/tollora_card.h"
 #include "features/setup/rooms/rooms_parts.h"
+#include "features/setup/setup_widgets/notes.h"
 #include "season_marks.h"
 #include "season_rules.h"
 #include "season_words.h"
@@ -109,14 +110,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Ctx::of(this).colors.blueSoft);
-        painter.drawRoundedRect(QRectF(rect()), 12, 12);
-    }
+    void paintEvent(QPaintEvent *) override { fillNoteBox(this, Ctx::of(this).colors.blueSoft); }
 };
 
 QDate monthStart(const QDate &date) { return QDate(date.year(), date.month(), 1); }

@@ -14,7 +14,9 @@ constexpr int iconSize = 18;
 constexpr int gap = 10;
 constexpr qreal textSize = 13.5;
 
-void fillBox(QWidget *box, const QColor &color)
+} // namespace
+
+void fillNoteBox(QWidget *box, const QColor &color)
 {
     QPainter painter(box);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -22,7 +24,6 @@ void fillBox(QWidget *box, const QColor &color)
     painter.setBrush(color);
     painter.drawRoundedRect(QRectF(box->rect()), radius, radius);
 }
-} // namespace
 
 InfoNote::InfoNote(const QString &text, QWidget *action, const QString &icon, QWidget *parent)
     : QWidget(parent)
@@ -57,7 +58,7 @@ void InfoNote::resizeEvent(QResizeEvent *) { arrange(); }
 void InfoNote::paintEvent(QPaintEvent *)
 {
     const TolloraColors &c = Ctx::of(this).colors;
-    fillBox(this, c.blueSoft);
+    fillNoteBox(this, c.blueSoft);
     QPainter painter(this);
     Icon::paint(painter, QRectF(padding, padding, iconSize, iconSize), icon, c.blueInk, iconSize);
 }
@@ -82,4 +83,4 @@ QString DangerBox::text() const { return label->text(); }
 
 void DangerBox::setText(const QString &text) { label->setText(text); }
 
-void DangerBox::paintEvent(QPaintEvent *) { fillBox(this, Ctx::of(this).colors.dangerSoft); }
+void DangerBox::paintEvent(QPaintEvent *) { fillNoteBox(this, Ctx::of(this).colors.dangerSoft); }

@@ -7,6 +7,9 @@
 class QLabel;
 class QBoxLayout;
 
+// Fills `box` as the notes are filled: `color` with corners of 12. Called from a paint event.
+void fillNoteBox(QWidget *box, const QColor &color);
+
 class InfoNote final : public QWidget {
 public:
     // From this inside width on, the action stands beside the text; below it, under it.
