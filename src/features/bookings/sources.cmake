@@ -9,3 +9,5 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/booking_words.cpp ${CMAKE_CURRENT_LIST_DIR}/booking_words.h
   ${CMAKE_CURRENT_LIST_DIR}/bookings_page.h
 )
+include(${CMAKE_CURRENT_LIST_DIR}/editor/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/calendar/sources.cmake)

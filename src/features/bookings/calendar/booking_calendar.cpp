@@ -1,0 +1,377 @@
+#include "booking_calendar.h"
+
+#include "core/async/clock.h"
+#include "core/format/booking_words.h"
+#include "core/format/date_format.h"
+#include "core/format/l10n_x.h"
+#include "core/layout/screen_size.h"
+#include "core/theme/ctx_root.h"
+#include "core/theme/icon.h"
+#include "core/widgets/controls/glyph_view.h"
+#include "core/widgets/controls/painted_control.h"
+#include "core/widgets/controls/text_block.h"
+#include "core/widgets/controls/top_icon_button.h"
+#include "core/widgets/wrap_row.h"
+#include "features/setup/setup_data/setup_dates.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qreal cellRadius = 11;
+constexpr qreal pastOpacity = 0.32;
+constexpr qreal todayDot = 5;
+constexpr qreal seasonBarHeight = 3;
+constexpr qreal checkOutBorder = 2;
+constexpr QRgb seasonFrom = 0xFFFDC330;
+constexpr QRgb seasonTo = 0xFFFD8820;
+constexpr TextLook monthLook { .size = 15, .weight = QFont::DemiBold };
+constexpr TextLook seasonLineLook { .size = 12, .weight = QFont::DemiBold };
+constexpr TextLook weekdayLook { .size = 11.5, .weight = QFont::DemiBold };
+constexpr TextLook dayLook { .size = 14, .weight = QFont::DemiBold };
+constexpr TextLook freeLook { .size = 10.5, .weight = QFont::DemiBold };
+constexpr TextLook legendLook { .size = 12 };
+constexpr QMargins calendarPadding { 12, 10, 12, 12 };
+
+QDate firstOf(const QDate &date) { return QDate(date.year(), date.month(), 1); }
+
+QLinearGradient seasonGradient(const QRectF &box)
+{
+    QLinearGradient gradient(box.topLeft(), box.topRight());
+    gradient.setColorAt(0, QColor::fromRgba(seasonFrom));
+    gradient.setColorAt(1, QColor::fromRgba(seasonTo));
+    return gradient;
+}
+
+const Season *seasonCovering(const QList<Season> &seasons, const QDate &date)
+{
+    for (const Season &season : seasons)
+        if (season.covers(date))
+            return &season;
+    return nullptr;
+}
+
+// The thin season gradient along the bottom of a day.
+class SeasonBar final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+        painter.fillPath(path, seasonGradient(QRectF(rect())));
+    }
+};
+
+class DayCell final : public PaintedControl {
+public:
+    DayCell(const QDate &date, const BookingCalendarState &state, std::function<void(const QDate &)> onPick)
+        : PaintedControl(QAccessible::Button, nullptr)
+        , date(date)
+        , past(date < Clock::current().now().date())
+        , checkIn(date == state.checkIn)
+        , between(date > state.checkIn && date < state.checkOut)
+        , checkOut(date == state.checkOut)
+    {
+        const Season *season = past ? nullptr : seasonCovering(state.seasons, date);
+        if (season)
+            seasonName = season->name;
+        setObjectName(u"day-"_s + ymdOf(date));
+        setMinimumHeight(BookingCalendar::cellHeight);
+        setMaximumHeight(BookingCalendar::cellHeight);
+        if (state.free && state.free->contains(ymdOf(date)))
+            free = state.free->value(ymdOf(date));
+        if (!past) {
+            setTap([onPick, date] { onPick(date); });
+            setSelected(checkIn);
+        } else {
+            setEnabled(false);
+        }
+        if (season) {
+            bar = new SeasonBar(this);
+            bar->setObjectName(u"season-night-"_s + ymdOf(date));
+        }
+    }
+
+protected:
+    QString spokenName() const override
+    {
+        const Ctx &c = ctx();
+        QString words = BookingWordsX::longDate(c, date);
+        if (free)
+            words += u" · "_s
+                + (*free == 0 ? tr2(c, u"Full"_s, u"ভর্তি"_s)
+                              : tr2(c, L10nX::n(c, double(*free)) + u" free"_s, L10nX::n(c, double(*free)) + u"টি খালি"_s));
+        if (!seasonName.isEmpty())
+            words += u" · "_s + seasonName;
+        return words;
+    }
+
+    void resizeEvent(QResizeEvent *event) override
+    {
+        PaintedControl::resizeEvent(event);
+        if (bar)
+            bar->setGeometry(QRect(6, height() - int(seasonBarHeight) - 3, width() - 12, int(seasonBarHeight)));
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        const TolloraColors &c = colors();
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (past)
+            painter.setOpacity(pastOpacity);
+        const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
+        QPainterPath shape;
+        shape.addRoundedRect(box, cellRadius, cellRadius);
+        if (checkIn)
+            painter.fillPath(shape, c.primary);
+        else if (between)
+            painter.fillPath(shape, c.blueSoft);
+        if (checkOut) {
+            painter.setPen(QPen(c.primary, checkOutBorder));
+            painter.drawPath(shape);
+        }
+        const QColor dayInk = checkIn ? QColor(Qt::white) : c.ink;
+        const qreal top = past ? (height() - dayLook.lineBox()) / 2 : 5;
+        drawTextLine(painter, QRectF(0, top, width(), dayLook.lineBox()), dayLook, L10nX::n(ctx(), date.day()), dayInk,
+            Qt::AlignHCenter);
+        if (!past) {
+            QColor ink = c.muted;
+            QString words = u" "_s;
+            if (free) {
+                words = *free == 0 ? tr2(ctx(), u"Full"_s, u"ভর্তি"_s) : L10nX::n(ctx(), double(*free));
+                ink = *free == 0 ? c.danger : *free <= 4 ? c.accentInk : c.muted;
+            }
+            if (checkIn) {
+                ink = Qt::white;
+                ink.setAlphaF(0.9f);
+            }
+            drawTextLine(painter, QRectF(2, top + dayLook.lineBox(), width() - 4, freeLook.lineBox()), freeLook, words, ink,
+                Qt::AlignHCenter, TextOverflow::ScaleDown);
+        }
+        if (date == Clock::current().now().date()) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(c.accent);
+            painter.drawEllipse(QRectF(width() - todayDot - 6, 5, todayDot, todayDot));
+        }
+        paintFeedback(painter, shape, c.line);
+    }
+
+private:
+    QDate date;
+    bool past;
+    bool checkIn;
+    bool between;
+    bool checkOut;
+    QString seasonName;
+    std::optional<qint64> free;
+    SeasonBar *bar = nullptr;
+};
+
+// The seven short weekday names, Sunday first, each scaled down to its column.
+class WeekdayRow final : public QWidget {
+public:
+    WeekdayRow() { setFixedHeight(int(weekdayLook.lineBox()) + 4); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const Ctx &c = Ctx::of(this);
+        QPainter painter(this);
+        const qreal column = (width() - 6.0 * BookingCalendar::gap) / 7.0;
+        const QDate sunday(2026, 3, 1);
+        for (int day = 0; day < 7; ++day) {
+            const QString name = formatDatePattern(c.language, QDateTime(sunday.addDays(day), QTime(12, 0)), u"E"_s);
+            drawTextLine(painter, QRectF(day * (column + BookingCalendar::gap), 0, column, height()), weekdayLook, name,
+                c.colors.muted, Qt::AlignHCenter, TextOverflow::ScaleDown);
+        }
+    }
+};
+
+// A small square or bar of the legend, painted in the calendar's marks.
+class LegendMark final : public QWidget {
+public:
+    enum class Kind { checkIn, checkOut, season };
+    explicit LegendMark(Kind kind)
+        : kind(kind)
+    {
+        setFixedSize(kind == Kind::season ? QSize(18, 12) : QSize(12, 12));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const TolloraColors &c = Ctx::of(this).colors;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        if (kind == Kind::season) {
+            const QRectF bar(0, 4.5, width(), seasonBarHeight);
+            path.addRoundedRect(bar, 1.5, 1.5);
+            painter.fillPath(path, seasonGradient(bar));
+            return;
+        }
+        const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
+        path.addRoundedRect(box, 3, 3);
+        if (kind == Kind::checkIn)
+            painter.fillPath(path, c.primary);
+        else
+            painter.strokePath(path, QPen(c.primary, 2));
+    }
+
+private:
+    Kind kind;
+};
+
+QWidget *legendItem(QWidget *mark, const QString &words)
+{
+    auto *item = new QWidget;
+    auto *row = new QHBoxLayout(item);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    if (mark)
+        row->addWidget(mark);
+    row->addWidget(new TextBlock(words, legendLook, &TolloraColors::muted));
+    return item;
+}
+
+void emptyOut(QLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        } else if (QLayout *inner = item->layout()) {
+            emptyOut(inner);
+        }
+        delete item;
+    }
+}
+
+} // namespace
+
+int leadingCells(const QDate &month) { return firstOf(month).dayOfWeek() % 7; }
+
+int gridCells(const QDate &month)
+{
+    const int used = leadingCells(month) + firstOf(month).daysInMonth();
+    return (used + 6) / 7 * 7;
+}
+
+BookingCalendar::BookingCalendar(
+    std::function<void(const QDate &)> onPick, std::function<void(int)> onMonthStep, QWidget *parent)
+    : QWidget(parent)
+    , onPick(std::move(onPick))
+    , onMonthStep(std::move(onMonthStep))
+    , column(new QVBoxLayout(this))
+{
+    setObjectName(u"booking-calendar"_s);
+    column->setContentsMargins(calendarPadding);
+    column->setSpacing(8);
+}
+
+void BookingCalendar::setState(const BookingCalendarState &state)
+{
+    shown = state;
+    rebuild();
+}
+
+bool BookingCalendar::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == CtxChangeEvent::type() && shown.month.isValid())
+        rebuild();
+    return handled;
+}
+
+void BookingCalendar::paintEvent(QPaintEvent *)
+{
+    const TolloraColors &c = Ctx::of(this).colors;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter.fillPath(path, c.fill);
+    painter.strokePath(path, QPen(c.line, 1));
+}
+
+QWidget *BookingCalendar::header()
+{
+    const Ctx &c = Ctx::forMeasuring(this);
+    auto *box = new QWidget;
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *previous = new TopIconButton(u"chevron_left"_s, tr2(c, u"Previous month"_s, u"আগের মাস"_s),
+        [this] { onMonthStep(-1); });
+    previous->setObjectName(u"cal-previous"_s);
+    previous->setEnabled(firstOf(shown.month) > firstOf(Clock::current().now().date()));
+    auto *next = new TopIconButton(u"chevron_right"_s, tr2(c, u"Next month"_s, u"পরের মাস"_s), [this] { onMonthStep(+1); });
+    next->setObjectName(u"cal-next"_s);
+    row->addWidget(previous);
+    row->addWidget(new TextBlock(BookingWordsX::monthYear(c, shown.month), monthLook, &TolloraColors::ink, Qt::AlignHCenter), 1);
+    row->addWidget(next);
+    return box;
+}
+
+void BookingCalendar::rebuild()
+{
+    emptyOut(column);
+    const Ctx &c = Ctx::forMeasuring(this);
+    column->addWidget(header());
+    const QDate first = firstOf(shown.month);
+    const QDate last = first.addMonths(1).addDays(-1);
+    for (const Season &season : shown.seasons) {
+        if (season.lastNight < first || season.firstNight > last)
+            continue;
+        auto *line = new QWidget;
+        auto *row = new QHBoxLayout(line);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(4);
+        row->addStretch(1);
+        row->addWidget(new GlyphView(u"landscape"_s, 14, &TolloraColors::yellowInk));
+        row->addWidget(new TextBlock(season.name + u" · "_s + BookingWordsX::dayRange(c, season.firstNight, season.lastNight),
+            seasonLineLook, &TolloraColors::yellowInk));
+        row->addStretch(1);
+        column->addWidget(line);
+    }
+    column->addWidget(new WeekdayRow);
+    auto *grid = new QGridLayout;
+    grid->setSpacing(gap);
+    const int lead = leadingCells(first);
+    const int cells = gridCells(first);
+    for (int index = 0; index < cells; ++index) {
+        const int day = index - lead + 1;
+        QWidget *cell = nullptr;
+        if (day >= 1 && day <= first.daysInMonth()) {
+            cell = new DayCell(first.addDays(day - 1), shown, onPick);
+        } else {
+            cell = new QWidget;
+            cell->setFixedHeight(cellHeight);
+        }
+        grid->addWidget(cell, index / 7, index % 7);
+    }
+    for (int col = 0; col < 7; ++col)
+        grid->setColumnStretch(col, 1);
+    column->addLayout(grid);
+    auto *legend = new QWidget;
+    auto *wrap = new WrapRow(WrapRow::Align::Start, 12, legend);
+    wrap->addWidget(legendItem(new LegendMark(LegendMark::Kind::checkIn), tr2(c, u"Check-in"_s, u"চেক-ইন"_s)));
+    wrap->addWidget(legendItem(new LegendMark(LegendMark::Kind::checkOut), tr2(c, u"Check-out"_s, u"চেক-আউট"_s)));
+    if (!shown.seasons.isEmpty())
+        wrap->addWidget(legendItem(new LegendMark(LegendMark::Kind::season), tr2(c, u"Season night"_s, u"সিজনের রাত"_s)));
+    wrap->addWidget(legendItem(nullptr,
+        tr2(c, u"Under each date: rooms free that night"_s, u"তারিখের নিচে: সেই রাতে কতগুলো রুম খালি"_s)));
+    column->addWidget(legend);
+}
