@@ -1,7 +1,5 @@
 #pragma once
-// What other features call of the bookings screens. Until the booking editor lands, starting a
-// booking checks what the editor would check first and then opens a window named for the editor
-// with the date and length it was given.
+// What other features call of the bookings screens.
 
 #include <QDate>
 #include <QString>

@@ -330,6 +330,13 @@ void NumberStepper::setValue(int shown)
     update();
 }
 
+void NumberStepper::setRange(int lowest, int highest)
+{
+    min = lowest;
+    max = highest;
+    enableSteps();
+}
+
 void NumberStepper::enableSteps()
 {
     lower->setEnabled(value - 1 >= min && value - 1 <= max);

@@ -59,6 +59,9 @@ public:
     int shownValue() const { return value; }
     // The value the owner holds now; the stepper only asks for changes.
     void setValue(int value);
+    // Bounds that follow the owner's data (free rooms that change).
+    void setRange(int min, int max);
+    int maximum() const { return max; }
     // The lowering and raising buttons; each is disabled when its step leaves min..max.
     PaintedControl *lowerButton() const { return lower; }
     PaintedControl *raiseButton() const { return raise; }

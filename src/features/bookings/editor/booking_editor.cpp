@@ -1,0 +1,621 @@
+#include "booking_editor.h"
+
+#include "core/async/alive.h"
+#include "core/async/clock.h"
+#include "core/auth/current_hotel_controller.h"
+#include "core/format/labels.h"
+#include "core/format/l10n_x.h"
+#include "core/net/api_exception.h"
+#include "core/overlay/overlay.h"
+#include "core/theme/ctx_root.h"
+#include "core/whatsapp/mobile_number.h"
+#include "core/widgets/brand/brand_loader.h"
+#include "core/widgets/pane_layout.h"
+#include "core/widgets/toast.h"
+#include "features/setup/setup_data/setup_dates.h"
+#include "features/setup/setup_data/setup_state.h"
+#include "features/setup/room_numbers.h"
+#include "features/setup/setup_widgets/busy_button.h"
+#include "features/setup/setup_widgets/panel_chrome.h"
+#include "features/setup/setup_widgets/setup_input.h"
+#include "features/setup/setup_widgets/show_setup_panel.h"
+#include "saved_view.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qreal sheetShare = 0.96;
+constexpr int sheetLess = 40;
+constexpr int windowLess = 64;
+constexpr int windowLowest = 420;
+constexpr int windowHighest = 900;
+constexpr int editorLoaderSide = 72;
+constexpr QMargins columnPadding { 24, 18, 24, 24 };
+constexpr QMargins sheetPadding { 20, 8, 20, 20 };
+constexpr int columnGap = 16;
+
+QString noticeOfShortRooms(const Ctx &ctx)
+{
+    return tr2(ctx, u"Some rooms are no longer free. Change the red line and save again."_s,
+        u"কিছু রুম আর খালি নেই। লাল লাইনটা বদলে আবার সেভ করুন।"_s);
+}
+
+// Each run of white space inside as one blank, none at the ends.
+QString oneLine(const QString &text) { return text.simplified(); }
+
+BookingDraft startingDraft(const EditorStart &start)
+{
+    if (start.draft)
+        return *start.draft;
+    if (start.edit)
+        return BookingDraft::of(*start.edit);
+    return BookingDraft(start.date.value_or(Clock::current().now().date()));
+}
+
+// The body between the columns: thin dividers where the columns meet.
+class EditorBody final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const TolloraColors &c = Ctx::of(this).colors;
+        QPainter painter(this);
+        painter.setPen(QPen(c.line, 1));
+        const auto scrolls = findChildren<QScrollArea *>(Qt::FindDirectChildrenOnly);
+        for (const QScrollArea *scroll : scrolls)
+            if (scroll->isVisible() && scroll->geometry().left() > 0)
+                painter.drawLine(scroll->geometry().left() - 1, 0, scroll->geometry().left() - 1, height());
+    }
+};
+
+QVBoxLayout *columnLayout(QWidget *box, const QMargins &padding)
+{
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(padding);
+    column->setSpacing(columnGap);
+    return column;
+}
+
+} // namespace
+
+QCoro::Task<std::optional<EditorResult>> openBookingEditor(
+    ProviderContainer &container, QWidget *context, EditorStart start)
+{
+    const int screenHeight = context->window()->height();
+    SetupPanelOptions options { .width = BookingEditor::windowWidth };
+    const bool phone = Overlay::placementFor(context, OverlayPlacement::Auto) == OverlayPlacement::Sheet;
+    if (phone) {
+        options.sheetMaxShare = sheetShare;
+        options.height = int(screenHeight * sheetShare) - sheetLess;
+    } else {
+        options.height = std::clamp(screenHeight - windowLess, windowLowest, windowHighest);
+    }
+    const PanelBuilder build = [&container, start](QWidget *, bool sheet) -> std::unique_ptr<QWidget> {
+        return std::make_unique<BookingEditor>(container, sheet, start);
+    };
+    auto shown = showSetupPanelAs<EditorResult>(context, build, options);
+    co_return co_await shown;
+}
+
+BookingEditor::BookingEditor(ProviderContainer &container, bool sheet, EditorStart start, QWidget *parent)
+    : SubmitPanel([this] { return submitted(); }, parent)
+    , container(container)
+    , sheet(sheet)
+    , edit(start.edit)
+    , d(startingDraft(start))
+    , month(QDate(d.checkInDate.year(), d.checkInDate.month(), 1))
+{
+    setObjectName(u"booking-editor"_s);
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    editing = new QWidget;
+    auto *frame = new QVBoxLayout(editing);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    auto *head = new QWidget;
+    headColumn = columnLayout(head, {});
+    frame->addWidget(head);
+    body = new EditorBody;
+    auto *columns = new QHBoxLayout(body);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+    leftStack = new QWidget;
+    leftStackColumn = columnLayout(leftStack, {});
+    leftStackColumn->setSpacing(0);
+    datesBox = new QWidget;
+    datesCol = columnLayout(datesBox, sheet ? sheetPadding : columnPadding);
+    roomsBox = new QWidget;
+    roomsCol = columnLayout(roomsBox, sheet ? sheetPadding : columnPadding);
+    guestBox = new QWidget;
+    guestCol = columnLayout(guestBox, sheet ? sheetPadding : columnPadding);
+    guestBox->installEventFilter(this);
+    leftScroll = scrollPage(leftStack);
+    midScroll = scrollPage(roomsBox);
+    rightScroll = scrollPage(guestBox);
+    for (QScrollArea *scroll : { leftScroll, midScroll, rightScroll })
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    columns->addWidget(leftScroll);
+    columns->addWidget(midScroll);
+    columns->addWidget(rightScroll);
+    frame->addWidget(body, 1);
+    auto *foot = new RuledArea;
+    footColumn = columnLayout(foot, {});
+    frame->addWidget(foot);
+    root->addWidget(editing, 1);
+
+    other = new QWidget;
+    otherColumn = columnLayout(other, {});
+    otherColumn->addWidget(new BrandLoader(editorLoaderSide), 0, Qt::AlignCenter);
+    root->addWidget(other, 1);
+    editing->hide();
+
+    saveButton = new BusyCreateButton(QString(), {}, this);
+    saveButton->setObjectName(u"bk-save"_s);
+    saveButton->hide();
+    setMainButton(saveButton);
+    keep.insert(u"bk-save"_s, saveButton);
+
+    container.watch(setupProvider, this, [this](const AsyncValue<SetupData> &value) {
+        setup = value;
+        requestRebuild();
+    });
+    container.watch(currentHotelProvider, this, [this](const std::optional<HotelSummary> &value) {
+        hotel = value;
+        requestRebuild();
+    });
+    watchStay();
+}
+
+const Ctx &BookingEditor::ctx() const { return Ctx::forMeasuring(this); }
+
+std::optional<SetupData> BookingEditor::setupAtHand() const
+{
+    if (!setup.hasValue() || !hotel || setup.value().hotelId() != hotel->id())
+        return std::nullopt;
+    return setup.value();
+}
+
+bool BookingEditor::can(const QString &key) const { return hotel && hotel->can(key); }
+
+void BookingEditor::watchStay()
+{
+    const QString except = d.editId.value_or(QString());
+    const AvailabilityKey wanted { d.kind, ymdOf(d.checkInDate), d.length, d.kind == u"h24"_s ? d.arrive : QString(), except };
+    if (wanted != stayKey) {
+        stayKey = wanted;
+        availability.reset();
+        stayWatch.close();
+        stayWatch = container.watch(availabilityProvider(wanted), this, [this](const AsyncValue<StayAvailability> &value) {
+            if (value.hasValue() && !value.isLoading() && !value.hasError())
+                availability = value.value();
+            else
+                availability.reset();
+            requestRebuild();
+        });
+    }
+    const MonthFreeKey wantedMonth { month.toString(u"yyyy-MM"_s), except };
+    if (wantedMonth != monthKey) {
+        monthKey = wantedMonth;
+        monthFree.reset();
+        monthWatch.close();
+        monthWatch = container.watch(monthFreeProvider(wantedMonth), this, [this](const AsyncValue<FreeDays> &value) {
+            monthFree = value.hasValue() ? std::optional(value.value()) : std::nullopt;
+            requestRebuild();
+        });
+    }
+}
+
+template <typename W> W *BookingEditor::kept(const QString &key, const std::function<W *()> &make)
+{
+    if (QWidget *known = keep.value(key))
+        return static_cast<W *>(known);
+    W *made = make();
+    if (!made->parentWidget()) {
+        made->setParent(this);
+        made->hide();
+    }
+    // An input's key names its inner editor.
+    if (made->objectName().isEmpty() && !dynamic_cast<SetupInput *>(static_cast<QWidget *>(made)))
+        made->setObjectName(key);
+    keep.insert(key, made);
+    return made;
+}
+
+void BookingEditor::change(const std::function<void(BookingDraft &)> &editDraft)
+{
+    editDraft(d);
+    fieldErrors.clear();
+    noticeShown.reset();
+    if (const std::optional<SetupData> known = setupAtHand())
+        sync(*known);
+    watchStay();
+    requestRebuild();
+}
+
+void BookingEditor::setBoxText(SetupInput *box, const QString &text)
+{
+    if (box->text() == text)
+        return;
+    filling = true;
+    box->setText(text);
+    filling = false;
+}
+
+void BookingEditor::sync(const SetupData &known)
+{
+    d.follow(known);
+    for (const RoomType &type : known.roomTypes()) {
+        for (const bool noAc : { false, true }) {
+            const QString key = lineKey(type.id, noAc);
+            SetupInput *box = rateBox(key);
+            if (!d.touched.contains(key))
+                setBoxText(box, d.rates.contains(key) ? QString::number(d.rates.value(key)) : QString());
+            if (d.rooms.value(key) == 0)
+                continue;
+            for (const RatePart &part : d.baseParts(known, type, noAc)) {
+                if (!part.seasonId)
+                    continue;
+                const QString seasonRate = seasonKey(key, *part.seasonId);
+                SetupInput *seasonBox = seasonRateBox(seasonRate, part.rate);
+                if (!d.touched.contains(seasonRate))
+                    setBoxText(seasonBox, QString::number(wholeRupees(part.rate)));
+            }
+        }
+    }
+    if (extraBox && !d.extraAdultRateTouched)
+        setBoxText(extraBox, QString::number(d.extraAdultRate));
+    if (childBox && !d.childRateTouched)
+        setBoxText(childBox, QString::number(d.childRate));
+}
+
+void BookingEditor::requestRebuild()
+{
+    if (std::exchange(rebuildPending, true))
+        return;
+    QMetaObject::invokeMethod(this, [this] {
+        rebuildPending = false;
+        rebuild();
+    }, Qt::QueuedConnection);
+}
+
+bool BookingEditor::isKept(const QWidget *widget) const
+{
+    return std::any_of(keep.cbegin(), keep.cend(), [widget](const QPointer<QWidget> &held) { return held == widget; });
+}
+
+void BookingEditor::refill(QBoxLayout *column, const QList<QWidget *> &views)
+{
+    while (QLayoutItem *item = column->takeAt(0)) {
+        QWidget *widget = item->widget();
+        delete item;
+        if (!widget)
+            continue;
+        if (isKept(widget)) {
+            widget->setParent(this);
+            continue;
+        }
+        for (const QPointer<QWidget> &held : std::as_const(keep))
+            if (held && widget->isAncestorOf(held))
+                held->setParent(this);
+        widget->hide();
+        widget->deleteLater();
+    }
+    for (QWidget *view : views)
+        column->addWidget(view);
+}
+
+void BookingEditor::rebuild()
+{
+    const std::optional<SetupData> known = setupAtHand();
+    if (savedBooking) {
+        showSaved();
+        return;
+    }
+    if (!known) {
+        editing->hide();
+        other->show();
+        return;
+    }
+    if (!std::exchange(primed, true)) {
+        if (!d.advanceMode && !known->hotel().paymentModes.isEmpty())
+            d.advanceMode = known->hotel().paymentModes.first();
+        extraBox = kept<SetupInput>(u"rate-@extra"_s, [this] {
+            return new MoneyInput({ .semanticsLabel = tr2(ctx(), u"Rates"_s, u"ভাড়া"_s),
+                .onChanged = [this](const QString &text) {
+                    if (filling)
+                        return;
+                    d.extraAdultRate = moneyOf(text).value_or(0);
+                    d.extraAdultRateTouched = true;
+                    requestRebuild();
+                },
+                .key = u"rate-@extra"_s });
+        });
+        childBox = kept<SetupInput>(u"rate-@kids"_s, [this] {
+            return new MoneyInput({ .semanticsLabel = tr2(ctx(), u"Rates"_s, u"ভাড়া"_s),
+                .onChanged = [this](const QString &text) {
+                    if (filling)
+                        return;
+                    d.childRate = moneyOf(text).value_or(0);
+                    d.childRateTouched = true;
+                    requestRebuild();
+                },
+                .key = u"rate-@kids"_s });
+        });
+        sync(*known);
+        setBoxText(extraBox, QString::number(d.extraAdultRate));
+        setBoxText(childBox, QString::number(d.childRate));
+    }
+    QPointer<QWidget> focused = window()->focusWidget();
+    if (focused && !isAncestorOf(focused))
+        focused = nullptr;
+    other->hide();
+    editing->show();
+    arrange();
+    refill(headColumn, headViews());
+    refill(datesCol, datesColumn(*known));
+    refill(roomsCol, roomsColumn(*known));
+    refill(guestCol, guestColumn(*known));
+    refill(footColumn, footViews(*known));
+    datesCol->addStretch(1);
+    roomsCol->addStretch(1);
+    guestCol->addStretch(1);
+    // Kept widgets placed again show; those left out wait hidden on the editor.
+    for (const QPointer<QWidget> &held : std::as_const(keep))
+        if (held && held->parentWidget())
+            held->setVisible(held->parentWidget() != this);
+    if (focused && focused->isVisibleTo(this))
+        focused->setFocus(Qt::OtherFocusReason);
+    else if (focused)
+        setFocus(Qt::OtherFocusReason);
+}
+
+void BookingEditor::arrange()
+{
+    Mode wanted = Mode::phone;
+    if (!sheet)
+        wanted = width() >= threeColumnsFrom ? Mode::three : Mode::two;
+    const bool stepChanged = sheet && leftStackColumn->indexOf(stepShown == 1 ? datesBox : guestBox) < 0;
+    if (wanted == mode && !stepChanged)
+        return;
+    mode = wanted;
+    while (QLayoutItem *item = leftStackColumn->takeAt(0))
+        delete item;
+    if (mode != Mode::three && midScroll->widget() == roomsBox)
+        midScroll->takeWidget();
+    if (mode == Mode::phone) {
+        midScroll->hide();
+        rightScroll->hide();
+        if (rightScroll->widget() == guestBox)
+            rightScroll->takeWidget();
+        if (stepShown == 1) {
+            leftStackColumn->addWidget(datesBox);
+            leftStackColumn->addWidget(roomsBox);
+            guestBox->hide();
+            datesBox->show();
+            roomsBox->show();
+        } else {
+            leftStackColumn->addWidget(guestBox);
+            guestBox->show();
+            datesBox->hide();
+            roomsBox->hide();
+        }
+        leftScroll->verticalScrollBar()->setValue(0);
+        return;
+    }
+    leftStackColumn->addWidget(datesBox);
+    datesBox->show();
+    if (mode == Mode::three) {
+        if (roomsBox->parentWidget() != midScroll->viewport())
+            holdIn(midScroll, roomsBox);
+        roomsBox->show();
+        leftScroll->setFixedWidth(datesWidth);
+        midScroll->show();
+        auto *columns = static_cast<QHBoxLayout *>(body->layout());
+        columns->setStretch(0, 0);
+        columns->setStretch(1, 100);
+        columns->setStretch(2, 112);
+    } else {
+        leftStackColumn->addWidget(roomsBox);
+        roomsBox->show();
+        midScroll->hide();
+        leftScroll->setMinimumWidth(0);
+        leftScroll->setMaximumWidth(QWIDGETSIZE_MAX);
+        auto *columns = static_cast<QHBoxLayout *>(body->layout());
+        columns->setStretch(0, 1);
+        columns->setStretch(1, 0);
+        columns->setStretch(2, 1);
+    }
+    rightScroll->show();
+}
+
+void BookingEditor::resizeEvent(QResizeEvent *event)
+{
+    SubmitPanel::resizeEvent(event);
+    if (!sheet && mode != Mode::none && (width() >= threeColumnsFrom) != (mode == Mode::three))
+        requestRebuild();
+}
+
+bool BookingEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == guestBox && event->type() == QEvent::Resize) {
+        const bool beside = guestBox->width() >= sideBySideFrom;
+        if (beside != guestSideBySide) {
+            guestSideBySide = beside;
+            requestRebuild();
+        }
+    }
+    return SubmitPanel::eventFilter(watched, event);
+}
+
+bool BookingEditor::event(QEvent *event)
+{
+    const bool handled = SubmitPanel::event(event);
+    if (event->type() == CtxChangeEvent::type())
+        requestRebuild();
+    return handled;
+}
+
+double BookingEditor::paidNow() const
+{
+    if (edit)
+        return edit->money.paid;
+    return advanceBox ? double(moneyOf(advanceBox).value_or(0)) : 0;
+}
+
+QCoro::Task<> BookingEditor::submitted()
+{
+    const std::optional<SetupData> known = setupAtHand();
+    if (!known)
+        co_return;
+    if (sheet && stepShown == 1) {
+        next(*known);
+        co_return;
+    }
+    auto saving = save();
+    co_await saving;
+}
+
+void BookingEditor::next(const SetupData &known)
+{
+    fieldErrors = checkRooms(ctx(), d, known);
+    if (fieldErrors.isEmpty())
+        stepShown = 2;
+    requestRebuild();
+}
+
+QCoro::Task<> BookingEditor::save()
+{
+    const std::optional<SetupData> known = setupAtHand();
+    if (busy || savedBooking || !known)
+        co_return;
+    const Ctx &c = ctx();
+    d.mobile = cleanMobile(mobileBox ? mobileBox->text() : QString());
+    d.name = oneLine(nameBox ? nameBox->text() : QString());
+    d.note = noteBox ? noteBox->text().trimmed() : QString();
+    d.advance.reset();
+    if (const std::optional<int> typedAdvance = advanceBox ? moneyOf(advanceBox) : std::nullopt)
+        d.advance = *typedAdvance;
+    const GuestTyped typed { mobileBox ? mobileBox->text() : QString(), nameBox ? nameBox->text() : QString(),
+        advanceBox ? advanceBox->text() : QString() };
+    fieldErrors = checkAll(c, d, *known, typed);
+    const bool shortRooms = roomsShort(d, *known, availability);
+    if (!fieldErrors.isEmpty())
+        noticeShown = tr2(c, u"Fix the marked fields"_s, u"চিহ্ন দেওয়া জায়গাগুলো ঠিক করুন"_s);
+    else if (shortRooms)
+        noticeShown = noticeOfShortRooms(c);
+    else
+        noticeShown.reset();
+    if (sheet && (fieldErrors.contains(u"rooms"_s) || fieldErrors.contains(u"adults"_s) || (fieldErrors.isEmpty() && shortRooms)))
+        stepShown = 1;
+    requestRebuild();
+    if (!fieldErrors.isEmpty() || shortRooms)
+        co_return;
+
+    const std::shared_ptr<BookingApi> api = container.read(bookingApiProvider);
+    const QJsonObject body = d.toJson(*known);
+    const Alive alive(this);
+    busy = true;
+    std::optional<Booking> answer;
+    QString failure;
+    bool refused = false;
+    try {
+        if (!api)
+            throw std::runtime_error("error");
+        auto sending = d.editId ? api->update(*d.editId, body) : api->create(body);
+        answer = co_await sending;
+    } catch (const ApiException &error) {
+        refused = error.status() == 409;
+        failure = alive ? errorText(Ctx::of(this), error) : QString();
+    } catch (const std::exception &error) {
+        failure = alive ? errorText(Ctx::of(this), error) : QString();
+    }
+    if (!alive)
+        co_return;
+    busy = false;
+    if (refused) {
+        container.invalidate(availabilityProvider);
+        container.invalidate(monthFreeProvider);
+        noticeShown = noticeOfShortRooms(Ctx::of(this));
+        if (sheet)
+            stepShown = 1;
+        requestRebuild();
+        co_return;
+    }
+    if (!answer) {
+        Toast::show(this, failure, true);
+        co_return;
+    }
+    refreshBookings(container, answer->id);
+    if (!edit) {
+        savedBooking = answer;
+        requestRebuild();
+        co_return;
+    }
+    QStringList letGo;
+    for (const BookedRoom &before : edit->rooms) {
+        const bool still = std::any_of(answer->rooms.cbegin(), answer->rooms.cend(),
+            [&](const BookedRoom &after) { return after.id == before.id; });
+        if (!still)
+            letGo.append(before.number);
+    }
+    const Ctx &now = Ctx::of(this);
+    const QString number = L10nX::n(now, double(answer->number));
+    if (!letGo.isEmpty()) {
+        const QString ranges = roomRanges(letGo);
+        Toast::show(this, tr2(now, u"Room numbers "_s + ranges + u" were let go. Give them again."_s,
+                              u"রুম নম্বর "_s + ranges + u" ছেড়ে দেওয়া হলো। আবার দিন।"_s));
+    } else {
+        Toast::show(this, tr2(now, u"Saved booking "_s + number, u"বুকিং "_s + number + u" সেভ হয়েছে"_s));
+    }
+    Overlay::close(this, QVariant::fromValue(EditorResult { EditorAction::saved, *answer }));
+}
+
+QCoro::Task<> BookingEditor::lookup(QString mobile)
+{
+    if (d.editId || !isMobile(mobile))
+        co_return;
+    const std::shared_ptr<BookingApi> api = container.read(bookingApiProvider);
+    if (!api)
+        co_return;
+    const Alive alive(this);
+    std::optional<Lookup> found;
+    try {
+        auto asking = api->lookup(mobile);
+        found = co_await asking;
+    } catch (...) {
+        co_return;
+    }
+    if (!alive || !found || !mobileBox || cleanMobile(mobileBox->text()) != mobile)
+        co_return;
+    if (!nameBox->text().trimmed().isEmpty() && !d.lookup)
+        co_return;
+    d.name = found->name;
+    d.lookup = found;
+    setBoxText(nameBox, found->name);
+    fieldErrors.remove(u"name"_s);
+    requestRebuild();
+}
+
+void BookingEditor::showSaved()
+{
+    if (other->findChild<SavedView *>())
+        return;
+    editing->hide();
+    refill(otherColumn, {});
+    const std::optional<SetupData> known = setupAtHand();
+    auto *view = new SavedView(container, *savedBooking, sheet, known ? known->hotel() : HotelDetails {});
+    otherColumn->addWidget(view);
+    other->show();
+}

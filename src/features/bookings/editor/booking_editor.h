@@ -1,0 +1,170 @@
+#pragma once
+// The booking editor: makes a new booking or changes one. On phones a bottom sheet in two steps
+// (dates and rooms, then guest and money); elsewhere one window with the columns side by side.
+// It checks what is free, prices the stay by season as the desk types and, once a new booking
+// is saved, shows the saved view with the room numbers and the WhatsApp confirmation.
+// A plain header: it carries QCoro tasks.
+//
+//     const auto ended = co_await openBookingEditor(container, this, {.date = day});
+//     if (ended && ended->action == EditorAction::numbers) ...
+
+#include "booking_checks.h"
+#include "booking_draft.h"
+#include "core/auth/hotel_summary.h"
+#include "core/state/async_value.h"
+#include "core/state/provider_container.h"
+#include "features/bookings/booking_state.h"
+#include "features/setup/setup_widgets/panel_submit.h"
+
+#include <QHash>
+#include <QMetaType>
+#include <QPointer>
+
+class BookingCalendar;
+class BusyCreateButton;
+class NumberStepper;
+class QBoxLayout;
+class QScrollArea;
+class QVBoxLayout;
+class RuledArea;
+class SetupInput;
+class TypeRow;
+
+enum class EditorAction { saved, later, numbers };
+
+// How the editor ended, with the saved booking.
+struct EditorResult {
+    EditorAction action = EditorAction::saved;
+    Booking booking;
+};
+Q_DECLARE_METATYPE(EditorResult)
+
+struct EditorStart {
+    // The first night of a new booking; today when none.
+    std::optional<QDate> date;
+    // A prepared draft (a date and a length).
+    std::optional<BookingDraft> draft;
+    // The booking to change.
+    std::optional<Booking> edit;
+};
+
+// None when the window or sheet is dismissed without a result.
+QCoro::Task<std::optional<EditorResult>> openBookingEditor(
+    ProviderContainer &container, QWidget *context, EditorStart start = {});
+
+class BookingEditor final : public SubmitPanel {
+    Q_OBJECT
+public:
+    static constexpr int windowWidth = 1320;
+    static constexpr int threeColumnsFrom = 1080;
+    static constexpr int datesWidth = 372;
+    static constexpr int sideBySideFrom = 420;
+
+    BookingEditor(ProviderContainer &container, bool sheet, EditorStart start, QWidget *parent = nullptr);
+
+    const BookingDraft &draft() const { return d; }
+    int step() const { return stepShown; }
+    bool calendarFolded() const { return calFolded; }
+    const FieldErrors &errors() const { return fieldErrors; }
+    std::optional<QString> notice() const { return noticeShown; }
+    bool threeColumns() const { return mode == Mode::three; }
+    const std::optional<Booking> &saved() const { return savedBooking; }
+    bool isSheet() const { return sheet; }
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    enum class Mode { none, phone, two, three };
+
+    const Ctx &ctx() const;
+    std::optional<SetupData> setupAtHand() const;
+    bool can(const QString &key) const;
+    void watchStay();
+
+    // The one way the dates and rooms columns change the draft.
+    void change(const std::function<void(BookingDraft &)> &edit);
+    void sync(const SetupData &setup);
+    void requestRebuild();
+    void rebuild();
+    void arrange();
+    // Empties `column` (keeping the kept widgets) and fills it with `views`.
+    void refill(QBoxLayout *column, const QList<QWidget *> &views);
+    bool isKept(const QWidget *widget) const;
+    template <typename W> W *kept(const QString &key, const std::function<W *()> &make);
+
+    QList<QWidget *> datesColumn(const SetupData &setup);
+    QList<QWidget *> roomsColumn(const SetupData &setup);
+    QList<QWidget *> guestColumn(const SetupData &setup);
+    QList<QWidget *> headViews();
+    QList<QWidget *> footViews(const SetupData &setup);
+    QWidget *rateLines(const SetupData &setup, bool mayChange, const BookingMoney &money);
+    SetupInput *rateBox(const QString &key);
+    SetupInput *seasonRateBox(const QString &seasonRateKey, double baseRate);
+    void setBoxText(SetupInput *box, const QString &text);
+    double paidNow() const;
+    // A kept stepper shows its new value at once, so a second press steps on from it.
+    void shownAt(const QString &key, int value);
+
+    QCoro::Task<> submitted();
+    void next(const SetupData &setup);
+    QCoro::Task<> save();
+    QCoro::Task<> lookup(QString mobile);
+    void showSaved();
+
+    ProviderContainer &container;
+    bool sheet;
+    std::optional<Booking> edit;
+    BookingDraft d;
+    QDate month;
+    int stepShown = 1;
+    bool calFolded = false;
+    FieldErrors fieldErrors;
+    std::optional<QString> noticeShown;
+    bool busy = false;
+    std::optional<Booking> savedBooking;
+    bool primed = false;
+    bool filling = false;
+    bool rebuildPending = false;
+    Mode mode = Mode::none;
+    bool guestSideBySide = true;
+
+    AsyncValue<SetupData> setup = AsyncValue<SetupData>::loading();
+    std::optional<HotelSummary> hotel;
+    std::optional<AvailabilityKey> stayKey;
+    std::optional<StayAvailability> availability;
+    Subscription stayWatch;
+    std::optional<MonthFreeKey> monthKey;
+    std::optional<FreeDays> monthFree;
+    Subscription monthWatch;
+
+    QHash<QString, QPointer<QWidget>> keep;
+    QHash<QString, QPointer<SetupInput>> rateBoxes;
+    SetupInput *mobileBox = nullptr;
+    SetupInput *nameBox = nullptr;
+    SetupInput *noteBox = nullptr;
+    SetupInput *advanceBox = nullptr;
+    SetupInput *extraBox = nullptr;
+    SetupInput *childBox = nullptr;
+    BusyCreateButton *saveButton = nullptr;
+
+    QWidget *editing = nullptr;
+    QWidget *other = nullptr;
+    QVBoxLayout *otherColumn = nullptr;
+    QVBoxLayout *headColumn = nullptr;
+    QVBoxLayout *footColumn = nullptr;
+    QWidget *datesBox = nullptr;
+    QWidget *roomsBox = nullptr;
+    QWidget *guestBox = nullptr;
+    QVBoxLayout *datesCol = nullptr;
+    QVBoxLayout *roomsCol = nullptr;
+    QVBoxLayout *guestCol = nullptr;
+    QWidget *body = nullptr;
+    QScrollArea *leftScroll = nullptr;
+    QScrollArea *midScroll = nullptr;
+    QScrollArea *rightScroll = nullptr;
+    QWidget *leftStack = nullptr;
+    QVBoxLayout *leftStackColumn = nullptr;
+};

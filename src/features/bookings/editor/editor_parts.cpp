@@ -1,0 +1,245 @@
+#include "editor_parts.h"
+
+#include "core/format/booking_words.h"
+#include "core/format/l10n_x.h"
+#include "core/layout/screen_size.h"
+#include "core/theme/ctx_root.h"
+#include "core/widgets/controls/glyph_view.h"
+#include "core/widgets/controls/text_block.h"
+#include "core/widgets/controls/top_icon_button.h"
+#include "features/help/window_help.h"
+#include "features/setup/setup_widgets/panel_chrome.h"
+
+#include <QHBoxLayout>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr TextLook headTitleLook { .size = 16, .weight = QFont::Bold };
+constexpr TextLook whenLabelLook { .size = 11.5 };
+constexpr TextLook whenDayLook { .size = 14.5, .weight = QFont::DemiBold };
+constexpr TextLook dueLabelLook { .size = 13, .weight = QFont::DemiBold };
+constexpr TextLook dueAmountLook { .size = 20, .weight = QFont::Bold };
+constexpr TextLook figureLabelLook { .size = 12 };
+constexpr TextLook figureValueLook { .size = 18, .weight = QFont::Bold };
+constexpr TextLook stepLook { .size = 12.5, .weight = QFont::DemiBold };
+constexpr qreal dueRadius = 12;
+constexpr QSize stepBar { 28, 4 };
+
+// The step bar: two short bars, those up to the step in the primary colour.
+class StepBars final : public QWidget {
+public:
+    explicit StepBars(int step)
+        : step(step)
+    {
+        setFixedSize(stepBar.width() * 2 + 6, stepBar.height());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const TolloraColors &c = Ctx::of(this).colors;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (int bar = 1; bar <= 2; ++bar) {
+            QPainterPath path;
+            path.addRoundedRect(QRectF((bar - 1) * (stepBar.width() + 6), 0, stepBar.width(), stepBar.height()), 2, 2);
+            painter.fillPath(path, bar <= step ? c.primary : c.line);
+        }
+    }
+
+private:
+    int step;
+};
+
+// A label of struck-through text.
+class StruckText final : public QWidget {
+public:
+    explicit StruckText(const QString &text)
+        : text(text)
+    {
+        setFixedHeight(int(figureLabelLook.lineBox()));
+        setMinimumWidth(int(figureLabelLook.width(text)) + 2);
+        setObjectName(u"bk-was"_s);
+        setAccessibleName(text);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const TolloraColors &c = Ctx::of(this).colors;
+        QPainter painter(this);
+        drawTextLine(painter, QRectF(rect()), figureLabelLook, text, c.muted);
+        painter.setPen(QPen(c.muted, 1));
+        const qreal middle = height() / 2.0 + 0.5;
+        painter.drawLine(QPointF(0, middle), QPointF(figureLabelLook.width(text), middle));
+    }
+
+private:
+    QString text;
+};
+
+} // namespace
+
+EditorBox::EditorBox(ThemedColor fill, qreal radius, QMargins padding, QWidget *parent)
+    : QWidget(parent)
+    , background(fill)
+    , radius(radius)
+    , layout(new QVBoxLayout(this))
+{
+    layout->setContentsMargins(padding);
+    layout->setSpacing(6);
+}
+
+void EditorBox::paintEvent(QPaintEvent *)
+{
+    const TolloraColors &c = Ctx::of(this).colors;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal inset = border ? borderWidth / 2 : 0;
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), radius, radius);
+    const QColor fill = background.in(c);
+    if (fades) {
+        QLinearGradient gradient(0, 0, width(), 0);
+        gradient.setColorAt(0, fill);
+        gradient.setColorAt(0.75, Qt::transparent);
+        painter.fillPath(path, gradient);
+    } else {
+        painter.fillPath(path, fill);
+    }
+    if (border)
+        painter.strokePath(path, QPen(border->in(c), borderWidth));
+}
+
+RichLine::RichLine(Html html, const TextLook &look, QWidget *parent)
+    : QLabel(parent)
+    , html(std::move(html))
+    , look(look)
+{
+    setTextFormat(Qt::RichText);
+    setWordWrap(true);
+    setFont(look.font());
+    setTextInteractionFlags(Qt::NoTextInteraction);
+}
+
+void RichLine::setHtml(Html made)
+{
+    html = std::move(made);
+    render();
+}
+
+void RichLine::render()
+{
+    const Ctx &c = Ctx::forMeasuring(this);
+    QFont font = look.font();
+    font.setPixelSize(qRound(ScreenSizeX::readable(c, look.size)));
+    setFont(font);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, c.colors.muted);
+    setPalette(palette);
+    setText(html(c));
+}
+
+bool RichLine::event(QEvent *event)
+{
+    const bool handled = QLabel::event(event);
+    if (contextArrived(this, event))
+        render();
+    return handled;
+}
+
+QString span(const TolloraColors &colors, QColor TolloraColors::*colour, const QString &text, bool bold)
+{
+    return u"<span style=\"color:%1;%2\">%3</span>"_s.arg((colors.*colour).name(),
+        bold ? u"font-weight:600;"_s : QString(), text.toHtmlEscaped());
+}
+
+QWidget *columnHead(const QString &icon, const QString &title)
+{
+    auto *head = new QWidget;
+    auto *row = new QHBoxLayout(head);
+    row->setContentsMargins(0, 0, 0, 4);
+    row->setSpacing(8);
+    row->addWidget(new GlyphView(icon, 20, &TolloraColors::primary));
+    row->addWidget(new TextBlock(title, headTitleLook, &TolloraColors::ink), 1);
+    return head;
+}
+
+QWidget *whenBox(const Ctx &ctx, const QString &label, const QDateTime &moment)
+{
+    auto *box = new QWidget;
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    TextLook small = whenLabelLook;
+    small.size = ScreenSizeX::readable(ctx, small.size);
+    column->addWidget(new TextBlock(label, small, &TolloraColors::muted));
+    column->addWidget(new TextBlock(BookingWordsX::dayDate(ctx, moment), whenDayLook, &TolloraColors::ink));
+    column->addWidget(new TextBlock(BookingWordsX::time(ctx, moment), small, &TolloraColors::muted));
+    return box;
+}
+
+QWidget *dueBox(const Ctx &ctx, double due, double paid)
+{
+    const bool clear = due <= 0;
+    auto *box = new EditorBox(clear ? &TolloraColors::okSoft : &TolloraColors::accentSoft, dueRadius, { 16, 12, 16, 12 });
+    box->setObjectName(u"bk-due"_s);
+    const ThemedColor ink = clear ? &TolloraColors::ok : &TolloraColors::accentInk;
+    auto *row = new QHBoxLayout;
+    row->addWidget(new TextBlock(clear ? tr2(ctx, u"Paid in full"_s, u"পুরো টাকা জমা"_s) : tr2(ctx, u"Due"_s, u"বাকি"_s),
+                       dueLabelLook, ink),
+        1);
+    row->addWidget(new TextBlock(L10nX::money(ctx, clear ? paid : due), dueAmountLook, ink, Qt::AlignRight));
+    box->column()->addLayout(row);
+    return box;
+}
+
+QWidget *footFigure(const QString &label, const QString &value, ThemedColor colour, const QString &was)
+{
+    auto *figure = new QWidget;
+    auto *column = new QVBoxLayout(figure);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(1);
+    column->addWidget(new TextBlock(label, figureLabelLook, &TolloraColors::muted));
+    column->addWidget(new TextBlock(value, figureValueLook, colour));
+    if (!was.isEmpty())
+        column->addWidget(new StruckText(was));
+    return figure;
+}
+
+QWidget *editorHead(const Ctx &ctx, const EditorHeadOptions &options)
+{
+    auto *head = new QWidget;
+    head->setObjectName(u"bk-head"_s);
+    auto *row = new QHBoxLayout(head);
+    const int side = panelSide(options.sheet);
+    row->setContentsMargins(options.back ? side - 8 : side, options.sheet ? 8 : 20, side - 6, 12);
+    row->setSpacing(8);
+    if (options.back) {
+        auto *back = new TopIconButton(u"arrow_back"_s, tr2(ctx, u"Back"_s, u"ফিরে যান"_s), options.back);
+        back->setObjectName(u"bk-back"_s);
+        row->addWidget(back, 0, Qt::AlignTop);
+    }
+    QVBoxLayout *text = titleBlock(options.title, options.sheet ? QString() : options.subtitle, options.sheet);
+    if (options.step > 0) {
+        auto *steps = new QHBoxLayout;
+        steps->setSpacing(8);
+        steps->addWidget(new StepBars(options.step));
+        steps->addWidget(new TextBlock(tr2(ctx, u"Step "_s + L10nX::n(ctx, options.step) + u" of 2"_s,
+                                           u"ধাপ "_s + L10nX::n(ctx, options.step) + u" / ২"_s),
+            stepLook, &TolloraColors::muted));
+        steps->addStretch(1);
+        text->addSpacing(6);
+        text->addLayout(steps);
+    }
+    row->addLayout(text, 1);
+    addPanelHelp(row, text, options.sheet, options.container, u"take-a-booking"_s, options.helpLabel);
+    row->addWidget(new CloseIconButton, 0, Qt::AlignTop);
+    return head;
+}

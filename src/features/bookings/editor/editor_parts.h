@@ -1,0 +1,84 @@
+#pragma once
+// The small views of the booking editor's columns, head and foot. Each is drawn from what it is
+// given and holds no state of its own; colours are read at paint time.
+
+#include "core/widgets/brand/themed_color.h"
+#include "core/widgets/controls/text_look.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QWidget>
+
+#include <functional>
+
+class QVBoxLayout;
+class ProviderContainer;
+
+// A rounded box on a tint of the colour set, with an optional border, holding a column.
+class EditorBox : public QWidget {
+public:
+    EditorBox(ThemedColor fill, qreal radius, QMargins padding, QWidget *parent = nullptr);
+    QVBoxLayout *column() const { return layout; }
+    void setFill(ThemedColor fill) { background = fill; update(); }
+    void setBorder(std::optional<ThemedColor> colour, qreal width = 1)
+    {
+        border = colour;
+        borderWidth = width;
+        update();
+    }
+    // A tint that fades to nothing at three quarters of the width (season rate lines).
+    void setFading(bool fading) { fades = fading; update(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    ThemedColor background;
+    std::optional<ThemedColor> border;
+    qreal borderWidth = 1;
+    qreal radius;
+    bool fades = false;
+    QVBoxLayout *layout;
+};
+
+// Rich text (coloured spans) made again for each context, so a theme change recolours it.
+class RichLine final : public QLabel {
+public:
+    using Html = std::function<QString(const Ctx &)>;
+    RichLine(Html html, const TextLook &look, QWidget *parent = nullptr);
+    void setHtml(Html html);
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void render();
+    Html html;
+    TextLook look;
+};
+
+// A span of `text` in a colour of the set, escaped, optionally semibold.
+QString span(const TolloraColors &colors, QColor TolloraColors::*colour, const QString &text, bool bold = false);
+
+// An icon followed by a column's title.
+QWidget *columnHead(const QString &icon, const QString &title);
+// One end of the stay: the label, the day and date, the time of day.
+QWidget *whenBox(const Ctx &ctx, const QString &label, const QDateTime &moment);
+// What stays due, or "Paid in full".
+QWidget *dueBox(const Ctx &ctx, double due, double paid);
+// A foot figure: a small label over a large value, and a struck-through old value under it.
+QWidget *footFigure(const QString &label, const QString &value, ThemedColor colour, const QString &was = {});
+
+struct EditorHeadOptions {
+    bool sheet = false;
+    QString title;
+    QString subtitle;
+    // 1 or 2 in the sheet; 0 for none.
+    int step = 0;
+    std::function<void()> back;
+    QString helpLabel;
+    ProviderContainer *container = nullptr;
+};
+
+// The title with the subtitle or the step bar, the help link, and the back and close buttons.
+QWidget *editorHead(const Ctx &ctx, const EditorHeadOptions &options);

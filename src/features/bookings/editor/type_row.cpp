@@ -1,0 +1,262 @@
+#include "type_row.h"
+
+#include "core/format/l10n_x.h"
+#include "core/theme/ctx_root.h"
+#include "core/theme/icon.h"
+#include "core/widgets/brand/mini_loader.h"
+#include "core/widgets/controls/glyph_view.h"
+#include "core/widgets/controls/tag.h"
+#include "core/widgets/controls/text_block.h"
+#include "editor_parts.h"
+#include "editor_words.h"
+#include "features/setup/setup_widgets/small_controls.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int tileSide = 42;
+constexpr TextLook typeNameLook { .size = 15, .weight = QFont::DemiBold };
+constexpr TextLook typeDetailLook { .size = 12.5 };
+constexpr TextLook typeNoteLook { .size = 12, .weight = QFont::DemiBold };
+constexpr TextLook badgeLook { .size = 10, .weight = QFont::Bold };
+constexpr qreal loaderSide = 18;
+
+// The type's tile: a snowflake on blue for AC, a fan on grey without, the beds in a badge.
+class TypeTile final : public QWidget {
+public:
+    TypeTile() { setFixedSize(tileSide + 6, tileSide + 6); }
+    void show(bool withAc, qint64 bedCount)
+    {
+        ac = withAc;
+        beds = bedCount;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const Ctx &ctx = Ctx::of(this);
+        const TolloraColors &c = ctx.colors;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box(0, 0, tileSide, tileSide);
+        QPainterPath path;
+        path.addRoundedRect(box, 12, 12);
+        painter.fillPath(path, ac ? c.blueSoft : c.greySoft);
+        Icon::paint(painter, box, ac ? u"ac_unit"_s : u"mode_fan_off"_s, ac ? c.blueInk : c.greyInk, 22);
+        const QRectF badge(tileSide - 12, tileSide - 12, 18, 18);
+        painter.setPen(QPen(c.surface, 2));
+        painter.setBrush(c.ink);
+        painter.drawEllipse(badge);
+        drawTextLine(painter, badge, badgeLook, L10nX::n(ctx, double(beds)), c.surface, Qt::AlignHCenter);
+    }
+
+private:
+    bool ac = false;
+    qint64 beds = 0;
+};
+
+} // namespace
+
+TypeRow::TypeRow(std::function<void(qint64)> onCount, std::function<void(qint64)> onNoAcCount, QWidget *parent)
+    : QWidget(parent)
+    , onCount(std::move(onCount))
+    , onNoAcCount(std::move(onNoAcCount))
+    , tile(new TypeTile)
+    , name(new TextBlock({}, typeNameLook, &TolloraColors::ink))
+    , detail(new RichLine([](const Ctx &) { return QString(); }, typeDetailLook))
+    , noteLine(new TextBlock({}, typeNoteLook, &TolloraColors::muted))
+    , overLine(new TextBlock({}, typeNoteLook, &TolloraColors::danger))
+    , noRateTag(new Tag(u"No 24-hour rate"_s, Tone::Muted))
+    , fullTag(new Tag(u"Full"_s, Tone::Orange))
+    , loader(new MiniLoader(loaderSide))
+    , countStepper(new NumberStepper(0, 0, 0, [this](int value) {
+        countStepper->setValue(value);
+        this->onCount(value);
+    }, {}))
+    , offRow(new QWidget)
+    , offText(new RichLine([](const Ctx &) { return QString(); }, typeDetailLook))
+    , offLoader(new MiniLoader(loaderSide))
+    , offStepper(new NumberStepper(0, 0, 0, [this](int value) {
+        offStepper->setValue(value);
+        this->onNoAcCount(value);
+    }, {}))
+    , dim(new QGraphicsOpacityEffect(this))
+{
+    dim->setOpacity(1);
+    dim->setEnabled(false);
+    setGraphicsEffect(dim);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(10);
+    auto *main = new QHBoxLayout;
+    main->setSpacing(12);
+    main->addWidget(tile, 0, Qt::AlignTop);
+    auto *words = new QVBoxLayout;
+    words->setSpacing(2);
+    words->addWidget(name);
+    words->addWidget(detail);
+    words->addWidget(noteLine);
+    words->addWidget(overLine);
+    overLine->setObjectName(u"type-over"_s);
+    main->addLayout(words, 1);
+    for (QWidget *right : std::initializer_list<QWidget *> { noRateTag, fullTag, loader, countStepper })
+        main->addWidget(right, 0, Qt::AlignVCenter);
+    column->addLayout(main);
+    auto *off = new QHBoxLayout(offRow);
+    off->setContentsMargins(tileSide + 12 - 28, 0, 0, 0);
+    off->setSpacing(8);
+    off->addWidget(new GlyphView(u"mode_fan_off"_s, 18, &TolloraColors::skyInk), 0, Qt::AlignTop);
+    off->addWidget(offText, 1);
+    off->addWidget(offLoader, 0, Qt::AlignVCenter);
+    off->addWidget(offStepper, 0, Qt::AlignVCenter);
+    column->addWidget(offRow);
+}
+
+bool TypeRow::noDayRate() const { return shown.kind == u"h24"_s && !shown.type.rate24h; }
+
+bool TypeRow::offerNoAc() const { return shown.type.ac && shown.noAcRate.has_value(); }
+
+bool TypeRow::full() const { return shown.free && shown.free->free == 0 && chosen() == 0; }
+
+bool TypeRow::isOver() const { return shown.free && shown.free->free < chosen(); }
+
+bool TypeRow::isDimmed() const { return noDayRate() || full(); }
+
+QString TypeRow::note() const { return noteLine->text(); }
+
+void TypeRow::setData(const TypeRowData &data)
+{
+    shown = data;
+    setObjectName(u"type-"_s + data.type.id);
+    offRow->setObjectName(u"type-"_s + data.type.id + u"-off"_s);
+    countStepper->setObjectName(u"type-"_s + data.type.id + u"-count"_s);
+    offStepper->setObjectName(u"type-"_s + data.type.id + u"-off-count"_s);
+    redraw();
+}
+
+bool TypeRow::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (contextArrived(this, event) && !shown.type.id.isEmpty())
+        redraw();
+    return handled;
+}
+
+void TypeRow::redraw()
+{
+    const Ctx &ctx = Ctx::forMeasuring(this);
+    const TypeRowData &d = shown;
+    static_cast<TypeTile *>(tile)->show(d.type.ac, d.type.beds);
+    name->setText(d.type.name);
+    const std::optional<qint64> free = d.free ? std::optional(d.free->free) : std::nullopt;
+    const qint64 inService = d.free ? d.free->inService : 0;
+    const bool unknown = !free;
+    const double rate = d.kind == u"h24"_s ? d.type.rate24h.value_or(0) : d.type.rateNight;
+    const bool noRate = noDayRate();
+    const bool offer = offerNoAc();
+    detail->setHtml([=](const Ctx &c) -> QString {
+        const TolloraColors &k = c.colors;
+        if (noRate)
+            return span(k, &TolloraColors::muted, tr2(c, u"No 24-hour rate"_s, u"২৪ ঘণ্টার ভাড়া নেই"_s));
+        QString html;
+        if (offer)
+            html += span(k, &TolloraColors::muted, tr2(c, u"With AC"_s, u"এসি সহ"_s) + u' ');
+        html += span(k, &TolloraColors::muted, L10nX::money(c, rate) + u' ' + EditorWords::rateUnit(c, d.kind));
+        if (!d.seasonRates.isEmpty())
+            html += span(k, &TolloraColors::muted, u" · "_s)
+                + span(k, &TolloraColors::yellowInk, EditorWords::seasonRates(c, d.seasonRates), true);
+        if (free) {
+            QColor TolloraColors::*tone = *free == 0 ? &TolloraColors::danger
+                : *free <= 2                          ? &TolloraColors::accentInk
+                                                      : &TolloraColors::ok;
+            html += span(k, &TolloraColors::muted, u" · "_s)
+                + span(k, tone, EditorWords::freeCount(c, *free, inService > 0 ? inService : *free), true);
+        }
+        return html;
+    });
+    QString noteText;
+    if (isOver()) {
+        noteText = tr2(ctx, u"Only "_s + L10nX::n(ctx, double(*free)) + u" free now"_s,
+            u"এখন খালি শুধু "_s + L10nX::n(ctx, double(*free)) + u"টি"_s);
+    } else if (free && chosen() >= 1 && chosen() == *free && inService > 0 && *free < inService) {
+        noteText = tr2(ctx, u"That is every free one for these dates"_s, u"এই তারিখে খালি সবগুলো নেওয়া হয়েছে"_s);
+    } else if (full() && !d.free->heldBy.isEmpty()) {
+        QStringList holders;
+        for (const Holder &holder : d.free->heldBy)
+            holders.append(holder.name + u" ("_s + L10nX::n(ctx, double(holder.rooms)) + u")"_s);
+        const QString joined = holders.join(u", "_s);
+        noteText = tr2(ctx, u"With "_s + joined, joined + u"-এর কাছে"_s);
+    }
+    noteLine->setText(noteText);
+    noteLine->setVisible(!noteText.isEmpty() && !isOver());
+    overLine->setText(noteText);
+    overLine->setVisible(isOver());
+
+    noRateTag->setWords(fixedWords(tr2(ctx, u"No 24-hour rate"_s, u"২৪ ঘণ্টার ভাড়া নেই"_s)));
+    fullTag->setWords(fixedWords(tr2(ctx, u"Full"_s, u"ভর্তি"_s)));
+    noRateTag->setVisible(noRate);
+    fullTag->setVisible(!noRate && full());
+    loader->setVisible(!noRate && !full() && unknown);
+    const bool stepping = !noRate && !full() && !unknown;
+    countStepper->setVisible(stepping);
+    if (stepping) {
+        countStepper->setRange(0, int(std::max(d.count, *free - d.noAcCount)));
+        countStepper->setValue(int(d.count));
+        countStepper->setAccessibleName(d.type.name);
+    }
+
+    offRow->setVisible(offer);
+    if (offer) {
+        const double offRate = *d.noAcRate;
+        offText->setHtml([=](const Ctx &c) -> QString {
+            const TolloraColors &k = c.colors;
+            QString html = span(k, &TolloraColors::ink, tr2(c, u"Without AC"_s, u"এসি ছাড়া"_s), true) + u"<br>"_s
+                + span(k, &TolloraColors::muted, L10nX::money(c, offRate) + u' ' + EditorWords::rateUnit(c, d.kind));
+            if (!d.noAcSeasonRates.isEmpty())
+                html += span(k, &TolloraColors::muted, u" · "_s)
+                    + span(k, &TolloraColors::yellowInk, EditorWords::seasonRates(c, d.noAcSeasonRates), true);
+            return html;
+        });
+        offLoader->setVisible(!full() && unknown);
+        const bool offStepping = !full() && !unknown;
+        offStepper->setVisible(offStepping);
+        if (offStepping) {
+            offStepper->setRange(0, int(std::max(d.noAcCount, *free - d.count)));
+            offStepper->setValue(int(d.noAcCount));
+            offStepper->setAccessibleName(d.type.name + u" · "_s + tr2(ctx, u"Without AC"_s, u"এসি ছাড়া"_s));
+        }
+    }
+    dim->setEnabled(isDimmed());
+    dim->setOpacity(isDimmed() ? dimmedOpacity : 1);
+    update();
+}
+
+void TypeRow::paintEvent(QPaintEvent *)
+{
+    const TolloraColors &c = Ctx::of(this).colors;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor fill = c.blueSoft;
+    QColor border = c.primary;
+    qreal width = 1.5;
+    if (isOver()) {
+        fill = c.dangerSoft;
+        border = c.danger;
+    } else if (chosen() == 0) {
+        fill = c.fill;
+        border = c.line;
+        width = 1;
+    }
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2), radius, radius);
+    painter.fillPath(path, fill);
+    painter.strokePath(path, QPen(border, width));
+}

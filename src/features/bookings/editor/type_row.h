@@ -1,0 +1,79 @@
+#pragma once
+// One room type in the booking editor's rooms column: its rate, its free rooms for the stay, the
+// count stepper, and the sub-row without AC. The counts of one type together stay within its
+// free rooms; while the free rooms are unknown no count can change. Updated in place, so the
+// steppers keep the keyboard focus while the desk counts.
+
+#include "features/bookings/booking_answers.h"
+#include "features/setup/setup_data/setup_records.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class MiniLoader;
+class NumberStepper;
+class QGraphicsOpacityEffect;
+class QHBoxLayout;
+class RichLine;
+class Tag;
+class TextBlock;
+
+struct TypeRowData {
+    RoomType type;
+    QString kind;
+    qint64 count = 0;
+    // None while the availability loads or has no entry for the type.
+    std::optional<TypeFree> free;
+    QList<double> seasonRates;
+    // None: no choice without AC.
+    std::optional<double> noAcRate;
+    qint64 noAcCount = 0;
+    QList<double> noAcSeasonRates;
+};
+
+class TypeRow final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr qreal radius = 14;
+    static constexpr qreal dimmedOpacity = 0.62;
+
+    TypeRow(std::function<void(qint64)> onCount, std::function<void(qint64)> onNoAcCount, QWidget *parent = nullptr);
+
+    void setData(const TypeRowData &data);
+    const TypeRowData &data() const { return shown; }
+    bool isOver() const;
+    bool isDimmed() const;
+    NumberStepper *stepper() const { return countStepper; }
+    NumberStepper *noAcStepper() const { return offStepper; }
+    QString note() const;
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void redraw();
+    bool noDayRate() const;
+    bool offerNoAc() const;
+    qint64 chosen() const { return shown.count + shown.noAcCount; }
+    bool full() const;
+
+    std::function<void(qint64)> onCount;
+    std::function<void(qint64)> onNoAcCount;
+    TypeRowData shown;
+    QWidget *tile;
+    TextBlock *name;
+    RichLine *detail;
+    TextBlock *noteLine;
+    TextBlock *overLine;
+    Tag *noRateTag;
+    Tag *fullTag;
+    MiniLoader *loader;
+    NumberStepper *countStepper;
+    QWidget *offRow;
+    RichLine *offText;
+    MiniLoader *offLoader;
+    NumberStepper *offStepper;
+    QGraphicsOpacityEffect *dim;
+};

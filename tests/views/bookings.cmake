@@ -1,0 +1,1 @@
+tollora_test(tst_booking_editor SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_booking_editor.cpp LIBS tollora_features tollora_booking_json)

@@ -1,0 +1,459 @@
+// The booking editor on the fake service: a booking made with the keyboard alone, the checks and
+// the "no longer free" answer that keeps what was typed, the lookup that fills the name only for
+// the number still typed, the saved view's WhatsApp link, and pictures for review.
+
+#include "booking_json.h"
+#include "calendar_json.h"
+#include "core/auth/current_hotel_controller.h"
+#include "core/net/token_store.h"
+#include "core/widgets/controls/text_block.h"
+#include "features/bookings/calendar/booking_calendar.h"
+#include "features/bookings/editor/booking_editor.h"
+#include "features/bookings/editor/saved_view.h"
+#include "features/bookings/editor/type_row.h"
+#include "features/setup/setup_widgets/field_box.h"
+#include "features/setup/setup_widgets/setup_input.h"
+
+#include <QPlainTextEdit>
+#include "features/setup/setup_widgets/small_controls.h"
+#include "session_desk.h"
+#include "shoot.h"
+#include "test_main.h"
+#include "toast_texts.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QUrlQuery>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QStringList allRights { u"booking.create"_s, u"booking.edit"_s, u"booking.rate_change"_s, u"money.collect"_s };
+
+QJsonObject hotelWith(const QStringList &rights)
+{
+    return { { u"id"_s, u"h1"_s }, { u"name"_s, u"Sagarika"_s }, { u"town"_s, u"Digha"_s }, { u"roleName"_s, u"Owner"_s },
+        { u"roleKind"_s, u"Owner"_s }, { u"permissions"_s, QJsonArray::fromStringList(rights) } };
+}
+
+QJsonObject editorSetupJson()
+{
+    QJsonObject setup = calSetupJson();
+    QJsonObject hotel = setup.value(u"hotel"_s).toObject();
+    hotel.insert(u"paymentModes"_s, QJsonArray { u"cash"_s, u"upi"_s });
+    hotel.insert(u"checkInTime"_s, u"12:00"_s);
+    hotel.insert(u"checkOutTime"_s, u"11:00"_s);
+    setup.insert(u"hotel"_s, hotel);
+    return setup;
+}
+
+QJsonObject availabilityJson(qint64 freeT1, qint64 freeT2 = 2)
+{
+    const auto type = [](const QString &id, qint64 inService, qint64 free) {
+        return QJsonObject { { u"roomTypeId"_s, id }, { u"inService"_s, inService }, { u"free"_s, free },
+            { u"heldBy"_s,
+                free == 0 ? QJsonArray { QJsonObject { { u"name"_s, u"Das family"_s }, { u"rooms"_s, 2 }, { u"number"_s, 7 } } }
+                          : QJsonArray() } };
+    };
+    return { { u"checkIn"_s, u"2026-12-16T12:00:00"_s }, { u"checkOut"_s, u"2026-12-17T11:00:00"_s },
+        { u"nights"_s, QJsonArray { u"2026-12-16"_s } }, { u"types"_s, QJsonArray { type(u"t1"_s, 4, freeT1), type(u"t2"_s, 2, freeT2) } } };
+}
+
+QJsonArray monthJson(const QString &from)
+{
+    QJsonArray days;
+    const QDate first = QDate::fromString(from, Qt::ISODate);
+    for (QDate day = first; day.month() == first.month(); day = day.addDays(1))
+        days.append(QJsonObject { { u"date"_s, day.toString(Qt::ISODate) }, { u"free"_s, day.day() % 9 } });
+    return days;
+}
+
+QJsonObject savedJson(const QJsonObject &body)
+{
+    QJsonObject booking = bookingJson({ bookingLineJson(u"t1"_s, 2) }, u"b41"_s);
+    booking.insert(u"number"_s, 41);
+    booking.insert(u"name"_s, body.value(u"name"_s));
+    booking.insert(u"mobile"_s, body.value(u"mobile"_s));
+    booking.insert(u"checkIn"_s, u"2026-12-16T12:00:00"_s);
+    booking.insert(u"checkOut"_s, u"2026-12-18T11:00:00"_s);
+    booking.insert(u"length"_s, 2);
+    booking.insert(u"money"_s, bookingMoneyJson(10000, 1000));
+    booking.insert(u"payments"_s,
+        QJsonArray { QJsonObject { { u"id"_s, u"p1"_s }, { u"amount"_s, 1000 }, { u"mode"_s, u"upi"_s }, { u"advance"_s, true },
+            { u"takenBy"_s, u"Rupa"_s }, { u"takenAt"_s, u"2026-12-15T10:00:00"_s }, { u"kind"_s, u"taken"_s } } });
+    return booking;
+}
+
+struct Desk {
+    SessionDesk desk;
+    QWidget window;
+    // Outlives the desk: the editor's opener ends when the window goes.
+    std::shared_ptr<std::optional<std::optional<EditorResult>>> ended = std::make_shared<std::optional<std::optional<EditorResult>>>();
+    qint64 freeT1 = 3;
+
+    bool open(const QStringList &rights = allRights)
+    {
+        const QJsonArray hotels { hotelWith(rights) };
+        desk.service.on("POST", u"/api/v1/auth/refresh"_s, FakeAnswer::json(sessionAnswerJson(meJson(hotels))));
+        desk.service.on("POST", u"/api/v1/hotels/h1/open"_s, FakeAnswer::json(hotels.first().toObject()));
+        desk.service.on("GET", u"/api/v1/hotels/:id/setup"_s, FakeAnswer::json(editorSetupJson()));
+        desk.service.on("GET", u"/api/v1/hotels/:id/availability"_s,
+            [this](const FakeRequest &) { return FakeAnswer::json(availabilityJson(freeT1)); });
+        desk.service.on("GET", u"/api/v1/hotels/:id/availability/days"_s,
+            [](const FakeRequest &request) { return FakeAnswer::json(monthJson(request.queryValue(u"from"_s))); });
+        desk.service.on("GET", u"/api/v1/hotels/:id/bookings/lookup"_s, FakeAnswer::json(QJsonValue()));
+        desk.service.on("POST", u"/api/v1/hotels/:id/bookings"_s,
+            [](const FakeRequest &request) { return FakeAnswer::json(savedJson(request.json()), 201); });
+        if (!desk.signedInWith(hotels))
+            return false;
+        desk.platform.secureStorage->values.insert(QString::fromLatin1(TokenStore::refreshKey), u"refresh1"_s);
+        auto opened = desk.hotel().open(HotelSummary::fromJson(hotels.first().toObject()));
+        return finishes(opened) && desk.container.read(currentHotelProvider);
+    }
+
+    void show(ShotSetup setup = {})
+    {
+        if (!setup.height)
+            setup.height = setup.width < 600 ? 844 : 860;
+        showWithContext(&window, setup);
+    }
+
+    BookingEditor *openEditor(EditorStart start = { .date = QDate(2026, 12, 16) })
+    {
+        [](Desk *self, EditorStart given, auto into) -> QCoro::Task<> {
+            auto shown = openBookingEditor(self->desk.container, &self->window, given);
+            *into = co_await shown;
+        }(this, start, ended);
+        settle();
+        return window.findChild<BookingEditor *>();
+    }
+
+    template <typename T> T *named(const QString &key) { return window.findChild<T *>(key); }
+
+    // The editor has read the setup and the stay's free rooms.
+    bool ready()
+    {
+        const bool shown = QTest::qWaitFor([&] {
+            const auto *stepper = named<NumberStepper>(u"type-t1-count"_s);
+            return stepper && stepper->isVisible();
+        });
+        settle();
+        return shown;
+    }
+
+    QLineEdit *line(const QString &key) { return named<QLineEdit>(key); }
+
+    QList<FakeRequest> creates() { return desk.service.requestsTo("POST", u"/api/v1/hotels/:id/bookings"_s); }
+};
+
+QStringList textsIn(const QWidget *root)
+{
+    QStringList texts;
+    for (const TextBlock *block : root->findChildren<TextBlock *>())
+        if (block->isVisibleTo(root))
+            texts.append(block->text());
+    return texts;
+}
+
+void press(QWidget *control) { QTest::keyClick(control, Qt::Key_Space); }
+
+} // namespace
+
+class TestBookingEditor : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void aBookingMadeWithTheKeyboardAlone()
+    {
+        Desk desk;
+        QVERIFY(desk.open());
+        desk.show();
+        BookingEditor *editor = desk.openEditor();
+        QVERIFY(editor);
+        QVERIFY(desk.ready());
+        QVERIFY(editor->threeColumns());
+        QCOMPARE(desk.window.focusWidget(), editor);
+
+        press(desk.named<NumberStepper>(u"bk-length"_s)->raiseButton());
+        press(desk.named<NumberStepper>(u"type-t1-count"_s)->raiseButton());
+        QVERIFY(desk.ready());
+        press(desk.named<NumberStepper>(u"type-t1-count"_s)->raiseButton());
+        QVERIFY(desk.ready());
+        QCOMPARE(editor->draft().rooms.value(u"t1"_s), 2);
+        QCOMPARE(editor->draft().adults, 4);
+        QTest::keyClicks(desk.line(u"bk-mobile"_s), u"98300 12345"_s);
+        QTest::keyClicks(desk.line(u"bk-name"_s), u" Ria  Sen "_s);
+        QTest::keyClicks(desk.line(u"bk-advance"_s), u"1000"_s);
+        settle();
+        press(desk.named<PaintedControl>(u"bk-mode-upi"_s));
+        settle();
+        QTest::keyClick(desk.line(u"bk-name"_s), Qt::Key_Return);
+        QTRY_COMPARE(desk.creates().size(), 1);
+        const QJsonObject expected { { u"kind"_s, u"night"_s }, { u"checkInDate"_s, u"2026-12-16"_s }, { u"length"_s, 2 },
+            { u"lines"_s,
+                QJsonArray { QJsonObject { { u"roomTypeId"_s, u"t1"_s }, { u"rooms"_s, 2 }, { u"rate"_s, 2500 },
+                    { u"seasonRates"_s, QJsonArray() } } } },
+            { u"adults"_s, 4 }, { u"children"_s, 0 }, { u"extraAdultRate"_s, 0 }, { u"childRate"_s, 0 },
+            { u"mobile"_s, u"9830012345"_s }, { u"name"_s, u"Ria Sen"_s }, { u"note"_s, u""_s },
+            { u"advance"_s, QJsonObject { { u"amount"_s, 1000 }, { u"mode"_s, u"upi"_s } } } };
+        QCOMPARE(desk.creates().first().json(), expected);
+        QTRY_VERIFY(desk.named<SavedView>(u"bk-saved"_s));
+        QVERIFY(textsIn(editor).contains(u"Booking 41 saved"_s));
+        // Enter on the saved view sends nothing more.
+        QTest::keyClick(editor, Qt::Key_Return);
+        settle();
+        QCOMPARE(desk.creates().size(), 1);
+        desk.named<PaintedControl>(u"bk-saved-later"_s)->tap();
+        QTRY_VERIFY(desk.ended->has_value());
+        QVERIFY(desk.ended->value().has_value());
+        QCOMPARE(desk.ended->value()->action, EditorAction::later);
+        QCOMPARE(desk.ended->value()->booking.number, 41);
+    }
+
+    void checksMarkTheFieldsAndSendNothing()
+    {
+        Desk desk;
+        QVERIFY(desk.open());
+        desk.show();
+        BookingEditor *editor = desk.openEditor();
+        QVERIFY(desk.ready());
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(desk.named<TextBlock>(u"bk-rooms-error"_s));
+        QCOMPARE(desk.named<TextBlock>(u"bk-rooms-error"_s)->text(), u"Pick at least one room"_s);
+        QCOMPARE(editor->notice(), u"Fix the marked fields"_s);
+        QCOMPARE(editor->errors().value(u"mobile"_s), u"Enter the mobile number"_s);
+        QCOMPARE(editor->errors().value(u"name"_s), u"Enter a name"_s);
+        QVERIFY(desk.creates().isEmpty());
+
+        // Three rooms, then only two free: nothing marked, the red line named, nothing sent.
+        for (int room = 0; room < 3; ++room) {
+            desk.named<NumberStepper>(u"type-t1-count"_s)->raiseButton()->tap();
+            QVERIFY(desk.ready());
+        }
+        desk.freeT1 = 2;
+        refreshBookings(desk.desk.container);
+        auto *row = desk.named<TypeRow>(u"type-t1"_s);
+        QTRY_VERIFY(row->isOver());
+        QCOMPARE(row->findChild<TextBlock *>(u"type-over"_s)->text(), u"Only 2 free now"_s);
+        QVERIFY(!desk.named<NumberStepper>(u"type-t1-count"_s)->raiseButton()->isEnabled());
+        QTest::keyClicks(desk.line(u"bk-mobile"_s), u"9830012345"_s);
+        QTest::keyClicks(desk.line(u"bk-name"_s), u"Ria"_s);
+        QTest::keyClick(desk.line(u"bk-name"_s), Qt::Key_Return);
+        QTRY_COMPARE(editor->notice(), u"Some rooms are no longer free. Change the red line and save again."_s);
+        QVERIFY(editor->errors().isEmpty());
+        QVERIFY(desk.creates().isEmpty());
+        desk.named<NumberStepper>(u"type-t1-count"_s)->lowerButton()->tap();
+        QTRY_VERIFY(!row->isOver());
+        QCOMPARE(row->note(), u"That is every free one for these dates"_s);
+        QVERIFY(!editor->notice());
+        QTest::keyClick(desk.line(u"bk-name"_s), Qt::Key_Return);
+        QTRY_COMPARE(desk.creates().size(), 1);
+    }
+
+    void noLongerFreeKeepsEveryField()
+    {
+        Desk desk;
+        QVERIFY(desk.open());
+        desk.desk.service.on("POST", u"/api/v1/hotels/:id/bookings"_s,
+            FakeAnswer::problem(409, u"Conflict"_s, u"These rooms are taken."_s, u"rooms_taken"_s));
+        desk.show();
+        BookingEditor *editor = desk.openEditor();
+        QVERIFY(desk.ready());
+        desk.named<NumberStepper>(u"type-t1-count"_s)->raiseButton()->tap();
+        QVERIFY(desk.ready());
+        QTest::keyClicks(desk.line(u"bk-mobile"_s), u"9830012345"_s);
+        QTest::keyClicks(desk.line(u"bk-name"_s), u"Ria Sen"_s);
+        QTest::keyClicks(desk.named<QPlainTextEdit>(u"bk-note"_s), u"Late"_s);
+        const qsizetype reads = desk.desk.service.requestsTo("GET", u"/api/v1/hotels/:id/availability"_s).size();
+        QTest::keyClick(desk.line(u"bk-mobile"_s), Qt::Key_Enter, Qt::KeypadModifier);
+        QTRY_COMPARE(editor->notice(), u"Some rooms are no longer free. Change the red line and save again."_s);
+        QTRY_VERIFY(desk.desk.service.requestsTo("GET", u"/api/v1/hotels/:id/availability"_s).size() > reads);
+        QVERIFY(!editor->isBusy());
+        QCOMPARE(desk.line(u"bk-mobile"_s)->text(), u"9830012345"_s);
+        QCOMPARE(desk.line(u"bk-name"_s)->text(), u"Ria Sen"_s);
+        QCOMPARE(desk.named<QPlainTextEdit>(u"bk-note"_s)->toPlainText(), u"Late"_s);
+        QCOMPARE(editor->draft().rooms.value(u"t1"_s), 1);
+        QVERIFY(toastTexts(desk.window).isEmpty());
+        QVERIFY(desk.named<QWidget>(u"bk-notice"_s));
+    }
+
+    void aSlowLookupForAnEarlierNumberIsDropped()
+    {
+        Desk desk;
+        QVERIFY(desk.open());
+        desk.desk.service.on("GET", u"/api/v1/hotels/:id/bookings/lookup"_s, [&desk](const FakeRequest &request) {
+            const QString mobile = request.queryValue(u"mobile"_s);
+            const QJsonObject found { { u"name"_s, mobile == u"9830012345"_s ? u"Early Das"_s : u"Mita Roy"_s },
+                { u"number"_s, 7 }, { u"checkInDate"_s, u"2026-11-02"_s } };
+            return mobile == u"9830012345"_s ? FakeAnswer::json(found).after(2s) : FakeAnswer::json(found);
+        });
+        desk.show();
+        BookingEditor *editor = desk.openEditor();
+        QVERIFY(desk.ready());
+        QTest::keyClicks(desk.line(u"bk-mobile"_s), u"9830012345"_s);
+        QTRY_COMPARE(desk.desk.service.requestsTo("GET", u"/api/v1/hotels/:id/bookings/lookup"_s).size(), 1);
+        desk.line(u"bk-mobile"_s)->setText(u"9830054321"_s);
+        QTRY_COMPARE(desk.line(u"bk-name"_s)->text(), u"Mita Roy"_s);
+        QTRY_COMPARE(desk.named<FieldBox>(u"bk-name-field"_s)->noteShown(), u"Filled in from booking 7, 2 Nov"_s);
+        desk.desk.clock.advance(3s);
+        QTest::qWait(50);
+        settle();
+        QCOMPARE(desk.line(u"bk-name"_s)->text(), u"Mita Roy"_s);
+        QCOMPARE(editor->draft().lookup->name, u"Mita Roy"_s);
+        // A name changed by hand is never replaced.
+        QTest::keyClicks(desk.line(u"bk-name"_s), u"n"_s);
+        settle();
+        QVERIFY(!editor->draft().lookup);
+        desk.line(u"bk-mobile"_s)->setText(u"9830011111"_s);
+        QTest::qWait(100);
+        settle();
+        QCOMPARE(desk.line(u"bk-name"_s)->text(), u"Mita Royn"_s);
+    }
+
+    void theSavedViewSendsOnWhatsApp()
+    {
+        Desk desk;
+        QVERIFY(desk.open());
+        desk.show();
+        BookingEditor *editor = desk.openEditor();
+        QVERIFY(desk.ready());
+        desk.named<NumberStepper>(u"type-t1-count"_s)->raiseButton()->tap();
+        QVERIFY(desk.ready());
+        QTest::keyClicks(desk.line(u"bk-mobile"_s), u"9830012345"_s);
+        QTest::keyClicks(desk.line(u"bk-name"_s), u"Ria Sen"_s);
+        editor->submit();
+        QTRY_VERIFY(desk.named<SavedView>(u"bk-saved"_s));
+        SavedView *saved = desk.named<SavedView>(u"bk-saved"_s);
+        desk.named<PaintedControl>(u"bk-saved-whatsapp"_s)->tap();
+        QTRY_COMPARE(desk.desk.platform.urlLauncher->opened.size(), 1);
+        const QUrl link = desk.desk.platform.urlLauncher->opened.first();
+        QCOMPARE(link.scheme(), u"https"_s);
+        QCOMPARE(link.host(), u"wa.me"_s);
+        QCOMPARE(link.path(), u"/919830012345"_s);
+        QCOMPARE(QUrlQuery(link).queryItemValue(u"text"_s, QUrl::FullyDecoded).replace(u'+', u' '), saved->message());
+        QVERIFY(saved->message().startsWith(u"Sagarika"_s));
+        QVERIFY(!desk.ended->has_value());
+    }
+
+    void anInvalidMobileOpensNothing()
+    {
+        Desk desk;
+        QVERIFY(desk.open());
+        desk.show();
+        QJsonObject booking = savedJson({ { u"name"_s, u"Ria"_s }, { u"mobile"_s, u"12345"_s } });
+        SavedView view(desk.desk.container, Booking::fromJson(booking), false, HotelDetails { .name = u"Sagarika"_s });
+        view.setParent(&desk.window);
+        view.show();
+        settle();
+        view.findChild<PaintedControl *>(u"bk-saved-whatsapp"_s)->tap();
+        QTRY_VERIFY(toastTexts(desk.window).contains(u"WhatsApp did not open on this device."_s));
+        QVERIFY(desk.desk.platform.urlLauncher->opened.isEmpty());
+        // Without "booking.edit" there is no room-numbers button.
+        QVERIFY(view.findChild<QWidget *>(u"bk-saved-numbers"_s));
+    }
+
+    void thePhoneSheetGoesInTwoSteps()
+    {
+        Desk desk;
+        QVERIFY(desk.open());
+        desk.show({ .width = 390 });
+        BookingEditor *editor = desk.openEditor();
+        QVERIFY(editor->isSheet());
+        QVERIFY(desk.ready());
+        QCOMPARE(desk.named<PaintedControl>(u"bk-next"_s)->accessibleName(), u"Pick rooms"_s);
+        desk.named<PaintedControl>(u"bk-next"_s)->tap();
+        QTRY_VERIFY(desk.named<QWidget>(u"bk-cal-folded"_s));
+        desk.named<PaintedControl>(u"bk-cal-folded"_s)->tap();
+        QTRY_VERIFY(desk.named<BookingCalendar>(u"booking-calendar"_s)->isVisible());
+        desk.named<PaintedControl>(u"day-2026-12-20"_s)->tap();
+        QTRY_VERIFY(editor->calendarFolded());
+        QCOMPARE(editor->draft().checkInDate, QDate(2026, 12, 20));
+        QVERIFY(desk.ready());
+        desk.named<NumberStepper>(u"type-t1-count"_s)->raiseButton()->tap();
+        QTRY_COMPARE(desk.named<PaintedControl>(u"bk-next"_s)->accessibleName(), u"Continue"_s);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(editor->step(), 2);
+        QTRY_VERIFY(desk.line(u"bk-mobile"_s) && desk.line(u"bk-mobile"_s)->isVisible());
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(editor->errors().value(u"mobile"_s), u"Enter the mobile number"_s);
+        QCOMPARE(editor->step(), 2);
+        desk.named<PaintedControl>(u"bk-back"_s)->tap();
+        QTRY_COMPARE(editor->step(), 1);
+    }
+
+    void theCalendarReachesEachDayByItsDate()
+    {
+        Desk desk;
+        QVERIFY(desk.open());
+        desk.show();
+        desk.openEditor({ .date = QDate(2026, 12, 27) });
+        QVERIFY(desk.ready());
+        auto *calendar = desk.named<BookingCalendar>(u"booking-calendar"_s);
+        QCOMPARE(gridCells(QDate(2026, 8, 1)), 42);
+        QCOMPARE(leadingCells(QDate(2026, 11, 1)), 0);
+        QVERIFY(!desk.named<QWidget>(u"cal-previous"_s)->isEnabled());
+        QVERIFY(!desk.named<PaintedControl>(u"day-2026-12-14"_s)->hasTap());
+        QVERIFY(desk.named<QWidget>(u"season-night-2026-12-27"_s));
+        QVERIFY(!desk.named<QWidget>(u"season-night-2026-12-23"_s));
+        QTRY_COMPARE(desk.named<PaintedControl>(u"day-2026-12-27"_s)->accessibleName(),
+            u"Sunday, 27 December · Full · Christmas"_s);
+        auto *interface = QAccessible::queryAccessibleInterface(desk.named<PaintedControl>(u"day-2026-12-27"_s));
+        QCOMPARE(interface->role(), QAccessible::Button);
+        desk.named<PaintedControl>(u"cal-next"_s)->tap();
+        QTRY_COMPARE(calendar->state().month.month(), 1);
+        QVERIFY(desk.named<QWidget>(u"cal-previous"_s)->isEnabled());
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<Language>("language");
+        for (const auto &[width, step] : { std::pair { 1366, 1 }, std::pair { 1080, 1 }, std::pair { 390, 1 }, std::pair { 390, 2 } })
+            for (const bool dark : { false, true })
+                for (const Language language : { Language::En, Language::Bn })
+                    QTest::addRow("%d step %d %s %s", width, step, dark ? "dark" : "light",
+                        language == Language::Bn ? "bn" : "en")
+                        << width << step << dark << language;
+    }
+
+    void pictures()
+    {
+        QFETCH(int, width);
+        QFETCH(int, step);
+        QFETCH(bool, dark);
+        QFETCH(Language, language);
+        Desk desk;
+        QVERIFY(desk.open());
+        const ShotSetup setup { .width = width, .height = width < 600 ? 844 : 860, .dark = dark, .language = language };
+        desk.show(setup);
+        BookingEditor *editor = desk.openEditor({ .date = QDate(2026, 12, 22) });
+        QVERIFY(desk.ready());
+        desk.named<NumberStepper>(u"bk-length"_s)->raiseButton()->tap();
+        desk.named<NumberStepper>(u"bk-length"_s)->raiseButton()->tap();
+        QVERIFY(desk.ready());
+        desk.named<NumberStepper>(u"type-t1-count"_s)->raiseButton()->tap();
+        QVERIFY(desk.ready());
+        desk.named<NumberStepper>(u"type-t1-count"_s)->raiseButton()->tap();
+        QVERIFY(desk.ready());
+        if (width < 600 && step == 2) {
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_COMPARE(editor->step(), 2);
+        }
+        if (desk.line(u"bk-mobile"_s)) {
+            desk.line(u"bk-mobile"_s)->setText(u"98300 12345"_s);
+            desk.line(u"bk-name"_s)->setText(language == Language::Bn ? u"রিয়া সেন"_s : u"Ria Sen"_s);
+            desk.line(u"bk-advance"_s)->setText(u"2000"_s);
+        }
+        settle();
+        QTest::qWait(50);
+        settle();
+        const QString name = shotName(u"booking-editor-step"_s + QString::number(step), setup);
+        QVERIFY(!saveShot(picture(&desk.window), name).isEmpty());
+    }
+};
+
+TOLLORA_TEST_MAIN(TestBookingEditor)
+#include "tst_booking_editor.moc"
