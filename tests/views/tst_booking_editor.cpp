@@ -442,7 +442,8 @@ private Q_SLOTS:
             QTest::keyClick(editor, Qt::Key_Return);
             QTRY_COMPARE(editor->step(), 2);
         }
-        if (desk.line(u"bk-mobile"_s)) {
+        QTRY_VERIFY(desk.line(u"bk-mobile"_s));
+        {
             desk.line(u"bk-mobile"_s)->setText(u"98300 12345"_s);
             desk.line(u"bk-name"_s)->setText(language == Language::Bn ? u"রিয়া সেন"_s : u"Ria Sen"_s);
             desk.line(u"bk-advance"_s)->setText(u"2000"_s);

@@ -9,6 +9,7 @@
 #include "core/routing/router.h"
 #include "core/widgets/controls/error_box.h"
 #include "core/widgets/controls/text_block.h"
+#include "features/bookings/editor/booking_editor.h"
 #include "features/calendar/calendar_screens.h"
 #include "features/calendar/free_rooms_panel.h"
 #include "features/setup/setup_widgets/busy_button.h"
@@ -252,12 +253,11 @@ private Q_SLOTS:
         QCOMPARE(desk.named<BusyButton>(u"cal-ask-book"_s)->label(), u"Book 20–22 Dec"_s);
         // Enter in the date field books.
         QTest::keyClick(desk.named<QLineEdit>(u"cal-ask-date"_s), Qt::Key_Return);
-        QTRY_VERIFY(desk.named<PanelFrame>(u"booking-editor"_s));
+        QTRY_VERIFY(desk.named<BookingEditor>(u"booking-editor"_s));
         QVERIFY(!desk.window.findChild<FreeRoomsPanel *>());
-        QStringList labels;
-        for (const QLabel *label : desk.named<PanelFrame>(u"booking-editor"_s)->findChildren<QLabel *>())
-            labels.append(label->text());
-        QVERIFY2(labels.contains(u"date: 2026-12-20 · length: 2"_s), qPrintable(labels.join(u" | "_s)));
+        const BookingDraft &draft = desk.named<BookingEditor>(u"booking-editor"_s)->draft();
+        QCOMPARE(draft.checkInDate, QDate(2026, 12, 20));
+        QCOMPARE(draft.length, 2);
     }
 
     void withoutTheRightThereIsNoBook()
@@ -273,7 +273,7 @@ private Q_SLOTS:
         panel->book();
         settle();
         QVERIFY(desk.window.findChild<FreeRoomsPanel *>());
-        QVERIFY(!desk.named<PanelFrame>(u"booking-editor"_s));
+        QVERIFY(!desk.named<BookingEditor>(u"booking-editor"_s));
     }
 
     void aFailedReadOffersTryAgain()

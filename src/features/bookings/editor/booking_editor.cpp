@@ -399,17 +399,22 @@ void BookingEditor::arrange()
         rightScroll->hide();
         if (rightScroll->widget() == guestBox)
             rightScroll->takeWidget();
+        // The step not shown waits hidden on the editor, still under its context.
+        const auto park = [this](QWidget *box) {
+            box->setParent(this);
+            box->hide();
+        };
         if (stepShown == 1) {
+            park(guestBox);
             leftStackColumn->addWidget(datesBox);
             leftStackColumn->addWidget(roomsBox);
-            guestBox->hide();
             datesBox->show();
             roomsBox->show();
         } else {
+            park(datesBox);
+            park(roomsBox);
             leftStackColumn->addWidget(guestBox);
             guestBox->show();
-            datesBox->hide();
-            roomsBox->hide();
         }
         leftScroll->verticalScrollBar()->setValue(0);
         return;
