@@ -342,7 +342,7 @@ private Q_SLOTS:
         QVERIFY(desk.open());
         desk.show();
         QJsonObject booking = savedJson({ { u"name"_s, u"Ria"_s }, { u"mobile"_s, u"12345"_s } });
-        SavedView view(desk.desk.container, Booking::fromJson(booking), false, HotelDetails { .name = u"Sagarika"_s });
+        SavedView view(desk.desk.container, Ctx {}, Booking::fromJson(booking), false, HotelDetails { .name = u"Sagarika"_s });
         view.setParent(&desk.window);
         view.show();
         settle();
@@ -453,6 +453,44 @@ private Q_SLOTS:
         settle();
         const QString name = shotName(u"booking-editor-step"_s + QString::number(step), setup);
         QVERIFY(!saveShot(picture(&desk.window), name).isEmpty());
+    }
+
+    void savedPictures_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<Language>("language");
+        for (const int width : { 390, 1280 })
+            for (const bool dark : { false, true })
+                for (const Language language : { Language::En, Language::Bn })
+                    QTest::addRow("%d %s %s", width, dark ? "dark" : "light", language == Language::Bn ? "bn" : "en")
+                        << width << dark << language;
+    }
+
+    void savedPictures()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, dark);
+        QFETCH(Language, language);
+        Desk desk;
+        QVERIFY(desk.open());
+        const ShotSetup setup { .width = width, .height = width < 600 ? 844 : 860, .dark = dark, .language = language };
+        desk.show(setup);
+        BookingEditor *editor = desk.openEditor();
+        QVERIFY(desk.ready());
+        desk.named<NumberStepper>(u"type-t1-count"_s)->raiseButton()->tap();
+        QVERIFY(desk.ready());
+        if (width < 600) {
+            QTest::keyClick(editor, Qt::Key_Return);
+            QTRY_COMPARE(editor->step(), 2);
+        }
+        desk.line(u"bk-mobile"_s)->setText(u"9830012345"_s);
+        desk.line(u"bk-name"_s)->setText(u"Ria Sen"_s);
+        editor->submit();
+        QTRY_VERIFY(desk.named<SavedView>(u"bk-saved"_s));
+        settle();
+        QTest::qWait(50);
+        QVERIFY(!saveShot(picture(&desk.window), shotName(u"booking-saved"_s, setup)).isEmpty());
     }
 };
 

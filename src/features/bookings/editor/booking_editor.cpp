@@ -620,7 +620,7 @@ void BookingEditor::showSaved()
     editing->hide();
     refill(otherColumn, {});
     const std::optional<SetupData> known = setupAtHand();
-    auto *view = new SavedView(container, *savedBooking, sheet, known ? known->hotel() : HotelDetails {});
+    auto *view = new SavedView(container, ctx(), *savedBooking, sheet, known ? known->hotel() : HotelDetails {});
     otherColumn->addWidget(view);
     other->show();
 }

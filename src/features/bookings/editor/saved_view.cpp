@@ -173,15 +173,17 @@ void SavedTick::paintEvent(QPaintEvent *)
     Icon::paint(painter, badge, u"check"_s, c.isDark ? QColor::fromRgba(0xFF0B1410) : QColor(Qt::white), 42);
 }
 
-SavedView::SavedView(ProviderContainer &container, Booking saved, bool sheet, HotelDetails details, QWidget *parent)
+SavedView::SavedView(
+    ProviderContainer &container, const Ctx &ctx, Booking saved, bool sheet, HotelDetails details, QWidget *parent)
     : QWidget(parent)
     , container(container)
     , booking(std::move(saved))
     , sheet(sheet)
     , hotel(std::move(details))
+    , worded(ctx)
 {
     setObjectName(u"bk-saved"_s);
-    const Ctx &c = Ctx::forMeasuring(this);
+    const Ctx &c = worded;
     const std::optional<HotelSummary> open = container.read(currentHotelProvider);
     const bool mayNumber = open && open->can(u"booking.edit"_s);
 
@@ -277,8 +279,7 @@ SavedView::SavedView(ProviderContainer &container, Booking saved, bool sheet, Ho
 
 QString SavedView::message() const
 {
-    const Ctx &c = Ctx::forMeasuring(this);
-    return BookingWordsX::whatsappText(c, booking, hotel.name, hotel.phones.isEmpty() ? QString() : hotel.phones.first());
+    return BookingWordsX::whatsappText(worded, booking, hotel.name, hotel.phones.isEmpty() ? QString() : hotel.phones.first());
 }
 
 void SavedView::end(bool numbers)

@@ -4,6 +4,7 @@
 // "later" or "numbers" and the booking.
 
 #include "features/bookings/booking.h"
+#include "core/theme/ctx.h"
 #include "features/setup/setup_data/setup_records.h"
 
 #include <QWidget>
@@ -13,7 +14,9 @@ class ProviderContainer;
 class SavedView final : public QWidget {
     Q_OBJECT
 public:
-    SavedView(ProviderContainer &container, Booking booking, bool sheet, HotelDetails hotel, QWidget *parent = nullptr);
+    // Worded for `ctx`, the editor's, until it joins its window.
+    SavedView(ProviderContainer &container, const Ctx &ctx, Booking booking, bool sheet, HotelDetails hotel,
+        QWidget *parent = nullptr);
 
     // The confirmation sent to the guest.
     QString message() const;
@@ -26,6 +29,7 @@ private:
     Booking booking;
     bool sheet;
     HotelDetails hotel;
+    Ctx worded;
 };
 
 // The round success mark that springs in (at once under reduced motion).
