@@ -60,6 +60,26 @@ bool SessionDesk::signedInWith(const QJsonArray &hotels)
     return finishes(reload) && signedInMe(state());
 }
 
+QJsonObject ownHotelJson(const QStringList &rights)
+{
+    return { { QStringLiteral("id"), QStringLiteral("h1") }, { QStringLiteral("name"), QStringLiteral("Sagarika") },
+        { QStringLiteral("town"), QStringLiteral("Digha") }, { QStringLiteral("roleName"), QStringLiteral("Owner") },
+        { QStringLiteral("roleKind"), QStringLiteral("Owner") }, { QStringLiteral("permissions"), QJsonArray::fromStringList(rights) } };
+}
+
+bool SessionDesk::openedWith(const QJsonObject &hotel)
+{
+    const QJsonArray hotels { hotel };
+    const QString id = hotel.value(QStringLiteral("id")).toString();
+    service.on("POST", QStringLiteral("/api/v1/auth/refresh"), FakeAnswer::json(sessionAnswerJson(meJson(hotels))));
+    service.on("POST", QStringLiteral("/api/v1/hotels/") + id + QStringLiteral("/open"), FakeAnswer::json(hotel));
+    if (!signedInWith(hotels))
+        return false;
+    platform.secureStorage->values.insert(QString::fromLatin1(TokenStore::refreshKey), QStringLiteral("refresh1"));
+    auto opened = this->hotel().open(HotelSummary::fromJson(hotel));
+    return finishes(opened) && container.read(currentHotelProvider);
+}
+
 std::optional<QString> SessionDesk::storedRefresh() const
 {
     const QString key = QString::fromLatin1(TokenStore::refreshKey);

@@ -18,6 +18,8 @@
 QJsonObject meJson(const QJsonArray &hotels = {});
 QJsonObject hotelJson(const QString &id, const QString &name);
 QJsonObject sessionAnswerJson(const QJsonObject &me = meJson());
+// Hotel "h1", Sagarika in Digha, where the user is the owner with these permissions.
+QJsonObject ownHotelJson(const QStringList &rights);
 
 struct SessionDesk {
     SessionDesk();
@@ -29,6 +31,8 @@ struct SessionDesk {
     bool restored();
     // Restored with nothing stored, then signed in by reloading a Me with these hotels.
     bool signedInWith(const QJsonArray &hotels);
+    // Signed in with this one hotel, its refresh and opening answered, and the hotel open.
+    bool openedWith(const QJsonObject &hotel);
     std::optional<QString> storedRefresh() const;
     // Another container on the same service, keychain and preferences: one a test may end.
     std::unique_ptr<ProviderContainer> newContainer();

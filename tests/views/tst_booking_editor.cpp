@@ -32,12 +32,6 @@ namespace {
 
 const QStringList allRights { u"booking.create"_s, u"booking.edit"_s, u"booking.rate_change"_s, u"money.collect"_s };
 
-QJsonObject hotelWith(const QStringList &rights)
-{
-    return { { u"id"_s, u"h1"_s }, { u"name"_s, u"Sagarika"_s }, { u"town"_s, u"Digha"_s }, { u"roleName"_s, u"Owner"_s },
-        { u"roleKind"_s, u"Owner"_s }, { u"permissions"_s, QJsonArray::fromStringList(rights) } };
-}
-
 QJsonObject editorSetupJson()
 {
     QJsonObject setup = calSetupJson();
@@ -95,9 +89,6 @@ struct Desk {
 
     bool open(const QStringList &rights = allRights)
     {
-        const QJsonArray hotels { hotelWith(rights) };
-        desk.service.on("POST", u"/api/v1/auth/refresh"_s, FakeAnswer::json(sessionAnswerJson(meJson(hotels))));
-        desk.service.on("POST", u"/api/v1/hotels/h1/open"_s, FakeAnswer::json(hotels.first().toObject()));
         desk.service.on("GET", u"/api/v1/hotels/:id/setup"_s, FakeAnswer::json(editorSetupJson()));
         desk.service.on("GET", u"/api/v1/hotels/:id/availability"_s,
             [this](const FakeRequest &) { return FakeAnswer::json(availabilityJson(freeT1)); });
@@ -106,11 +97,7 @@ struct Desk {
         desk.service.on("GET", u"/api/v1/hotels/:id/bookings/lookup"_s, FakeAnswer::json(QJsonValue()));
         desk.service.on("POST", u"/api/v1/hotels/:id/bookings"_s,
             [](const FakeRequest &request) { return FakeAnswer::json(savedJson(request.json()), 201); });
-        if (!desk.signedInWith(hotels))
-            return false;
-        desk.platform.secureStorage->values.insert(QString::fromLatin1(TokenStore::refreshKey), u"refresh1"_s);
-        auto opened = desk.hotel().open(HotelSummary::fromJson(hotels.first().toObject()));
-        return finishes(opened) && desk.container.read(currentHotelProvider);
+        return desk.openedWith(ownHotelJson(rights));
     }
 
     void show(ShotSetup setup = {})

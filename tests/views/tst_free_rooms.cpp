@@ -34,13 +34,6 @@ namespace {
 const QDate today(2026, 12, 15);
 const QDate asked(2026, 12, 20);
 
-QJsonObject hotelWith(const QStringList &rights)
-{
-    return { { u"id"_s, u"h1"_s }, { u"name"_s, u"Sagarika"_s }, { u"town"_s, u"Digha"_s },
-        { u"roleName"_s, u"Owner"_s }, { u"roleKind"_s, u"Owner"_s },
-        { u"permissions"_s, QJsonArray::fromStringList(rights) } };
-}
-
 QStringList textsIn(const QWidget *root)
 {
     QStringList texts;
@@ -60,20 +53,13 @@ struct Desk {
 
     bool open(const QStringList &rights = { u"booking.create"_s })
     {
-        const QJsonArray hotels { hotelWith(rights) };
-        desk.service.on("POST", u"/api/v1/auth/refresh"_s, FakeAnswer::json(sessionAnswerJson(meJson(hotels))));
-        desk.service.on("POST", u"/api/v1/hotels/h1/open"_s, FakeAnswer::json(hotels.first().toObject()));
         desk.service.on("GET", u"/api/v1/hotels/:id/setup"_s, FakeAnswer::json(calSetupJson()));
         desk.service.on("GET", u"/api/v1/hotels/:id/calendar"_s, [this](const FakeRequest &request) {
             const QDate from = QDate::fromString(request.queryValue(u"from"_s), Qt::ISODate);
             const QDate to = QDate::fromString(request.queryValue(u"to"_s), Qt::ISODate);
             return FakeAnswer::json(calendarRangeJson(from, to, booked));
         });
-        if (!desk.signedInWith(hotels))
-            return false;
-        desk.platform.secureStorage->values.insert(QString::fromLatin1(TokenStore::refreshKey), u"refresh1"_s);
-        auto opened = desk.hotel().open(HotelSummary::fromJson(hotels.first().toObject()));
-        return finishes(opened) && desk.container.read(currentHotelProvider);
+        return desk.openedWith(ownHotelJson(rights));
     }
 
     void show(ShotSetup setup = {})

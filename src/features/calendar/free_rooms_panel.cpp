@@ -326,9 +326,7 @@ void FreeRoomsPanel::watchWindow()
 
 std::optional<SetupData> FreeRoomsPanel::setupAtHand() const
 {
-    if (!setup.hasValue() || !hotel || setup.value().hotelId() != hotel->id())
-        return std::nullopt;
-    return setup.value();
+    return setupOfOpenHotel(setup, hotel ? std::optional(hotel->id()) : std::nullopt);
 }
 
 std::optional<CalendarData> FreeRoomsPanel::calendarAtHand() const

@@ -182,9 +182,7 @@ const Ctx &BookingEditor::ctx() const { return Ctx::forMeasuring(this); }
 
 std::optional<SetupData> BookingEditor::setupAtHand() const
 {
-    if (!setup.hasValue() || !hotel || setup.value().hotelId() != hotel->id())
-        return std::nullopt;
-    return setup.value();
+    return setupOfOpenHotel(setup, hotel ? std::optional(hotel->id()) : std::nullopt);
 }
 
 bool BookingEditor::can(const QString &key) const { return hotel && hotel->can(key); }

@@ -95,3 +95,10 @@ std::optional<SetupAsk> SetupAskController::take()
         setState(std::nullopt);
     return pending;
 }
+
+std::optional<SetupData> setupOfOpenHotel(const AsyncValue<SetupData> &setup, const std::optional<QString> &openHotelId)
+{
+    if (!setup.hasValue() || !openHotelId || setup.value().hotelId() != *openHotelId)
+        return std::nullopt;
+    return setup.value();
+}

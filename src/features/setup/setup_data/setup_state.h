@@ -38,6 +38,9 @@ private:
 
 extern const NotifierProvider<SetupController> setupProvider;
 
+// The document a view may use: loaded, and read for the hotel open now (not the one before).
+std::optional<SetupData> setupOfOpenHotel(const AsyncValue<SetupData> &setup, const std::optional<QString> &openHotelId);
+
 // The floor and last number of the latest rooms added since the hotel was opened.
 struct LastBatch {
     QString floorId;
