@@ -22,6 +22,7 @@
 #include "toast_texts.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QUrlQuery>
 
@@ -338,6 +339,51 @@ private Q_SLOTS:
         QVERIFY(desk.desk.platform.urlLauncher->opened.isEmpty());
         // Without "booking.edit" there is no room-numbers button.
         QVERIFY(view.findChild<QWidget *>(u"bk-saved-numbers"_s));
+    }
+
+    void aChangeNamesTheRoomNumbersLetGo_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("rooms let go") << false << u"Room numbers 101–102 were let go. Give them again."_s;
+        QTest::newRow("rooms kept") << true << u"Saved booking 12"_s;
+    }
+
+    void aChangeNamesTheRoomNumbersLetGo()
+    {
+        QFETCH(bool, keep);
+        QFETCH(QString, toast);
+        Desk desk;
+        QVERIFY(desk.open());
+        QJsonObject json = bookingJson({ bookingLineJson(u"t1"_s, 2) });
+        json.insert(u"checkIn"_s, u"2026-12-18T12:00:00"_s);
+        json.insert(u"checkOut"_s, u"2026-12-20T11:00:00"_s);
+        json.insert(u"length"_s, 2);
+        const QJsonArray given { QJsonObject { { u"id"_s, u"r1"_s }, { u"number"_s, u"101"_s }, { u"roomTypeId"_s, u"t1"_s } },
+            QJsonObject { { u"id"_s, u"r2"_s }, { u"number"_s, u"102"_s }, { u"roomTypeId"_s, u"t1"_s } } };
+        json.insert(u"rooms"_s, given);
+        desk.desk.service.on("PUT", u"/api/v1/hotels/:id/bookings/b1"_s, [json, keep](const FakeRequest &) {
+            QJsonObject saved = json;
+            saved.insert(u"rooms"_s, keep ? saved.value(u"rooms"_s) : QJsonArray());
+            return FakeAnswer::json(saved);
+        });
+        desk.show({ .width = 1080 });
+        BookingEditor *editor = desk.openEditor({ .edit = Booking::fromJson(json) });
+        QVERIFY(desk.ready());
+        QVERIFY(!editor->threeColumns());
+        QVERIFY(!desk.named<QWidget>(u"bk-advance"_s));
+        QCOMPARE(editor->findChild<QLabel *>(u"panel-title"_s)->text(), u"Change booking 12"_s);
+        desk.named<NumberStepper>(u"type-t1-count"_s)->lowerButton()->tap();
+        QTRY_COMPARE(editor->draft().rooms.value(u"t1"_s), 1);
+        QTRY_VERIFY(desk.named<QWidget>(u"bk-was"_s));
+        QTest::keyClick(desk.line(u"bk-name"_s), Qt::Key_Return);
+        QTRY_VERIFY(desk.ended->has_value());
+        QCOMPARE(desk.ended->value()->action, EditorAction::saved);
+        QTRY_VERIFY(toastTexts(desk.window).contains(toast));
+        const QList<FakeRequest> puts = desk.desk.service.requestsTo("PUT", u"/api/v1/hotels/:id/bookings/b1"_s);
+        QCOMPARE(puts.size(), 1);
+        QVERIFY(!puts.first().json().contains(u"advance"_s));
+        QCOMPARE(puts.first().json().value(u"lines"_s).toArray().first().toObject().value(u"rate"_s).toInt(), 1500);
     }
 
     void thePhoneSheetGoesInTwoSteps()

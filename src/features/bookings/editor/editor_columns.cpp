@@ -680,7 +680,7 @@ QList<QWidget *> BookingEditor::footViews(const SetupData &known)
             row->addWidget(nextButton);
         } else {
             row->addWidget(footFigure(tr2(c, u"Due"_s, u"বাকি"_s) + u' '
-                        + (hasRooms ? L10nX::money(c, money.total - money.paid) : dash),
+                        + (hasRooms ? L10nX::money(c, money.due()) : dash),
                                total, &TolloraColors::ink),
                 1);
             row->addWidget(saveButton);
@@ -702,7 +702,7 @@ QList<QWidget *> BookingEditor::footViews(const SetupData &known)
                              L10nX::money(c, paid), &TolloraColors::ink),
         0, Qt::AlignBottom);
     figureRow->addWidget(footFigure(tr2(c, u"Due"_s, u"বাকি"_s),
-                             hasRooms ? L10nX::money(c, std::max(0.0, money.total - money.paid)) : dash,
+                             hasRooms ? L10nX::money(c, money.due()) : dash,
                              &TolloraColors::accentInk),
         0, Qt::AlignBottom);
     wrap->addWidget(figures);

@@ -221,7 +221,7 @@ SavedView::SavedView(
         savedMoneyLook, &TolloraColors::ink));
     moneyRow->addWidget(new TextBlock(advance, savedMoneyLook, &TolloraColors::ink));
     moneyRow->addWidget(new TextBlock(tr2(c, u"Due"_s, u"বাকি"_s) + u' '
-            + L10nX::money(c, booking.money.total - booking.money.paid),
+            + L10nX::money(c, booking.money.due()),
         savedDueLook, &TolloraColors::accentInk));
     money->column()->addLayout(moneyRow);
     column->addWidget(centred(money));
