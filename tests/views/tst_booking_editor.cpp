@@ -444,7 +444,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("step");
         QTest::addColumn<bool>("dark");
         QTest::addColumn<Language>("language");
-        for (const auto &[width, step] : { std::pair { 1366, 1 }, std::pair { 1080, 1 }, std::pair { 390, 1 }, std::pair { 390, 2 } })
+        // Step 0 on the phone: step 1 with the calendar open; step 1 there has it folded.
+        for (const auto &[width, step] : { std::pair { 1366, 1 }, std::pair { 1080, 1 }, std::pair { 390, 0 }, std::pair { 390, 1 },
+                 std::pair { 390, 2 } })
             for (const bool dark : { false, true })
                 for (const Language language : { Language::En, Language::Bn })
                     QTest::addRow("%d step %d %s %s", width, step, dark ? "dark" : "light",
@@ -471,6 +473,11 @@ private Q_SLOTS:
         QVERIFY(desk.ready());
         desk.named<NumberStepper>(u"type-t1-count"_s)->raiseButton()->tap();
         QVERIFY(desk.ready());
+        if (width < 600 && step >= 1) {
+            desk.named<PaintedControl>(u"day-2026-12-22"_s)->tap();
+            QTRY_VERIFY(editor->calendarFolded());
+            QVERIFY(desk.ready());
+        }
         if (width < 600 && step == 2) {
             QTest::keyClick(editor, Qt::Key_Return);
             QTRY_COMPARE(editor->step(), 2);
