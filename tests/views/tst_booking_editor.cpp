@@ -18,6 +18,7 @@
 #include "features/setup/setup_widgets/small_controls.h"
 #include "session_desk.h"
 #include "shoot.h"
+#include "shot_rows.h"
 #include "test_main.h"
 #include "toast_texts.h"
 
@@ -120,6 +121,17 @@ struct Desk {
 
     template <typename T> T *named(const QString &key) { return window.findChild<T *>(key); }
 
+    // The hotel open, the window shown, and a new booking's editor ready for the 16th; none when
+    // any of it fails.
+    BookingEditor *started(ShotSetup setup = {}, const QStringList &rights = allRights)
+    {
+        if (!open(rights))
+            return nullptr;
+        show(setup);
+        BookingEditor *editor = openEditor();
+        return editor && ready() ? editor : nullptr;
+    }
+
     // The editor has read the setup and the stay's free rooms.
     bool ready()
     {
@@ -202,10 +214,8 @@ private Q_SLOTS:
     void checksMarkTheFieldsAndSendNothing()
     {
         Desk desk;
-        QVERIFY(desk.open());
-        desk.show();
-        BookingEditor *editor = desk.openEditor();
-        QVERIFY(desk.ready());
+        BookingEditor *editor = desk.started();
+        QVERIFY(editor);
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_VERIFY(desk.named<TextBlock>(u"bk-rooms-error"_s));
         QCOMPARE(desk.named<TextBlock>(u"bk-rooms-error"_s)->text(), u"Pick at least one room"_s);
@@ -302,10 +312,8 @@ private Q_SLOTS:
     void theSavedViewSendsOnWhatsApp()
     {
         Desk desk;
-        QVERIFY(desk.open());
-        desk.show();
-        BookingEditor *editor = desk.openEditor();
-        QVERIFY(desk.ready());
+        BookingEditor *editor = desk.started();
+        QVERIFY(editor);
         desk.named<NumberStepper>(u"type-t1-count"_s)->raiseButton()->tap();
         QVERIFY(desk.ready());
         QTest::keyClicks(desk.line(u"bk-mobile"_s), u"9830012345"_s);
@@ -438,89 +446,60 @@ private Q_SLOTS:
         QVERIFY(desk.named<QWidget>(u"cal-previous"_s)->isEnabled());
     }
 
-    void pictures_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("step");
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<Language>("language");
-        // Step 0 on the phone: step 1 with the calendar open; step 1 there has it folded.
-        for (const auto &[width, step] : { std::pair { 1366, 1 }, std::pair { 1080, 1 }, std::pair { 390, 0 }, std::pair { 390, 1 },
-                 std::pair { 390, 2 } })
-            for (const bool dark : { false, true })
-                for (const Language language : { Language::En, Language::Bn })
-                    QTest::addRow("%d step %d %s %s", width, step, dark ? "dark" : "light",
-                        language == Language::Bn ? "bn" : "en")
-                        << width << step << dark << language;
-    }
+    // On the phone: step 1 with the calendar open, then folded, then step 2.
+    void pictures_data() { addShotRows({ 1366, 1080, 390 }); }
 
     void pictures()
     {
-        QFETCH(int, width);
-        QFETCH(int, step);
-        QFETCH(bool, dark);
-        QFETCH(Language, language);
+        ShotSetup setup = shotRow();
+        setup.height = setup.width < 600 ? 844 : 860;
         Desk desk;
         QVERIFY(desk.open());
-        const ShotSetup setup { .width = width, .height = width < 600 ? 844 : 860, .dark = dark, .language = language };
         desk.show(setup);
         BookingEditor *editor = desk.openEditor({ .date = QDate(2026, 12, 22) });
         QVERIFY(desk.ready());
         desk.named<NumberStepper>(u"bk-length"_s)->raiseButton()->tap();
         desk.named<NumberStepper>(u"bk-length"_s)->raiseButton()->tap();
         QVERIFY(desk.ready());
-        desk.named<NumberStepper>(u"type-t1-count"_s)->raiseButton()->tap();
-        QVERIFY(desk.ready());
-        desk.named<NumberStepper>(u"type-t1-count"_s)->raiseButton()->tap();
-        QVERIFY(desk.ready());
-        if (width < 600 && step >= 1) {
-            desk.named<PaintedControl>(u"day-2026-12-22"_s)->tap();
-            QTRY_VERIFY(editor->calendarFolded());
+        for (int room = 0; room < 2; ++room) {
+            desk.named<NumberStepper>(u"type-t1-count"_s)->raiseButton()->tap();
             QVERIFY(desk.ready());
         }
-        if (width < 600 && step == 2) {
-            QTest::keyClick(editor, Qt::Key_Return);
-            QTRY_COMPARE(editor->step(), 2);
+        desk.line(u"bk-mobile"_s)->setText(u"98300 12345"_s);
+        desk.line(u"bk-name"_s)->setText(setup.language == Language::Bn ? u"রিয়া সেন"_s : u"Ria Sen"_s);
+        desk.line(u"bk-advance"_s)->setText(u"2000"_s);
+        const auto shot = [&](const QString &base) {
+            settle();
+            QTest::qWait(50);
+            settle();
+            QVERIFY(!saveShot(picture(&desk.window), shotName(base, setup)).isEmpty());
+        };
+        if (!editor->isSheet()) {
+            shot(u"booking-editor"_s);
+            return;
         }
-        QTRY_VERIFY(desk.line(u"bk-mobile"_s));
-        {
-            desk.line(u"bk-mobile"_s)->setText(u"98300 12345"_s);
-            desk.line(u"bk-name"_s)->setText(language == Language::Bn ? u"রিয়া সেন"_s : u"Ria Sen"_s);
-            desk.line(u"bk-advance"_s)->setText(u"2000"_s);
-        }
-        settle();
-        QTest::qWait(50);
-        settle();
-        const QString name = shotName(u"booking-editor-step"_s + QString::number(step), setup);
-        QVERIFY(!saveShot(picture(&desk.window), name).isEmpty());
+        shot(u"booking-editor-step1-open"_s);
+        desk.named<PaintedControl>(u"day-2026-12-22"_s)->tap();
+        QTRY_VERIFY(editor->calendarFolded());
+        QVERIFY(desk.ready());
+        shot(u"booking-editor-step1"_s);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(editor->step(), 2);
+        shot(u"booking-editor-step2"_s);
     }
 
-    void savedPictures_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<Language>("language");
-        for (const int width : { 390, 1280 })
-            for (const bool dark : { false, true })
-                for (const Language language : { Language::En, Language::Bn })
-                    QTest::addRow("%d %s %s", width, dark ? "dark" : "light", language == Language::Bn ? "bn" : "en")
-                        << width << dark << language;
-    }
+    void savedPictures_data() { addShotRows({ 390, 1280 }); }
 
     void savedPictures()
     {
-        QFETCH(int, width);
-        QFETCH(bool, dark);
-        QFETCH(Language, language);
+        ShotSetup setup = shotRow();
+        setup.height = setup.width < 600 ? 844 : 860;
         Desk desk;
-        QVERIFY(desk.open());
-        const ShotSetup setup { .width = width, .height = width < 600 ? 844 : 860, .dark = dark, .language = language };
-        desk.show(setup);
-        BookingEditor *editor = desk.openEditor();
-        QVERIFY(desk.ready());
+        BookingEditor *editor = desk.started(setup);
+        QVERIFY(editor);
         desk.named<NumberStepper>(u"type-t1-count"_s)->raiseButton()->tap();
         QVERIFY(desk.ready());
-        if (width < 600) {
+        if (editor->isSheet()) {
             QTest::keyClick(editor, Qt::Key_Return);
             QTRY_COMPARE(editor->step(), 2);
         }
