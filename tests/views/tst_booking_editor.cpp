@@ -9,8 +9,10 @@
 #include "core/widgets/controls/text_block.h"
 #include "features/bookings/calendar/booking_calendar.h"
 #include "features/bookings/editor/booking_editor.h"
+#include "features/bookings/editor/editor_words.h"
 #include "features/bookings/editor/saved_view.h"
 #include "features/bookings/editor/type_row.h"
+#include "features/setup/setup_widgets/dropdown.h"
 #include "features/setup/setup_widgets/field_box.h"
 #include "features/setup/setup_widgets/setup_input.h"
 
@@ -392,6 +394,26 @@ private Q_SLOTS:
         QCOMPARE(puts.size(), 1);
         QVERIFY(!puts.first().json().contains(u"advance"_s));
         QCOMPARE(puts.first().json().value(u"lines"_s).toArray().first().toObject().value(u"rate"_s).toInt(), 1500);
+    }
+
+    void aDayStayAsksTheArrivalAndDimsTypesWithoutItsRate()
+    {
+        Desk desk;
+        BookingEditor *editor = desk.started();
+        QVERIFY(editor);
+        desk.named<NumberStepper>(u"type-t1-count"_s)->raiseButton()->tap();
+        QTRY_COMPARE(editor->draft().countOf(u"t1"_s), 1);
+        desk.named<ChoiceRow>(u"bk-kind"_s)->pieceAt(1)->tap();
+        QTRY_COMPARE(editor->draft().kind, u"h24"_s);
+        QTRY_VERIFY(desk.named<Dropdown>(u"bk-arrive"_s));
+        QCOMPARE(desk.named<Dropdown>(u"bk-arrive"_s)->currentText(), u"2:00 PM"_s);
+        // The sample types have no 24-hour rate: their rooms go and their rows are dimmed.
+        QCOMPARE(editor->draft().countOf(u"t1"_s), 0);
+        QTRY_VERIFY(desk.named<TypeRow>(u"type-t1"_s)->isDimmed());
+        QVERIFY(!desk.named<NumberStepper>(u"type-t1-count"_s)->isVisible());
+        const auto [in, out] = staySpan(editor->draft(), HotelDetails {});
+        QCOMPARE(in, QDateTime(QDate(2026, 12, 16), QTime(14, 0)));
+        QCOMPARE(out, QDateTime(QDate(2026, 12, 17), QTime(14, 0)));
     }
 
     void thePhoneSheetGoesInTwoSteps()
