@@ -144,7 +144,7 @@ Route frame(ProviderContainer &container)
                 appShell->setLocation(state.location.path());
         },
         { withState<HomePage>(u"/app"_s, container), withState<RoomBoardPage>(u"/app/rooms"_s, container),
-            plain<CalendarPage>(u"/app/calendar"_s, page), bookings(), bills(), accounts(), reports(),
+            withState<CalendarPage>(u"/app/calendar"_s, container), bookings(), bills(), accounts(), reports(),
             setup(container), team(), activity(),
             withState<SettingsPage>(u"/app/settings"_s, container),
             withBack<DocsSettingsPage>(u"/app/docs"_s, u"/app/settings"_s) });

@@ -169,3 +169,14 @@ void PopupMenu::paintEvent(QPaintEvent *)
     painter.setBrush(c.surface);
     painter.drawRoundedRect(box, radius, radius);
 }
+
+void MenuToggle::toggle(const std::function<PopupMenu *()> &make)
+{
+    if (PopupMenu *shown = menu()) {
+        shown->dismiss();
+        return;
+    }
+    open = make();
+}
+
+PopupMenu *MenuToggle::menu() const { return open && !open->isHidden() ? open.data() : nullptr; }

@@ -52,3 +52,15 @@ private:
     QList<QWidget *> rowList;
     Shape shape;
 };
+
+// Opens and closes one menu under an anchor.
+class MenuToggle {
+public:
+    // Opens the menu `make` builds under `anchor`, or closes the one open.
+    void toggle(const std::function<PopupMenu *()> &make);
+    // The menu while it is open; one closed and on its way out counts as none.
+    PopupMenu *menu() const;
+
+private:
+    QPointer<PopupMenu> open;
+};

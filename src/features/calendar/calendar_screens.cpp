@@ -4,7 +4,9 @@
 #include "features/bookings/booking_screens.h"
 #include "features/setup/setup_widgets/panel_frame.h"
 #include "features/setup/setup_widgets/show_setup_panel.h"
+#include "core/widgets/controls/tollora_card.h"
 #include "free_rooms_panel.h"
+#include "next_nights.h"
 
 #include <QPointer>
 
@@ -54,4 +56,7 @@ QCoro::Task<> openFreeRooms(ProviderContainer &container, Router &router, QWidge
         startNewBooking(container, router, opener, stay->date, stay->nights);
 }
 
-QWidget *nextNightsCard(ProviderContainer &) { return nullptr; }
+QWidget *nextNightsCard(ProviderContainer &container, Router &router, const Ctx &ctx)
+{
+    return new TolloraCard(new NextNightsCard(container, router, ctx), { .key = u"home-next-nights"_s });
+}

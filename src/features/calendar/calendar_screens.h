@@ -1,6 +1,5 @@
 #pragma once
-// What other features call of the calendar's screens. Until the calendar lands the card of the
-// next nights is not placed.
+// What other features call of the calendar's screens.
 
 #include <qcoro/qcorotask.h>
 
@@ -18,5 +17,7 @@ class Router;
 QCoro::Task<> openFreeRooms(ProviderContainer &container, Router &router, QWidget *context,
     std::optional<QDate> date = std::nullopt);
 
-// The card of the next seven nights; none while it is not offered.
-QWidget *nextNightsCard(ProviderContainer &container);
+struct Ctx;
+
+// The home page's card of the next seven nights, worded for `ctx`.
+QWidget *nextNightsCard(ProviderContainer &container, Router &router, const Ctx &ctx);

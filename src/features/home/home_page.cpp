@@ -317,7 +317,7 @@ void HomePage::renderBody(const HotelSummary &hotel)
               to, motion)
         : nullptr;
     QWidget *figures = todayRow(ctx, values.roomsReady, hasBookings ? values.today : std::nullopt, to, motion);
-    QWidget *nights = values.roomsReady ? nextNightsCard(container) : nullptr;
+    QWidget *nights = values.roomsReady ? nextNightsCard(container, router, ctx) : nullptr;
     QWidget *money = hasBookings ? moneyTodayCard(container) : nullptr;
     QWidget *today = hasBookings ? todayCard(ctx, *values.today, board, to) : nullptr;
     QWidget *guests = hasBookings ? nullptr : guestsCard(ctx);

@@ -41,17 +41,6 @@ QString switchWords(const Ctx &ctx) { return tr2(ctx, u"Switch hotel"_s, u"à¦¹à§
 
 } // namespace
 
-void MenuToggle::toggle(const std::function<PopupMenu *()> &make)
-{
-    if (PopupMenu *shown = menu()) {
-        shown->dismiss();
-        return;
-    }
-    open = make();
-}
-
-PopupMenu *MenuToggle::menu() const { return open && !open->isHidden() ? open.data() : nullptr; }
-
 HotelSwitcher::HotelSwitcher(BarActions given, bool compact, QWidget *parent)
     : PaintedControl(QAccessible::Button, parent)
     , actions(std::move(given))

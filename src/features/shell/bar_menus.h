@@ -5,25 +5,13 @@
 
 #include "bar_actions.h"
 #include "core/widgets/controls/painted_control.h"
+#include "core/widgets/popup_menu.h"
 
 #include <QPointer>
 #include <QWidget>
 
-class PopupMenu;
 class TopIconButton;
 class Avatar;
-
-// Opens and closes one menu under an anchor.
-class MenuToggle {
-public:
-    // Opens the menu `make` builds under `anchor`, or closes the one open.
-    void toggle(const std::function<PopupMenu *()> &make);
-    // The menu while it is open; one closed and on its way out counts as none.
-    PopupMenu *menu() const;
-
-private:
-    QPointer<PopupMenu> open;
-};
 
 // The open hotel's badge, name and town or role; with more than one hotel to go to (or for a
 // platform administrator) an arrow, and a tap opens the menu of the user's hotels.

@@ -1,0 +1,389 @@
+#include "month_view.h"
+
+#include "cal_parts.h"
+#include "calendar_data.h"
+#include "calendar_pieces.h"
+#include "core/format/booking_words.h"
+#include "core/format/l10n_x.h"
+#include "core/format/labels.h"
+#include "core/layout/screen_size.h"
+#include "core/theme/ctx_root.h"
+#include "core/widgets/controls/segmented.h"
+#include "core/widgets/controls/text_block.h"
+#include "core/widgets/controls/text_look.h"
+#include "core/widgets/controls/tollora_card.h"
+#include "night_panel.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int cardGapInside = 14;
+constexpr int gridGap = 6;
+constexpr int compactGridGap = 4;
+constexpr qreal showHeight = 38;
+constexpr qreal seasonStrip = 4;
+constexpr qreal barHeight = 4;
+constexpr QMarginsF widePadding { 10, 8, 10, 8 };
+constexpr TextLook dayNumberLook { .size = 13, .weight = QFont::Bold };
+constexpr TextLook compactDayLook { .size = 11, .weight = QFont::Medium };
+constexpr TextLook figureLook { .size = 22, .weight = QFont::Bold };
+constexpr TextLook pastFigureLook { .size = 19, .weight = QFont::Bold };
+constexpr TextLook compactFigureLook { .size = 15, .weight = QFont::Bold };
+constexpr TextLook captionLook { .size = 11.5 };
+constexpr TextLook todayPillLook { .size = 10.5, .weight = QFont::Bold };
+constexpr TextLook weekdayLook { .size = 12, .weight = QFont::Bold };
+constexpr TextLook summaryLook { .size = 13 };
+
+QColor mixed(const QColor &from, const QColor &to, qreal t)
+{
+    if (!from.isValid())
+        return to;
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t),
+        float(from.greenF() + (to.greenF() - from.greenF()) * t), float(from.blueF() + (to.blueF() - from.blueF()) * t),
+        float(from.alphaF() + (to.alphaF() - from.alphaF()) * t));
+}
+
+QColor roleOr(const TolloraColors &colors, const std::optional<ColorRole> &role)
+{
+    return role ? colors.*(*role) : QColor(Qt::transparent);
+}
+
+// A weekday name of the header row, shrunk to fit its column.
+class WeekdayHead final : public QWidget {
+public:
+    WeekdayHead(QString name, bool centred)
+        : name(std::move(name))
+        , centred(centred)
+    {
+        setMinimumHeight(int(std::ceil(weekdayLook.lineBox())) + 4);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QRectF box = QRectF(rect()).adjusted(centred ? 0 : 4, 0, 0, 0);
+        drawTextLine(painter, box, weekdayLook, name, Ctx::of(this).colors.muted, centred ? Qt::AlignHCenter : Qt::AlignLeft,
+            TextOverflow::ScaleDown);
+    }
+
+private:
+    QString name;
+    bool centred;
+};
+
+} // namespace
+
+DayCell::DayCell(const QDate &date, std::function<void()> onTap, QWidget *parent)
+    : PaintedControl(QAccessible::Button, parent)
+    , day(date)
+    , change(this, 1)
+{
+    setObjectName(u"cal-day-"_s + date.toString(u"yyyy-MM-dd"_s));
+    setTap(std::move(onTap));
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    change.onFrame([this] { update(); });
+}
+
+void DayCell::setLook(const DayLook &look, bool isCompact, Motion how)
+{
+    before = shown;
+    shown = look;
+    compact = isCompact;
+    setSelected(look.selected);
+    refreshSpokenName();
+    setMinimumHeight(int(compact ? compactHeight : wideHeight));
+    const bool first = before.spoken.isEmpty();
+    change.start(0, 1, colorDuration, Easing::standard, first ? Motion::Instant : how);
+    update();
+}
+
+QSize DayCell::sizeHint() const { return QSize(40, int(compact ? compactHeight : wideHeight)); }
+
+QSize DayCell::minimumSizeHint() const { return QSize(0, int(compact ? compactHeight : wideHeight)); }
+
+QColor DayCell::blend(const TolloraColors &colors, ColorRole from, ColorRole to) const
+{
+    return mixed(colors.*from, colors.*to, change.value());
+}
+
+void DayCell::paintEvent(QPaintEvent *)
+{
+    const TolloraColors &c = colors();
+    const Ctx &ctx = this->ctx();
+    const qreal t = change.value();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal stroke = shown.outlineWidth;
+    const QRectF box = QRectF(rect()).adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
+    QPainterPath shape;
+    shape.addRoundedRect(box, radius, radius);
+    const QColor background = mixed(before.spoken.isEmpty() ? QColor() : roleOr(c, before.background), roleOr(c, shown.background), t);
+    painter.fillPath(shape, background);
+    if (shown.season) {
+        painter.save();
+        painter.setClipPath(shape);
+        QLinearGradient gradient(box.left(), 0, box.right(), 0);
+        gradient.setColorAt(0, QColor::fromRgba(0xFFFDC330));
+        gradient.setColorAt(1, QColor::fromRgba(0xFFFD8820));
+        painter.fillRect(QRectF(box.left(), box.top(), box.width(), seasonStrip), gradient);
+        painter.restore();
+    }
+    paintFeedback(painter, shape, c.barHover);
+    painter.setPen(QPen(before.spoken.isEmpty() ? c.*shown.outline : blend(c, before.outline, shown.outline), stroke));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(shape);
+
+    const QColor figureInk = before.spoken.isEmpty() ? c.*shown.figureColor : blend(c, before.figureColor, shown.figureColor);
+    const QString dayText = L10nX::n(ctx, day.day());
+    if (compact) {
+        const qreal top = (height() - compactDayLook.lineBox() - compactFigureLook.lineBox()) / 2;
+        drawTextLine(painter, QRectF(2, top, width() - 4, compactDayLook.lineBox()), compactDayLook, dayText,
+            shown.today ? c.link : c.muted, Qt::AlignHCenter);
+        drawTextLine(painter, QRectF(2, top + compactDayLook.lineBox(), width() - 4, compactFigureLook.lineBox()), compactFigureLook,
+            shown.figure, figureInk, Qt::AlignHCenter, TextOverflow::ScaleDown);
+        return;
+    }
+    const QRectF inner = QRectF(rect()).marginsRemoved(widePadding);
+    qreal y = inner.top();
+    drawTextLine(painter, QRectF(inner.left(), y, inner.width(), dayNumberLook.lineBox()), dayNumberLook, dayText, c.ink);
+    if (shown.today) {
+        const QString word = tr2(ctx, u"Today"_s, u"আজ"_s);
+        const qreal pillWidth = todayPillLook.width(word) + 12;
+        const QRectF pill(inner.left() + dayNumberLook.width(dayText) + 6, y + 1, pillWidth, dayNumberLook.lineBox() - 2);
+        if (pill.right() <= inner.right()) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(c.primary);
+            painter.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
+            drawTextLine(painter, pill, todayPillLook, word, Qt::white, Qt::AlignHCenter);
+        }
+    }
+    y += dayNumberLook.lineBox() + 2;
+    const TextLook &figure = shown.past ? pastFigureLook : figureLook;
+    drawTextLine(painter, QRectF(inner.left(), y, inner.width(), figure.lineBox()), figure, shown.figure, figureInk, Qt::AlignLeft,
+        TextOverflow::ScaleDown);
+    y += figure.lineBox();
+    drawTextLine(painter, QRectF(inner.left(), y, inner.width(), captionLook.lineBox()), captionLook, shown.caption, c.muted);
+    const QRectF track(inner.left(), inner.bottom() - barHeight, inner.width(), barHeight);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(c.disabled);
+    painter.drawRoundedRect(track, barHeight / 2, barHeight / 2);
+    if (shown.barShare > 0) {
+        painter.setBrush(c.*shown.barColor);
+        painter.drawRoundedRect(QRectF(track.left(), track.top(), track.width() * shown.barShare, barHeight), barHeight / 2,
+            barHeight / 2);
+    }
+}
+
+MonthView::MonthView(ProviderContainer &container, Router &router, MonthActions actions, QWidget *parent)
+    : QWidget(parent)
+    , container(container)
+    , router(router)
+    , actions(std::move(actions))
+    , holder(new QVBoxLayout(this))
+{
+    setObjectName(u"cal-body-month"_s);
+    holder->setContentsMargins(0, 0, 0, 0);
+}
+
+void MonthView::setInputs(const CalPlace &given, const SetupData &givenSetup)
+{
+    place = given;
+    setup = givenSetup;
+    watchMonth();
+    render();
+}
+
+DayCell *MonthView::cell(const QDate &date) const
+{
+    for (DayCell *each : cells)
+        if (each->date() == date)
+            return each;
+    return nullptr;
+}
+
+bool MonthView::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (contextArrived(this, event)) {
+        placed = true;
+        shape.clear();
+        render();
+    }
+    return handled;
+}
+
+void MonthView::watchMonth()
+{
+    const CalendarRange wanted = monthRange(place.month);
+    if (range == wanted)
+        return;
+    range = wanted;
+    watching.close();
+    answer = AsyncValue<CalendarData>::loading();
+    watching = container.watch(calendarProvider(wanted), this, [this](const AsyncValue<CalendarData> &value) {
+        answer = value;
+        render();
+    });
+}
+
+QString MonthView::shapeKey(const Ctx &ctx) const
+{
+    if (!answer.hasValue())
+        return range->from + (answer.hasError() ? u"|error:"_s + answer.errorText() : u"|loading"_s);
+    return QStringList { range->from, place.typeId.value_or(QString()), place.showBooked ? u"b"_s : u"f"_s,
+        QString::number(int(ScreenSizeX::screen(ctx))), QString::number(int(ctx.language)) }
+        .join(u'|');
+}
+
+void MonthView::render()
+{
+    if (!placed || !setup || !range)
+        return;
+    const Ctx &ctx = Ctx::of(this);
+    const QString key = shapeKey(ctx);
+    if (key == shape && answer.hasValue()) {
+        refreshCells(answer.value(), Motion::Animated);
+        return;
+    }
+    if (key == shape)
+        return;
+    shape = key;
+    while (QLayoutItem *item = holder->takeAt(0)) {
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    cells.clear();
+    if (!answer.hasValue()) {
+        const std::optional<QString> failure
+            = answer.hasError() ? std::optional(errorText(ctx, answer.errorText())) : std::nullopt;
+        // A month that could not be read keeps its bar, so the desk can step back.
+        if (failure) {
+            holder->setSpacing(gap);
+            holder->addWidget(new TolloraCard(monthBar(ctx), { .key = u"cal-month-bar"_s }));
+        }
+        holder->addWidget(calWaiting(failure, [this, wanted = *range] { container.invalidate(calendarProvider(wanted)); }));
+        return;
+    }
+    build(ctx, answer.value());
+}
+
+QWidget *MonthView::monthBar(const Ctx &ctx)
+{
+    return new CalBar(ctx, BookingWordsX::monthYear(ctx, place.month),
+        { .previous = [this] { actions.step(-1); }, .next = [this] { actions.step(1); }, .today = actions.today });
+}
+
+void MonthView::build(const Ctx &ctx, const CalendarData &data)
+{
+    const ScreenSize size = ScreenSizeX::screen(ctx);
+    const bool phone = size == ScreenSize::Phone;
+    const std::optional<RoomType> type = filterType(*setup, place.typeId);
+    const std::optional<QString> typeId = type ? std::optional(type->id) : std::nullopt;
+
+    auto *inside = new QWidget;
+    auto *column = new QVBoxLayout(inside);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(cardGapInside);
+    column->addWidget(monthBar(ctx));
+
+    auto *controls = new QHBoxLayout;
+    controls->setSpacing(10);
+    auto *filter = new CalTypeFilter(typeId, *setup, actions.type);
+    auto *show = new Segmented({ tr2(ctx, u"Free"_s, u"খালি"_s), tr2(ctx, u"Booked"_s, u"বুক"_s) }, place.showBooked ? 1 : 0,
+        [this](int index) { actions.show(index == 1); }, showHeight);
+    show->setObjectName(u"cal-show"_s);
+    controls->addWidget(filter, phone ? 1 : 0);
+    if (!phone)
+        controls->addStretch(1);
+    controls->addWidget(show);
+    column->addLayout(controls);
+
+    summary = new TextBlock(monthSummary(ctx, data, place.month, typeId), summaryLook, &TolloraColors::muted);
+    summary->setObjectName(u"cal-summary"_s);
+    column->addWidget(summary);
+
+    auto *grid = new QWidget;
+    grid->setObjectName(u"cal-grid"_s);
+    auto *cellsLayout = new QGridLayout(grid);
+    cellsLayout->setContentsMargins(0, 0, 0, 0);
+    const int spacing = phone ? compactGridGap : gridGap;
+    cellsLayout->setHorizontalSpacing(spacing);
+    cellsLayout->setVerticalSpacing(spacing);
+    const QStringList names = weekdayNames(ctx);
+    for (int d = 0; d < 7; ++d) {
+        cellsLayout->addWidget(new WeekdayHead(names.at(d), phone), 0, d);
+        cellsLayout->setColumnStretch(d, 1);
+    }
+    const QList<std::optional<QDate>> dates = monthCells(place.month);
+    for (int i = 0; i < dates.size(); ++i) {
+        if (!dates.at(i))
+            continue;
+        const QDate date = *dates.at(i);
+        auto *dayCell = new DayCell(date, [this, date] { actions.pick(date, *range); });
+        cells.append(dayCell);
+        cellsLayout->addWidget(dayCell, 1 + i / 7, i % 7);
+    }
+    column->addWidget(grid);
+    refreshCells(data, Motion::Instant);
+
+    QList<std::pair<QWidget *, QString>> legend {
+        { new LegendDot(&TolloraColors::greenInk), tr2(ctx, u"Many free"_s, u"অনেক খালি"_s) },
+        { new LegendDot(&TolloraColors::accentInk), tr2(ctx, u"A few left"_s, u"অল্প বাকি"_s) },
+        { new LegendDot(&TolloraColors::danger), tr2(ctx, u"Full"_s, u"ভর্তি"_s) },
+    };
+    if (!setup->seasons().isEmpty())
+        legend.append({ new SeasonLine, tr2(ctx, u"Season"_s, u"সিজন"_s) });
+    column->addWidget(new CalLegend(legend, nightNote(ctx, *setup)));
+
+    auto *monthCard = new TolloraCard(inside, { .key = u"cal-month"_s });
+    night = nullptr;
+    if (phone) {
+        holder->addWidget(monthCard);
+        return;
+    }
+    night = new NightPanel(container, router, false);
+    night->setNight(place.day, data, *setup);
+    auto *panelCard = new TolloraCard(night, { .padding = {}, .key = u"cal-panel"_s });
+    if (size == ScreenSize::Desktop) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(gap);
+        row->addWidget(monthCard, 1, Qt::AlignTop);
+        panelCard->setFixedWidth(panelWidth);
+        row->addWidget(panelCard, 0, Qt::AlignTop);
+        holder->addLayout(row);
+    } else {
+        holder->setSpacing(gap);
+        holder->addWidget(monthCard);
+        holder->addWidget(panelCard);
+    }
+}
+
+void MonthView::refreshCells(const CalendarData &data, Motion how)
+{
+    const Ctx &ctx = Ctx::of(this);
+    const bool compact = ScreenSizeX::isPhone(ctx);
+    const std::optional<RoomType> type = filterType(*setup, place.typeId);
+    const std::optional<QString> typeId = type ? std::optional(type->id) : std::nullopt;
+    for (DayCell *dayCell : cells)
+        dayCell->setLook(dayLook(ctx, data, *setup,
+                             { .date = dayCell->date(), .today = place.today, .selected = place.day, .typeId = typeId,
+                                 .showBooked = place.showBooked }),
+            compact, how);
+    if (summary)
+        summary->setText(monthSummary(ctx, data, place.month, typeId));
+    if (night)
+        night->setNight(place.day, data, *setup);
+}
