@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QMap>
 
+#include <optional>
+
 QJsonObject calSetupJson();
 // Rooms booked of each type on `date`.
 QJsonObject calNightJson(const QDate &date, qint64 bookedT1, qint64 bookedT2 = 0);
@@ -15,3 +17,7 @@ QJsonObject calNightJson(const QDate &date, qint64 bookedT1, qint64 bookedT2 = 0
 QJsonObject calendarJson(const QDate &from, const QDate &to, const QJsonArray &nights, const QJsonArray &bookings = {});
 // Every night of the range with the same rooms booked, but those given in `booked`.
 QJsonObject calendarRangeJson(const QDate &from, const QDate &to, const QMap<QDate, std::pair<qint64, qint64>> &booked = {});
+// A booking of "t1" rooms over `nights` nights from `first`: given room `roomId`, or waiting
+// for room numbers without one.
+QJsonObject calBookingJson(qint64 number, const QString &name, const QDate &first, int nights,
+    const std::optional<QString> &roomId = std::nullopt, qint64 rooms = 1);
