@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -49,4 +50,35 @@ QWidget *centredAtMost(QWidget *content, int maxWidth)
     row->addWidget(content, contentShare);
     row->addStretch(1);
     return holder;
+}
+
+QVBoxLayout *columnOf(QWidget *owner, int gap, const QMargins &margins)
+{
+    auto *column = new QVBoxLayout(owner);
+    column->setContentsMargins(margins);
+    column->setSpacing(gap);
+    return column;
+}
+
+QHBoxLayout *rowOf(QWidget *owner, int gap, const QMargins &margins)
+{
+    auto *row = new QHBoxLayout(owner);
+    row->setContentsMargins(margins);
+    row->setSpacing(gap);
+    return row;
+}
+
+void clearLayout(QLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        // Later, so a control whose press brought the change can finish its own event first.
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
+        else if (QLayout *inner = item->layout())
+            clearLayout(inner);
+        delete item;
+    }
 }

@@ -1,7 +1,13 @@
 #pragma once
-// Layout helpers for see-through scrolling pages and capped, centred columns.
+// Layout helpers for see-through scrolling pages, capped, centred columns, plain rows and
+// columns, and emptying a layout.
 
+#include <QMargins>
+
+class QHBoxLayout;
+class QLayout;
 class QScrollArea;
+class QVBoxLayout;
 class QWidget;
 
 // A frameless vertical scroll view with no fill of its own: what lies under it shows through.
@@ -12,3 +18,9 @@ void holdIn(QScrollArea *scroll, QWidget *content);
 QScrollArea *scrollPage(QWidget *content, QWidget *parent = nullptr);
 // `content` as wide as the room, at most `maxWidth`, centred across.
 QWidget *centredAtMost(QWidget *content, int maxWidth);
+// A column or row without a frame of its own, `gap` apart.
+QVBoxLayout *columnOf(QWidget *owner, int gap = 0, const QMargins &margins = {});
+QHBoxLayout *rowOf(QWidget *owner, int gap = 0, const QMargins &margins = {});
+// Empties `layout` at once and deletes its widgets later, so a control whose press brought the
+// change can finish its own event first.
+void clearLayout(QLayout *layout);

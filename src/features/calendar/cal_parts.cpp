@@ -13,6 +13,8 @@
 #include "core/widgets/wrap_row.h"
 #include "features/setup/setup_widgets/small_controls.h"
 
+#include "core/widgets/pane_layout.h"
+
 #include <QHBoxLayout>
 #include <QLinearGradient>
 #include <QPainter>
@@ -46,6 +48,8 @@ constexpr qreal dropIconSize = 18;
 constexpr qreal dropArrowSize = 20;
 constexpr qreal dropPadding = 12;
 constexpr qreal dropGap = 6;
+// Room for rounding, so the words never elide at their own width.
+constexpr qreal textSlack = 3;
 constexpr qreal bandPillAlpha = 0.16;
 constexpr int menuLeast = 240;
 constexpr int menuMost = 440;
@@ -64,9 +68,7 @@ QString roomsCount(const Ctx &ctx, const SetupData &setup, const std::optional<Q
 CalBar::CalBar(const Ctx &ctx, const QString &text, Actions actions, QWidget *parent)
     : QWidget(parent)
 {
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    QHBoxLayout *row = rowOf(this, 8);
     auto *previous = new TopIconButton(u"chevron_left"_s,
         actions.previousTip.isEmpty() ? tr2(ctx, u"Previous month"_s, u"আগের মাস"_s) : actions.previousTip,
         actions.previous);
@@ -124,16 +126,12 @@ void SeasonLine::paintEvent(QPaintEvent *)
 CalLegend::CalLegend(const QList<std::pair<QWidget *, QString>> &items, const QString &note, QWidget *parent)
     : QWidget(parent)
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(legendLineGap);
+    QVBoxLayout *column = columnOf(this, legendLineGap);
     auto *markers = new QWidget;
     auto *flow = new WrapRow(WrapRow::Align::Start, across, markers);
     for (const auto &[marker, words] : items) {
         auto *item = new QWidget;
-        auto *row = new QHBoxLayout(item);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(markerGap);
+        QHBoxLayout *row = rowOf(item, markerGap);
         row->addWidget(marker, 0, Qt::AlignVCenter);
         row->addWidget(new TextBlock(words, legendLook, &TolloraColors::muted), 0, Qt::AlignVCenter);
         flow->addWidget(item);
@@ -194,7 +192,7 @@ void CalMenuItem::paintEvent(QPaintEvent *)
             u"check"_s, c.link, menuCheckSize);
 }
 
-CalMenuButton::CalMenuButton(QString icon, QString words, QWidget *parent)
+CalMenuButton::CalMenuButton(QString icon, Words words, QWidget *parent)
     : PaintedControl(QAccessible::ButtonMenu, parent)
     , glyph(std::move(icon))
     , text(std::move(words))
@@ -204,12 +202,14 @@ CalMenuButton::CalMenuButton(QString icon, QString words, QWidget *parent)
 
 void CalMenuButton::setRows(std::function<QList<QWidget *>()> make) { rows = std::move(make); }
 
-void CalMenuButton::setWords(const QString &words)
+bool CalMenuButton::event(QEvent *event)
 {
-    text = words;
-    refreshSpokenName();
-    updateGeometry();
-    update();
+    const bool handled = PaintedControl::event(event);
+    if (contextArrived(this, event)) {
+        setToolTip(spokenName());
+        updateGeometry();
+    }
+    return handled;
 }
 
 void CalMenuButton::open()
@@ -225,7 +225,7 @@ void CalMenuButton::open()
 
 qreal CalMenuButton::contentWidth(qreal size) const
 {
-    return dropPadding + size + dropGap + dropLook.width(text) + dropGap + dropArrowSize + dropPadding - 4;
+    return dropPadding + size + dropGap + dropLook.width(text(Ctx::forMeasuring(this))) + dropGap + dropArrowSize + dropPadding - 4 + textSlack;
 }
 
 void CalMenuButton::paintContent(QPainter &painter, const QRectF &box, const QColor &ink, const QColor &iconInk, qreal size) const
@@ -235,12 +235,14 @@ void CalMenuButton::paintContent(QPainter &painter, const QRectF &box, const QCo
     const QRectF arrowBox(box.right() - dropPadding + 4 - dropArrowSize, box.center().y() - dropArrowSize / 2, dropArrowSize, dropArrowSize);
     Icon::paint(painter, arrowBox, u"expand_more"_s, iconInk, dropArrowSize);
     const QRectF words(iconBox.right() + dropGap, box.top(), arrowBox.left() - dropGap - iconBox.right() - dropGap, box.height());
-    drawTextLine(painter, words, dropLook, text, ink, Qt::AlignLeft);
+    drawTextLine(painter, words, dropLook, text(ctx()), ink, Qt::AlignLeft);
 }
 
 CalTypeFilter::CalTypeFilter(const std::optional<QString> &typeId, const SetupData &given,
     std::function<void(std::optional<QString>)> pick, QWidget *parent)
-    : CalMenuButton(u"filter_list"_s, QString(), parent)
+    : CalMenuButton(u"filter_list"_s,
+          [name = filterType(given, typeId)](const Ctx &ctx) { return name ? name->name : tr2(ctx, u"All rooms"_s, u"সব রুম"_s); },
+          parent)
     , chosen(filterType(given, typeId))
     , setup(given)
 {
@@ -266,16 +268,6 @@ CalTypeFilter::CalTypeFilter(const std::optional<QString> &typeId, const SetupDa
 
 QString CalTypeFilter::spokenName() const { return tr2(ctx(), u"Which rooms to count"_s, u"কোন রুম গুনবেন"_s); }
 
-bool CalTypeFilter::event(QEvent *event)
-{
-    const bool handled = CalMenuButton::event(event);
-    if (contextArrived(this, event)) {
-        setWords(chosen ? chosen->name : tr2(ctx(), u"All rooms"_s, u"সব রুম"_s));
-        setToolTip(spokenName());
-    }
-    return handled;
-}
-
 QSize CalTypeFilter::sizeHint() const { return QSize(int(std::ceil(contentWidth(dropIconSize))), int(minHeight)); }
 
 QSize CalTypeFilter::minimumSizeHint() const { return QSize(int(dropPadding * 2 + dropIconSize + dropArrowSize), int(minHeight)); }
@@ -296,7 +288,7 @@ void CalTypeFilter::paintEvent(QPaintEvent *)
 }
 
 CalViewMenu::CalViewMenu(CalView view, std::function<void(CalView)> pick, QWidget *parent)
-    : CalMenuButton(CalViewWords::icon(view), QString(), parent)
+    : CalMenuButton(CalViewWords::icon(view), [view](const Ctx &ctx) { return CalViewWords::word(ctx, view); }, parent)
     , view(view)
 {
     setObjectName(u"cal-view"_s);
@@ -315,16 +307,6 @@ CalViewMenu::CalViewMenu(CalView view, std::function<void(CalView)> pick, QWidge
 }
 
 QString CalViewMenu::spokenName() const { return tr2(ctx(), u"Change the view"_s, u"দেখার ধরন বদলান"_s); }
-
-bool CalViewMenu::event(QEvent *event)
-{
-    const bool handled = CalMenuButton::event(event);
-    if (contextArrived(this, event)) {
-        setWords(CalViewWords::word(ctx(), view));
-        setToolTip(spokenName());
-    }
-    return handled;
-}
 
 QSize CalViewMenu::sizeHint() const { return QSize(int(std::ceil(contentWidth(dropIconSize))), int(height)); }
 
@@ -345,8 +327,7 @@ void CalViewMenu::paintEvent(QPaintEvent *)
 QWidget *calWaiting(const std::optional<QString> &failure, std::function<void()> retry)
 {
     auto *inside = new QWidget;
-    auto *column = new QVBoxLayout(inside);
-    column->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout *column = columnOf(inside);
     if (failure)
         column->addWidget(new ErrorBox(*failure, std::move(retry)));
     else

@@ -119,11 +119,12 @@ public:
     PopupMenu *menu() const { return toggle.menu(); }
 
 protected:
-    CalMenuButton(QString icon, QString words, QWidget *parent);
+    using Words = std::function<QString(const Ctx &)>;
 
-    void setWords(const QString &words);
-    QString words() const { return text; }
-    QString icon() const { return glyph; }
+    CalMenuButton(QString icon, Words words, QWidget *parent);
+
+    // The tooltip follows the language: it says what screen readers hear.
+    bool event(QEvent *event) override;
     // The button's words and icon laid out in `box` with an arrow at the end.
     void paintContent(QPainter &painter, const QRectF &box, const QColor &ink, const QColor &iconInk, qreal size) const;
     qreal contentWidth(qreal size) const;
@@ -132,7 +133,7 @@ private:
     void open();
 
     QString glyph;
-    QString text;
+    Words text;
     std::function<QList<QWidget *>()> rows;
     MenuToggle toggle;
 };
@@ -153,7 +154,6 @@ public:
 
 protected:
     QString spokenName() const override;
-    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -175,7 +175,6 @@ public:
 
 protected:
     QString spokenName() const override;
-    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -19,6 +19,7 @@
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/keyed_fade.h"
+#include "core/widgets/pane_layout.h"
 #include "core/widgets/rise_in.h"
 #include "features/help/help_menu_button.h"
 #include "features/setup/setup_data/setup_state.h"
@@ -46,9 +47,7 @@ QDate todayNow() { return Clock::current().now().date(); }
 QWidget *viewStandIn(const Ctx &ctx, CalView view)
 {
     auto *inside = new QWidget;
-    auto *column = new QVBoxLayout(inside);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
+    QVBoxLayout *column = columnOf(inside, 6);
     column->addWidget(new TextBlock(CalViewWords::word(ctx, view), { .size = 18, .weight = QFont::Bold }, &TolloraColors::ink));
     column->addWidget(new TextBlock(CalViewWords::sub(ctx, view), { .size = 13.5 }, &TolloraColors::muted));
     auto *card = new TolloraCard(inside);
@@ -72,9 +71,7 @@ CalendarPage::CalendarPage(ProviderContainer &container, Router &router, QWidget
     controlRow->setContentsMargins(0, 0, 0, 0);
     controlRow->setSpacing(10);
     auto *column = new QWidget;
-    auto *lines = new QVBoxLayout(column);
-    lines->setContentsMargins(0, 0, 0, 0);
-    lines->setSpacing(pageBodyGap);
+    QVBoxLayout *lines = columnOf(column, pageBodyGap);
     lines->addWidget(new RiseIn(controls, 1));
     lines->addWidget(new RiseIn(body, 2));
     lines->addStretch(1);
@@ -86,8 +83,7 @@ CalendarPage::CalendarPage(ProviderContainer &container, Router &router, QWidget
             co_return;
         },
         maxWidth);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout *outer = columnOf(this);
     outer->addWidget(page);
 
     midnight = std::make_unique<MidnightTimer>([this] { move(CalMoves::newDay(at, todayNow())); });
@@ -156,10 +152,7 @@ void CalendarPage::renderHeader(const Ctx &ctx)
     auto *viewMenu = new CalViewMenu(shownView, [this](CalView view) { chooseView(view); });
     auto *free = new GlassButton(tr2(ctx, u"Free rooms?"_s, u"রুম খালি?"_s), [this] { freeRooms(); }, u"event_available"_s,
         u"cal-free-rooms"_s);
-    while (QLayoutItem *item = controlRow->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(controlRow);
     if (phone) {
         header->setActions({});
         controlRow->addWidget(viewMenu, 1);

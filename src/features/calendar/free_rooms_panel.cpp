@@ -11,6 +11,7 @@
 #include "core/widgets/brand/brand_loader.h"
 #include "core/widgets/controls/error_box.h"
 #include "core/widgets/controls/text_block.h"
+#include "core/widgets/pane_layout.h"
 #include "core/widgets/wrap_row.h"
 #include "features/setup/setup_data/setup_dates.h"
 #include "features/setup/setup_data/setup_state.h"
@@ -148,19 +149,6 @@ QWidget *answerBox(const QString &title, const QString &line, ThemedColor backgr
     box->column()->addWidget(text(title, answerTitleLook, ink));
     box->column()->addWidget(text(line, answerLineLook, ink));
     return box;
-}
-
-// Out of the panel at once; deleted later, since a chip being tapped may be among them.
-void clear(QLayout *layout)
-{
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->setParent(nullptr);
-            widget->deleteLater();
-        }
-        delete item;
-    }
 }
 
 } // namespace
@@ -365,7 +353,7 @@ void FreeRoomsPanel::redraw()
 void FreeRoomsPanel::drawQuickDates()
 {
     const Ctx &ctx = this->ctx();
-    clear(quickRow);
+    clearLayout(quickRow);
     const std::optional<SetupData> setupData = setupAtHand();
     const QList<Season> seasons = setupData ? setupData->seasons() : QList<Season>();
     for (const QuickDate &quick : quickDates(asked.today, seasons)) {
@@ -380,7 +368,7 @@ void FreeRoomsPanel::drawQuickDates()
 void FreeRoomsPanel::drawAnswer()
 {
     const Ctx &ctx = this->ctx();
-    clear(answerColumn);
+    clearLayout(answerColumn);
     if (error) {
         answerColumn->addWidget(answerBox(tr2(ctx, u"Which date?"_s, u"কোন তারিখ?"_s),
             CalendarWordsX::askDateWords(ctx, *error), &TolloraColors::disabled, &TolloraColors::muted));

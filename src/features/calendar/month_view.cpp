@@ -12,6 +12,7 @@
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/text_look.h"
 #include "core/widgets/controls/tollora_card.h"
+#include "core/widgets/pane_layout.h"
 #include "night_panel.h"
 
 #include <QGridLayout>
@@ -258,13 +259,7 @@ void MonthView::render()
     if (key == shape)
         return;
     shape = key;
-    while (QLayoutItem *item = holder->takeAt(0)) {
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    clearLayout(holder);
     cells.clear();
     if (!answer.hasValue()) {
         const std::optional<QString> failure
@@ -294,9 +289,7 @@ void MonthView::build(const Ctx &ctx, const CalendarData &data)
     const std::optional<QString> typeId = type ? std::optional(type->id) : std::nullopt;
 
     auto *inside = new QWidget;
-    auto *column = new QVBoxLayout(inside);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(cardGapInside);
+    QVBoxLayout *column = columnOf(inside, cardGapInside);
     column->addWidget(monthBar(ctx));
 
     auto *controls = new QHBoxLayout;

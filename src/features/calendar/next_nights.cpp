@@ -20,6 +20,8 @@
 #include "features/setup/setup_data/setup_dates.h"
 #include "features/setup/setup_widgets/small_controls.h"
 
+#include "core/widgets/pane_layout.h"
+
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -160,9 +162,7 @@ NextNightsCard::NextNightsCard(ProviderContainer &container, Router &router, con
 {
     setObjectName(u"home-next-nights-body"_s);
     const bool phone = ScreenSizeX::isPhone(ctx);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QVBoxLayout *column = columnOf(this, 0);
     auto *calendar = new LinkButton(tr2(ctx, u"Calendar"_s, u"ক্যালেন্ডার"_s),
         [this] { this->router.go(Location(u"/app/calendar"_s)); }, u"arrow_forward"_s);
     calendar->setObjectName(u"home-nights-calendar"_s);

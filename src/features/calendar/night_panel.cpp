@@ -14,6 +14,7 @@
 #include "core/widgets/controls/pill.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/fit_scroll.h"
+#include "core/widgets/pane_layout.h"
 #include "core/widgets/rooms/repair_stripes.h"
 #include "core/widgets/wrap_row.h"
 #include "features/bookings/booking_screens.h"
@@ -77,14 +78,6 @@ TextBlock *line(const QString &words, const TextLook &look, ThemedColor color, Q
     return block;
 }
 
-QVBoxLayout *stackOf(QWidget *owner, int gap, QMargins margins = {})
-{
-    auto *column = new QVBoxLayout(owner);
-    column->setContentsMargins(margins);
-    column->setSpacing(gap);
-    return column;
-}
-
 // A capsule of a tint with the ink's words and an optional icon.
 Pill *nightTag(const QString &words, ThemedColor background, ThemedColor ink, const QString &icon = {})
 {
@@ -98,9 +91,7 @@ Pill *nightTag(const QString &words, ThemedColor background, ThemedColor ink, co
 QWidget *sectionHead(const QString &title, std::optional<QString> count = std::nullopt)
 {
     auto *head = new QWidget;
-    auto *row = new QHBoxLayout(head);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    QHBoxLayout *row = rowOf(head, 8);
     row->addWidget(line(title.toUpper(), secLook, &TolloraColors::muted));
     if (count)
         row->addWidget(line(*count, secLook, &TolloraColors::ink));
@@ -215,7 +206,7 @@ private:
 // A box with a thin outline around a column.
 class LinedBox final : public QWidget {
 public:
-    LinedBox() { stackOf(this, 0, { 1, 1, 1, 1 }); }
+    LinedBox() { columnOf(this, 0, { 1, 1, 1, 1 }); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -310,20 +301,14 @@ void NightPanel::rebuild()
         return;
     const Ctx &ctx = Ctx::of(this);
     QLayout *holder = layout();
-    while (QLayoutItem *item = holder->takeAt(0)) {
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    clearLayout(holder);
     auto *content = new QWidget;
     if (wide) {
         auto *columns = new QHBoxLayout(content);
         columns->setContentsMargins(wideClear);
         columns->setSpacing(wideGap);
         auto *first = new QWidget;
-        QVBoxLayout *one = stackOf(first, 0);
+        QVBoxLayout *one = columnOf(first, 0);
         one->addWidget(head(ctx));
         one->addSpacing(headGap);
         one->addWidget(figureBox(ctx));
@@ -331,11 +316,11 @@ void NightPanel::rebuild()
         one->addWidget(arrivals(ctx));
         one->addStretch(1);
         auto *second = new QWidget;
-        QVBoxLayout *two = stackOf(second, 0);
+        QVBoxLayout *two = columnOf(second, 0);
         two->addWidget(typeSection(ctx));
         two->addStretch(1);
         auto *third = new QWidget;
-        QVBoxLayout *three = stackOf(third, 0);
+        QVBoxLayout *three = columnOf(third, 0);
         if (!past()) {
             three->addWidget(actions(ctx));
             three->addSpacing(headGap);
@@ -346,7 +331,7 @@ void NightPanel::rebuild()
         columns->addWidget(second, 5, Qt::AlignTop);
         columns->addWidget(third, 6, Qt::AlignTop);
     } else {
-        QVBoxLayout *column = stackOf(content, 0, narrowClear);
+        QVBoxLayout *column = columnOf(content, 0, narrowClear);
         column->addWidget(head(ctx));
         column->addSpacing(headGap);
         column->addWidget(figureBox(ctx));
@@ -368,7 +353,7 @@ QWidget *NightPanel::head(const Ctx &ctx)
 {
     auto *box = new QWidget;
     box->setObjectName(u"cal-panel-head"_s);
-    QVBoxLayout *column = stackOf(box, 3);
+    QVBoxLayout *column = columnOf(box, 3);
     column->addWidget(new WindowHelp(container, u"free-rooms"_s));
     column->addWidget(line(tr2(ctx, u"The night of"_s, u"রাত"_s), nightOfLook, &TolloraColors::muted));
     column->addWidget(line(BookingWordsX::longDate(ctx, night), nightDateLook, &TolloraColors::ink));
@@ -428,7 +413,7 @@ QWidget *NightPanel::actions(const Ctx &ctx)
 {
     const qint64 free = data->free(night);
     auto *box = new QWidget;
-    QVBoxLayout *column = stackOf(box, 10);
+    QVBoxLayout *column = columnOf(box, 10);
     if (hotel && hotel->can(u"booking.create"_s) && free > 0) {
         const QString day = BookingWordsX::day(ctx, night);
         auto *create = new CreateButton(tr2(ctx, u"New booking from "_s + day, day + u" থেকে নতুন বুকিং"_s),
@@ -447,7 +432,7 @@ QWidget *NightPanel::typeSection(const Ctx &ctx)
 {
     const bool gone = past();
     auto *box = new QWidget;
-    QVBoxLayout *column = stackOf(box, 12);
+    QVBoxLayout *column = columnOf(box, 12);
     column->addWidget(sectionHead(tr2(ctx, u"By room type"_s, u"রুমের ধরন ধরে"_s)));
     for (const RoomType &type : setup->roomTypes()) {
         const qint64 free = data->free(night, type.id);
@@ -458,7 +443,7 @@ QWidget *NightPanel::typeSection(const Ctx &ctx)
             repair += room.underRepair ? 1 : 0;
         auto *row = new QWidget;
         row->setObjectName(u"cal-type-row-"_s + type.id);
-        QVBoxLayout *lines = stackOf(row, 6);
+        QVBoxLayout *lines = columnOf(row, 6);
         auto *top = new QHBoxLayout;
         top->setSpacing(10);
         auto *left = new QVBoxLayout;
@@ -493,7 +478,7 @@ QWidget *NightPanel::bookingSection(const Ctx &ctx)
 {
     const QList<CalBooking> staying = data->staying(night);
     auto *box = new QWidget;
-    QVBoxLayout *column = stackOf(box, 10);
+    QVBoxLayout *column = columnOf(box, 10);
     column->addWidget(sectionHead(past() ? tr2(ctx, u"Stayed that night"_s, u"সেই রাতে ছিলেন"_s)
                                          : tr2(ctx, u"Booked that night"_s, u"সেই রাতের বুকিং"_s),
         L10nX::n(ctx, double(staying.size()))));
@@ -559,7 +544,7 @@ NightPanelFor::NightPanelFor(ProviderContainer &container, Router &router, const
     , router(router)
     , date(date)
     , range(range)
-    , holder(stackOf(this, 0))
+    , holder(columnOf(this, 0))
 {
     setObjectName(u"cal-night-for"_s);
     container.watch(calendarProvider(range), this, [this](const AsyncValue<CalendarData> &value) {
@@ -597,10 +582,7 @@ void NightPanelFor::render()
     const bool ready = calendar.hasValue() && setup.hasValue();
     if (ready) {
         if (!shown) {
-            while (QLayoutItem *item = holder->takeAt(0)) {
-                delete item->widget();
-                delete item;
-            }
+            clearLayout(holder);
             holder->setContentsMargins(0, 0, 0, 0);
             shown = new NightPanel(container, router, false);
             holder->addWidget(shown);
@@ -618,10 +600,7 @@ void NightPanelFor::render()
         return;
     state = next;
     shown = nullptr;
-    while (QLayoutItem *item = holder->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(holder);
     holder->setContentsMargins(clear, clear, clear, clear);
     if (failure)
         holder->addWidget(new ErrorBox(errorText(Ctx::of(this), *failure), [this] { retry(); }));

@@ -44,37 +44,6 @@ QString typeName(const SetupData &setup, const QString &roomTypeId)
     return type ? type->name : u"—"_s;
 }
 
-QVBoxLayout *columnOf(QWidget *owner, int gap, const QMargins &margins)
-{
-    auto *column = new QVBoxLayout(owner);
-    column->setContentsMargins(margins);
-    column->setSpacing(gap);
-    return column;
-}
-
-QHBoxLayout *rowOf(QWidget *owner, int gap, const QMargins &margins)
-{
-    auto *row = new QHBoxLayout(owner);
-    row->setContentsMargins(margins);
-    row->setSpacing(gap);
-    return row;
-}
-
-void clearLayout(QLayout *layout)
-{
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        // Later, so a control whose press brought the change can finish its own event first.
-        if (QWidget *widget = item->widget()) {
-            widget->hide();
-            widget->setParent(nullptr);
-            widget->deleteLater();
-        }
-        else if (QLayout *inner = item->layout())
-            clearLayout(inner);
-        delete item;
-    }
-}
-
 TintedBox::TintedBox(qreal radius, QWidget *parent)
     : QWidget(parent)
     , radius(radius)

@@ -5,6 +5,7 @@
 
 #include "core/theme/tollora_colors.h"
 #include "core/widgets/controls/text_look.h"
+#include "core/widgets/pane_layout.h"
 #include "features/setup/setup_data/setup_state.h"
 
 #include <qcoro/qcorotask.h>
@@ -29,11 +30,6 @@ QString floorsWords(const Ctx &ctx, int floors);
 // The floor's name, "—" when the setup does not know it.
 QString floorName(const SetupData &setup, const QString &floorId);
 QString typeName(const SetupData &setup, const QString &roomTypeId);
-
-QVBoxLayout *columnOf(QWidget *owner, int gap = 0, const QMargins &margins = {});
-QHBoxLayout *rowOf(QWidget *owner, int gap = 0, const QMargins &margins = {});
-// Deletes every item of `layout` and the widgets they hold.
-void clearLayout(QLayout *layout);
 
 // A box on the tinted fill with a thin border and rounded corners.
 class TintedBox final : public QWidget {

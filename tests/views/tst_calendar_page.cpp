@@ -1,0 +1,322 @@
+// The room calendar on the fake service: stepping months reads each month once, a month that
+// fails keeps its bar, a night opens its panel (beside the grid, or in a sheet on phones) with
+// its actions by state and right, a setup that fails offers a retry, focus requests and local
+// midnight move the page, the home page's next-nights card, and pictures for review.
+
+#include "calendar_desk.h"
+#include "core/widgets/band/band_background.h"
+#include "core/widgets/controls/error_box.h"
+#include "core/widgets/controls/painted_button.h"
+#include "core/widgets/controls/text_block.h"
+#include "features/calendar/cal_focus.h"
+#include "features/calendar/cal_view.h"
+#include "features/calendar/calendar_data.h"
+#include "features/calendar/calendar_page.h"
+#include "features/calendar/calendar_screens.h"
+#include "features/calendar/month_view.h"
+#include "features/calendar/next_nights.h"
+#include "features/calendar/night_panel.h"
+#include "features/setup/setup_data/setup_state.h"
+#include "features/shell/app_shell.h"
+#include "test_main.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QDate today(2026, 12, 15);
+
+QStringList textsIn(const QWidget *root)
+{
+    QStringList texts;
+    for (const TextBlock *block : root->findChildren<TextBlock *>())
+        if (block->isVisibleTo(root))
+            texts.append(block->text());
+    return texts;
+}
+
+QString dayKey(const QDate &date) { return u"cal-day-"_s + date.toString(Qt::ISODate); }
+
+struct PageDesk : CalendarDesk {
+    CalendarPage *page = nullptr;
+
+    // In `view`, or in the stored one (none) without it.
+    bool openPage(ShotSetup setup = {}, std::optional<CalView> view = CalView::month)
+    {
+        if (!open())
+            return false;
+        if (view)
+            desk.container.notifier(calViewProvider).set(*view);
+        page = new CalendarPage(desk.container, router);
+        auto *band = new BandBackground(page, AppShell::bandHeight, AppShell::bandCurve);
+        auto *column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(band);
+        show(setup);
+        return true;
+    }
+
+    bool dayShown(const QDate &date)
+    {
+        const bool shown = QTest::qWaitFor([&] { return named<DayCell>(dayKey(date)) != nullptr; });
+        settle();
+        return shown;
+    }
+
+    void tap(const QString &key)
+    {
+        auto *control = named<PaintedControl>(key);
+        QVERIFY2(control, qPrintable(key));
+        control->tap();
+        settle();
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Language)
+
+class TestCalendarPage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void aPageWithNoStoredViewShowsTheYear()
+    {
+        PageDesk desk;
+        QVERIFY(desk.openPage({}, std::nullopt));
+        QCOMPARE(desk.page->view(), CalView::year);
+        QTRY_VERIFY(desk.named<QWidget>(u"cal-body-year"_s));
+    }
+
+    void steppingMonthsReadsEachMonthOnce()
+    {
+        PageDesk desk;
+        QVERIFY(desk.openPage());
+        QVERIFY(desk.dayShown(today));
+        desk.tap(u"cal-next"_s);
+        QVERIFY(desk.dayShown(QDate(2027, 1, 31)));
+        desk.tap(u"cal-next"_s);
+        QVERIFY(desk.dayShown(QDate(2027, 2, 28)));
+        QCOMPARE(desk.readFroms(), (QStringList { u"2026-12-01"_s, u"2027-01-01"_s, u"2027-02-01"_s }));
+        QCOMPARE(desk.named<TextBlock>(u"cal-label"_s)->text(), u"February 2027"_s);
+        desk.tap(u"cal-today"_s);
+        QVERIFY(desk.dayShown(today));
+        QCOMPARE(desk.page->place().month, QDate(2026, 12, 1));
+    }
+
+    void aMonthThatFailsKeepsItsBar()
+    {
+        PageDesk desk;
+        desk.failing.insert(QDate(2027, 1, 1));
+        QVERIFY(desk.openPage());
+        QVERIFY(desk.dayShown(today));
+        desk.tap(u"cal-next"_s);
+        QTRY_VERIFY(desk.named<ErrorBox>(QString()) || desk.window.findChild<ErrorBox *>());
+        QVERIFY(desk.named<QWidget>(u"cal-waiting"_s));
+        QCOMPARE(desk.named<TextBlock>(u"cal-label"_s)->text(), u"January 2027"_s);
+        desk.tap(u"cal-prev"_s);
+        QVERIFY(desk.dayShown(today));
+        QVERIFY(!desk.window.findChild<ErrorBox *>());
+    }
+
+    void aNightOpensItsPanel_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("desktop") << 1280;
+        QTest::newRow("tablet") << 900;
+        QTest::newRow("phone") << 390;
+    }
+    void aNightOpensItsPanel()
+    {
+        QFETCH(int, width);
+        PageDesk desk;
+        desk.booked.insert(QDate(2026, 12, 20), { 3, 0 });
+        QVERIFY(desk.openPage({ .width = width }));
+        QVERIFY(desk.dayShown(today));
+        desk.tap(dayKey(QDate(2026, 12, 20)));
+        QCOMPARE(desk.page->place().day, QDate(2026, 12, 20));
+        QVERIFY(desk.named<DayCell>(dayKey(QDate(2026, 12, 20)))->isSelected());
+        if (width >= 600) {
+            QTRY_VERIFY(textsIn(desk.named<QWidget>(u"cal-panel"_s)).contains(u"Sunday, 20 December"_s));
+            QVERIFY(!desk.named<QWidget>(u"cal-sheet"_s));
+            return;
+        }
+        QVERIFY(!desk.named<QWidget>(u"cal-panel"_s));
+        QTRY_VERIFY(desk.named<QWidget>(u"cal-sheet"_s));
+        QTRY_VERIFY(textsIn(desk.named<QWidget>(u"cal-sheet"_s)).contains(u"rooms free of 6 · 3 booked"_s));
+    }
+
+    void aNightsActionsFollowItsStateAndTheRights()
+    {
+        CalendarDesk desk;
+        desk.booked.insert(QDate(2026, 12, 20), { 4, 2 });
+        for (int n = 1; n <= 7; ++n)
+            desk.bookings.append(calBookingJson(n, u"Guest %1"_s.arg(n), QDate(2026, 12, 18), 3, n == 1 ? std::optional(u"r1"_s) : std::nullopt));
+        QVERIFY(desk.open());
+        const CalendarRange range { u"2026-12-01"_s, u"2026-12-31"_s };
+        auto *holder = new NightPanelFor(desk.desk.container, desk.router, QDate(2026, 12, 19), range, &desk.window);
+        desk.show({ .width = 390 });
+        QTRY_VERIFY(holder->panel());
+        settle();
+        QVERIFY(desk.named<QWidget>(u"cal-new-booking"_s));
+        QCOMPARE(desk.window.findChildren<PaintedControl *>(QRegularExpression(u"^cal-booking-"_s)).size(), 6);
+        desk.named<PaintedControl>(u"cal-show-all"_s)->tap();
+        settle();
+        QCOMPARE(desk.window.findChildren<PaintedControl *>(QRegularExpression(u"^cal-booking-"_s)).size(), 7);
+        QVERIFY(!desk.named<QWidget>(u"cal-show-all"_s));
+        QVERIFY(textsIn(holder).contains(u"Room not given yet"_s));
+
+        // Full: no booking to start, and the guest hears that the hotel is full.
+        holder->panel()->setNight(QDate(2026, 12, 20), desk.desk.container.read(calendarProvider(range)).value(),
+            *desk.desk.container.read(setupProvider).valueOrNull());
+        settle();
+        QVERIFY(!holder->panel()->listsAll());
+        QVERIFY(!desk.named<QWidget>(u"cal-new-booking"_s));
+        QCOMPARE(desk.named<PaintedButton>(u"cal-send"_s)->label(), u"Tell the guest we are full"_s);
+        QVERIFY(textsIn(holder).contains(u"all 6 rooms are booked"_s));
+
+        // Gone by: no actions at all.
+        holder->panel()->setNight(QDate(2026, 12, 10), desk.desk.container.read(calendarProvider(range)).value(),
+            *desk.desk.container.read(setupProvider).valueOrNull());
+        settle();
+        QVERIFY(!desk.named<QWidget>(u"cal-send"_s));
+        QVERIFY(textsIn(holder).contains(u"STAYED THAT NIGHT"_s));
+    }
+
+    void withoutTheRightNoBookingIsOffered()
+    {
+        CalendarDesk desk;
+        QVERIFY(desk.open({}));
+        auto *holder = new NightPanelFor(desk.desk.container, desk.router, QDate(2026, 12, 19),
+            { u"2026-12-01"_s, u"2026-12-31"_s }, &desk.window);
+        desk.show({ .width = 390 });
+        QTRY_VERIFY(holder->panel());
+        settle();
+        QVERIFY(!desk.named<QWidget>(u"cal-new-booking"_s));
+        QCOMPARE(desk.named<PaintedButton>(u"cal-send"_s)->label(), u"Send free rooms on WhatsApp"_s);
+    }
+
+    void aNightWhoseSetupFailsOffersARetry()
+    {
+        CalendarDesk desk;
+        QVERIFY(desk.open());
+        desk.desk.service.on("GET", u"/api/v1/hotels/:id/setup"_s,
+            FakeAnswer::problem(500, u"Server error"_s, u"down"_s, u"error"_s));
+        desk.desk.container.invalidate(setupProvider);
+        auto *holder = new NightPanelFor(desk.desk.container, desk.router, today, { u"2026-12-01"_s, u"2026-12-31"_s },
+            &desk.window);
+        desk.show({ .width = 390 });
+        QTRY_VERIFY(desk.window.findChild<ErrorBox *>());
+        desk.desk.service.on("GET", u"/api/v1/hotels/:id/setup"_s, FakeAnswer::json(calSetupJson()));
+        desk.window.findChild<ErrorBox *>()->retryButton()->click();
+        QTRY_VERIFY(holder->panel());
+    }
+
+    void aFocusRequestMovesTheOpenPage()
+    {
+        PageDesk desk;
+        QVERIFY(desk.openPage());
+        QVERIFY(desk.dayShown(today));
+        desk.desk.container.notifier(calFocusProvider).show(QDate(2027, 3, 5));
+        QTRY_COMPARE(desk.page->place().day, QDate(2027, 3, 5));
+        QCOMPARE(desk.page->place().month, QDate(2027, 3, 1));
+        QCOMPARE(desk.page->place().start, QDate(2027, 3, 3));
+        QVERIFY(desk.dayShown(QDate(2027, 3, 5)));
+        QCOMPARE(desk.page->view(), CalView::month);
+    }
+
+    void todayMovesAtLocalMidnight()
+    {
+        PageDesk desk;
+        desk.desk.clock.setNow(QDateTime(today, QTime(23, 58)));
+        QVERIFY(desk.openPage());
+        QVERIFY(desk.dayShown(today));
+        auto *card = new NextNightsCard(desk.desk.container, desk.router, Ctx {});
+        card->show();
+        QCOMPARE(card->tiles().first()->date(), today);
+        desk.desk.clock.advance(3min);
+        settle();
+        QCOMPARE(desk.page->place().today, today.addDays(1));
+        QCOMPARE(desk.page->place().day, today.addDays(1));
+        QTRY_VERIFY(desk.named<DayCell>(dayKey(today.addDays(1)))->isSelected());
+        QCOMPARE(card->tiles().first()->date(), today.addDays(1));
+        QCOMPARE(card->tiles().last()->date(), today.addDays(7));
+        delete card;
+    }
+
+    void theNextNightsCardOpensTheCalendarOnANight()
+    {
+        CalendarDesk desk;
+        desk.booked.insert(today, { 4, 2 });
+        desk.booked.insert(today.addDays(1), { 3, 2 });
+        QVERIFY(desk.open());
+        auto *card = new NextNightsCard(desk.desk.container, desk.router, Ctx {}, &desk.window);
+        desk.show();
+        QTRY_VERIFY(card->tiles().first()->free().has_value());
+        QCOMPARE(card->tiles().at(0)->free(), 0);
+        QCOMPARE(card->tiles().at(1)->free(), 1);
+        QCOMPARE(card->tiles().at(2)->free(), 6);
+        QCOMPARE(desk.readFroms(), QStringList { u"2026-12-15"_s });
+        card->tiles().at(3)->tap();
+        QCOMPARE(desk.router.location().path(), u"/app/calendar"_s);
+        QCOMPARE(desk.desk.container.notifier(calFocusProvider).take(), std::optional(today.addDays(3)));
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<Language>("language");
+        for (const int width : { 1280, 900, 390 })
+            for (const bool dark : { false, true })
+                for (const Language language : { Language::En, Language::Bn })
+                    QTest::addRow("%d %s %s", width, dark ? "dark" : "light", language == Language::Bn ? "bn" : "en")
+                        << width << dark << language;
+    }
+    void pictures()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, dark);
+        QFETCH(Language, language);
+        PageDesk desk;
+        for (int d = 0; d < 31; ++d) {
+            const QDate date(2026, 12, 1 + d);
+            desk.booked.insert(date, { d % 5, d % 3 == 0 ? 2 : 0 });
+        }
+        desk.booked.insert(QDate(2026, 12, 25), { 4, 2 });
+        desk.booked.insert(QDate(2026, 12, 26), { 4, 1 });
+        for (int n = 1; n <= 3; ++n)
+            desk.bookings.append(calBookingJson(40 + n, u"Guest %1"_s.arg(n), today, 2, n == 1 ? std::optional(u"r1"_s) : std::nullopt));
+        const ShotSetup setup { .width = width, .height = width < 600 ? 1500 : 1300, .dark = dark, .language = language };
+        QVERIFY(desk.openPage(setup));
+        QVERIFY(desk.dayShown(today));
+        QTRY_VERIFY(width < 600 || desk.named<NightPanel>(u"cal-night"_s));
+        QTest::qWait(50);
+        settle();
+        QVERIFY(!saveShot(picture(&desk.window), shotName(u"calendar-month"_s, setup)).isEmpty());
+        if (width < 600) {
+            desk.tap(dayKey(today));
+            QTRY_VERIFY(desk.named<NightPanel>(u"cal-night"_s));
+            QTest::qWait(400);
+            settle();
+            QVERIFY(!saveShot(picture(&desk.window), shotName(u"calendar-sheet"_s, setup)).isEmpty());
+        }
+        auto *card = new QWidget;
+        auto *column = new QVBoxLayout(card);
+        column->setContentsMargins(16, 16, 16, 16);
+        column->addWidget(nextNightsCard(desk.desk.container, desk.router, Ctx { .language = language, .width = qreal(width) }));
+        const ShotSetup cardSetup { .width = std::min(width, 820), .dark = dark, .language = language };
+        showWithContext(card, cardSetup);
+        QTRY_VERIFY(card->findChild<NightTile *>()->free().has_value());
+        desk.desk.clock.advance(300ms);
+        settle();
+        QVERIFY(!saveShot(picture(card), shotName(u"next-nights"_s, cardSetup)).isEmpty());
+        delete card;
+    }
+};
+
+TOLLORA_TEST_MAIN(TestCalendarPage)
+#include "tst_calendar_page.moc"
