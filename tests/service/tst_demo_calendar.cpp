@@ -1,26 +1,36 @@
 // The sample lodge's calendar on the demo service, read through the client's own readers: the
 // nights of a range with their bookings, day totals for a year, and the free-rooms answer's
-// states (plenty free, one room left, full with nearby dates).
+// states (plenty free, one room left, full with nearby dates), and both sample hotels' months
+// showing every state of a night.
 
 #include "demo_desk.h"
 #include "demo_process.h"
 #include "features/calendar/calendar_api.h"
+#include "features/calendar/calendar_pieces.h"
+#include "features/calendar/fill_level.h"
+#include "features/setup/setup_data/setup_dates.h"
 #include "features/calendar/free_rooms_answer.h"
 #include "features/setup/setup_data/setup_api.h"
 #include "test_main.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString lodgeId = u"sagarika-digha"_qs;
+const QString townId = u"ashoka-bolpur"_qs;
 
 struct CalendarDesk {
     bool ready() { return demo.baseUrl.isValid() && desk.signedIn(); }
     template <typename T> std::optional<T> answer(QCoro::Task<T> task) { return finishes(task) ? valueOf(task) : std::nullopt; }
-    std::optional<CalendarData> nights(const QDate &from, const QDate &to) { return answer(calendar().nights(from, to)); }
-    std::optional<CalDays> days(const QDate &from, const QDate &to) { return answer(calendar().days(from, to)); }
+    std::optional<CalendarData> nights(const QDate &from, const QDate &to, const QString &hotel = lodgeId)
+    {
+        return answer(calendar(hotel).nights(from, to));
+    }
+    std::optional<CalDays> days(const QDate &from, const QDate &to) { return answer(calendar(lodgeId).days(from, to)); }
 
 private:
-    CalendarApi calendar() { return CalendarApi(desk.api(), lodgeId); }
+    CalendarApi calendar(const QString &hotel) { return CalendarApi(desk.api(), hotel); }
 
 public:
 
@@ -58,6 +68,39 @@ private Q_SLOTS:
         const FreeRoomsAsk full { today, today.addDays(9), 2, 1 };
         QCOMPARE(totalFree(freeRoomsRows(*setup, *data, full.date, full.nights)), 0);
         QVERIFY(!nearbyDates(*setup, *data, full).isEmpty());
+    }
+
+    void theSampleMonthsShowEveryState_data()
+    {
+        QTest::addColumn<QString>("hotel");
+        QTest::newRow("the lodge") << lodgeId;
+        QTest::newRow("the town hotel") << townId;
+    }
+    void theSampleMonthsShowEveryState()
+    {
+        QFETCH(QString, hotel);
+        CalendarDesk desk;
+        QVERIFY(desk.ready());
+        const QDate today = QDate::currentDate();
+        const CalendarRange month = monthRange(today);
+        const QDate last = ymdDate(monthRange(today.addMonths(1)).to);
+        const std::optional<CalendarData> data = desk.nights(ymdDate(month.from), last, hotel);
+        QVERIFY(data);
+        SetupApi setupApi(desk.desk.api(), hotel);
+        const std::optional<SetupData> setup = desk.answer(setupApi.load());
+        QVERIFY(setup);
+        QSet<QString> seen;
+        for (QDate date = today; date <= today.addDays(27); date = date.addDays(1)) {
+            const qint64 free = data->free(date);
+            const Fill fill = fillOf(free, data->cap());
+            seen.insert(fill == Fill::full ? u"full"_s : fill == Fill::few ? u"few"_s : data->booked(date) == 0 ? u"empty"_s : u"many"_s);
+            if (setup->seasonOn(date))
+                seen.insert(u"season"_s);
+            else
+                seen.insert(u"no season"_s);
+        }
+        QCOMPARE(seen, (QSet<QString> { u"full"_s, u"few"_s, u"many"_s, u"empty"_s, u"season"_s, u"no season"_s }));
+        QVERIFY(setup->seasonOn(today.addDays(13)) || hotel == lodgeId);
     }
 
     void dayTotalsOfAYear()

@@ -32,3 +32,6 @@ struct CalendarDesk {
     // The "from" of every calendar read, in order.
     QStringList readFroms() const;
 };
+
+// The words of every text block shown under `root`.
+QStringList shownTexts(const QWidget *root);

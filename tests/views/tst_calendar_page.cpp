@@ -18,6 +18,7 @@
 #include "features/calendar/night_panel.h"
 #include "features/setup/setup_data/setup_state.h"
 #include "features/shell/app_shell.h"
+#include "shot_rows.h"
 #include "test_main.h"
 
 #include <QPushButton>
@@ -29,15 +30,6 @@ using namespace std::chrono_literals;
 namespace {
 
 const QDate today(2026, 12, 15);
-
-QStringList textsIn(const QWidget *root)
-{
-    QStringList texts;
-    for (const TextBlock *block : root->findChildren<TextBlock *>())
-        if (block->isVisibleTo(root))
-            texts.append(block->text());
-    return texts;
-}
 
 QString dayKey(const QDate &date) { return u"cal-day-"_s + date.toString(Qt::ISODate); }
 
@@ -78,8 +70,6 @@ struct PageDesk : CalendarDesk {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Language)
-
 class TestCalendarPage : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -105,6 +95,26 @@ private Q_SLOTS:
         desk.tap(u"cal-today"_s);
         QVERIFY(desk.dayShown(today));
         QCOMPARE(desk.page->place().month, QDate(2026, 12, 1));
+    }
+
+    void theMenusChooseAFilterAndAView()
+    {
+        PageDesk desk;
+        desk.booked.insert(QDate(2026, 12, 20), { 4, 0 });
+        QVERIFY(desk.openPage());
+        QVERIFY(desk.dayShown(today));
+        desk.tap(u"cal-type"_s);
+        QTRY_VERIFY(desk.named<PaintedControl>(u"cal-type-t2"_s));
+        QCOMPARE(desk.named<PaintedControl>(u"cal-type-t2"_s)->accessibleName(), u"Non-AC Single"_s);
+        desk.tap(u"cal-type-t1"_s);
+        QTRY_COMPARE(desk.page->place().typeId, std::optional(u"t1"_s));
+        QTRY_COMPARE(desk.named<DayCell>(dayKey(QDate(2026, 12, 20)))->look().figure, u"Full"_s);
+        desk.tap(u"cal-view"_s);
+        QTRY_VERIFY(desk.named<PaintedControl>(u"cal-view-rooms"_s));
+        desk.tap(u"cal-view-rooms"_s);
+        QTRY_COMPARE(desk.page->view(), CalView::rooms);
+        QCOMPARE(desk.desk.prefs->getString(u"calendar.view"_s), std::optional(u"rooms"_s));
+        QTRY_VERIFY(desk.named<QWidget>(u"cal-body-rooms"_s));
     }
 
     void aMonthThatFailsKeepsItsBar()
@@ -140,13 +150,26 @@ private Q_SLOTS:
         QCOMPARE(desk.page->place().day, QDate(2026, 12, 20));
         QVERIFY(desk.named<DayCell>(dayKey(QDate(2026, 12, 20)))->isSelected());
         if (width >= 600) {
-            QTRY_VERIFY(textsIn(desk.named<QWidget>(u"cal-panel"_s)).contains(u"Sunday, 20 December"_s));
+            QTRY_VERIFY(shownTexts(desk.named<QWidget>(u"cal-panel"_s)).contains(u"Sunday, 20 December"_s));
             QVERIFY(!desk.named<QWidget>(u"cal-sheet"_s));
             return;
         }
         QVERIFY(!desk.named<QWidget>(u"cal-panel"_s));
         QTRY_VERIFY(desk.named<QWidget>(u"cal-sheet"_s));
-        QTRY_VERIFY(textsIn(desk.named<QWidget>(u"cal-sheet"_s)).contains(u"rooms free of 6 · 3 booked"_s));
+        QTRY_VERIFY(shownTexts(desk.named<QWidget>(u"cal-sheet"_s)).contains(u"rooms free of 6 · 3 booked"_s));
+    }
+
+    void aFocusOutsideTheShownMonthKeepsItsOwnFigures()
+    {
+        PageDesk desk;
+        desk.booked.insert(QDate(2026, 12, 20), { 3, 0 });
+        QVERIFY(desk.openPage());
+        QVERIFY(desk.dayShown(today));
+        desk.tap(dayKey(QDate(2026, 12, 20)));
+        desk.tap(u"cal-next"_s);
+        QVERIFY(desk.dayShown(QDate(2027, 1, 31)));
+        QTRY_VERIFY(shownTexts(desk.named<QWidget>(u"cal-panel"_s)).contains(u"rooms free of 6 · 3 booked"_s));
+        QCOMPARE(desk.readFroms(), (QStringList { u"2026-12-01"_s, u"2027-01-01"_s }));
     }
 
     void aNightsActionsFollowItsStateAndTheRights()
@@ -167,7 +190,7 @@ private Q_SLOTS:
         settle();
         QCOMPARE(desk.window.findChildren<PaintedControl *>(QRegularExpression(u"^cal-booking-"_s)).size(), 7);
         QVERIFY(!desk.named<QWidget>(u"cal-show-all"_s));
-        QVERIFY(textsIn(holder).contains(u"Room not given yet"_s));
+        QVERIFY(shownTexts(holder).contains(u"Room not given yet"_s));
 
         // Full: no booking to start, and the guest hears that the hotel is full.
         holder->panel()->setNight(QDate(2026, 12, 20), desk.desk.container.read(calendarProvider(range)).value(),
@@ -176,14 +199,14 @@ private Q_SLOTS:
         QVERIFY(!holder->panel()->listsAll());
         QVERIFY(!desk.named<QWidget>(u"cal-new-booking"_s));
         QCOMPARE(desk.named<PaintedButton>(u"cal-send"_s)->label(), u"Tell the guest we are full"_s);
-        QVERIFY(textsIn(holder).contains(u"all 6 rooms are booked"_s));
+        QVERIFY(shownTexts(holder).contains(u"all 6 rooms are booked"_s));
 
         // Gone by: no actions at all.
         holder->panel()->setNight(QDate(2026, 12, 10), desk.desk.container.read(calendarProvider(range)).value(),
             *desk.desk.container.read(setupProvider).valueOrNull());
         settle();
         QVERIFY(!desk.named<QWidget>(u"cal-send"_s));
-        QVERIFY(textsIn(holder).contains(u"STAYED THAT NIGHT"_s));
+        QVERIFY(shownTexts(holder).contains(u"STAYED THAT NIGHT"_s));
     }
 
     void withoutTheRightNoBookingIsOffered()
@@ -265,22 +288,9 @@ private Q_SLOTS:
         QCOMPARE(desk.desk.container.notifier(calFocusProvider).take(), std::optional(today.addDays(3)));
     }
 
-    void pictures_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<Language>("language");
-        for (const int width : { 1280, 900, 390 })
-            for (const bool dark : { false, true })
-                for (const Language language : { Language::En, Language::Bn })
-                    QTest::addRow("%d %s %s", width, dark ? "dark" : "light", language == Language::Bn ? "bn" : "en")
-                        << width << dark << language;
-    }
+    void pictures_data() { addShotRows({ 1280, 900, 390 }); }
     void pictures()
     {
-        QFETCH(int, width);
-        QFETCH(bool, dark);
-        QFETCH(Language, language);
         PageDesk desk;
         for (int d = 0; d < 31; ++d) {
             const QDate date(2026, 12, 1 + d);
@@ -290,13 +300,22 @@ private Q_SLOTS:
         desk.booked.insert(QDate(2026, 12, 26), { 4, 1 });
         for (int n = 1; n <= 3; ++n)
             desk.bookings.append(calBookingJson(40 + n, u"Guest %1"_s.arg(n), today, 2, n == 1 ? std::optional(u"r1"_s) : std::nullopt));
-        const ShotSetup setup { .width = width, .height = width < 600 ? 1500 : 1300, .dark = dark, .language = language };
+        ShotSetup setup = shotRow();
+        const int width = setup.width;
+        setup.height = width < 600 ? 1500 : 1300;
         QVERIFY(desk.openPage(setup));
         QVERIFY(desk.dayShown(today));
         QTRY_VERIFY(width < 600 || desk.named<NightPanel>(u"cal-night"_s));
         QTest::qWait(50);
         settle();
         QVERIFY(!saveShot(picture(&desk.window), shotName(u"calendar-month"_s, setup)).isEmpty());
+        for (const QString &menu : { u"cal-view"_s, u"cal-type"_s }) {
+            desk.tap(menu);
+            QTRY_VERIFY(desk.named<QWidget>(menu + u"-menu"_s));
+            QVERIFY(!saveShot(picture(&desk.window), shotName(u"calendar-menu-"_s + menu.mid(4), setup)).isEmpty());
+            desk.tap(menu);
+            QTRY_VERIFY(!desk.named<QWidget>(menu + u"-menu"_s) || desk.named<QWidget>(menu + u"-menu"_s)->isHidden());
+        }
         if (width < 600) {
             desk.tap(dayKey(today));
             QTRY_VERIFY(desk.named<NightPanel>(u"cal-night"_s));
@@ -307,8 +326,10 @@ private Q_SLOTS:
         auto *card = new QWidget;
         auto *column = new QVBoxLayout(card);
         column->setContentsMargins(16, 16, 16, 16);
-        column->addWidget(nextNightsCard(desk.desk.container, desk.router, Ctx { .language = language, .width = qreal(width) }));
-        const ShotSetup cardSetup { .width = std::min(width, 820), .dark = dark, .language = language };
+        column->addWidget(nextNightsCard(desk.desk.container, desk.router, Ctx { .language = setup.language, .width = qreal(width) }));
+        ShotSetup cardSetup = setup;
+        cardSetup.width = std::min(width, 820);
+        cardSetup.height.reset();
         showWithContext(card, cardSetup);
         QTRY_VERIFY(card->findChild<NightTile *>()->free().has_value());
         desk.desk.clock.advance(300ms);

@@ -2,7 +2,7 @@
 // through the URL launcher fake (to a valid mobile only), Book starting a booking for the stay,
 // and pictures of the panel for review.
 
-#include "calendar_json.h"
+#include "calendar_desk.h"
 #include "core/auth/current_hotel_controller.h"
 #include "core/net/token_store.h"
 #include "core/routing/route.h"
@@ -34,48 +34,14 @@ namespace {
 const QDate today(2026, 12, 15);
 const QDate asked(2026, 12, 20);
 
-QStringList textsIn(const QWidget *root)
-{
-    QStringList texts;
-    for (const TextBlock *block : root->findChildren<TextBlock *>())
-        if (block->isVisibleTo(root))
-            texts.append(block->text());
-    return texts;
-}
-
 // The hotel open on the fake service, its calendar answering every window with `booked`.
-struct Desk {
-    SessionDesk desk;
-    QMap<QDate, std::pair<qint64, qint64>> booked;
-    Router router { { Route::page(u"/"_s, {}, [](const RouteState &, Router &) { return new QWidget; }) },
-        [](const Location &, const QWidget *) { return std::optional<Location>(); }, [](const Location &at) { return at; } };
-    QWidget window;
-
-    bool open(const QStringList &rights = { u"booking.create"_s })
-    {
-        desk.service.on("GET", u"/api/v1/hotels/:id/setup"_s, FakeAnswer::json(calSetupJson()));
-        desk.service.on("GET", u"/api/v1/hotels/:id/calendar"_s, [this](const FakeRequest &request) {
-            const QDate from = QDate::fromString(request.queryValue(u"from"_s), Qt::ISODate);
-            const QDate to = QDate::fromString(request.queryValue(u"to"_s), Qt::ISODate);
-            return FakeAnswer::json(calendarRangeJson(from, to, booked));
-        });
-        return desk.openedWith(ownHotelJson(rights));
-    }
-
-    void show(ShotSetup setup = {})
-    {
-        setup.height = setup.width < 600 ? 844 : 860;
-        showWithContext(&window, setup);
-    }
-
+struct Desk : CalendarDesk {
     FreeRoomsPanel *openPanel(std::optional<QDate> date = asked)
     {
         openFreeRooms(desk.container, router, &window, date);
         settle();
         return window.findChild<FreeRoomsPanel *>();
     }
-
-    template <typename T> T *named(const QString &key) { return window.findChild<T *>(key); }
 
     bool answered()
     {
@@ -84,7 +50,6 @@ struct Desk {
         return shown;
     }
 
-    int calendarReads() { return int(desk.service.requestsTo("GET", u"/api/v1/hotels/:id/calendar"_s).size()); }
 
     // A full house on every night of the window but the stay's.
     void fullAround(const QDate &from, int nights)
@@ -111,7 +76,7 @@ private Q_SLOTS:
         QVERIFY(panel);
         QVERIFY(desk.answered());
         QCOMPARE(desk.named<QLineEdit>(u"cal-ask-date"_s)->text(), u"20 Dec"_s);
-        const QStringList texts = textsIn(desk.named<QWidget>(u"cal-ask-answer"_s));
+        const QStringList texts = shownTexts(desk.named<QWidget>(u"cal-ask-answer"_s));
         QVERIFY2(texts.contains(u"Yes, 3 rooms free"_s), qPrintable(texts.join(u" | "_s)));
         QVERIFY(texts.contains(u"Sun, 20 Dec – Mon, 21 Dec · 1 night"_s));
         QVERIFY(texts.contains(u"3 free"_s));
@@ -147,7 +112,7 @@ private Q_SLOTS:
         desk.named<NumberStepper>(u"cal-ask-rooms"_s)->raiseButton()->tap();
         QCOMPARE(panel->ask().want, 3);
         QVERIFY(desk.answered());
-        const QStringList texts = textsIn(desk.named<QWidget>(u"cal-ask-answer"_s));
+        const QStringList texts = shownTexts(desk.named<QWidget>(u"cal-ask-answer"_s));
         QVERIFY2(texts.contains(u"Only 2 free, 3 wanted"_s), qPrintable(texts.join(u" | "_s)));
         QVERIFY(desk.named<QWidget>(u"cal-near-2026-12-18"_s));
         QVERIFY(desk.named<QWidget>(u"cal-near-2026-12-23"_s));
@@ -169,13 +134,13 @@ private Q_SLOTS:
         desk.named<QLineEdit>(u"cal-ask-date"_s)->setText(u"16/13"_s);
         settle();
         QCOMPARE(panel->typedError(), AskDateError::unclear);
-        QVERIFY(textsIn(desk.named<QWidget>(u"cal-ask-answer"_s)).contains(u"Write it like 16 jan or 16/1."_s));
+        QVERIFY(shownTexts(desk.named<QWidget>(u"cal-ask-answer"_s)).contains(u"Write it like 16 jan or 16/1."_s));
         QVERIFY(!desk.named<QWidget>(u"cal-ask-book"_s)->isVisible());
         QVERIFY(!desk.named<QWidget>(u"cal-ask-send"_s)->isEnabled());
         QCOMPARE(desk.named<PickChip>(u"cal-ask-tonight"_s)->look(), PickLook::normal);
         desk.named<QLineEdit>(u"cal-ask-date"_s)->setText({});
         settle();
-        QVERIFY(textsIn(desk.named<QWidget>(u"cal-ask-answer"_s)).contains(u"Type a date or pick one."_s));
+        QVERIFY(shownTexts(desk.named<QWidget>(u"cal-ask-answer"_s)).contains(u"Type a date or pick one."_s));
         QCOMPARE(desk.calendarReads(), reads);
         desk.named<QLineEdit>(u"cal-ask-date"_s)->setText(u"tomorrow"_s);
         QVERIFY(desk.answered());
@@ -272,7 +237,7 @@ private Q_SLOTS:
         desk.openPanel();
         QTRY_VERIFY(desk.window.findChild<ErrorBox *>());
         settle();
-        QVERIFY(textsIn(desk.named<QWidget>(u"cal-ask-answer"_s)).contains(u"The calendar is resting"_s));
+        QVERIFY(shownTexts(desk.named<QWidget>(u"cal-ask-answer"_s)).contains(u"The calendar is resting"_s));
         QVERIFY(!desk.named<QWidget>(u"cal-ask-send"_s)->isEnabled());
         QVERIFY(!desk.named<QWidget>(u"cal-ask-book"_s)->isVisible());
         const int reads = desk.calendarReads();

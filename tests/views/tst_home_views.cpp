@@ -12,6 +12,8 @@
 #include "core/widgets/pressable.h"
 #include "features/bills/bill_screens.h"
 #include "features/bookings/booking_state.h"
+#include "features/calendar/calendar_data.h"
+#include "features/setup/setup_data/setup_dates.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
 #include "features/home/home_data.h"
 #include "features/home/home_page.h"
@@ -20,6 +22,7 @@
 #include "features/shell/app_shell.h"
 #include "features/setup/setup_data/setup_state.h"
 #include "booking_json.h"
+#include "calendar_json.h"
 #include "fake_clock.h"
 #include "fixed_session.h"
 #include "home_json.h"
@@ -86,6 +89,9 @@ struct World {
         }));
         list.push_back(membersProvider.overrideWith([this](Ref &) -> QCoro::Task<QList<TeamMember>> { co_return members; }));
         list.push_back(recentActivityProvider.overrideWithValue({}));
+        list.push_back(calendarProvider.overrideWith([](Ref &, const CalendarRange &range) -> QCoro::Task<CalendarData> {
+            co_return CalendarData::fromJson(calendarRangeJson(ymdDate(range.from), ymdDate(range.to)));
+        }));
         return list;
     }
 };
@@ -178,13 +184,13 @@ private Q_SLOTS:
                                           << QStringList { u"home-setup"_s, u"home-today-row"_s, u"home-staff"_s,
                                                  u"home-board"_s, u"home-history"_s, u"home-guests"_s, u"home-help"_s };
         QTest::newRow("bookings, desktop") << true << 1280
-                                           << QStringList { u"home-setup"_s, u"home-today-row"_s, u"home-today"_s,
+                                           << QStringList { u"home-setup"_s, u"home-today-row"_s, u"home-next-nights"_s, u"home-today"_s,
                                                   u"home-rooms"_s, u"home-staff"_s, u"home-history"_s, u"home-help"_s };
         QTest::newRow("bookings, tablet") << true << 800
-                                          << QStringList { u"home-setup"_s, u"home-today-row"_s, u"home-today"_s,
+                                          << QStringList { u"home-setup"_s, u"home-today-row"_s, u"home-next-nights"_s, u"home-today"_s,
                                                  u"home-rooms"_s, u"home-staff"_s, u"home-history"_s, u"home-help"_s };
         QTest::newRow("bookings, phone") << true << 390
-                                         << QStringList { u"home-setup"_s, u"home-today-row"_s, u"home-today"_s,
+                                         << QStringList { u"home-setup"_s, u"home-today-row"_s, u"home-next-nights"_s, u"home-today"_s,
                                                 u"home-staff"_s, u"home-rooms"_s, u"home-history"_s, u"home-help"_s };
     }
     void theCardsStandInTheOrderOfTheScreen()

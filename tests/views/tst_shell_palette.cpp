@@ -4,6 +4,7 @@
 #include "core/overlay/overlay_host.h"
 #include "features/bookings/booking_state.h"
 #include "features/calendar/cal_focus.h"
+#include "features/calendar/calendar_page.h"
 #include "palette_probe.h"
 #include "shell_desk.h"
 #include "shot_rows.h"
@@ -103,7 +104,10 @@ private Q_SLOTS:
         QCOMPARE(shell.palette().selectedLabel(), u"Calendar on Wed, 16 Dec"_s);
         shell.palette().press(Qt::Key_Return);
         QTRY_COMPARE(shell.router().location().path(), u"/app/calendar"_s);
-        QCOMPARE(shell.desk.container.notifier(calFocusProvider).take(), std::optional(QDate(2026, 12, 16)));
+        // The calendar page took the request as it opened.
+        QTRY_VERIFY(qobject_cast<CalendarPage *>(shell.page()));
+        QCOMPARE(qobject_cast<CalendarPage *>(shell.page())->place().day, QDate(2026, 12, 16));
+        QCOMPARE(shell.desk.container.notifier(calFocusProvider).take(), std::nullopt);
     }
 
     void addRoomsAsksTheSetupPage()

@@ -159,7 +159,8 @@ private Q_SLOTS:
         app.settle();
         app.router().go(Location::parse(u"/app/calendar"_s));
         QVERIFY(!app.inner()->isMoving());
-        QVERIFY(app.page()->isVisible());
+        QCOMPARE(app.top()->objectName(), u"CalendarPage"_s);
+        QVERIFY(app.top()->isVisible());
     }
 
     void aThemeChangeBlendsTheColoursLinearlyOver450ms()

@@ -35,8 +35,10 @@ PopupMenu::PopupMenu(QWidget *anchor, const QString &name, const QList<QWidget *
     column->setSpacing(0);
     for (QWidget *row : rows)
         column->addWidget(row);
-    new PaintBeyond(this, shadowReach,
-        [](QPainter &painter, const QRectF &box) { Paint::paintBoxShadow(painter, box, radius, menuShadow); });
+    if (shape.shadow)
+        new PaintBeyond(this, shadowReach, [corner = shape.cornerRadius](QPainter &painter, const QRectF &box) {
+            Paint::paintBoxShadow(painter, box, corner, menuShadow);
+        });
     connect(anchor, &QObject::destroyed, this, &PopupMenu::dismiss);
     qApp->installEventFilter(this);
     place();
@@ -165,9 +167,11 @@ void PopupMenu::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(c.line, 1));
+    QColor border = c.*shape.border;
+    border.setAlphaF(border.alphaF() * float(shape.borderOpacity));
+    painter.setPen(QPen(border, 1));
     painter.setBrush(c.surface);
-    painter.drawRoundedRect(box, radius, radius);
+    painter.drawRoundedRect(box, shape.cornerRadius, shape.cornerRadius);
 }
 
 void MenuToggle::toggle(const std::function<PopupMenu *()> &make)

@@ -4,6 +4,8 @@
 // outside, Esc, a resize of the window, a change of language or the anchor going away closes it;
 // Up and Down move between the rows that take focus. It deletes itself once closed.
 
+#include "core/theme/tollora_colors.h"
+
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -18,6 +20,11 @@ public:
         int maxWidth = 400;
         // Between the anchor's bottom and the menu's top.
         int gap = 4;
+        qreal cornerRadius = 18;
+        // The border: a colour of the set at an opacity.
+        QColor TolloraColors::*border = &TolloraColors::line;
+        qreal borderOpacity = 1;
+        bool shadow = true;
     };
 
     static constexpr qreal radius = 18;

@@ -53,6 +53,8 @@ constexpr qreal textSlack = 3;
 constexpr qreal bandPillAlpha = 0.16;
 constexpr int menuLeast = 240;
 constexpr int menuMost = 440;
+constexpr qreal calMenuRadius = 16;
+constexpr qreal calMenuBorderOpacity = 0.45;
 
 QString roomsCount(const Ctx &ctx, const SetupData &setup, const std::optional<QString> &typeId)
 {
@@ -64,6 +66,17 @@ QString roomsCount(const Ctx &ctx, const SetupData &setup, const std::optional<Q
 }
 
 } // namespace
+
+PopupMenu::Shape calMenuStyle()
+{
+    return { .minWidth = menuLeast,
+        .maxWidth = menuMost,
+        .gap = CalMenuButton::menuGap,
+        .cornerRadius = calMenuRadius,
+        .border = &TolloraColors::muted,
+        .borderOpacity = calMenuBorderOpacity,
+        .shadow = false };
+}
 
 CalBar::CalBar(const Ctx &ctx, const QString &text, Actions actions, QWidget *parent)
     : QWidget(parent)
@@ -217,7 +230,7 @@ void CalMenuButton::open()
     if (!rows)
         return;
     toggle.toggle([this] {
-        auto *menu = new PopupMenu(this, spokenName(), rows(), { .minWidth = menuLeast, .maxWidth = menuMost, .gap = menuGap });
+        auto *menu = new PopupMenu(this, spokenName(), rows(), calMenuStyle());
         menu->setObjectName(objectName() + u"-menu"_s);
         return menu;
     });

@@ -73,6 +73,9 @@ public:
     CalLegend(const QList<std::pair<QWidget *, QString>> &items, const QString &note = {}, QWidget *parent = nullptr);
 };
 
+// The look of the calendar's menus: the surface, a faint muted border, corners of radius 16.
+PopupMenu::Shape calMenuStyle();
+
 // One row of the calendar's menus: the icon in a small box, the title over its sub-line, and a
 // check mark on the chosen row.
 class CalMenuItem final : public PaintedControl {

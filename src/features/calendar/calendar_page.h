@@ -24,6 +24,7 @@ class ProviderContainer;
 class QHBoxLayout;
 class Router;
 class ShellPage;
+struct Ctx;
 
 class CalendarPage final : public QWidget {
     Q_OBJECT

@@ -85,49 +85,35 @@ std::optional<RoomType> filterType(const SetupData &setup, const std::optional<Q
 
 namespace CalViewWords {
 
-QString word(const Ctx &ctx, CalView view)
+namespace {
+
+struct ViewWords {
+    QString word;
+    QString wordBn;
+    QString sub;
+    QString subBn;
+    QString icon;
+};
+
+// In the order of CalView.
+const ViewWords &wordsOf(CalView view)
 {
-    switch (view) {
-    case CalView::month:
-        return tr2(ctx, u"Month"_s, u"মাস"_s);
-    case CalView::rooms:
-        return tr2(ctx, u"Rooms"_s, u"রুম ধরে"_s);
-    case CalView::types:
-        return tr2(ctx, u"Room types"_s, u"রুমের ধরন ধরে"_s);
-    case CalView::year:
-        break;
-    }
-    return tr2(ctx, u"Year"_s, u"সারা বছর"_s);
+    static const ViewWords all[] {
+        { u"Month"_s, u"মাস"_s, u"Each date with its free rooms"_s, u"প্রতিটি তারিখে কটি রুম খালি"_s, u"calendar_month"_s },
+        { u"Rooms"_s, u"রুম ধরে"_s, u"Every room, each booking a bar"_s, u"প্রতিটি রুম, বুকিং দাগ টেনে"_s, u"view_timeline"_s },
+        { u"Room types"_s, u"রুমের ধরন ধরে"_s, u"Each room type, night by night"_s, u"প্রতিটি রুমের ধরন, রাত ধরে"_s,
+            u"table_rows"_s },
+        { u"Year"_s, u"সারা বছর"_s, u"Twelve months at a glance"_s, u"বারো মাস এক নজরে"_s, u"grid_view"_s },
+    };
+    return all[int(view)];
 }
 
-QString sub(const Ctx &ctx, CalView view)
-{
-    switch (view) {
-    case CalView::month:
-        return tr2(ctx, u"Each date with its free rooms"_s, u"প্রতিটি তারিখে কটি রুম খালি"_s);
-    case CalView::rooms:
-        return tr2(ctx, u"Every room, each booking a bar"_s, u"প্রতিটি রুম, বুকিং দাগ টেনে"_s);
-    case CalView::types:
-        return tr2(ctx, u"Each room type, night by night"_s, u"প্রতিটি রুমের ধরন, রাত ধরে"_s);
-    case CalView::year:
-        break;
-    }
-    return tr2(ctx, u"Twelve months at a glance"_s, u"বারো মাস এক নজরে"_s);
-}
+} // namespace
 
-QString icon(CalView view)
-{
-    switch (view) {
-    case CalView::month:
-        return u"calendar_month"_s;
-    case CalView::rooms:
-        return u"view_timeline"_s;
-    case CalView::types:
-        return u"table_rows"_s;
-    case CalView::year:
-        break;
-    }
-    return u"grid_view"_s;
-}
+QString word(const Ctx &ctx, CalView view) { return tr2(ctx, wordsOf(view).word, wordsOf(view).wordBn); }
+
+QString sub(const Ctx &ctx, CalView view) { return tr2(ctx, wordsOf(view).sub, wordsOf(view).subBn); }
+
+QString icon(CalView view) { return wordsOf(view).icon; }
 
 } // namespace CalViewWords

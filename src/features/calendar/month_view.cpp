@@ -8,11 +8,13 @@
 #include "core/format/labels.h"
 #include "core/layout/screen_size.h"
 #include "core/theme/ctx_root.h"
+#include "core/theme/linear_gradient.h"
 #include "core/widgets/controls/segmented.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/text_look.h"
 #include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/pane_layout.h"
+#include "features/setup/setup_data/setup_dates.h"
 #include "night_panel.h"
 
 #include <QGridLayout>
@@ -43,14 +45,7 @@ constexpr TextLook todayPillLook { .size = 10.5, .weight = QFont::Bold };
 constexpr TextLook weekdayLook { .size = 12, .weight = QFont::Bold };
 constexpr TextLook summaryLook { .size = 13 };
 
-QColor mixed(const QColor &from, const QColor &to, qreal t)
-{
-    if (!from.isValid())
-        return to;
-    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t),
-        float(from.greenF() + (to.greenF() - from.greenF()) * t), float(from.blueF() + (to.blueF() - from.blueF()) * t),
-        float(from.alphaF() + (to.alphaF() - from.alphaF()) * t));
-}
+QColor mixed(const QColor &from, const QColor &to, qreal t) { return from.isValid() ? lerpColor(from, to, t) : to; }
 
 QColor roleOr(const TolloraColors &colors, const std::optional<ColorRole> &role)
 {
@@ -225,6 +220,17 @@ bool MonthView::event(QEvent *event)
 
 void MonthView::watchMonth()
 {
+    // The focused night's month stays read while the focus lies outside the month shown, so its
+    // panel has it at once and stepping on reads nothing twice.
+    const std::optional<CalendarRange> wantedDay = dayInMonth() ? std::nullopt : std::optional(monthRange(place.day));
+    if (wantedDay != dayRange) {
+        Subscription next;
+        if (wantedDay)
+            next = container.watch(calendarProvider(*wantedDay), this, [](const AsyncValue<CalendarData> &) { });
+        dayWatching.close();
+        dayWatching = next;
+        dayRange = wantedDay;
+    }
     const CalendarRange wanted = monthRange(place.month);
     if (range == wanted)
         return;
@@ -241,8 +247,10 @@ QString MonthView::shapeKey(const Ctx &ctx) const
 {
     if (!answer.hasValue())
         return range->from + (answer.hasError() ? u"|error:"_s + answer.errorText() : u"|loading"_s);
+    // A focus outside the shown month has its own panel, reading its own month.
+    const QString night = dayInMonth() ? u"in"_s : ymdOf(place.day);
     return QStringList { range->from, place.typeId.value_or(QString()), place.showBooked ? u"b"_s : u"f"_s,
-        QString::number(int(ScreenSizeX::screen(ctx))), QString::number(int(ctx.language)) }
+        QString::number(int(ScreenSizeX::screen(ctx))), QString::number(int(ctx.language)), night }
         .join(u'|');
 }
 
@@ -273,6 +281,11 @@ void MonthView::render()
         return;
     }
     build(ctx, answer.value());
+}
+
+bool MonthView::dayInMonth() const
+{
+    return place.day.year() == place.month.year() && place.day.month() == place.month.month();
 }
 
 QWidget *MonthView::monthBar(const Ctx &ctx)
@@ -347,9 +360,15 @@ void MonthView::build(const Ctx &ctx, const CalendarData &data)
         holder->addWidget(monthCard);
         return;
     }
-    night = new NightPanel(container, router, false);
-    night->setNight(place.day, data, *setup);
-    auto *panelCard = new TolloraCard(night, { .padding = {}, .key = u"cal-panel"_s });
+    QWidget *panel = nullptr;
+    if (dayInMonth()) {
+        night = new NightPanel(container, router, false);
+        night->setNight(place.day, data, *setup);
+        panel = night;
+    } else {
+        panel = new NightPanelFor(container, router, place.day, monthRange(place.day));
+    }
+    auto *panelCard = new TolloraCard(panel, { .padding = {}, .key = u"cal-panel"_s });
     if (size == ScreenSize::Desktop) {
         auto *row = new QHBoxLayout;
         row->setSpacing(gap);

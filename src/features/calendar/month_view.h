@@ -87,6 +87,7 @@ private:
     QWidget *monthBar(const Ctx &ctx);
     void refreshCells(const CalendarData &data, Motion how);
     QString shapeKey(const Ctx &ctx) const;
+    bool dayInMonth() const;
 
     ProviderContainer &container;
     Router &router;
@@ -96,6 +97,8 @@ private:
     std::optional<CalendarRange> range;
     AsyncValue<CalendarData> answer = AsyncValue<CalendarData>::loading();
     Subscription watching;
+    std::optional<CalendarRange> dayRange;
+    Subscription dayWatching;
     QVBoxLayout *holder;
     QList<DayCell *> cells;
     QPointer<TextBlock> summary;

@@ -10,6 +10,7 @@
 #include "core/layout/screen_size.h"
 #include "core/routing/router.h"
 #include "core/theme/ctx_root.h"
+#include "core/theme/linear_gradient.h"
 #include "core/widgets/controls/card_header.h"
 #include "core/widgets/controls/link_button.h"
 #include "core/widgets/controls/text_block.h"
@@ -44,13 +45,6 @@ constexpr TextLook tileDayLook { .size = 16, .weight = QFont::Bold };
 constexpr TextLook tileFigureLook { .size = 20, .weight = QFont::ExtraBold };
 constexpr TextLook tileFreeLook { .size = 11 };
 constexpr TextLook hintLook { .size = 12.5 };
-
-QColor tileMix(const QColor &from, const QColor &to, qreal t)
-{
-    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t),
-        float(from.greenF() + (to.greenF() - from.greenF()) * t), float(from.blueF() + (to.blueF() - from.blueF()) * t),
-        float(from.alphaF() + (to.alphaF() - from.alphaF()) * t));
-}
 
 QColor tileBackground(const TolloraColors &c, const std::optional<Fill> &level)
 {
@@ -131,7 +125,7 @@ void NightTile::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()), radius, radius);
-    painter.fillPath(shape, tileMix(tileBackground(c, before), tileBackground(c, level), change.value()));
+    painter.fillPath(shape, lerpColor(tileBackground(c, before), tileBackground(c, level), change.value()));
     paintFeedback(painter, shape, c.barHover);
     if (!night.isValid())
         return;
