@@ -43,12 +43,13 @@ struct PageDesk : CalendarDesk {
             return false;
         if (view)
             desk.container.notifier(calViewProvider).set(*view);
-        page = new CalendarPage(desk.container, router);
-        auto *band = new BandBackground(page, AppShell::bandHeight, AppShell::bandCurve);
+        // The window takes its context first, so the page is drawn under it from the start.
         auto *column = new QVBoxLayout(&window);
         column->setContentsMargins(0, 0, 0, 0);
-        column->addWidget(band);
         show(setup);
+        page = new CalendarPage(desk.container, router);
+        column->addWidget(new BandBackground(page, AppShell::bandHeight, AppShell::bandCurve));
+        settle();
         return true;
     }
 
