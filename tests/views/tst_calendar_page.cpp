@@ -313,6 +313,8 @@ private Q_SLOTS:
         for (const QString &menu : { u"cal-view"_s, u"cal-type"_s }) {
             desk.tap(menu);
             QTRY_VERIFY(desk.named<QWidget>(menu + u"-menu"_s));
+            desk.desk.clock.advance(400ms);
+            settle();
             QVERIFY(!saveShot(picture(&desk.window), shotName(u"calendar-menu-"_s + menu.mid(4), setup)).isEmpty());
             desk.tap(menu);
             QTRY_VERIFY(!desk.named<QWidget>(menu + u"-menu"_s) || desk.named<QWidget>(menu + u"-menu"_s)->isHidden());
@@ -320,7 +322,7 @@ private Q_SLOTS:
         if (width < 600) {
             desk.tap(dayKey(today));
             QTRY_VERIFY(desk.named<NightPanel>(u"cal-night"_s));
-            QTest::qWait(400);
+            desk.desk.clock.advance(400ms);
             settle();
             QVERIFY(!saveShot(picture(&desk.window), shotName(u"calendar-sheet"_s, setup)).isEmpty());
         }

@@ -146,6 +146,12 @@ void CalendarPage::render()
 void CalendarPage::renderHeader(const Ctx &ctx)
 {
     const bool phone = ScreenSizeX::isPhone(ctx);
+    // Built again only for another view, language or screen class, so a menu being used stays.
+    const QString key = calViewName(shownView) + u'|' + QString::number(int(ctx.language)) + u'|'
+        + QString::number(int(ScreenSizeX::screen(ctx)));
+    if (key == headerKey)
+        return;
+    headerKey = key;
     header->setTitle(tr2(ctx, u"Room calendar"_s, u"রুমের ক্যালেন্ডার"_s));
     header->setEyebrow(tr2(ctx, u"See any date, tell the guest at once"_s, u"যেকোনো তারিখ দেখে অতিথিকে সাথে সাথে বলুন"_s));
     header->setTitleSize(phone ? phoneTitleSize : titleSize);

@@ -65,6 +65,7 @@ private:
     KeyedFade *body;
     ShellPage *page;
     QPointer<MonthView> month;
+    QString headerKey;
     std::unique_ptr<MidnightTimer> midnight;
     OncePerTurn redraw { this, [this] { render(); } };
     bool placed = false;
