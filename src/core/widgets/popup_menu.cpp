@@ -81,7 +81,8 @@ void PopupMenu::place()
         wanted = std::max(wanted, row->sizeHint().width());
     wanted = std::min(wanted, shape.maxWidth);
     const int width = std::max(1, std::min(wanted, root->width() - 2 * edgeMargin));
-    const int height = layout()->totalHeightForWidth(width);
+    // Rows whose height does not follow their width are as tall as they ask.
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : layout()->totalSizeHint().height();
     const QRect button(anchor->mapTo(root, QPoint()), anchor->size());
     // Closer to the right edge: the right edges line up, else the left ones.
     const bool toRight = root->width() - button.right() < button.left();
