@@ -11,7 +11,17 @@
 #include "features/setup/setup_data/setup_dates.h"
 #include "features/calendar/free_rooms_answer.h"
 #include "features/setup/setup_data/setup_api.h"
+#include "core/auth/current_hotel_controller.h"
+#include "core/routing/router.h"
+#include "core/widgets/band/band_background.h"
+#include "features/calendar/cal_view.h"
+#include "features/calendar/calendar_page.h"
+#include "features/calendar/month_view.h"
+#include "features/shell/app_shell.h"
+#include "shoot.h"
 #include "test_main.h"
+
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
@@ -101,6 +111,34 @@ private Q_SLOTS:
         }
         QCOMPARE(seen, (QSet<QString> { u"full"_s, u"few"_s, u"many"_s, u"empty"_s, u"season"_s, u"no season"_s }));
         QVERIFY(setup->seasonOn(today.addDays(13)) || hotel == lodgeId);
+    }
+
+    void picturesOfTheSampleMonths_data() { theSampleMonthsShowEveryState_data(); }
+    void picturesOfTheSampleMonths()
+    {
+        QFETCH(QString, hotel);
+        CalendarDesk desk;
+        QVERIFY(desk.ready());
+        const std::optional<HotelSummary> summary = desk.desk.hotel(hotel);
+        QVERIFY(summary);
+        auto opening = desk.desk.container.notifier(currentHotelProvider).open(*summary);
+        QVERIFY(finishes(opening) && !failureOf(opening));
+        desk.desk.container.notifier(calViewProvider).set(CalView::month);
+        Router router { { Route::page(u"/"_s, {}, [](const RouteState &, Router &) { return new QWidget; }) },
+            [](const Location &, const QWidget *) { return std::optional<Location>(); }, [](const Location &at) { return at; } };
+        for (const bool dark : { false, true }) {
+            QWidget window;
+            auto *column = new QVBoxLayout(&window);
+            column->setContentsMargins(0, 0, 0, 0);
+            const ShotSetup setup { .width = 1280, .height = 1250, .dark = dark, .language = dark ? Language::Bn : Language::En };
+            showWithContext(&window, setup);
+            column->addWidget(new BandBackground(new CalendarPage(desk.desk.container, router), AppShell::bandHeight, AppShell::bandCurve));
+            const QString today = u"cal-day-"_s + QDate::currentDate().toString(Qt::ISODate);
+            QTRY_VERIFY_WITH_TIMEOUT(window.findChild<DayCell *>(today), 15000);
+            QTest::qWait(600);
+            settle();
+            QVERIFY(!saveShot(picture(&window), shotName(u"demo-calendar-"_s + hotel, setup)).isEmpty());
+        }
     }
 
     void dayTotalsOfAYear()
