@@ -153,6 +153,13 @@ private Q_SLOTS:
         if (width >= 600) {
             QTRY_VERIFY(shownTexts(desk.named<QWidget>(u"cal-panel"_s)).contains(u"Sunday, 20 December"_s));
             QVERIFY(!desk.named<QWidget>(u"cal-sheet"_s));
+            // A re-read that changed nothing keeps the panel's controls, and a focus in them.
+            QWidget *create = desk.named<QWidget>(u"cal-new-booking"_s);
+            const int reads = desk.calendarReads();
+            desk.desk.container.invalidate(calendarProvider);
+            QTRY_COMPARE(desk.calendarReads(), reads + 1);
+            settle();
+            QCOMPARE(desk.named<QWidget>(u"cal-new-booking"_s), create);
             return;
         }
         QVERIFY(!desk.named<QWidget>(u"cal-panel"_s));

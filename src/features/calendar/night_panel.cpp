@@ -87,6 +87,43 @@ Pill *nightTag(const QString &words, ThemedColor background, ThemedColor ink, co
         [background, ink](const Ctx &ctx) { return PillColors { background.in(ctx.colors), {}, ink.in(ctx.colors), QColor() }; });
 }
 
+// The big figure with its line beside it, or under it where the width is short.
+class FigureRow final : public QWidget {
+public:
+    static constexpr int gap = 12;
+    static constexpr int leastLine = 150;
+
+    FigureRow(QWidget *figure, QWidget *words)
+        : figure(figure)
+        , row(new QBoxLayout(QBoxLayout::LeftToRight, this))
+    {
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(gap);
+        row->addWidget(figure, 0, Qt::AlignVCenter | Qt::AlignLeft);
+        row->addWidget(words, 1, Qt::AlignVCenter);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        const bool side = width() >= figure->sizeHint().width() + gap + leastLine;
+        const QBoxLayout::Direction direction = side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (row->direction() != direction)
+            row->setDirection(direction);
+        QWidget::resizeEvent(event);
+    }
+
+private:
+    QWidget *figure;
+    QBoxLayout *row;
+};
+
+// What the panel shows of a setup.
+bool sameNightSetup(const SetupData &a, const SetupData &b)
+{
+    return a.hotel() == b.hotel() && a.roomTypes() == b.roomTypes() && a.rooms() == b.rooms() && a.seasons() == b.seasons();
+}
+
 // A section's head: its title in capitals, then its count.
 QWidget *sectionHead(const QString &title, std::optional<QString> count = std::nullopt)
 {
@@ -268,6 +305,9 @@ NightPanel::NightPanel(ProviderContainer &container, Router &router, bool wide, 
 
 void NightPanel::setNight(const QDate &date, const CalendarData &given, const SetupData &givenSetup)
 {
+    // A re-read that changed nothing leaves the panel, and the focus in it, as it is.
+    if (date == night && data == given && setup && sameNightSetup(*setup, givenSetup))
+        return;
     if (date != night)
         all = false;
     night = date;
@@ -386,12 +426,9 @@ QWidget *NightPanel::figureBox(const Ctx &ctx)
         figureRadius, figurePadding);
     box->setObjectName(u"cal-panel-big"_s);
     const NightFigure figure = nightFigure(ctx, free, cap, data->booked(night), gone);
-    auto *row = new QHBoxLayout;
-    row->setSpacing(12);
     const ThemedColor ink = gone ? ThemedColor(&TolloraColors::muted) : ThemedColor(FillColors::fillTextRole(level));
-    row->addWidget(line(figure.figure, nightFigureLook, ink), 0, Qt::AlignVCenter);
-    row->addWidget(line(figure.line, nightLineLook, ink), 1, Qt::AlignVCenter);
-    box->column()->addLayout(row);
+    box->column()->addWidget(
+        new FigureRow(line(figure.figure, nightFigureLook, ink), line(figure.line, nightLineLook, ink)));
     return box;
 }
 
