@@ -5,8 +5,10 @@
 #include "features/setup/setup_widgets/panel_frame.h"
 #include "features/setup/setup_widgets/show_setup_panel.h"
 #include "core/widgets/controls/tollora_card.h"
+#include "core/widgets/fit_scroll.h"
 #include "free_rooms_panel.h"
 #include "next_nights.h"
+#include "night_panel.h"
 
 #include <QPointer>
 
@@ -15,6 +17,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int freeRoomsWidth = 1000;
+constexpr qreal nightSheetShare = 0.9;
 
 QCoro::Task<> bookFrom(QPointer<FreeRoomsPanel> panel)
 {
@@ -59,4 +62,14 @@ QCoro::Task<> openFreeRooms(ProviderContainer &container, Router &router, QWidge
 QWidget *nextNightsCard(ProviderContainer &container, Router &router, const Ctx &ctx)
 {
     return new TolloraCard(new NextNightsCard(container, router, ctx), { .key = u"home-next-nights"_s });
+}
+
+QCoro::Task<> openNightSheet(ProviderContainer &container, Router &router, QWidget *context, QDate date, CalendarRange range)
+{
+    const PanelBuilder build = [&container, &router, date, range](QWidget *, bool) {
+        auto scroll = std::make_unique<FitScroll>(new NightPanelFor(container, router, date, range));
+        scroll->setObjectName(u"cal-sheet"_s);
+        return scroll;
+    };
+    co_await showSetupPanel(context, build, { .sheetMaxShare = nightSheetShare, .placement = OverlayPlacement::Sheet });
 }

@@ -18,6 +18,11 @@ QCoro::Task<> openFreeRooms(ProviderContainer &container, Router &router, QWidge
     std::optional<QDate> date = std::nullopt);
 
 struct Ctx;
+struct CalendarRange;
 
 // The home page's card of the next seven nights, worded for `ctx`.
 QWidget *nextNightsCard(ProviderContainer &container, Router &router, const Ctx &ctx);
+
+// One night of the calendar answer of `range` in a bottom sheet over the whole window; completes
+// when it closes.
+QCoro::Task<> openNightSheet(ProviderContainer &container, Router &router, QWidget *context, QDate date, CalendarRange range);

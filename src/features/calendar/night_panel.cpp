@@ -13,14 +13,12 @@
 #include "core/widgets/controls/link_button.h"
 #include "core/widgets/controls/pill.h"
 #include "core/widgets/controls/text_block.h"
-#include "core/widgets/fit_scroll.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/rooms/repair_stripes.h"
 #include "core/widgets/wrap_row.h"
 #include "features/bookings/booking_screens.h"
 #include "features/help/window_help.h"
 #include "features/setup/setup_data/setup_state.h"
-#include "features/setup/setup_widgets/show_setup_panel.h"
 #include "features/setup/setup_widgets/whatsapp_button.h"
 #include "fill_level.h"
 #include "night_words.h"
@@ -58,7 +56,6 @@ constexpr int standingMost = 150;
 constexpr int numberColumn = 56;
 constexpr QMargins bookingPadding { 12, 10, 12, 10 };
 constexpr qreal bookingBoxRadius = 14;
-constexpr qreal sheetShare = 0.9;
 constexpr TextLook nightOfLook { .size = 12.5 };
 constexpr TextLook nightDateLook { .size = 21, .weight = QFont::Bold };
 constexpr TextLook nightSmallLook { .size = 12.5 };
@@ -643,14 +640,4 @@ void NightPanelFor::render()
         holder->addWidget(new ErrorBox(errorText(Ctx::of(this), *failure), [this] { retry(); }));
     else
         holder->addWidget(new BrandLoader(loaderSize), 0, Qt::AlignCenter);
-}
-
-QCoro::Task<> openNightSheet(ProviderContainer &container, Router &router, QWidget *context, QDate date, CalendarRange range)
-{
-    const PanelBuilder build = [&container, &router, date, range](QWidget *, bool) {
-        auto scroll = std::make_unique<FitScroll>(new NightPanelFor(container, router, date, range));
-        scroll->setObjectName(u"cal-sheet"_s);
-        return scroll;
-    };
-    co_await showSetupPanel(context, build, { .sheetMaxShare = sheetShare, .placement = OverlayPlacement::Sheet });
 }

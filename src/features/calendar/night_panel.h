@@ -2,15 +2,12 @@
 // What one night holds: rooms free and booked, who arrives and leaves, each room type with its
 // rate and its rooms as slots, and the bookings of that night; from it a booking starts for the
 // night, a booking opens, or the free rooms go to a guest on WhatsApp. A date stands for the
-// night that begins on it.
-// A plain header for the sheet's opener: it carries QCoro tasks.
+// night that begins on it. The sheet that holds it on phones opens through calendar_screens.h.
 
 #include "calendar_records.h"
 #include "core/auth/hotel_summary.h"
 #include "core/state/async_value.h"
 #include "features/setup/setup_data/setup_data.h"
-
-#include <qcoro/qcorotask.h>
 
 #include <QWidget>
 
@@ -91,6 +88,3 @@ private:
     QString state;
     bool placed = false;
 };
-
-// The night in a bottom sheet over the whole window; completes when it closes.
-QCoro::Task<> openNightSheet(ProviderContainer &container, Router &router, QWidget *context, QDate date, CalendarRange range);
