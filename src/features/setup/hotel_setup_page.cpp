@@ -17,6 +17,7 @@
 #include "core/widgets/keyed_fade.h"
 #include "core/widgets/rise_in.h"
 #include "features/help/help_menu_button.h"
+#include "features/setup/details/save_bar.h"
 #include "features/setup/rooms/add_rooms_panel.h"
 #include "features/setup/rooms/room_pane.h"
 #include "features/setup/rooms/rooms_parts.h"
@@ -60,6 +61,8 @@ HotelSetupPage::HotelSetupPage(
     , tabsBox(new QWidget)
     , noticeHolder(new QVBoxLayout)
     , body(new KeyedFade(bodyFade, bodySlide))
+    , saveBarHolder(new SaveBarHolder(this))
+    , floatingSave(new FloatingSaveBar(saveBarHolder, this))
 {
     setObjectName(u"HotelSetupPage"_s);
     tabs->setObjectName(u"setup-tabs"_s);
@@ -272,6 +275,7 @@ QWidget *HotelSetupPage::tabStandIn(const Ctx &, const QString &name)
 
 void HotelSetupPage::renderBar(const Ctx &ctx)
 {
+    floatingSave->setAllowed((tab == Details || tab == Bills) && document());
     const bool shows = selected && tab.value_or(0) == Rooms && document() && !firstTime() && !ScreenSizeX::isDesktop(ctx);
     if (!shows) {
         delete floatingBar;

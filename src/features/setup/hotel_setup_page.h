@@ -22,6 +22,8 @@
 #include <functional>
 #include <optional>
 
+class FloatingSaveBar;
+class SaveBarHolder;
 class KeyedFade;
 class PageHeader;
 class ProviderContainer;
@@ -48,6 +50,7 @@ public:
     ShellPage *frame() const { return page; }
     RoomsTab *roomsTab() const { return rooms; }
     TypesTab *typesTab() const { return types; }
+    FloatingSaveBar *saveBar() const { return floatingSave; }
     // What the body shows: "loading", "failed", "first", or the tab's number.
     QString bodyKey() const;
 
@@ -106,6 +109,9 @@ private:
     QPointer<RoomsTab> rooms;
     QPointer<TypesTab> types;
     QPointer<SelectBar> floatingBar;
+    // The save bar of the details and bills tabs, released with the page.
+    SaveBarHolder *saveBarHolder;
+    FloatingSaveBar *floatingSave;
     bool started = false;
     OncePerTurn redraw { this, [this] { render(); } };
 };
