@@ -26,14 +26,6 @@ QString photoTypeOf(QFile &file)
     return photoTypes.contains(type) ? type : QString();
 }
 
-bool decodes(const QByteArray &bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer);
-    return !reader.read().isNull();
-}
-
 // Type first, then size, then whether it really is a picture, as the checks are ordered.
 PhotoPick::Result check(const QString &path)
 {
@@ -48,12 +40,23 @@ PhotoPick::Result check(const QString &path)
     const QByteArray bytes = file.readAll();
     if (bytes.size() != file.size())
         return problem(PhotoProblem::failed);
-    if (!decodes(bytes))
+    if (pictureTypeOf(bytes, { type }).isEmpty())
         return problem(PhotoProblem::kind);
     return { PickedPhoto { bytes, type }, std::nullopt };
 }
 
 } // namespace
+
+QString pictureTypeOf(const QByteArray &bytes, const QStringList &types)
+{
+    const QString type = QMimeDatabase().mimeTypeForData(bytes).name();
+    if (!types.contains(type))
+        return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    return reader.read().isNull() ? QString() : type;
+}
 
 QString toString(PhotoProblem problem)
 {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <qcoro/qcorotask.h>
 
 #include <optional>
@@ -41,6 +42,10 @@ struct Result {
 QCoro::Task<Result> pick(ProviderContainer &container, bool camera);
 
 } // namespace PhotoPick
+
+// The type of a picture by its content ("image/png"…), when it is one of `types` and decodes;
+// empty otherwise. The file's name decides nothing.
+QString pictureTypeOf(const QByteArray &bytes, const QStringList &types);
 
 // Whether to offer a camera button: on phone-sized screens only.
 bool cameraHere(const Ctx &ctx);

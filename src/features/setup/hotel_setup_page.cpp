@@ -215,6 +215,10 @@ void HotelSetupPage::renderBody(const Ctx &ctx)
         types->setInputs(typesTabInputs());
         return;
     }
+    if (key == body->key() && details && key == u"2"_s) {
+        details->setInputs(detailsTabInputs());
+        return;
+    }
     if (key == body->key())
         return;
     body->setContent(key, bodyFor(ctx, key));
@@ -241,8 +245,10 @@ QWidget *HotelSetupPage::bodyFor(const Ctx &ctx, const QString &key)
         types = new TypesTab(typesTabInputs());
         return types.data();
     }
-    if (key == u"2"_s)
-        return tabStandIn(ctx, u"DetailsTab"_s);
+    if (key == u"2"_s) {
+        details = new DetailsTab(container, detailsTabInputs());
+        return details.data();
+    }
     return tabStandIn(ctx, u"BillSettingsTab"_s);
 }
 
@@ -264,6 +270,8 @@ TypesTabInputs HotelSetupPage::typesTabInputs()
         [this](const RoomType &type) { _editType(type); }, [this] { _addRooms(); }, [this] { _newSeason(); },
         [this](const Season &season) { _editSeason(season); }, toTeam };
 }
+
+DetailsTabInputs HotelSetupPage::detailsTabInputs() const { return { *document(), canEdit(), saveBarHolder }; }
 
 // The tabs still to come show their names in a card.
 QWidget *HotelSetupPage::tabStandIn(const Ctx &, const QString &name)

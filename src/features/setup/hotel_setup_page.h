@@ -12,6 +12,7 @@
 #include "features/setup/rooms/rooms_tab.h"
 #include "features/setup/rooms/select_bar.h"
 #include "features/setup/types/types_tab.h"
+#include "features/setup/details/details_tab.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -23,7 +24,6 @@
 #include <optional>
 
 class FloatingSaveBar;
-class SaveBarHolder;
 class KeyedFade;
 class PageHeader;
 class ProviderContainer;
@@ -50,6 +50,7 @@ public:
     ShellPage *frame() const { return page; }
     RoomsTab *roomsTab() const { return rooms; }
     TypesTab *typesTab() const { return types; }
+    DetailsTab *detailsTab() const { return details; }
     FloatingSaveBar *saveBar() const { return floatingSave; }
     // What the body shows: "loading", "failed", "first", or the tab's number.
     QString bodyKey() const;
@@ -74,6 +75,7 @@ private:
     QWidget *bodyFor(const Ctx &ctx, const QString &key);
     RoomsTabInputs roomsTabInputs();
     TypesTabInputs typesTabInputs();
+    DetailsTabInputs detailsTabInputs() const;
     QWidget *tabStandIn(const Ctx &ctx, const QString &name);
 
     void _setTab(int index);
@@ -109,6 +111,7 @@ private:
     QPointer<RoomsTab> rooms;
     QPointer<TypesTab> types;
     QPointer<SelectBar> floatingBar;
+    QPointer<DetailsTab> details;
     // The save bar of the details and bills tabs, released with the page.
     SaveBarHolder *saveBarHolder;
     FloatingSaveBar *floatingSave;
