@@ -432,6 +432,9 @@ private Q_SLOTS:
         QVERIFY(noRooms);
         QVERIFY(!noRooms->roomTypes().isEmpty());
         QVERIFY(noRooms->rooms().isEmpty() && noRooms->floors().isEmpty());
+        // The details tab without a GSTIN or a logo (the lodge has both).
+        QVERIFY(noRooms->hotel().gstin.isEmpty());
+        QVERIFY(!noRooms->hotel().logoUpdatedAt);
 
         DemoDesk frontDesk(desk.demo.baseUrl);
         QVERIFY(frontDesk.signedIn(u"rupa.das@sagarika.in"_qs));
