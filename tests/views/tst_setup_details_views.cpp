@@ -4,6 +4,8 @@
 // its content, and pictures of the tab for review.
 
 #include "core/live/setup_reload.h"
+#include "core/overlay/overlay.h"
+#include "core/overlay/overlay_host.h"
 #include "core/widgets/controls/painted_control.h"
 #include "core/widgets/controls/segmented.h"
 #include "features/setup/details/details_parts.h"
@@ -89,6 +91,7 @@ struct DetailsDesk {
         if (!setup.height)
             setup.height = setup.width < 600 ? 2600 : 1500;
         page = std::make_unique<HotelSetupPage>(container(), [] {});
+        OverlayHost::install(page.get());
         showWithContext(page.get(), setup);
         QTRY_COMPARE(page->bodyKey(), u"0"_s);
         QTest::mouseClick(page->findChild<Segmented *>(u"setup-tabs"_s)->segment(2), Qt::LeftButton);
@@ -191,6 +194,43 @@ private Q_SLOTS:
         QTRY_VERIFY(!desk.bar());
         // Only the address changed: the signed-in user is not read again.
         QCOMPARE(desk.meReads(), reads);
+    }
+
+    void whileASaveRunsTheBarIsBusyAndNoSecondSaveStarts()
+    {
+        DetailsDesk desk;
+        desk.service().on("PUT", u"/api/v1/hotels/:id/details"_s, FakeAnswer::hold());
+        desk.show();
+        desk.type(u"details-town"_s, u"Old Digha"_s);
+        QTRY_VERIFY(desk.bar());
+        pressSave(desk.field(u"details-town"_s));
+        QTRY_VERIFY(desk.bar() && desk.bar()->model().busy);
+        QVERIFY(desk.bar()->saveButton()->isBusy());
+        QVERIFY(!desk.bar()->discardButton()->isEnabled());
+        pressSave(desk.field(u"details-town"_s));
+        QTest::mouseClick(desk.bar()->saveButton(), Qt::LeftButton);
+        settle();
+        QTRY_COMPARE(desk.saves().size(), 1);
+        settle();
+        QCOMPARE(desk.saves().size(), 1);
+    }
+
+    void ctrlSIsPassedOnWhileAWindowIsOpenAbove()
+    {
+        DetailsDesk desk;
+        desk.show();
+        auto panel = std::make_unique<QWidget>();
+        QWidget *opened = panel.get();
+        auto showing = Overlay::open(desk.page.get(), std::move(panel));
+        settle();
+        pressSave(desk.field(u"details-name"_s));
+        settle();
+        QCOMPARE(desk.saves().size(), 0);
+        Overlay::close(opened);
+        QTRY_VERIFY(showing.isReady());
+        // With nothing changed, Ctrl+S checks and saves again.
+        pressSave(desk.field(u"details-name"_s));
+        QTRY_COMPARE(desk.saves().size(), 1);
     }
 
     void aNewNameReadsTheSignedInUserAgain()
