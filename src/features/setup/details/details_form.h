@@ -46,8 +46,6 @@ inline const QString sampleEmail = QStringLiteral("asha@gmail.com");
 
 // "cash", "upi", "card", "bank": the order modes are shown and sent in.
 const QStringList &paymentModes();
-// The 36 states and union territories, as shown and stored.
-const QStringList &states();
 // Every half hour from 05:00 to 15:00, with the two chosen times when they are off that grid,
 // in time order.
 QStringList offeredTimes(const QString &checkIn, const QString &checkOut);

@@ -3,6 +3,7 @@
 #include "core/async/alive.h"
 #include "core/auth/auth_controller.h"
 #include "core/auth/session_providers.h"
+#include "core/format/indian_states.h"
 #include "core/format/l10n_x.h"
 #include "core/layout/screen_size.h"
 #include "core/overlay/overlay_host.h"
@@ -454,13 +455,13 @@ void DetailsTab::renderWords(const Ctx &ctx)
             input->editor()->setAccessibleName(text);
     }
     _gstin->editor()->setAccessibleName(u"GSTIN"_s);
-    const int states = DetailsForm::states().indexOf(_state);
-    auto *state = new Dropdown({ .items = DetailsForm::states(),
+    const int states = indianStates().indexOf(_state);
+    auto *state = new Dropdown({ .items = indianStates(),
         .chosen = states,
         .hintText = tr2(ctx, u"Pick the state"_s, u"রাজ্য বাছুন"_s),
         .onChanged = [this](int i) {
-            if (i >= 0 && i < DetailsForm::states().size())
-                _state = DetailsForm::states().at(i);
+            if (i >= 0 && i < indianStates().size())
+                _state = indianStates().at(i);
             redraw.ask();
         },
         .semanticsLabel = tr2(ctx, u"State"_s, u"রাজ্য"_s),
