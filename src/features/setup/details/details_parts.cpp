@@ -159,7 +159,7 @@ void PayTile::paintEvent(QPaintEvent *)
     const qreal labelLeft = payPadding + payIcon + payGap;
     const QRectF check(width() - payPadding - payBox, middle - payBox / 2, payBox, payBox);
     drawTextLine(painter, QRectF(labelLeft, 0, check.left() - payGap - labelLeft, height()), payLook,
-        paymentLabel(ctx(), key), c.ink);
+        paymentLabel(ctx(), key), c.ink, Qt::AlignLeft, TextOverflow::ScaleDown);
     if (on) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(c.primary);

@@ -13,6 +13,7 @@
 #include "core/widgets/rise_in.h"
 #include "core/widgets/rooms/auto_grid.h"
 #include "core/widgets/toast.h"
+#include "core/widgets/wrap_row.h"
 #include "details_parts.h"
 #include "features/setup/input_formatters.h"
 #include "features/setup/rooms/rooms_parts.h"
@@ -214,11 +215,15 @@ DetailsCard *DetailsTab::hotelCard()
     auto *row = rowOf(logoRow, 14);
     logoTile = new LogoTile;
     row->addWidget(logoTile, 0, Qt::AlignTop);
+    // The buttons go under the words when both do not fit beside the square.
+    auto *beside = new QWidget;
+    auto *wrap = new WrapRow(WrapRow::Align::Spread, 10, beside);
     logoWords = holder();
-    row->addWidget(logoWords, 1);
-    logoActions = new QHBoxLayout;
-    logoActions->setSpacing(8);
-    row->addLayout(logoActions);
+    wrap->addWidget(logoWords);
+    auto *actions = new QWidget;
+    logoActions = rowOf(actions, 8);
+    wrap->addWidget(actions);
+    row->addWidget(beside, 1);
     card->body()->addWidget(logoRow);
     boxes[u"name"_s] = new FieldBox({}, _name);
     boxes[u"address"_s] = new FieldBox({}, _address);
