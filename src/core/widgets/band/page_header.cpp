@@ -240,9 +240,9 @@ void PageHeader::retranslate()
 
 bool PageHeader::event(QEvent *event)
 {
-    // The context is read once the header is placed under its root, from its polish on.
+    // A header is often polished before its page joins the window: its words wait for the root.
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::Polish || event->type() == CtxChangeEvent::type()) {
+    if (contextArrived(this, event)) {
         retranslate();
         // The phone's actions shrink, the others' do not: arrange again on a change of class.
         refresh();

@@ -98,9 +98,12 @@ void PaintedControl::setSelected(bool pick)
     QAccessible::updateAccessibility(&notice);
 }
 
-// Qt tells assistive technology of every name set, changed or not.
+// Qt tells assistive technology of every name set, changed or not. Outside every root the name
+// would be in the default language: it is read when the control joins its window.
 void PaintedControl::refreshSpokenName()
 {
+    if (!CtxRoot::find(this))
+        return;
     if (const QString name = spokenName(); name != accessibleName())
         setAccessibleName(name);
 }
