@@ -16,6 +16,13 @@ bool CalendarDesk::open(const QStringList &rights)
         answer.insert(u"bookings"_s, bookings);
         return FakeAnswer::json(answer);
     });
+    desk.service.on("GET", u"/api/v1/hotels/:id/calendar/days"_s, [this](const FakeRequest &request) {
+        const QDate from = QDate::fromString(request.queryValue(u"from"_s), Qt::ISODate);
+        const QDate to = QDate::fromString(request.queryValue(u"to"_s), Qt::ISODate);
+        if (failing.contains(from))
+            return FakeAnswer::problem(500, u"Server error"_s, u"The calendar could not be read"_s, u"error"_s);
+        return FakeAnswer::json(calDaysJson(from, to, booked));
+    });
     return desk.openedWith(ownHotelJson(rights));
 }
 

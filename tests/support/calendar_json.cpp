@@ -1,5 +1,7 @@
 #include "calendar_json.h"
 
+#include <algorithm>
+
 
 using namespace Qt::StringLiterals;
 
@@ -51,6 +53,19 @@ QJsonObject calendarRangeJson(const QDate &from, const QDate &to, const QMap<QDa
         nights.append(calNightJson(date, counts.first, counts.second));
     }
     return calendarJson(from, to, nights);
+}
+
+QJsonObject calDaysJson(const QDate &from, const QDate &to, const QMap<QDate, std::pair<qint64, qint64>> &booked, qint64 inService)
+{
+    QJsonArray nights;
+    for (QDate date = from; date <= to; date = date.addDays(1)) {
+        const std::pair<qint64, qint64> counts = booked.value(date, { 0, 0 });
+        const qint64 taken = counts.first + counts.second;
+        nights.append(QJsonObject { { u"date"_s, date.toString(Qt::ISODate) }, { u"booked"_s, double(taken) },
+            { u"free"_s, double(std::max<qint64>(0, inService - taken)) } });
+    }
+    return { { u"from"_s, from.toString(Qt::ISODate) }, { u"to"_s, to.toString(Qt::ISODate) }, { u"today"_s, u"2026-12-15"_s },
+        { u"inService"_s, double(inService) }, { u"nights"_s, nights } };
 }
 
 QJsonObject calBookingJson(qint64 number, const QString &name, const QDate &first, int nights,

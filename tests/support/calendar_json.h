@@ -17,6 +17,9 @@ QJsonObject calNightJson(const QDate &date, qint64 bookedT1, qint64 bookedT2 = 0
 QJsonObject calendarJson(const QDate &from, const QDate &to, const QJsonArray &nights, const QJsonArray &bookings = {});
 // Every night of the range with the same rooms booked, but those given in `booked`.
 QJsonObject calendarRangeJson(const QDate &from, const QDate &to, const QMap<QDate, std::pair<qint64, qint64>> &booked = {});
+// The day totals of the range from the same rooms booked per night, out of `inService` rooms.
+QJsonObject calDaysJson(const QDate &from, const QDate &to, const QMap<QDate, std::pair<qint64, qint64>> &booked = {},
+    qint64 inService = 6);
 // A booking of "t1" rooms over `nights` nights from `first`: given room `roomId`, or waiting
 // for room numbers without one.
 QJsonObject calBookingJson(qint64 number, const QString &name, const QDate &first, int nights,

@@ -16,6 +16,7 @@
 #include "features/calendar/month_view.h"
 #include "features/calendar/next_nights.h"
 #include "features/calendar/night_panel.h"
+#include "features/calendar/year_view.h"
 #include "features/setup/setup_data/setup_state.h"
 #include "features/shell/app_shell.h"
 #include "shot_rows.h"
@@ -32,6 +33,15 @@ namespace {
 const QDate today(2026, 12, 15);
 
 QString dayKey(const QDate &date) { return u"cal-day-"_s + date.toString(Qt::ISODate); }
+QString yearKey(const QDate &date) { return u"cal-year-"_s + date.toString(Qt::ISODate); }
+
+// Nights of the year with each heat level, a season night among them.
+QMap<QDate, std::pair<qint64, qint64>> yearFixture()
+{
+    return { { QDate(2026, 12, 10), { 1, 0 } }, { QDate(2026, 12, 20), { 3, 0 } }, { QDate(2026, 12, 25), { 4, 2 } },
+        { QDate(2027, 1, 12), { 1, 0 } }, { QDate(2027, 3, 5), { 2, 0 } }, { QDate(2027, 3, 6), { 4, 1 } },
+        { QDate(2027, 11, 30), { 4, 2 } } };
+}
 
 struct PageDesk : CalendarDesk {
     CalendarPage *page = nullptr;
@@ -51,6 +61,13 @@ struct PageDesk : CalendarDesk {
         column->addWidget(new BandBackground(page, AppShell::bandHeight, AppShell::bandCurve));
         settle();
         return true;
+    }
+
+    bool yearShown(const QDate &date)
+    {
+        const bool shown = QTest::qWaitFor([&] { return named<YearDay>(yearKey(date)) != nullptr; });
+        settle();
+        return shown;
     }
 
     bool dayShown(const QDate &date)
@@ -80,6 +97,138 @@ private Q_SLOTS:
         QVERIFY(desk.openPage({}, std::nullopt));
         QCOMPARE(desk.page->view(), CalView::year);
         QTRY_VERIFY(desk.named<QWidget>(u"cal-body-year"_s));
+    }
+
+    void theYearColoursEachNightByHowMuchIsBooked_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("past, a few booked") << QDate(2026, 12, 10) << 1 << u"Thursday, 10 December · 1 booked"_s;
+        QTest::newRow("nothing booked") << QDate(2026, 12, 18) << 0 << u"Friday, 18 December · 6 free"_s;
+        QTest::newRow("half") << QDate(2026, 12, 20) << 3 << u"Sunday, 20 December · 3 free"_s;
+        QTest::newRow("full") << QDate(2026, 12, 25) << 5 << u"Friday, 25 December · Full"_s;
+        QTest::newRow("a few") << QDate(2027, 1, 12) << 1 << u"Tuesday, 12 January 2027 · 5 free"_s;
+        QTest::newRow("up to half") << QDate(2027, 3, 5) << 2 << u"Friday, 5 March 2027 · 4 free"_s;
+        QTest::newRow("nearly full") << QDate(2027, 3, 6) << 4 << u"Saturday, 6 March 2027 · 1 free"_s;
+        QTest::newRow("the window's last night") << QDate(2027, 11, 30) << 5 << u"Tuesday, 30 November 2027 · Full"_s;
+    }
+    void theYearColoursEachNightByHowMuchIsBooked()
+    {
+        QFETCH(QDate, date);
+        QFETCH(int, level);
+        QFETCH(QString, spoken);
+        PageDesk desk;
+        desk.booked = yearFixture();
+        QVERIFY(desk.openPage({}, std::nullopt));
+        QVERIFY(desk.yearShown(today));
+        auto *box = desk.named<YearDay>(yearKey(date));
+        QVERIFY(box);
+        QCOMPARE(box->look().level, level);
+        QCOMPARE(box->accessibleName(), spoken);
+        QCOMPARE(box->accessibleRole(), QAccessible::Button);
+        QCOMPARE(box->look().past, date < today);
+        QCOMPARE(box->isSelected(), false);
+    }
+
+    void theYearIsTwelveMonthsFromTodaysReadOnce()
+    {
+        PageDesk desk;
+        desk.booked = yearFixture();
+        QVERIFY(desk.openPage({}, std::nullopt));
+        QVERIFY(desk.yearShown(today));
+        const QList<FakeRequest> reads = desk.desk.service.requestsTo("GET", u"/api/v1/hotels/:id/calendar/days"_s);
+        QCOMPARE(reads.size(), 1);
+        QCOMPARE(reads.first().queryValue(u"from"_s), u"2026-12-01"_s);
+        QCOMPARE(reads.first().queryValue(u"to"_s), u"2027-11-30"_s);
+        QCOMPARE(desk.named<TextBlock>(u"cal-year-title"_s)->text(), u"December 2026 – November 2027"_s);
+        QVERIFY(desk.named<YearDay>(yearKey(today))->isSelected());
+        QVERIFY(desk.named<YearDay>(yearKey(QDate(2026, 12, 24)))->look().season);
+        QVERIFY(!desk.named<YearDay>(yearKey(QDate(2026, 11, 30))));
+        QVERIFY(!desk.named<YearDay>(yearKey(QDate(2027, 12, 1))));
+        QCOMPARE(desk.named<PaintedControl>(u"cal-month-2026-12"_s)->accessibleName(),
+            u"December 2026 · 5% booked · 1 night full"_s);
+        QCOMPARE(desk.named<PaintedControl>(u"cal-month-2027-2"_s)->accessibleName(), u"February 2027 · 0% booked"_s);
+
+        // Every title and box it draws, by key, inside the view and apart from one another.
+        auto *view = desk.named<YearView>(u"cal-body-year"_s);
+        const QList<YearView::Drawn> drawn = view->drawn();
+        QCOMPARE(drawn.size(), 12 + 365);
+        QCOMPARE(drawn.first().key, u"cal-month-2026-12"_s);
+        QCOMPARE(drawn.last().key, u"cal-year-2027-11-30"_s);
+        for (int i = 0; i < drawn.size(); ++i) {
+            QVERIFY2(view->rect().contains(drawn.at(i).rect), qPrintable(drawn.at(i).key));
+            if (i > 12)
+                QVERIFY(!drawn.at(i).rect.intersects(drawn.at(i - 1).rect));
+        }
+        QCOMPARE(drawn.at(12).rect.height(), int(YearDay::height));
+    }
+
+    void aDayOfTheYearOpensItsNight_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("desktop") << 1280;
+        QTest::newRow("tablet") << 900;
+        QTest::newRow("phone") << 390;
+    }
+    void aDayOfTheYearOpensItsNight()
+    {
+        QFETCH(int, width);
+        PageDesk desk;
+        desk.booked = yearFixture();
+        QVERIFY(desk.openPage({ .width = width }, std::nullopt));
+        QVERIFY(desk.yearShown(today));
+        desk.tap(yearKey(QDate(2026, 12, 20)));
+        QCOMPARE(desk.page->place().day, QDate(2026, 12, 20));
+        QTRY_VERIFY(desk.named<YearDay>(yearKey(QDate(2026, 12, 20)))->isSelected());
+        QVERIFY(!desk.named<YearDay>(yearKey(today))->isSelected());
+        if (width >= 600) {
+            QTRY_VERIFY(shownTexts(desk.named<QWidget>(u"cal-panel"_s)).contains(u"Sunday, 20 December"_s));
+            QCOMPARE(desk.readFroms().last(), u"2026-12-20"_s);
+        } else {
+            QVERIFY(!desk.named<QWidget>(u"cal-panel"_s));
+            QTRY_VERIFY(desk.named<QWidget>(u"cal-sheet"_s));
+        }
+        QCOMPARE(desk.desk.service.requestsTo("GET", u"/api/v1/hotels/:id/calendar/days"_s).size(), 1);
+    }
+
+    void aMonthsTitleOpensTheMonth_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QDate>("month");
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("this month") << u"cal-month-2026-12"_s << QDate(2026, 12, 1) << today;
+        QTest::newRow("a later month") << u"cal-month-2027-3"_s << QDate(2027, 3, 1) << QDate(2027, 3, 1);
+    }
+    void aMonthsTitleOpensTheMonth()
+    {
+        QFETCH(QString, key);
+        QFETCH(QDate, month);
+        QFETCH(QDate, day);
+        PageDesk desk;
+        QVERIFY(desk.openPage({}, std::nullopt));
+        QVERIFY(desk.yearShown(today));
+        desk.tap(key);
+        QTRY_COMPARE(desk.page->view(), CalView::month);
+        QCOMPARE(desk.page->place().month, month);
+        QCOMPARE(desk.page->place().day, day);
+        QCOMPARE(desk.desk.prefs->getString(u"calendar.view"_s), std::optional(u"month"_s));
+        QVERIFY(desk.dayShown(day));
+        QVERIFY(desk.named<DayCell>(dayKey(day))->isSelected());
+    }
+
+    void aYearThatCannotBeReadOffersARetry()
+    {
+        PageDesk desk;
+        desk.failing.insert(QDate(2026, 12, 1));
+        QVERIFY(desk.openPage({}, std::nullopt));
+        QTRY_VERIFY(desk.window.findChild<ErrorBox *>());
+        QVERIFY(desk.named<QWidget>(u"cal-waiting"_s));
+        QVERIFY(!desk.named<YearDay>(yearKey(today)));
+        desk.failing.clear();
+        desk.window.findChild<ErrorBox *>()->retryButton()->click();
+        QVERIFY(desk.yearShown(today));
+        QVERIFY(!desk.window.findChild<ErrorBox *>());
     }
 
     void steppingMonthsReadsEachMonthOnce()
@@ -294,6 +443,26 @@ private Q_SLOTS:
         card->tiles().at(3)->tap();
         QCOMPARE(desk.router.location().path(), u"/app/calendar"_s);
         QCOMPARE(desk.desk.container.notifier(calFocusProvider).take(), std::optional(today.addDays(3)));
+    }
+
+    void yearPictures_data() { addShotRows({ 1280, 900, 390 }); }
+    void yearPictures()
+    {
+        PageDesk desk;
+        const QDate first(2026, 12, 1);
+        for (int d = 0; d < 365; ++d)
+            desk.booked.insert(first.addDays(d), { (d * 7 / 3) % 5, d % 4 == 0 ? 1 : 0 });
+        desk.booked.insert(QDate(2026, 12, 25), { 4, 2 });
+        desk.booked.insert(QDate(2026, 12, 31), { 4, 2 });
+        ShotSetup setup = shotRow();
+        const int width = setup.width;
+        setup.height = width < 600 ? 4000 : width < 1024 ? 2700 : 1900;
+        QVERIFY(desk.openPage(setup, std::nullopt));
+        QVERIFY(desk.yearShown(today));
+        QTRY_VERIFY(width < 600 || desk.named<NightPanel>(u"cal-night"_s));
+        QTest::qWait(50);
+        settle();
+        QVERIFY(!saveShot(picture(&desk.window), shotName(u"calendar-year"_s, setup)).isEmpty());
     }
 
     void pictures_data() { addShotRows({ 1280, 900, 390 }); }

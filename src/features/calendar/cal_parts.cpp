@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -134,6 +135,24 @@ void SeasonLine::paintEvent(QPaintEvent *)
     painter.setPen(Qt::NoPen);
     painter.setBrush(gradient);
     painter.drawRoundedRect(QRectF(rect()), seasonRadius, seasonRadius);
+}
+
+WeekdayHead::WeekdayHead(QString name, const TextLook &look, bool centred, QWidget *parent)
+    : QWidget(parent)
+    , name(std::move(name))
+    , look(look)
+    , centred(centred)
+{
+    setMinimumHeight(int(std::ceil(look.lineBox())) + 4);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+}
+
+void WeekdayHead::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRectF box = QRectF(rect()).adjusted(centred ? 0 : 4, 0, 0, 0);
+    drawTextLine(painter, box, look, name, Ctx::of(this).colors.muted, centred ? Qt::AlignHCenter : Qt::AlignLeft,
+        TextOverflow::ScaleDown);
 }
 
 CalLegend::CalLegend(const QList<std::pair<QWidget *, QString>> &items, const QString &note, QWidget *parent)

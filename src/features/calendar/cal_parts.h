@@ -5,6 +5,7 @@
 #include "cal_view.h"
 #include "core/widgets/brand/themed_color.h"
 #include "core/widgets/controls/painted_control.h"
+#include "core/widgets/controls/text_look.h"
 #include "core/widgets/popup_menu.h"
 #include "features/setup/setup_data/setup_data.h"
 
@@ -62,6 +63,21 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+};
+
+// A weekday name of a grid's header row, muted and shrunk to fit its column.
+class WeekdayHead final : public QWidget {
+    Q_OBJECT
+public:
+    WeekdayHead(QString name, const TextLook &look, bool centred, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString name;
+    TextLook look;
+    bool centred;
 };
 
 // The markers with their labels in a wrapping row, then the note; small and muted.

@@ -26,6 +26,7 @@
 #include "features/shell/shell_page.h"
 #include "month_view.h"
 #include "night_panel.h"
+#include "year_view.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -134,6 +135,12 @@ void CalendarPage::pick(const QDate &date, const CalendarRange &range)
         openNightSheet(container, router, this, date, range);
 }
 
+void CalendarPage::openMonth(const QDate &shown)
+{
+    move(CalMoves::pickMonth(at, shown));
+    chooseView(CalView::month);
+}
+
 void CalendarPage::render()
 {
     if (!placed)
@@ -177,6 +184,10 @@ void CalendarPage::renderBody(const Ctx &ctx)
         month->setInputs(at, *doc);
         return;
     }
+    if (key == body->key() && key == calViewName(CalView::year) && year) {
+        year->setInputs(at, *doc);
+        return;
+    }
     if (key == body->key())
         return;
     body->setContent(key, bodyFor(ctx, key));
@@ -185,6 +196,7 @@ void CalendarPage::renderBody(const Ctx &ctx)
 QWidget *CalendarPage::bodyFor(const Ctx &ctx, const QString &key)
 {
     month = nullptr;
+    year = nullptr;
     if (key == u"loading"_s) {
         auto *inside = new QWidget;
         (new QVBoxLayout(inside))->addWidget(new BrandLoader(pageLoaderSize), 0, Qt::AlignCenter);
@@ -197,6 +209,13 @@ QWidget *CalendarPage::bodyFor(const Ctx &ctx, const QString &key)
                                        u"প্রতিটা রুম একটা ঘর। কেউ চেক-ইন বা চেক-আউট করলে সব স্ক্রিনে একসাথে রং বদলায়।"_s),
                                    new BrandArt(ArtKind::bed, pageArtWidth)),
             { .key = u"cal-empty"_s });
+    if (shownView == CalView::year) {
+        year = new YearView(container, router,
+            { .pick = [this](const QDate &date, const CalendarRange &range) { pick(date, range); },
+                .month = [this](const QDate &shown) { openMonth(shown); } });
+        year->setInputs(at, *setup.valueOrNull());
+        return year;
+    }
     if (shownView != CalView::month)
         return viewStandIn(ctx, shownView);
     month = new MonthView(container, router,

@@ -24,6 +24,7 @@ class ProviderContainer;
 class QHBoxLayout;
 class Router;
 class ShellPage;
+class YearView;
 struct Ctx;
 
 class CalendarPage final : public QWidget {
@@ -53,6 +54,7 @@ private:
     QWidget *bodyFor(const Ctx &ctx, const QString &key);
     void freeRooms();
     void pick(const QDate &date, const CalendarRange &range);
+    void openMonth(const QDate &month);
 
     ProviderContainer &container;
     Router &router;
@@ -65,6 +67,7 @@ private:
     KeyedFade *body;
     ShellPage *page;
     QPointer<MonthView> month;
+    QPointer<YearView> year;
     QString headerKey;
     std::unique_ptr<MidnightTimer> midnight;
     OncePerTurn redraw { this, [this] { render(); } };

@@ -52,31 +52,6 @@ QColor roleOr(const TolloraColors &colors, const std::optional<ColorRole> &role)
     return role ? colors.*(*role) : QColor(Qt::transparent);
 }
 
-// A weekday name of the header row, shrunk to fit its column.
-class WeekdayHead final : public QWidget {
-public:
-    WeekdayHead(QString name, bool centred)
-        : name(std::move(name))
-        , centred(centred)
-    {
-        setMinimumHeight(int(std::ceil(weekdayLook.lineBox())) + 4);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        const QRectF box = QRectF(rect()).adjusted(centred ? 0 : 4, 0, 0, 0);
-        drawTextLine(painter, box, weekdayLook, name, Ctx::of(this).colors.muted, centred ? Qt::AlignHCenter : Qt::AlignLeft,
-            TextOverflow::ScaleDown);
-    }
-
-private:
-    QString name;
-    bool centred;
-};
-
 } // namespace
 
 DayCell::DayCell(const QDate &date, std::function<void()> onTap, QWidget *parent)
@@ -330,7 +305,7 @@ void MonthView::build(const Ctx &ctx, const CalendarData &data)
     cellsLayout->setVerticalSpacing(spacing);
     const QStringList names = weekdayNames(ctx);
     for (int d = 0; d < 7; ++d) {
-        cellsLayout->addWidget(new WeekdayHead(names.at(d), phone), 0, d);
+        cellsLayout->addWidget(new WeekdayHead(names.at(d), weekdayLook, phone), 0, d);
         cellsLayout->setColumnStretch(d, 1);
     }
     const QList<std::optional<QDate>> dates = monthCells(place.month);

@@ -12,6 +12,7 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/calendar_screens.cpp ${CMAKE_CURRENT_LIST_DIR}/calendar_screens.h
   ${CMAKE_CURRENT_LIST_DIR}/calendar_words.cpp ${CMAKE_CURRENT_LIST_DIR}/calendar_words.h
   ${CMAKE_CURRENT_LIST_DIR}/fill_level.cpp ${CMAKE_CURRENT_LIST_DIR}/fill_level.h
+  ${CMAKE_CURRENT_LIST_DIR}/heat_level.cpp ${CMAKE_CURRENT_LIST_DIR}/heat_level.h
   ${CMAKE_CURRENT_LIST_DIR}/free_rooms_answer.cpp ${CMAKE_CURRENT_LIST_DIR}/free_rooms_answer.h
   ${CMAKE_CURRENT_LIST_DIR}/free_rooms_panel.cpp ${CMAKE_CURRENT_LIST_DIR}/free_rooms_panel.h
   ${CMAKE_CURRENT_LIST_DIR}/month_cells.cpp ${CMAKE_CURRENT_LIST_DIR}/month_cells.h
@@ -21,4 +22,5 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/night_words.cpp ${CMAKE_CURRENT_LIST_DIR}/night_words.h
   ${CMAKE_CURRENT_LIST_DIR}/send_free.cpp ${CMAKE_CURRENT_LIST_DIR}/send_free.h
   ${CMAKE_CURRENT_LIST_DIR}/tint_box.cpp ${CMAKE_CURRENT_LIST_DIR}/tint_box.h
+  ${CMAKE_CURRENT_LIST_DIR}/year_view.cpp ${CMAKE_CURRENT_LIST_DIR}/year_view.h
 )
