@@ -7,6 +7,7 @@
 #include "core/widgets/band/band_background.h"
 #include "core/widgets/controls/error_box.h"
 #include "core/widgets/controls/painted_button.h"
+#include "core/widgets/controls/segmented.h"
 #include "core/widgets/controls/text_block.h"
 #include "features/calendar/cal_focus.h"
 #include "features/calendar/cal_view.h"
@@ -16,6 +17,7 @@
 #include "features/calendar/month_view.h"
 #include "features/calendar/next_nights.h"
 #include "features/calendar/night_panel.h"
+#include "features/calendar/types_view.h"
 #include "features/calendar/year_view.h"
 #include "features/setup/setup_data/setup_state.h"
 #include "features/shell/app_shell.h"
@@ -229,6 +231,74 @@ private Q_SLOTS:
         desk.window.findChild<ErrorBox *>()->retryButton()->click();
         QVERIFY(desk.yearShown(today));
         QVERIFY(!desk.window.findChild<ErrorBox *>());
+    }
+
+    void theTypesTableShowsEachTypeNightByNight()
+    {
+        PageDesk desk;
+        desk.booked = { { QDate(2026, 12, 10), { 2, 0 } }, { QDate(2026, 12, 20), { 4, 2 } }, { QDate(2026, 12, 21), { 3, 0 } } };
+        QVERIFY(desk.openPage({}, CalView::types));
+        QTRY_VERIFY(desk.named<TypeCell>(u"cal-tc-t1-2026-12-20"_s));
+        settle();
+        const auto text = [&](const QString &key) { return desk.named<TypeCell>(key)->look().text; };
+        QCOMPARE(text(u"cal-tc-t1-2026-12-20"_s), u"0"_s);
+        QCOMPARE(text(u"cal-tc-t2-2026-12-20"_s), u"0"_s);
+        QCOMPARE(text(u"cal-tc-all-2026-12-20"_s), u"0"_s);
+        QCOMPARE(text(u"cal-tc-t1-2026-12-21"_s), u"1"_s);
+        QCOMPARE(text(u"cal-tc-all-2026-12-22"_s), u"6"_s);
+        QCOMPARE(text(u"cal-tc-t1-2026-12-10"_s), u"2"_s);
+        QCOMPARE(text(u"cal-tc-t2-2026-12-10"_s), QString());
+        QVERIFY(desk.named<TypeCell>(u"cal-col-2026-12-15"_s)->look().today);
+        QVERIFY(desk.named<TypeCell>(u"cal-col-2026-12-24"_s)->look().season);
+        QCOMPARE(desk.named<TypeCell>(u"cal-tc-t1-2026-12-20"_s)->accessibleName(), u"AC Double · Sunday, 20 December · 0"_s);
+        const QStringList texts = shownTexts(desk.named<QWidget>(u"cal-types"_s));
+        QVERIFY(texts.contains(u"0 = full"_s));
+        QVERIFY(texts.contains(u"Past days show what was booked"_s));
+
+        // A column per day sharing the width, inside the view: nothing scrolls sideways.
+        auto *view = desk.named<TypesView>(u"cal-body-types"_s);
+        const QList<TypesView::Drawn> drawn = view->drawn();
+        QCOMPARE(drawn.size(), 31 * 4);
+        QList<int> widths;
+        for (const TypesView::Drawn &each : drawn) {
+            QVERIFY2(view->rect().contains(each.rect), qPrintable(each.key));
+            if (each.key.startsWith(u"cal-col-"_s))
+                widths.append(each.rect.width());
+        }
+        QCOMPARE(widths.size(), 31);
+        QVERIFY(*std::max_element(widths.cbegin(), widths.cend()) - *std::min_element(widths.cbegin(), widths.cend()) <= 1);
+
+        desk.tap(u"cal-tc-t1-2026-12-20"_s);
+        QCOMPARE(desk.page->place().day, QDate(2026, 12, 20));
+        QTRY_VERIFY(desk.named<TypeCell>(u"cal-col-2026-12-20"_s)->look().selected);
+        QTRY_VERIFY(shownTexts(desk.named<QWidget>(u"cal-panel"_s)).contains(u"Sunday, 20 December"_s));
+        static_cast<PaintedControl *>(desk.named<Segmented>(u"cal-show"_s)->segment(1))->tap();
+        QTRY_VERIFY(desk.page->place().showBooked);
+        QTRY_COMPARE(text(u"cal-tc-t1-2026-12-21"_s), u"3"_s);
+        QCOMPARE(text(u"cal-tc-all-2026-12-22"_s), QString());
+    }
+
+    void thePhoneListHasARowPerDay()
+    {
+        PageDesk desk;
+        desk.booked = { { QDate(2026, 12, 10), { 0, 0 } }, { QDate(2026, 12, 20), { 4, 2 } } };
+        QVERIFY(desk.openPage({ .width = 390 }, CalView::types));
+        QTRY_VERIFY(desk.named<TypeDayRow>(u"cal-row-2026-12-20"_s));
+        settle();
+        auto *row = desk.named<TypeDayRow>(u"cal-row-2026-12-20"_s);
+        QCOMPARE(row->look().chips.size(), 3);
+        QCOMPARE(row->look().chips.at(0).text, u"0"_s);
+        QCOMPARE(row->accessibleName(), u"Sunday, 20 December · AC Double 0 · Non-AC Single 0 · All 0"_s);
+        auto *past = desk.named<TypeDayRow>(u"cal-row-2026-12-10"_s);
+        QVERIFY(past->look().past);
+        QCOMPARE(past->look().chips.at(2).text, u" "_s);
+        QVERIFY(past->look().chips.at(2).outline.has_value());
+        QVERIFY(desk.named<TypeDayRow>(u"cal-row-2026-12-15"_s)->isSelected());
+        QCOMPARE(desk.named<TypesView>(u"cal-body-types"_s)->drawn().size(), 31);
+        QVERIFY(!desk.named<QWidget>(u"cal-panel"_s));
+        desk.tap(u"cal-row-2026-12-20"_s);
+        QCOMPARE(desk.page->place().day, QDate(2026, 12, 20));
+        QTRY_VERIFY(desk.named<QWidget>(u"cal-sheet"_s));
     }
 
     void steppingMonthsReadsEachMonthOnce()
@@ -463,6 +533,24 @@ private Q_SLOTS:
         QTest::qWait(50);
         settle();
         QVERIFY(!saveShot(picture(&desk.window), shotName(u"calendar-year"_s, setup)).isEmpty());
+    }
+
+    void typesPictures_data() { addShotRows({ 1280, 900, 390 }); }
+    void typesPictures()
+    {
+        PageDesk desk;
+        for (int d = 0; d < 31; ++d)
+            desk.booked.insert(QDate(2026, 12, 1 + d), { d % 5, d % 3 == 0 ? 2 : d % 2 });
+        desk.booked.insert(QDate(2026, 12, 25), { 4, 2 });
+        ShotSetup setup = shotRow();
+        const int width = setup.width;
+        setup.height = width < 600 ? 2000 : 1400;
+        QVERIFY(desk.openPage(setup, CalView::types));
+        QTRY_VERIFY(desk.named<QWidget>(u"cal-types"_s));
+        QTRY_VERIFY(width < 600 || desk.named<NightPanel>(u"cal-night"_s));
+        QTest::qWait(50);
+        settle();
+        QVERIFY(!saveShot(picture(&desk.window), shotName(u"calendar-types"_s, setup)).isEmpty());
     }
 
     void pictures_data() { addShotRows({ 1280, 900, 390 }); }

@@ -26,6 +26,7 @@
 #include "features/shell/shell_page.h"
 #include "month_view.h"
 #include "night_panel.h"
+#include "types_view.h"
 #include "year_view.h"
 
 #include <QHBoxLayout>
@@ -188,6 +189,10 @@ void CalendarPage::renderBody(const Ctx &ctx)
         year->setInputs(at, *doc);
         return;
     }
+    if (key == body->key() && key == calViewName(CalView::types) && types) {
+        types->setInputs(at, *doc);
+        return;
+    }
     if (key == body->key())
         return;
     body->setContent(key, bodyFor(ctx, key));
@@ -197,6 +202,7 @@ QWidget *CalendarPage::bodyFor(const Ctx &ctx, const QString &key)
 {
     month = nullptr;
     year = nullptr;
+    types = nullptr;
     if (key == u"loading"_s) {
         auto *inside = new QWidget;
         (new QVBoxLayout(inside))->addWidget(new BrandLoader(pageLoaderSize), 0, Qt::AlignCenter);
@@ -216,22 +222,31 @@ QWidget *CalendarPage::bodyFor(const Ctx &ctx, const QString &key)
         year->setInputs(at, *setup.valueOrNull());
         return year;
     }
+    if (shownView == CalView::types) {
+        types = new TypesView(container, router, monthActions());
+        types->setInputs(at, *setup.valueOrNull());
+        return types;
+    }
     if (shownView != CalView::month)
         return viewStandIn(ctx, shownView);
-    month = new MonthView(container, router,
-        { .pick = [this](const QDate &date, const CalendarRange &range) { pick(date, range); },
-            .step = [this](int months) { move(CalMoves::stepMonths(at, months)); },
-            .today = [this] { move(CalMoves::toToday(at)); },
-            .type = [this](std::optional<QString> typeId) {
-                CalPlace next = at;
-                next.typeId = std::move(typeId);
-                move(next);
-            },
-            .show = [this](bool booked) {
-                CalPlace next = at;
-                next.showBooked = booked;
-                move(next);
-            } });
+    month = new MonthView(container, router, monthActions());
     month->setInputs(at, *setup.valueOrNull());
     return month;
+}
+
+MonthActions CalendarPage::monthActions()
+{
+    return { .pick = [this](const QDate &date, const CalendarRange &range) { pick(date, range); },
+        .step = [this](int months) { move(CalMoves::stepMonths(at, months)); },
+        .today = [this] { move(CalMoves::toToday(at)); },
+        .type = [this](std::optional<QString> typeId) {
+            CalPlace next = at;
+            next.typeId = std::move(typeId);
+            move(next);
+        },
+        .show = [this](bool booked) {
+            CalPlace next = at;
+            next.showBooked = booked;
+            move(next);
+        } };
 }

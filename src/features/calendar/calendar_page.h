@@ -24,7 +24,9 @@ class ProviderContainer;
 class QHBoxLayout;
 class Router;
 class ShellPage;
+class TypesView;
 class YearView;
+struct MonthActions;
 struct Ctx;
 
 class CalendarPage final : public QWidget {
@@ -55,6 +57,7 @@ private:
     void freeRooms();
     void pick(const QDate &date, const CalendarRange &range);
     void openMonth(const QDate &month);
+    MonthActions monthActions();
 
     ProviderContainer &container;
     Router &router;
@@ -68,6 +71,7 @@ private:
     ShellPage *page;
     QPointer<MonthView> month;
     QPointer<YearView> year;
+    QPointer<TypesView> types;
     QString headerKey;
     std::unique_ptr<MidnightTimer> midnight;
     OncePerTurn redraw { this, [this] { render(); } };

@@ -5,6 +5,8 @@
 #include "core/format/l10n_x.h"
 #include "features/setup/setup_data/setup_dates.h"
 
+#include <QTextBoundaryFinder>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -33,6 +35,13 @@ QStringList weekdayNames(const Ctx &ctx)
     for (int day = 0; day < 7; ++day)
         names.append(formatDatePattern(ctx.language, midnight(aSunday.addDays(day)), u"E"_s));
     return names;
+}
+
+QString firstGrapheme(const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    const qsizetype end = finder.toNextBoundary();
+    return end > 0 ? text.left(end) : text;
 }
 
 QString weekdayName(const Ctx &ctx, const QDate &date) { return weekdayNames(ctx).at(date.dayOfWeek() % 7); }

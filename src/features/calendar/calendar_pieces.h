@@ -19,6 +19,8 @@ CalendarRange monthRange(const QDate &date);
 QString monthShort(const Ctx &ctx, const QDate &date);
 // The locale's short weekday names, Sunday first.
 QStringList weekdayNames(const Ctx &ctx);
+// The first character as a reader sees it, so a Bengali name keeps its vowel sign.
+QString firstGrapheme(const QString &text);
 // The short weekday name of a date.
 QString weekdayName(const Ctx &ctx, const QDate &date);
 // "A date is its night: 2:00 PM to 11:00 AM next day".

@@ -23,7 +23,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -49,14 +48,6 @@ constexpr TextLook yearFiguresLook { .size = 12 };
 constexpr TextLook yearInitialLook { .size = 11, .weight = QFont::DemiBold };
 constexpr TextLook yearNumberLook { .size = 12, .weight = QFont::Bold };
 constexpr TextLook yearCaptionLook { .size = 8.5 };
-
-// The first character as a reader sees it, so a Bengali name keeps its vowel sign.
-QString firstGrapheme(const QString &name)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, name);
-    const qsizetype end = finder.toNextBoundary();
-    return end > 0 ? name.left(end) : name;
-}
 
 // A legend swatch in a heat level's tone of the current theme.
 class HeatSwatch final : public QWidget {
