@@ -356,6 +356,25 @@ void CalViewMenu::paintEvent(QPaintEvent *)
     paintContent(painter, box, Qt::white, Qt::white, dropIconSize);
 }
 
+CalBody::CalBody(const QString &key, QWidget *parent)
+    : QWidget(parent)
+    , holder(new QVBoxLayout(this))
+{
+    setObjectName(key);
+    holder->setContentsMargins(0, 0, 0, 0);
+}
+
+bool CalBody::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (contextArrived(this, event)) {
+        placed = true;
+        shape.clear();
+        render();
+    }
+    return handled;
+}
+
 QWidget *calWaiting(const std::optional<QString> &failure, std::function<void()> retry)
 {
     auto *inside = new QWidget;

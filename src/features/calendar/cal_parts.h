@@ -7,6 +7,7 @@
 #include "core/widgets/controls/painted_control.h"
 #include "core/widgets/controls/text_look.h"
 #include "core/widgets/popup_menu.h"
+#include "core/state/async_value.h"
 #include "features/setup/setup_data/setup_data.h"
 
 #include <QWidget>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+class QVBoxLayout;
 class TextBlock;
 
 // Previous, the label centred and bold, next, then "Today".
@@ -199,6 +201,32 @@ protected:
 private:
     CalView view;
 };
+
+// The body of a calendar view: drawn once it has joined its window, and drawn afresh when its
+// context arrives again.
+class CalBody : public QWidget {
+protected:
+    CalBody(const QString &key, QWidget *parent);
+
+    // Draws what the inputs and the answer call for; call it only once placed.
+    virtual void render() = 0;
+    bool isPlaced() const { return placed; }
+    bool event(QEvent *event) override;
+
+    // What was last built; cleared when the context arrives, so the body is built again.
+    QString shape;
+    QVBoxLayout *holder;
+
+private:
+    bool placed = false;
+};
+
+// An answer already shown stays while the same range is read again.
+template <typename T> void keepShown(AsyncValue<T> &shown, const AsyncValue<T> &next)
+{
+    if (next.hasValue() || !shown.hasValue())
+        shown = next;
+}
 
 // What a calendar view shows while its answer is not at hand, as a card: the brand loader, or
 // the failure's words with "Try again".

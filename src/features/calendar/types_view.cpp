@@ -216,14 +216,11 @@ void TypeDayRow::paintEvent(QPaintEvent *)
 }
 
 TypesView::TypesView(ProviderContainer &container, Router &router, MonthActions actions, QWidget *parent)
-    : QWidget(parent)
+    : CalBody(u"cal-body-types"_s, parent)
     , container(container)
     , router(router)
     , actions(std::move(actions))
-    , holder(new QVBoxLayout(this))
 {
-    setObjectName(u"cal-body-types"_s);
-    holder->setContentsMargins(0, 0, 0, 0);
     holder->setSpacing(gap);
 }
 
@@ -243,17 +240,6 @@ QList<TypesView::Drawn> TypesView::drawn() const
     return all;
 }
 
-bool TypesView::event(QEvent *event)
-{
-    const bool handled = QWidget::event(event);
-    if (contextArrived(this, event)) {
-        placed = true;
-        shape.clear();
-        render();
-    }
-    return handled;
-}
-
 void TypesView::watchMonth()
 {
     const CalendarRange wanted = monthRange(place.month);
@@ -263,9 +249,7 @@ void TypesView::watchMonth()
     watching.close();
     answer = AsyncValue<CalendarData>::loading();
     watching = container.watch(calendarProvider(wanted), this, [this](const AsyncValue<CalendarData> &value) {
-        // An answer already shown stays while the same month is read again.
-        if (value.hasValue() || !answer.hasValue())
-            answer = value;
+        keepShown(answer, value);
         render();
     });
 }
@@ -289,7 +273,7 @@ QString TypesView::shapeKey(const Ctx &ctx) const
 
 void TypesView::render()
 {
-    if (!placed || !setup || !range)
+    if (!isPlaced() || !setup || !range)
         return;
     const Ctx &ctx = Ctx::of(this);
     // Built again for any other input or answer; a re-read that changed nothing keeps it.

@@ -5,6 +5,7 @@
 // chip per room type. It keeps no state: the page owns where it stands and hears every tap.
 
 #include "cal_moves.h"
+#include "cal_parts.h"
 #include "calendar_records.h"
 #include "core/state/async_value.h"
 #include "core/state/provider_container.h"
@@ -93,7 +94,7 @@ private:
     Look shown;
 };
 
-class TypesView final : public QWidget {
+class TypesView final : public CalBody {
     Q_OBJECT
 public:
     static constexpr int desktopNameWidth = 136;
@@ -112,12 +113,9 @@ public:
     void setInputs(const CalPlace &place, const SetupData &setup);
     QList<Drawn> drawn() const;
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
     void watchMonth();
-    void render();
+    void render() override;
     void build(const Ctx &ctx, const CalendarData &data);
     QWidget *head(const Ctx &ctx, const CalendarData &data);
     QWidget *table(const Ctx &ctx, const CalendarData &data, int nameWidth);
@@ -133,9 +131,6 @@ private:
     std::optional<CalendarRange> range;
     AsyncValue<CalendarData> answer = AsyncValue<CalendarData>::loading();
     Subscription watching;
-    QVBoxLayout *holder;
     std::optional<CalendarData> built;
     QList<PaintedControl *> keyed;
-    QString shape;
-    bool placed = false;
 };

@@ -216,14 +216,11 @@ void YearMonthTitle::paintEvent(QPaintEvent *)
 }
 
 YearView::YearView(ProviderContainer &container, Router &router, YearActions actions, QWidget *parent)
-    : QWidget(parent)
+    : CalBody(u"cal-body-year"_s, parent)
     , container(container)
     , router(router)
     , actions(std::move(actions))
-    , holder(new QVBoxLayout(this))
 {
-    setObjectName(u"cal-body-year"_s);
-    holder->setContentsMargins(0, 0, 0, 0);
 }
 
 CalendarRange YearView::windowOf(const QDate &today)
@@ -259,17 +256,6 @@ QList<YearView::Drawn> YearView::drawn() const
     return all;
 }
 
-bool YearView::event(QEvent *event)
-{
-    const bool handled = QWidget::event(event);
-    if (contextArrived(this, event)) {
-        placed = true;
-        shape.clear();
-        render();
-    }
-    return handled;
-}
-
 void YearView::watchWindow()
 {
     const CalendarRange wanted = windowOf(place.today);
@@ -279,9 +265,7 @@ void YearView::watchWindow()
     watching.close();
     answer = AsyncValue<CalDays>::loading();
     watching = container.watch(calendarDaysProvider(wanted), this, [this](const AsyncValue<CalDays> &value) {
-        // An answer already shown stays while the same window is read again.
-        if (value.hasValue() || !answer.hasValue())
-            answer = value;
+        keepShown(answer, value);
         render();
     });
 }
@@ -295,7 +279,7 @@ QString YearView::shapeKey(const Ctx &ctx) const
 
 void YearView::render()
 {
-    if (!placed || !setup || !range)
+    if (!isPlaced() || !setup || !range)
         return;
     const Ctx &ctx = Ctx::of(this);
     const QString key = shapeKey(ctx);

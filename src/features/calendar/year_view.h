@@ -5,6 +5,7 @@
 // day. It keeps no state: the page owns where it stands and hears every tap.
 
 #include "cal_moves.h"
+#include "cal_parts.h"
 #include "calendar_records.h"
 #include "core/motion/animation.h"
 #include "core/state/async_value.h"
@@ -82,7 +83,7 @@ struct YearActions {
     std::function<void(const QDate &)> month;
 };
 
-class YearView final : public QWidget {
+class YearView final : public CalBody {
     Q_OBJECT
 public:
     static constexpr int panelWidth = 340;
@@ -106,12 +107,9 @@ public:
     YearDay *day(const QDate &date) const;
     QList<Drawn> drawn() const;
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
     void watchWindow();
-    void render();
+    void render() override;
     void build(const Ctx &ctx, const CalDays &days);
     QWidget *monthCard(const Ctx &ctx, const QDate &month);
     void refreshDays(const CalDays &days, Motion how);
@@ -126,11 +124,8 @@ private:
     std::optional<CalendarRange> range;
     AsyncValue<CalDays> answer = AsyncValue<CalDays>::loading();
     Subscription watching;
-    QVBoxLayout *holder;
     QList<YearDay *> days;
     QList<YearMonthTitle *> titles;
     QPointer<QWidget> panelHolder;
     QDate panelDay;
-    QString shape;
-    bool placed = false;
 };
