@@ -154,16 +154,17 @@ private Q_SLOTS:
 
         // Every title and box it draws, by key, inside the view and apart from one another.
         auto *view = desk.named<YearView>(u"cal-body-year"_s);
-        const QList<YearView::Drawn> drawn = view->drawn();
+        const QList<CalBody::Drawn> drawn = view->drawn();
         QCOMPARE(drawn.size(), 12 + 365);
         QCOMPARE(drawn.first().key, u"cal-month-2026-12"_s);
         QCOMPARE(drawn.last().key, u"cal-year-2027-11-30"_s);
         for (int i = 0; i < drawn.size(); ++i) {
             QVERIFY2(view->rect().contains(drawn.at(i).rect), qPrintable(drawn.at(i).key));
-            if (i > 12)
+            if (i > 0)
                 QVERIFY(!drawn.at(i).rect.intersects(drawn.at(i - 1).rect));
         }
-        QCOMPARE(drawn.at(12).rect.height(), int(YearDay::height));
+        QCOMPARE(drawn.at(1).key, u"cal-year-2026-12-01"_s);
+        QCOMPARE(drawn.at(1).rect.height(), int(YearDay::height));
     }
 
     void aDayOfTheYearOpensItsNight_data()
@@ -257,10 +258,10 @@ private Q_SLOTS:
 
         // A column per day sharing the width, inside the view: nothing scrolls sideways.
         auto *view = desk.named<TypesView>(u"cal-body-types"_s);
-        const QList<TypesView::Drawn> drawn = view->drawn();
+        const QList<CalBody::Drawn> drawn = view->drawn();
         QCOMPARE(drawn.size(), 31 * 4);
         QList<int> widths;
-        for (const TypesView::Drawn &each : drawn) {
+        for (const CalBody::Drawn &each : drawn) {
             QVERIFY2(view->rect().contains(each.rect), qPrintable(each.key));
             if (each.key.startsWith(u"cal-col-"_s))
                 widths.append(each.rect.width());

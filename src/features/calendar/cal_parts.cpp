@@ -364,6 +364,14 @@ CalBody::CalBody(const QString &key, QWidget *parent)
     holder->setContentsMargins(0, 0, 0, 0);
 }
 
+QList<CalBody::Drawn> CalBody::drawn() const
+{
+    QList<Drawn> all;
+    for (const QWidget *each : keyed)
+        all.append({ each->objectName(), QRect(each->mapTo(this, QPoint(0, 0)), each->size()) });
+    return all;
+}
+
 bool CalBody::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);

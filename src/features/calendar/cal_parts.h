@@ -205,6 +205,16 @@ private:
 // The body of a calendar view: drawn once it has joined its window, and drawn afresh when its
 // context arrives again.
 class CalBody : public QWidget {
+public:
+    // What the view draws, for tests and screen readers: each keyed control and where it stands in
+    // the view.
+    struct Drawn {
+        QString key;
+        QRect rect;
+    };
+
+    QList<Drawn> drawn() const;
+
 protected:
     CalBody(const QString &key, QWidget *parent);
 
@@ -216,6 +226,8 @@ protected:
     // What was last built; cleared when the context arrives, so the body is built again.
     QString shape;
     QVBoxLayout *holder;
+    // The keyed controls built, in the order they are drawn.
+    QList<QWidget *> keyed;
 
 private:
     bool placed = false;

@@ -232,14 +232,6 @@ void TypesView::setInputs(const CalPlace &given, const SetupData &givenSetup)
     render();
 }
 
-QList<TypesView::Drawn> TypesView::drawn() const
-{
-    QList<Drawn> all;
-    for (const PaintedControl *each : keyed)
-        all.append({ each->objectName(), QRect(each->mapTo(this, QPoint(0, 0)), each->size()) });
-    return all;
-}
-
 void TypesView::watchMonth()
 {
     const CalendarRange wanted = monthRange(place.month);

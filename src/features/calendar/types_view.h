@@ -101,17 +101,9 @@ public:
     static constexpr int tabletNameWidth = 112;
     static constexpr int gap = 16;
 
-    // What the view draws, for tests and screen readers: each cell's, head's and row's key and
-    // where it stands in the view.
-    struct Drawn {
-        QString key;
-        QRect rect;
-    };
-
     TypesView(ProviderContainer &container, Router &router, MonthActions actions, QWidget *parent = nullptr);
 
     void setInputs(const CalPlace &place, const SetupData &setup);
-    QList<Drawn> drawn() const;
 
 private:
     void watchMonth();
@@ -132,5 +124,4 @@ private:
     AsyncValue<CalendarData> answer = AsyncValue<CalendarData>::loading();
     Subscription watching;
     std::optional<CalendarData> built;
-    QList<PaintedControl *> keyed;
 };

@@ -246,16 +246,6 @@ YearDay *YearView::day(const QDate &date) const
     return nullptr;
 }
 
-QList<YearView::Drawn> YearView::drawn() const
-{
-    QList<Drawn> all;
-    for (const YearMonthTitle *title : titles)
-        all.append({ title->objectName(), QRect(title->mapTo(this, QPoint(0, 0)), title->size()) });
-    for (const YearDay *each : days)
-        all.append({ each->objectName(), QRect(each->mapTo(this, QPoint(0, 0)), each->size()) });
-    return all;
-}
-
 void YearView::watchWindow()
 {
     const CalendarRange wanted = windowOf(place.today);
@@ -294,6 +284,7 @@ void YearView::render()
     clearLayout(holder);
     days.clear();
     titles.clear();
+    keyed.clear();
     panelHolder = nullptr;
     panelDay = {};
     if (!answer.hasValue()) {
@@ -359,6 +350,7 @@ QWidget *YearView::monthCard(const Ctx &ctx, const QDate &month)
     auto *column = static_cast<QVBoxLayout *>(frame->layout());
     auto *title = new YearMonthTitle(month, [this, month] { actions.month(month); });
     titles.append(title);
+    keyed.append(title);
     column->addWidget(title);
     auto *weeks = new QWidget;
     auto *cellsLayout = new QGridLayout(weeks);
@@ -377,6 +369,7 @@ QWidget *YearView::monthCard(const Ctx &ctx, const QDate &month)
         const QDate date = *dates.at(i);
         auto *box = new YearDay(date, [this, date] { actions.pick(date, { ymdOf(date), ymdOf(date) }); });
         days.append(box);
+        keyed.append(box);
         cellsLayout->addWidget(box, 1 + i / 7, i % 7);
     }
     column->addWidget(weeks);

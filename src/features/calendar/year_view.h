@@ -91,13 +91,6 @@ public:
     static constexpr int phoneMonthWidth = 300;
     static constexpr int monthWidth = 280;
 
-    // What the view draws, for tests and screen readers: each box's and title's key and where it
-    // stands in the view.
-    struct Drawn {
-        QString key;
-        QRect rect;
-    };
-
     YearView(ProviderContainer &container, Router &router, YearActions actions, QWidget *parent = nullptr);
 
     // The twelve months from today's.
@@ -105,7 +98,6 @@ public:
 
     void setInputs(const CalPlace &place, const SetupData &setup);
     YearDay *day(const QDate &date) const;
-    QList<Drawn> drawn() const;
 
 private:
     void watchWindow();
