@@ -6,7 +6,7 @@
 #include "demo_desk.h"
 #include "demo_process.h"
 #include "features/calendar/calendar_api.h"
-#include "features/calendar/calendar_pieces.h"
+#include "features/calendar/calendar_texts.h"
 #include "features/calendar/fill_level.h"
 #include "features/setup/setup_data/setup_dates.h"
 #include "features/calendar/free_rooms_answer.h"

@@ -6,7 +6,7 @@
 #include "core/theme/ctx.h"
 #include "fake_clock.h"
 #include "features/calendar/cal_moves.h"
-#include "features/calendar/calendar_pieces.h"
+#include "features/calendar/calendar_texts.h"
 #include "features/calendar/month_cells.h"
 #include "features/calendar/night_words.h"
 #include "test_main.h"

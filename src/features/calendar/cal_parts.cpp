@@ -1,6 +1,6 @@
 #include "cal_parts.h"
 
-#include "calendar_pieces.h"
+#include "calendar_texts.h"
 #include "core/format/l10n_x.h"
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"

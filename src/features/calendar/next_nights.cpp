@@ -2,7 +2,7 @@
 
 #include "cal_focus.h"
 #include "calendar_data.h"
-#include "calendar_pieces.h"
+#include "calendar_texts.h"
 #include "calendar_screens.h"
 #include "core/async/clock.h"
 #include "core/async/midnight_timer.h"

@@ -7,7 +7,7 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/calendar_api.cpp ${CMAKE_CURRENT_LIST_DIR}/calendar_api.h
   ${CMAKE_CURRENT_LIST_DIR}/calendar_data.cpp ${CMAKE_CURRENT_LIST_DIR}/calendar_data.h
   ${CMAKE_CURRENT_LIST_DIR}/calendar_page.cpp ${CMAKE_CURRENT_LIST_DIR}/calendar_page.h
-  ${CMAKE_CURRENT_LIST_DIR}/calendar_pieces.cpp ${CMAKE_CURRENT_LIST_DIR}/calendar_pieces.h
+  ${CMAKE_CURRENT_LIST_DIR}/calendar_texts.cpp ${CMAKE_CURRENT_LIST_DIR}/calendar_texts.h
   ${CMAKE_CURRENT_LIST_DIR}/calendar_records.cpp ${CMAKE_CURRENT_LIST_DIR}/calendar_records.h
   ${CMAKE_CURRENT_LIST_DIR}/calendar_screens.cpp ${CMAKE_CURRENT_LIST_DIR}/calendar_screens.h
   ${CMAKE_CURRENT_LIST_DIR}/calendar_words.cpp ${CMAKE_CURRENT_LIST_DIR}/calendar_words.h

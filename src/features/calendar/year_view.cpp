@@ -2,7 +2,7 @@
 
 #include "cal_parts.h"
 #include "calendar_data.h"
-#include "calendar_pieces.h"
+#include "calendar_texts.h"
 #include "core/format/booking_words.h"
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"

@@ -1,4 +1,4 @@
-#include "calendar_pieces.h"
+#include "calendar_texts.h"
 
 #include "core/format/booking_words.h"
 #include "core/format/date_format.h"
