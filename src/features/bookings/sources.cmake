@@ -5,9 +5,12 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/booking_detail.h
   ${CMAKE_CURRENT_LIST_DIR}/booking_prices.cpp ${CMAKE_CURRENT_LIST_DIR}/booking_prices.h
   ${CMAKE_CURRENT_LIST_DIR}/booking_screens.cpp ${CMAKE_CURRENT_LIST_DIR}/booking_screens.h
+  ${CMAKE_CURRENT_LIST_DIR}/booking_tags.cpp ${CMAKE_CURRENT_LIST_DIR}/booking_tags.h
   ${CMAKE_CURRENT_LIST_DIR}/booking_state.cpp ${CMAKE_CURRENT_LIST_DIR}/booking_state.h
   ${CMAKE_CURRENT_LIST_DIR}/booking_words.cpp ${CMAKE_CURRENT_LIST_DIR}/booking_words.h
   ${CMAKE_CURRENT_LIST_DIR}/bookings_page.h
 )
 include(${CMAKE_CURRENT_LIST_DIR}/editor/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/calendar/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/detail/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/panels/sources.cmake)

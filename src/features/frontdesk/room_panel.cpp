@@ -19,6 +19,7 @@
 #include "core/widgets/rooms/state_pill.h"
 #include "desk_openers.h"
 #include "features/bookings/booking_screens.h"
+#include "features/bookings/booking_tags.h"
 #include "features/help/window_help.h"
 #include "features/setup/setup_data/setup_data.h"
 #include "frontdesk_widgets/cleaned_button.h"
@@ -152,17 +153,6 @@ protected:
         Icon::paint(painter, QRectF(14, 12, 20, 20), u"build"_s, c.danger, 20);
     }
 };
-
-// The money tag of a booking: "Cancelled", "Due ₹…" or "Paid".
-QWidget *dueTag(const Ctx &ctx, const Booking &booking)
-{
-    if (booking.cancelled())
-        return new Tag(tr2(ctx, u"Cancelled"_s, u"বাতিল"_s), Tone::Muted);
-    const double due = booking.money.due();
-    if (due > 0)
-        return new Tag(tr2(ctx, u"Due "_s, u"বাকি "_s) + L10nX::money(ctx, due), Tone::Orange);
-    return new Tag(tr2(ctx, u"Paid"_s, u"পরিশোধিত"_s), Tone::Green);
-}
 
 QWidget *guestHead(const Ctx &ctx, const Booking &booking)
 {
