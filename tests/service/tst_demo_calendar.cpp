@@ -17,6 +17,7 @@
 #include "features/calendar/cal_view.h"
 #include "features/calendar/calendar_page.h"
 #include "features/calendar/month_view.h"
+#include "features/calendar/tape/tape.h"
 #include "features/shell/app_shell.h"
 #include "shoot.h"
 #include "test_main.h"
@@ -138,6 +139,50 @@ private Q_SLOTS:
             QTest::qWait(600);
             settle();
             QVERIFY(!saveShot(picture(&window), shotName(u"demo-calendar-"_s + hotel, setup)).isEmpty());
+        }
+    }
+
+    void theSampleTapesShowEveryKindOfBar()
+    {
+        CalendarDesk desk;
+        QVERIFY(desk.ready());
+        const QDate today = QDate::currentDate();
+        const TapeInputs window { .start = today.addDays(-2), .today = today, .days = 14, .width = 1200 };
+        QSet<TapeKind> seen;
+        for (const QString &hotel : { lodgeId, townId }) {
+            const std::optional<CalendarData> data = desk.nights(window.start, window.start.addDays(13), hotel);
+            QVERIFY(data);
+            SetupApi setupApi(desk.desk.api(), hotel);
+            const std::optional<SetupData> setup = desk.answer(setupApi.load());
+            QVERIFY(setup);
+            for (const TapeRow &row : TapeLayout(window, *data, *setup).rows())
+                for (const TapeBar &bar : row.bars)
+                    seen.insert(bar.kind);
+        }
+        QCOMPARE(seen, (QSet<TapeKind> { TapeKind::in, TapeKind::gone, TapeKind::wait, TapeKind::repair, TapeKind::booked }));
+    }
+
+    void picturesOfTheSampleTapes()
+    {
+        CalendarDesk desk;
+        QVERIFY(desk.ready());
+        const std::optional<HotelSummary> summary = desk.desk.hotel(lodgeId);
+        QVERIFY(summary);
+        auto opening = desk.desk.container.notifier(currentHotelProvider).open(*summary);
+        QVERIFY(finishes(opening) && !failureOf(opening));
+        desk.desk.container.notifier(calViewProvider).set(CalView::rooms);
+        Router router { { Route::page(u"/"_s, {}, [](const RouteState &, Router &) { return new QWidget; }) },
+            [](const Location &, const QWidget *) { return std::optional<Location>(); }, [](const Location &at) { return at; } };
+        for (const bool dark : { false, true }) {
+            QWidget window;
+            auto *column = new QVBoxLayout(&window);
+            column->setContentsMargins(0, 0, 0, 0);
+            const ShotSetup setup { .width = 1280, .height = 1600, .dark = dark, .language = dark ? Language::Bn : Language::En };
+            showWithContext(&window, setup);
+            column->addWidget(new BandBackground(new CalendarPage(desk.desk.container, router), AppShell::bandHeight, AppShell::bandCurve));
+            QTRY_VERIFY_WITH_TIMEOUT(window.findChild<Tape *>(), 15000);
+            settle();
+            QVERIFY(!saveShot(picture(&window), shotName(u"demo-calendar-rooms"_s, setup)).isEmpty());
         }
     }
 

@@ -69,17 +69,17 @@ QJsonObject calDaysJson(const QDate &from, const QDate &to, const QMap<QDate, st
 }
 
 QJsonObject calBookingJson(qint64 number, const QString &name, const QDate &first, int nights,
-    const std::optional<QString> &roomId, qint64 rooms)
+    const std::optional<QString> &roomId, qint64 rooms, const QString &state)
 {
     QJsonArray held;
     for (int n = 0; n < nights; ++n)
         held.append(first.addDays(n).toString(Qt::ISODate));
     const QJsonObject run { { u"roomId"_s, roomId ? QJsonValue(*roomId) : QJsonValue() }, { u"typeId"_s, u"t1"_s },
         { u"first"_s, first.toString(Qt::ISODate) }, { u"nights"_s, nights }, { u"rooms"_s, double(rooms) },
-        { u"state"_s, u"booked"_s } };
+        { u"state"_s, state } };
     return { { u"id"_s, u"b%1"_s.arg(number) }, { u"number"_s, double(number) }, { u"name"_s, name },
         { u"checkIn"_s, first.toString(Qt::ISODate) + u"T12:00:00"_s },
         { u"checkOut"_s, first.addDays(nights).toString(Qt::ISODate) + u"T10:00:00"_s }, { u"nights"_s, held },
         { u"lines"_s, QJsonArray { QJsonObject { { u"typeId"_s, u"t1"_s }, { u"rooms"_s, double(rooms) }, { u"noAc"_s, false } } } },
-        { u"runs"_s, QJsonArray { run } } };
+        { u"runs"_s, QJsonArray { run } }, { u"toCheckIn"_s, state == u"booked"_s ? double(rooms) : 0.0 } };
 }

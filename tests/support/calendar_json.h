@@ -21,6 +21,6 @@ QJsonObject calendarRangeJson(const QDate &from, const QDate &to, const QMap<QDa
 QJsonObject calDaysJson(const QDate &from, const QDate &to, const QMap<QDate, std::pair<qint64, qint64>> &booked = {},
     qint64 inService = 6);
 // A booking of "t1" rooms over `nights` nights from `first`: given room `roomId`, or waiting
-// for room numbers without one.
+// for room numbers without one; its run in `state` ("booked", "in" or "left").
 QJsonObject calBookingJson(qint64 number, const QString &name, const QDate &first, int nights,
-    const std::optional<QString> &roomId = std::nullopt, qint64 rooms = 1);
+    const std::optional<QString> &roomId = std::nullopt, qint64 rooms = 1, const QString &state = QStringLiteral("booked"));

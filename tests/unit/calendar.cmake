@@ -3,3 +3,4 @@ tollora_test(tst_calendar_words SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_calendar_w
 tollora_test(tst_calendar_moves SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_calendar_moves.cpp LIBS tollora_features)
 tollora_test(tst_heat_level SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_heat_level.cpp LIBS tollora_features)
 tollora_test(tst_type_cells SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_type_cells.cpp LIBS tollora_features)
+tollora_test(tst_tape_layout SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_tape_layout.cpp LIBS tollora_features)

@@ -4,6 +4,7 @@
 // midnight move the page, the home page's next-nights card, and pictures for review.
 
 #include "calendar_desk.h"
+#include "core/format/booking_words.h"
 #include "core/widgets/band/band_background.h"
 #include "core/widgets/controls/error_box.h"
 #include "core/widgets/controls/painted_button.h"
@@ -17,13 +18,17 @@
 #include "features/calendar/month_view.h"
 #include "features/calendar/next_nights.h"
 #include "features/calendar/night_panel.h"
+#include "features/calendar/tape/booking_brief.h"
+#include "features/calendar/tape/tape_view.h"
 #include "features/calendar/types_view.h"
 #include "features/calendar/year_view.h"
 #include "features/setup/setup_data/setup_state.h"
 #include "features/shell/app_shell.h"
 #include "shot_rows.h"
+#include "toast_texts.h"
 #include "test_main.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -87,6 +92,23 @@ struct PageDesk : CalendarDesk {
         settle();
     }
 };
+
+// A waiting booking, a guest in now, one coming and one gone, over the rooms view's first window.
+QJsonArray tapeBookings()
+{
+    return { calBookingJson(21, u"Mitra"_s, QDate(2026, 12, 12), 5, u"r1"_s, 1, u"in"_s),
+        calBookingJson(22, u"Sen"_s, QDate(2026, 12, 17), 3, u"r2"_s),
+        calBookingJson(23, u"Das"_s, QDate(2026, 12, 10), 4, u"r3"_s, 1, u"left"_s),
+        calBookingJson(24, u"Roy"_s, QDate(2026, 12, 16), 2, std::nullopt, 2) };
+}
+
+QAccessibleInterface *accessibleNamed(QAccessibleInterface *parent, const QString &name)
+{
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (QAccessibleInterface *child = parent->child(i); child && child->text(QAccessible::Name) == name)
+            return child;
+    return nullptr;
+}
 
 } // namespace
 
@@ -514,6 +536,133 @@ private Q_SLOTS:
         card->tiles().at(3)->tap();
         QCOMPARE(desk.router.location().path(), u"/app/calendar"_s);
         QCOMPARE(desk.desk.container.notifier(calFocusProvider).take(), std::optional(today.addDays(3)));
+    }
+
+    void theTapeDrawsEachRoomAndItsBookings()
+    {
+        PageDesk desk;
+        desk.bookings = tapeBookings();
+        QVERIFY(desk.openPage({}, CalView::rooms));
+        QTRY_VERIFY(desk.named<Tape>(u"cal-tape"_s));
+        Tape *tape = desk.named<Tape>(u"cal-tape"_s);
+        // Two days before today, fourteen days on a desktop.
+        QCOMPARE(desk.readFroms(), QStringList { u"2026-12-13"_s });
+        QStringList keys;
+        for (const Tape::Item &item : tape->items())
+            keys.append(item.key);
+        for (const QString &key : { u"cal-bar-21-101-2026-12-12"_s, u"cal-bar-22-102-2026-12-17"_s,
+                 u"cal-bar-23-103-2026-12-10"_s, u"cal-wait-24-t1"_s, u"cal-cell-105-2026-12-15"_s, u"cal-head-2026-12-26"_s })
+            QVERIFY2(keys.contains(key), qPrintable(key));
+        QVERIFY(!keys.contains(u"cal-cell-101-2026-12-27"_s));
+
+        // Screen readers hear every bar and day box, and press them.
+        QAccessibleInterface *tree = QAccessible::queryAccessibleInterface(tape);
+        QAccessibleInterface *bar = accessibleNamed(tree, u"#22 Sen"_s);
+        QVERIFY(bar);
+        QCOMPARE(bar->role(), QAccessible::Button);
+        QVERIFY(bar->actionInterface());
+        QAccessibleInterface *gone = accessibleNamed(tree, u"Room 105 · "_s + BookingWordsX::day(Ctx {}, QDate(2026, 12, 13)));
+        QVERIFY(gone);
+        QVERIFY(!gone->actionInterface());
+        bar->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(desk.named<QWidget>(u"cal-brief"_s));
+        QVERIFY(desk.named<QWidget>(u"cal-open-booking"_s));
+        // Every room of this one is given: nothing to give.
+        QVERIFY(!desk.named<QWidget>(u"cal-give-rooms"_s));
+    }
+
+    void theWindowsBarStepsTheWindow()
+    {
+        PageDesk desk;
+        QVERIFY(desk.openPage({}, CalView::rooms));
+        QTRY_VERIFY(desk.named<Tape>(u"cal-tape"_s));
+        desk.tap(u"cal-next"_s);
+        QTRY_COMPARE(desk.readFroms(), (QStringList { u"2026-12-13"_s, u"2026-12-20"_s }));
+        desk.tap(u"cal-today"_s);
+        QTRY_COMPARE(desk.readFroms().size(), 3);
+        QCOMPARE(desk.readFroms().last(), u"2026-12-13"_s);
+        QTRY_VERIFY(desk.named<Tape>(u"cal-tape"_s));
+    }
+
+    void aWaitingBookingsBriefGivesItsRooms()
+    {
+        PageDesk desk;
+        desk.bookings = tapeBookings();
+        QVERIFY(desk.open({ u"booking.create"_s, u"booking.edit"_s }));
+        desk.desk.container.notifier(calViewProvider).set(CalView::rooms);
+        auto *column = new QVBoxLayout(&desk.window);
+        desk.show();
+        desk.page = new CalendarPage(desk.desk.container, desk.router);
+        column->addWidget(desk.page);
+        QTRY_VERIFY(desk.named<Tape>(u"cal-tape"_s));
+        desk.named<Tape>(u"cal-tape"_s)->press(u"cal-wait-24-t1"_s);
+        QTRY_VERIFY(desk.named<QWidget>(u"cal-give-rooms"_s));
+        QVERIFY(shownTexts(desk.named<QWidget>(u"cal-brief"_s)).contains(u"Room not given yet"_s));
+        // The booking cannot be read: the brief has closed and the failure is told.
+        desk.desk.service.on("GET", u"/api/v1/hotels/:id/bookings/:booking"_s,
+            FakeAnswer::problem(500, u"Server error"_s, u"down"_s, u"error"_s));
+        desk.tap(u"cal-give-rooms"_s);
+        QTRY_VERIFY(!desk.named<QWidget>(u"cal-brief"_s));
+        QTRY_VERIFY(!toastTexts(desk.window).isEmpty());
+    }
+
+    void aBriefNamesTheGivenRoomsAndTheRoomsWaiting_data()
+    {
+        QTest::addColumn<QJsonObject>("booking");
+        QTest::addColumn<QString>("line");
+        QJsonObject both = calBookingJson(30, u"Both"_s, today, 2, u"r1"_s);
+        QJsonArray runs = both[u"runs"_s].toArray();
+        QJsonObject second = runs[0].toObject();
+        second.insert(u"roomId"_s, u"r2"_s);
+        runs.append(second);
+        runs.append(runs[0]); // the same room on other nights counts once
+        QJsonObject waiting = runs[0].toObject();
+        waiting.insert(u"roomId"_s, QJsonValue());
+        waiting.insert(u"rooms"_s, 2);
+        runs.append(waiting);
+        both.insert(u"runs"_s, runs);
+        QTest::newRow("given") << calBookingJson(31, u"Given"_s, today, 2, u"r1"_s) << u"Rooms 101"_s;
+        QTest::newRow("none given") << calBookingJson(32, u"None"_s, today, 2, std::nullopt, 3) << u"Room not given yet"_s;
+        QTest::newRow("both") << both << u"Rooms 101–102 · 2 not given a room yet"_s;
+    }
+
+    void aBriefNamesTheGivenRoomsAndTheRoomsWaiting()
+    {
+        QFETCH(QJsonObject, booking);
+        QFETCH(QString, line);
+        const SetupData setup = SetupData::fromJson(calSetupJson(), u"h1"_s);
+        QCOMPARE(briefRoomsLine(Ctx {}, CalBooking::fromJson(booking), setup), line);
+    }
+
+    void withoutTheRightTheTapesBoxesTakeNoTap()
+    {
+        PageDesk desk;
+        QVERIFY(desk.open({}));
+        desk.desk.container.notifier(calViewProvider).set(CalView::rooms);
+        auto *column = new QVBoxLayout(&desk.window);
+        desk.show();
+        desk.page = new CalendarPage(desk.desk.container, desk.router);
+        column->addWidget(desk.page);
+        QTRY_VERIFY(desk.named<Tape>(u"cal-tape"_s));
+        for (const Tape::Item &item : desk.named<Tape>(u"cal-tape"_s)->items())
+            QVERIFY2(!item.key.startsWith(u"cal-cell-"_s) || !item.pressable, qPrintable(item.key));
+    }
+
+    void tapePictures_data() { addShotRows({ 1280, 900, 390 }); }
+    void tapePictures()
+    {
+        PageDesk desk;
+        desk.bookings = tapeBookings();
+        desk.bookings.append(calBookingJson(25, u"Chatterjee family"_s, QDate(2026, 12, 18), 6, u"r5"_s));
+        desk.bookings.append(calBookingJson(26, u"Ghosh"_s, QDate(2026, 12, 17), 2, std::nullopt));
+        for (int d = 0; d < 20; ++d)
+            desk.booked.insert(QDate(2026, 12, 10 + d), { d % 5, d % 3 == 0 ? 2 : d % 2 });
+        ShotSetup setup = shotRow();
+        setup.height = 1100;
+        QVERIFY(desk.openPage(setup, CalView::rooms));
+        QTRY_VERIFY(desk.named<Tape>(u"cal-tape"_s));
+        settle();
+        QVERIFY(!saveShot(picture(&desk.window), shotName(u"calendar-rooms"_s, setup)).isEmpty());
     }
 
     void yearPictures_data() { addShotRows({ 1280, 900, 390 }); }

@@ -6,6 +6,7 @@
 #include "sign_in_figures.h"
 #include "startup_figure.h"
 #include "state_figure.h"
+#include "tape_figure.h"
 
 const QList<Figure> &allFigures()
 {
@@ -15,6 +16,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("palette.refilter"), .measure = measurePaletteRefilter},
         {.name = QStringLiteral("board.layout_paint"), .measure = measureBoardLayout},
         {.name = QStringLiteral("memory.rss.board200"), .measure = measureBoardResident, .measureInside = boardResidentInside},
+        {.name = QStringLiteral("calendar.tape"), .measure = measureTape},
         {.name = QStringLiteral("idle.cpu"), .measure = measureIdleCpu, .measureInside = idleCpuInside},
         {.name = QStringLiteral("memory.rss.signin"), .measure = measureResident, .measureInside = residentInside},
         {.name = QStringLiteral("idle.cpu.loops"), .measure = measureIdleLoops, .measureInside = idleLoopsInside},

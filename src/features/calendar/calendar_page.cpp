@@ -26,6 +26,7 @@
 #include "features/shell/shell_page.h"
 #include "month_view.h"
 #include "night_panel.h"
+#include "tape/tape_view.h"
 #include "types_view.h"
 #include "year_view.h"
 
@@ -45,17 +46,6 @@ constexpr qreal pageArtWidth = 132;
 
 QDate todayNow() { return Clock::current().now().date(); }
 
-// The views still to come: a card naming the view.
-QWidget *viewStandIn(const Ctx &ctx, CalView view)
-{
-    auto *inside = new QWidget;
-    QVBoxLayout *column = columnOf(inside, 6);
-    column->addWidget(new TextBlock(CalViewWords::word(ctx, view), { .size = 18, .weight = QFont::Bold }, &TolloraColors::ink));
-    column->addWidget(new TextBlock(CalViewWords::sub(ctx, view), { .size = 13.5 }, &TolloraColors::muted));
-    auto *card = new TolloraCard(inside);
-    card->setObjectName(u"cal-body-"_s + calViewName(view));
-    return card;
-}
 
 } // namespace
 
@@ -193,6 +183,10 @@ void CalendarPage::renderBody(const Ctx &ctx)
         types->setInputs(at, *doc);
         return;
     }
+    if (key == body->key() && key == calViewName(CalView::rooms) && rooms) {
+        rooms->setInputs(at, *doc);
+        return;
+    }
     if (key == body->key())
         return;
     body->setContent(key, bodyFor(ctx, key));
@@ -203,6 +197,7 @@ QWidget *CalendarPage::bodyFor(const Ctx &ctx, const QString &key)
     month = nullptr;
     year = nullptr;
     types = nullptr;
+    rooms = nullptr;
     if (key == u"loading"_s) {
         auto *inside = new QWidget;
         (new QVBoxLayout(inside))->addWidget(new BrandLoader(pageLoaderSize), 0, Qt::AlignCenter);
@@ -227,8 +222,13 @@ QWidget *CalendarPage::bodyFor(const Ctx &ctx, const QString &key)
         types->setInputs(at, *setup.valueOrNull());
         return types;
     }
-    if (shownView != CalView::month)
-        return viewStandIn(ctx, shownView);
+    if (shownView == CalView::rooms) {
+        rooms = new TapeView(container, router,
+            { .shift = [this](int days) { move(CalMoves::stepDays(at, days)); },
+                .today = [this] { move(CalMoves::toToday(at)); } });
+        rooms->setInputs(at, *setup.valueOrNull());
+        return rooms;
+    }
     month = new MonthView(container, router, monthActions());
     month->setInputs(at, *setup.valueOrNull());
     return month;

@@ -24,6 +24,7 @@ class ProviderContainer;
 class QHBoxLayout;
 class Router;
 class ShellPage;
+class TapeView;
 class TypesView;
 class YearView;
 struct MonthActions;
@@ -72,6 +73,7 @@ private:
     QPointer<MonthView> month;
     QPointer<YearView> year;
     QPointer<TypesView> types;
+    QPointer<TapeView> rooms;
     QString headerKey;
     std::unique_ptr<MidnightTimer> midnight;
     OncePerTurn redraw { this, [this] { render(); } };

@@ -26,3 +26,4 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/types_view.cpp ${CMAKE_CURRENT_LIST_DIR}/types_view.h
   ${CMAKE_CURRENT_LIST_DIR}/year_view.cpp ${CMAKE_CURRENT_LIST_DIR}/year_view.h
 )
+include(${CMAKE_CURRENT_LIST_DIR}/tape/sources.cmake)
