@@ -130,11 +130,16 @@ void TypeCell::paintEvent(QPaintEvent *)
     const QColor ink = typesRole(c, shown.color, c.muted);
     if (shown.kind == Kind::name) {
         const TextLook &look = shown.bold ? typesNameBoldLook : typesNameLook;
-        const qreal lines = look.lineBox() + (shown.sub.isEmpty() ? 0 : typesSubLook.lineBox());
-        const qreal top = (height() - lines) / 2;
-        drawTextLine(painter, QRectF(0, top, width() - 4, look.lineBox()), look, shown.text, typesRole(c, shown.color, c.ink));
+        // A name without a sub-line takes a second line rather than lose its end.
+        const QStringList words = shown.sub.isEmpty() ? look.wrap(shown.text, width() - 4).mid(0, 2) : QStringList { shown.text };
+        const qreal lines = look.lineBox() * words.size() + (shown.sub.isEmpty() ? 0 : typesSubLook.lineBox());
+        qreal top = (height() - lines) / 2;
+        for (const QString &line : words) {
+            drawTextLine(painter, QRectF(0, top, width() - 4, look.lineBox()), look, line, typesRole(c, shown.color, c.ink));
+            top += look.lineBox();
+        }
         if (!shown.sub.isEmpty())
-            drawTextLine(painter, QRectF(0, top + look.lineBox(), width() - 4, typesSubLook.lineBox()), typesSubLook, shown.sub, c.muted);
+            drawTextLine(painter, QRectF(0, top, width() - 4, typesSubLook.lineBox()), typesSubLook, shown.sub, c.muted);
         return;
     }
     if (shown.kind == Kind::head) {
@@ -356,8 +361,8 @@ QWidget *TypesView::table(const Ctx &ctx, const CalendarData &data, int nameWidt
     const QList<QDate> dates = days();
     const QStringList weekdays = weekdayNames(ctx);
     int row = 0;
-    const auto name = [&](const QString &label, const QString &sub, bool bold) {
-        auto *cell = new TypeCell({ .kind = TypeCell::Kind::name, .text = label, .sub = sub, .bold = bold,
+    const auto name = [&](const QString &label, const QString &sub, bool bold, TypeColorRole color = &TolloraColors::ink) {
+        auto *cell = new TypeCell({ .kind = TypeCell::Kind::name, .text = label, .sub = sub, .color = color, .bold = bold,
             .spoken = sub.isEmpty() ? label : label + u" · "_s + sub });
         cell->setFixedWidth(nameWidth);
         cells->addWidget(cell, row, 0);
@@ -377,7 +382,7 @@ QWidget *TypesView::table(const Ctx &ctx, const CalendarData &data, int nameWidt
 
     name(booked ? tr2(ctx, u"Rooms booked each night"_s, u"প্রতি রাতে বুক রুম"_s)
                 : tr2(ctx, u"Rooms free each night"_s, u"প্রতি রাতে খালি রুম"_s),
-        {}, false);
+        {}, false, &TolloraColors::muted);
     for (int col = 0; col < dates.size(); ++col) {
         const QDate date = dates.at(col);
         auto *headCell = new TypeCell({ .kind = TypeCell::Kind::head, .text = firstGrapheme(weekdays.at(date.dayOfWeek() % 7)),
