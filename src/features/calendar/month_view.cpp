@@ -156,15 +156,11 @@ void DayCell::paintEvent(QPaintEvent *)
 }
 
 MonthView::MonthView(ProviderContainer &container, Router &router, MonthActions actions, QWidget *parent)
-    : QWidget(parent)
+    : CalBody(u"cal-body-month"_s, parent)
     , container(container)
     , router(router)
     , actions(std::move(actions))
-    , holder(new QVBoxLayout(this))
-{
-    setObjectName(u"cal-body-month"_s);
-    holder->setContentsMargins(0, 0, 0, 0);
-}
+{ }
 
 void MonthView::setInputs(const CalPlace &given, const SetupData &givenSetup)
 {
@@ -180,17 +176,6 @@ DayCell *MonthView::cell(const QDate &date) const
         if (each->date() == date)
             return each;
     return nullptr;
-}
-
-bool MonthView::event(QEvent *event)
-{
-    const bool handled = QWidget::event(event);
-    if (contextArrived(this, event)) {
-        placed = true;
-        shape.clear();
-        render();
-    }
-    return handled;
 }
 
 void MonthView::watchMonth()
@@ -231,7 +216,7 @@ QString MonthView::shapeKey(const Ctx &ctx) const
 
 void MonthView::render()
 {
-    if (!placed || !setup || !range)
+    if (!isPlaced() || !setup || !range)
         return;
     const Ctx &ctx = Ctx::of(this);
     const QString key = shapeKey(ctx);
@@ -244,6 +229,7 @@ void MonthView::render()
     shape = key;
     clearLayout(holder);
     cells.clear();
+    keyed.clear();
     if (!answer.hasValue()) {
         const std::optional<QString> failure
             = answer.hasError() ? std::optional(errorText(ctx, answer.errorText())) : std::nullopt;
@@ -315,6 +301,7 @@ void MonthView::build(const Ctx &ctx, const CalendarData &data)
         const QDate date = *dates.at(i);
         auto *dayCell = new DayCell(date, [this, date] { actions.pick(date, *range); });
         cells.append(dayCell);
+        keyed.append(dayCell);
         cellsLayout->addWidget(dayCell, 1 + i / 7, i % 7);
     }
     column->addWidget(grid);

@@ -5,6 +5,7 @@
 // owns where it stands and hears every tap.
 
 #include "cal_moves.h"
+#include "cal_parts.h"
 #include "calendar_records.h"
 #include "core/motion/animation.h"
 #include "core/state/async_value.h"
@@ -66,7 +67,7 @@ struct MonthActions {
     std::function<void(bool)> show;
 };
 
-class MonthView final : public QWidget {
+class MonthView final : public CalBody {
     Q_OBJECT
 public:
     static constexpr int panelWidth = 372;
@@ -77,12 +78,9 @@ public:
     void setInputs(const CalPlace &place, const SetupData &setup);
     DayCell *cell(const QDate &date) const;
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
     void watchMonth();
-    void render();
+    void render() override;
     void build(const Ctx &ctx, const CalendarData &data);
     QWidget *monthBar(const Ctx &ctx);
     void refreshCells(const CalendarData &data, Motion how);
@@ -99,10 +97,7 @@ private:
     Subscription watching;
     std::optional<CalendarRange> dayRange;
     Subscription dayWatching;
-    QVBoxLayout *holder;
     QList<DayCell *> cells;
     QPointer<TextBlock> summary;
     QPointer<NightPanel> night;
-    QString shape;
-    bool placed = false;
 };
