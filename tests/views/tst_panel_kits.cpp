@@ -817,6 +817,19 @@ private Q_SLOTS:
         settle();
         QCOMPARE(note->actionBeside(), beside);
         const QLabel *text = note->findChild<QLabel *>();
+        // The icon stands level with the first line of text, whatever the action beside it.
+        const QImage picture = note->grab().toImage();
+        const auto inkTop = [&](int from, int to) {
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = from; x < to; ++x)
+                    if (qGray(picture.pixel(x, y)) < 140)
+                        return y;
+            return -1;
+        };
+        const int iconTop = inkTop(InfoNote::padding, InfoNote::padding + 18);
+        const int textTop = inkTop(text->x(), text->geometry().right());
+        QVERIFY2(iconTop >= 0 && textTop >= 0 && std::abs(iconTop - textTop) <= 4,
+            qPrintable(u"icon %1, text %2"_s.arg(iconTop).arg(textTop)));
         if (beside) {
             QVERIFY(action->x() > text->geometry().right());
         } else {

@@ -137,9 +137,9 @@ void RichLine::setHtml(Html made)
 void RichLine::render()
 {
     const Ctx &c = Ctx::forMeasuring(this);
-    QFont font = look.font();
-    font.setPixelSize(qRound(ScreenSizeX::readable(c, look.size)));
-    setFont(font);
+    TextLook readable = look;
+    readable.size = ScreenSizeX::readable(c, look.size);
+    setFont(readable.font());
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, c.colors.muted);
     setPalette(palette);
