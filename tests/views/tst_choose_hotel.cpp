@@ -15,9 +15,11 @@
 #include "features/setup/setup_widgets/setup_input.h"
 #include "session_desk.h"
 #include "shoot.h"
+#include "tab_walk.h"
 #include "test_main.h"
 #include "toast_texts.h"
 
+#include <QAbstractScrollArea>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QTest>
@@ -224,6 +226,26 @@ private Q_SLOTS:
         for (const auto *control : chooser.cards().first()->findChildren<PaintedControl *>())
             words << control->accessibleName();
         QVERIFY2(words.contains(u"Puri · ৩ জন"_s), qPrintable(words.join(u" | "_s)));
+    }
+
+    void tabReadsThePageInOrderAfterALanguageChange()
+    {
+        Chooser chooser;
+        QVERIFY(chooser.signIn(hotels(4)));
+        chooser.show();
+        // The header is built again in Bengali, after the cards: Tab must still reach it first.
+        CtxRoot::find(chooser.screen.get())->setLanguage(Language::Bn);
+        settle();
+        QWidget *screen = chooser.screen.get();
+        const QList<QWidget *> walk = tabWalk(screen, 12);
+        const qsizetype logOut = reachedAt(walk, screen->findChild<QWidget *>(u"log-out"_s));
+        const qsizetype search = reachedAt(walk, chooser.searchField());
+        const qsizetype firstCard = reachedAt(walk, screen->findChild<QWidget *>(hotelCardKey(u"h1"_s)));
+        QVERIFY(logOut >= 0);
+        QVERIFY(search > logOut);
+        QVERIFY(firstCard > search);
+        for (const QWidget *stop : walk)
+            QVERIFY2(!qobject_cast<const QAbstractScrollArea *>(stop), stop->metaObject()->className());
     }
 
     void theBrandLoaderShowsOnceTheSessionEnds()

@@ -23,9 +23,11 @@
 #include "features/signin/sign_in_screen.h"
 #include "session_desk.h"
 #include "shot_rows.h"
+#include "tab_walk.h"
 #include "test_main.h"
 #include "toast_texts.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
@@ -541,6 +543,19 @@ private Q_SLOTS:
         QCOMPARE(s.window.findChild<LangToggle *>(), toggle);
     }
 
+    void tabReadsTheBrandPanelBeforeTheForm()
+    {
+        Screen s({ .width = 1280 });
+        QWidget *google = s.control(u"Continue with Google"_s);
+        QWidget *demo = s.find(u"demo-button"_s);
+        QVERIFY(google && demo);
+        const QList<QWidget *> walk = tabWalk(&s.window, 20);
+        QVERIFY(reachedAt(walk, demo) >= 0);
+        QVERIFY(reachedAt(walk, demo) < reachedAt(walk, google));
+        for (const QWidget *stop : walk)
+            QVERIFY2(!qobject_cast<const QAbstractScrollArea *>(stop), stop->metaObject()->className());
+    }
+
     void theChosenLanguageShowsItsFocusRing()
     {
         Screen s({ .width = 1280 });
@@ -550,6 +565,8 @@ private Q_SLOTS:
         const QPoint edge(1, chosen->rect().center().y());
         const QColor fill = picture(chosen).pixelColor(edge);
         QApplication::setActiveWindow(&s.window);
+        // The window gives its first control focus quietly; Tab brings it back with the ring.
+        chosen->clearFocus();
         chosen->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(chosen->hasFocus());
         // The ring is drawn in the option's ink, not in the blue it is filled with.

@@ -1,5 +1,7 @@
 #include "overlay_entry.h"
 
+#include "core/layout/focus_order.h"
+
 #include "core/motion/easing.h"
 #include "core/overlay/overlay_card.h"
 #include "core/overlay/overlay_geometry.h"
@@ -65,6 +67,7 @@ OverlayEntry::OverlayEntry(QWidget *layer, std::unique_ptr<QWidget> panel, Overl
     setGeometry(layer->rect());
     sheetLimit = int(height() * options.sheetMaxShare);
     cardWidget = new OverlayCard(this, where, options, [this] { place(); });
+    keepTabWithin(cardWidget);
     if (where == OverlayPlacement::Window)
         rim = new OverlayRim(this, where, options);
     panelWidget = panel.release();
@@ -350,14 +353,6 @@ bool OverlayEntry::focusNextPrevChild(bool next)
             panelWidget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }
-    for (QWidget *candidate = current;;) {
-        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
-        if (!candidate || candidate == current)
-            return true;
-        if (cardWidget->isAncestorOf(candidate) && (candidate->focusPolicy() & Qt::TabFocus) &&
-            candidate->isVisible() && candidate->isEnabled()) {
-            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
+    focusInReadingOrder(cardWidget, current, next);
+    return true;
 }

@@ -1,5 +1,7 @@
 #include "ctx_root.h"
 
+#include "core/layout/focus_order.h"
+
 #include "core/layout/screen_size.h"
 #include "core/theme/theme.h"
 
@@ -57,6 +59,7 @@ CtxRoot::CtxRoot(QWidget *root, const Ctx &initial)
 {
     roots().insert(root, this);
     root->installEventFilter(this);
+    followReadingOrder();
     root->setLocale(localeOf(current.language));
     applyTheme(root, buildTheme(current.colors));
     themeAnimation.onFrame([this] { showColors(themeFrom.lerp(themeTo, themeAnimation.value())); });

@@ -12,6 +12,7 @@ FitScroll::FitScroll(QWidget *content, int sideMargin, QWidget *parent)
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setViewportMargins(0, 0, 0, 0);
+    setFocusPolicy(Qt::NoFocus);
     setStyleSheet(u"QScrollArea { background: transparent; }"_s);
     auto *holder = new QWidget;
     auto *column = new QVBoxLayout(holder);

@@ -21,6 +21,8 @@ QScrollArea *clearScroll(QWidget *parent)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
     scroll->viewport()->setAutoFillBackground(false);
+    // Not a Tab stop of its own: the keyboard scrolls it by moving through what it holds.
+    scroll->setFocusPolicy(Qt::NoFocus);
     return scroll;
 }
 

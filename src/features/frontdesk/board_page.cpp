@@ -23,10 +23,11 @@
 #include "core/widgets/controls/create_button.h"
 #include "core/widgets/controls/empty_state.h"
 #include "core/widgets/controls/error_box.h"
-#include "core/widgets/controls/tollora_card.h"
-#include "core/widgets/rise_in.h"
 #include "core/widgets/controls/text_block.h"
+#include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/controls/top_icon_button.h"
+#include "core/widgets/pane_layout.h"
+#include "core/widgets/rise_in.h"
 #include "core/widgets/rooms/auto_grid.h"
 #include "core/widgets/rooms/room_state.h"
 #include "core/widgets/rooms/state_legend.h"
@@ -60,25 +61,6 @@ constexpr qreal loaderSize = 64;
 constexpr int blockGap = 14;
 constexpr int sheetWidth = 400;
 constexpr qreal sheetShare = 0.9;
-
-QVBoxLayout *bareColumn(QWidget *on, int gap)
-{
-    auto *column = new QVBoxLayout(on);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(gap);
-    return column;
-}
-
-void clearLayout(QLayout *layout)
-{
-    while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *widget = item->widget())
-            delete widget;
-        else if (QLayout *inner = item->layout())
-            clearLayout(inner);
-        delete item;
-    }
-}
 
 // A cleaned button whose request runs keeps its place: the views holding one are not built
 // again until it is done, so its answer still reaches the board and the toast.
@@ -177,14 +159,14 @@ RoomBoardPage::RoomBoardPage(ProviderContainer &container, Router &router, QWidg
     , flashTimer(std::make_unique<Timer>())
 {
     setObjectName(u"RoomBoardPage"_s);
-    column = bareColumn(content, blockGap);
+    column = columnOf(content, blockGap);
     page = new ShellPage(header, content,
         [this, &container]() -> QCoro::Task<> {
             container.invalidate(boardProvider);
             co_await settledValue(container, boardProvider);
         },
         maxWidth);
-    bareColumn(this, 0)->addWidget(page);
+    columnOf(this, 0)->addWidget(page);
     header->setActions({ new LiveChip(container) });
 
     connect(minuteTimer.get(), &Timer::timeout, this, [this] { redraw.ask(); });
@@ -278,7 +260,7 @@ void RoomBoardPage::draw()
             showMessage(new TolloraCard(new ErrorBox(errorText(ctx, message), [this] { retry(); }), { .key = u"board-error"_s }));
         } else {
             auto *loading = new QWidget;
-            bareColumn(loading, 0)->addWidget(new BrandLoader(loaderSize), 0, Qt::AlignCenter);
+            columnOf(loading, 0)->addWidget(new BrandLoader(loaderSize), 0, Qt::AlignCenter);
             showMessage(new TolloraCard(loading, { .key = u"board-loading"_s }));
         }
         return;
@@ -419,7 +401,7 @@ void RoomBoardPage::renderBoard(const BoardData &board, const SetupData &setup)
         }
         column->addWidget(rise(chipRow));
         auto *warnings = new QWidget;
-        body->warnings = bareColumn(warnings, 8);
+        body->warnings = columnOf(warnings, 8);
         column->addWidget(rise(warnings));
 
         const auto floorBlock = [&](const BoardFloor &floor, QVBoxLayout *into) {
@@ -428,7 +410,7 @@ void RoomBoardPage::renderBoard(const BoardData &board, const SetupData &setup)
             into->addWidget(head);
             if (!tiles) {
                 auto *list = new QWidget;
-                QVBoxLayout *rows = bareColumn(list, 0);
+                QVBoxLayout *rows = columnOf(list, 0);
                 for (qsizetype i = 0; i < floor.rooms.size(); ++i) {
                     const BoardRoom &room = floor.rooms[i];
                     QWidget *cleaned = canClean && board.stateOf(room, at) == RoomState::clean
@@ -464,19 +446,19 @@ void RoomBoardPage::renderBoard(const BoardData &board, const SetupData &setup)
         if (phone) {
             for (const BoardFloor &floor : floors) {
                 auto *card = new QWidget;
-                floorBlock(floor, bareColumn(card, 10));
+                floorBlock(floor, columnOf(card, 10));
                 column->addWidget(rise(new TolloraCard(card, { .padding = { 14, 14, 14, 14 } })));
             }
             column->addWidget(rise(body->legend));
         } else {
             auto *boardBox = new QWidget;
-            QVBoxLayout *boardColumn = bareColumn(boardBox, 12);
+            QVBoxLayout *boardColumn = columnOf(boardBox, 12);
             for (const BoardFloor &floor : floors)
                 floorBlock(floor, boardColumn);
             boardColumn->addWidget(body->legend);
             auto *boardCard = new TolloraCard(boardBox, { .key = u"board-card"_s });
             auto *sideBox = new QWidget;
-            body->side = bareColumn(sideBox, 0);
+            body->side = columnOf(sideBox, 0);
             auto *sideCard = new TolloraCard(sideBox, { .key = u"board-side"_s });
             if (desktop) {
                 auto *row = new QHBoxLayout;
@@ -612,7 +594,7 @@ public:
         , roomId(std::move(roomId))
     {
         setObjectName(u"room-sheet"_s);
-        auto *column = bareColumn(this, 12);
+        auto *column = columnOf(this, 12);
         column->setContentsMargins(20, 16, 20, 20);
         auto *head = new QHBoxLayout;
         title = new TextBlock({}, { .size = 18, .weight = 700 }, &TolloraColors::ink);
@@ -621,14 +603,9 @@ public:
         close->setObjectName(u"room-sheet-close"_s);
         head->addWidget(close);
         column->addLayout(head);
-        auto *scroll = new QScrollArea;
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        scroll->viewport()->setAutoFillBackground(false);
         holder = new QWidget;
-        holder->setAutoFillBackground(false);
-        bareColumn(holder, 0);
-        scroll->setWidget(holder);
+        columnOf(holder, 0);
+        QScrollArea *scroll = scrollPage(holder);
         column->addWidget(scroll, 1);
         container.watch(boardProvider, this, [this](const AsyncValue<BoardData> &value) {
             board = value;

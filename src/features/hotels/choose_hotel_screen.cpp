@@ -1,8 +1,8 @@
 #include "choose_hotel_screen.h"
 
+#include "core/async/alive.h"
 #include "core/auth/auth_controller.h"
 #include "core/auth/current_hotel_controller.h"
-#include "core/async/alive.h"
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
 #include "core/layout/screen_size.h"
@@ -24,6 +24,7 @@
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/controls/top_icon_button.h"
+#include "core/widgets/pane_layout.h"
 #include "core/widgets/rise_in.h"
 #include "core/widgets/toast.h"
 #include "core/widgets/wrap_row.h"
@@ -230,12 +231,7 @@ ChooseHotelScreen::ChooseHotelScreen(ProviderContainer &container, Router &route
     auto *page = new QVBoxLayout(content);
     page->setContentsMargins(0, topPadding, 0, 0);
     page->addWidget(column, 0, Qt::AlignHCenter);
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
-    scroll->setWidget(content);
+    QScrollArea *scroll = scrollPage(content);
     band = new BandBackground(new BandReach(scroll), bandMinHeight, bandCurve, this);
     container.watch(authProvider, this, [this](const AuthState &next) { follow(next); });
 }

@@ -12,6 +12,7 @@
 #include "core/widgets/brand/brand_lockup.h"
 #include "core/widgets/brand/powered_by.h"
 #include "core/widgets/controls/tollora_card.h"
+#include "core/widgets/pane_layout.h"
 #include "core/widgets/rise_in.h"
 #include "core/widgets/toast.h"
 #include "features/help/help_menu_button.h"
@@ -44,11 +45,7 @@ NotAddedScreen::NotAddedScreen(ProviderContainer &container, Router &, QWidget *
     : QWidget(parent)
     , container(container)
 {
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    QScrollArea *scroll = clearScroll(this);
     auto *page = new QWidget;
     auto *centre = new QHBoxLayout(page);
     centre->setContentsMargins(pagePadding);

@@ -148,6 +148,7 @@ ChipStrip::ChipStrip(QWidget *parent)
     rowLayout->addStretch();
     row->setAutoFillBackground(false);
     scroll->setWidget(row);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

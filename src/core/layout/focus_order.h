@@ -1,0 +1,16 @@
+#pragma once
+// Tab follows reading order. Qt chains focus in the order widgets join their window, so a part
+// built again later (a header reworded for another language, a button made afresh) would be
+// reached last wherever it stands. Here Tab walks the controls in the order their layouts place
+// them: each widget's children in its layout's order, then those outside any layout.
+
+class QWidget;
+
+// Once for the program: Tab and Shift+Tab move in reading order within the window, or within the
+// region in front marked by keepTabWithin. A text box that takes Tab for itself keeps it.
+void followReadingOrder();
+// Tab goes round the controls under `scope` and never out of it (a panel over the page).
+void keepTabWithin(QWidget *scope);
+// Focuses the control after (or before) `current` under `scope` in reading order, round the end;
+// false when `scope` holds none.
+bool focusInReadingOrder(QWidget *scope, QWidget *current, bool next);
