@@ -20,6 +20,7 @@
 #include "toast_texts.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QTest>
@@ -102,6 +103,16 @@ struct Chooser {
         return overlay ? overlay->loader()->message() : QString();
     }
 };
+
+// Every name on the accessibility tree under `node`.
+QStringList treeNames(QAccessibleInterface *node)
+{
+    QStringList names { node->text(QAccessible::Name) };
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface *child = node->child(i))
+            names << treeNames(child);
+    return names;
+}
 
 void answerOpens(FakeService &service, std::chrono::milliseconds after = 0ms)
 {
@@ -205,6 +216,9 @@ private Q_SLOTS:
         const auto *noMatch = chooser.screen->findChild<PaintedControl *>(u"no-match"_s);
         QCOMPARE(noMatch->isVisibleTo(chooser.screen.get()), found.isEmpty());
         QCOMPARE(noMatch->accessibleName(), u"No hotel matches that."_s);
+        // Screen readers hear it only while it shows.
+        QCOMPARE(treeNames(QAccessible::queryAccessibleInterface(chooser.screen.get())).contains(u"No hotel matches that."_s),
+            found.isEmpty());
         QVERIFY(chooser.searchShown());
     }
 

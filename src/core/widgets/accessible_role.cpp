@@ -1,5 +1,7 @@
 #include "accessible_role.h"
 
+#include "shown_children.h"
+
 #include <QAccessibleWidget>
 #include <QVariant>
 #include <QWidget>
@@ -27,9 +29,9 @@ public:
     }
 };
 
-class PressableAccessible final : public QAccessibleWidget {
+class PressableAccessible final : public ShownChildrenAccessible {
 public:
-    using QAccessibleWidget::QAccessibleWidget;
+    using ShownChildrenAccessible::ShownChildrenAccessible;
 
     QStringList actionNames() const override
     {

@@ -1,6 +1,7 @@
 #include "painted_control.h"
 
 #include "core/theme/ctx_root.h"
+#include "core/widgets/shown_children.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -14,10 +15,10 @@ constexpr qreal focusRingWidth = 2;
 // A press shows the hover wash twice over.
 constexpr qreal pressedWashFactor = 2;
 
-class ControlAccessible final : public QAccessibleWidget {
+class ControlAccessible final : public ShownChildrenAccessible {
 public:
     explicit ControlAccessible(PaintedControl *control)
-        : QAccessibleWidget(control, control->accessibleRole())
+        : ShownChildrenAccessible(control, control->accessibleRole())
     { }
 
     QAccessible::State state() const override
@@ -65,6 +66,7 @@ PaintedControl::PaintedControl(QAccessible::Role role, QWidget *parent)
 {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleFor);
+        installShownChildren();
         return true;
     }();
     Q_UNUSED(installed)
