@@ -44,36 +44,6 @@ void sendAnswer(QTcpSocket *connection, int status, const HttpHeaders &headers =
     connection->disconnectFromHost();
 }
 
-struct ParsedHead {
-    QByteArray method;
-    QUrl target;
-    HttpHeaders headers;
-};
-
-// "METHOD /target HTTP/1.x" then "Name: value" lines; none when the head is malformed.
-std::optional<ParsedHead> parseHead(const QByteArray &head)
-{
-    const QList<QByteArray> lines = head.split('\n');
-    const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
-    if (requestLine.size() != 3 || !requestLine[1].startsWith('/') || !requestLine[2].startsWith("HTTP/"))
-        return std::nullopt;
-    const QUrl target = QUrl::fromEncoded(requestLine[1]);
-    if (!target.isValid())
-        return std::nullopt;
-
-    HttpHeaders headers;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArray line = lines[i].trimmed();
-        if (line.isEmpty())
-            continue;
-        const qsizetype colon = line.indexOf(':');
-        if (colon <= 0)
-            return std::nullopt;
-        headers.append({ line.left(colon).trimmed(), line.mid(colon + 1).trimmed() });
-    }
-    return ParsedHead { requestLine[0], target, headers };
-}
-
 } // namespace
 
 LoopbackRequest::LoopbackRequest(QTcpSocket *connection, QByteArray method, QUrl target, HttpHeaders headers)
@@ -152,7 +122,7 @@ void LoopbackListener::readHead(QTcpSocket *connection)
     }
     // One request per connection: whatever follows the head is never read.
     disconnect(connection, &QTcpSocket::readyRead, this, nullptr);
-    const auto head = parseHead(connection->read(end));
+    const auto head = parseRequestHead(connection->read(end));
     if (!head) {
         sendAnswer(connection, 400);
         return;

@@ -4,6 +4,7 @@
 // which closes its connection. Bodies are never read.
 
 #include "core/async/clock.h"
+#include "core/auth/request_head.h"
 
 #include <QByteArray>
 #include <QList>
@@ -20,8 +21,6 @@
 #include <utility>
 
 class QTcpSocket;
-
-using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
 
 class LoopbackListenError : public std::runtime_error {
 public:

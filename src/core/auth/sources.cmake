@@ -6,6 +6,7 @@ target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/google_sign_in.cpp ${CMAKE_CURRENT_LIST_DIR}/google_sign_in.h
   ${CMAKE_CURRENT_LIST_DIR}/loopback_listener.cpp ${CMAKE_CURRENT_LIST_DIR}/loopback_listener.h
   ${CMAKE_CURRENT_LIST_DIR}/pkce.cpp ${CMAKE_CURRENT_LIST_DIR}/pkce.h
+  ${CMAKE_CURRENT_LIST_DIR}/request_head.cpp ${CMAKE_CURRENT_LIST_DIR}/request_head.h
   ${CMAKE_CURRENT_LIST_DIR}/sha256.cpp ${CMAKE_CURRENT_LIST_DIR}/sha256.h
 )
 set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/google_sign_in.cpp APPEND PROPERTY COMPILE_DEFINITIONS

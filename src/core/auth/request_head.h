@@ -1,0 +1,21 @@
+#pragma once
+// The head of an HTTP request as the browser sends it to the loopback listener: the request line
+// and the header lines, read strictly.
+
+#include <QByteArray>
+#include <QList>
+#include <QUrl>
+
+#include <optional>
+#include <utility>
+
+using HttpHeaders = QList<std::pair<QByteArray, QByteArray>>;
+
+struct RequestHead {
+    QByteArray method;
+    QUrl target;
+    HttpHeaders headers;
+};
+
+// "METHOD /target HTTP/1.x" then "Name: value" lines; none when the head is malformed.
+std::optional<RequestHead> parseRequestHead(const QByteArray &head);
