@@ -322,10 +322,10 @@ bool Booking::noAcOn(const QString &roomId, const QString &roomTypeId, const QDa
 
 bool Booking::unpinnedNoAc(const QString &roomTypeId) const
 {
-    return _pooled(roomTypeId, false) == 0 && _pooled(roomTypeId, true) >= 1;
+    return pooled(roomTypeId, false) == 0 && pooled(roomTypeId, true) >= 1;
 }
 
-qint64 Booking::_pooled(const QString &roomTypeId, bool noAc) const
+qint64 Booking::pooled(const QString &roomTypeId, bool noAc) const
 {
     qint64 count = 0;
     for (const BookingLine &line : lines) {

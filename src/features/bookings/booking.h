@@ -214,11 +214,10 @@ struct Booking {
     bool noAcOn(const QString &roomId, const QString &roomTypeId, const QDate &night) const;
     // The unpinned lines of the type hold rooms without AC and none with AC.
     bool unpinnedNoAc(const QString &roomTypeId) const;
+    // The rooms of the type's lines pinned to no room whose AC choice is `noAc`.
+    qint64 pooled(const QString &roomTypeId, bool noAc) const;
 
     bool operator==(const Booking &) const = default;
-
-private:
-    qint64 _pooled(const QString &roomTypeId, bool noAc) const;
 };
 
 // A new list in the natural order of room numbers.

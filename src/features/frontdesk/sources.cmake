@@ -6,3 +6,5 @@ target_sources(tollora_features PRIVATE ${CMAKE_CURRENT_LIST_DIR}/board_page.cpp
 include(${CMAKE_CURRENT_LIST_DIR}/frontdesk_data.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/board.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/frontdesk_widgets.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/desk_panels.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/check_in.cmake)

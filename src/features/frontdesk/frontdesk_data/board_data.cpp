@@ -138,6 +138,14 @@ std::optional<BoardRoom> BoardData::room(const QString &id) const
     return found == rooms.cend() ? std::nullopt : std::optional(*found);
 }
 
+std::optional<Booking> BoardData::guestIn(const QString &roomId) const
+{
+    const std::optional<BoardRoom> shown = room(roomId);
+    if (!shown || !RoomState::guestIn(shown->state))
+        return std::nullopt;
+    return booking(shown->bookingId);
+}
+
 std::optional<BoardType> BoardData::type(const QString &roomTypeId) const
 {
     const auto found = std::find_if(types.cbegin(), types.cend(),

@@ -87,6 +87,8 @@ struct BoardData {
     std::optional<Booking> booking(const std::optional<QString> &id) const;
     std::optional<BoardRoom> room(const QString &id) const;
     std::optional<BoardType> type(const QString &roomTypeId) const;
+    // The booking whose guest is in the room, by the state as the service sent it.
+    std::optional<Booking> guestIn(const QString &roomId) const;
     // The service's now moved on by the steady time passed on this device since the answer.
     QDateTime hotelNow() const;
     // The guest-in states judged again at `at` from the booking's check-out; others as sent.

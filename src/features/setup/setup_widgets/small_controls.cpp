@@ -91,6 +91,15 @@ PickChip::PickChip(const QString &label, PickLook look, std::function<void()> on
     setMinimumWidth(leastSide);
 }
 
+void PickChip::setLook(PickLook look)
+{
+    if (look == chipLook)
+        return;
+    chipLook = look;
+    updateGeometry();
+    update();
+}
+
 QSize PickChip::sizeHint() const
 {
     const Row row { icon, label, { .size = 13, .weight = QFont::DemiBold }, sideText, { .size = 12 } };

@@ -17,6 +17,7 @@ public:
         const QString &icon = {}, QWidget *parent = nullptr);
 
     PickLook look() const { return chipLook; }
+    void setLook(PickLook look);
     QSize sizeHint() const override;
 
 protected:

@@ -1,0 +1,10 @@
+# Pieces the desk panels share: the room-pick tiles and their floors, the time box with its
+# filter and picker, and the money taken with an action.
+set(desk_panels_dir ${CMAKE_CURRENT_LIST_DIR}/desk_panels)
+target_sources(tollora_features PRIVATE
+  ${desk_panels_dir}/clock_box.cpp ${desk_panels_dir}/clock_box.h
+  ${desk_panels_dir}/clock_formatter.cpp ${desk_panels_dir}/clock_formatter.h
+  ${desk_panels_dir}/money_take.cpp ${desk_panels_dir}/money_take.h
+  ${desk_panels_dir}/pick_floors.cpp ${desk_panels_dir}/pick_floors.h
+  ${desk_panels_dir}/pick_tile.cpp ${desk_panels_dir}/pick_tile.h
+)
