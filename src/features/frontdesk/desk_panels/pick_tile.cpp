@@ -27,6 +27,21 @@ const TextLook pickNumber { .size = 18, .weight = QFont::Bold };
 const TextLook pickName { .size = 11.5 };
 const TextLook pickStatus { .size = 11 };
 
+QColor inkOf(const TolloraColors &c, PickInk ink)
+{
+    switch (ink) {
+    case PickInk::Danger:
+        return c.danger;
+    case PickInk::Clean:
+        return BoardTones::of(c, QStringLiteral("clean")).fg;
+    case PickInk::Sky:
+        return c.skyInk;
+    case PickInk::Muted:
+        break;
+    }
+    return c.muted;
+}
+
 qreal paddingFor(const Ctx &ctx) { return ScreenSizeX::isPhone(ctx) ? phonePadding : tilePadding; }
 
 } // namespace
@@ -140,7 +155,7 @@ void PickTile::paintWords(QPainter &painter, const QRectF &box) const
     drawTextLine(painter, QRectF(inner.left(), top, inner.width(), nameLook.lineBox()), nameLook, shown.name, nameInk);
     top += nameLook.lineBox();
     if (!shown.status.isEmpty()) {
-        QColor statusInk = c.*shown.statusInk;
+        QColor statusInk = inkOf(c, shown.statusInk);
         if (white) {
             statusInk = Qt::white;
             statusInk.setAlphaF(stayingStatusAlpha);

@@ -4,10 +4,11 @@
 // check mark. Its look is a value the panel works out; a new look repaints the tile in place.
 
 #include "core/motion/animation.h"
-#include "core/theme/tollora_colors.h"
 #include "core/widgets/controls/painted_control.h"
 
 enum class PickGround { Fill, Grey, Repair, ToClean, Staying };
+// The status line's colour: a role of the set, or the ink of the "clean" state's tone.
+enum class PickInk { Muted, Danger, Clean, Sky };
 
 struct PickTileLook {
     QString number;
@@ -18,7 +19,7 @@ struct PickTileLook {
     bool nameBold = false;
     // None when empty.
     QString status;
-    QColor TolloraColors::*statusInk = &TolloraColors::muted;
+    PickInk statusInk = PickInk::Muted;
     int statusWeight = QFont::Normal;
     bool tappable = false;
     bool picked = false;
