@@ -373,8 +373,10 @@ void CheckInPanel::buildFrame(const std::optional<CheckInData> &data)
         bodyHost->showStep(kept.step);
     }
     if (frame) {
+        // Out of the tree at once, deleted once its own events are done.
         frame->hide();
         layout()->removeWidget(frame);
+        frame->setParent(nullptr);
         frame->deleteLater();
     }
     const bool stepOne = phone && kept.step == 1;

@@ -21,6 +21,7 @@ class ProviderContainer;
 struct HotelSummary;
 
 class CheckInPanel final : public QWidget {
+    Q_OBJECT
 public:
     static constexpr int width = 1160;
     static constexpr int height = 840;

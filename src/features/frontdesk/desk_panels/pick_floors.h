@@ -25,6 +25,7 @@ struct PickFloorPlan {
 };
 
 class PickFloors final : public QWidget {
+    Q_OBJECT
 public:
     static constexpr qreal leastCell = 92;
     static constexpr int gap = 8;
