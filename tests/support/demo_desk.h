@@ -3,6 +3,7 @@
 // the token given.
 
 #include "core/auth/auth_controller.h"
+#include "core/auth/current_hotel_controller.h"
 #include "core/auth/session_providers.h"
 #include "core/net/api_client.h"
 #include "core/net/api_exception.h"
@@ -58,6 +59,18 @@ struct DemoDesk {
             return false;
         auto signIn = auth().devSignIn(email, name);
         return finishes(signIn) && !failureOf(signIn) && me().has_value();
+    }
+    // Signed in as the owner, with the hotel of that id open.
+    bool openedHotel(const QString &hotelId)
+    {
+        if (!signedIn())
+            return false;
+        const QList<HotelSummary> hotels = me()->hotels();
+        const auto found = std::find_if(hotels.cbegin(), hotels.cend(), [&](const HotelSummary &h) { return h.id() == hotelId; });
+        if (found == hotels.cend())
+            return false;
+        auto opening = container.notifier(currentHotelProvider).open(*found);
+        return finishes(opening);
     }
     bool reloaded()
     {

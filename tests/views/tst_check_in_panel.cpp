@@ -191,9 +191,12 @@ private Q_SLOTS:
         const ShotSetup setup = shotRow();
         CheckInDesk desk;
         QVERIFY(desk.open(setup));
-        desk.floors()->tile(u"r201"_s)->tap();
+        // 102 stays, 201 (still to clean) comes in for 101, and the Standard room is filled.
         desk.floors()->tile(u"r101"_s)->tap();
+        desk.floors()->tile(u"r201"_s)->tap();
+        desk.floors()->tile(u"r103"_s)->tap();
         settle();
+        QVERIFY(desk.find<QWidget>(u"ci-dirty"_s));
         const bool phone = setup.width < 600;
         QVERIFY(!saveShot(picture(desk.shell.app.get()), shotName(phone ? u"check-in-step1"_s : u"check-in"_s, setup))
                      .isEmpty());

@@ -3,7 +3,6 @@
 
 #include "demo_desk.h"
 #include "demo_process.h"
-#include "core/auth/current_hotel_controller.h"
 #include "features/bookings/editor/booking_editor.h"
 #include "features/bookings/editor/saved_view.h"
 #include "features/setup/setup_data/setup_state.h"
@@ -24,14 +23,7 @@ struct EditorDemo {
 
     bool ready()
     {
-        if (!demo.baseUrl.isValid() || !desk.signedIn())
-            return false;
-        const QList<HotelSummary> hotels = desk.me()->hotels();
-        const auto found = std::find_if(hotels.cbegin(), hotels.cend(), [](const HotelSummary &h) { return h.id() == hotelId; });
-        if (found == hotels.cend())
-            return false;
-        auto opening = desk.container.notifier(currentHotelProvider).open(*found);
-        if (!finishes(opening))
+        if (!demo.baseUrl.isValid() || !desk.openedHotel(hotelId))
             return false;
         showWithContext(&window, { .width = 1280, .height = 860 });
         return true;

@@ -3,7 +3,6 @@
 
 #include "demo_desk.h"
 #include "demo_process.h"
-#include "core/auth/current_hotel_controller.h"
 #include "features/frontdesk/check_in/check_in_panel.h"
 #include "features/frontdesk/desk_openers.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
@@ -23,14 +22,7 @@ struct CheckInDemo {
 
     bool ready()
     {
-        if (!demo.baseUrl.isValid() || !desk.signedIn())
-            return false;
-        const QList<HotelSummary> hotels = desk.me()->hotels();
-        const auto found = std::find_if(hotels.cbegin(), hotels.cend(), [](const HotelSummary &h) { return h.id() == hotelId; });
-        if (found == hotels.cend())
-            return false;
-        auto opening = desk.container.notifier(currentHotelProvider).open(*found);
-        if (!finishes(opening))
+        if (!demo.baseUrl.isValid() || !desk.openedHotel(hotelId))
             return false;
         showWithContext(&window, { .width = 1280, .height = 860 });
         desk.container.watch(boardProvider, &window, [this](const AsyncValue<BoardData> &value) { board = value; });

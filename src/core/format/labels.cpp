@@ -134,6 +134,17 @@ QString roleLabel(const Ctx &ctx, const QString &name, const std::optional<QStri
 
 QString paymentLabel(const Ctx &ctx, const QString &mode) { return wordsOr(ctx, paymentWords, mode, mode); }
 
+QString paymentIcon(const QString &mode)
+{
+    if (mode == u"cash"_s)
+        return u"payments"_s;
+    if (mode == u"upi"_s)
+        return u"qr_code_2"_s;
+    if (mode == u"card"_s)
+        return u"credit_card"_s;
+    return u"account_balance"_s;
+}
+
 QString platformLabel(const Ctx &ctx, const QString &platform)
 {
     return wordsOr(ctx, platformWords, platform, tr2(ctx, u"Device"_s, u"ডিভাইস"_s));

@@ -19,6 +19,8 @@ QString errorText(const Ctx &ctx, const std::exception &error);
 QString roleLabel(const Ctx &ctx, const QString &name, const std::optional<QString> &kind = std::nullopt);
 // "cash", "upi", "card", "bank"; any other mode unchanged.
 QString paymentLabel(const Ctx &ctx, const QString &mode);
+// The icon of a payment mode's chip: bank notes, a QR code, a card, else a bank building.
+QString paymentIcon(const QString &mode);
 // The platform of a signed-in device; "Device" for any other.
 QString platformLabel(const Ctx &ctx, const QString &platform);
 // The 25 permission keys; any other key unchanged.

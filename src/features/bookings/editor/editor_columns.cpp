@@ -146,17 +146,6 @@ QWidget *iconNote(const QString &icon, ThemedColor iconColour, const QString &te
     return box;
 }
 
-QString modeIcon(const QString &mode)
-{
-    if (mode == u"cash"_s)
-        return u"payments"_s;
-    if (mode == u"upi"_s)
-        return u"qr_code_2"_s;
-    if (mode == u"card"_s)
-        return u"credit_card"_s;
-    return u"account_balance"_s;
-}
-
 } // namespace
 
 void BookingEditor::shownAt(const QString &key, int value)
@@ -626,7 +615,7 @@ QList<QWidget *> BookingEditor::guestColumn(const SetupData &known)
                     d.advanceMode = mode;
                     requestRebuild();
                 },
-                {}, modeIcon(mode));
+                {}, paymentIcon(mode));
             chip->setObjectName(u"bk-mode-"_s + mode);
             chips.append(chip);
         }

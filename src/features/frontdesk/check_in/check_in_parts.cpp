@@ -157,8 +157,8 @@ IconNoteBox::IconNoteBox(TintOf tint, const QString &icon, QWidget *parent)
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(tintPad, tintPad, tintPad, tintPad);
-    row->setSpacing(10);
-    row->addSpacing(tintIcon);
+    row->setSpacing(0);
+    row->addSpacing(tintIcon + 10);
     content = new QVBoxLayout;
     content->setSpacing(10);
     row->addLayout(content, 1);
@@ -197,4 +197,23 @@ QWidget *checkInLegend(const Ctx &ctx, bool cleanOn)
     if (cleanOn)
         row->addWidget(legendEntry(Swatch::Clean, tr2(ctx, u"To clean"_s, u"পরিষ্কার বাকি"_s)));
     return legend;
+}
+
+KeyedSlot::KeyedSlot(QWidget *parent)
+    : QWidget(parent)
+{
+    columnOf(this);
+    hide();
+}
+
+void KeyedSlot::fill(const QString &key, const std::function<QWidget *()> &make)
+{
+    if (shownKey == key)
+        return;
+    shownKey = key;
+    clearLayout(layout());
+    QWidget *made = make();
+    if (made)
+        layout()->addWidget(made);
+    setVisible(made != nullptr);
 }

@@ -5,6 +5,7 @@
 #include "core/widgets/controls/painted_control.h"
 
 #include <functional>
+#include <optional>
 
 class QVBoxLayout;
 
@@ -55,6 +56,19 @@ private:
 
 IconNoteBox::Tint skyTint(const TolloraColors &c);
 IconNoteBox::Tint cleanTint(const TolloraColors &c);
+
+// A place in a column holding one view, made again only when the key of what it shows changes,
+// so a redraw that changes nothing there leaves its buttons and their presses alone.
+class KeyedSlot final : public QWidget {
+public:
+    explicit KeyedSlot(QWidget *parent = nullptr);
+
+    // `make` may give none: the slot is hidden then.
+    void fill(const QString &key, const std::function<QWidget *()> &make);
+
+private:
+    std::optional<QString> shownKey;
+};
 
 // The swatches of the tiles with their words; "To clean" only while the hotel cleans.
 QWidget *checkInLegend(const Ctx &ctx, bool cleanOn);

@@ -106,40 +106,26 @@ CheckInRoomsColumn::CheckInRoomsColumn(
 {
     QVBoxLayout *column = columnOf(this, columnGap);
     column->addWidget(new StepHead(u"meeting_room"_s, tr2(ctx, u"Rooms"_s, u"রুম"_s)));
-    for (Part *part : { &counterPart, &fillPart }) {
-        part->holder = new QWidget;
-        columnOf(part->holder);
-        column->addWidget(part->holder);
+    for (KeyedSlot **part : { &counterPart, &fillPart }) {
+        *part = new KeyedSlot;
+        column->addWidget(*part);
     }
     error = new KitLabel({}, 13, QFont::Medium, &TolloraColors::danger);
     error->setObjectName(u"ci-rooms-error"_s);
     error->hide();
     column->addWidget(error);
-    for (Part *part : { &noAcPart, &dirtyPart }) {
-        part->holder = new QWidget;
-        columnOf(part->holder, columnGap);
-        column->addWidget(part->holder);
+    for (KeyedSlot **part : { &noAcPart, &dirtyPart }) {
+        *part = new KeyedSlot;
+        column->addWidget(*part);
     }
     tiles = new PickFloors(u"ci-"_s, phone, [this](const QString &roomId) { this->actions.tap(roomId); });
     column->addWidget(tiles);
-    legendPart.holder = new QWidget;
-    columnOf(legendPart.holder);
-    column->addWidget(legendPart.holder);
+    legendPart = new KeyedSlot;
+    column->addWidget(legendPart);
     column->addWidget(new KitLabel(tr2(ctx, u"Tap rooms, or Fill for me. Rooms left out can check in later."_s,
                                        u"রুমে চাপুন, বা আপনা-আপনি ভরুন। বাদ পড়া রুম পরে চেক-ইন করা যাবে।"_s),
         12.5, QFont::Normal, &TolloraColors::muted));
     column->addStretch(1);
-}
-
-void CheckInRoomsColumn::refill(Part &part, const QString &key, const std::function<QWidget *()> &make)
-{
-    if (part.key == key && part.holder->layout()->count() > 0)
-        return;
-    part.key = key;
-    clearLayout(part.holder->layout());
-    if (QWidget *made = make())
-        part.holder->layout()->addWidget(made);
-    part.holder->setVisible(part.holder->layout()->count() > 0);
 }
 
 void CheckInRoomsColumn::showRead(const CheckInData &data, const CheckInState &state)
@@ -148,9 +134,9 @@ void CheckInRoomsColumn::showRead(const CheckInData &data, const CheckInState &s
     for (const QString &type : bookedTypes(data.booking))
         counted << type + u":"_s + QString::number(gotRooms(data.booking, data.setup, state.picked, type)) + u"/"_s
                 + QString::number(bookedRooms(data.booking, type)) + typeNameOf(data.setup, type);
-    refill(counterPart, counted.join(u','), [&] { return counters(data, state); });
+    counterPart->fill(counted.join(u','), [&] { return counters(data, state); });
     const bool anyPicked = !state.picked.isEmpty();
-    refill(fillPart, QString::number(data.board.cleanOn) + QString::number(anyPicked),
+    fillPart->fill(QString::number(data.board.cleanOn) + QString::number(anyPicked),
         [&] { return fillRow(data.board.cleanOn, anyPicked); });
     error->setText(state.roomsError);
     error->setVisible(!state.roomsError.isEmpty());
@@ -159,16 +145,16 @@ void CheckInRoomsColumn::showRead(const CheckInData &data, const CheckInState &s
     for (const QString &id : ordered)
         if (data.off(state).contains(id))
             offList << id;
-    refill(noAcPart, ordered.join(u',') + u"|"_s + offList.join(u','), [&] { return noAcBoxes(data, state); });
+    noAcPart->fill(ordered.join(u',') + u"|"_s + offList.join(u','), [&] { return noAcBoxes(data, state); });
     QStringList dirtyKey = ordered;
     for (const QString &id : ordered)
         dirtyKey << QString::number(toCleanForCheckIn(data.board, id));
     dirtyKey << QString::number(data.canClean) << QString::number(data.board.cleanOn);
     for (const Room &room : freeForCheckIn(data.booking, data.setup, data.board, data.held))
         dirtyKey << room.id + QString::number(toCleanForCheckIn(data.board, room.id));
-    refill(dirtyPart, dirtyKey.join(u','), [&] { return dirtyWarning(data, state); });
+    dirtyPart->fill(dirtyKey.join(u','), [&] { return dirtyWarning(data, state); });
     tiles->showPlan(checkInFloors(ctx, data, state));
-    refill(legendPart, QString::number(data.board.cleanOn), [&] { return checkInLegend(ctx, data.board.cleanOn); });
+    legendPart->fill(QString::number(data.board.cleanOn), [&] { return checkInLegend(ctx, data.board.cleanOn); });
 }
 
 QWidget *CheckInRoomsColumn::counters(const CheckInData &data, const CheckInState &state) const

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class KeyedSlot;
 class KitLabel;
 class PickFloors;
 class ProviderContainer;
@@ -33,12 +34,6 @@ public:
     PickFloors *floors() const { return tiles; }
 
 private:
-    // Each part under its own holder, made again when its key changes.
-    struct Part {
-        QWidget *holder = nullptr;
-        QString key;
-    };
-    void refill(Part &part, const QString &key, const std::function<QWidget *()> &make);
     QWidget *counters(const CheckInData &data, const CheckInState &state) const;
     QWidget *fillRow(bool cleanOn, bool anyPicked) const;
     QWidget *noAcBoxes(const CheckInData &data, const CheckInState &state) const;
@@ -47,11 +42,11 @@ private:
     ProviderContainer &container;
     Ctx ctx;
     RoomsColumnActions actions;
-    Part counterPart;
-    Part fillPart;
-    Part noAcPart;
-    Part dirtyPart;
-    Part legendPart;
+    KeyedSlot *counterPart;
+    KeyedSlot *fillPart;
+    KeyedSlot *noAcPart;
+    KeyedSlot *dirtyPart;
+    KeyedSlot *legendPart;
     KitLabel *error;
     PickFloors *tiles;
 };

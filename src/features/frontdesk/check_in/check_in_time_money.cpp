@@ -62,23 +62,20 @@ CheckInTimeMoney::CheckInTimeMoney(const Ctx &ctx, const QStringList &modes, Tim
         .now = actions.now,
         .onEdited = [this] { actions.timeEdited(clockBox->text()); } });
     row->addWidget(clockBox);
-    checkOutPart.holder = new QWidget;
-    columnOf(checkOutPart.holder);
-    row->addWidget(checkOutPart.holder);
+    checkOutPart = new KeyedSlot;
+    row->addWidget(checkOutPart);
     column->addWidget(timeRow);
-    for (Part *part : { &earlyPart, &soFarPart }) {
-        part->holder = new QWidget;
-        columnOf(part->holder);
-        column->addWidget(part->holder);
+    for (KeyedSlot **part : { &earlyPart, &soFarPart }) {
+        *part = new KeyedSlot;
+        column->addWidget(*part);
     }
-    moneyTake = new MoneyTake({ .amountKey = u"ci-amount"_s,
+    moneyTake = new MoneyTake(ctx, { .amountKey = u"ci-amount"_s,
         .modes = modes,
         .onAmountChanged = [this] { actions.amountEdited(moneyTake->amountText()); },
         .onMode = actions.mode });
     column->addWidget(moneyTake);
-    duePart.holder = new QWidget;
-    columnOf(duePart.holder);
-    column->addWidget(duePart.holder);
+    duePart = new KeyedSlot;
+    column->addWidget(duePart);
     auto *ids = new InfoNote(tr2(ctx,
                                  u"Every guest’s ID: after the check-in a window opens to take each guest’s ID, children "
                                  u"too. The check-in never waits for it."_s,
@@ -90,38 +87,27 @@ CheckInTimeMoney::CheckInTimeMoney(const Ctx &ctx, const QStringList &modes, Tim
     column->addStretch(1);
 }
 
-void CheckInTimeMoney::refill(Part &part, const QString &key, const std::function<QWidget *()> &make)
-{
-    if (part.key == key && part.holder->layout()->count() > 0)
-        return;
-    part.key = key;
-    clearLayout(part.holder->layout());
-    if (QWidget *made = make())
-        part.holder->layout()->addWidget(made);
-    part.holder->setVisible(part.holder->layout()->count() > 0);
-}
-
 void CheckInTimeMoney::showRead(const CheckInData &data, const CheckInState &state)
 {
     if (clockBox->text() != state.timeText)
         clockBox->setText(state.timeText);
     clockBox->setError(state.timeError);
     const Booking &b = data.booking;
-    refill(checkOutPart, b.checkOut.toString(Qt::ISODate) + QString::number(b.length) + QString::number(b.adults)
+    checkOutPart->fill(b.checkOut.toString(Qt::ISODate) + QString::number(b.length) + QString::number(b.adults)
             + u"/"_s + QString::number(b.children),
         [&] { return checkOutBox(data); });
     const qint64 early = earlyMinutes(b, state.timeText, data.now);
-    refill(earlyPart, QString::number(early) + b.checkIn.toString(Qt::ISODate), [&] { return earlyNote(data, state); });
+    earlyPart->fill(QString::number(early) + b.checkIn.toString(Qt::ISODate), [&] { return earlyNote(data, state); });
     QStringList paid;
     for (const PaymentEntry &payment : b.payments)
         paid << QString::number(payment.amount) + payment.mode;
-    refill(soFarPart, QString::number(b.money.total) + QString::number(b.money.paid) + paid.join(u','),
+    soFarPart->fill(QString::number(b.money.total) + QString::number(b.money.paid) + paid.join(u','),
         [&] { return moneySoFar(data); });
     moneyTake->setVisible(data.canCollect);
     moneyTake->setError(state.moneyError);
     moneyTake->showMode(state.mode);
     const double dueAfter = data.due() - data.amount(state);
-    refill(duePart, QString::number(dueAfter), [&] {
+    duePart->fill(QString::number(dueAfter), [&] {
         auto *bar = new DueBar(dueAfter, tr2(ctx, u"Due after this"_s, u"এরপর বাকি"_s));
         bar->setObjectName(u"ci-due"_s);
         return bar;

@@ -11,6 +11,7 @@
 #include <functional>
 
 class ClockBox;
+class KeyedSlot;
 class MoneyTake;
 class QVBoxLayout;
 
@@ -30,11 +31,6 @@ public:
     MoneyTake *money() const { return moneyTake; }
 
 private:
-    struct Part {
-        QWidget *holder = nullptr;
-        QString key;
-    };
-    void refill(Part &part, const QString &key, const std::function<QWidget *()> &make);
     QWidget *checkOutBox(const CheckInData &data) const;
     QWidget *earlyNote(const CheckInData &data, const CheckInState &state) const;
     QWidget *moneySoFar(const CheckInData &data) const;
@@ -43,10 +39,10 @@ private:
     TimeMoneyActions actions;
     ClockBox *clockBox;
     MoneyTake *moneyTake;
-    Part checkOutPart;
-    Part earlyPart;
-    Part soFarPart;
-    Part duePart;
+    KeyedSlot *checkOutPart;
+    KeyedSlot *earlyPart;
+    KeyedSlot *soFarPart;
+    KeyedSlot *duePart;
 };
 
 // Whole minutes the typed time comes before the check-in time of a night booking; 0 otherwise.

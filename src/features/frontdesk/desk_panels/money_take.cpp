@@ -13,22 +13,10 @@
 
 using namespace Qt::StringLiterals;
 
-QString payModeIcon(const QString &mode)
-{
-    if (mode == u"cash"_s)
-        return u"payments"_s;
-    if (mode == u"upi"_s)
-        return u"qr_code_2"_s;
-    if (mode == u"card"_s)
-        return u"credit_card"_s;
-    return u"account_balance"_s;
-}
-
-MoneyTake::MoneyTake(MoneyTakeOptions o, QWidget *parent)
+MoneyTake::MoneyTake(const Ctx &ctx, MoneyTakeOptions o, QWidget *parent)
     : QWidget(parent)
     , options(std::move(o))
 {
-    const Ctx &ctx = Ctx::forMeasuring(parent ? parent : this);
     const QString label = tr2(ctx, u"Take money now"_s, u"এখন টাকা নিন"_s);
     amount = new MoneyInput({ .hintText = u"0"_s, .semanticsLabel = label, .onChanged = [this](const QString &) {
                                  if (options.onAmountChanged)
@@ -48,7 +36,7 @@ MoneyTake::MoneyTake(MoneyTakeOptions o, QWidget *parent)
         auto *chip = new PickChip(paymentLabel(ctx, mode), PickLook::normal, [this, mode] {
             if (options.onMode)
                 options.onMode(mode);
-        }, {}, payModeIcon(mode));
+        }, {}, paymentIcon(mode));
         chip->setObjectName(u"pay-"_s + mode);
         chips->addWidget(chip);
     }

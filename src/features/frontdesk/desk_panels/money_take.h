@@ -26,7 +26,8 @@ public:
     static constexpr int amountWidth = 170;
     static constexpr int gap = 12;
 
-    explicit MoneyTake(MoneyTakeOptions options, QWidget *parent = nullptr);
+    // `ctx`: the language of the labels.
+    MoneyTake(const struct Ctx &ctx, MoneyTakeOptions options, QWidget *parent = nullptr);
 
     MoneyInput *amountInput() const { return amount; }
     QString amountText() const;
@@ -42,6 +43,3 @@ private:
     FieldBox *amountBox;
     QHBoxLayout *chips;
 };
-
-// The icon of a payment mode's chip: bank notes, a QR code, a card, else a bank.
-QString payModeIcon(const QString &mode);
