@@ -266,8 +266,10 @@ void CheckInPanel::draw()
     if (data && !kept.seeded)
         seed(*data);
     const Ctx &ctx = Ctx::of(this);
+    // A failure counts only while it keeps the panel waiting: a failed re-read keeps what was read.
+    const bool failed = !data && (inputs->setup.hasError() || inputs->board.hasError() || inputs->holders.hasError());
     const QString key = QString::number(bool(data)) + QString::number(kept.step) + QString::number(int(ctx.language))
-        + QString::number(inputs->setup.hasError() || inputs->board.hasError() || inputs->holders.hasError());
+        + QString::number(failed);
     if (key != frameKey || !frame) {
         frameKey = key;
         buildFrame(data);
