@@ -51,17 +51,6 @@ constexpr int headingGap = 10;
 constexpr int headingBelow = 14;
 const TextLook headingLook { .size = 15.5, .weight = QFont::DemiBold };
 
-QString modeIcon(const QString &mode)
-{
-    if (mode == u"cash"_s)
-        return u"payments"_s;
-    if (mode == u"upi"_s)
-        return u"qr_code"_s;
-    if (mode == u"card"_s)
-        return u"credit_card"_s;
-    return u"account_balance"_s;
-}
-
 } // namespace
 
 LogoTile::LogoTile(QWidget *parent)
@@ -154,7 +143,7 @@ void PayTile::paintEvent(QPaintEvent *)
     painter.drawPath(shape);
     paintFeedback(painter, shape, c.line);
     const qreal middle = box.center().y();
-    Icon::paint(painter, QRectF(payPadding, middle - payIcon / 2, payIcon, payIcon), modeIcon(key), on ? c.link : c.muted,
+    Icon::paint(painter, QRectF(payPadding, middle - payIcon / 2, payIcon, payIcon), paymentIcon(key), on ? c.link : c.muted,
         payIcon);
     const qreal labelLeft = payPadding + payIcon + payGap;
     const QRectF check(width() - payPadding - payBox, middle - payBox / 2, payBox, payBox);
