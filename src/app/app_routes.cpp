@@ -59,12 +59,12 @@ template <typename P> Route withBack(QString pattern, const QString &to, std::ve
         [to](const RouteState &, Router &router) { return new P(router.backTo(Location(to))); }, std::move(children));
 }
 
-Route bookings()
+Route bookings(ProviderContainer &container)
 {
     return Route::page(u"/app/bookings"_s, page,
         [](const RouteState &state, Router &) { return new BookingsPage(u"upcoming"_s, state.query(u"open"_s)); },
-        { Route::page(u":id"_s, page, [](const RouteState &state, Router &) {
-            return new BookingDetailPage(state.parameter(u"id"_s).value_or(QString()));
+        { Route::page(u":id"_s, page, [&container](const RouteState &state, Router &router) {
+            return new BookingDetailPage(container, router, state.parameter(u"id"_s).value_or(QString()));
         }) });
 }
 
@@ -144,7 +144,7 @@ Route frame(ProviderContainer &container)
                 appShell->setLocation(state.location.path());
         },
         { withState<HomePage>(u"/app"_s, container), withState<RoomBoardPage>(u"/app/rooms"_s, container),
-            withState<CalendarPage>(u"/app/calendar"_s, container), bookings(), bills(), accounts(), reports(),
+            withState<CalendarPage>(u"/app/calendar"_s, container), bookings(container), bills(), accounts(), reports(),
             setup(container), team(), activity(),
             withState<SettingsPage>(u"/app/settings"_s, container),
             withBack<DocsSettingsPage>(u"/app/docs"_s, u"/app/settings"_s) });

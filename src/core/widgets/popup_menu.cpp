@@ -88,7 +88,11 @@ void PopupMenu::place()
     const bool toRight = root->width() - button.right() < button.left();
     const int wantedLeft = toRight ? button.right() + 1 - width : button.left();
     const int left = std::clamp(wantedLeft, edgeMargin, std::max(edgeMargin, root->width() - edgeMargin - width));
-    setGeometry(left, button.bottom() + 1 + shape.gap, width, height);
+    // Under the anchor, or above it when only there it fits (a menu of a bottom bar).
+    const int below = button.bottom() + 1 + shape.gap;
+    const int above = button.top() - shape.gap - height;
+    const bool up = below + height > root->height() - edgeMargin && above >= edgeMargin;
+    setGeometry(left, up ? above : below, width, height);
 }
 
 bool PopupMenu::event(QEvent *event)

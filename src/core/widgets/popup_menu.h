@@ -1,5 +1,5 @@
 #pragma once
-// A painted pop-up under its anchor, over the window's root view: the rows it is given on the
+// A painted pop-up under its anchor (above it when only there it fits), over the window's root view: the rows it is given on the
 // surface colour, rounded, with a soft shadow, as wide as its widest row within a range. A click
 // outside, Esc, a resize of the window, a change of language or the anchor going away closes it;
 // Up and Down move between the rows that take focus. It deletes itself once closed.

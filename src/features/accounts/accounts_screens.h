@@ -1,7 +1,8 @@
 #pragma once
 // What other features use of the accounts section. Until the section lands these are its
 // smallest stand-ins: no entry is ever open in its side drawer, its phone bar is a placeholder
-// naming itself and its arguments, and it offers the palette no items and no ledgers.
+// naming itself and its arguments, it offers the palette no items and no ledgers, and a booking's
+// account line is not placed.
 
 #include "core/auth/hotel_summary.h"
 #include "core/layout/page_placeholder.h"
@@ -11,6 +12,8 @@
 #include <QList>
 
 #include <optional>
+
+class ProviderContainer;
 
 // The id of the entry shown in the accounts side drawer, or none.
 extern const Provider<std::optional<QString>> selectedVoucherProvider;
@@ -53,3 +56,7 @@ extern const AsyncProvider<AccLedgerNames> accLedgerNamesProvider;
 
 // One palette item per ledger, opening its statement.
 inline QList<PaletteItem> accountsLedgerItems(QWidget *, const AccLedgerNames &) { return {}; }
+
+// Whose account a booking is in, with "Change" for users who may make entries; none while the
+// books say nothing of it.
+inline QWidget *bookingAccountLine(ProviderContainer &, const QString &, qint64, const QString &) { return nullptr; }

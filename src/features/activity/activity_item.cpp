@@ -13,5 +13,6 @@ ActivityItem ActivityItem::fromJson(const QJsonObject &json)
         .action = requiredText(json, u"action"_s),
         .summary = requiredText(json, u"summary"_s),
         .platform = requiredText(json, u"platform"_s),
-        .createdAt = requiredDateTime(json, u"createdAt"_s) };
+        .createdAt = requiredDateTime(json, u"createdAt"_s),
+        .data = json.value(u"data"_s).isObject() ? std::optional(json.value(u"data"_s).toObject()) : std::nullopt };
 }

@@ -18,3 +18,8 @@ const AsyncProvider<MoneyToday> moneyTodayProvider(
     [](Ref &) -> QCoro::Task<MoneyToday> { co_return MoneyToday {}; }, Lifetime::AutoDispose);
 
 QWidget *moneyTodayCard(ProviderContainer &) { return nullptr; }
+
+BillAction billMakerAction(ProviderContainer &, QWidget *, const QString &, const std::optional<QString> &) { return {}; }
+BillAction printSheetAction(ProviderContainer &, QWidget *, const QString &) { return {}; }
+BillAction duesPayAction(ProviderContainer &, QWidget *, const QString &) { return {}; }
+BillAction advanceAction(ProviderContainer &, QWidget *, const Booking &, const QString &) { return {}; }

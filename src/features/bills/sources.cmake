@@ -1,4 +1,6 @@
 target_sources(tollora_features PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/bill_money.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_money.h
+  ${CMAKE_CURRENT_LIST_DIR}/payment_row.cpp ${CMAKE_CURRENT_LIST_DIR}/payment_row.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_detail_page.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_screens.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_screens.h
   ${CMAKE_CURRENT_LIST_DIR}/bills_page.h

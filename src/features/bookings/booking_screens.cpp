@@ -1,5 +1,6 @@
 #include "booking_screens.h"
 
+#include "core/async/alive.h"
 #include "core/async/clock.h"
 #include "core/auth/current_hotel_controller.h"
 #include "core/format/l10n_x.h"
@@ -9,10 +10,34 @@
 #include "core/widgets/toast.h"
 #include "features/bookings/booking_state.h"
 #include "features/bookings/editor/booking_editor.h"
+#include "features/bookings/panels/booking_panels.h"
 #include "features/setup/setup_data/setup_dates.h"
 #include "features/setup/setup_data/setup_state.h"
 
+#include <QPointer>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The editor, then the saved booking, and for "numbers" its room-numbers window.
+QCoro::Task<> editThenShow(ProviderContainer &container, Router &router, QWidget *context, EditorStart start)
+{
+    const Alive alive(context);
+    // The window outlives the calling screen, which showing the booking may replace.
+    const QPointer<QWidget> window = context->window();
+    auto editing = openBookingEditor(container, context, std::move(start));
+    const std::optional<EditorResult> ended = co_await editing;
+    if (!ended || !alive || ended->booking.id.isEmpty())
+        co_return;
+    showBooking(container, router, context, ended->booking.id);
+    if (ended->action != EditorAction::numbers || !window)
+        co_return;
+    auto numbering = openRoomNumbers(container, window, ended->booking);
+    co_await numbering;
+}
+
+} // namespace
 
 void startNewBooking(ProviderContainer &container, Router &router, QWidget *context, std::optional<QDate> date,
     std::optional<int> length)
@@ -28,10 +53,13 @@ void startNewBooking(ProviderContainer &container, Router &router, QWidget *cont
         router.go(Location(u"/app/setup"_s));
         return;
     }
-    BookingDraft draft(date.value_or(Clock::current().now().date()));
-    if (length)
+    EditorStart start { .date = date };
+    if (length) {
+        BookingDraft draft(date.value_or(Clock::current().now().date()));
         draft.length = *length;
-    openBookingEditor(container, context, EditorStart { .draft = draft });
+        start.draft = draft;
+    }
+    editThenShow(container, router, context, std::move(start));
 }
 
 void showBooking(ProviderContainer &container, Router &router, QWidget *context, const QString &id)

@@ -7,6 +7,7 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/booking_screens.cpp ${CMAKE_CURRENT_LIST_DIR}/booking_screens.h
   ${CMAKE_CURRENT_LIST_DIR}/booking_tags.cpp ${CMAKE_CURRENT_LIST_DIR}/booking_tags.h
   ${CMAKE_CURRENT_LIST_DIR}/booking_state.cpp ${CMAKE_CURRENT_LIST_DIR}/booking_state.h
+  ${CMAKE_CURRENT_LIST_DIR}/guest_links.cpp ${CMAKE_CURRENT_LIST_DIR}/guest_links.h
   ${CMAKE_CURRENT_LIST_DIR}/booking_words.cpp ${CMAKE_CURRENT_LIST_DIR}/booking_words.h
   ${CMAKE_CURRENT_LIST_DIR}/bookings_page.h
 )

@@ -1,7 +1,6 @@
 #include "saved_view.h"
 
 #include "booking_editor.h"
-#include "core/async/alive.h"
 #include "core/auth/current_hotel_controller.h"
 #include "core/format/booking_words.h"
 #include "core/format/l10n_x.h"
@@ -9,20 +8,18 @@
 #include "core/motion/animation.h"
 #include "core/motion/easing.h"
 #include "core/overlay/overlay.h"
-#include "core/platform/open_url.h"
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
 #include "core/whatsapp/mobile_number.h"
-#include "core/whatsapp/whatsapp_links.h"
 #include "core/widgets/controls/top_icon_button.h"
 #include "core/widgets/controls/glyph_view.h"
 #include "core/widgets/controls/painted_button.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/pane_layout.h"
-#include "core/widgets/toast.h"
 #include "core/widgets/wrap_row.h"
 #include "editor_parts.h"
 #include "features/bookings/booking_words.h"
+#include "features/bookings/guest_links.h"
 #include "features/setup/setup_widgets/busy_button.h"
 #include "features/setup/setup_widgets/panel_chrome.h"
 #include "features/setup/setup_widgets/whatsapp_button.h"
@@ -30,7 +27,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
-#include <QUrl>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -288,25 +284,4 @@ void SavedView::end(bool numbers)
         QVariant::fromValue(EditorResult { numbers ? EditorAction::numbers : EditorAction::later, booking }));
 }
 
-void SavedView::whatsapp()
-{
-    const QString failed = tr2(Ctx::of(this), u"WhatsApp did not open on this device."_s, u"এই ডিভাইসে হোয়াটসঅ্যাপ খুলল না।"_s);
-    const QString mobile = cleanMobile(booking.mobile);
-    if (!isMobile(mobile)) {
-        Toast::show(this, failed, true);
-        return;
-    }
-    const QUrl link = WhatsAppLinks::clickToChat(WhatsAppLinks::countryCode + mobile, message());
-    [](SavedView *view, ProviderContainer &container, QUrl url, QString failure) -> QCoro::Task<> {
-        const Alive alive(view);
-        bool opened = false;
-        try {
-            auto opening = openUrl(container, url);
-            opened = co_await opening;
-        } catch (...) {
-            opened = false;
-        }
-        if (!opened && alive)
-            Toast::show(view, failure, true);
-    }(this, container, link, failed);
-}
+void SavedView::whatsapp() { chatWithGuest(container, this, booking.mobile, message()); }

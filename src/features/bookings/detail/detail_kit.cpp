@@ -1,0 +1,105 @@
+#include "detail_kit.h"
+
+#include "core/widgets/controls/create_button.h"
+#include "core/widgets/controls/section_label.h"
+#include "core/widgets/controls/text_block.h"
+#include "core/widgets/pane_layout.h"
+#include "core/widgets/wrap_row.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+const TextLook detailButtonLabel { .size = 14, .weight = 600 };
+const TextLook roomChipLook { .size = 13, .weight = 500 };
+const TextLook roomChipBoldLook { .size = 14, .weight = 700 };
+
+ButtonStyle detailButtonStyle(DetailButtonLook look)
+{
+    return { .radius = 12,
+        .padding = { 14, 0, 14, 0 },
+        .minimum = { 44, DetailButton::height },
+        .label = detailButtonLabel,
+        .colors = [look](const TolloraColors &c) {
+            const QColor darkInk = QColor::fromRgba(CreateButton::amberInk);
+            switch (look) {
+            case DetailButtonLook::amber:
+                return ButtonColors { QColor::fromRgba(CreateButton::amber), Qt::transparent, darkInk, c.barHover };
+            case DetailButtonLook::accent:
+                return ButtonColors { c.accent, Qt::transparent, darkInk, c.barHover };
+            case DetailButtonLook::outlined:
+                break;
+            }
+            return ButtonColors { c.surface, c.line, c.ink, c.barHover };
+        } };
+}
+
+} // namespace
+
+QWidget *sectionHead(const QString &label, QWidget *trailing)
+{
+    auto *head = new QWidget;
+    QHBoxLayout *row = rowOf(head, 8);
+    row->addWidget(new SectionLabel(label, { 0, 6, 0, 2 }), 1, Qt::AlignVCenter);
+    if (trailing)
+        row->addWidget(trailing, 0, Qt::AlignVCenter);
+    return head;
+}
+
+DetailBox::DetailBox(QWidget *content, Look look, QWidget *parent)
+    : QWidget(parent)
+    , look(std::move(look))
+{
+    columnOf(this, 0, padding)->addWidget(content);
+}
+
+void DetailBox::paintEvent(QPaintEvent *)
+{
+    const TolloraColors &c = Ctx::of(this).colors;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(look.fill.in(c));
+    if (look.border)
+        painter.setPen(QPen(look.border->in(c), 1));
+    else
+        painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+}
+
+DetailButton::DetailButton(const QString &label, const QString &icon, std::function<void()> onTap,
+    DetailButtonLook look, const QString &key, QWidget *parent)
+    : PaintedButton(label, icon, std::move(onTap), detailButtonStyle(look), parent)
+{
+    if (!key.isEmpty())
+        setObjectName(key);
+}
+
+RoomChip::RoomChip(const QString &number, int minimumWidth, bool bold, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("room-chip-") + number);
+    columnOf(this, 0, { 8, 4, 8, 4 })
+        ->addWidget(new TextBlock(number, bold ? roomChipBoldLook : roomChipLook, &TolloraColors::ink, Qt::AlignHCenter));
+    setMinimumWidth(minimumWidth);
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+}
+
+void RoomChip::paintEvent(QPaintEvent *)
+{
+    const TolloraColors &c = Ctx::of(this).colors;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(c.surface);
+    painter.setPen(QPen(c.line, 1));
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+}
+
+QWidget *wrapping(WrapRow *&row, int gap)
+{
+    auto *holder = new QWidget;
+    row = new WrapRow(WrapRow::Align::Start, gap, holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    return holder;
+}
