@@ -17,4 +17,5 @@ Tag::Tag(const QString &text, Tone tone, QWidget *parent)
             return PillColors { .fill = pair.background, .ink = pair.foreground };
         },
         parent)
+    , shownTone(tone)
 { }

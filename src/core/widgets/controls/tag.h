@@ -12,4 +12,9 @@ public:
     static constexpr QMarginsF padding { 9, 4, 9, 4 };
 
     Tag(const QString &text, Tone tone, QWidget *parent = nullptr);
+
+    Tone tone() const { return shownTone; }
+
+private:
+    Tone shownTone;
 };
