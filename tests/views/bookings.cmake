@@ -2,3 +2,4 @@ tollora_test(tst_booking_editor SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_booking_ed
 # A booking taken in the editor on the demo service's sample hotel.
 tollora_test(tst_demo_booking_editor SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_booking_editor.cpp LIBS tollora_features)
 add_dependencies(tst_demo_booking_editor demo-service)
+tollora_test(tst_booking_detail SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_booking_detail.cpp LIBS tollora_entry tollora_booking_json)
