@@ -215,5 +215,9 @@ void BookingActionBar::build()
         moreButton = new MoreButton(tr2(ctx, u"More"_s, u"আরও"_s), [this] { toggleMenu(); });
         row->addWidget(moreButton, primary || money ? 0 : 1);
     }
-    setVisible(primary || money || !entries.isEmpty());
+    // Shown with its parent unless it offers nothing; never shown from inside its own showing.
+    if (!primary && !money && entries.isEmpty())
+        hide();
+    else if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide))
+        show();
 }

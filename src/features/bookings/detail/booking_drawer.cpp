@@ -72,6 +72,8 @@ void BookingHolder::render()
             clearLayout(column);
             shownDetail = new BookingDetail(container, router, value.value());
             column->addWidget(shownDetail);
+            // Room to spare goes under the detail, never between its blocks.
+            column->addStretch(1);
         } else {
             shownDetail->setBooking(value.value());
         }

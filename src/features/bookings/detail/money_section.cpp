@@ -92,9 +92,10 @@ protected:
         QPainterPath shape;
         if (lastInBox) {
             const qreal r = linesRadius - 1;
+            QPainterPath top;
+            top.addRect(area.adjusted(0, 0, 0, -area.height() / 2));
             shape.addRoundedRect(area, r, r);
-            shape.addRect(area.adjusted(0, 0, 0, -area.height() / 2));
-            shape = shape.simplified();
+            shape = shape.united(top);
         } else {
             shape.addRect(area);
         }
