@@ -4,6 +4,10 @@
 // ends on the list with "?open=" and the drawer shows that booking; and pictures for review.
 
 #include "booking_json.h"
+#include "calendar_json.h"
+#include "core/overlay/overlay.h"
+#include "features/bookings/editor/booking_editor.h"
+#include "features/setup/setup_data/setup_state.h"
 #include "core/live/live_controller.h"
 #include "core/widgets/band/page_header.h"
 #include "core/widgets/controls/error_box.h"
@@ -251,6 +255,38 @@ private Q_SLOTS:
         desk.shell.finishTransitions();
         QCOMPARE(desk.shell.router().location().path(), u"/app/bookings"_s);
         QCOMPARE(desk.shell.desk.container.read(selectedBookingProvider), std::optional(u"b1"_s));
+    }
+
+    void aSavedNewBookingIsShownAndADismissedEditorLeavesThePage_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("saved, numbers next") << true;
+        QTest::newRow("dismissed") << false;
+    }
+    void aSavedNewBookingIsShownAndADismissedEditorLeavesThePage()
+    {
+        QFETCH(bool, saved);
+        DetailDesk desk;
+        QVERIFY(desk.open({ .width = 1280 }, moneyRights));
+        ProviderContainer &container = desk.shell.desk.container;
+        desk.shell.desk.service.on("GET", u"/api/v1/hotels/:id/setup"_s, FakeAnswer::json(calSetupJson()));
+        container.refresh(setupProvider);
+        QTRY_VERIFY(container.read(setupProvider).hasValue() && container.read(setupProvider).value().roomsReady());
+        startNewBooking(container, desk.shell.router(), desk.shell.app.get(), QDate(2026, 12, 20));
+        QTRY_VERIFY(desk.shell.app->findChild<BookingEditor *>());
+        auto *editor = desk.shell.app->findChild<BookingEditor *>();
+        if (saved)
+            Overlay::close(editor, QVariant::fromValue(EditorResult { EditorAction::numbers, Booking::fromJson(desk.booking) }));
+        else
+            Overlay::close(editor);
+        desk.shell.finishTransitions();
+        if (saved) {
+            QTRY_COMPARE(desk.shell.router().location().path(), u"/app/bookings"_s);
+            QCOMPARE(container.read(selectedBookingProvider), std::optional(u"b1"_s));
+        } else {
+            QCOMPARE(desk.shell.router().location().path(), u"/app"_s);
+            QCOMPARE(container.read(selectedBookingProvider), std::nullopt);
+        }
     }
 
     void pictures_data() { addShotRows({ 390 }); }

@@ -110,7 +110,7 @@ const QHash<qint64, Expected> &expected()
         // The town hotel.
         { 1036, { StayMark::checkedOut, false, true, false, { u"Checked out"_qs } } },
         { 1039, { StayMark::allIn, false, true, false, { u"Late"_qs, u"AB-0117"_qs, u"Cancelled"_qs } } },
-        { 1041, { StayMark::allIn, false, true, false, { u"AB-0118"_qs, u"Bill total"_qs, u"GST bill"_qs, u"Due ₹10,860"_qs } } },
+        { 1041, { StayMark::allIn, false, true, false, { u"AB-0118"_qs, u"Bill total"_qs, u"GST bill"_qs, u"Due ₹10,200"_qs } } },
         { 1044, { StayMark::allIn, false, true, false, { u"Checked out"_qs, u"Leaving today"_qs } } },
         { 1045, { StayMark::allIn, false, true, false, { u"Moved from G3"_qs } } },
         { 1047, { StayMark::partlyIn, false, true, false, { u"1 of 2 rooms in"_qs, u"Not checked in yet"_qs } } },

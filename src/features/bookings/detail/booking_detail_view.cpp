@@ -313,7 +313,7 @@ QWidget *BookingDetail::roomsSection(const Ctx &ctx)
         }
         row->addLayout(facts, 1);
         WrapRow *chips = nullptr;
-        QWidget *chipsBox = wrapping(chips, 6);
+        QWidget *chipsBox = wrapping(chips, 6, true);
         const QList<BookedRoom> given = sortBooked(shown.roomsOfType(typeId));
         if (given.isEmpty()) {
             chips->addWidget(new Tag(tr2(ctx, u"Numbers not given yet"_s, u"নম্বর এখনও দেওয়া হয়নি"_s), Tone::Muted));

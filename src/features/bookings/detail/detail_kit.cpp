@@ -96,10 +96,10 @@ void RoomChip::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
 }
 
-QWidget *wrapping(WrapRow *&row, int gap)
+QWidget *wrapping(WrapRow *&row, int gap, bool toEnd)
 {
     auto *holder = new QWidget;
-    row = new WrapRow(WrapRow::Align::Start, gap, holder);
+    row = new WrapRow(toEnd ? WrapRow::Align::End : WrapRow::Align::Start, gap, holder);
     row->setContentsMargins(0, 0, 0, 0);
     return holder;
 }

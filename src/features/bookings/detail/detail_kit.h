@@ -87,5 +87,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// A widget holding a wrapping row `gap` apart; the row is returned through `row`.
-QWidget *wrapping(WrapRow *&row, int gap = 8);
+// A widget holding a wrapping row `gap` apart, its items at the start or (`toEnd`) the end; the
+// row is returned through `row`.
+QWidget *wrapping(WrapRow *&row, int gap = 8, bool toEnd = false);
