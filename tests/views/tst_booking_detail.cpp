@@ -195,7 +195,7 @@ private Q_SLOTS:
         QVERIFY(!page->actionBar());
         desk.shell.desk.clock.advance(1100ms);
         QTRY_VERIFY(page->actionBar());
-        QVERIFY(page->actionBar()->isVisible());
+        QTRY_VERIFY(page->actionBar()->isVisible());
         QVERIFY(desk.find<QWidget>(u"bar-money"_s));
         QCOMPARE(page->header()->title(), u"Booking 2,041"_s);
     }

@@ -7,7 +7,6 @@
 #include "core/net/api_path.h"
 #include "core/net/json_fields.h"
 #include "core/state/provider_container.h"
-#include "core/theme/icon.h"
 #include "core/widgets/controls/glyph_view.h"
 #include "core/widgets/controls/link_button.h"
 #include "core/widgets/controls/section_label.h"
@@ -37,32 +36,16 @@ const TextLook billLineLook { .size = 12.5 };
 const TextLook billDueLook { .size = 12.5, .weight = 700 };
 const TextLook billNoteLook { .size = 12.5, .lineHeight = 1.4 };
 const TextLook advanceHeadLook { .size = 14, .weight = 700 };
-const TextLook advanceLockLook { .size = 12.5 };
 
 // The receipt icon on a square tint: blue, or grey for a cancelled bill.
-class BillIcon final : public QWidget {
-public:
-    explicit BillIcon(bool cancelled)
-        : cancelled(cancelled)
-    {
-        setFixedSize(int(billIconSide), int(billIconSide));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const TolloraColors &c = Ctx::of(this).colors;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(cancelled ? c.greySoft : c.blueSoft);
-        painter.drawRoundedRect(QRectF(rect()), 10, 10);
-        Icon::paint(painter, QRectF(rect()), u"receipt_long"_s, cancelled ? c.greyInk : c.blueInk, 20);
-    }
-
-private:
-    bool cancelled;
-};
+QWidget *billIcon(bool cancelled)
+{
+    auto *icon = new DetailBox(new GlyphView(u"receipt_long"_s, 20, cancelled ? &TolloraColors::greyInk : &TolloraColors::blueInk),
+        { .fill = cancelled ? &TolloraColors::greySoft : &TolloraColors::blueSoft, .border = std::nullopt, .radius = 10,
+            .padding = { 8, 8, 8, 8 } });
+    icon->setFixedSize(int(billIconSide), int(billIconSide));
+    return icon;
+}
 
 // The line across a cancelled bill's number, over the text.
 class StrikeLine final : public QWidget {
@@ -111,7 +94,7 @@ QWidget *billRow(const DetailParts &p, const BookingBill &bill)
     auto *row = new QWidget;
     row->setObjectName(u"bill-"_s + bill.id);
     QHBoxLayout *line = rowOf(row, 12, { 0, 6, 0, 6 });
-    line->addWidget(new BillIcon(bill.cancelled()), 0, Qt::AlignTop);
+    line->addWidget(billIcon(bill.cancelled()), 0, Qt::AlignTop);
     auto *words = new QVBoxLayout;
     words->setSpacing(2);
     auto *number = new BillNumber(bill.number, bill.cancelled());
@@ -171,15 +154,6 @@ QWidget *makeBillButton(const DetailParts &p)
     return new CreateButton(again ? tr2(p.ctx, u"Make the bill again"_s, u"আবার বিল তৈরি করুন"_s)
                                   : tr2(p.ctx, u"Make bill"_s, u"বিল তৈরি করুন"_s),
         make, false, {}, u"detail-make-bill"_s);
-}
-
-QWidget *lockLine(const QString &text, const TextLook &look)
-{
-    auto *line = new QWidget;
-    QHBoxLayout *row = rowOf(line, 6);
-    row->addWidget(new GlyphView(u"lock"_s, 16, &TolloraColors::muted), 0, Qt::AlignTop);
-    row->addWidget(new TextBlock(text, look, &TolloraColors::muted), 1);
-    return line;
 }
 
 bool namesBooking(const ActivityItem &item, qint64 number)
@@ -264,8 +238,7 @@ QWidget *advanceBox(const DetailParts &p)
             delete buttons;
     } else {
         column->addWidget(lockLine(tr2(ctx, u"Giving money back needs Owner, Admin or a role allowed to give money back."_s,
-                                       u"টাকা ফেরত দিতে পারেন মালিক, অ্যাডমিন বা যাঁদের রোলে অনুমতি আছে।"_s),
-            advanceLockLook));
+            u"টাকা ফেরত দিতে পারেন মালিক, অ্যাডমিন বা যাঁদের রোলে অনুমতি আছে।"_s)));
     }
     auto *box = new DetailBox(content, { .fill = &TolloraColors::accentSoft, .border = std::nullopt });
     box->setObjectName(u"detail-advance"_s);

@@ -11,7 +11,6 @@
 #include "core/state/provider_container.h"
 #include "core/theme/ctx_root.h"
 #include "core/whatsapp/mobile_number.h"
-#include "core/widgets/controls/glyph_view.h"
 #include "core/widgets/controls/link_button.h"
 #include "core/widgets/controls/section_label.h"
 #include "core/widgets/controls/tag.h"
@@ -273,9 +272,6 @@ QWidget *BookingDetail::datesBox(const Ctx &ctx)
 QWidget *BookingDetail::roomsSection(const Ctx &ctx)
 {
     const std::optional<SetupData> known = setupOfOpenHotel(setup, hotel ? std::optional(hotel->id()) : std::nullopt);
-    auto *section = new QWidget;
-    section->setObjectName(u"detail-rooms"_s);
-    QVBoxLayout *list = columnOf(section, 8);
     QWidget *link = nullptr;
     if (planned.numbersAllowed) {
         const bool given = !shown.rooms.isEmpty();
@@ -283,7 +279,8 @@ QWidget *BookingDetail::roomsSection(const Ctx &ctx)
             [this] { openRoomNumbers(container, this, shown); }, u"meeting_room"_s);
         link->setObjectName(u"detail-numbers"_s);
     }
-    list->addWidget(sectionHead(tr2(ctx, u"Rooms"_s, u"রুম"_s) + u" · "_s + L10nX::rooms(ctx, int(shown.roomCount())), link));
+    const auto [section, list] = titledSection(u"detail-rooms"_s,
+        tr2(ctx, u"Rooms"_s, u"রুম"_s) + u" · "_s + L10nX::rooms(ctx, int(shown.roomCount())), 8, link);
     for (const QString &typeId : typesInOrder(shown)) {
         qint64 booked = 0;
         qint64 withoutAc = 0;
@@ -319,7 +316,7 @@ QWidget *BookingDetail::roomsSection(const Ctx &ctx)
             chips->addWidget(new Tag(tr2(ctx, u"Numbers not given yet"_s, u"নম্বর এখনও দেওয়া হয়নি"_s), Tone::Muted));
         } else {
             for (const BookedRoom &room : given)
-                chips->addWidget(new RoomChip(room.number, 44, false));
+                chips->addWidget(roomChip(room.number, 44, false));
             if (given.size() < booked) {
                 const QString missing = L10nX::n(ctx, double(booked - given.size()));
                 chips->addWidget(new WarnChip(tr2(ctx, missing + u" to give"_s, missing + u"টি নম্বর বাকি"_s)));
@@ -335,10 +332,7 @@ QWidget *BookingDetail::roomsSection(const Ctx &ctx)
 
 QWidget *BookingDetail::guestsBlock(const Ctx &ctx)
 {
-    auto *section = new QWidget;
-    section->setObjectName(u"detail-guests"_s);
-    QVBoxLayout *list = columnOf(section, 8);
-    list->addWidget(sectionHead(tr2(ctx, u"Guests"_s, u"অতিথি"_s)));
+    const auto [section, list] = titledSection(u"detail-guests"_s, tr2(ctx, u"Guests"_s, u"অতিথি"_s), 8);
     auto *content = new QWidget;
     QVBoxLayout *lines = columnOf(content, 3);
     QString people = countWords(ctx, shown.adults, u"1 adult"_s, u" adults"_s, u" জন বড়"_s);
@@ -358,10 +352,7 @@ QWidget *BookingDetail::guestsBlock(const Ctx &ctx)
 
 QWidget *BookingDetail::noteBlock(const Ctx &ctx)
 {
-    auto *section = new QWidget;
-    section->setObjectName(u"detail-note"_s);
-    QVBoxLayout *list = columnOf(section, 6);
-    list->addWidget(sectionHead(tr2(ctx, u"Note"_s, u"নোট"_s)));
+    const auto [section, list] = titledSection(u"detail-note"_s, tr2(ctx, u"Note"_s, u"নোট"_s), 6);
     list->addWidget(new TextBlock(shown.note, detailNoteLook, &TolloraColors::ink));
     return section;
 }
@@ -388,14 +379,9 @@ QWidget *BookingDetail::manageBlock(const Ctx &ctx)
     else
         delete rowBox;
     if (planned.cancelLock) {
-        auto *lock = new QWidget;
+        QWidget *lock = lockLine(tr2(ctx, u"Cancelling needs the owner, an admin or a role allowed to cancel"_s,
+            u"বাতিল করতে পারেন মালিক, অ্যাডমিন বা যাঁদের রোলে অনুমতি আছে"_s));
         lock->setObjectName(u"detail-cancel-lock"_s);
-        QHBoxLayout *line = rowOf(lock, 6);
-        line->addWidget(new GlyphView(u"lock"_s, 16, &TolloraColors::muted), 0, Qt::AlignTop);
-        line->addWidget(new TextBlock(tr2(ctx, u"Cancelling needs the owner, an admin or a role allowed to cancel"_s,
-                                          u"বাতিল করতে পারেন মালিক, অ্যাডমিন বা যাঁদের রোলে অনুমতি আছে"_s),
-                            detailSmallLook, &TolloraColors::muted),
-            1);
         list->addWidget(lock);
     }
     return section;

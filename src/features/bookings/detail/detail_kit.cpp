@@ -1,6 +1,7 @@
 #include "detail_kit.h"
 
 #include "core/widgets/controls/create_button.h"
+#include "core/widgets/controls/glyph_view.h"
 #include "core/widgets/controls/section_label.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/pane_layout.h"
@@ -13,6 +14,7 @@
 namespace {
 
 const TextLook detailButtonLabel { .size = 14, .weight = 600 };
+const TextLook lockLook { .size = 12.5 };
 const TextLook roomChipLook { .size = 13, .weight = 500 };
 const TextLook roomChipBoldLook { .size = 14, .weight = 700 };
 
@@ -52,7 +54,7 @@ DetailBox::DetailBox(QWidget *content, Look look, QWidget *parent)
     : QWidget(parent)
     , look(std::move(look))
 {
-    columnOf(this, 0, padding)->addWidget(content);
+    columnOf(this, 0, this->look.padding)->addWidget(content);
 }
 
 void DetailBox::paintEvent(QPaintEvent *)
@@ -65,7 +67,7 @@ void DetailBox::paintEvent(QPaintEvent *)
         painter.setPen(QPen(look.border->in(c), 1));
     else
         painter.setPen(Qt::NoPen);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), look.radius, look.radius);
 }
 
 DetailButton::DetailButton(const QString &label, const QString &icon, std::function<void()> onTap,
@@ -76,24 +78,32 @@ DetailButton::DetailButton(const QString &label, const QString &icon, std::funct
         setObjectName(key);
 }
 
-RoomChip::RoomChip(const QString &number, int minimumWidth, bool bold, QWidget *parent)
-    : QWidget(parent)
+QWidget *roomChip(const QString &number, int minimumWidth, bool bold)
 {
-    setObjectName(QStringLiteral("room-chip-") + number);
-    columnOf(this, 0, { 8, 4, 8, 4 })
-        ->addWidget(new TextBlock(number, bold ? roomChipBoldLook : roomChipLook, &TolloraColors::ink, Qt::AlignHCenter));
-    setMinimumWidth(minimumWidth);
-    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    auto *chip = new DetailBox(new TextBlock(number, bold ? roomChipBoldLook : roomChipLook, &TolloraColors::ink, Qt::AlignHCenter),
+        { .fill = &TolloraColors::surface, .radius = 9, .padding = { 8, 4, 8, 4 } });
+    chip->setObjectName(QStringLiteral("room-chip-") + number);
+    chip->setMinimumWidth(minimumWidth);
+    chip->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    return chip;
 }
 
-void RoomChip::paintEvent(QPaintEvent *)
+QWidget *lockLine(const QString &text)
 {
-    const TolloraColors &c = Ctx::of(this).colors;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(c.surface);
-    painter.setPen(QPen(c.line, 1));
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    auto *line = new QWidget;
+    QHBoxLayout *row = rowOf(line, 6);
+    row->addWidget(new GlyphView(QStringLiteral("lock"), 16, &TolloraColors::muted), 0, Qt::AlignTop);
+    row->addWidget(new TextBlock(text, lockLook, &TolloraColors::muted), 1);
+    return line;
+}
+
+DetailSection titledSection(const QString &key, const QString &label, int gap, QWidget *trailing)
+{
+    auto *section = new QWidget;
+    section->setObjectName(key);
+    QVBoxLayout *column = columnOf(section, gap);
+    column->addWidget(sectionHead(label, trailing));
+    return { section, column };
 }
 
 QWidget *wrapping(WrapRow *&row, int gap, bool toEnd)

@@ -13,6 +13,7 @@
 #include <optional>
 
 class ProviderContainer;
+class QVBoxLayout;
 class Router;
 class WrapRow;
 
@@ -39,6 +40,8 @@ struct DetailBoxLook {
     ThemedColor fill = &TolloraColors::fill;
     // None: no border.
     std::optional<ThemedColor> border = ThemedColor(&TolloraColors::line);
+    qreal radius = 12;
+    QMargins padding { 14, 12, 14, 12 };
 };
 
 // A full-width block: a fill, a one-pixel border and rounded corners around its content.
@@ -46,8 +49,6 @@ class DetailBox final : public QWidget {
     Q_OBJECT
 public:
     using Look = DetailBoxLook;
-    static constexpr qreal radius = 12;
-    static constexpr QMargins padding { 14, 12, 14, 12 };
 
     explicit DetailBox(QWidget *content, Look look = {}, QWidget *parent = nullptr);
 
@@ -76,16 +77,17 @@ public:
 };
 
 // A room number on a small chip: the surface colour, a line border, corners of 9.
-class RoomChip final : public QWidget {
-    Q_OBJECT
-public:
-    static constexpr qreal radius = 9;
+QWidget *roomChip(const QString &number, int minimumWidth, bool bold);
 
-    RoomChip(const QString &number, int minimumWidth, bool bold, QWidget *parent = nullptr);
+// A lock icon and a muted line: why a control is not offered.
+QWidget *lockLine(const QString &text);
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
+// A section of the detail: its head over its blocks, `gap` apart.
+struct DetailSection {
+    QWidget *widget;
+    QVBoxLayout *column;
 };
+DetailSection titledSection(const QString &key, const QString &label, int gap, QWidget *trailing = nullptr);
 
 // A widget holding a wrapping row `gap` apart, its items at the start or (`toEnd`) the end; the
 // row is returned through `row`.

@@ -3,7 +3,6 @@
 #include "bill_sections.h"
 #include "core/format/booking_words.h"
 #include "core/format/l10n_x.h"
-#include "core/theme/icon.h"
 #include "core/widgets/controls/glyph_view.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/pane_layout.h"
@@ -126,30 +125,19 @@ protected:
 };
 
 // The surface block around the rows; the rows stand inside its border.
-class LinesBox final : public QWidget {
-public:
-    LinesBox(const Ctx &ctx, const QList<MoneyLine> &lines)
-    {
-        setObjectName(u"detail-lines"_s);
-        QVBoxLayout *column = columnOf(this, 0, { 1, 1, 1, 1 });
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (i > 0)
-                column->addWidget(new Rule);
-            column->addWidget(new MoneyRow(ctx, lines[i], i == lines.size() - 1));
-        }
+QWidget *linesBox(const Ctx &ctx, const QList<MoneyLine> &lines)
+{
+    auto *rows = new QWidget;
+    QVBoxLayout *column = columnOf(rows, 0);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            column->addWidget(new Rule);
+        column->addWidget(new MoneyRow(ctx, lines[i], i == lines.size() - 1));
     }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const TolloraColors &c = Ctx::of(this).colors;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(c.line, 1));
-        painter.setBrush(c.surface);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), linesRadius, linesRadius);
-    }
-};
+    auto *box = new DetailBox(rows, { .fill = &TolloraColors::surface, .radius = linesRadius, .padding = { 1, 1, 1, 1 } });
+    box->setObjectName(u"detail-lines"_s);
+    return box;
+}
 
 QString eachRate(const Ctx &ctx, double rate)
 {
@@ -338,16 +326,13 @@ QWidget *moneySection(const DetailParts &p, const PaymentAsk &ask)
 {
     const Ctx &ctx = p.ctx;
     const Booking &booking = p.booking;
-    auto *section = new QWidget;
-    section->setObjectName(u"detail-money"_s);
-    QVBoxLayout *column = columnOf(section, moneyBlockGap);
-    column->addWidget(sectionHead(tr2(ctx, u"Money"_s, u"টাকা"_s), takeMoneyButton(p)));
+    const auto [section, column] = titledSection(u"detail-money"_s, tr2(ctx, u"Money"_s, u"টাকা"_s), moneyBlockGap, takeMoneyButton(p));
     column->addSpacing(moneyHeadGap - moneyBlockGap);
     const std::optional<BookingBill> bill = booking.bill();
     if (bill)
-        column->addWidget(new LinesBox(ctx, billLines(ctx, *bill)));
+        column->addWidget(linesBox(ctx, billLines(ctx, *bill)));
     else if (!booking.cancelled())
-        column->addWidget(new LinesBox(ctx, bookedLines(p)));
+        column->addWidget(linesBox(ctx, bookedLines(p)));
     if (booking.payments.isEmpty()) {
         auto *none = new TextBlock(tr2(ctx, u"No money taken yet"_s, u"এখনও টাকা নেওয়া হয়নি"_s), noPaymentLook, &TolloraColors::muted);
         none->setObjectName(u"detail-no-payments"_s);

@@ -66,7 +66,7 @@ QWidget *stayRow(const QString &number, const QString &type, QWidget *mark, cons
 {
     auto *content = new QWidget;
     QHBoxLayout *row = rowOf(content, 12);
-    row->addWidget(new RoomChip(number, stayBadgeWidth, true), 0, Qt::AlignVCenter);
+    row->addWidget(roomChip(number, stayBadgeWidth, true), 0, Qt::AlignVCenter);
     auto *words = new QVBoxLayout;
     words->setSpacing(3);
     WrapRow *head = nullptr;
@@ -177,9 +177,6 @@ QWidget *staySection(const DetailParts &p)
 {
     const Ctx &ctx = p.ctx;
     const Booking &booking = p.booking;
-    auto *section = new QWidget;
-    section->setObjectName(u"detail-stay"_s);
-    QVBoxLayout *column = columnOf(section, stayRowGap);
     QWidget *link = nullptr;
     if (p.plan.stayNumbersLink) {
         ProviderContainer &container = p.container;
@@ -188,7 +185,8 @@ QWidget *staySection(const DetailParts &p)
             [&container, anchor, booking] { openRoomNumbers(container, anchor, booking); }, u"meeting_room"_s);
         link->setObjectName(u"detail-stay-numbers"_s);
     }
-    column->addWidget(sectionHead(tr2(ctx, u"Stay"_s, u"থাকা"_s) + u" · "_s + L10nX::rooms(ctx, int(booking.roomCount())), link));
+    const auto [section, column] = titledSection(u"detail-stay"_s,
+        tr2(ctx, u"Stay"_s, u"থাকা"_s) + u" · "_s + L10nX::rooms(ctx, int(booking.roomCount())), stayRowGap, link);
     if (QWidget *buttons = deskButtons(p))
         column->addWidget(buttons);
     QList<RoomStay> stays = booking.checkedIn();
