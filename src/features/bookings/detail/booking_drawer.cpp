@@ -109,8 +109,7 @@ BookingDrawer::BookingDrawer(ProviderContainer &container, Router &router, const
     auto *top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 12, 0);
     top->addStretch(1);
-    auto *close = new TopIconButton(u"close"_s, tr2(Ctx::forMeasuring(this), u"Close"_s, u"বন্ধ করুন"_s),
-        [&container] { container.notifier(selectedBookingProvider).set(std::nullopt); });
+    close = new TopIconButton(u"close"_s, {}, [&container] { container.notifier(selectedBookingProvider).set(std::nullopt); });
     close->setObjectName(u"drawer-close"_s);
     top->addWidget(close);
     column->addLayout(top);
@@ -120,6 +119,15 @@ BookingDrawer::BookingDrawer(ProviderContainer &container, Router &router, const
     new PaintBeyond(this, { 80, 0, 0, 0 }, [this](QPainter &painter, const QRectF &box) {
         Paint::paintBoxShadow(painter, box, 0, drawerShadow(Ctx::of(this).colors));
     });
+}
+
+bool BookingDrawer::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // Built before it joins the window: its words come with the window's language.
+    if (contextArrived(this, event))
+        close->setToolTip(tr2(Ctx::of(this), u"Close"_s, u"বন্ধ করুন"_s));
+    return handled;
 }
 
 void BookingDrawer::paintEvent(QPaintEvent *)

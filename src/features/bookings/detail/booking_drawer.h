@@ -58,9 +58,11 @@ public:
     BookingHolder *holder() const { return held; }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QString id;
     BookingHolder *held;
+    QWidget *close;
 };
