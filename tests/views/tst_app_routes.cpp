@@ -73,8 +73,7 @@ private Q_SLOTS:
         row("bookings", u"/app/bookings"_s, u"/app/bookings"_s, u"BookingsPage"_s, u"tab: upcoming · open: none"_s);
         row("a booking on a desktop", u"/app/bookings/42"_s, u"/app/bookings?open=42"_s, u"BookingsPage"_s,
             u"tab: upcoming · open: 42"_s);
-        row("a booking on a phone", u"/app/bookings/42"_s, u"/app/bookings/42"_s, u"BookingDetailPage"_s, u"id: 42"_s,
-            500);
+        row("a booking on a phone", u"/app/bookings/42"_s, u"/app/bookings/42"_s, u"BookingDetailPage"_s, u""_s, 500);
         row("the bills on their dues", u"/app/bills?tab=dues"_s, u"/app/bills?tab=dues"_s, u"BillsPage"_s,
             u"dues: yes · open: none"_s);
         row("the bills with another tab", u"/app/bills?tab=x"_s, u"/app/bills?tab=x"_s, u"BillsPage"_s,

@@ -129,7 +129,7 @@ private Q_SLOTS:
         narrow.signIn();
         narrow.router().go(Location::parse(u"/app/bookings/42"_s));
         QCOMPARE(narrow.at(), u"/app/bookings/42"_s);
-        QCOMPARE(narrow.page()->name(), u"BookingDetailPage"_s);
+        QCOMPARE(narrow.top()->objectName(), u"BookingDetailPage"_s);
     }
 
     void switchingPagesInsideTheFrameDoesNotReplayItsFade()
