@@ -161,9 +161,9 @@ private Q_SLOTS:
             QVERIFY2(plan.cancelled == wanted->cancelled, qPrintable(which));
             QVERIFY2(plan.stayShown == wanted->stay, qPrintable(which));
             QVERIFY2(plan.advanceBox == wanted->advance, qPrintable(which));
-            const QStringList words = wordsIn(detail);
+            // The detail builds again as the board and the setup arrive; its words follow.
             for (const QString &word : wanted->words)
-                QVERIFY2(anyContains(words, word), qPrintable(which + u": "_qs + word));
+                QTRY_VERIFY2(anyContains(wordsIn(detail), word), qPrintable(which + u": "_qs + word));
             ++checked;
         }
         QVERIFY(checked >= 7);
