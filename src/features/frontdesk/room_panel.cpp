@@ -17,6 +17,7 @@
 #include "core/widgets/controls/top_icon_button.h"
 #include "core/widgets/rooms/room_state.h"
 #include "core/widgets/rooms/state_pill.h"
+#include "ac_switch/ac_switch_panel.h"
 #include "desk_openers.h"
 #include "features/bookings/booking_screens.h"
 #include "features/bookings/booking_tags.h"
@@ -179,6 +180,7 @@ struct PanelParts {
     const BoardRoom &room;
     const RoomPanelPlan &plan;
     const Ctx &ctx;
+    const QDateTime &at;
 };
 
 // The widget of one action, or none when its panel is not built yet.
@@ -209,11 +211,17 @@ QWidget *actionWidget(const PanelParts &p, RoomAction action)
         DeskAction open = DeskOpeners::acSwitch(p.container, p.anchor, *b, p.room.id);
         if (!open)
             return nullptr;
-        return p.plan.acTurnsOn
-            ? new DeskButton(tr2(ctx, u"AC on from tonight"_s, u"আজ রাত থেকে এসি চালু"_s), u"ac_unit"_s, open,
-                  ButtonKind::Sky, u"ac-switch"_s)
-            : new DeskButton(tr2(ctx, u"AC off from tonight"_s, u"আজ রাত থেকে এসি বন্ধ"_s), u"mode_fan_off"_s, open,
-                  ButtonKind::Sky, u"ac-switch"_s);
+        auto *acLine = new QWidget;
+        auto *column = new QVBoxLayout(acLine);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(RoomPanel::actionGap);
+        column->addWidget(new AcRoomLine(*b, p.room.id, p.room.roomTypeId, p.at));
+        column->addWidget(p.plan.acTurnsOn
+                ? new DeskButton(tr2(ctx, u"AC on from tonight"_s, u"আজ রাত থেকে এসি চালু"_s), u"ac_unit"_s, open,
+                      ButtonKind::Sky, u"ac-switch"_s)
+                : new DeskButton(tr2(ctx, u"AC off from tonight"_s, u"আজ রাত থেকে এসি বন্ধ"_s), u"mode_fan_off"_s,
+                      open, ButtonKind::Sky, u"ac-switch"_s));
+        return acLine;
     }
     case RoomAction::TakeMoney: {
         DeskAction open = DeskOpeners::takeMoney(p.container, p.anchor, *b);
@@ -319,7 +327,7 @@ RoomPanel::RoomPanel(ProviderContainer &container, Router &router, const BoardDa
         withBooking ? guestHead(ctx, *plan.booking) : nullptr));
     if (const QString note = caseNote(ctx, plan, board, room, setup); !note.isEmpty())
         column->addWidget(new TextBlock(note, panelMutedLook, &TolloraColors::muted));
-    const PanelParts parts { container, router, this, board, room, plan, ctx };
+    const PanelParts parts { container, router, this, board, room, plan, ctx, at };
     QHBoxLayout *pair = nullptr;
     for (const RoomAction action : plan.actions) {
         QWidget *button = actionWidget(parts, action);

@@ -9,6 +9,15 @@ GoButton::GoButton(const QString &label, std::function<void()> onPressed, Option
     , goTone(options.tone)
 { }
 
+void GoButton::setLook(const QString &newIcon, GoTone tone)
+{
+    if (icon == newIcon && goTone == tone)
+        return;
+    icon = newIcon;
+    goTone = tone;
+    update();
+}
+
 BusyButtonColors GoButton::colorsFor(const TolloraColors &c, bool enabled) const
 {
     if (!enabled)

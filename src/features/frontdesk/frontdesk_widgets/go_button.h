@@ -19,6 +19,8 @@ public:
     { }
 
     GoTone tone() const { return goTone; }
+    // A main button whose action changes with the panel's state ("Check out with ₹500 due").
+    void setLook(const QString &icon, GoTone tone);
 
 protected:
     BusyButtonColors colorsFor(const TolloraColors &c, bool enabled) const override;

@@ -1,0 +1,208 @@
+#include "live_desk_panel.h"
+
+#include "core/async/clock.h"
+#include "core/auth/current_hotel_controller.h"
+#include "core/overlay/overlay.h"
+#include "core/state/provider_container.h"
+#include "core/theme/ctx.h"
+#include "core/widgets/toast.h"
+#include "features/frontdesk/frontdesk_data/frontdesk_state.h"
+#include "features/frontdesk/frontdesk_widgets/desk_foot.h"
+
+#include "features/frontdesk/frontdesk_widgets/go_button.h"
+#include "features/setup/setup_data/setup_state.h"
+#include "features/setup/setup_widgets/kit_text.h"
+#include "features/setup/setup_widgets/panel_chrome.h"
+#include "features/setup/setup_widgets/setup_input.h"
+
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int livePanelGap = 14;
+
+} // namespace
+
+LiveDeskPanel::LiveDeskPanel(ProviderContainer &container, LivePanelStart start)
+    : container(container)
+    , onSheet(start.sheet)
+    , body(new QWidget)
+    , bodyColumn(new QVBoxLayout(body))
+{
+    const int side = panelSide(start.sheet);
+    bodyColumn->setContentsMargins(start.scroll ? 0 : side, 16, start.scroll ? 0 : side, 8);
+    bodyColumn->setSpacing(livePanelGap);
+    go = new GoButton(start.goLabel, {}, { .icon = start.goIcon, .tone = start.goTone });
+    go->setObjectName(start.goKey);
+    auto *figureHost = new QWidget;
+    figureRow = new QHBoxLayout(figureHost);
+    figureRow->setContentsMargins(0, 0, 0, 0);
+    figureRow->setSpacing(12);
+    auto *foot = new DeskFoot({ .sheet = start.sheet, .figures = { figureHost }, .main = go });
+    owned = std::make_unique<DeskFrame>(DeskFrameOptions {
+        .sheet = start.sheet,
+        .title = start.title,
+        .subtitle = start.subtitle,
+        .help = start.help,
+        .helpText = start.helpText,
+        .container = &container,
+        .body = body,
+        .foot = foot,
+        .onSubmit = [this]() { return save(); },
+        .scroll = start.scroll,
+        .fill = start.fill,
+    });
+    frameView = owned.get();
+    setParent(owned.get());
+    // The frame set the button to submit; the panel decides when it may.
+    setGo(start.goLabel, false);
+
+    container.watch(boardProvider, this, [this](const AsyncValue<BoardData> &value) {
+        board = value.hasValue() ? std::optional(value.value()) : std::nullopt;
+        requestDraw();
+    });
+    container.watch(setupProvider, this, [this](const AsyncValue<SetupData> &value) {
+        setup = setupOfOpenHotel(value, hotel ? std::optional(hotel->id()) : std::nullopt);
+        requestDraw();
+    });
+    container.watch(currentHotelProvider, this, [this](const std::optional<HotelSummary> &value) {
+        hotel = value;
+        setup = setupOfOpenHotel(this->container.read(setupProvider), hotel ? std::optional(hotel->id()) : std::nullopt);
+        requestDraw();
+    });
+}
+
+LiveDeskPanel::~LiveDeskPanel() = default;
+
+std::unique_ptr<QWidget> LiveDeskPanel::takeFrame()
+{
+    drawNow();
+    return std::move(owned);
+}
+
+const Ctx &LiveDeskPanel::ctx() const { return Ctx::forMeasuring(frameView); }
+
+QDateTime LiveDeskPanel::now() const { return board ? board->hotelNow() : Clock::current().now(); }
+
+Booking LiveDeskPanel::shown(const Booking &opened) const
+{
+    if (board)
+        if (const std::optional<Booking> live = board->booking(opened.id))
+            return *live;
+    return opened;
+}
+
+void LiveDeskPanel::requestDraw()
+{
+    if (std::exchange(drawPending, true))
+        return;
+    QMetaObject::invokeMethod(this, [this] { drawNow(); }, Qt::QueuedConnection);
+}
+
+void LiveDeskPanel::drawNow()
+{
+    drawPending = false;
+    if (!frameView)
+        return;
+    QPointer<QWidget> focused = frameView->window() ? frameView->window()->focusWidget() : nullptr;
+    refill(bodyColumn, draw());
+    bodyColumn->addStretch(1);
+    refill(figureRow, figures());
+    for (const QPointer<QWidget> &held : std::as_const(keep))
+        if (held && held->parentWidget())
+            held->setVisible(held->parentWidget() != frameView);
+    if (focused && frameView->isAncestorOf(focused) && focused->isVisibleTo(frameView))
+        focused->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget *LiveDeskPanel::keptWidget(const QString &key, const std::function<QWidget *()> &make)
+{
+    if (QWidget *known = keep.value(key))
+        return known;
+    QWidget *made = make();
+    made->setParent(frameView);
+    made->hide();
+    if (made->objectName().isEmpty() && !dynamic_cast<SetupInput *>(made))
+        made->setObjectName(key);
+    keep.insert(key, made);
+    return made;
+}
+
+bool LiveDeskPanel::isKept(const QWidget *widget) const
+{
+    return std::any_of(keep.cbegin(), keep.cend(), [widget](const QPointer<QWidget> &held) { return held == widget; });
+}
+
+void LiveDeskPanel::refill(QBoxLayout *column, const QList<QWidget *> &views)
+{
+    while (QLayoutItem *item = column->takeAt(0)) {
+        QWidget *widget = item->widget();
+        if (QLayout *inner = item->layout())
+            delete inner;
+        else
+            delete item;
+        if (!widget)
+            continue;
+        if (isKept(widget)) {
+            widget->setParent(frameView);
+            continue;
+        }
+        // A kept control inside a view that goes waits on the frame.
+        for (const QPointer<QWidget> &held : std::as_const(keep))
+            if (held && widget->isAncestorOf(held))
+                held->setParent(frameView);
+        widget->hide();
+        widget->deleteLater();
+    }
+    for (QWidget *view : views)
+        column->addWidget(view);
+}
+
+void LiveDeskPanel::setTitle(const QString &title, const QString &subtitle)
+{
+    if (auto *heading = frameView->findChild<KitLabel *>(u"panel-title"_s))
+        heading->setText(title);
+    if (auto *under = frameView->findChild<KitLabel *>(u"panel-subtitle"_s); under && !subtitle.isEmpty())
+        under->setText(subtitle);
+}
+
+void LiveDeskPanel::setGo(const QString &label, bool enabled)
+{
+    go->setLabel(label);
+    if (enabled == go->hasOnPressed())
+        return;
+    if (enabled)
+        go->setOnPressed([frame = frameView] {
+            if (frame)
+                frame->submit();
+        });
+    else
+        go->setOnPressed({});
+}
+
+void LiveDeskPanel::setGoLook(const QString &icon, GoTone tone) { go->setLook(icon, tone); }
+
+void LiveDeskPanel::closeWith(const Booking &booking)
+{
+    if (frameView)
+        Overlay::close(frameView, QVariant::fromValue(booking));
+}
+
+void LiveDeskPanel::toast(const QString &text)
+{
+    if (frameView)
+        Toast::show(frameView, text);
+}
+
+void LiveDeskPanel::fill(SetupInput *box, const QString &text)
+{
+    if (box->text() == text)
+        return;
+    filled = true;
+    box->setText(text);
+    filled = false;
+}

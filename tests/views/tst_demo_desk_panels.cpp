@@ -1,0 +1,167 @@
+// The desk panels of a stay on the demo service's sample hotel, each opened from the board's
+// openers and saved: a walk-in into a free room, a stay made longer, a room's AC switched, a guest
+// moved to a free room of the same type, and a check-out; the board reads each change.
+
+#include "demo_desk.h"
+#include "demo_process.h"
+#include "core/auth/current_hotel_controller.h"
+#include "features/frontdesk/ac_switch/ac_switch_panel.h"
+#include "features/frontdesk/check_out/check_out_panel.h"
+#include "features/frontdesk/desk_openers.h"
+#include "features/frontdesk/frontdesk_data/frontdesk_state.h"
+#include "features/frontdesk/frontdesk_widgets/go_button.h"
+#include "features/frontdesk/move_room/move_room_panel.h"
+#include "features/frontdesk/stay_longer/stay_longer_panel.h"
+#include "features/frontdesk/walk_in/walk_in_panel.h"
+#include "features/setup/setup_data/setup_state.h"
+#include "core/widgets/controls/painted_control.h"
+#include "shoot.h"
+#include "test_main.h"
+
+#include <QLineEdit>
+
+namespace {
+
+const QString hotelId = u"sagarika-digha"_qs;
+constexpr int demoWait = 10000;
+
+struct DeskDemo {
+    DemoProcess demo;
+    DemoDesk desk { demo.baseUrl };
+    QWidget window;
+    AsyncValue<BoardData> board = AsyncValue<BoardData>::loading();
+    AsyncValue<SetupData> setup = AsyncValue<SetupData>::loading();
+
+    bool ready()
+    {
+        if (!demo.baseUrl.isValid() || !desk.signedIn())
+            return false;
+        const QList<HotelSummary> hotels = desk.me()->hotels();
+        const auto found = std::find_if(hotels.cbegin(), hotels.cend(), [](const HotelSummary &h) { return h.id() == hotelId; });
+        if (found == hotels.cend())
+            return false;
+        auto opening = desk.container.notifier(currentHotelProvider).open(*found);
+        if (!finishes(opening))
+            return false;
+        showWithContext(&window, { .width = 1280, .height = 860 });
+        desk.container.watch(boardProvider, &window, [this](const AsyncValue<BoardData> &value) { board = value; });
+        desk.container.watch(setupProvider, &window, [this](const AsyncValue<SetupData> &value) { setup = value; });
+        return QTest::qWaitFor([this] { return board.hasValue() && setup.hasValue(); }, demoWait);
+    }
+
+    // A booking with a guest in and no bill, in a room of a type let without AC too.
+    std::optional<Booking> staying(const QSet<QString> &skip = {}) const
+    {
+        for (const Booking &booking : board.value().bookings)
+            if (!booking.inNow().isEmpty() && !booking.bill() && !skip.contains(booking.id))
+                return booking;
+        return std::nullopt;
+    }
+
+    // A room with a guest in whose type is let with and without AC.
+    std::optional<std::pair<Booking, QString>> switchable() const
+    {
+        for (const Booking &booking : board.value().bookings) {
+            if (booking.bill())
+                continue;
+            for (const RoomStay &stay : booking.inNow()) {
+                const std::optional<RoomType> type = setup.value().typeOf(stay.roomTypeId);
+                if (type && type->ac && type->rateOf(booking.kind, true) && type->rateOf(booking.kind, false))
+                    return std::pair(booking, stay.roomId);
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::optional<BoardRoom> freeRoom() const
+    {
+        for (const BoardRoom &room : board.value().rooms)
+            if (room.state == u"free"_qs && room.walkInNights >= 1)
+                return room;
+        return std::nullopt;
+    }
+
+    template <typename T> T *named(const QString &key) { return window.findChild<T *>(key); }
+    bool tapGo(const QString &key)
+    {
+        auto *go = named<GoButton>(key);
+        if (!QTest::qWaitFor([&] { return (go = named<GoButton>(key)) && go->hasOnPressed(); }, demoWait))
+            return false;
+        go->tap();
+        return true;
+    }
+    bool panelGone(const char *className)
+    {
+        return QTest::qWaitFor([&] {
+            const QList<QObject *> all = window.findChildren<QObject *>();
+            return std::none_of(all.cbegin(), all.cend(), [&](const QObject *o) { return o->inherits(className); });
+        }, demoWait);
+    }
+};
+
+} // namespace
+
+class TestDemoDeskPanels : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { qunsetenv("TOLLORA_API_URL"); }
+
+    void eachActionWorksFromTheBoard()
+    {
+        DeskDemo run;
+        QVERIFY(run.ready());
+
+        const std::optional<BoardRoom> free = run.freeRoom();
+        QVERIFY(free);
+        DeskOpeners::walkIn(run.desk.container, &run.window, *free)();
+        QTRY_VERIFY_WITH_TIMEOUT(run.named<QLineEdit>(u"wi-mobile"_qs), demoWait);
+        run.named<QLineEdit>(u"wi-mobile"_qs)->setText(u"98300 55555"_qs);
+        run.named<QLineEdit>(u"wi-name"_qs)->setText(u"Demo Walker"_qs);
+        QVERIFY(run.tapGo(u"walk-in-go"_qs));
+        QVERIFY(run.panelGone("WalkInPanel"));
+        QTRY_VERIFY_WITH_TIMEOUT(RoomState::guestIn(run.board.value().room(free->id)->state), demoWait);
+
+        const std::optional<Booking> longer = run.staying();
+        QVERIFY(longer);
+        const QDateTime before = longer->checkOut;
+        DeskOpeners::stayLonger(run.desk.container, &run.window, *longer)();
+        QVERIFY(run.tapGo(u"extend-go"_qs));
+        QVERIFY(run.panelGone("StayLongerPanel"));
+        QTRY_VERIFY_WITH_TIMEOUT(run.board.value().booking(longer->id)->checkOut.date() == before.date().addDays(1),
+            demoWait);
+
+        std::optional<std::pair<Booking, QString>> ac = run.switchable();
+        QVERIFY(ac);
+        DeskOpeners::acSwitch(run.desk.container, &run.window, ac->first, ac->second)();
+        QVERIFY(run.tapGo(u"ac-go"_qs));
+        QVERIFY(run.panelGone("AcSwitchPanel"));
+
+        const Booking moving = *run.board.value().booking(longer->id);
+        const RoomStay from = moving.inNow().first();
+        DeskOpeners::moveRoom(run.desk.container, &run.window, moving, from.roomId)();
+        QTRY_VERIFY_WITH_TIMEOUT(run.named<PaintedControl>(u"mv-why-asked"_qs), demoWait);
+        PaintedControl *target = nullptr;
+        for (PaintedControl *tile : run.window.findChildren<PaintedControl *>())
+            if (tile->objectName().startsWith(u"mv-"_qs) && !tile->objectName().startsWith(u"mv-why"_qs)
+                && tile->hasTap()) {
+                target = tile;
+                break;
+            }
+        QVERIFY(target);
+        target->tap();
+        run.named<PaintedControl>(u"mv-why-asked"_qs)->tap();
+        QVERIFY(run.tapGo(u"move-go"_qs));
+        QVERIFY(run.panelGone("MoveRoomPanel"));
+        QTRY_VERIFY_WITH_TIMEOUT(run.board.value().booking(moving.id)->stayIn(from.roomId) == std::nullopt, demoWait);
+
+        const Booking leaving = *run.board.value().booking(moving.id);
+        DeskOpeners::checkOut(run.desk.container, &run.window, leaving)();
+        QVERIFY(run.tapGo(u"check-out-go"_qs));
+        QVERIFY(run.panelGone("CheckOutPanel"));
+        const QString leftRoom = leaving.inNow().first().roomId;
+        QTRY_VERIFY_WITH_TIMEOUT(!RoomState::guestIn(run.board.value().room(leftRoom)->state), demoWait);
+    }
+};
+
+TOLLORA_TEST_MAIN(TestDemoDeskPanels)
+#include "tst_demo_desk_panels.moc"
