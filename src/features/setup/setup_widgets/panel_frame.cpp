@@ -59,6 +59,7 @@ PanelFrame::PanelFrame(PanelFrameOptions o, QWidget *parent)
     : SubmitPanel(o.onSubmit, parent)
 {
     setObjectName(QStringLiteral("panel-frame"));
+    setEnterSubmits(o.enterSubmits);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

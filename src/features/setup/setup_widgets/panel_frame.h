@@ -23,6 +23,8 @@ struct PanelFrameOptions {
     QWidget *leading = nullptr;
     // Run by Enter and by the main button; while it runs the panel is busy.
     SubmitAction onSubmit;
+    // False: the main button alone submits, Enter does not.
+    bool enterSubmits = true;
     QString keyHint;
 };
 

@@ -95,7 +95,7 @@ void SubmitPanel::showEvent(QShowEvent *event)
 bool SubmitPanel::takesEnter(QObject *receiver, const QKeyEvent *key) const
 {
     auto *widget = qobject_cast<QWidget *>(receiver);
-    if (!widget || (widget != this && !isAncestorOf(widget)) || !isSubmitKey(key))
+    if (!enterSubmits || !widget || (widget != this && !isAncestorOf(widget)) || !isSubmitKey(key))
         return false;
     // A multi-line field makes a new line.
     for (QWidget *up = widget; up && up != this; up = up->parentWidget()) {

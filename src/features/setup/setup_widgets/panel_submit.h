@@ -32,6 +32,8 @@ protected:
 
     // The button that shows the request running; pressing it submits when it has no action.
     void setMainButton(QWidget *button);
+    // A panel whose Enter is left to its fields submits by its main button alone.
+    void setEnterSubmits(bool submits) { enterSubmits = submits; }
     // Where failures are shown; made by the frame, hidden while there is none.
     DangerBox *errorBox() const { return error; }
 
@@ -48,6 +50,7 @@ private:
     QPointer<BusyButton> mainButton;
     DangerBox *error;
     bool busy = false;
+    bool enterSubmits = true;
 };
 
 // Enter or numpad Enter without Control, Shift, Alt or Meta, auto-repeat included.
