@@ -6,3 +6,4 @@ tollora_test(tst_booking_detail SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_booking_de
 # Every sample booking of the demo service opened in the drawer.
 tollora_test(tst_demo_booking_detail SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_booking_detail.cpp LIBS tollora_features)
 add_dependencies(tst_demo_booking_detail demo-service)
+tollora_test(tst_booking_panels SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_booking_panels.cpp LIBS tollora_features tollora_booking_json)

@@ -80,6 +80,7 @@ CancelPanel::CancelPanel(ProviderContainer &container, const Ctx &ctx, Booking s
     auto *chips = new ChipChoices(reasonChoices(ctx), reason, [this](const QString &key) { chose(key); });
     chips->setObjectName(u"cancel-reasons"_s);
     reasonField = new FieldBox(tr2(ctx, u"Why?"_s, u"কেন?"_s), chips);
+    reasonField->setObjectName(u"cancel-why"_s);
     column->addWidget(reasonField);
 
     const QString placeholder = tr2(ctx, u"Write the reason"_s, u"কারণ লিখুন"_s);

@@ -57,6 +57,7 @@ TakeMoneyPanel::TakeMoneyPanel(
         },
         .key = u"take-amount"_s });
     amountField = new FieldBox(label, amount);
+    amountField->setObjectName(u"take-amount-field"_s);
     amount->setText(QString::number(boxRupees(heldDue(this->booking.money.due()))));
     column->addWidget(amountField);
 
@@ -103,7 +104,7 @@ QCoro::Task<> TakeMoneyPanel::save()
     if (!paid)
         co_return;
     const QString number = L10nX::n(ctx, double(booking.number));
-    const QString money = L10nX::money(ctx, sent);
+    const QString money = L10nX::money(ctx, double(typed));
     Toast::show(this, tr2(ctx, u"Took "_s + money + u" for booking "_s + number,
                           u"বুকিং "_s + number + u"-এর "_s + money + u" নেওয়া হলো"_s));
     Overlay::close(this, QVariant::fromValue(*paid));

@@ -1,0 +1,1 @@
+tollora_test(tst_booking_panel_rules SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_booking_panel_rules.cpp LIBS tollora_features tollora_booking_json)
