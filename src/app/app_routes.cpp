@@ -62,7 +62,9 @@ template <typename P> Route withBack(QString pattern, const QString &to, std::ve
 Route bookings(ProviderContainer &container)
 {
     return Route::page(u"/app/bookings"_s, page,
-        [](const RouteState &state, Router &) { return new BookingsPage(u"upcoming"_s, state.query(u"open"_s)); },
+        [&container](const RouteState &state, Router &router) {
+            return new BookingsPage(container, router, u"upcoming"_s, state.query(u"open"_s));
+        },
         { Route::page(u":id"_s, page, [&container](const RouteState &state, Router &router) {
             return new BookingDetailPage(container, router, state.parameter(u"id"_s).value_or(QString()));
         }) });

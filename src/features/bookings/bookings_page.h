@@ -1,12 +1,99 @@
 #pragma once
+// The bookings screen: three tabs with their counts, a search by name or mobile that waits for
+// a pause in typing, and the tab's bookings by check-in day, painted as a table or as cards by
+// the width the body gets. On desktops a booking opens in the side drawer, which slides in at
+// the right edge; elsewhere on its own page.
 
-#include "core/layout/page_placeholder.h"
+#include "core/motion/animation.h"
+#include "core/state/async_value.h"
+#include "core/state/provider_container.h"
+#include "features/bookings/booking_answers.h"
 
-// The bookings list; `open` is the booking shown beside it.
-class BookingsPage final : public PagePlaceholder {
+#include <QPointer>
+#include <QWidget>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+class BookingDrawer;
+class BookingRows;
+class MidnightTimer;
+class PageHeader;
+class Router;
+class SearchField;
+class Segmented;
+class ShellPage;
+class Timer;
+class QVBoxLayout;
+class WrapRow;
+
+class BookingsPage final : public QWidget {
+    Q_OBJECT
 public:
-    BookingsPage(const QString &tab, const std::optional<QString> &open, QWidget *parent = nullptr)
-        : PagePlaceholder(QStringLiteral("BookingsPage"),
-            { { QStringLiteral("tab"), tab }, { QStringLiteral("open"), shown(open) } }, {}, nullptr, parent)
-    { }
+    static constexpr int maxWidth = 1320;
+    static constexpr int drawerWidth = 520;
+    static constexpr std::chrono::milliseconds searchWait { 300 };
+    static constexpr std::chrono::milliseconds slideDuration { 420 };
+    static constexpr int tabsWidth = 440;
+    static constexpr int searchWidth = 380;
+
+    BookingsPage(ProviderContainer &container, Router &router, const QString &tab, const std::optional<QString> &open,
+        QWidget *parent = nullptr);
+    ~BookingsPage() override;
+
+    QString tab() const { return shownTab; }
+    QString search() const { return searchText; }
+    ShellPage *frame() const { return page; }
+    BookingRows *rows() const { return list; }
+    Segmented *tabs() const { return tabSwitch; }
+    // The drawer on desktops while a booking is selected; none otherwise.
+    BookingDrawer *drawer() const { return side; }
+    // 0 while the drawer stands at its place, 1 a full drawer width to the right.
+    double drawerOffset() const { return slide.value(); }
+    // What the body shows: "error", "loading", "empty", "nothing" or "list".
+    QString bodyState() const { return state; }
+
+protected:
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void _open(const Booking &booking);
+    void chooseTab(int index);
+    void typed();
+    void watchList();
+    void render();
+    void showBody(const QString &next, QWidget *view);
+    void relabelTabs();
+    void placeDrawer();
+    void showSelected(const std::optional<QString> &bookingId);
+    void arrange();
+    bool desktop() const;
+
+    ProviderContainer &container;
+    Router &router;
+    std::optional<QString> openFirst;
+    QString shownTab;
+    QString searchText;
+    AsyncValue<BookingList> listValue = AsyncValue<BookingList>::loading();
+    std::optional<BookingCounts> counts;
+    Subscription listWatch;
+    std::unique_ptr<Timer> debounce;
+    std::unique_ptr<MidnightTimer> midnight;
+    PageHeader *header;
+    Segmented *tabSwitch;
+    SearchField *searchField;
+    QWidget *controls;
+    QVBoxLayout *body;
+    BookingRows *list;
+    QWidget *shownView = nullptr;
+    ShellPage *page;
+    QPointer<BookingDrawer> side;
+    std::optional<QString> selected;
+    ValueAnimation slide;
+    QString state;
+    QString listKey;
+    bool phoneLayout = false;
+    bool started = false;
 };

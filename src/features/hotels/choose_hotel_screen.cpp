@@ -33,7 +33,7 @@
 #include "hotel_grid.h"
 #include "hotel_words.h"
 #include "new_hotel_sheet.h"
-#include "search_field.h"
+#include "features/setup/setup_widgets/search_field.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -200,7 +200,7 @@ ChooseHotelScreen::ChooseHotelScreen(ProviderContainer &container, Router &route
     , loader(new BrandLoader(pageLoaderSize, {}, this))
     , content(new QWidget)
     , top(holderBox())
-    , searchField(new SearchField([this](const QString &text) { setSearch(text); }))
+    , searchField(new SearchField([this](const QString &text) { setSearch(text); }, u"hotel-search"_s))
     , searchBox(new RiseIn(spaced(searchField, beforeSearch), 2))
     , empty(holderBox())
     , noMatch(holderBox())

@@ -5,5 +5,4 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/hotel_words.cpp ${CMAKE_CURRENT_LIST_DIR}/hotel_words.h
   ${CMAKE_CURRENT_LIST_DIR}/hotels_api.cpp ${CMAKE_CURRENT_LIST_DIR}/hotels_api.h
   ${CMAKE_CURRENT_LIST_DIR}/new_hotel_sheet.cpp ${CMAKE_CURRENT_LIST_DIR}/new_hotel_sheet.h
-  ${CMAKE_CURRENT_LIST_DIR}/search_field.cpp ${CMAKE_CURRENT_LIST_DIR}/search_field.h
 )

@@ -15,6 +15,10 @@ public:
 
     Tone tone() const { return shownTone; }
 
+    // A tag drawn straight onto a painted view, as the widget draws itself.
+    static QSizeF measure(const QString &text);
+    static void paint(QPainter &painter, const QRectF &box, const Ctx &ctx, const QString &text, Tone tone);
+
 private:
     Tone shownTone;
 };

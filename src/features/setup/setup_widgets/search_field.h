@@ -1,5 +1,8 @@
 #pragma once
-// The chooser's search box: a search icon, then one line of text, on the surface colour.
+// A search box: a search icon, then one line of text, on a colour of the set (the surface unless
+// told otherwise).
+
+#include "core/theme/tollora_colors.h"
 
 #include <QWidget>
 
@@ -13,7 +16,9 @@ public:
     static constexpr int iconSize = 20;
     static constexpr int iconRoom = 34;
 
-    SearchField(std::function<void(const QString &)> onChanged, QWidget *parent = nullptr);
+    // `key` is the object name of its line.
+    SearchField(std::function<void(const QString &)> onChanged, const QString &key,
+        QColor TolloraColors::*background = &TolloraColors::surface, QWidget *parent = nullptr);
 
     QLineEdit *lineEdit() const { return line; }
     void setHint(const QString &hint);
@@ -27,4 +32,5 @@ private:
     void restyle();
 
     QLineEdit *line;
+    QColor TolloraColors::*background;
 };

@@ -10,11 +10,13 @@
 
 using namespace Qt::StringLiterals;
 
-SearchField::SearchField(std::function<void(const QString &)> onChanged, QWidget *parent)
+SearchField::SearchField(std::function<void(const QString &)> onChanged, const QString &key,
+    QColor TolloraColors::*background, QWidget *parent)
     : QWidget(parent)
     , line(new QLineEdit)
+    , background(background)
 {
-    line->setObjectName(u"hotel-search"_s);
+    line->setObjectName(key);
     line->setAttribute(Qt::WA_MacShowFocusRect, false);
     line->setStyleSheet(u"QLineEdit { background: transparent; border: none; padding: 0px; }"_s);
     line->installEventFilter(this);
@@ -67,7 +69,7 @@ void SearchField::paintEvent(QPaintEvent *)
     const FieldDecoration look = fieldDecoration(ctx);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintFieldBox(painter, rect(), look.outlineFor(true, line->hasFocus()), ctx.colors.surface);
+    paintFieldBox(painter, rect(), look.outlineFor(true, line->hasFocus()), ctx.colors.*background);
     const QRectF icon(look.padding.left(), 0, iconSize, height());
     Icon::paint(painter, icon, u"search"_s, ctx.colors.muted, iconSize);
 }
