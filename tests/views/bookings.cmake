@@ -7,3 +7,4 @@ tollora_test(tst_booking_detail SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_booking_de
 tollora_test(tst_demo_booking_detail SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_booking_detail.cpp LIBS tollora_features)
 add_dependencies(tst_demo_booking_detail demo-service)
 tollora_test(tst_booking_panels SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_booking_panels.cpp LIBS tollora_features tollora_booking_json)
+tollora_test(tst_bookings_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_bookings_page.cpp LIBS tollora_features tollora_booking_json)
