@@ -1,9 +1,8 @@
 #include "board_figure.h"
 
+#include "bench_state.h"
 #include "booking_json.h"
-#include "core/auth/current_hotel_controller.h"
 #include "core/routing/router.h"
-#include "core/settings/prefs.h"
 #include "core/state/provider_container.h"
 #include "core/theme/ctx_root.h"
 #include "core/widgets/rooms/auto_grid.h"
@@ -28,20 +27,6 @@ namespace {
 
 constexpr int roomsPerFloor = 50;
 constexpr int width = 1280;
-
-class NoPrefs final : public Prefs {
-public:
-    std::optional<QString> getString(const QString &) const override { return std::nullopt; }
-    bool setString(const QString &, const QString &) override { return true; }
-};
-
-class OpenHotel final : public CurrentHotelController {
-protected:
-    std::optional<HotelSummary> build(Ref &) override
-    {
-        return HotelSummary(u"h1"_s, u"Sagarika"_s, u"Digha"_s, u"Owner"_s, u"Owner"_s, { u"rooms.clean"_s }, 1);
-    }
-};
 
 // Rooms 1 to `rooms`, fifty to a floor, in every state in turn.
 QJsonObject boardOf(int rooms)
@@ -86,7 +71,7 @@ private:
 struct BoardBench {
     explicit BoardBench(int rooms)
         : container({ sharedPrefsProvider.overrideWithValue(std::make_shared<NoPrefs>()),
-            currentHotelProvider.overrideWith([] { return std::make_unique<OpenHotel>(); }),
+            currentHotelProvider.overrideWith([] { return std::make_unique<OpenHotel>(QStringList { u"rooms.clean"_s }); }),
             setupProvider.overrideWith([rooms] { return std::make_unique<FixedSetup>(rooms); }),
             boardProvider.overrideWith(
                 [rooms](Ref &) -> QCoro::Task<BoardData> { co_return BoardData::fromJson(boardOf(rooms)); }) })

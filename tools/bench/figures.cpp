@@ -2,6 +2,7 @@
 
 #include "figure.h"
 #include "board_figure.h"
+#include "bookings_figure.h"
 #include "palette_figure.h"
 #include "sign_in_figures.h"
 #include "startup_figure.h"
@@ -17,6 +18,11 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("board.layout_paint"), .measure = measureBoardLayout},
         {.name = QStringLiteral("memory.rss.board200"), .measure = measureBoardResident, .measureInside = boardResidentInside},
         {.name = QStringLiteral("calendar.tape"), .measure = measureTape},
+        {.name = QStringLiteral("bookings.list"), .measure = measureBookingsList},
+        {.name = QStringLiteral("memory.rss.bookings500"), .measure = measureBookingsResident500,
+            .measureInside = bookingsResident500Inside},
+        {.name = QStringLiteral("memory.rss.bookings2000"), .measure = measureBookingsResident2000,
+            .measureInside = bookingsResident2000Inside},
         {.name = QStringLiteral("idle.cpu"), .measure = measureIdleCpu, .measureInside = idleCpuInside},
         {.name = QStringLiteral("memory.rss.signin"), .measure = measureResident, .measureInside = residentInside},
         {.name = QStringLiteral("idle.cpu.loops"), .measure = measureIdleLoops, .measureInside = idleLoopsInside},

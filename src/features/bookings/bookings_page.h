@@ -8,6 +8,7 @@
 #include "core/state/async_value.h"
 #include "core/state/provider_container.h"
 #include "features/bookings/booking_answers.h"
+#include "features/bookings/detail/booking_drawer.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -16,7 +17,6 @@
 #include <memory>
 #include <optional>
 
-class BookingDrawer;
 class BookingRows;
 class MidnightTimer;
 class PageHeader;
@@ -63,7 +63,7 @@ private:
     void chooseTab(int index);
     void typed();
     void watchList();
-    void render();
+    void refreshBody();
     void showBody(const QString &next, QWidget *view);
     void relabelTabs();
     void placeDrawer();

@@ -108,7 +108,7 @@ BookingsPage::BookingsPage(
     columnOf(this)->addWidget(page);
 
     slide.onFrame([this] { placeDrawer(); });
-    container.watch(currentHotelProvider, this, [this](const std::optional<HotelSummary> &) { render(); });
+    container.watch(currentHotelProvider, this, [this](const std::optional<HotelSummary> &) { refreshBody(); });
     container.watch(selectedBookingProvider, this, [this](const std::optional<QString> &id) { showSelected(id); });
     watchList();
 }
@@ -124,7 +124,7 @@ bool BookingsPage::event(QEvent *event)
         arrange();
         relabelTabs();
         state.clear();
-        render();
+        refreshBody();
         showSelected(container.read(selectedBookingProvider));
     }
     if (event->type() == QEvent::Show && !started) {
@@ -215,11 +215,11 @@ void BookingsPage::watchList()
             if (value.hasValue())
                 counts = value.value().counts;
             relabelTabs();
-            render();
+            refreshBody();
         });
 }
 
-void BookingsPage::render()
+void BookingsPage::refreshBody()
 {
     const Ctx &ctx = Ctx::forMeasuring(this);
     const std::optional<HotelSummary> hotel = container.read(currentHotelProvider);
