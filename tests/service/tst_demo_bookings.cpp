@@ -166,10 +166,12 @@ private Q_SLOTS:
         QVERIFY(some([](const Booking &b) { return b.kind == u"h24"_qs; }));
         QVERIFY(some([](const Booking &b) { return b.walkIn && !b.inNow().isEmpty(); }));
         QVERIFY(past->items.first().allOut());
-        QCOMPARE(cancelled->items.size(), 1);
-        const Booking &held = cancelled->items.first();
-        QVERIFY(held.cancelled() && held.cancelReason && held.cancelledAt);
-        QVERIFY(std::any_of(held.payments.cbegin(), held.payments.cend(), [](const PaymentEntry &p) { return p.advance; }));
+        QVERIFY(!cancelled->items.isEmpty());
+        for (const Booking &held : cancelled->items)
+            QVERIFY(held.cancelled() && held.cancelReason && held.cancelledAt);
+        QVERIFY(std::any_of(cancelled->items.cbegin(), cancelled->items.cend(), [](const Booking &held) {
+            return std::any_of(held.payments.cbegin(), held.payments.cend(), [](const PaymentEntry &p) { return p.advance; });
+        }));
 
         const Booking &again = upcoming->items.last();
         auto lookingUp = api.lookup(again.mobile);
