@@ -63,3 +63,12 @@ private:
     std::shared_ptr<const AsyncFailure> failed;
     bool reading = true;
 };
+
+// The failure text of the first of `values` that failed, in their order; none when none did.
+// A view waiting on several reads shows it in place of its loader.
+template <typename... T> std::optional<QString> firstFailure(const AsyncValue<T> &...values)
+{
+    std::optional<QString> found;
+    ((found = found || !values.hasError() ? found : std::optional(values.errorText())), ...);
+    return found;
+}

@@ -626,9 +626,7 @@ void NightPanelFor::render()
         return;
     }
     // A setup that cannot be read fails like the answer: a retry, never an endless loader.
-    const std::optional<QString> failure = calendar.hasError() ? std::optional(calendar.errorText())
-        : setup.hasError()                                     ? std::optional(setup.errorText())
-                                                               : std::nullopt;
+    const std::optional<QString> failure = firstFailure(calendar, setup);
     const QString next = failure ? u"error:"_s + *failure : u"loading"_s;
     if (next == state)
         return;

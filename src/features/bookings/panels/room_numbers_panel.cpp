@@ -198,9 +198,7 @@ void RoomNumbersPanel::render()
         refresh();
         return;
     }
-    const std::optional<QString> failure = holders.hasError() ? std::optional(holders.errorText())
-        : setup.hasError()                                    ? std::optional(setup.errorText())
-                                                              : std::nullopt;
+    const std::optional<QString> failure = firstFailure(holders, setup);
     const QString next = failure ? u"error:"_s + *failure : u"loading"_s;
     if (next == state)
         return;
