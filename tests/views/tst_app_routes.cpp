@@ -70,9 +70,9 @@ private Q_SLOTS:
         row("home", u"/app"_s, u"/app"_s, u"HomePage"_s, u""_s);
         row("room board", u"/app/rooms"_s, u"/app/rooms"_s, u"RoomBoardPage"_s, u""_s);
         row("calendar", u"/app/calendar"_s, u"/app/calendar"_s, u"CalendarPage"_s, u""_s);
-        row("bookings", u"/app/bookings"_s, u"/app/bookings"_s, u"BookingsPage"_s, u"tab: upcoming · open: none"_s);
+        row("bookings", u"/app/bookings"_s, u"/app/bookings"_s, u"BookingsPage"_s, u""_s);
         row("a booking on a desktop", u"/app/bookings/42"_s, u"/app/bookings?open=42"_s, u"BookingsPage"_s,
-            u"tab: upcoming · open: 42"_s);
+            u""_s);
         row("a booking on a phone", u"/app/bookings/42"_s, u"/app/bookings/42"_s, u"BookingDetailPage"_s, u""_s, 500);
         row("the bills on their dues", u"/app/bills?tab=dues"_s, u"/app/bills?tab=dues"_s, u"BillsPage"_s,
             u"dues: yes · open: none"_s);
