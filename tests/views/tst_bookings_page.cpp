@@ -15,6 +15,7 @@
 #include "shot_rows.h"
 #include "test_main.h"
 
+#include <QAccessible>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -168,6 +169,17 @@ private Q_SLOTS:
         QCOMPARE(groups[0], (DayGroup { QDate(2026, 12, 15), 0, 2 }));
         QCOMPARE(groups[2], (DayGroup { QDate(2026, 12, 15), 3, 1 }));
         QVERIFY(page->rows()->isTable());
+
+        // Screen readers hear every day head and booking, and press a booking open.
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(page->rows());
+        QVERIFY(list);
+        QCOMPARE(list->childCount(), 9);
+        QAccessibleInterface *dev = list->child(4);
+        QCOMPARE(dev->text(QAccessible::Name), u"Booking 43 · Dev Das · 16–18 Dec · Due ₹4,000"_s);
+        QCOMPARE(dev->role(), QAccessible::Button);
+        dev->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(page->drawer());
+        QCOMPARE(page->drawer()->bookingId(), u"b3"_s);
     }
 
     void emptyHotelAndEmptySearch()

@@ -138,8 +138,41 @@ BookingRows::BookingRows(std::function<void(const Booking &)> onOpen, QWidget *p
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(u"Bookings"_s);
+    installPaintedItemsAccessible();
     entry.onFrame([this] { update(); });
+}
+
+QString BookingRows::itemsName() const { return tr2(Ctx::of(this), u"Bookings"_s, u"বুকিং"_s); }
+
+QList<PaintedItem> BookingRows::paintedItems() const
+{
+    if (laidWidth != width())
+        layOut(width());
+    const Ctx &ctx = Ctx::of(this);
+    QList<PaintedItem> all;
+    all.reserve(entries.size());
+    for (const Entry &e : entries) {
+        const QRect place = QRectF(0, e.y, width(), e.h).toAlignedRect();
+        if (e.kind == Entry::Kind::head) {
+            const DayGroup &group = dayRuns[e.group];
+            all.append({ u"day-"_s + ymdOf(group.day), place, QAccessible::StaticText,
+                BookingWordsX::longDate(ctx, group.day) + u" · "_s + headLineOf(group) });
+        } else if (e.item >= 0) {
+            const Booking &b = items[e.item];
+            const Words &w = wordsOf(e.item);
+            all.append({ b.id, place, QAccessible::Button,
+                BookingWordsX::bookingNo(ctx, b.number) + u" · "_s + w.name + u" · "_s + w.range + u" · "_s + w.dueTag.text,
+                true });
+        }
+    }
+    return all;
+}
+
+void BookingRows::pressItem(const QString &key)
+{
+    const auto found = std::find_if(items.cbegin(), items.cend(), [&](const Booking &b) { return b.id == key; });
+    if (found != items.cend() && onOpen)
+        onOpen(*found);
 }
 
 BookingRows::~BookingRows() = default;
@@ -257,6 +290,7 @@ QString BookingRows::headLineOf(const DayGroup &group) const
 
 void BookingRows::layOut(int width) const
 {
+    ++layouts;
     laidWidth = width;
     table = width >= tableFrom;
     entries.clear();

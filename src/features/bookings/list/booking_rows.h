@@ -3,9 +3,10 @@
 // Only the rows in view are drawn and their words are worked out once per list and language,
 // so a list of thousands lays out and scrolls as fast as a short one. A tap on a row or card
 // opens its booking. Each block rises in on the list's first showing, the twelfth and later
-// with the twelfth.
+// with the twelfth. Screen readers reach every day head and booking by name, and press a booking.
 
 #include "core/motion/animation.h"
+#include "core/widgets/painted_items.h"
 #include "features/bookings/booking_answers.h"
 #include "list_words.h"
 
@@ -18,7 +19,7 @@
 
 struct Ctx;
 
-class BookingRows final : public QWidget {
+class BookingRows final : public QWidget, public PaintedItems {
     Q_OBJECT
 public:
     static constexpr int tableFrom = 860;
@@ -39,6 +40,11 @@ public:
     std::optional<int> itemAt(const QPoint &point) const;
     // 0 before its block starts to rise, 1 in place.
     double entryProgress(int block) const;
+
+    int itemsStamp() const override { return layouts; }
+    QList<PaintedItem> paintedItems() const override;
+    void pressItem(const QString &key) override;
+    QString itemsName() const override;
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -79,6 +85,7 @@ private:
     mutable int laidWidth = -1;
     mutable bool table = true;
     mutable int laidHeight = 0;
+    mutable int layouts = 0;
     mutable QHash<int, std::shared_ptr<Words>> words;
     mutable quint64 wordsVersion = 0;
     ValueAnimation entry;

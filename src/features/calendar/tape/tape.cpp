@@ -6,7 +6,6 @@
 #include "core/theme/ctx_root.h"
 #include "features/calendar/calendar_texts.h"
 #include "features/setup/setup_data/setup_dates.h"
-#include "tape_accessible.h"
 #include "tape_paint.h"
 #include "tape_words.h"
 
@@ -30,7 +29,7 @@ Tape::Tape(Actions actions, QWidget *parent)
     setObjectName(u"cal-tape"_s);
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    installTapeAccessible();
+    installPaintedItemsAccessible();
 }
 
 void Tape::setInputs(const TapeInputs &inputs, const CalendarData &answer, const SetupData &hotel, bool create)
@@ -160,6 +159,8 @@ void Tape::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton)
         tapAt(spotAt(event->position())); // last: the action may open a window over this
 }
+
+QString Tape::itemsName() const { return tr2(Ctx::of(this), u"Rooms by day"_s, u"দিন অনুযায়ী রুম"_s); }
 
 QList<Tape::Item> Tape::items() const
 {

@@ -5,6 +5,7 @@
 // child of its own, by name and key.
 
 #include "core/motion/animation.h"
+#include "core/widgets/painted_items.h"
 #include "features/calendar/cal_parts.h"
 #include "tape_layout.h"
 
@@ -13,7 +14,7 @@
 
 #include <functional>
 
-class Tape final : public QWidget {
+class Tape final : public QWidget, public PaintedItems {
     Q_OBJECT
 public:
     struct Actions {
@@ -24,13 +25,7 @@ public:
     };
 
     // One thing the tape draws, as screen readers and tests see it.
-    struct Item {
-        QString key;
-        QRect rect;
-        QAccessible::Role role = QAccessible::StaticText;
-        QString name;
-        bool pressable = false;
-    };
+    using Item = PaintedItem;
 
     explicit Tape(Actions actions, QWidget *parent = nullptr);
 
@@ -43,6 +38,11 @@ public:
     QList<Item> items() const;
     // Runs what a tap on the item would; nothing when it takes none.
     void press(const QString &key);
+
+    int itemsStamp() const override { return layouts(); }
+    QList<PaintedItem> paintedItems() const override { return items(); }
+    void pressItem(const QString &key) override { press(key); }
+    QString itemsName() const override;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -1,8 +1,6 @@
-#include "tape_accessible.h"
+#include "painted_items.h"
 
-#include "core/format/l10n_x.h"
 #include "core/theme/ctx.h"
-#include "tape.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -12,18 +10,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class TapeItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+class PaintedItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    TapeItemAccessible(Tape *tape, Tape::Item item)
-        : tape(tape)
+    PaintedItemAccessible(QWidget *view, PaintedItem item)
+        : view(view)
         , item(std::move(item))
     { }
 
-    bool isValid() const override { return tape; }
+    bool isValid() const override { return view; }
     QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return tape && tape->window() ? tape->window()->windowHandle() : nullptr; }
+    QWindow *window() const override { return view && view->window() ? view->window()->windowHandle() : nullptr; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(tape.data()); }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(view.data()); }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
@@ -31,13 +29,13 @@ public:
     void setText(QAccessible::Text, const QString &) override { }
     QRect rect() const override
     {
-        return tape ? QRect(tape->mapToGlobal(item.rect.topLeft()), item.rect.size()) : QRect();
+        return view ? QRect(view->mapToGlobal(item.rect.topLeft()), item.rect.size()) : QRect();
     }
     QAccessible::Role role() const override { return item.role; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        state.invisible = !tape || !tape->isVisible();
+        state.invisible = !view || !view->isVisible();
         return state;
     }
     void *interface_cast(QAccessible::InterfaceType type) override
@@ -49,43 +47,44 @@ public:
     QStringList actionNames() const override { return item.pressable ? QStringList { pressAction() } : QStringList(); }
     void doAction(const QString &name) override
     {
-        if (tape && item.pressable && name == pressAction())
-            tape->press(item.key);
+        if (view && item.pressable && name == pressAction())
+            dynamic_cast<PaintedItems *>(view.data())->pressItem(item.key);
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
     const QString &key() const { return item.key; }
 
 private:
-    QPointer<Tape> tape;
-    Tape::Item item;
+    QPointer<QWidget> view;
+    PaintedItem item;
 };
 
-class TapeAccessible final : public QAccessibleWidget {
+class PaintedItemsAccessible final : public QAccessibleWidget {
 public:
-    explicit TapeAccessible(Tape *tape)
-        : QAccessibleWidget(tape, QAccessible::Grouping)
+    PaintedItemsAccessible(QWidget *view, PaintedItems *items)
+        : QAccessibleWidget(view, QAccessible::Grouping)
+        , painted(items)
     { }
 
-    ~TapeAccessible() override { dropChildren(); }
+    ~PaintedItemsAccessible() override { dropChildren(); }
 
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
-        return tr2(Ctx::of(tape()), u"Rooms by day"_s, u"দিন অনুযায়ী রুম"_s);
+        return painted->itemsName();
     }
 
     int childCount() const override { return int(current().size()); }
 
     QAccessibleInterface *child(int index) const override
     {
-        const QList<Tape::Item> &items = current();
+        const QList<PaintedItem> &items = current();
         if (index < 0 || index >= items.size())
             return nullptr;
         QAccessible::Id &id = ids[index];
         if (!id)
-            id = QAccessible::registerAccessibleInterface(new TapeItemAccessible(tape(), items[index]));
+            id = QAccessible::registerAccessibleInterface(new PaintedItemAccessible(widget(), items[index]));
         return QAccessible::accessibleInterface(id);
     }
 
@@ -99,9 +98,9 @@ public:
 
     QAccessibleInterface *childAt(int x, int y) const override
     {
-        const QPoint local = tape()->mapFromGlobal(QPoint(x, y));
-        const QList<Tape::Item> &items = current();
-        // Bars lie over day boxes and come after them.
+        const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
+        const QList<PaintedItem> &items = current();
+        // Later items lie over earlier ones.
         for (qsizetype i = items.size() - 1; i >= 0; --i)
             if (items[i].rect.contains(local))
                 return child(int(i));
@@ -109,16 +108,14 @@ public:
     }
 
 private:
-    Tape *tape() const { return static_cast<Tape *>(widget()); }
-
     // The items of the layout and language shown now; the children made for older ones go.
-    const QList<Tape::Item> &current() const
+    const QList<PaintedItem> &current() const
     {
-        const std::pair<int, quint64> now { tape()->layouts(), Ctx::of(tape()).version };
+        const std::pair<int, quint64> now { painted->itemsStamp(), Ctx::of(widget()).version };
         if (now != stamp) {
             dropChildren();
             stamp = now;
-            items = tape()->items();
+            items = painted->paintedItems();
             ids = QList<QAccessible::Id>(items.size(), 0);
         }
         return items;
@@ -132,24 +129,26 @@ private:
         ids.clear();
     }
 
+    PaintedItems *painted;
     mutable std::pair<int, quint64> stamp { -1, 0 };
-    mutable QList<Tape::Item> items;
+    mutable QList<PaintedItem> items;
     mutable QList<QAccessible::Id> ids;
 };
 
-QAccessibleInterface *tapeAccessibleFor(const QString &, QObject *object)
+QAccessibleInterface *paintedItemsAccessibleFor(const QString &, QObject *object)
 {
-    if (auto *tape = qobject_cast<Tape *>(object))
-        return new TapeAccessible(tape);
+    auto *view = qobject_cast<QWidget *>(object);
+    if (auto *items = dynamic_cast<PaintedItems *>(object); view && items)
+        return new PaintedItemsAccessible(view, items);
     return nullptr;
 }
 
 } // namespace
 
-void installTapeAccessible()
+void installPaintedItemsAccessible()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(tapeAccessibleFor);
+        QAccessible::installFactory(paintedItemsAccessibleFor);
         return true;
     }();
     Q_UNUSED(installed)

@@ -1,0 +1,34 @@
+#pragma once
+// What screen readers see of a view that paints many items itself (the rooms tape, the bookings
+// list): the view as a group with a child for every item it lists, each with its role and name,
+// and a press for those that take a tap.
+
+#include <QAccessible>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+// One thing such a view draws, as screen readers and tests see it.
+struct PaintedItem {
+    QString key;
+    // In the view's own coordinates.
+    QRect rect;
+    QAccessible::Role role = QAccessible::StaticText;
+    QString name;
+    bool pressable = false;
+};
+
+// Mixed into the QWidget that paints the items.
+class PaintedItems {
+public:
+    virtual ~PaintedItems() = default;
+    // Rises whenever the items may have changed; the language is watched besides.
+    virtual int itemsStamp() const = 0;
+    virtual QList<PaintedItem> paintedItems() const = 0;
+    virtual void pressItem(const QString &key) = 0;
+    // The group's own name.
+    virtual QString itemsName() const = 0;
+};
+
+// Once for the program, before the first such view is shown.
+void installPaintedItemsAccessible();
