@@ -201,8 +201,8 @@ private Q_SLOTS:
         QTRY_VERIFY(panel->errors().contains(u"form"_s));
         QCOMPARE(panel->errors().value(u"form"_s), u"Room 101 is no longer free"_s);
         QTRY_VERIFY(desk.reads(u"board"_s) > boardReads);
-        settle();
-        QVERIFY(desk.named<ToneNote>(u"wi-form-error"_s)->isVisible());
+        // The board read again redraws the panel: the refusal must still stand once it has.
+        QTRY_VERIFY(desk.named<ToneNote>(u"wi-form-error"_s) && desk.named<ToneNote>(u"wi-form-error"_s)->isVisible());
         QCOMPARE(desk.line(u"wi-name"_s)->text(), u"Asha"_s);
         QVERIFY(!desk.go()->isBusy());
         QVERIFY(!desk.shown->isReady());
