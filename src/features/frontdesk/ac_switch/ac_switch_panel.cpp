@@ -252,15 +252,8 @@ QCoro::Task<> AcSwitchPanel::save()
     const AcSwitchPlan plan = k->plan;
     const std::optional<double> rateSent = plan.rate == *plan.listRate ? std::nullopt : std::optional(plan.rate);
     const Alive alive(this);
-    std::optional<Booking> switched;
     QString failure;
-    try {
-        switched = co_await api->switchAc(k->booking.id, *plan.picked, rateSent, roomId);
-    } catch (const std::exception &e) {
-        failure = alive ? errorText(ctx(), e) : QString();
-    } catch (...) {
-        failure = alive ? errorText(ctx(), QString()) : QString();
-    }
+    const std::optional<Booking> switched = co_await awaitWrite(api->switchAc(k->booking.id, *plan.picked, rateSent, roomId), failure);
     if (!alive)
         co_return;
     if (!switched) {

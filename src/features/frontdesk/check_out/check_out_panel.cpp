@@ -292,15 +292,8 @@ QCoro::Task<> CheckOutPanel::save()
     const DeskPayment payment { m.amount > 0 && !m.makeBill ? std::optional(m.amount) : std::nullopt,
         _mode.value_or(QString()) };
     const Alive alive(this);
-    std::optional<Booking> left;
     QString failure;
-    try {
-        left = co_await api->checkOut(booking.id, roomIds, payment);
-    } catch (const std::exception &e) {
-        failure = alive ? errorText(ctx(), e) : QString();
-    } catch (...) {
-        failure = alive ? errorText(ctx(), QString()) : QString();
-    }
+    const std::optional<Booking> left = co_await awaitWrite(api->checkOut(booking.id, roomIds, payment), failure);
     if (!alive)
         co_return;
     if (!left) {

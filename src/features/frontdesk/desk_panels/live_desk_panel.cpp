@@ -1,6 +1,8 @@
 #include "live_desk_panel.h"
 
+#include "core/async/alive.h"
 #include "core/async/clock.h"
+#include "core/format/labels.h"
 #include "core/auth/current_hotel_controller.h"
 #include "core/overlay/overlay.h"
 #include "core/state/provider_container.h"
@@ -205,4 +207,17 @@ void LiveDeskPanel::fill(SetupInput *box, const QString &text)
     filled = true;
     box->setText(text);
     filled = false;
+}
+
+QCoro::Task<std::optional<Booking>> LiveDeskPanel::awaitWrite(QCoro::Task<Booking> write, QString &failure)
+{
+    const Alive alive(this);
+    try {
+        co_return co_await write;
+    } catch (const std::exception &e) {
+        failure = alive ? errorText(ctx(), e) : QString();
+    } catch (...) {
+        failure = alive ? errorText(ctx(), QString()) : QString();
+    }
+    co_return std::nullopt;
 }

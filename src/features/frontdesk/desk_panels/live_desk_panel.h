@@ -68,6 +68,9 @@ protected:
     virtual QList<QWidget *> figures() { return {}; }
     // The submit; runs once per press and only while no other runs.
     virtual QCoro::Task<> save() = 0;
+    // Awaits one desk write: its booking, or none when it failed; `failure` then holds its words,
+    // unless the panel went meanwhile.
+    QCoro::Task<std::optional<Booking>> awaitWrite(QCoro::Task<Booking> write, QString &failure);
 
     void requestDraw();
     const Ctx &ctx() const;

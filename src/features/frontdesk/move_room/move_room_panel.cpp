@@ -364,15 +364,8 @@ QCoro::Task<> MoveRoomPanel::save()
     const QString toId = *_to;
     const bool repair = _repair;
     const Alive alive(this);
-    std::optional<Booking> moved;
     QString failure;
-    try {
-        moved = co_await api->move(booking.id, old->id, toId, *_reason, note, repair);
-    } catch (const std::exception &e) {
-        failure = alive ? errorText(ctx(), e) : QString();
-    } catch (...) {
-        failure = alive ? errorText(ctx(), QString()) : QString();
-    }
+    const std::optional<Booking> moved = co_await awaitWrite(api->move(booking.id, old->id, toId, *_reason, note, repair), failure);
     if (!alive)
         co_return;
     if (!moved) {

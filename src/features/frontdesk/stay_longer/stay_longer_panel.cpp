@@ -206,15 +206,8 @@ QCoro::Task<> StayLongerPanel::save()
     const Booking booking = shown(opened);
     const qint64 add = _add;
     const Alive alive(this);
-    std::optional<Booking> longer;
     QString failure;
-    try {
-        longer = co_await api->extend(booking.id, add);
-    } catch (const std::exception &e) {
-        failure = alive ? errorText(ctx(), e) : QString();
-    } catch (...) {
-        failure = alive ? errorText(ctx(), QString()) : QString();
-    }
+    const std::optional<Booking> longer = co_await awaitWrite(api->extend(booking.id, add), failure);
     if (!alive)
         co_return;
     if (!longer) {

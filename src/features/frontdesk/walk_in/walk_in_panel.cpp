@@ -579,14 +579,7 @@ QCoro::Task<> WalkInPanel::save()
         .rate = f.rate != f.defaultRate ? std::optional(double(f.rate)) : std::nullopt,
         .payment = { f.amount > 0 ? std::optional(f.amount) : std::nullopt, _mode.value_or(QString()) } };
     QString failure;
-    std::optional<Booking> made;
-    try {
-        made = co_await api->walkIn(stay);
-    } catch (const std::exception &e) {
-        failure = alive ? errorText(ctx(), e) : QString();
-    } catch (...) {
-        failure = alive ? errorText(ctx(), QString()) : QString();
-    }
+    const std::optional<Booking> made = co_await awaitWrite(api->walkIn(stay), failure);
     if (!alive)
         co_return;
     if (!made) {
