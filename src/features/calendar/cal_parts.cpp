@@ -1,5 +1,7 @@
 #include "cal_parts.h"
 
+#include "core/format/labels.h"
+
 #include "calendar_texts.h"
 #include "core/format/l10n_x.h"
 #include "core/theme/ctx_root.h"
@@ -383,12 +385,12 @@ bool CalBody::event(QEvent *event)
     return handled;
 }
 
-QWidget *calWaiting(const std::optional<QString> &failure, std::function<void()> retry)
+QWidget *calWaiting(const Ctx &ctx, const std::optional<QString> &failure, std::function<void()> retry)
 {
     auto *inside = new QWidget;
     QVBoxLayout *column = columnOf(inside);
     if (failure)
-        column->addWidget(new ErrorBox(*failure, std::move(retry)));
+        column->addWidget(new ErrorBox(errorText(ctx, *failure), std::move(retry)));
     else
         column->addWidget(new BrandLoader(calWaitingLoader), 0, Qt::AlignCenter);
     return new TolloraCard(inside, { .key = u"cal-waiting"_s });

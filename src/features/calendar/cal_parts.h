@@ -241,6 +241,6 @@ template <typename T> void keepShown(AsyncValue<T> &shown, const AsyncValue<T> &
 }
 
 // What a calendar view shows while its answer is not at hand, as a card: the brand loader, or
-// the failure's words with "Try again".
+// the failure's words (the read's own failure text, worded for the screen) with "Try again".
 constexpr qreal calWaitingLoader = 64;
-QWidget *calWaiting(const std::optional<QString> &failure, std::function<void()> retry);
+QWidget *calWaiting(const Ctx &ctx, const std::optional<QString> &failure, std::function<void()> retry);

@@ -231,14 +231,13 @@ void MonthView::render()
     cells.clear();
     keyed.clear();
     if (!answer.hasValue()) {
-        const std::optional<QString> failure
-            = answer.hasError() ? std::optional(errorText(ctx, answer.errorText())) : std::nullopt;
+        const std::optional<QString> failure = firstFailure(answer);
         // A month that could not be read keeps its bar, so the desk can step back.
         if (failure) {
             holder->setSpacing(gap);
             holder->addWidget(new TolloraCard(monthBar(ctx), { .key = u"cal-month-bar"_s }));
         }
-        holder->addWidget(calWaiting(failure, [this, wanted = *range] { container.invalidate(calendarProvider(wanted)); }));
+        holder->addWidget(calWaiting(ctx, failure, [this, wanted = *range] { container.invalidate(calendarProvider(wanted)); }));
         return;
     }
     build(ctx, answer.value());

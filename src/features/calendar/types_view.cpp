@@ -283,9 +283,8 @@ void TypesView::render()
     clearLayout(holder);
     keyed.clear();
     if (!answer.hasValue()) {
-        const std::optional<QString> failure
-            = answer.hasError() ? std::optional(errorText(ctx, answer.errorText())) : std::nullopt;
-        holder->addWidget(calWaiting(failure, [this, wanted = *range] { container.invalidate(calendarProvider(wanted)); }));
+        const std::optional<QString> failure = firstFailure(answer);
+        holder->addWidget(calWaiting(ctx, failure, [this, wanted = *range] { container.invalidate(calendarProvider(wanted)); }));
         return;
     }
     build(ctx, answer.value());

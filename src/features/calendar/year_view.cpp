@@ -288,9 +288,8 @@ void YearView::render()
     panelHolder = nullptr;
     panelDay = {};
     if (!answer.hasValue()) {
-        const std::optional<QString> failure
-            = answer.hasError() ? std::optional(errorText(ctx, answer.errorText())) : std::nullopt;
-        holder->addWidget(calWaiting(failure, [this, wanted = *range] { container.invalidate(calendarDaysProvider(wanted)); }));
+        const std::optional<QString> failure = firstFailure(answer);
+        holder->addWidget(calWaiting(ctx, failure, [this, wanted = *range] { container.invalidate(calendarDaysProvider(wanted)); }));
         return;
     }
     build(ctx, answer.value());

@@ -4,7 +4,6 @@
 #include "core/auth/current_hotel_controller.h"
 #include "core/format/booking_words.h"
 #include "core/format/l10n_x.h"
-#include "core/format/labels.h"
 #include "core/layout/screen_size.h"
 #include "core/theme/board_tones.h"
 #include "core/widgets/controls/tollora_card.h"
@@ -117,9 +116,8 @@ void TapeView::render()
     clearLayout(holder);
     keyed.clear();
     if (!answer.hasValue()) {
-        const std::optional<QString> failure
-            = answer.hasError() ? std::optional(errorText(ctx, answer.errorText())) : std::nullopt;
-        holder->addWidget(calWaiting(failure, [this, wanted = *range] { container.invalidate(calendarProvider(wanted)); }));
+        const std::optional<QString> failure = firstFailure(answer);
+        holder->addWidget(calWaiting(ctx, failure, [this, wanted = *range] { container.invalidate(calendarProvider(wanted)); }));
         return;
     }
     build(ctx, answer.value());
