@@ -141,8 +141,9 @@ QJsonObject noteOf(const QString &kind, const QJsonValue &bookingId, const QStri
 
 void DemoService::serveBookings()
 {
-    for (const auto &[path, read] : bookingReads()) {
-        onSignedIn("GET", hotelRoute(path), [this, read](const QString &user, const FakeRequest &request) {
+    for (const auto &entry : bookingReads()) {
+        const auto &read = entry.second;
+        onSignedIn("GET", hotelRoute(entry.first), [this, read](const QString &user, const FakeRequest &request) {
             return onBookings(user, request, {}, [&](const DemoBookingCall &call) { return read(call); });
         });
     }
