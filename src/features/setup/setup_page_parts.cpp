@@ -184,7 +184,7 @@ QWidget *quickCard(const Ctx &ctx, const FirstTimeActions &actions)
     for (const auto &[beds, ac] : picks) {
         auto *pick = new QuickPick(ac ? u"ac_unit"_s : u"mode_fan_off"_s, ac ? Tone::Blue : Tone::Muted, autoTypeName(beds, ac),
             bedsWords(ctx, beds) + u" · "_s + acWord(ctx, ac),
-            [actions, beds, ac] { actions.newType(RoomTypeDraft::quick(beds, ac)); });
+            [actions, bedCount = beds, withAc = ac] { actions.newType(RoomTypeDraft::quick(bedCount, withAc)); });
         pick->setObjectName(u"setup-quick-"_s + QString::number(beds) + (ac ? u"-ac"_s : u"-nonac"_s));
         grid->addWidget(pick);
     }

@@ -212,7 +212,7 @@ QList<QWidget *> BookingEditor::datesColumn(const SetupData &known)
             comingSaturday(today) },
     };
     for (const auto &[key, label, date] : quick) {
-        auto *chip = new PickChip(label, d.checkInDate == date ? PickLook::on : PickLook::normal, [pick, date] { pick(date); });
+        auto *chip = new PickChip(label, d.checkInDate == date ? PickLook::on : PickLook::normal, [pick, day = date] { pick(day); });
         chip->setObjectName(key);
         chips.append(chip);
     }
