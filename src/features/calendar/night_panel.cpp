@@ -78,7 +78,7 @@ TextBlock *line(const QString &words, const TextLook &look, ThemedColor color, Q
 // A capsule of a tint with the ink's words and an optional icon.
 Pill *nightTag(const QString &words, ThemedColor background, ThemedColor ink, const QString &icon = {})
 {
-    const PillLook look { .text = { .size = 12, .weight = QFont::Bold }, .icon = icon, .iconSize = icon.isEmpty() ? 0 : 14,
+    const PillLook look { .text = { .size = 12, .weight = QFont::Bold }, .icon = icon, .iconSize = icon.isEmpty() ? 0.0 : 14.0,
         .gap = 4, .padding = { 10, 4, 10, 4 } };
     return new Pill([words](const Ctx &) { return words; }, look,
         [background, ink](const Ctx &ctx) { return PillColors { background.in(ctx.colors), {}, ink.in(ctx.colors), QColor() }; });
