@@ -49,6 +49,33 @@ public:
     DemoDesk desk { demo.baseUrl };
 };
 
+// The calendar page of a sample hotel in `view`, light in English and dark in Bengali, pictured once
+// `shown` holds.
+void shootThePage(const QString &hotel, CalView view, int height, const QString &name,
+    const std::function<bool(const QWidget &)> &shown)
+{
+    CalendarDesk desk;
+    QVERIFY(desk.ready());
+    const std::optional<HotelSummary> summary = desk.desk.hotel(hotel);
+    QVERIFY(summary);
+    auto opening = desk.desk.container.notifier(currentHotelProvider).open(*summary);
+    QVERIFY(finishes(opening) && !failureOf(opening));
+    desk.desk.container.notifier(calViewProvider).set(view);
+    Router router { { Route::page(u"/"_s, {}, [](const RouteState &, Router &) { return new QWidget; }) },
+        [](const Location &, const QWidget *) { return std::optional<Location>(); }, [](const Location &at) { return at; } };
+    for (const bool dark : { false, true }) {
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        const ShotSetup setup { .width = 1280, .height = height, .dark = dark, .language = dark ? Language::Bn : Language::En };
+        showWithContext(&window, setup);
+        column->addWidget(new BandBackground(new CalendarPage(desk.desk.container, router), AppShell::bandHeight, AppShell::bandCurve));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(window), 15000);
+        settle();
+        QVERIFY(!saveShot(picture(&window), shotName(name, setup)).isEmpty());
+    }
+}
+
 } // namespace
 
 class TestDemoCalendar : public QObject {
@@ -118,28 +145,9 @@ private Q_SLOTS:
     void picturesOfTheSampleMonths()
     {
         QFETCH(QString, hotel);
-        CalendarDesk desk;
-        QVERIFY(desk.ready());
-        const std::optional<HotelSummary> summary = desk.desk.hotel(hotel);
-        QVERIFY(summary);
-        auto opening = desk.desk.container.notifier(currentHotelProvider).open(*summary);
-        QVERIFY(finishes(opening) && !failureOf(opening));
-        desk.desk.container.notifier(calViewProvider).set(CalView::month);
-        Router router { { Route::page(u"/"_s, {}, [](const RouteState &, Router &) { return new QWidget; }) },
-            [](const Location &, const QWidget *) { return std::optional<Location>(); }, [](const Location &at) { return at; } };
-        for (const bool dark : { false, true }) {
-            QWidget window;
-            auto *column = new QVBoxLayout(&window);
-            column->setContentsMargins(0, 0, 0, 0);
-            const ShotSetup setup { .width = 1280, .height = 1250, .dark = dark, .language = dark ? Language::Bn : Language::En };
-            showWithContext(&window, setup);
-            column->addWidget(new BandBackground(new CalendarPage(desk.desk.container, router), AppShell::bandHeight, AppShell::bandCurve));
-            const QString today = u"cal-day-"_s + QDate::currentDate().toString(Qt::ISODate);
-            QTRY_VERIFY_WITH_TIMEOUT(window.findChild<DayCell *>(today), 15000);
-            QTest::qWait(600);
-            settle();
-            QVERIFY(!saveShot(picture(&window), shotName(u"demo-calendar-"_s + hotel, setup)).isEmpty());
-        }
+        const QString today = u"cal-day-"_s + QDate::currentDate().toString(Qt::ISODate);
+        shootThePage(hotel, CalView::month, 1250, u"demo-calendar-"_s + hotel,
+            [today](const QWidget &window) { return window.findChild<DayCell *>(today) != nullptr; });
     }
 
     void theSampleTapesShowEveryKindOfBar()
@@ -164,26 +172,8 @@ private Q_SLOTS:
 
     void picturesOfTheSampleTapes()
     {
-        CalendarDesk desk;
-        QVERIFY(desk.ready());
-        const std::optional<HotelSummary> summary = desk.desk.hotel(lodgeId);
-        QVERIFY(summary);
-        auto opening = desk.desk.container.notifier(currentHotelProvider).open(*summary);
-        QVERIFY(finishes(opening) && !failureOf(opening));
-        desk.desk.container.notifier(calViewProvider).set(CalView::rooms);
-        Router router { { Route::page(u"/"_s, {}, [](const RouteState &, Router &) { return new QWidget; }) },
-            [](const Location &, const QWidget *) { return std::optional<Location>(); }, [](const Location &at) { return at; } };
-        for (const bool dark : { false, true }) {
-            QWidget window;
-            auto *column = new QVBoxLayout(&window);
-            column->setContentsMargins(0, 0, 0, 0);
-            const ShotSetup setup { .width = 1280, .height = 1600, .dark = dark, .language = dark ? Language::Bn : Language::En };
-            showWithContext(&window, setup);
-            column->addWidget(new BandBackground(new CalendarPage(desk.desk.container, router), AppShell::bandHeight, AppShell::bandCurve));
-            QTRY_VERIFY_WITH_TIMEOUT(window.findChild<Tape *>(), 15000);
-            settle();
-            QVERIFY(!saveShot(picture(&window), shotName(u"demo-calendar-rooms"_s, setup)).isEmpty());
-        }
+        shootThePage(lodgeId, CalView::rooms, 1600, u"demo-calendar-rooms"_s,
+            [](const QWidget &window) { return window.findChild<Tape *>() != nullptr; });
     }
 
     void dayTotalsOfAYear()
