@@ -42,7 +42,7 @@ PaletteSources ownerSources()
             .guestName = u"Guest %1 Das"_s.arg(n),
             .mobile = u"98300%1"_s.arg(n, 5, 10, QChar(u'0')),
             .total = 1200.0 * n,
-            .due = n % 3 ? 0 : 500 });
+            .due = n % 3 ? 0.0 : 500.0 });
     return sources;
 }
 
