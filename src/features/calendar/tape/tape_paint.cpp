@@ -284,17 +284,25 @@ void paintRow(QPainter &painter, const TapeScene &scene, const TapeRow &row, qsi
 }
 
 // The tape's rounded corners: the card's surface over what lies outside them, then the outline.
-void paintFrame(QPainter &painter, const TolloraColors &c, const QSizeF &size)
+// Only the corners are masked, so a scroll step masks what it uncovers and no more.
+void paintFrame(QPainter &painter, const TolloraColors &c, const QSizeF &size, const QRectF &exposed)
 {
     const QRectF box(QPointF(0, 0), size);
-    QPainterPath outside;
-    outside.addRect(box);
-    QPainterPath inside;
-    inside.addRoundedRect(box, tapeRadius, tapeRadius);
+    QPainterPath rounded;
+    rounded.addRoundedRect(box, tapeRadius, tapeRadius);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(c.surface);
-    painter.drawPath(outside.subtracted(inside));
+    const QSizeF corner(tapeRadius, tapeRadius);
+    for (const QPointF &at : { box.topLeft(), QPointF(box.right() - tapeRadius, 0), QPointF(0, box.bottom() - tapeRadius),
+             QPointF(box.right() - tapeRadius, box.bottom() - tapeRadius) }) {
+        const QRectF square(at, corner);
+        if (!square.intersects(exposed))
+            continue;
+        QPainterPath outside;
+        outside.addRect(square);
+        painter.drawPath(outside.subtracted(rounded));
+    }
     painter.setPen(QPen(c.line, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), tapeRadius, tapeRadius);
@@ -321,5 +329,5 @@ void paintTape(QPainter &painter, const TapeScene &scene, const QRectF &exposed,
     const auto [first, end] = scene.layout.rowsWithin(exposed.top(), exposed.bottom());
     for (qsizetype i = first; i < end; ++i)
         paintRow(painter, scene, scene.layout.rows()[i], i);
-    paintFrame(painter, scene.ctx.colors, size);
+    paintFrame(painter, scene.ctx.colors, size, exposed);
 }
