@@ -137,8 +137,9 @@ private Q_SLOTS:
 
         x.requestClose(window->id);
         QVERIFY(program.waitForFinished(15000));
-        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program.exitCode(), 0);
+        const QByteArray said = program.readAllStandardError();
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit, said.constData());
+        QVERIFY2(program.exitCode() == 0, said.constData());
     }
 
     void missingApplicationLibraryEndsWithOneAndNoWindow()

@@ -163,7 +163,8 @@ private Q_SLOTS:
             SetupApi setupApi(desk.desk.api(), hotel);
             const std::optional<SetupData> setup = desk.answer(setupApi.load());
             QVERIFY(setup);
-            for (const TapeRow &row : TapeLayout(window, *data, *setup).rows())
+            const TapeLayout layout(window, *data, *setup);
+            for (const TapeRow &row : layout.rows())
                 for (const TapeBar &bar : row.bars)
                     seen.insert(bar.kind);
         }

@@ -289,8 +289,9 @@ private Q_SLOTS:
         QCOMPARE(user.name(), name);
         QCOMPARE(user.email().toLower(), email.toLower());
         QCOMPARE(user.isSuperAdmin(), superAdmin);
-        QCOMPARE(idsOf(desk.me()->hotels()), hotels);
-        for (const HotelSummary &hotel : desk.me()->hotels())
+        const Me signedIn = *desk.me();
+        QCOMPARE(idsOf(signedIn.hotels()), hotels);
+        for (const HotelSummary &hotel : signedIn.hotels())
             QCOMPARE(hotel.roleKind().value_or(QString()), superAdmin ? u"Admin"_qs : u"Owner"_qs);
 
         const RawAnswer me = send("GET", demo.url(u"/api/v1/me"_qs), desk.accessToken());

@@ -79,7 +79,8 @@ struct DemoDesk {
     }
     std::optional<HotelSummary> hotel(const QString &id)
     {
-        for (const HotelSummary &hotel : me().value_or(Me()).hotels()) {
+        const Me signedIn = me().value_or(Me());
+        for (const HotelSummary &hotel : signedIn.hotels()) {
             if (hotel.id() == id)
                 return hotel;
         }

@@ -236,12 +236,13 @@ private Q_SLOTS:
 
     void seasonRatesKeepTheLaterEntryOfAType()
     {
-        const Season &puja = document().seasons().first();
+        const SetupData read = document();
+        const Season &puja = read.seasons().first();
         QCOMPARE(puja.rates.size(), 1);
         QCOMPARE(puja.rateFor(u"t1"_qs, u"night"_qs), 2500.0);
         QCOMPARE(puja.rateFor(u"t1"_qs, u"h24"_qs), std::nullopt);
         QCOMPARE(puja.rateFor(u"t2"_qs, u"night"_qs), std::nullopt);
-        QCOMPARE(document().seasons()[1].rateFor(u"t1"_qs, u"night"_qs), std::nullopt);
+        QCOMPARE(read.seasons()[1].rateFor(u"t1"_qs, u"night"_qs), std::nullopt);
     }
 
     void aTypeGivesTheRateOfTheStayKind()

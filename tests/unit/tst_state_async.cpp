@@ -39,6 +39,13 @@ QCoro::Task<QString> scriptedRead()
     co_return answer;
 }
 
+// Reads still waiting when a test ends run out, so none is left suspended on a stopped clock.
+void finishTheReads(FakeClock &clock)
+{
+    for (int step = 0; step < 10 && clock.activeTimers() > 0; ++step)
+        clock.advance(100ms);
+}
+
 const AsyncProvider<QString> queryProvider([](Ref &ref) -> QCoro::Task<QString> {
     ref.watch(tickProvider);
     co_return co_await scriptedRead();
@@ -190,6 +197,7 @@ private Q_SLOTS:
             tick.rise();
         container.flush();
         QCOMPARE(reads.started, 2);
+        finishTheReads(clock);
     }
 
     void unwatchedQueryDoesNotReReadOnTicks()
@@ -202,6 +210,7 @@ private Q_SLOTS:
         QCOMPARE(reads.started, 1);
         container.read(queryProvider);
         QCOMPARE(reads.started, 2);
+        finishTheReads(clock);
     }
 
     // An auto-disposed value awaited from outside stays held until it answers.
@@ -251,6 +260,7 @@ private Q_SLOTS:
         QCOMPARE(reads.continued, 1);
         QVERIFY(container.read(droppableProvider).isLoading()); // built afresh
         QCOMPARE(reads.started, 2);
+        finishTheReads(clock);
     }
 
     void familyReadOutlivesItsDroppedMember()

@@ -176,8 +176,8 @@ private Q_SLOTS:
         auto *detail = drawer.findChild<BookingDetail *>();
         QTRY_VERIFY(!detail->isBusy());
         QCOMPARE(detail->asking(), std::optional(u"p1"_s));
-        QTRY_VERIFY(drawer.findChild<DangerButton *>(u"payment-remove-confirm"_s));
-        QVERIFY(!drawer.findChild<DangerButton *>(u"payment-remove-confirm"_s)->isBusy());
+        const auto confirm = [&drawer] { return drawer.findChild<DangerButton *>(u"payment-remove-confirm"_s); };
+        QTRY_VERIFY(confirm() && !confirm()->isBusy());
         QVERIFY(drawer.findChild<QWidget *>(u"payment-p1"_s));
     }
 

@@ -84,11 +84,11 @@ struct PageDesk : CalendarDesk {
         return shown;
     }
 
+    // Waits for the control: a bar is drawn again on the turn after the answer that changed it.
     void tap(const QString &key)
     {
-        auto *control = named<PaintedControl>(key);
-        QVERIFY2(control, qPrintable(key));
-        control->tap();
+        QTRY_VERIFY2(named<PaintedControl>(key), qPrintable(key));
+        named<PaintedControl>(key)->tap();
         settle();
     }
 };

@@ -229,7 +229,7 @@ private Q_SLOTS:
         desk.type(u"wi-mobile"_s, u"98300 22222"_s);
         desk.desk.clock.advance(300ms);
         QTRY_COMPARE(desk.line(u"wi-name"_s)->text(), u"Rina Das"_s);
-        QVERIFY(shownLabels(desk.window).contains(u"Filled in from booking 12, 10 Jan"_s));
+        QTRY_VERIFY(shownLabels(desk.window).contains(u"Filled in from booking 12, 10 Jan"_s));
         desk.desk.clock.advance(2s);
         QTRY_COMPARE(desk.reads(u"bookings/lookup"_s), 2);
         settle();

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-class Booking;
+struct Booking;
 class Tag;
 class TextBlock;
 struct Ctx;

@@ -78,25 +78,33 @@ void BandReach::measure()
     if (!isVisible())
         return;
     BandBackground *above = nearestAbove<BandBackground>(this);
-    if (band && band != above)
-        band->set(id, std::nullopt);
+    if (BandBackground *before = background(); before && before != above)
+        before->set(id, std::nullopt);
     band = above;
-    if (!band || !band->isVisible() || !header || !header->isVisible() || !isAncestorOf(header))
+    if (!above || !above->isVisible() || !header || !header->isVisible() || !isAncestorOf(header))
         return;
     if (size().isEmpty() || header->size().isEmpty())
         return;
-    const BandMeasure measured { .background = band->size(),
+    const BandMeasure measured { .background = above->size(),
         .area = size(),
         .header = QRectF(header->mapTo(this, QPoint(0, 0)), header->size()),
         .scroll = scrollBetween(header, this),
-        .curve = band->curve() };
-    band->set(id, BandHeight::needed(measured));
+        .curve = above->curve() };
+    above->set(id, BandHeight::needed(measured));
 }
 
 void BandReach::withdraw()
 {
     if (!band)
         return;
+    // Queued on the band itself, so a band that goes meanwhile drops the call.
     QMetaObject::invokeMethod(
-        band.data(), [band = band, id = id] { band->set(id, std::nullopt); }, Qt::QueuedConnection);
+        band.data(),
+        [band = band, id = id] {
+            if (auto *background = qobject_cast<BandBackground *>(band.data()))
+                background->set(id, std::nullopt);
+        },
+        Qt::QueuedConnection);
 }
+
+BandBackground *BandReach::background() const { return qobject_cast<BandBackground *>(band.data()); }

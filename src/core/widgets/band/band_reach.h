@@ -29,9 +29,12 @@ private:
     void measure();
     // Tells the background, after this turn, that this page asks for nothing.
     void withdraw();
+    // The band asked, while it is one: a band being destroyed takes this reach with it, and by
+    // then it is a plain widget.
+    BandBackground *background() const;
 
     const quint64 id;
-    QPointer<BandBackground> band;
+    QPointer<QWidget> band;
     QPointer<BandHeader> header;
     bool queued = false;
 };

@@ -152,7 +152,8 @@ void PageHeader::makeTitle()
         QAccessible::Heading, titleColumn);
     made->setObjectName(u"page-title"_s);
     if (titleText) {
-        titleColumn->layout()->replaceWidget(titleText, made);
+        // The layout hands back the old title's item, ours to delete.
+        delete titleColumn->layout()->replaceWidget(titleText, made);
         delete titleText;
     } else {
         titleColumn->layout()->addWidget(made);

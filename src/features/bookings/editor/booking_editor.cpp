@@ -134,7 +134,9 @@ BookingEditor::BookingEditor(ProviderContainer &container, bool sheet, EditorSta
     leftStack = new QWidget;
     leftStackColumn = columnLayout(leftStack, {});
     leftStackColumn->setSpacing(0);
-    datesBox = new QWidget;
+    // Held by the editor from the start: the first arrangement may never come.
+    datesBox = new QWidget(this);
+    datesBox->hide();
     datesCol = columnLayout(datesBox, sheet ? sheetPadding : columnPadding);
     roomsBox = new QWidget;
     roomsCol = columnLayout(roomsBox, sheet ? sheetPadding : columnPadding);

@@ -131,6 +131,7 @@ QWidget *centred(QWidget *widget)
 
 SavedTick::SavedTick(QWidget *parent)
     : QWidget(parent)
+    , run(this, 0)
 {
     setObjectName(u"bk-saved-tick"_s);
     setFixedSize(side + int(glow) * 2, side + int(glow) * 2);
@@ -140,13 +141,12 @@ bool SavedTick::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::Show && !std::exchange(started, true)) {
-        auto *run = new ValueAnimation(this, 0);
-        run->onFrame([this, run] {
-            value = run->value();
+        run.onFrame([this] {
+            value = run.value();
             update();
         });
-        run->start(0, 1, tickRun, Easing::overshoot, Ctx::of(this).reduceMotion ? Motion::Instant : Motion::Animated);
-        value = run->value();
+        run.start(0, 1, tickRun, Easing::overshoot, Ctx::of(this).reduceMotion ? Motion::Instant : Motion::Animated);
+        value = run.value();
     }
     return handled;
 }

@@ -4,6 +4,7 @@
 // "later" or "numbers" and the booking.
 
 #include "features/bookings/booking.h"
+#include "core/motion/animation.h"
 #include "core/theme/ctx.h"
 #include "features/setup/setup_data/setup_records.h"
 
@@ -46,6 +47,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    ValueAnimation run;
     qreal value = 0;
     bool started = false;
 };

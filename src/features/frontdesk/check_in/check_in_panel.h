@@ -18,7 +18,7 @@ class CheckInBody;
 class DeskFrame;
 class GoButton;
 class ProviderContainer;
-struct HotelSummary;
+class HotelSummary;
 
 class CheckInPanel final : public QWidget {
     Q_OBJECT

@@ -255,7 +255,8 @@ WalkInPanel::WalkInPanel(ProviderContainer &container, BoardRoom room, bool shee
 
 bool WalkInPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == frame() && event->type() == QEvent::Resize)
+    // The type first: the frame is asked for only while it is whole, never as it goes.
+    if (event->type() == QEvent::Resize && watched == frame())
         requestDraw();
     return LiveDeskPanel::eventFilter(watched, event);
 }
