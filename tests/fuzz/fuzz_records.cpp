@@ -1,0 +1,182 @@
+// Every record the service sends, read from any JSON: the first byte names the record kind, the
+// rest is the answer. A reader gives a record or refuses with std::invalid_argument, nothing
+// else; a record that can be written back reads again as the same record, and writes the same.
+
+#include "fuzz_input.h"
+
+#include "core/app_release/app_release.h"
+#include "core/auth/me.h"
+#include "core/auth/open_elsewhere.h"
+#include "core/auth/sign_in_options.h"
+#include "core/live/changed_note.h"
+#include "core/qr/photo_code.h"
+#include "core/share_link/share_link.h"
+#include "features/activity/activity_item.h"
+#include "features/bookings/booking_answers.h"
+#include "features/calendar/calendar_records.h"
+#include "features/frontdesk/frontdesk_data/board_data.h"
+#include "features/not_added/signup_form.h"
+#include "features/setup/setup_data/setup_data.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+QString jsonText(const QJsonObject &json) { return QString::fromUtf8(QJsonDocument(json).toJson()); }
+
+// The record, or none when the reader refused the answer.
+template <typename Read> auto readOrNone(Read read) -> std::optional<decltype(read())>
+{
+    try {
+        return read();
+    } catch (const std::invalid_argument &) {
+        return std::nullopt;
+    }
+}
+
+template <typename Record> void readsOrRefuses(const QJsonObject &json)
+{
+    readOrNone([&] { return Record::fromJson(json); });
+}
+
+// Read, written back and read again: the second reading gives the first record (when the record
+// writes all it holds) and writes the same JSON again.
+template <typename Record, bool writesAll = true> void writesBackWhatItRead(const QJsonObject &json)
+{
+    const std::optional<Record> first = readOrNone([&] { return Record::fromJson(json); });
+    if (!first)
+        return;
+    const QJsonObject written = first->toJson();
+    Record again;
+    try {
+        again = Record::fromJson(written);
+    } catch (const std::invalid_argument &refusal) {
+        fuzzFailed("a record written back reads again",
+                   QString::fromUtf8(refusal.what()) + u'\n' + jsonText(json) + jsonText(written));
+    }
+    if constexpr (writesAll)
+        fuzzCheck(again == *first, "a record written back reads as the same record", jsonText(json) + jsonText(written));
+    fuzzCheck(again.toJson() == written, "a record written back writes the same again",
+              jsonText(written) + jsonText(again.toJson()));
+}
+
+// The lookups the screens make on a setup document, each on every id the document names.
+void readSetup(const QJsonObject &json)
+{
+    const auto setup = readOrNone([&] { return SetupData::fromJson(json, QStringLiteral("h1")); });
+    if (!setup)
+        return;
+    for (const RoomType &type : setup->roomTypes()) {
+        fuzzCheck(setup->typeOf(type.id).has_value(), "every room type is found by its id");
+        for (const Room &room : setup->ofType(type.id))
+            fuzzCheck(room.roomTypeId == type.id, "a type's rooms are of that type");
+    }
+    for (const Floor &floor : setup->floors()) {
+        fuzzCheck(setup->floorOf(floor.id).has_value(), "every floor is found by its id");
+        for (const Room &room : setup->onFloor(floor.id))
+            fuzzCheck(room.floorId == floor.id, "a floor's rooms are on that floor");
+    }
+    fuzzCheck(sortRooms(setup->rooms()).size() == setup->rooms().size(), "sorting keeps every room");
+    for (const Season &season : setup->seasons())
+        setup->seasonOn(season.firstNight);
+}
+
+// The counts every screen shows of a booking.
+void readBooking(const QJsonObject &json)
+{
+    const auto booking = readOrNone([&] { return Booking::fromJson(json); });
+    if (!booking)
+        return;
+    booking->roomCount();
+    booking->toCheckIn();
+    booking->toGive();
+    booking->waiting();
+    booking->bill();
+    booking->seasonNights();
+    for (const RoomStay &stay : booking->stays)
+        booking->firstOf(stay);
+}
+
+void readFreeDays(const QJsonValue &answer)
+{
+    readOrNone([&] { return freeDaysFromJson(answer); });
+}
+
+struct RecordKind {
+    char tag;
+    void (*read)(const QJsonObject &json);
+};
+
+const std::array recordKinds{
+    RecordKind{'u', writesBackWhatItRead<AppUser>},
+    RecordKind{'h', writesBackWhatItRead<HotelSummary>},
+    RecordKind{'m', writesBackWhatItRead<Me>},
+    RecordKind{'o', readsOrRefuses<OpenElsewhere>},
+    RecordKind{'s', readsOrRefuses<SignInOptions>},
+    RecordKind{'f', writesBackWhatItRead<AppFile>},
+    RecordKind{'r', writesBackWhatItRead<AppRelease>},
+    RecordKind{'p', writesBackWhatItRead<PhotoCode>},
+    RecordKind{'n', writesBackWhatItRead<ChangedNote>},
+    RecordKind{'l', writesBackWhatItRead<ShareLink>},
+    // The details write only what a change sends, so only the JSON is compared.
+    RecordKind{'d', writesBackWhatItRead<HotelDetails, false>},
+    RecordKind{'F', readsOrRefuses<Floor>},
+    RecordKind{'T', readsOrRefuses<RoomType>},
+    RecordKind{'R', readsOrRefuses<Room>},
+    RecordKind{'S', readsOrRefuses<Season>},
+    RecordKind{'D', readSetup},
+    RecordKind{'b', readBooking},
+    RecordKind{'P', readsOrRefuses<RatePart>},
+    RecordKind{'L', readsOrRefuses<BookingLine>},
+    RecordKind{'M', readsOrRefuses<BookingMoney>},
+    RecordKind{'E', readsOrRefuses<PaymentEntry>},
+    RecordKind{'Y', readsOrRefuses<RoomStay>},
+    RecordKind{'B', readsOrRefuses<BookingBill>},
+    RecordKind{'i', readsOrRefuses<BookingList>},
+    RecordKind{'t', readsOrRefuses<TodayInfo>},
+    RecordKind{'a', readsOrRefuses<StayAvailability>},
+    RecordKind{'A', readsOrRefuses<TypeFree>},
+    RecordKind{'H', readsOrRefuses<RoomHolder>},
+    RecordKind{'k', readsOrRefuses<Lookup>},
+    RecordKind{'g', readsOrRefuses<BoardHolder>},
+    RecordKind{'w', readsOrRefuses<BoardRoom>},
+    RecordKind{'y', readsOrRefuses<BoardType>},
+    RecordKind{'x', readsOrRefuses<BoardData>},
+    RecordKind{'N', readsOrRefuses<CalNight>},
+    RecordKind{'I', readsOrRefuses<CalLine>},
+    RecordKind{'U', readsOrRefuses<CalRun>},
+    RecordKind{'K', readsOrRefuses<CalBooking>},
+    RecordKind{'c', readsOrRefuses<CalendarData>},
+    RecordKind{'C', readsOrRefuses<CalDays>},
+    RecordKind{'v', readsOrRefuses<ActivityItem>},
+    RecordKind{'z', readsOrRefuses<SignupCode>},
+};
+
+// The kind whose tag the byte is; any other byte picks one by its value.
+const RecordKind &kindOf(quint8 byte)
+{
+    for (const RecordKind &kind : recordKinds) {
+        if (kind.tag == char(byte))
+            return kind;
+    }
+    return recordKinds.at(byte % recordKinds.size());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    FuzzInput input(data, size);
+    const quint8 tag = input.takeByte();
+    const QJsonDocument answer = QJsonDocument::fromJson(input.rest());
+    // The free days are the one answer that is a list.
+    if (tag == 'e')
+        readFreeDays(answer.isArray() ? QJsonValue(answer.array()) : QJsonValue(answer.object()));
+    else if (answer.isObject())
+        kindOf(tag).read(answer.object());
+    return 0;
+}
