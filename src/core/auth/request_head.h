@@ -17,5 +17,7 @@ struct RequestHead {
     HttpHeaders headers;
 };
 
-// "METHOD /target HTTP/1.x" then "Name: value" lines; none when the head is malformed.
+// "METHOD /target HTTP/1.x" then "Name: value" lines; none when the head is malformed: a method
+// or header name that is no HTTP token, a target that is not a well-formed path (with its query), a control
+// character in a value, or a line that is no header (a folded one too).
 std::optional<RequestHead> parseRequestHead(const QByteArray &head);
