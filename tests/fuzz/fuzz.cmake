@@ -22,8 +22,14 @@ function(tollora_fuzz name)
     add_test(NAME ${name}_inputs COMMAND ${name} -runs=0 ${seeds} ${found})
     set(scratch ${CMAKE_CURRENT_BINARY_DIR}/fuzz/${name})
     file(MAKE_DIRECTORY ${scratch}/corpus ${scratch}/findings)
+    # A target's dictionary lists the words its reader looks for.
+    set(dictionary)
+    if(EXISTS ${fuzz_dir}/${name}.dict)
+      set(dictionary -dict=${fuzz_dir}/${name}.dict)
+    endif()
     add_test(NAME ${name}_run
-             COMMAND ${name} -max_total_time=20 -artifact_prefix=${scratch}/findings/ ${scratch}/corpus ${seeds} ${found})
+             COMMAND ${name} -max_total_time=20 ${dictionary} -artifact_prefix=${scratch}/findings/ ${scratch}/corpus
+                     ${seeds} ${found})
     set_tests_properties(${name}_run PROPERTIES LABELS fuzz ENVIRONMENT "${TOLLORA_SANITIZER_ENV}")
   else()
     target_sources(${name} PRIVATE ${fuzz_dir}/replay_main.cpp)

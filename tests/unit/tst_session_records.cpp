@@ -2,6 +2,7 @@
 #include "core/auth/initials.h"
 #include "core/auth/me.h"
 #include "core/auth/open_elsewhere.h"
+#include "core/net/json_fields.h"
 #include "test_main.h"
 
 #include <QJsonArray>
@@ -114,6 +115,28 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, initials);
         QCOMPARE(initialsOf(text), initials);
+    }
+
+    void aTimeIsReadOnlyWhenItCanBeWrittenBack_data()
+    {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("last day of year 9999") << QStringLiteral("9999-12-31T00:00:00") << true;
+        QTest::newRow("offset past year 9999") << QStringLiteral("9999-12-31T23:59:59-12:00") << false;
+        QTest::newRow("offset before year 1") << QStringLiteral("0001-01-01T00:00:00+14:00") << false;
+    }
+    void aTimeIsReadOnlyWhenItCanBeWrittenBack()
+    {
+        QFETCH(QString, time);
+        QFETCH(bool, read);
+        const QJsonObject json{{QStringLiteral("at"), time}};
+        try {
+            const QDateTime moment = json_fields::requiredDateTime(json, QStringLiteral("at"));
+            QVERIFY(read);
+            QCOMPARE(json_fields::requiredDateTime(QJsonObject{{QStringLiteral("at"), json_fields::dateTimeJson(moment)}}, QStringLiteral("at")), moment);
+        } catch (const std::invalid_argument &) {
+            QVERIFY(!read);
+        }
     }
 
     void openElsewhereReadsTheRefusal()

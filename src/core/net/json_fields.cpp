@@ -20,6 +20,10 @@ bool isAbsent(const QJsonValue &value) { return value.isUndefined() || value.isN
 
 constexpr double largestExactWhole = 9007199254740992.0; // 2^53
 
+// The years ISO 8601 writes with four digits, as dateTimeJson writes them back.
+constexpr int firstWrittenYear = 1;
+constexpr int lastWrittenYear = 9999;
+
 } // namespace
 
 QJsonObject objectOf(const QJsonValue &value, const QString &what)
@@ -115,10 +119,12 @@ QJsonArray listOr(const QJsonObject &json, const QString &key)
 QDateTime requiredDateTime(const QJsonObject &json, const QString &key)
 {
     const QJsonValue value = json.value(key);
-    const QDateTime moment = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-    if (!value.isString() || !moment.isValid())
+    const QDateTime moment = QDateTime::fromString(value.toString(), Qt::ISODateWithMs).toLocalTime();
+    // An offset can carry a moment past the years a date-time is written in.
+    const int year = moment.date().year();
+    if (!value.isString() || !moment.isValid() || year < firstWrittenYear || year > lastWrittenYear)
         refuse(key, "an ISO 8601 date-time");
-    return moment.toLocalTime();
+    return moment;
 }
 
 std::optional<QDateTime> optionalDateTime(const QJsonObject &json, const QString &key)

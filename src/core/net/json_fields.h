@@ -37,7 +37,8 @@ std::optional<double> optionalNumber(const QJsonObject &json, const QString &key
 // True only for the JSON value true; anything else, or no key, is false.
 bool strictFlag(const QJsonObject &json, const QString &key);
 // An ISO 8601 date-time in local time: one written with a zone or an offset is converted, one
-// without (the service's hotel-local times) is taken as it is.
+// without (the service's hotel-local times) is taken as it is. One whose local time falls outside
+// the years 1 to 9999 is refused, since it could not be written back.
 QDateTime requiredDateTime(const QJsonObject &json, const QString &key);
 std::optional<QDateTime> optionalDateTime(const QJsonObject &json, const QString &key);
 // A date-time written back as the service writes it (ISO 8601 in local time), null for none.
