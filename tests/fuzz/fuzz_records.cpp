@@ -99,6 +99,8 @@ void readBooking(const QJsonObject &json)
     booking->seasonNights();
     for (const RoomStay &stay : booking->stays)
         booking->firstOf(stay);
+    for (const BookingLine &line : booking->lines)
+        booking->partsOf(line);
 }
 
 void readFreeDays(const QJsonValue &answer)

@@ -87,6 +87,7 @@ private Q_SLOTS:
         QTest::newRow("no money") << u"money"_s << QJsonValue(QJsonValue::Undefined);
         QTest::newRow("number as text") << u"number"_s << QJsonValue(u"12"_s);
         QTest::newRow("lines not a list") << u"lines"_s << QJsonValue(QJsonObject());
+        QTest::newRow("length beyond any stay") << u"length"_s << QJsonValue(3661);
         QTest::newRow("unreadable time") << u"checkIn"_s << QJsonValue(u"tomorrow"_s);
         QTest::newRow("a line without its amount") << u"lines"_s
                                                    << QJsonValue(QJsonArray{QJsonObject{{u"roomTypeId"_s, u"t1"_s},

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <stdexcept>
 
 using namespace json_fields;
 using namespace Qt::StringLiterals;
@@ -16,6 +17,10 @@ namespace {
 
 // A chain of room moves is followed at most this far back, so a looping chain still ends.
 constexpr int moveChainSteps = 50;
+
+// Longer than any stay: a stay's nights are listed night by night, so a wild length from the
+// service would hold the desk for minutes and fill its memory.
+constexpr qint64 longestLength = 3660;
 
 QList<QDate> datesOf(const QJsonObject &json, const QString &key)
 {
@@ -155,6 +160,8 @@ Booking Booking::fromJson(const QJsonObject &json)
     booking.checkIn = requiredDateTime(json, u"checkIn"_s);
     booking.checkOut = requiredDateTime(json, u"checkOut"_s);
     booking.length = requiredWholeNumber(json, u"length"_s);
+    if (booking.length > longestLength)
+        throw std::invalid_argument("\"length\" must be at most 3660");
     booking.adults = requiredWholeNumber(json, u"adults"_s);
     booking.children = wholeNumberOr(json, u"children"_s, 0);
     booking.extraAdultRate = optionalNumber(json, u"extraAdultRate"_s).value_or(0);

@@ -159,7 +159,7 @@ struct Booking {
     QString kind;
     QDateTime checkIn;
     QDateTime checkOut;
-    // Nights, or periods of 24 hours.
+    // Nights, or periods of 24 hours; a length above 3660 is refused.
     qint64 length = 0;
     qint64 adults = 0;
     qint64 children = 0;
