@@ -1,11 +1,13 @@
-// The hub's record framing on any text, however it is cut into messages: all at once, a
-// character at a time, in two at every point, and at cut points the input chooses. Every way
-// gives the same records in the same order, and a bad record stops every way alike (the records
-// of the messages before the bad one already given, none after it).
+// The hub's records on any text, however it is cut into messages: all at once, a character at a
+// time, in two at every point, and at cut points the input chooses. Every way gives the same
+// records in the same order, and tells the same (the handshake, notes, the end); a bad record
+// stops every way alike, what the messages before it told already told, nothing after it. The
+// same text sent as one binary message tells what it tells as text.
 
 #include "fuzz_input.h"
 
 #include "core/live/hub_frames.h"
+#include "core/live/hub_stream.h"
 
 #include <QJsonDocument>
 
@@ -72,9 +74,9 @@ QStringList characters(const QString &text)
     return messages;
 }
 
-bool startsWith(const QList<QJsonObject> &records, const QList<QJsonObject> &start)
+template <typename T> bool startsWith(const QList<T> &list, const QList<T> &start)
 {
-    return start.size() <= records.size() && std::equal(start.begin(), start.end(), records.begin());
+    return start.size() <= list.size() && std::equal(start.begin(), start.end(), list.begin());
 }
 
 void checkHeard(const Heard &heard, const Heard &expected, const QString &text, const char *how)
@@ -86,6 +88,38 @@ void checkHeard(const Heard &heard, const Heard &expected, const QString &text, 
                   shown);
     else
         fuzzCheck(heard.records == expected.records, "the same records however the text is cut", shown);
+}
+
+QList<HubStream::Event> toldBy(const QStringList &messages)
+{
+    HubStream stream;
+    QList<HubStream::Event> told;
+    for (const QString &message : messages)
+        told += stream.add(message);
+    return told;
+}
+
+// Each part up to its separator as a message of its own, the rest as the last.
+QStringList recordByRecord(const QString &text)
+{
+    QStringList messages = text.split(HubFrames::separator);
+    for (qsizetype i = 0; i + 1 < messages.size(); ++i)
+        messages[i] += HubFrames::separator;
+    return messages;
+}
+
+const HubStream::Event badFrame = HubStream::Ended{u"bad frame"_s};
+
+void checkTold(const QList<HubStream::Event> &told, const QList<HubStream::Event> &expected, const QString &text,
+               const char *how)
+{
+    if (told == expected)
+        return;
+    const QString shown = QString::fromLatin1(how) + u": "_s + text;
+    fuzzCheck(!expected.isEmpty() && expected.last() == badFrame && !told.isEmpty() && told.last() == badFrame,
+              "the same told however the text is cut, but for a bad record", shown);
+    fuzzCheck(startsWith(expected.mid(0, expected.size() - 1), told.mid(0, told.size() - 1)),
+              "before a bad record, what the messages before it told", shown);
 }
 
 // Pieces this short are cut at every point; longer ones would make each run slow.
@@ -104,12 +138,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         cut = std::min(cut, text.size());
 
     const Heard expected = recordsIn(text);
-    checkHeard(heardFrom({text}), expected, text, "at once");
-    checkHeard(heardFrom(characters(text)), expected, text, "a character at a time");
-    checkHeard(heardFrom(cutAt(text, cuts)), expected, text, "at chosen points");
+    const QList<HubStream::Event> expectedTold = toldBy(recordByRecord(text));
+    const auto check = [&](const QStringList &messages, const char *how) {
+        checkHeard(heardFrom(messages), expected, text, how);
+        checkTold(toldBy(messages), expectedTold, text, how);
+    };
+    check({text}, "at once");
+    check(characters(text), "a character at a time");
+    check(cutAt(text, cuts), "at chosen points");
     if (text.size() <= everyCutLimit) {
         for (qsizetype cut = 1; cut < text.size(); ++cut)
-            checkHeard(heardFrom(cutAt(text, {cut})), expected, text, "in two");
+            check(cutAt(text, {cut}), "in two");
     }
+    const QByteArray utf8 = text.toUtf8();
+    fuzzCheck(HubStream().addBytes(utf8) == HubStream().add(QString::fromUtf8(utf8)),
+              "a binary message tells what its text tells", text);
+    fuzzCheck(HubStream().addBytes(utf8 + '\xFF') == QList{badFrame}, "a binary message that is no UTF-8 is a bad frame",
+              text);
     return 0;
 }

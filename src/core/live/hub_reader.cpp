@@ -6,9 +6,7 @@
 #include <qcoro/qcorosignal.h>
 #include <qcoro/qcorotask.h>
 
-#include <QJsonArray>
 #include <QJsonDocument>
-#include <QStringDecoder>
 #include <QWebSocket>
 
 namespace {
@@ -17,29 +15,14 @@ namespace {
 const QString handshakeRecord = QStringLiteral(R"({"protocol":"json","version":1})") + HubFrames::separator;
 
 const QString closedText = QStringLiteral("closed");
-const QString closedByServerText = QStringLiteral("closed by server");
-const QString badFrameText = QStringLiteral("bad frame");
 const QString silentText = QStringLiteral("silent");
 const QString openTimedOutText = QStringLiteral("timed out opening the hub");
 const QString handshakeTimedOutText = QStringLiteral("timed out waiting for the hub handshake");
 
 const QJsonObject pingRecord{{QStringLiteral("type"), 6}};
 const QJsonObject closeRecord{{QStringLiteral("type"), 7}};
-constexpr int invocationType = 1;
-constexpr int closeType = 7;
 
 qint64 nowMs() { return Clock::current().nowMs(); }
-
-// A text as it is; any other JSON value as its JSON text.
-QString textOf(const QJsonValue &value)
-{
-    if (value.isString())
-        return value.toString();
-    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
-}
-
-bool isAbsent(const QJsonValue &value) { return value.isUndefined() || value.isNull(); }
 
 } // namespace
 
@@ -174,73 +157,27 @@ void HubReader::startKeepAlive()
 void HubReader::onText(const QString &text)
 {
     lastMessageMs = nowMs();
-    const auto records = frames.add(text);
-    if (!records) {
-        end(badFrameText);
-        return;
-    }
-    for (const QJsonObject &record : *records) {
-        if (endedAlready)
-            return;
-        if (stage == Stage::Connected)
-            readRecord(record);
-        else
-            readHandshakeReply(record);
-    }
+    follow(stream.add(text));
 }
 
 void HubReader::onBinary(const QByteArray &bytes)
 {
-    // Text in a binary message is UTF-8; anything else cannot be records of ours.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    if (utf8.hasError()) {
-        lastMessageMs = nowMs();
-        end(badFrameText);
-        return;
-    }
-    onText(text);
+    lastMessageMs = nowMs();
+    follow(stream.addBytes(bytes));
 }
 
-void HubReader::readHandshakeReply(const QJsonObject &reply)
+void HubReader::follow(const QList<HubStream::Event> &events)
 {
-    const QJsonValue error = reply.value(QLatin1String("error"));
-    if (!isAbsent(error)) {
-        end(textOf(error));
-        return;
-    }
-    stage = Stage::Connected;
-    settlePhase();
-}
-
-void HubReader::readRecord(const QJsonObject &record)
-{
-    switch (record.value(QLatin1String("type")).toInt(-1)) {
-    case invocationType:
-        if (record.value(QLatin1String("target")) == QLatin1String("changed"))
-            readChange(record);
-        break;
-    case closeType: {
-        const QJsonValue error = record.value(QLatin1String("error"));
-        end(isAbsent(error) ? closedByServerText : textOf(error));
-        break;
-    }
-    default: // pings and everything this client does not use
-        break;
-    }
-}
-
-void HubReader::readChange(const QJsonObject &invocation)
-{
-    const QJsonArray arguments = invocation.value(QLatin1String("arguments")).toArray();
-    if (arguments.isEmpty() || !arguments.first().isObject())
-        return;
-    try {
-        const ChangedNote changed = ChangedNote::fromJson(arguments.first().toObject());
-        // Posted, so listeners hear of it from the event loop, in order, after this message.
-        QMetaObject::invokeMethod(this, [this, changed] { Q_EMIT note(changed); }, Qt::QueuedConnection);
-    } catch (const std::invalid_argument &) {
-        // A note of the wrong shape is not delivered.
+    for (const HubStream::Event &event : events) {
+        if (std::holds_alternative<HubStream::Connected>(event)) {
+            stage = Stage::Connected;
+            settlePhase();
+        } else if (const auto *changed = std::get_if<ChangedNote>(&event)) {
+            // Posted, so listeners hear of it from the event loop, in order, after this message.
+            QMetaObject::invokeMethod(this, [this, heard = *changed] { Q_EMIT note(heard); }, Qt::QueuedConnection);
+        } else {
+            end(std::get<HubStream::Ended>(event).reason);
+        }
     }
 }
 

@@ -9,7 +9,7 @@
 //     QObject::connect(&reader, &HubReader::ended, ...);
 
 #include "changed_note.h"
-#include "hub_frames.h"
+#include "hub_stream.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -85,9 +85,7 @@ private:
     void startKeepAlive();
     void onText(const QString &text);
     void onBinary(const QByteArray &bytes);
-    void readHandshakeReply(const QJsonObject &reply);
-    void readRecord(const QJsonObject &record);
-    void readChange(const QJsonObject &invocation);
+    void follow(const QList<HubStream::Event> &events);
     void checkSilence();
     void send(const QJsonObject &record);
     void sendText(const QString &text);
@@ -97,7 +95,7 @@ private:
     QWebSocket *socket;
     Timer *pingTimer;
     Timer *silenceTimer;
-    HubFrames frames;
+    HubStream stream;
     qint64 lastMessageMs;
     Stage stage = Stage::Created;
     PhaseGate *phaseGate = nullptr;
