@@ -11,18 +11,23 @@
 
 namespace {
 
-bool isTokenChar(char c)
+// Written as the standard words it, apart from the reader's own spelling: visible ASCII but the
+// delimiters.
+bool isToken(const QByteArray &text)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
-        || QByteArrayView("!#$%&'*+-.^_`|~").contains(c);
+    const QByteArrayView delimiters("\"(),/:;<=>?@[\\]{}");
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [&](char c) {
+        return c > ' ' && c < '\x7F' && !delimiters.contains(c);
+    });
 }
 
-bool isToken(const QByteArray &text) { return !text.isEmpty() && std::all_of(text.begin(), text.end(), isTokenChar); }
-
+// Tabs, blanks and visible characters (bytes above ASCII too), with no blank or tab at either end.
 bool isFieldValue(const QByteArray &value)
 {
-    const auto control = [](char c) { return (quint8(c) < 0x20 && c != '\t') || c == 0x7F; };
-    return std::none_of(value.begin(), value.end(), control) && value == value.trimmed();
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const bool allowed = std::all_of(value.begin(), value.end(), [&](char c) { return blank(c) || quint8(c) > ' '; })
+        && !value.contains('\x7F');
+    return allowed && (value.isEmpty() || (!blank(value.front()) && !blank(value.back())));
 }
 
 QByteArray written(const RequestHead &head)
