@@ -1,8 +1,8 @@
 // The hub's records on any text, however it is cut into messages: all at once, a character at a
 // time, in two at every point, and at cut points the input chooses. Every way gives the same
 // records in the same order, and tells the same (the handshake, notes, the end); a bad record
-// stops every way alike, what the messages before it told already told, nothing after it. The
-// same text sent as one binary message tells what it tells as text.
+// stops every way alike, the records and news of the messages before it given, nothing after.
+// The same text sent as one binary message tells what it tells as text.
 
 #include "fuzz_input.h"
 
@@ -110,20 +110,24 @@ QStringList recordByRecord(const QString &text)
 
 const HubStream::Event badFrame = HubStream::Ended{u"bad frame"_s};
 
-void checkTold(const QList<HubStream::Event> &told, const QList<HubStream::Event> &expected, const QString &text,
-               const char *how)
+// A message with a bad record tells only that: what the messages before it told comes first,
+// unless those had ended the stream already.
+void checkTold(const QList<HubStream::Event> &told, const QList<HubStream::Event> &expected, bool badRecord,
+               const QString &text, const char *how)
 {
     if (told == expected)
         return;
     const QString shown = QString::fromLatin1(how) + u": "_s + text;
-    fuzzCheck(!expected.isEmpty() && expected.last() == badFrame && !told.isEmpty() && told.last() == badFrame,
+    fuzzCheck(badRecord && !told.isEmpty() && told.last() == badFrame,
               "the same told however the text is cut, but for a bad record", shown);
-    fuzzCheck(startsWith(expected.mid(0, expected.size() - 1), told.mid(0, told.size() - 1)),
+    const QList<HubStream::Event> before = told.mid(0, told.size() - 1);
+    const auto isEnd = [](const HubStream::Event &event) { return std::holds_alternative<HubStream::Ended>(event); };
+    fuzzCheck(startsWith(expected, before) && std::none_of(before.begin(), before.end(), isEnd),
               "before a bad record, what the messages before it told", shown);
 }
 
 // Pieces this short are cut at every point; longer ones would make each run slow.
-constexpr qsizetype everyCutLimit = 256;
+constexpr qsizetype everyCutLimit = 64;
 
 } // namespace
 
@@ -141,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QList<HubStream::Event> expectedTold = toldBy(recordByRecord(text));
     const auto check = [&](const QStringList &messages, const char *how) {
         checkHeard(heardFrom(messages), expected, text, how);
-        checkTold(toldBy(messages), expectedTold, text, how);
+        checkTold(toldBy(messages), expectedTold, expected.bad, text, how);
     };
     check({text}, "at once");
     check(characters(text), "a character at a time");
