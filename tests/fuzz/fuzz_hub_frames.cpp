@@ -36,23 +36,6 @@ Heard heardFrom(const QStringList &messages)
     return heard;
 }
 
-// What the text holds, record by record: each part before a separator, read on its own.
-Heard recordsIn(const QString &text)
-{
-    Heard expected;
-    QStringList parts = text.split(HubFrames::separator);
-    parts.removeLast(); // not yet ended by a separator
-    for (const QString &part : parts) {
-        const auto records = HubFrames().add(part + HubFrames::separator);
-        if (!records) {
-            expected.bad = true;
-            break;
-        }
-        expected.records += *records;
-    }
-    return expected;
-}
-
 QStringList cutAt(const QString &text, QList<qsizetype> cuts)
 {
     std::sort(cuts.begin(), cuts.end());
@@ -141,7 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (qsizetype &cut : cuts)
         cut = std::min(cut, text.size());
 
-    const Heard expected = recordsIn(text);
+    // What the text holds, record by record.
+    const Heard expected = heardFrom(recordByRecord(text));
     const QList<HubStream::Event> expectedTold = toldBy(recordByRecord(text));
     const auto check = [&](const QStringList &messages, const char *how) {
         checkHeard(heardFrom(messages), expected, text, how);
