@@ -12,7 +12,7 @@
 
 namespace {
 
-const std::array todays{QDate(2026, 3, 5), QDate(2026, 1, 31), QDate(2026, 12, 31), QDate(2028, 2, 29)};
+const std::array todays { QDate(2026, 3, 5), QDate(2026, 1, 31), QDate(2026, 12, 31), QDate(2028, 2, 29) };
 
 // The runs of Latin digits in the text.
 QList<qsizetype> digitRuns(const QString &text)

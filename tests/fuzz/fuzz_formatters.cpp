@@ -50,49 +50,54 @@ MobileFormatter mobile;
 UpperFormatter upper;
 ClockFormatter clock;
 
-const std::array promises{
-    Promise{&digits7, "digits: at most 7 Latin digits, caret at the end",
-            [](const Formatted &f) { return f.after.text.size() <= 7 && onlyOf(f.after.text, isLatinDigit) && f.caretAtEnd(); }},
-    Promise{&digits10, "digits: at most 10 Latin digits, caret at the end",
-            [](const Formatted &f) { return f.after.text.size() <= 10 && onlyOf(f.after.text, isLatinDigit) && f.caretAtEnd(); }},
-    Promise{&roomNumber, "room number: at most 12 characters, no Bengali digit, no half pair cut; caret kept unless changed",
-            [](const Formatted &f) {
-                const QString latin = latinDigits(f.before.text);
-                const qsizetype kept = f.after.text.size();
-                const bool pairCut = kept > 0 && kept < latin.size() && latin.at(kept - 1).isHighSurrogate()
-                    && latin.at(kept).isLowSurrogate();
-                return f.after.text.size() <= roomNumberMaxLength && latin.startsWith(f.after.text)
-                    && !std::any_of(f.after.text.begin(), f.after.text.end(), isBengaliDigit) && !pairCut
-                    && (f.unchanged() || f.caretAtEnd());
-            }},
-    Promise{&upperCase, "upper case: no blank, no Bengali digit, nothing left to upper-case, caret at the end",
-            [](const Formatted &f) {
-                return !f.after.text.contains(u' ') && !std::any_of(f.after.text.begin(), f.after.text.end(), isBengaliDigit)
-                    && f.after.text.toUpper() == f.after.text && f.caretAtEnd();
-            }},
-    Promise{&phone, "phone: at most 20 digits, blanks, + and -; caret kept unless changed",
-            [](const Formatted &f) {
-                return f.after.text.size() <= PhoneFormatter::maxLength
-                    && onlyOf(f.after.text,
-                              [](QChar c) { return isLatinDigit(c) || isBengaliDigit(c) || c == u' ' || c == u'+' || c == u'-'; })
-                    && (f.unchanged() || f.caretAtEnd());
-            }},
-    Promise{&mobile, "mobile: Latin digits, blanks and +; caret kept unless changed",
-            [](const Formatted &f) {
-                return onlyOf(f.after.text, [](QChar c) { return isLatinDigit(c) || c == u' ' || c == u'+'; })
-                    && (f.unchanged() || f.caretAtEnd());
-            }},
-    Promise{&upper, "upper: the text upper-cased, caret where it was within the text",
-            [](const Formatted &f) {
-                return f.after.text == f.before.text.toUpper()
-                    && f.after.caret == std::min<qsizetype>(f.before.caret, f.after.text.size());
-            }},
-    Promise{&clock, "clock: at most 5 digits and colons; caret kept unless changed",
-            [](const Formatted &f) {
-                return f.after.text.size() <= ClockFormatter::maxLength
-                    && onlyOf(f.after.text, [](QChar c) { return isLatinDigit(c) || c == u':'; })
-                    && (f.unchanged() || f.caretAtEnd());
-            }},
+const std::array promises {
+    Promise { &digits7, "digits: at most 7 Latin digits, caret at the end",
+        [](const Formatted &f) {
+            return f.after.text.size() <= 7 && onlyOf(f.after.text, isLatinDigit) && f.caretAtEnd();
+        } },
+    Promise { &digits10, "digits: at most 10 Latin digits, caret at the end",
+        [](const Formatted &f) {
+            return f.after.text.size() <= 10 && onlyOf(f.after.text, isLatinDigit) && f.caretAtEnd();
+        } },
+    Promise { &roomNumber,
+        "room number: at most 12 characters, no Bengali digit, no half pair cut; caret kept unless changed",
+        [](const Formatted &f) {
+            const QString latin = latinDigits(f.before.text);
+            const qsizetype kept = f.after.text.size();
+            const bool pairCut = kept > 0 && kept < latin.size() && latin.at(kept - 1).isHighSurrogate()
+                && latin.at(kept).isLowSurrogate();
+            return f.after.text.size() <= roomNumberMaxLength && latin.startsWith(f.after.text)
+                && !std::any_of(f.after.text.begin(), f.after.text.end(), isBengaliDigit) && !pairCut
+                && (f.unchanged() || f.caretAtEnd());
+        } },
+    Promise { &upperCase, "upper case: no blank, no Bengali digit, nothing left to upper-case, caret at the end",
+        [](const Formatted &f) {
+            return !f.after.text.contains(u' ')
+                && !std::any_of(f.after.text.begin(), f.after.text.end(), isBengaliDigit)
+                && f.after.text.toUpper() == f.after.text && f.caretAtEnd();
+        } },
+    Promise { &phone, "phone: at most 20 digits, blanks, + and -; caret kept unless changed",
+        [](const Formatted &f) {
+            return f.after.text.size() <= PhoneFormatter::maxLength && onlyOf(f.after.text, [](QChar c) {
+                return isLatinDigit(c) || isBengaliDigit(c) || c == u' ' || c == u'+' || c == u'-';
+            }) && (f.unchanged() || f.caretAtEnd());
+        } },
+    Promise { &mobile, "mobile: Latin digits, blanks and +; caret kept unless changed",
+        [](const Formatted &f) {
+            return onlyOf(f.after.text, [](QChar c) { return isLatinDigit(c) || c == u' ' || c == u'+'; })
+                && (f.unchanged() || f.caretAtEnd());
+        } },
+    Promise { &upper, "upper: the text upper-cased, caret where it was within the text",
+        [](const Formatted &f) {
+            return f.after.text == f.before.text.toUpper()
+                && f.after.caret == std::min<qsizetype>(f.before.caret, f.after.text.size());
+        } },
+    Promise { &clock, "clock: at most 5 digits and colons; caret kept unless changed",
+        [](const Formatted &f) {
+            return f.after.text.size() <= ClockFormatter::maxLength
+                && onlyOf(f.after.text, [](QChar c) { return isLatinDigit(c) || c == u':'; })
+                && (f.unchanged() || f.caretAtEnd());
+        } },
 };
 
 // As a line edit asks: validate, and fixup only for a value that is not acceptable.
@@ -114,11 +119,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Promise &promise = promises.at(input.takeByte() % promises.size());
     const quint8 caretByte = input.takeByte();
     const QString text = input.restAsText();
-    const EditValue edited{text, int(caretByte % (text.size() + 1))};
+    const EditValue edited { text, int(caretByte % (text.size() + 1)) };
 
-    const Formatted once{edited, asTheFieldAsks(*promise.formatter, edited)};
+    const Formatted once { edited, asTheFieldAsks(*promise.formatter, edited) };
     fuzzCheck(once.after.caret >= 0 && once.after.caret <= once.after.text.size(), "the caret lies within the text",
-              once.shown());
+        once.shown());
     fuzzCheck(promise.holds(once), promise.rule, once.shown());
     const EditValue twice = asTheFieldAsks(*promise.formatter, once.after);
     fuzzCheck(twice == once.after, "a formatted value needs no further change", once.shown() + u" -> "_s + twice.text);

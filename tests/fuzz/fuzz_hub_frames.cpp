@@ -67,8 +67,8 @@ void checkHeard(const Heard &heard, const Heard &expected, const QString &text, 
     const QString shown = QString::fromLatin1(how) + u": "_s + text;
     fuzzCheck(heard.bad == expected.bad, "a bad record stops the framing however the text is cut", shown);
     if (expected.bad)
-        fuzzCheck(startsWith(expected.records, heard.records), "before a bad record, the records sent before it",
-                  shown);
+        fuzzCheck(
+            startsWith(expected.records, heard.records), "before a bad record, the records sent before it", shown);
     else
         fuzzCheck(heard.records == expected.records, "the same records however the text is cut", shown);
 }
@@ -91,22 +91,22 @@ QStringList recordByRecord(const QString &text)
     return messages;
 }
 
-const HubStream::Event badFrame = HubStream::Ended{u"bad frame"_s};
+const HubStream::Event badFrame = HubStream::Ended { u"bad frame"_s };
 
 // A message with a bad record tells only that: what the messages before it told comes first,
 // unless those had ended the stream already.
 void checkTold(const QList<HubStream::Event> &told, const QList<HubStream::Event> &expected, bool badRecord,
-               const QString &text, const char *how)
+    const QString &text, const char *how)
 {
     if (told == expected)
         return;
     const QString shown = QString::fromLatin1(how) + u": "_s + text;
     fuzzCheck(badRecord && !told.isEmpty() && told.last() == badFrame,
-              "the same told however the text is cut, but for a bad record", shown);
+        "the same told however the text is cut, but for a bad record", shown);
     const QList<HubStream::Event> before = told.mid(0, told.size() - 1);
     const auto isEnd = [](const HubStream::Event &event) { return std::holds_alternative<HubStream::Ended>(event); };
     fuzzCheck(startsWith(expected, before) && std::none_of(before.begin(), before.end(), isEnd),
-              "before a bad record, what the messages before it told", shown);
+        "before a bad record, what the messages before it told", shown);
 }
 
 // Pieces this short are cut at every point; longer ones would make each run slow.
@@ -131,17 +131,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         checkHeard(heardFrom(messages), expected, text, how);
         checkTold(toldBy(messages), expectedTold, expected.bad, text, how);
     };
-    check({text}, "at once");
+    check({ text }, "at once");
     check(characters(text), "a character at a time");
     check(cutAt(text, cuts), "at chosen points");
     if (text.size() <= everyCutLimit) {
         for (qsizetype cut = 1; cut < text.size(); ++cut)
-            check(cutAt(text, {cut}), "in two");
+            check(cutAt(text, { cut }), "in two");
     }
     const QByteArray utf8 = text.toUtf8();
     fuzzCheck(HubStream().addBytes(utf8) == HubStream().add(QString::fromUtf8(utf8)),
-              "a binary message tells what its text tells", text);
-    fuzzCheck(HubStream().addBytes(utf8 + '\xFF') == QList{badFrame}, "a binary message that is no UTF-8 is a bad frame",
-              text);
+        "a binary message tells what its text tells", text);
+    fuzzCheck(HubStream().addBytes(utf8 + '\xFF') == QList { badFrame },
+        "a binary message that is no UTF-8 is a bad frame", text);
     return 0;
 }

@@ -56,12 +56,13 @@ template <typename Record, bool writesAll = true> void writesBackWhatItRead(cons
         again = Record::fromJson(written);
     } catch (const std::invalid_argument &refusal) {
         fuzzFailed("a record written back reads again",
-                   QString::fromUtf8(refusal.what()) + u'\n' + jsonText(json) + jsonText(written));
+            QString::fromUtf8(refusal.what()) + u'\n' + jsonText(json) + jsonText(written));
     }
     if constexpr (writesAll)
-        fuzzCheck(again == *first, "a record written back reads as the same record", jsonText(json) + jsonText(written));
+        fuzzCheck(
+            again == *first, "a record written back reads as the same record", jsonText(json) + jsonText(written));
     fuzzCheck(again.toJson() == written, "a record written back writes the same again",
-              jsonText(written) + jsonText(again.toJson()));
+        jsonText(written) + jsonText(again.toJson()));
 }
 
 // The lookups the screens make on a setup document, each on every id the document names.
@@ -113,49 +114,49 @@ struct RecordKind {
     void (*read)(const QJsonObject &json);
 };
 
-const std::array recordKinds{
-    RecordKind{'u', writesBackWhatItRead<AppUser>},
-    RecordKind{'h', writesBackWhatItRead<HotelSummary>},
-    RecordKind{'m', writesBackWhatItRead<Me>},
-    RecordKind{'o', readsOrRefuses<OpenElsewhere>},
-    RecordKind{'s', readsOrRefuses<SignInOptions>},
-    RecordKind{'f', writesBackWhatItRead<AppFile>},
-    RecordKind{'r', writesBackWhatItRead<AppRelease>},
-    RecordKind{'p', writesBackWhatItRead<PhotoCode>},
-    RecordKind{'n', writesBackWhatItRead<ChangedNote>},
-    RecordKind{'l', writesBackWhatItRead<ShareLink>},
+const std::array recordKinds {
+    RecordKind { 'u', writesBackWhatItRead<AppUser> },
+    RecordKind { 'h', writesBackWhatItRead<HotelSummary> },
+    RecordKind { 'm', writesBackWhatItRead<Me> },
+    RecordKind { 'o', readsOrRefuses<OpenElsewhere> },
+    RecordKind { 's', readsOrRefuses<SignInOptions> },
+    RecordKind { 'f', writesBackWhatItRead<AppFile> },
+    RecordKind { 'r', writesBackWhatItRead<AppRelease> },
+    RecordKind { 'p', writesBackWhatItRead<PhotoCode> },
+    RecordKind { 'n', writesBackWhatItRead<ChangedNote> },
+    RecordKind { 'l', writesBackWhatItRead<ShareLink> },
     // The details write only what a change sends, so only the JSON is compared.
-    RecordKind{'d', writesBackWhatItRead<HotelDetails, false>},
-    RecordKind{'F', readsOrRefuses<Floor>},
-    RecordKind{'T', readsOrRefuses<RoomType>},
-    RecordKind{'R', readsOrRefuses<Room>},
-    RecordKind{'S', readsOrRefuses<Season>},
-    RecordKind{'D', readSetup},
-    RecordKind{'b', readBooking},
-    RecordKind{'P', readsOrRefuses<RatePart>},
-    RecordKind{'L', readsOrRefuses<BookingLine>},
-    RecordKind{'M', readsOrRefuses<BookingMoney>},
-    RecordKind{'E', readsOrRefuses<PaymentEntry>},
-    RecordKind{'Y', readsOrRefuses<RoomStay>},
-    RecordKind{'B', readsOrRefuses<BookingBill>},
-    RecordKind{'i', readsOrRefuses<BookingList>},
-    RecordKind{'t', readsOrRefuses<TodayInfo>},
-    RecordKind{'a', readsOrRefuses<StayAvailability>},
-    RecordKind{'A', readsOrRefuses<TypeFree>},
-    RecordKind{'H', readsOrRefuses<RoomHolder>},
-    RecordKind{'k', readsOrRefuses<Lookup>},
-    RecordKind{'g', readsOrRefuses<BoardHolder>},
-    RecordKind{'w', readsOrRefuses<BoardRoom>},
-    RecordKind{'y', readsOrRefuses<BoardType>},
-    RecordKind{'x', readsOrRefuses<BoardData>},
-    RecordKind{'N', readsOrRefuses<CalNight>},
-    RecordKind{'I', readsOrRefuses<CalLine>},
-    RecordKind{'U', readsOrRefuses<CalRun>},
-    RecordKind{'K', readsOrRefuses<CalBooking>},
-    RecordKind{'c', readsOrRefuses<CalendarData>},
-    RecordKind{'C', readsOrRefuses<CalDays>},
-    RecordKind{'v', readsOrRefuses<ActivityItem>},
-    RecordKind{'z', readsOrRefuses<SignupCode>},
+    RecordKind { 'd', writesBackWhatItRead<HotelDetails, false> },
+    RecordKind { 'F', readsOrRefuses<Floor> },
+    RecordKind { 'T', readsOrRefuses<RoomType> },
+    RecordKind { 'R', readsOrRefuses<Room> },
+    RecordKind { 'S', readsOrRefuses<Season> },
+    RecordKind { 'D', readSetup },
+    RecordKind { 'b', readBooking },
+    RecordKind { 'P', readsOrRefuses<RatePart> },
+    RecordKind { 'L', readsOrRefuses<BookingLine> },
+    RecordKind { 'M', readsOrRefuses<BookingMoney> },
+    RecordKind { 'E', readsOrRefuses<PaymentEntry> },
+    RecordKind { 'Y', readsOrRefuses<RoomStay> },
+    RecordKind { 'B', readsOrRefuses<BookingBill> },
+    RecordKind { 'i', readsOrRefuses<BookingList> },
+    RecordKind { 't', readsOrRefuses<TodayInfo> },
+    RecordKind { 'a', readsOrRefuses<StayAvailability> },
+    RecordKind { 'A', readsOrRefuses<TypeFree> },
+    RecordKind { 'H', readsOrRefuses<RoomHolder> },
+    RecordKind { 'k', readsOrRefuses<Lookup> },
+    RecordKind { 'g', readsOrRefuses<BoardHolder> },
+    RecordKind { 'w', readsOrRefuses<BoardRoom> },
+    RecordKind { 'y', readsOrRefuses<BoardType> },
+    RecordKind { 'x', readsOrRefuses<BoardData> },
+    RecordKind { 'N', readsOrRefuses<CalNight> },
+    RecordKind { 'I', readsOrRefuses<CalLine> },
+    RecordKind { 'U', readsOrRefuses<CalRun> },
+    RecordKind { 'K', readsOrRefuses<CalBooking> },
+    RecordKind { 'c', readsOrRefuses<CalendarData> },
+    RecordKind { 'C', readsOrRefuses<CalDays> },
+    RecordKind { 'v', readsOrRefuses<ActivityItem> },
+    RecordKind { 'z', readsOrRefuses<SignupCode> },
 };
 
 // The kind whose tag the byte is; any other byte picks one by its value.

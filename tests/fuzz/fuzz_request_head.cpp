@@ -55,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString shown = QString::fromLatin1(bytes.toPercentEncoding(" /:?=&"));
     fuzzCheck(isToken(head->method), "the method is a token", shown);
     fuzzCheck(head->target.isValid() && head->target.scheme().isEmpty() && head->target.authority().isEmpty()
-                  && head->target.path().startsWith(u'/'),
-              "the target is a path with its query", shown);
+            && head->target.path().startsWith(u'/'),
+        "the target is a path with its query", shown);
     for (const auto &[name, value] : head->headers) {
         fuzzCheck(isToken(name), "a header name is a token", shown);
         fuzzCheck(isFieldValue(value), "a header value holds no control character and no outer blank", shown);

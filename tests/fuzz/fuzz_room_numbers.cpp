@@ -50,18 +50,18 @@ std::optional<QStringList> readRanges(const QString &written)
 void checkRange(const QString &first, const QString &last)
 {
     const RoomRange range = expandRoomNumbers(first, last);
-    const QString asked = shown({first, last});
+    const QString asked = shown({ first, last });
     if (range.error) {
         fuzzCheck(range.numbers.isEmpty(), "a refused range gives no rooms", asked);
         return;
     }
-    fuzzCheck(!range.numbers.isEmpty() && range.numbers.size() <= roomRangeMaxRooms, "a range gives 1 to 100 rooms",
-              asked);
+    fuzzCheck(
+        !range.numbers.isEmpty() && range.numbers.size() <= roomRangeMaxRooms, "a range gives 1 to 100 rooms", asked);
     fuzzCheck(range.numbers.first() == cleanRoomNumber(first), "a range starts at the first number, cleaned", asked);
     for (qsizetype i = 0; i < range.numbers.size(); ++i) {
         const QString &number = range.numbers.at(i);
         fuzzCheck(cleanRoomNumber(number) == number && number.size() <= roomNumberMaxLength,
-                  "each room of a range is a clean room number", asked);
+            "each room of a range is a clean room number", asked);
         if (i > 0)
             fuzzCheck(compareRoomNumbers(range.numbers.at(i - 1), number) < 0, "a range's rooms rise", asked);
     }
@@ -69,7 +69,7 @@ void checkRange(const QString &first, const QString &last)
         return;
     const QString written = roomRanges(range.numbers);
     fuzzCheck(readRanges(written) == range.numbers, "a range written as ranges reads back as the same rooms",
-              asked + u" -> "_s + written);
+        asked + u" -> "_s + written);
 }
 
 void checkOrder(const QStringList &numbers)
@@ -78,7 +78,7 @@ void checkOrder(const QStringList &numbers)
         fuzzCheck(compareRoomNumbers(x, x) == 0, "a number equals itself", x);
         for (const QString &y : numbers)
             fuzzCheck(sign(compareRoomNumbers(x, y)) == -sign(compareRoomNumbers(y, x)),
-                      "the order is the same read either way round", shown({x, y}));
+                "the order is the same read either way round", shown({ x, y }));
     }
 }
 
@@ -94,7 +94,7 @@ void checkWritten(const QStringList &texts)
     sortedRead.sort();
     sortedNumbers.sort();
     fuzzCheck(sortedRead == sortedNumbers, "written ranges read back as the same numbers",
-              shown(numbers) + u" -> "_s + written);
+        shown(numbers) + u" -> "_s + written);
 }
 
 } // namespace

@@ -11,7 +11,7 @@ private Q_SLOTS:
         QVERIFY(head);
         QCOMPARE(head->method, QByteArray("GET"));
         QCOMPARE(head->target, QUrl(QStringLiteral("/?state=s1&code=4%2F0Ab")));
-        const HttpHeaders expected{{"Host", "127.0.0.1:41234"}, {"Accept", "text/html"}, {"X-Empty", ""}};
+        const HttpHeaders expected { { "Host", "127.0.0.1:41234" }, { "Accept", "text/html" }, { "X-Empty", "" } };
         QCOMPARE(head->headers, expected);
     }
 
@@ -19,7 +19,7 @@ private Q_SLOTS:
     {
         const auto head = parseRequestHead("GET /favicon.ico HTTP/1.0\nHost: 127.0.0.1\n");
         QVERIFY(head);
-        QCOMPARE(head->headers, (HttpHeaders{{"Host", "127.0.0.1"}}));
+        QCOMPARE(head->headers, (HttpHeaders { { "Host", "127.0.0.1" } }));
     }
 
     void aMalformedHeadIsRefused_data()

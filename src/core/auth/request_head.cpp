@@ -16,7 +16,8 @@ bool isToken(const QByteArray &text) { return !text.isEmpty() && std::all_of(tex
 // No control character but the tab: a line break inside a value would make it two headers.
 bool isFieldValue(const QByteArray &value)
 {
-    return std::none_of(value.begin(), value.end(), [](char c) { return (quint8(c) < 0x20 && c != '\t') || c == 0x7F; });
+    return std::none_of(
+        value.begin(), value.end(), [](char c) { return (quint8(c) < 0x20 && c != '\t') || c == 0x7F; });
 }
 
 // Lines end in CR LF; a bare LF is taken too.

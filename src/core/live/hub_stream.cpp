@@ -19,7 +19,7 @@ QString textOf(const QJsonValue &value)
 {
     if (value.isString())
         return value.toString();
-    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    const QByteArray wrapped = QJsonDocument(QJsonArray { value }).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(wrapped.mid(1, wrapped.size() - 2));
 }
 
@@ -73,7 +73,7 @@ QList<HubStream::Event> HubStream::addBytes(const QByteArray &message)
 QList<HubStream::Event> HubStream::endWith(const QString &reason)
 {
     ended = true;
-    return {Ended{reason}};
+    return { Ended { reason } };
 }
 
 void HubStream::readHandshakeReply(const QJsonObject &reply, QList<Event> &events)
@@ -81,11 +81,11 @@ void HubStream::readHandshakeReply(const QJsonObject &reply, QList<Event> &event
     const QJsonValue error = reply.value(QLatin1String("error"));
     if (!isAbsent(error)) {
         ended = true;
-        events.append(Ended{textOf(error)});
+        events.append(Ended { textOf(error) });
         return;
     }
     connected = true;
-    events.append(Connected{});
+    events.append(Connected {});
 }
 
 void HubStream::readRecord(const QJsonObject &record, QList<Event> &events)
@@ -100,7 +100,7 @@ void HubStream::readRecord(const QJsonObject &record, QList<Event> &events)
     case closeType: {
         const QJsonValue error = record.value(QLatin1String("error"));
         ended = true;
-        events.append(Ended{isAbsent(error) ? closedByServerText : textOf(error)});
+        events.append(Ended { isAbsent(error) ? closedByServerText : textOf(error) });
         break;
     }
     default: // pings and everything this client does not use
