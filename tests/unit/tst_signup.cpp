@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 #include <QTest>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -144,6 +146,10 @@ private Q_SLOTS:
                               << u"+91 98765 43210"_s << 60 << u"123456"_s;
         QTest::newRow("again as text with a fraction") << QByteArray(R"({"again":"45.9"})") << QString() << 45 << QString();
         QTest::newRow("again unreadable") << QByteArray(R"({"again":"soon","devCode":7})") << QString() << 0 << QString();
+        QTest::newRow("again beyond a whole number") << QByteArray(R"({"again":1e103})") << QString()
+                                                     << std::numeric_limits<int>::max() << QString();
+        QTest::newRow("again far below zero") << QByteArray(R"({"again":"-1e103"})") << QString()
+                                              << std::numeric_limits<int>::min() << QString();
         QTest::newRow("empty") << QByteArray("{}") << QString() << 0 << QString();
     }
 

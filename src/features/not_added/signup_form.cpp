@@ -7,7 +7,9 @@
 #include <QJsonValue>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -39,7 +41,11 @@ int wholeSeconds(const QJsonValue &value)
         if (!ok)
             return 0;
     }
-    return std::isfinite(seconds) ? int(std::trunc(seconds)) : 0;
+    if (!std::isfinite(seconds))
+        return 0;
+    // A wait beyond what an int holds is the longest one.
+    return int(std::clamp(std::trunc(seconds), double(std::numeric_limits<int>::min()),
+        double(std::numeric_limits<int>::max())));
 }
 
 } // namespace
