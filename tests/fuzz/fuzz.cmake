@@ -35,7 +35,7 @@ function(tollora_fuzz name)
     target_sources(${name} PRIVATE ${fuzz_dir}/replay_main.cpp)
     add_test(NAME ${name}_inputs COMMAND ${name} ${seeds} ${found})
   endif()
-  set_tests_properties(${name}_inputs PROPERTIES ENVIRONMENT "${TOLLORA_SANITIZER_ENV}")
+  set_tests_properties(${name}_inputs PROPERTIES ENVIRONMENT "${TOLLORA_SANITIZER_ENV}" LABELS unit)
 endfunction()
 
 tollora_fuzz(fuzz_records LIBS tollora_features)
