@@ -20,7 +20,7 @@ StartRefusal::StartRefusal(ProviderContainer &container, const QString &problem,
             .colors = dark ? TolloraColors::dark() : TolloraColors::light(),
             .reduceMotion = systemReducesMotion() });
     const TextStyle body = textStyle(TolloraColors::light(), TextRole::BodyLarge);
-    reason = new TextBlock(problem, { .size = qreal(body.font.pixelSize()), .lineHeight = body.lineHeight },
+    reason = new TextBlock(problem, { .size = body.size, .lineHeight = body.lineHeight },
         &TolloraColors::ink, Qt::AlignHCenter, QAccessible::AlertMessage);
     reason->setObjectName(QStringLiteral("start-refusal"));
     reason->setMaximumWidth(maxTextWidth);

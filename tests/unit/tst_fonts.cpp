@@ -63,7 +63,7 @@ private Q_SLOTS:
 
     void iconNameDrawsItsGlyph()
     {
-        const auto runs = shape(QStringLiteral("home"), AppFonts::icons(24));
+        const auto runs = shape(QStringLiteral("home"), AppFonts::icons(24).font());
         QCOMPARE(runs.size(), 1);
         QCOMPARE(runs.first().rawFont().familyName(), QStringLiteral("Material Icons"));
         // The ligature turns the four letters into one icon glyph.
@@ -73,7 +73,7 @@ private Q_SLOTS:
         QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
-        painter.setFont(AppFonts::icons(24));
+        painter.setFont(AppFonts::icons(24).font());
         painter.setPen(Qt::black);
         painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("home"));
         painter.end();

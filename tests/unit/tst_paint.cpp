@@ -253,8 +253,8 @@ private Q_SLOTS:
     void gradientTextShapesBengaliAsAWhole()
     {
         const QString text = QStringLiteral("ক্ষমা");
-        const QFont font = AppFonts::text(40);
-        QTextLayout layout(text, font);
+        const Paint::ScaledFont font(AppFonts::text(40), 40);
+        QTextLayout layout(text, font.font());
         layout.beginLayout();
         layout.createLine();
         layout.endLayout();
@@ -273,7 +273,7 @@ private Q_SLOTS:
         // The same pixels as the text drawn whole by the painter.
         QImage reference = transparentImage(200, 80);
         QPainter referencePainter(&reference);
-        referencePainter.setFont(font);
+        referencePainter.setFont(font.font());
         referencePainter.drawText(QPointF(10, 10 + line.ascent()), text);
         referencePainter.end();
         const QRect bounds = paintedBounds(painted);
@@ -384,14 +384,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(qreal, opacity);
-        const QFont font = AppFonts::text(15, QFont::DemiBold);
+        const Paint::ScaledFont font(AppFonts::text(15, QFont::DemiBold), 15);
         const auto paintLine = [&](bool kept) {
             QImage image = transparentImage(260, 40);
             image.fill(Qt::white);
             QPainter painter(&image);
             painter.setOpacity(opacity);
             painter.setPen(QColor(20, 60, 120));
-            painter.setFont(font);
+            painter.setFont(font.font());
             if (kept)
                 Paint::drawKeptLine(painter, QPointF(6, 26), font, text);
             else

@@ -5,10 +5,13 @@
 #include "core/theme/theme.h"
 #include "core/widgets/band/band_background.h"
 #include "core/widgets/band/band_scope.h"
+#include "core/widgets/controls/text_look.h"
 
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -16,9 +19,13 @@ constexpr int margin = 24;
 constexpr int spacing = 8;
 
 // Both colour sets write with the same fonts.
-QFont fontOf(TextRole role) { return textStyle(TolloraColors::light(), role).font; }
+TextLook lookOf(TextRole role)
+{
+    const TextStyle style = textStyle(TolloraColors::light(), role);
+    return { .size = style.size, .weight = style.font.weight(), .letterSpacing = style.font.letterSpacing() };
+}
 
-int lineHeight(TextRole role) { return QFontMetrics(fontOf(role)).height(); }
+int lineHeight(TextRole role) { return int(std::ceil(lookOf(role).lineBox())); }
 
 // The white of page headers on the band, and of their second lines.
 const QColor bandInk = Qt::white;
@@ -111,11 +118,8 @@ void PagePlaceholder::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), colors.page);
     int top = margin;
     const auto paintLine = [&](TextRole role, const QColor &colour, const QString &text) {
-        painter.setFont(fontOf(role));
-        painter.setPen(colour);
         const QRect line(margin, top, width() - 2 * margin, lineHeight(role));
-        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-            painter.fontMetrics().elidedText(text, Qt::ElideRight, line.width()));
+        drawTextLine(painter, line, lookOf(role), text, colour);
         top += line.height() + spacing;
     };
     paintLine(TextRole::TitleLarge, onBand ? bandInk : colors.ink, pageName);

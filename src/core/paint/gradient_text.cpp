@@ -8,22 +8,25 @@
 
 namespace Paint {
 
-GradientText::GradientText(const QString &text, const QFont &font)
+GradientText::GradientText(const QString &text, const ScaledFont &font)
 {
-    QTextLayout layout(text, font);
+    QTextLayout layout(text, font.font());
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
-    m_size = QSizeF(line.naturalTextWidth(), line.height());
-    m_ascent = line.ascent();
+    const qreal scale = font.scale();
+    m_size = QSizeF(line.naturalTextWidth(), line.height()) * scale;
+    m_ascent = line.ascent() * scale;
     // Glyph positions are relative to the line's top left.
+    QPainterPath outline;
     for (const QGlyphRun &run : layout.glyphRuns()) {
         const QRawFont rawFont = run.rawFont();
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size(); ++i)
-            m_outline.addPath(rawFont.pathForGlyph(glyphs[i]).translated(positions[i]));
+            outline.addPath(rawFont.pathForGlyph(glyphs[i]).translated(positions[i]));
     }
+    m_outline = QTransform::fromScale(scale, scale).map(outline);
 }
 
 void GradientText::paint(

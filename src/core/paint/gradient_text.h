@@ -1,7 +1,8 @@
 #pragma once
 // One line of text filled with a gradient that spans the text's own box.
 
-#include <QFont>
+#include "scaled_font.h"
+
 #include <QGradientStops>
 #include <QPainterPath>
 #include <QSizeF>
@@ -15,7 +16,7 @@ namespace Paint {
 // kept as the outline of its glyphs; painting fills that outline.
 class GradientText {
 public:
-    GradientText(const QString &text, const QFont &font);
+    GradientText(const QString &text, const ScaledFont &font);
 
     // Advance width by the font's line height (ascent + descent).
     QSizeF size() const { return m_size; }

@@ -69,25 +69,35 @@ void drawShaped(QPainter &painter, const QPointF &topLeft, const QStaticText &te
     painter.restore();
 }
 
-} // namespace
-
-void drawKeptLine(QPainter &painter, const QPointF &baseline, const QFont &font, const QString &text)
+// A whole size draws straight; another under its font's scale.
+void drawInFont(QPainter &painter, const QPointF &topLeft, const ScaledFont &font, const QStaticText &text)
 {
-    if (text.isEmpty())
+    if (font.scale() == 1) {
+        painter.setFont(font.font());
+        drawShaped(painter, topLeft, text);
         return;
-    const KeptLine &line = keptLine(font, text);
-    painter.setFont(font);
-    drawShaped(painter, baseline - QPointF(0, line.baseline), line.text);
+    }
+    const InFontPixels inFont(painter, font, topLeft);
+    drawShaped(painter, QPointF(0, 0), text);
 }
 
-void drawKeptLineCentred(QPainter &painter, const QRectF &box, const QFont &font, const QString &text)
+} // namespace
+
+void drawKeptLine(QPainter &painter, const QPointF &baseline, const ScaledFont &font, const QString &text)
 {
     if (text.isEmpty())
         return;
-    const KeptLine &line = keptLine(font, text);
-    const QSizeF size = line.text.size();
-    painter.setFont(font);
-    drawShaped(painter, box.center() - QPointF(size.width() / 2, size.height() / 2), line.text);
+    const KeptLine &line = keptLine(font.font(), text);
+    drawInFont(painter, baseline - QPointF(0, line.baseline * font.scale()), font, line.text);
+}
+
+void drawKeptLineCentred(QPainter &painter, const QRectF &box, const ScaledFont &font, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    const KeptLine &line = keptLine(font.font(), text);
+    const QSizeF size = line.text.size() * font.scale();
+    drawInFont(painter, box.center() - QPointF(size.width() / 2, size.height() / 2), font, line.text);
 }
 
 } // namespace Paint

@@ -2,7 +2,8 @@
 // Lines of text shaped once and kept. A screen draws the same words frame after frame, and
 // shaping them (Bengali above all) costs more than drawing the glyphs.
 
-#include <QFont>
+#include "scaled_font.h"
+
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
@@ -13,8 +14,8 @@ namespace Paint {
 
 // Draws `text` on one line in `font` and the painter's pen, the left end of its baseline at
 // `baseline`.
-void drawKeptLine(QPainter &painter, const QPointF &baseline, const QFont &font, const QString &text);
+void drawKeptLine(QPainter &painter, const QPointF &baseline, const ScaledFont &font, const QString &text);
 // Draws `text` on one line in `font`, centred in `box` as QPainter::drawText would centre it.
-void drawKeptLineCentred(QPainter &painter, const QRectF &box, const QFont &font, const QString &text);
+void drawKeptLineCentred(QPainter &painter, const QRectF &box, const ScaledFont &font, const QString &text);
 
 } // namespace Paint

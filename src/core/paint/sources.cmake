@@ -5,6 +5,7 @@ target_sources(tollora_framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/layer.cpp ${CMAKE_CURRENT_LIST_DIR}/layer.h
   ${CMAKE_CURRENT_LIST_DIR}/painted_once.cpp ${CMAKE_CURRENT_LIST_DIR}/painted_once.h
   ${CMAKE_CURRENT_LIST_DIR}/path_trim.cpp ${CMAKE_CURRENT_LIST_DIR}/path_trim.h
+  ${CMAKE_CURRENT_LIST_DIR}/scaled_font.cpp ${CMAKE_CURRENT_LIST_DIR}/scaled_font.h
   ${CMAKE_CURRENT_LIST_DIR}/sweep_gradient.cpp ${CMAKE_CURRENT_LIST_DIR}/sweep_gradient.h
   ${CMAKE_CURRENT_LIST_DIR}/widget_picture.cpp ${CMAKE_CURRENT_LIST_DIR}/widget_picture.h
 )

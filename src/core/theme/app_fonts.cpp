@@ -43,11 +43,6 @@ QFont text(qreal pixelSize, int weight)
     return font;
 }
 
-QFont icons(qreal pixelSize)
-{
-    QFont font(materialIcons);
-    font.setPixelSize(qRound(pixelSize));
-    return font;
-}
+Paint::ScaledFont icons(qreal pixelSize) { return { QFont(materialIcons), pixelSize }; }
 
 } // namespace AppFonts

@@ -1,6 +1,8 @@
 #pragma once
 // The three font families shipped with the program, registered once at start.
 
+#include "core/paint/scaled_font.h"
+
 #include <QFont>
 #include <QString>
 
@@ -15,9 +17,10 @@ inline const QString materialIcons = QStringLiteral("Material Icons");
 // the files declare. Returns the number of files loaded.
 int load(const QString &assetsPath);
 
-// Outfit with Hind Siliguri behind it for Bengali script.
+// Outfit with Hind Siliguri behind it for Bengali script, at the nearest whole pixel size: what
+// stock widgets and style sheets take. Painted text goes through TextLook, at its size exactly.
 QFont text(qreal pixelSize, int weight = QFont::Normal);
 // The Material Icons face; its ligatures turn an icon name ("home") into the icon.
-QFont icons(qreal pixelSize);
+Paint::ScaledFont icons(qreal pixelSize);
 
 } // namespace AppFonts

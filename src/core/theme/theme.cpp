@@ -35,7 +35,7 @@ TextStyle styled(qreal size, int weight, qreal lineHeight, const QColor &color, 
     QFont font = AppFonts::text(size, weight);
     if (letterSpacing != 0)
         font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
-    return {font, lineHeight, color};
+    return {font, size, lineHeight, color};
 }
 
 // `wash` laid over `base`, for hover colours a style sheet cannot stack.

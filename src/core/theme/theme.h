@@ -14,7 +14,8 @@ class QWidget;
 enum class TextRole { HeadlineLarge, TitleLarge, TitleMedium, BodyLarge, BodyMedium, BodySmall, LabelLarge };
 
 struct TextStyle {
-    QFont font;          // Outfit, with Hind Siliguri behind it for Bengali letters
+    QFont font;          // Outfit, with Hind Siliguri behind it for Bengali letters, in whole pixels
+    qreal size;          // the pixel size painted text takes, a fraction included
     qreal lineHeight;    // as a factor of the size; 0 for the font's own
     QColor color;        // invalid when the style leaves the colour to its user
 };

@@ -1,8 +1,8 @@
 #include "powered_by.h"
 
-#include "core/theme/app_fonts.h"
 #include "core/theme/ctx.h"
 #include "core/widgets/accessible_role.h"
+#include "core/widgets/controls/text_look.h"
 
 #include <QPainter>
 
@@ -15,34 +15,11 @@ const QString poweredBy = QStringLiteral("Powered by Vantrel");
 // "Simple technology, a companion you can trust."
 const QString makersTagline = QStringLiteral("সহজ প্রযুক্তি, ভরসার সাথী");
 
-// One centred line of the footer: its font and its line height as a factor of the size.
-struct LineStyle {
-    qreal size;
-    int weight;
-    qreal letterSpacing;
-    qreal lineHeight;
+// The footer's two lines, each centred in its line box.
+constexpr TextLook firstLook { .size = 12.5, .weight = QFont::Normal, .lineHeight = 1.3, .letterSpacing = 0.3 };
+constexpr TextLook taglineLook { .size = 15.5, .weight = QFont::DemiBold, .lineHeight = 1.35 };
 
-    QFont font() const
-    {
-        QFont font = AppFonts::text(size, weight);
-        font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
-        return font;
-    }
-    qreal height() const { return size * lineHeight; }
-    qreal width(const QString &text) const { return QFontMetricsF(font()).horizontalAdvance(text); }
-};
-
-constexpr LineStyle firstStyle { 12.5, QFont::Normal, 0.3, 1.3 };
-constexpr LineStyle taglineStyle { 15.5, QFont::DemiBold, 0, 1.35 };
-
-qreal blockHeight() { return firstStyle.height() + PoweredBy::lineGap + taglineStyle.height(); }
-
-void paintLine(QPainter &painter, const QRectF &box, const LineStyle &style, const QColor &color, const QString &text)
-{
-    painter.setFont(style.font());
-    painter.setPen(color);
-    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text);
-}
+qreal blockHeight() { return firstLook.lineBox() + PoweredBy::lineGap + taglineLook.lineBox(); }
 
 } // namespace
 
@@ -63,7 +40,7 @@ QString PoweredBy::tagline() { return makersTagline; }
 
 QSize PoweredBy::sizeHint() const
 {
-    const qreal widest = std::max(firstStyle.width(firstLine()), taglineStyle.width(tagline()));
+    const qreal widest = std::max(firstLook.width(firstLine()), taglineLook.width(tagline()));
     return { int(std::ceil(widest)), int(std::ceil(blockHeight())) };
 }
 
@@ -72,7 +49,8 @@ void PoweredBy::paintEvent(QPaintEvent *)
     const TolloraColors &colors = Ctx::of(this).colors;
     const qreal top = (height() - blockHeight()) / 2;
     QPainter painter(this);
-    paintLine(painter, QRectF(0, top, width(), firstStyle.height()), firstStyle, color.in(colors), firstLine());
-    paintLine(painter, QRectF(0, top + firstStyle.height() + lineGap, width(), taglineStyle.height()), taglineStyle,
-        taglineColor.in(colors), tagline());
+    drawTextLine(painter, QRectF(0, top, width(), firstLook.lineBox()), firstLook, firstLine(), color.in(colors),
+        Qt::AlignHCenter);
+    drawTextLine(painter, QRectF(0, top + firstLook.lineBox() + lineGap, width(), taglineLook.lineBox()), taglineLook,
+        tagline(), taglineColor.in(colors), Qt::AlignHCenter);
 }

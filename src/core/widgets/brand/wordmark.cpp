@@ -42,8 +42,9 @@ Wordmark::Wordmark(qreal size, bool onDark, QWidget *parent)
     , fontSize(size)
     , onDark(onDark)
 {
-    QFont font = AppFonts::text(size, nameWeight);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing * size);
+    QFont whole = AppFonts::text(size, nameWeight);
+    whole.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing * size);
+    const Paint::ScaledFont font(whole, size);
     qreal x = 0, ascent = 0, descent = 0;
     for (const QString &text : spanTexts) {
         Paint::GradientText shaped(text, font);

@@ -15,7 +15,7 @@ ErrorBox::ErrorBox(const QString &text, std::function<void()> onRetry, QWidget *
     , retry(new QPushButton)
 {
     const TextStyle body = textStyle(TolloraColors::light(), TextRole::BodyMedium);
-    message = new TextBlock(text, { .size = qreal(body.font.pixelSize()), .lineHeight = body.lineHeight },
+    message = new TextBlock(text, { .size = body.size, .lineHeight = body.lineHeight },
         &TolloraColors::muted, Qt::AlignHCenter, QAccessible::AlertMessage);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(padding, padding, padding, padding);

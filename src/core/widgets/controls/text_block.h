@@ -6,8 +6,6 @@
 #include "core/widgets/controls/painted_control.h"
 #include "core/widgets/controls/text_look.h"
 
-class QTextLayout;
-
 class TextBlock final : public PaintedControl {
     Q_OBJECT
 public:
@@ -27,9 +25,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // Lays the text out in lines no wider than `width`; returns the height taken.
-    qreal layOut(QTextLayout &layout, qreal width) const;
-
     QString words;
     TextLook look;
     ThemedColor color;

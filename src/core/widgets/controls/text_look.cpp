@@ -3,20 +3,16 @@
 #include "core/paint/kept_text.h"
 #include "core/theme/app_fonts.h"
 
-#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 
 namespace {
 
-// What a look's lines are measured with. Making a font and its metrics afresh costs a font
-// lookup each time, and a board draws thousands of lines a frame: each look's set is kept.
-struct LookFont {
-    QFont font;
-    QFontMetricsF metrics;
-};
+// Wider than any line; text layouts count in fixed point, so not infinity.
+constexpr qreal unwrapped = 1e6;
 
 struct LookKey {
     qreal size;
@@ -38,7 +34,7 @@ size_t qHash(const Measured &key, size_t seed = 0) { return qHashMulti(seed, key
 // Widths of the lines drawn lately; forgotten all at once when too many are kept.
 constexpr qsizetype keptWidths = 4096;
 
-QFont makeFont(const TextLook &look)
+QFont roundedFont(const TextLook &look)
 {
     QFont f = AppFonts::text(look.size, look.weight);
     if (look.letterSpacing != 0)
@@ -48,15 +44,15 @@ QFont makeFont(const TextLook &look)
 
 LookKey keyOf(const TextLook &look) { return { look.size, look.weight, look.letterSpacing }; }
 
-const LookFont &lookFont(const TextLook &look)
+// What a look's lines are drawn and measured with. Making a font and its metrics afresh costs a
+// font lookup each time, and a board draws thousands of lines a frame: each look's font is kept.
+const Paint::ScaledFont &lookFont(const TextLook &look)
 {
-    thread_local QHash<LookKey, LookFont> fonts;
+    thread_local QHash<LookKey, Paint::ScaledFont> fonts;
     const LookKey key = keyOf(look);
     auto found = fonts.constFind(key);
-    if (found == fonts.constEnd()) {
-        const QFont font = makeFont(look);
-        found = fonts.insert(key, LookFont { font, QFontMetricsF(font) });
-    }
+    if (found == fonts.constEnd())
+        found = fonts.insert(key, Paint::ScaledFont(roundedFont(look), look.size));
     return *found;
 }
 
@@ -68,21 +64,53 @@ qreal advanceOf(const TextLook &look, const QString &text)
         return *found;
     if (widths.size() >= keptWidths)
         widths.clear();
-    return *widths.insert(key, lookFont(look).metrics.horizontalAdvance(text));
+    return *widths.insert(key, lookFont(look).advance(text));
+}
+
+// A text layout breaks lines only at a line separator: each line feed becomes one.
+QString lineBroken(QString text)
+{
+    text.replace(u'\n', QChar::LineSeparator);
+    return text;
+}
+
+// Lays `layout` out as a paragraph `width` wide, each line in its own line box with its baseline
+// where the look puts it. The layout counts in the font's own pixels; the height taken is
+// returned in painted ones.
+qreal layOutParagraph(QTextLayout &layout, const TextLook &look, qreal width, Qt::Alignment align = Qt::AlignLeft)
+{
+    const Paint::ScaledFont &font = look.font();
+    QTextOption option(align & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.setFont(font.font());
+    const qreal lineBox = look.lineBox() / font.scale();
+    const qreal baseline = look.baseline() / font.scale();
+    qreal top = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width / font.scale());
+        line.setPosition(QPointF(0, top + baseline - line.ascent()));
+        top += lineBox;
+    }
+    layout.endLayout();
+    return top * font.scale();
 }
 
 } // namespace
 
-QFont TextLook::font() const { return lookFont(*this).font; }
+const Paint::ScaledFont &TextLook::font() const { return lookFont(*this); }
 
-qreal TextLook::lineBox() const { return lineHeight > 0 ? size * lineHeight : lookFont(*this).metrics.height(); }
+QFont TextLook::wholeFont() const { return roundedFont(*this); }
+
+qreal TextLook::lineBox() const { return lineHeight > 0 ? size * lineHeight : lookFont(*this).height(); }
 
 qreal TextLook::width(const QString &text) const { return advanceOf(*this, text); }
 
 qreal TextLook::baseline() const
 {
-    const QFontMetricsF &metrics = lookFont(*this).metrics;
-    return metrics.ascent() * lineBox() / metrics.height();
+    const Paint::ScaledFont &font = lookFont(*this);
+    return font.ascent() * lineBox() / font.height();
 }
 
 QStringList TextLook::wrap(const QString &text, qreal width) const
@@ -103,18 +131,29 @@ QStringList TextLook::wrap(const QString &text, qreal width) const
     return lines;
 }
 
+qreal TextLook::paragraphHeight(const QString &text, qreal width) const
+{
+    QTextLayout layout(lineBroken(text));
+    return layOutParagraph(layout, *this, width);
+}
+
+qreal TextLook::paragraphWidth(const QString &text) const
+{
+    QTextLayout layout(lineBroken(text));
+    layOutParagraph(layout, *this, unwrapped);
+    return layout.maximumWidth() * font().scale();
+}
+
 void drawTextLine(QPainter &painter, const QRectF &box, const TextLook &look, const QString &text, const QColor &color,
     Qt::Alignment align, TextOverflow overflow)
 {
-    const LookFont &measured = lookFont(look);
-    const QFont &font = measured.font;
-    const QFontMetricsF &metrics = measured.metrics;
+    const Paint::ScaledFont &font = lookFont(look);
     const qreal natural = look.width(text);
     const qreal scale = overflow == TextOverflow::ScaleDown && natural > box.width() && natural > 0
         ? std::max(box.width(), qreal(0)) / natural
         : 1;
     const QString shown = overflow == TextOverflow::Elide && natural > box.width()
-        ? metrics.elidedText(text, Qt::ElideRight, box.width())
+        ? font.elided(text, box.width())
         : text;
     const qreal width = look.width(shown) * scale;
     qreal x = box.left();
@@ -130,4 +169,19 @@ void drawTextLine(QPainter &painter, const QRectF &box, const TextLook &look, co
     painter.scale(scale, scale);
     Paint::drawKeptLine(painter, QPointF(0, 0), font, shown);
     painter.restore();
+}
+
+void drawParagraph(QPainter &painter, const QRectF &box, const TextLook &look, const QString &text,
+    const QColor &color, Qt::Alignment align)
+{
+    QTextLayout layout(lineBroken(text));
+    const qreal height = layOutParagraph(layout, look, box.width(), align);
+    qreal top = box.top();
+    if (align & Qt::AlignVCenter)
+        top += (box.height() - height) / 2;
+    else if (align & Qt::AlignBottom)
+        top += box.height() - height;
+    const Paint::InFontPixels inFont(painter, look.font(), QPointF(box.left(), top));
+    painter.setPen(color);
+    layout.draw(&painter, QPointF(0, 0));
 }

@@ -1,6 +1,9 @@
 #pragma once
-// A text's look as the screens give it, and the one-line drawing every painted control uses.
-// Text is shaped by QPainter as a whole, so Bengali conjuncts and vowel signs stay intact.
+// A text's look as the screens give it, and the drawing every painted control uses: one line or
+// a paragraph. Text is shaped by QPainter as a whole, so Bengali conjuncts and vowel signs stay
+// intact, and drawn at its size exactly, a fraction (12.5) included.
+
+#include "core/paint/scaled_font.h"
 
 #include <QFont>
 #include <QRectF>
@@ -16,7 +19,11 @@ struct TextLook {
     qreal lineHeight = 0;
     qreal letterSpacing = 0;
 
-    QFont font() const;
+    // The font as painted; every measure below is taken with it.
+    const Paint::ScaledFont &font() const;
+    // The nearest whole-pixel font: for a stock widget that draws its own text, or what only
+    // QPainter::drawText does (wrapping in a rectangle, strike-out).
+    QFont wholeFont() const;
     // The height of one line.
     qreal lineBox() const;
     // The advance of `text` on one line.
@@ -27,6 +34,11 @@ struct TextLook {
     // `text` broken at blanks into lines no wider than `width`; a word wider than that keeps a
     // line of its own.
     QStringList wrap(const QString &text, qreal width) const;
+    // The height of `text` as a paragraph `width` wide: wrapped at blanks, a line feed starting
+    // a new line, each line in its own line box.
+    qreal paragraphHeight(const QString &text, qreal width) const;
+    // The width of the paragraph's widest line, unwrapped.
+    qreal paragraphWidth(const QString &text) const;
 };
 
 // What a line too wide for its box does.
@@ -36,3 +48,7 @@ enum class TextOverflow { Elide, ScaleDown };
 // (left, centre or right).
 void drawTextLine(QPainter &painter, const QRectF &box, const TextLook &look, const QString &text, const QColor &color,
     Qt::Alignment align = Qt::AlignLeft, TextOverflow overflow = TextOverflow::Elide);
+// Draws `text` as a paragraph as wide as `box`, each line placed by `align` (left, centre or
+// right), the block at the top of `box` unless `align` puts it in the middle or at the bottom.
+void drawParagraph(QPainter &painter, const QRectF &box, const TextLook &look, const QString &text,
+    const QColor &color, Qt::Alignment align = Qt::AlignLeft);

@@ -124,7 +124,7 @@ RichLine::RichLine(Html html, const TextLook &look, QWidget *parent)
 {
     setTextFormat(Qt::RichText);
     setWordWrap(true);
-    setFont(look.font());
+    setFont(look.wholeFont());
     setTextInteractionFlags(Qt::NoTextInteraction);
 }
 
@@ -139,7 +139,7 @@ void RichLine::render()
     const Ctx &c = Ctx::forMeasuring(this);
     TextLook readable = look;
     readable.size = ScreenSizeX::readable(c, look.size);
-    setFont(readable.font());
+    setFont(readable.wholeFont());
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, c.colors.muted);
     setPalette(palette);

@@ -77,7 +77,7 @@ public:
         words->setObjectName(u"bk-saved-message"_s);
         words->setWordWrap(true);
         words->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        words->setFont(messageLook.font());
+        words->setFont(messageLook.wholeFont());
         column->addWidget(words);
         label = words;
     }

@@ -130,7 +130,7 @@ LockedValue::LockedValue(const QString &value, QWidget *parent)
 
 QSize LockedValue::sizeHint() const
 {
-    return { int(std::ceil(lockSide + 6 + QFontMetricsF(lockedLook.font()).horizontalAdvance(shown))) + 2, 28 };
+    return { int(std::ceil(lockSide + 6 + lockedLook.width(shown))) + 2, 28 };
 }
 
 void LockedValue::paintEvent(QPaintEvent *)

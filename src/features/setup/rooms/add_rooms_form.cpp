@@ -83,7 +83,7 @@ protected:
         painter.setPen(QPen(c.line, 1));
         painter.setBrush(struck ? QBrush(Qt::NoBrush) : QBrush(c.surface));
         painter.drawRoundedRect(box, 8, 8);
-        QFont font = chipLook.font();
+        QFont font = chipLook.wholeFont();
         font.setStrikeOut(struck);
         painter.setFont(font);
         painter.setPen(struck ? c.muted : c.ink);

@@ -122,13 +122,9 @@ protected:
         const qreal titleH = linesHeight(title(), titleLook, textWidth);
         const qreal subH = linesHeight(sub(), subLook, textWidth);
         qreal top = (height() - titleH - 2 - subH) / 2;
-        painter.setPen(c.ink);
-        painter.setFont(titleLook.font());
-        painter.drawText(QRectF(textLeft(), top, textWidth, titleH), Qt::TextWordWrap, title());
+        drawParagraph(painter, QRectF(textLeft(), top, textWidth, titleH), titleLook, title(), c.ink);
         top += titleH + 2;
-        painter.setPen(c.muted);
-        painter.setFont(subLook.font());
-        painter.drawText(QRectF(textLeft(), top, textWidth, subH), Qt::TextWordWrap, sub());
+        drawParagraph(painter, QRectF(textLeft(), top, textWidth, subH), subLook, sub(), c.muted);
         const QRectF track(width() - trackWidth, (height() - trackHeight) / 2, trackWidth, trackHeight);
         painter.setOpacity(isEnabled() && hasTap() ? 1 : 0.5);
         painter.setPen(Qt::NoPen);
@@ -150,7 +146,7 @@ private:
     static qreal textLeft() { return iconSize + 12; }
     static qreal linesHeight(const QString &text, const TextLook &look, qreal width)
     {
-        return QFontMetricsF(look.font()).boundingRect(QRectF(0, 0, std::max<qreal>(width, 1), 1000), Qt::TextWordWrap, text).height();
+        return look.paragraphHeight(text, std::max<qreal>(width, 1));
     }
     QString title() const
     {

@@ -1,15 +1,19 @@
 #include "kit_text.h"
 
-#include "core/theme/app_fonts.h"
 #include "core/theme/ctx.h"
+
+#include <QPainter>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 KitLabel::KitLabel(const QString &text, qreal size, int weight, QColor TolloraColors::*role, QWidget *parent)
     : QLabel(text, parent)
+    , look { .size = size, .weight = weight }
     , role(role)
 {
-    setFont(AppFonts::text(size, weight));
+    setFont(look.wholeFont());
     setWordWrap(true);
 }
 
@@ -19,11 +23,35 @@ void KitLabel::setRole(QColor TolloraColors::*value)
     update();
 }
 
+bool KitLabel::drawsItsOwnWords() const
+{
+    const bool rich = textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
+    return look.font().scale() != 1 && !rich;
+}
+
+int KitLabel::heightForWidth(int width) const
+{
+    if (!drawsItsOwnWords() || !wordWrap())
+        return QLabel::heightForWidth(width);
+    const QMargins margins = contentsMargins();
+    const qreal words = look.paragraphHeight(text(), std::max(1, width - margins.left() - margins.right()));
+    return int(std::ceil(words)) + margins.top() + margins.bottom();
+}
+
 void KitLabel::paintEvent(QPaintEvent *event)
 {
+    const QColor wanted = Ctx::of(this).colors.*role;
+    if (drawsItsOwnWords()) {
+        QPainter painter(this);
+        const QRectF box = contentsRect();
+        if (wordWrap())
+            drawParagraph(painter, box, look, text(), wanted, alignment());
+        else
+            drawTextLine(painter, box, look, text(), wanted, alignment());
+        return;
+    }
     // The root style sheet colours every label, outranking the palette: the label's own sheet
     // outranks the root's. Set again only when the colour changed (a theme change, a new role).
-    const QColor wanted = Ctx::of(this).colors.*role;
     if (wanted != sheetColor) {
         sheetColor = wanted;
         setStyleSheet(u"QLabel { color: rgba(%1, %2, %3, %4); }"_s.arg(wanted.red())

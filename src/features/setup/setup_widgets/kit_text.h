@@ -4,6 +4,7 @@
 // label's own style sheet, so the root sheet's label colour does not win.
 
 #include "core/theme/tollora_colors.h"
+#include "core/widgets/controls/text_look.h"
 
 #include <QLabel>
 
@@ -13,10 +14,17 @@ public:
 
     void setRole(QColor TolloraColors::*role);
 
+    int heightForWidth(int width) const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // A size with a fraction, which QLabel would draw rounded, is drawn by the label itself;
+    // rich text is left to QLabel.
+    bool drawsItsOwnWords() const;
+
+    TextLook look;
     QColor TolloraColors::*role;
     // The colour the label's own style sheet gives it.
     QColor sheetColor;
