@@ -9,6 +9,7 @@
 #include "core/theme/ctx.h"
 #include "core/widgets/edit_menu.h"
 #include "fake_clock.h"
+#include "ink.h"
 #include "features/frontdesk/frontdesk_widgets/clock_words.h"
 #include "features/frontdesk/frontdesk_widgets/desk_foot.h"
 #include "features/frontdesk/frontdesk_widgets/desk_frame.h"
@@ -585,6 +586,30 @@ private Q_SLOTS:
         label->setRole(&TolloraColors::danger);
         QVERIFY(draws(c.danger));
         QVERIFY(!draws(c.muted));
+    }
+
+    void aKitLabelDrawsAHalfSizeBetweenTheWholeSizesAroundIt()
+    {
+        const QString words = u"Rooms turn “To clean” after check-out · রুম পরিষ্কার বাকি"_s;
+        const auto drawn = [&](qreal size) {
+            QWidget window;
+            auto *column = new QVBoxLayout(&window);
+            auto *label = new KitLabel(words, size, QFont::Normal, &TolloraColors::ink);
+            column->addWidget(label);
+            column->addStretch();
+            showWithContext(&window, { .width = 240 });
+            // Wrapped onto lines of its own height at that width, and painted within them.
+            const Ink ink = inkOf(label->grab().toImage());
+            [&] { QCOMPARE_LE(ink.bottom, label->heightForWidth(label->width()) + 1); }();
+            return std::pair { ink, label->heightForWidth(label->width()) };
+        };
+        const auto [small, smallHeight] = drawn(12);
+        const auto [middle, middleHeight] = drawn(12.5);
+        const auto [large, largeHeight] = drawn(13);
+        QCOMPARE_GT(middle.area, small.area);
+        QCOMPARE_LT(middle.area, large.area);
+        QCOMPARE_GT(middleHeight, smallHeight);
+        QCOMPARE_LT(middleHeight, largeHeight);
     }
 
     void dropdownShowsTheHintThenTheChosenItemBeforeItsArrow()

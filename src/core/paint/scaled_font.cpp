@@ -49,6 +49,13 @@ QString ScaledFont::elided(const QString &text, qreal width) const
     return m_metrics.elidedText(text, Qt::ElideRight, width / m_scale);
 }
 
+QRectF ScaledFont::boundingRect(const QRectF &box, int flags, const QString &text) const
+{
+    const QRectF own(box.topLeft() / m_scale, box.size() / m_scale);
+    const QRectF taken = m_metrics.boundingRect(own, flags, text);
+    return { taken.topLeft() * m_scale, taken.size() * m_scale };
+}
+
 InFontPixels::InFontPixels(QPainter &painter, const ScaledFont &font, const QPointF &origin)
     : painter(painter)
 {
@@ -60,5 +67,11 @@ InFontPixels::InFontPixels(QPainter &painter, const ScaledFont &font, const QPoi
 }
 
 InFontPixels::~InFontPixels() { painter.restore(); }
+
+void drawTextInBox(QPainter &painter, const QRectF &box, int flags, const QString &text, const ScaledFont &font)
+{
+    const InFontPixels inFont(painter, font, box.topLeft());
+    painter.drawText(QRectF(QPointF(0, 0), box.size() / font.scale()), flags, text);
+}
 
 } // namespace Paint

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 class QPainter;
@@ -30,6 +31,8 @@ public:
     qreal advance(const QString &text) const { return m_metrics.horizontalAdvance(text) * m_scale; }
     // `text` cut with an ellipsis at its right end to fit `width`.
     QString elided(const QString &text, qreal width) const;
+    // What QPainter::drawText(box, flags, text) takes of `box`.
+    QRectF boundingRect(const QRectF &box, int flags, const QString &text) const;
 
     bool operator==(const ScaledFont &other) const { return m_font == other.m_font && m_scale == other.m_scale; }
 
@@ -51,5 +54,9 @@ public:
 private:
     QPainter &painter;
 };
+
+// QPainter::drawText(box, flags, text) in `font` and the painter's pen: alignment, wrapping and
+// line spacing as QPainter and QLabel lay text out.
+void drawTextInBox(QPainter &painter, const QRectF &box, int flags, const QString &text, const ScaledFont &font);
 
 } // namespace Paint

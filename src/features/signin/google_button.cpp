@@ -92,9 +92,8 @@ QRectF GoogleButton::labelRect() const
 {
     const QRectF box = boxRect().adjusted(sidePadding, 0, -sidePadding, 0);
     const qreal room = std::max<qreal>(0, box.width() - markSize - markGap);
-    const QFontMetricsF metrics(googleLabelLook.wholeFont());
     const qreal labelWidth
-        = std::min(room, metrics.boundingRect(QRectF(0, 0, room, height), labelFlags, label()).width());
+        = std::min(room, googleLabelLook.font().boundingRect(QRectF(0, 0, room, height), labelFlags, label()).width());
     const qreal left = box.center().x() - (markSize + markGap + labelWidth) / 2 + markSize + markGap;
     return { left, box.top(), labelWidth, box.height() };
 }
@@ -138,8 +137,7 @@ void GoogleButton::paintEvent(QPaintEvent *)
         QColor wash = look.ink;
         wash.setAlphaF(googleWashAlpha);
         paintFeedback(painter, shape, wash);
-        painter.setFont(googleLabelLook.wholeFont());
         painter.setPen(look.ink);
-        painter.drawText(labelRect(), labelFlags, label());
+        Paint::drawTextInBox(painter, labelRect(), labelFlags, label(), googleLabelLook.font());
     }
 }

@@ -21,8 +21,7 @@ struct TextLook {
 
     // The font as painted; every measure below is taken with it.
     const Paint::ScaledFont &font() const;
-    // The nearest whole-pixel font: for a stock widget that draws its own text, or what only
-    // QPainter::drawText does (wrapping in a rectangle, strike-out).
+    // The nearest whole-pixel font, for a stock widget that draws its own text.
     QFont wholeFont() const;
     // The height of one line.
     qreal lineBox() const;

@@ -85,9 +85,8 @@ protected:
         painter.drawRoundedRect(box, 8, 8);
         QFont font = chipLook.wholeFont();
         font.setStrikeOut(struck);
-        painter.setFont(font);
         painter.setPen(struck ? c.muted : c.ink);
-        painter.drawText(rect(), Qt::AlignCenter, number);
+        Paint::drawTextInBox(painter, rect(), Qt::AlignCenter, number, Paint::ScaledFont(font, chipLook.size));
     }
 
 private:

@@ -122,9 +122,11 @@ protected:
         const qreal titleH = linesHeight(title(), titleLook, textWidth);
         const qreal subH = linesHeight(sub(), subLook, textWidth);
         qreal top = (height() - titleH - 2 - subH) / 2;
-        drawParagraph(painter, QRectF(textLeft(), top, textWidth, titleH), titleLook, title(), c.ink);
+        painter.setPen(c.ink);
+        Paint::drawTextInBox(painter, QRectF(textLeft(), top, textWidth, titleH), Qt::TextWordWrap, title(), titleLook.font());
         top += titleH + 2;
-        drawParagraph(painter, QRectF(textLeft(), top, textWidth, subH), subLook, sub(), c.muted);
+        painter.setPen(c.muted);
+        Paint::drawTextInBox(painter, QRectF(textLeft(), top, textWidth, subH), Qt::TextWordWrap, sub(), subLook.font());
         const QRectF track(width() - trackWidth, (height() - trackHeight) / 2, trackWidth, trackHeight);
         painter.setOpacity(isEnabled() && hasTap() ? 1 : 0.5);
         painter.setPen(Qt::NoPen);
@@ -146,7 +148,7 @@ private:
     static qreal textLeft() { return iconSize + 12; }
     static qreal linesHeight(const QString &text, const TextLook &look, qreal width)
     {
-        return look.paragraphHeight(text, std::max<qreal>(width, 1));
+        return look.font().boundingRect(QRectF(0, 0, std::max<qreal>(width, 1), 1000), Qt::TextWordWrap, text).height();
     }
     QString title() const
     {

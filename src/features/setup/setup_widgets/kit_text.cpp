@@ -29,12 +29,15 @@ bool KitLabel::drawsItsOwnWords() const
     return look.font().scale() != 1 && !rich;
 }
 
+int KitLabel::textFlags() const { return int(alignment()) | (wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine); }
+
 int KitLabel::heightForWidth(int width) const
 {
     if (!drawsItsOwnWords() || !wordWrap())
         return QLabel::heightForWidth(width);
     const QMargins margins = contentsMargins();
-    const qreal words = look.paragraphHeight(text(), std::max(1, width - margins.left() - margins.right()));
+    const QRectF room(0, 0, std::max(1, width - margins.left() - margins.right()), QWIDGETSIZE_MAX);
+    const qreal words = look.font().boundingRect(room, textFlags(), text()).height();
     return int(std::ceil(words)) + margins.top() + margins.bottom();
 }
 
@@ -43,11 +46,8 @@ void KitLabel::paintEvent(QPaintEvent *event)
     const QColor wanted = Ctx::of(this).colors.*role;
     if (drawsItsOwnWords()) {
         QPainter painter(this);
-        const QRectF box = contentsRect();
-        if (wordWrap())
-            drawParagraph(painter, box, look, text(), wanted, alignment());
-        else
-            drawTextLine(painter, box, look, text(), wanted, alignment());
+        painter.setPen(wanted);
+        Paint::drawTextInBox(painter, contentsRect(), textFlags(), text(), look.font());
         return;
     }
     // The root style sheet colours every label, outranking the palette: the label's own sheet

@@ -23,6 +23,8 @@ private:
     // A size with a fraction, which QLabel would draw rounded, is drawn by the label itself;
     // rich text is left to QLabel.
     bool drawsItsOwnWords() const;
+    // How QLabel lays the words out.
+    int textFlags() const;
 
     TextLook look;
     QColor TolloraColors::*role;

@@ -1,0 +1,138 @@
+#include "core/widgets/controls/text_look.h"
+#include "ink.h"
+#include "test_main.h"
+
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qreal below = 12;
+constexpr qreal half = 12.5;
+constexpr qreal above = 13;
+
+const QString latinLine = u"Hotel Sonar, room 204 checks out on Friday at 11:00"_s;
+const QString bengaliLine = u"কলকাতা হোটেল সোনার, ক্ষমা করবেন, রুম ২০৪ শুক্রবার"_s;
+
+QImage blank(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage lineIn(const QRectF &box, qreal size, const QString &text, Qt::Alignment align = Qt::AlignLeft)
+{
+    QImage image = blank(int(box.right()) + 20, int(box.bottom()) + 20);
+    QPainter painter(&image);
+    drawTextLine(painter, box, TextLook { .size = size }, text, Qt::black, align);
+    return image;
+}
+
+const QRectF lineBox(10, 10, 560, 30);
+
+} // namespace
+
+class TextSizesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void aHalfSizeIsPaintedBetweenTheWholeSizesAroundIt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("across");
+        QTest::addColumn<bool>("down");
+        // Whole sizes snap Latin letters to whole rows (12 and 13 give a capital the same nine),
+        // so their heights do not tell the sizes apart; a lone capital's area does.
+        QTest::newRow("capital") << u"H"_s << false << false;
+        QTest::newRow("latin") << latinLine << true << false;
+        QTest::newRow("bengali word") << u"কলকাতা"_s << true << true;
+        QTest::newRow("bengali") << bengaliLine << true << true;
+    }
+    void aHalfSizeIsPaintedBetweenTheWholeSizesAroundIt()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, across);
+        QFETCH(bool, down);
+        const Ink small = inkOf(lineIn(lineBox, below, text));
+        const Ink middle = inkOf(lineIn(lineBox, half, text));
+        const Ink large = inkOf(lineIn(lineBox, above, text));
+        QCOMPARE_GT(middle.area, small.area);
+        QCOMPARE_LT(middle.area, large.area);
+        if (across) {
+            QCOMPARE_GT(middle.width, small.width);
+            QCOMPARE_LT(middle.width, large.width);
+        }
+        if (down) {
+            QCOMPARE_GT(middle.height, small.height);
+            QCOMPARE_LT(middle.height, large.height);
+        }
+    }
+
+    void aLineIsMeasuredAsItIsPainted_data()
+    {
+        QTest::addColumn<qreal>("size");
+        QTest::addColumn<QString>("text");
+        for (const qreal size : { below, half, above }) {
+            QTest::addRow("latin %g", size) << size << latinLine;
+            QTest::addRow("bengali %g", size) << size << bengaliLine;
+        }
+    }
+    void aLineIsMeasuredAsItIsPainted()
+    {
+        QFETCH(qreal, size);
+        QFETCH(QString, text);
+        const TextLook look { .size = size };
+        // Half a pixel of size is some ten pixels over these lines; bearings are at most two.
+        constexpr int bearings = 2;
+        const Ink left = inkOf(lineIn(lineBox, size, text));
+        QCOMPARE_LE(std::abs(left.left - lineBox.left()), bearings);
+        QCOMPARE_LE(std::abs(left.right - (lineBox.left() + look.width(text))), bearings);
+        const Ink right = inkOf(lineIn(lineBox, size, text, Qt::AlignRight));
+        QCOMPARE_LE(std::abs(right.right - lineBox.right()), bearings);
+        QCOMPARE_LE(std::abs(right.left - (lineBox.right() - look.width(text))), bearings);
+        // The capitals stand on the baseline the look gives, in a line box of its height.
+        const QRectF box(10, 10, 560, look.lineBox());
+        const Ink capital = inkOf(lineIn(box, size, u"HHH"_s));
+        QCOMPARE_LE(std::abs(capital.bottom - (box.top() + look.baseline())), 1.0);
+        QCOMPARE_GE(capital.top, box.top());
+    }
+
+    void aParagraphIsAsTallAsItsLinesPainted_data()
+    {
+        QTest::addColumn<qreal>("size");
+        for (const qreal size : { below, half, above })
+            QTest::addRow("%g", size) << size;
+    }
+    void aParagraphIsAsTallAsItsLinesPainted()
+    {
+        QFETCH(qreal, size);
+        const TextLook look { .size = size };
+        const QString text = latinLine + u' ' + bengaliLine + u' ' + latinLine;
+        constexpr qreal width = 200;
+        const qreal height = look.paragraphHeight(text, width);
+        const qsizetype lines = std::lround(height / look.lineBox());
+        QVERIFY(lines >= 3);
+        QCOMPARE(height, lines * look.lineBox());
+        QImage image = blank(int(width) + 20, int(height) + 40);
+        QPainter painter(&image);
+        drawParagraph(painter, QRectF(10, 10, width, height), look, text, Qt::black);
+        painter.end();
+        const Ink ink = inkOf(image);
+        QCOMPARE_LE(ink.right, 10 + width + 1);
+        QCOMPARE_LE(ink.bottom, 10 + height + 1);
+        QCOMPARE_GT(ink.bottom, 10 + height - look.lineBox());
+        QCOMPARE_GE(look.paragraphWidth(text), look.width(text) - 1);
+    }
+
+    void paragraphsOfAHalfSizeAreTallerThanTheSmallerOnesAndShorterThanTheLarger()
+    {
+        const QString text = latinLine + u'\n' + bengaliLine;
+        const qreal middle = TextLook { .size = half }.paragraphHeight(text, 1000);
+        QCOMPARE_GT(middle, TextLook { .size = below }.paragraphHeight(text, 1000));
+        QCOMPARE_LT(middle, TextLook { .size = above }.paragraphHeight(text, 1000));
+    }
+};
+
+TOLLORA_TEST_MAIN(TextSizesTest)
+#include "tst_text_sizes.moc"
