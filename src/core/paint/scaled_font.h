@@ -22,19 +22,14 @@ public:
     // The matched font, in its own (whole) pixels, and the scale that brings those to painted ones.
     const QFont &font() const { return m_font; }
     qreal scale() const { return m_scale; }
-    qreal pixelSize() const { return m_font.pixelSize() * m_scale; }
 
     qreal ascent() const { return m_metrics.ascent() * m_scale; }
-    qreal descent() const { return m_metrics.descent() * m_scale; }
     qreal height() const { return m_metrics.height() * m_scale; }
-    qreal leading() const { return m_metrics.leading() * m_scale; }
     qreal advance(const QString &text) const { return m_metrics.horizontalAdvance(text) * m_scale; }
     // `text` cut with an ellipsis at its right end to fit `width`.
     QString elided(const QString &text, qreal width) const;
     // What QPainter::drawText(box, flags, text) takes of `box`.
     QRectF boundingRect(const QRectF &box, int flags, const QString &text) const;
-
-    bool operator==(const ScaledFont &other) const { return m_font == other.m_font && m_scale == other.m_scale; }
 
 private:
     QFont m_font;
