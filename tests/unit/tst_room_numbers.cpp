@@ -223,6 +223,9 @@ private Q_SLOTS:
             << u"room"_s << u"ABCDEFGHIJKLM"_s << 13 << u"ABCDEFGHIJKL"_s << 12;
         QTest::newRow("room: bengali digit") << u"room"_s << u"১০১"_s << 1 << u"101"_s << 3;
         QTest::newRow("room: no half of a pair") << u"room"_s << u"ABCDEFGHIJK😀"_s << 13 << u"ABCDEFGHIJK"_s << 11;
+        // A pasted text may hold a lone half; the pair before it ends the twelve whole.
+        QTest::newRow("room: a pair at the limit, a lone half after")
+            << u"room"_s << (u"ABCDEFGHIJ😀"_s + QChar(0xDDDD)) << 13 << u"ABCDEFGHIJ😀"_s << 12;
         QTest::newRow("upper: blanks removed") << u"upper"_s << u"27ab cd"_s << 3 << u"27ABCD"_s << 6;
         QTest::newRow("upper: bengali digits") << u"upper"_s << u"২৭ab"_s << 4 << u"27AB"_s << 4;
         QTest::newRow("upper: caret to the end") << u"upper"_s << u"27AB"_s << 1 << u"27AB"_s << 4;

@@ -9,7 +9,7 @@ EditValue caretAtEnd(const QString &text) { return { text, int(text.size()) }; }
 // The first |length| characters, one fewer when the cut would split a surrogate pair.
 QString cutTo(const QString &text, qsizetype length)
 {
-    if (text.size() > length && text.at(length).isLowSurrogate())
+    if (text.size() > length && length > 0 && text.at(length - 1).isHighSurrogate())
         --length;
     return text.left(length);
 }
