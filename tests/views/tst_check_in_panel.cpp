@@ -118,6 +118,8 @@ private Q_SLOTS:
         QTest::keyClick(desk.panel(), Qt::Key_Escape);
         settle();
         QVERIFY(desk.panel());
+        // The answer's wait starts when the request arrives, so the clock moves only after that.
+        QTRY_COMPARE(desk.checkIns().size(), 1);
         desk.shell.desk.clock.advance(300ms);
         QTRY_VERIFY(desk.opening->isReady());
         QCOMPARE(desk.checkIns().size(), 1);
