@@ -5,6 +5,7 @@
 #include "features/bookings/booking_state.h"
 #include "features/calendar/cal_focus.h"
 #include "features/calendar/calendar_page.h"
+#include "features/setup/setup_data/setup_state.h"
 #include "palette_probe.h"
 #include "shell_desk.h"
 #include "shot_rows.h"
@@ -119,6 +120,8 @@ private Q_SLOTS:
         QCOMPARE(shell.palette().selectedLabel(), u"Add rooms"_s);
         shell.palette().press(Qt::Key_Return);
         QTRY_COMPARE(shell.router().location().path(), u"/app/setup"_s);
+        // The setup page takes the ask once it has read the setup.
+        QTRY_VERIFY(!shell.desk.container.read(setupAskProvider));
     }
 
     void shots_data() { addShotRows({ 1280, 390 }); }
