@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 using namespace json_fields;
 using namespace Qt::StringLiterals;
@@ -161,7 +162,7 @@ Booking Booking::fromJson(const QJsonObject &json)
     booking.checkOut = requiredDateTime(json, u"checkOut"_s);
     booking.length = requiredWholeNumber(json, u"length"_s);
     if (booking.length > longestLength)
-        throw std::invalid_argument("\"length\" must be at most 3660");
+        throw std::invalid_argument("\"length\" must be at most " + std::to_string(longestLength));
     booking.adults = requiredWholeNumber(json, u"adults"_s);
     booking.children = wholeNumberOr(json, u"children"_s, 0);
     booking.extraAdultRate = optionalNumber(json, u"extraAdultRate"_s).value_or(0);
