@@ -43,3 +43,5 @@ QString showMobile(const QString &text)
         return text;
     return text.left(half) + u' ' + text.right(half);
 }
+
+QString exampleMobile() { return QStringLiteral("98765 43210"); }

@@ -11,3 +11,5 @@ QString cleanMobile(const QString &text);
 bool isMobile(const QString &text);
 // Ten characters as "98765 43210"; an empty text as "—"; anything else as it is.
 QString showMobile(const QString &text);
+// The made-up mobile that placeholders and the ten-digits messages show as an example.
+QString exampleMobile();

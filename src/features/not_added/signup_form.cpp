@@ -20,7 +20,6 @@ constexpr int mobileLength = 10;
 constexpr qint64 msPerSecond = 1000;
 constexpr qint64 secondsPerMinute = 60;
 // Written in Latin digits in both languages.
-const QString exampleMobile = u"98765 43210"_s;
 
 bool tooShort(const QString &text) { return text.trimmed().size() < shortest; }
 
@@ -79,8 +78,8 @@ QMap<QString, QString> signupErrors(const Ctx &ctx, const SignupForm &form)
         errors.insert(u"owner"_s, tr2(ctx, u"Write your name."_s, u"আপনার নাম লিখুন।"_s));
     if (!isMobile(form.mobileDigits().right(mobileLength)))
         errors.insert(u"mobile"_s,
-            tr2(ctx, u"Type a 10-digit WhatsApp number, like "_s + exampleMobile + u"."_s,
-                u"১০ অঙ্কের WhatsApp নম্বর লিখুন, যেমন "_s + exampleMobile + u"।"_s));
+            tr2(ctx, u"Type a 10-digit WhatsApp number, like "_s + exampleMobile() + u"."_s,
+                u"১০ অঙ্কের WhatsApp নম্বর লিখুন, যেমন "_s + exampleMobile() + u"।"_s));
     const QString gstin = form.gstin.trimmed().toUpper();
     if (!gstin.isEmpty() && !isGstin(gstin))
         errors.insert(u"gstin"_s,

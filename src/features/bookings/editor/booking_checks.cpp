@@ -25,7 +25,7 @@ FieldErrors checkAll(const Ctx &ctx, const BookingDraft &draft, const SetupData 
 {
     FieldErrors errors = checkRooms(ctx, draft, setup);
     const QString mobile = cleanMobile(typed.mobile);
-    const QString example = QString::fromUtf16(exampleMobile);
+    const QString example = exampleMobile();
     if (mobile.isEmpty())
         errors.insert(u"mobile"_s, tr2(ctx, u"Enter the mobile number"_s, u"মোবাইল নম্বর লিখুন"_s));
     else if (!isMobile(mobile))

@@ -17,9 +17,6 @@ struct GuestTyped {
     QString advance;
 };
 
-// The example in the "10 digits" message, the same in both languages.
-inline constexpr auto exampleMobile = u"98765 43210";
-
 FieldErrors checkRooms(const Ctx &ctx, const BookingDraft &draft, const SetupData &setup);
 // The room checks, then the mobile, the name and, for a new booking, the advance.
 FieldErrors checkAll(const Ctx &ctx, const BookingDraft &draft, const SetupData &setup, const GuestTyped &typed);

@@ -199,7 +199,7 @@ WalkInPanel::WalkInPanel(ProviderContainer &container, BoardRoom room, bool shee
             frame()->submit();
     };
     _mobile = kept<SetupInput>(u"wi-mobile"_s, [&] {
-        return new SetupInput({ .hintText = QString::fromLatin1(exampleMobile),
+        return new SetupInput({ .hintText = exampleMobile(),
             .onChanged = [this](const QString &text) { mobileEdited(text); },
             .onSubmitted = submit,
             .inputFormatter = new QRegularExpressionValidator(QRegularExpression(u"[0-9০-৯ +\\-]*"_s)),

@@ -54,7 +54,7 @@ QMap<QString, QString> walkInErrors(const Ctx &ctx, const WalkInForm &form)
 {
     QMap<QString, QString> errors;
     const QString mobile = cleanMobile(form.mobile);
-    const QString example = QString::fromLatin1(exampleMobile);
+    const QString example = exampleMobile();
     if (mobile.isEmpty())
         errors.insert(u"mobile"_s, tr2(ctx, u"Enter the mobile number"_s, u"মোবাইল নম্বর লিখুন"_s));
     else if (!isMobile(mobile))

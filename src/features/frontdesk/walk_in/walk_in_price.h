@@ -47,6 +47,3 @@ struct WalkInForm {
 
 // The messages by field ("mobile", "name", "rate", "amount"); empty when the walk-in may go.
 QMap<QString, QString> walkInErrors(const Ctx &ctx, const WalkInForm &form);
-
-// The made-up mobile of the placeholder and the ten-digits message.
-inline constexpr const char *exampleMobile = "98765 43210";
