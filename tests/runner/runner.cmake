@@ -1,8 +1,6 @@
-tollora_test(tst_engine SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_engine.cpp LIBS tollora_entry tollora_runner_core)
-add_dependencies(tst_engine app)
+tollora_test(tst_engine SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_engine.cpp LIBS tollora_entry tollora_runner_core DEPENDS app)
 
-tollora_test(tst_runner_window SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_runner_window.cpp LIBS xcb XVFB)
-add_dependencies(tst_runner_window tollora)
+tollora_test(tst_runner_window SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_runner_window.cpp LIBS xcb DEPENDS tollora XVFB)
 set_tests_properties(tst_runner_window PROPERTIES RUN_SERIAL ON)
 
 tollora_test(tst_app_start SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_app_start.cpp LIBS tollora_entry XVFB)

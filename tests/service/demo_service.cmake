@@ -1,15 +1,11 @@
 # The demo-service program itself, started as a process.
-tollora_test(tst_demo_service SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_service.cpp)
-add_dependencies(tst_demo_service demo-service)
+tollora_test(tst_demo_service SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_service.cpp DEPENDS demo-service)
 
 # The setups the demo keeps, read and changed through the client's own setup requests.
-tollora_test(tst_demo_setup SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_setup.cpp LIBS tollora_features)
-add_dependencies(tst_demo_setup demo-service)
+tollora_test(tst_demo_setup SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_setup.cpp LIBS tollora_features DEPENDS demo-service)
 
 # The sample hotels' bookings and the desk, read and written through the client's own readers.
-tollora_test(tst_demo_bookings SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_bookings.cpp LIBS tollora_features)
-add_dependencies(tst_demo_bookings demo-service)
+tollora_test(tst_demo_bookings SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_bookings.cpp LIBS tollora_features DEPENDS demo-service)
 
 # What the home page reads of the demo: the sample hotels' figures and a new hotel's first steps.
-tollora_test(tst_demo_home SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_home.cpp LIBS tollora_features)
-add_dependencies(tst_demo_home demo-service)
+tollora_test(tst_demo_home SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_home.cpp LIBS tollora_features DEPENDS demo-service)

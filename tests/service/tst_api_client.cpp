@@ -10,6 +10,7 @@
 #include "task_outcome.h"
 #include "test_main.h"
 #include "watched_network.h"
+#include "auth_paths.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -18,8 +19,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString refreshPath = QStringLiteral("/api/v1/auth/refresh");
-const QString refreshKey = QString::fromLatin1(TokenStore::refreshKey);
 
 QString base64Url(const QByteArray &bytes)
 {
@@ -41,19 +40,6 @@ QJsonObject sessionAnswer(const QString &access, const QString &refresh)
 }
 
 QByteArray bearer(const QString &token) { return "Bearer " + token.toUtf8(); }
-
-// The failure of a finished task as the ApiException it must be.
-std::optional<ApiException> apiFailureOf(auto &task)
-{
-    try {
-        if (const auto failure = failureOf(task))
-            std::rethrow_exception(failure);
-    } catch (const ApiException &failure) {
-        return failure;
-    } catch (...) {
-    }
-    return std::nullopt;
-}
 
 // Finished well, with none.
 template <typename T>

@@ -48,9 +48,9 @@ AppRelease releaseOf(double build, bool withWindows = true, bool withAndroid = t
 
 // A desk on the fake service: the feed, the preferences and the fake clock, with the container
 // built on demand so a test can choose this build.
-struct Desk {
-    Desk() { qputenv("TOLLORA_API_URL", service.baseUrl().toString().toUtf8()); }
-    ~Desk() { qunsetenv("TOLLORA_API_URL"); }
+struct ReleaseDesk {
+    ReleaseDesk() { qputenv("TOLLORA_API_URL", service.baseUrl().toString().toUtf8()); }
+    ~ReleaseDesk() { qunsetenv("TOLLORA_API_URL"); }
 
     void serveFeed(const QJsonObject &feed) { service.on("GET", feedPath, FakeAnswer::json(feed)); }
     void serve(const FakeAnswer &answer) { service.on("GET", feedPath, answer); }
@@ -207,7 +207,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, file);
         QFETCH(QString, path);
-        Desk desk;
+        ReleaseDesk desk;
         const QUrl url = AppFile(file, 1).url();
         QCOMPARE(url.adjusted(QUrl::RemovePath), desk.service.baseUrl());
         QCOMPARE(url.path(QUrl::FullyEncoded), path);
@@ -216,7 +216,7 @@ private Q_SLOTS:
 
     void feedIsReadWithoutHeadersOrToken()
     {
-        Desk desk;
+        ReleaseDesk desk;
         desk.serveFeed(feedJson(7));
         QVERIFY(desk.settle());
         QCOMPARE(desk.release(), releaseOf(7));
@@ -228,7 +228,7 @@ private Q_SLOTS:
 
     void feedServedAsPlainTextIsStillRead()
     {
-        Desk desk;
+        ReleaseDesk desk;
         desk.serve(FakeAnswer::bytes(QJsonDocument(feedJson(7)).toJson(), "text/plain"));
         QVERIFY(desk.settle());
         QCOMPARE(desk.release(), releaseOf(7));
@@ -249,7 +249,7 @@ private Q_SLOTS:
     void failedFeedGivesNone()
     {
         QFETCH(FakeAnswer, answer);
-        Desk desk;
+        ReleaseDesk desk;
         desk.serve(answer);
         QVERIFY(desk.settle());
         QCOMPARE(desk.release(), std::nullopt);
@@ -258,7 +258,7 @@ private Q_SLOTS:
 
     void unansweredFeedGivesNoneAfterTheReceiveLimit()
     {
-        Desk desk;
+        ReleaseDesk desk;
         desk.serve(FakeAnswer::hold());
         desk.open();
         QSignalSpy arrived(&desk.service, &FakeService::requestArrived);
@@ -279,7 +279,7 @@ private Q_SLOTS:
         StalledPort stalled;
         if (!stalled.isStalled())
             QSKIP("this kernel completes every loopback connect");
-        Desk desk;
+        ReleaseDesk desk;
         qputenv("TOLLORA_API_URL", stalled.baseUrl().toString().toUtf8());
         desk.open();
         QVERIFY(desk.container->read(appReleaseProvider).isLoading());
@@ -291,7 +291,7 @@ private Q_SLOTS:
 
     void feedIsReadAgainEverySixHoursUntilDropped()
     {
-        Desk desk;
+        ReleaseDesk desk;
         desk.serveFeed(feedJson(7));
         ProviderContainer &container = desk.open(windowsBuild);
         std::optional<AppUpdate> shown;
@@ -313,7 +313,7 @@ private Q_SLOTS:
 
     void laterHidesTheOfferUntilTheNextLocalDay()
     {
-        Desk desk;
+        ReleaseDesk desk;
         desk.clock.setNow(QDateTime(QDate(2026, 12, 15), QTime(23, 0)));
         desk.serveFeed(feedJson(7));
         ProviderContainer &container = desk.open(windowsBuild);
@@ -338,7 +338,7 @@ private Q_SLOTS:
 
     void laterStartsWithTheStoredText()
     {
-        Desk desk;
+        ReleaseDesk desk;
         desk.prefs
             = std::make_shared<MemoryPrefs>(QHash<QString, QString> { { laterKey, QStringLiteral("7|2026-12-15") } });
         desk.serveFeed(feedJson(7));
@@ -347,13 +347,13 @@ private Q_SLOTS:
         QVERIFY(desk.settle());
         QCOMPARE(desk.release(), releaseOf(7));
         QCOMPARE(desk.offer(), std::nullopt);
-        Desk fresh;
+        ReleaseDesk fresh;
         QCOMPARE(fresh.open().read(updateLaterProvider), QString());
     }
 
     void linuxBuildGetsNoOffer()
     {
-        Desk desk;
+        ReleaseDesk desk;
         desk.serveFeed(feedJson(7));
         desk.open(ThisApp { AppOs::Linux, 6 });
         QVERIFY(desk.settle());
@@ -363,7 +363,7 @@ private Q_SLOTS:
 
     void downloadOpensTheFileAddressInTheBrowser()
     {
-        Desk desk;
+        ReleaseDesk desk;
         ProviderContainer &container = desk.open();
         const AppFile file(QStringLiteral("Tollora Setup.exe"), 1);
         auto opened = openAppDownload(container, file);

@@ -5,6 +5,7 @@
 #include "features/frontdesk/frontdesk_data/frontdesk_api.h"
 #include "features/setup/setup_data/setup_dates.h"
 #include "test_main.h"
+#include "demo_hotels.h"
 
 #include <QJsonArray>
 
@@ -12,12 +13,10 @@
 
 namespace {
 
-const QString lodgeId = u"sagarika-digha"_qs;
-const QString townHotelId = u"ashoka-bolpur"_qs;
 
 // The owner signed in on the demo, reading and writing one hotel's bookings through the client's
 // own requests, so an answer of the wrong shape fails here as it would on a desk.
-struct BookingDesk {
+struct BookingsDemoDesk {
     bool ready() { return demo.baseUrl.isValid() && desk.signedIn(); }
     BookingApi bookings(const QString &hotelId) { return BookingApi(desk.api(), hotelId); }
     FrontDeskApi frontDesk(const QString &hotelId) { return FrontDeskApi(desk.api(), hotelId); }
@@ -89,7 +88,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, hotelId);
         QFETCH(bool, cleanOn);
-        BookingDesk desk;
+        BookingsDemoDesk desk;
         QVERIFY(desk.ready());
         const std::optional<BoardData> board = desk.board(hotelId);
         QVERIFY(board);
@@ -131,7 +130,7 @@ private Q_SLOTS:
     void todaysFiguresAndTheBookingsListAnswerAsTheBoardDoes()
     {
         QFETCH(QString, hotelId);
-        BookingDesk desk;
+        BookingsDemoDesk desk;
         QVERIFY(desk.ready());
         BookingApi api = desk.bookings(hotelId);
         auto reading = api.today();
@@ -194,7 +193,7 @@ private Q_SLOTS:
 
     void aNewBookingIsKeptAnnouncedAndAClashRefused()
     {
-        BookingDesk desk;
+        BookingsDemoDesk desk;
         QVERIFY(desk.ready());
         DemoListener lodge(desk.demo.baseUrl, lodgeId, desk.desk.accessToken());
         QVERIFY(lodge.connected());
@@ -229,7 +228,7 @@ private Q_SLOTS:
 
     void aCleanedRoomIsFreeAndAnnouncedWithItsRoomToEveryDesk()
     {
-        BookingDesk desk;
+        BookingsDemoDesk desk;
         QVERIFY(desk.ready());
         DemoListener lodge(desk.demo.baseUrl, lodgeId, desk.desk.accessToken());
         QVERIFY(lodge.connected());
@@ -248,7 +247,7 @@ private Q_SLOTS:
 
     void aCheckInShowsOnTheBoardAndIsAnnounced()
     {
-        BookingDesk desk;
+        BookingsDemoDesk desk;
         QVERIFY(desk.ready());
         DemoListener town(desk.demo.baseUrl, townHotelId, desk.desk.accessToken());
         QVERIFY(town.connected());

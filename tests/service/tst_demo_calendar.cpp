@@ -21,6 +21,7 @@
 #include "features/shell/app_shell.h"
 #include "shoot.h"
 #include "test_main.h"
+#include "demo_hotels.h"
 
 #include <QVBoxLayout>
 
@@ -28,7 +29,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString lodgeId = u"sagarika-digha"_qs;
 const QString townId = u"ashoka-bolpur"_qs;
 
 struct CalendarDesk {

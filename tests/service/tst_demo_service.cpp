@@ -4,6 +4,7 @@
 #include "demo_desk.h"
 #include "demo_process.h"
 #include "test_main.h"
+#include "demo_hotels.h"
 
 #include <QJsonArray>
 #include <QProcess>
@@ -16,8 +17,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString lodgeId = u"sagarika-digha"_qs;
-const QString townHotelId = u"ashoka-bolpur"_qs;
 const QString bigHotelId = u"mandarmani-grand"_qs;
 const QString noRoomsHotelId = u"kopai-cottages"_qs;
 const QString ownerEmail = demoOwnerEmail;

@@ -3,6 +3,7 @@
 #include "demo_process.h"
 #include "features/setup/setup_data/setup_api.h"
 #include "test_main.h"
+#include "demo_hotels.h"
 
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -12,15 +13,13 @@
 
 namespace {
 
-const QString lodgeId = u"sagarika-digha"_qs;
-const QString townHotelId = u"ashoka-bolpur"_qs;
 
 using SetupChange = std::function<QCoro::Task<SetupData>(SetupApi &)>;
 using SetupCheck = std::function<bool(const SetupData &)>;
 
 // The owner signed in on the demo, reaching one hotel's setup through the client's own requests.
-struct SetupDesk {
-    explicit SetupDesk(const QStringList &arguments = {})
+struct DemoSetupDesk {
+    explicit DemoSetupDesk(const QStringList &arguments = {})
         : demo(arguments)
     { }
 
@@ -143,7 +142,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, hotelId);
         QFETCH(QString, name);
-        SetupDesk desk;
+        DemoSetupDesk desk;
         QVERIFY(desk.ready());
         const std::optional<SetupData> setup = desk.load(hotelId);
         QVERIFY(setup);
@@ -180,7 +179,7 @@ private Q_SLOTS:
 
     void addedRoomsAreKeptAndAnyAlreadyThereSkipped()
     {
-        SetupDesk desk;
+        DemoSetupDesk desk;
         QVERIFY(desk.ready());
         SetupApi api = desk.api();
         auto adding = api.addRooms(RoomsTarget{.floorId = u"f-first"_qs}, u"t-ac-2"_qs, u"110"_qs, u"112"_qs);
@@ -309,7 +308,7 @@ private Q_SLOTS:
     {
         QFETCH(SetupChange, change);
         QFETCH(SetupCheck, check);
-        SetupDesk desk;
+        DemoSetupDesk desk;
         QVERIFY(desk.ready());
         const std::optional<SetupData> answer = desk.change(change);
         QVERIFY(answer);
@@ -323,7 +322,7 @@ private Q_SLOTS:
 
     void aNewLogoIsStoredWithANewStamp()
     {
-        SetupDesk desk;
+        DemoSetupDesk desk;
         QVERIFY(desk.ready());
         const QDateTime before = *desk.load()->hotel().logoUpdatedAt;
         const QByteArray jpeg = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(64, 'j');
@@ -379,7 +378,7 @@ private Q_SLOTS:
         QFETCH(SetupChange, change);
         QFETCH(int, status);
         QFETCH(QString, detail);
-        SetupDesk desk;
+        DemoSetupDesk desk;
         QVERIFY(desk.ready());
         const QJsonObject before = desk.rawSetup();
         QVERIFY(!before.isEmpty());
@@ -392,7 +391,7 @@ private Q_SLOTS:
 
     void aChangeIsAnnouncedToThatHotelsDesksAlone()
     {
-        SetupDesk desk;
+        DemoSetupDesk desk;
         QVERIFY(desk.ready());
         DemoListener lodge(desk.demo.baseUrl, lodgeId, desk.desk.accessToken());
         DemoListener town(desk.demo.baseUrl, townHotelId, desk.desk.accessToken());
@@ -419,7 +418,7 @@ private Q_SLOTS:
     // The setup page's other states: a large hotel, one with types but no rooms, a read-only desk.
     void theSamplesOfTheSetupPagesStatesAreThere()
     {
-        SetupDesk desk;
+        DemoSetupDesk desk;
         QVERIFY(desk.ready(u"sourav.pal@mandarmanigrand.in"_qs));
         const std::optional<SetupData> large = desk.load(u"mandarmani-grand"_qs);
         QVERIFY(large);
@@ -454,7 +453,7 @@ private Q_SLOTS:
         QVERIFY(writeJson(data, u"routes.json"_qs, QJsonArray()));
         QVERIFY(writeJson(data, u"users/desk.json"_qs, memberMe(u"desk@nodi.in"_qs, {u"booking.create"_qs})));
         QVERIFY(writeJson(data, u"users/owner.json"_qs, memberMe(u"owner@nodi.in"_qs, {u"setup.rooms_rates"_qs})));
-        SetupDesk desk({u"--data"_qs, data.path()});
+        DemoSetupDesk desk({u"--data"_qs, data.path()});
         QVERIFY(desk.ready(u"desk@nodi.in"_qs));
 
         const std::optional<SetupData> fresh = desk.load(u"nodi"_qs);

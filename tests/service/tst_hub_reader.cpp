@@ -23,7 +23,7 @@ namespace {
 const QString token = QStringLiteral("tok+en/=&1");
 const QString handshake = QStringLiteral("{\"protocol\":\"json\",\"version\":1}\x1e");
 
-QJsonObject noteOfKind(const QString &kind) { return {{QStringLiteral("kind"), kind}}; }
+QJsonObject kindOnlyNote(const QString &kind) { return {{QStringLiteral("kind"), kind}}; }
 
 QString changedRecord(const QJsonArray &arguments, const QString &target = QStringLiteral("changed"))
 {
@@ -66,7 +66,7 @@ struct Hub {
     // Waits until the reader has handled every message sent so far (each sender sends in order).
     bool settled()
     {
-        connection().sendChanged(noteOfKind(QStringLiteral("marker")));
+        connection().sendChanged(kindOnlyNote(QStringLiteral("marker")));
         return QTest::qWaitFor([&] { return lastKind() == QLatin1String("marker") || reader->hasEnded(); });
     }
     QString lastKind() const
@@ -194,14 +194,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("pieces");
         QTest::addColumn<QStringList>("kinds");
-        const QJsonObject booking = noteOfKind(QStringLiteral("booking"));
+        const QJsonObject booking = kindOnlyNote(QStringLiteral("booking"));
         const auto row = [](const char *name, const QString &text, const QStringList &kinds) {
             QTest::newRow(name) << QStringList{text} << kinds;
         };
         row("a note", changedRecord({booking}), {QStringLiteral("booking")});
         row("empty arguments", changedRecord({}), {});
         row("a text first", changedRecord({QStringLiteral("booking"), booking}), {});
-        row("two arguments read the first", changedRecord({booking, noteOfKind(QStringLiteral("setup"))}),
+        row("two arguments read the first", changedRecord({booking, kindOnlyNote(QStringLiteral("setup"))}),
             {QStringLiteral("booking")});
         row("another target", changedRecord({booking}, QStringLiteral("moved")), {});
         row("no arguments", QStringLiteral("{\"type\":1,\"target\":\"changed\"}\x1e"), {});
@@ -209,9 +209,9 @@ private Q_SLOTS:
         row("a server ping", QStringLiteral("{\"type\":6}\x1e"), {});
         row("another type", QStringLiteral("{\"type\":3,\"invocationId\":\"1\"}\x1e"), {});
         row("no type", QStringLiteral("{}\x1e"), {});
-        const QString third = changedRecord({noteOfKind(QStringLiteral("c"))});
+        const QString third = changedRecord({kindOnlyNote(QStringLiteral("c"))});
         QTest::newRow("records across messages")
-            << QStringList{changedRecord({noteOfKind(QStringLiteral("a"))}) + changedRecord({noteOfKind(QStringLiteral("b"))})
+            << QStringList{changedRecord({kindOnlyNote(QStringLiteral("a"))}) + changedRecord({kindOnlyNote(QStringLiteral("b"))})
                                + third.left(15),
                            third.mid(15)}
             << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
@@ -234,7 +234,7 @@ private Q_SLOTS:
     {
         Hub hub;
         QVERIFY(hub.connect());
-        hub.connection().sendBinary(changedRecord({noteOfKind(QStringLiteral("bāṅlā"))}).toUtf8());
+        hub.connection().sendBinary(changedRecord({kindOnlyNote(QStringLiteral("bāṅlā"))}).toUtf8());
         QTRY_COMPARE(hub.kinds(), QStringList{QStringLiteral("bāṅlā")});
     }
 
@@ -248,7 +248,7 @@ private Q_SLOTS:
         QObject::connect(socket, &QWebSocket::textMessageReceived, &listener, [&] { events << QStringLiteral("message"); });
         QObject::connect(hub.reader.get(), &HubReader::note, &listener, [&] { events << QStringLiteral("note"); });
         QObject::connect(hub.reader.get(), &HubReader::ended, &listener, [&] { events << QStringLiteral("ended"); });
-        hub.connection().sendText(changedRecord({noteOfKind(QStringLiteral("a"))}) + QStringLiteral("{\"type\":7}\x1e"));
+        hub.connection().sendText(changedRecord({kindOnlyNote(QStringLiteral("a"))}) + QStringLiteral("{\"type\":7}\x1e"));
         QTRY_COMPARE(events.size(), 3);
         // The reader handles the message before this test's own slot, yet the note comes later.
         QCOMPARE(events, (QStringList{QStringLiteral("message"), QStringLiteral("note"), QStringLiteral("ended")}));
@@ -262,7 +262,7 @@ private Q_SLOTS:
         QTest::newRow("a number") << QByteArray("42\x1e") << false;
         QTest::newRow("broken text") << QByteArray("{\"type\":\x1e") << false;
         QTest::newRow("a good record before a bad one")
-            << (changedRecord({noteOfKind(QStringLiteral("a"))}) + QStringLiteral("[]\x1e")).toUtf8() << false;
+            << (changedRecord({kindOnlyNote(QStringLiteral("a"))}) + QStringLiteral("[]\x1e")).toUtf8() << false;
         QTest::newRow("past the buffer limit") << QByteArray(HubFrames::bufferLimit + 1, ' ') << false;
         QTest::newRow("binary that is not UTF-8") << QByteArray("{\"type\":6}\xff\x1e") << true;
     }

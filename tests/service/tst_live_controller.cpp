@@ -130,7 +130,6 @@ using Step = std::function<void(LiveDesk &)>;
 } // namespace
 
 Q_DECLARE_METATYPE(Step)
-Q_DECLARE_METATYPE(FakeAnswer)
 
 class LiveControllerTest : public QObject {
     Q_OBJECT

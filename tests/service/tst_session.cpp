@@ -6,6 +6,7 @@
 #include "session_desk.h"
 #include "task_outcome.h"
 #include "test_main.h"
+#include "auth_paths.h"
 
 #include <QJsonArray>
 
@@ -15,9 +16,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString refreshPath = u"/api/v1/auth/refresh"_qs;
 const QString devPath = u"/api/v1/auth/dev"_qs;
-const QString refreshKey = QString::fromLatin1(TokenStore::refreshKey);
 
 QJsonObject elsewhereBody()
 {

@@ -13,7 +13,7 @@
 namespace {
 
 const QString scriptDir = TestPaths::jsDir();
-const QString token = QStringLiteral("tok+en/=&1");
+const QString clientToken = QStringLiteral("tok+en/=&1");
 constexpr int waitLimitMs = 20000;
 
 } // namespace
@@ -38,7 +38,7 @@ private Q_SLOTS:
         address.setPath(QStringLiteral("/hubs/hotel"));
         address.setQuery(QStringLiteral("hotel=h1"));
         QProcess client;
-        client.start(node, {scriptDir + QStringLiteral("/hub_client.js"), address.toString(), token});
+        client.start(node, {scriptDir + QStringLiteral("/hub_client.js"), address.toString(), clientToken});
         QVERIFY(client.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(client.canReadLine() || client.state() == QProcess::NotRunning, waitLimitMs);
         QCOMPARE(client.readLine().trimmed(), QByteArrayLiteral("connected"));
@@ -46,7 +46,7 @@ private Q_SLOTS:
         FakeHubConnection &connection = *hub.last();
         QCOMPARE(connection.path(), QStringLiteral("/hubs/hotel"));
         QCOMPARE(connection.queryValue(QStringLiteral("hotel")), QStringLiteral("h1"));
-        QCOMPARE(connection.accessToken(), token);
+        QCOMPARE(connection.accessToken(), clientToken);
         QCOMPARE(connection.records().constFirst(), (QJsonObject{{QStringLiteral("protocol"), QStringLiteral("json")},
                                                                  {QStringLiteral("version"), 1}}));
 

@@ -119,12 +119,3 @@ inline RawAnswer send(const QByteArray &verb, const QUrl &url, const QString &to
         QJsonDocument::fromJson(reply->readAll()).object() };
 }
 
-std::optional<ApiException> apiFailureOf(auto &task)
-{
-    try {
-        rethrowFailure(task);
-    } catch (const ApiException &failure) {
-        return failure;
-    } catch (...) { }
-    return std::nullopt;
-}

@@ -43,3 +43,14 @@ Ink inkOf(const QImage &image)
     std::tie(ink.top, ink.bottom) = spanOf(rows);
     return ink;
 }
+
+bool isTransparent(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return false;
+        }
+    }
+    return true;
+}

@@ -21,3 +21,6 @@ struct Ink {
 // The ink of `image`: its alpha, or on an opaque ground (its top left pixel) how much darker
 // than the ground each pixel is.
 Ink inkOf(const QImage &image);
+
+// No pixel of `image` holds any ink or ground: every one is fully transparent.
+bool isTransparent(const QImage &image);

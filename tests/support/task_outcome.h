@@ -2,6 +2,8 @@
 // The outcome of a finished task. QCoro::waitFor never returns for a task that ended in an
 // exception, so tests read outcomes this way once the task is ready.
 
+#include "core/net/api_exception.h"
+
 #include <QTest>
 
 #include <qcoro/qcorotask.h>
@@ -48,4 +50,17 @@ std::optional<T> valueOf(QCoro::Task<T> &task)
     };
     reader();
     return value;
+}
+
+// The failure of a finished task as the ApiException it must be; none when it did not fail so.
+template <typename T>
+std::optional<ApiException> apiFailureOf(QCoro::Task<T> &task)
+{
+    try {
+        rethrowFailure(task);
+    } catch (const ApiException &failure) {
+        return failure;
+    } catch (...) {
+    }
+    return std::nullopt;
 }

@@ -20,6 +20,7 @@
 #include "fake_clock.h"
 #include "memory_prefs.h"
 #include "test_main.h"
+#include "test_languages.h"
 
 #include <QTest>
 
@@ -37,8 +38,6 @@ struct Fixture {
     BoardRoom room(const QString &id) const { return *board.room(id); }
 };
 
-Ctx english() { return Ctx {}; }
-Ctx bengali() { return Ctx { .language = Language::Bn }; }
 
 HotelSummary rights(const QStringList &keys)
 {
@@ -130,7 +129,7 @@ private Q_SLOTS:
         if (room == u"r301"_s)
             f.board.rooms.last().roomTypeId = u"gone"_s;
         const BoardRoom shown = *f.board.room(room);
-        const RoomWords words = roomWords(english(), f.board, shown, f.setup, f.board.stateOf(shown, at), at);
+        const RoomWords words = roomWords(english, f.board, shown, f.setup, f.board.stateOf(shown, at), at);
         QCOMPARE(words.title, title);
         QCOMPARE(words.lines, lines);
     }
@@ -139,25 +138,25 @@ private Q_SLOTS:
     {
         const Fixture f;
         BoardRoom clean = f.room(u"r202"_s);
-        QCOMPARE(leftWords(english(), clean), u"Left 9:05 AM · Papiya Sen"_s);
-        QCOMPARE(leftWords(english(), clean, true), u"9:05 AM · Papiya Sen"_s);
+        QCOMPARE(leftWords(english, clean), u"Left 9:05 AM · Papiya Sen"_s);
+        QCOMPARE(leftWords(english, clean, true), u"9:05 AM · Papiya Sen"_s);
         clean.leftBy = u""_s;
-        QCOMPARE(leftWords(english(), clean, true), u"9:05 AM"_s);
+        QCOMPARE(leftWords(english, clean, true), u"9:05 AM"_s);
         clean.cleanSince.reset();
-        QCOMPARE(leftWords(english(), clean), QString());
-        QCOMPARE(dayInLine(english(), at.date().addDays(1)), u"tomorrow"_s);
-        QCOMPARE(dayInLine(bengali(), at.date().addDays(1)), u"আগামীকাল"_s);
-        QCOMPARE(dayInLine(english(), at.date().addDays(7)), u"Thu, 12 Mar"_s);
-        QCOMPARE(nextGuestWords(english(), f.board, f.room(u"r202"_s)), std::optional(u"next: Amit Pal, 1:00 PM"_s));
+        QCOMPARE(leftWords(english, clean), QString());
+        QCOMPARE(dayInLine(english, at.date().addDays(1)), u"tomorrow"_s);
+        QCOMPARE(dayInLine(bengali, at.date().addDays(1)), u"আগামীকাল"_s);
+        QCOMPARE(dayInLine(english, at.date().addDays(7)), u"Thu, 12 Mar"_s);
+        QCOMPARE(nextGuestWords(english, f.board, f.room(u"r202"_s)), std::optional(u"next: Amit Pal, 1:00 PM"_s));
         BoardData without = f.board;
         without.bookings.remove(u"bN"_s);
-        QCOMPARE(nextGuestWords(english(), without, f.room(u"r202"_s)), std::optional(u"next: Amit Pal, today"_s));
+        QCOMPARE(nextGuestWords(english, without, f.room(u"r202"_s)), std::optional(u"next: Amit Pal, today"_s));
     }
 
     void warningsListRoomsNotReadyAndArrivalsWithoutNumbers()
     {
         const Fixture f;
-        const QList<ArrivalWarning> warnings = arrivalWarnings(english(), f.board, at);
+        const QList<ArrivalWarning> warnings = arrivalWarnings(english, f.board, at);
         QCOMPARE(warnings.size(), 2);
         QCOMPARE(warnings[0].text, QString(nameMark) + u" (booking 31) arrives today. Not ready yet: 103 (Staying)."_s);
         QVERIFY(!warnings[0].offersCheckIn);
@@ -165,14 +164,14 @@ private Q_SLOTS:
         QVERIFY(warnings[1].offersCheckIn);
         QCOMPARE(withBoldName(warnings[1].text, u"Amit <Pal>"_s),
             u"<b>Amit &lt;Pal&gt;</b> (booking 32) arrives today: 1 room, no room numbers yet."_s);
-        QCOMPARE(idDueWarning(english(), f.board), u"103: a guest’s ID still to add."_s);
-        QCOMPARE(idDueWarning(bengali(), f.board), u"103: অতিথির আইডি এখনো দেওয়া বাকি।"_s);
+        QCOMPARE(idDueWarning(english, f.board), u"103: a guest’s ID still to add."_s);
+        QCOMPARE(idDueWarning(bengali, f.board), u"103: অতিথির আইডি এখনো দেওয়া বাকি।"_s);
     }
 
     void roomsOfUnknownFloorsStandUnderOtherRooms()
     {
         const Fixture f;
-        const QList<BoardFloor> floors = boardFloors(bengali(), f.board, f.setup);
+        const QList<BoardFloor> floors = boardFloors(bengali, f.board, f.setup);
         QCOMPARE(floors.size(), 3);
         QCOMPARE(floors[0].name, u"Ground"_s);
         QCOMPARE(floors[0].rooms.size(), 4);
@@ -238,7 +237,7 @@ private Q_SLOTS:
         const Fixture f;
         const RoomPanelPlan late = roomPanelPlan(f.board, f.room(u"r201"_s), f.setup, at, rights({}));
         QVERIFY(late.checkOutFilled);
-        const QList<RoomFact> facts = roomFacts(english(), late, f.board, f.room(u"r201"_s), f.setup, at);
+        const QList<RoomFact> facts = roomFacts(english, late, f.board, f.room(u"r201"_s), f.setup, at);
         QCOMPARE(facts[1], (RoomFact { u"Check-out"_s, u"Today 9:50 AM · 10 min late"_s, FactTone::Late }));
         QVERIFY(!roomPanelPlan(f.board, f.room(u"r103"_s), f.setup, at, rights({})).checkOutFilled);
     }
@@ -248,24 +247,24 @@ private Q_SLOTS:
         Fixture f;
         const BoardRoom free = f.room(u"r101"_s);
         const RoomPanelPlan plan = roomPanelPlan(f.board, free, f.setup, at, rights({}));
-        QCOMPARE(roomFacts(english(), plan, f.board, free, f.setup, at).first(),
+        QCOMPARE(roomFacts(english, plan, f.board, free, f.setup, at).first(),
             (RoomFact { u"Free tonight"_s, u"2/7"_s, FactTone::Ok }));
-        QCOMPARE(freeRoomNote(english(), f.board, free, f.setup), u"AC 2 Bed: 2 of 7 free tonight"_s);
-        QCOMPARE(freeRoomNote(bengali(), f.board, free, f.setup), u"AC 2 Bed: আজ রাতে ৭টির মধ্যে ২টি খালি"_s);
+        QCOMPARE(freeRoomNote(english, f.board, free, f.setup), u"AC 2 Bed: 2 of 7 free tonight"_s);
+        QCOMPARE(freeRoomNote(bengali, f.board, free, f.setup), u"AC 2 Bed: আজ রাতে ৭টির মধ্যে ২টি খালি"_s);
         f.board.types.first().freeTonight = 0;
-        QVERIFY(freeRoomNote(english(), f.board, free, f.setup).startsWith(u"AC 2 Bed is full tonight"_s));
+        QVERIFY(freeRoomNote(english, f.board, free, f.setup).startsWith(u"AC 2 Bed is full tonight"_s));
     }
 
     void todayRowsWordTheirRoomsTimesAndDue()
     {
         const Fixture f;
         const Booking arriving = *f.board.booking(std::optional(u"bN"_s));
-        QCOMPARE(joined(todayRowParts(english(), arriving, false, at)),
+        QCOMPARE(joined(todayRowParts(english, arriving, false, at)),
             u"1 room · No numbers yet · In 1:00 PM · Due ₹5,000"_s);
         const Booking leaving = *f.board.booking(std::optional(u"bL"_s));
-        QCOMPARE(joined(todayRowParts(english(), leaving, true, QDateTime(QDate(2026, 3, 5), QTime(10, 59)))),
+        QCOMPARE(joined(todayRowParts(english, leaving, true, QDateTime(QDate(2026, 3, 5), QTime(10, 59)))),
             u"104 · Out 11:00 AM"_s);
-        QCOMPARE(joined(todayRowParts(english(), leaving, true, QDateTime(QDate(2026, 3, 5), QTime(11, 0)))),
+        QCOMPARE(joined(todayRowParts(english, leaving, true, QDateTime(QDate(2026, 3, 5), QTime(11, 0)))),
             u"104 · Late · 0 min"_s);
     }
 
@@ -283,8 +282,8 @@ private Q_SLOTS:
         QList<BoardRoom> rooms;
         for (const QString &number : { u"101"_s, u"102"_s, u"103"_s })
             rooms << BoardRoom { .id = u"r"_s + number, .number = number };
-        QCOMPARE(CleanedButton::toastText(english(), rooms), u"101–103 cleaned · free on every screen"_s);
-        QCOMPARE(CleanedButton::toastText(bengali(), rooms.mid(0, 1)), u"101 পরিষ্কার · সব স্ক্রিনে খালি"_s);
+        QCOMPARE(CleanedButton::toastText(english, rooms), u"101–103 cleaned · free on every screen"_s);
+        QCOMPARE(CleanedButton::toastText(bengali, rooms.mid(0, 1)), u"101 পরিষ্কার · সব স্ক্রিনে খালি"_s);
     }
 
     void theTilesChoiceIsKeptAndAListAtFirst()

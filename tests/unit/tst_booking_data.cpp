@@ -51,7 +51,7 @@ Booking bookingWith(std::initializer_list<std::pair<QString, QJsonValue>> change
     return Booking::fromJson(json);
 }
 
-QDateTime at(int month, int day, int hour, int minute = 0, int second = 0)
+QDateTime dataAt(int month, int day, int hour, int minute = 0, int second = 0)
 {
     return QDateTime(QDate(2026, month, day), QTime(hour, minute, second));
 }
@@ -76,7 +76,7 @@ private Q_SLOTS:
         QCOMPARE(booking.childRate, 0.0);
         QCOMPARE(booking.note, QString());
         QVERIFY(!booking.cancelReason && !booking.cancelledAt);
-        QCOMPARE(booking.checkIn, at(3, 3, 14));
+        QCOMPARE(booking.checkIn, dataAt(3, 3, 14));
     }
 
     void aMissingOrWrongRequiredKeyRefusesTheBooking_data()
@@ -462,12 +462,12 @@ private Q_SLOTS:
         QTest::addColumn<QDateTime>("at");
         QTest::addColumn<QString>("state");
         // The fixture's booking leaves on 7 March at 11:00.
-        QTest::newRow("staying, check-out passed") << u"staying"_s << u"b1"_s << at(3, 7, 11, 30) << u"late"_s;
-        QTest::newRow("staying, later the same day") << u"staying"_s << u"b1"_s << at(3, 7, 8) << u"leaving"_s;
-        QTest::newRow("leaving, on an earlier day") << u"leaving"_s << u"b1"_s << at(3, 5, 8) << u"staying"_s;
-        QTest::newRow("at the check-out instant") << u"staying"_s << u"b1"_s << at(3, 7, 11) << u"late"_s;
-        QTest::newRow("late, booking missing") << u"late"_s << u"b9"_s << at(3, 5, 8) << u"late"_s;
-        QTest::newRow("arriving is kept") << u"arriving"_s << u"b1"_s << at(3, 8, 8) << u"arriving"_s;
+        QTest::newRow("staying, check-out passed") << u"staying"_s << u"b1"_s << dataAt(3, 7, 11, 30) << u"late"_s;
+        QTest::newRow("staying, later the same day") << u"staying"_s << u"b1"_s << dataAt(3, 7, 8) << u"leaving"_s;
+        QTest::newRow("leaving, on an earlier day") << u"leaving"_s << u"b1"_s << dataAt(3, 5, 8) << u"staying"_s;
+        QTest::newRow("at the check-out instant") << u"staying"_s << u"b1"_s << dataAt(3, 7, 11) << u"late"_s;
+        QTest::newRow("late, booking missing") << u"late"_s << u"b9"_s << dataAt(3, 5, 8) << u"late"_s;
+        QTest::newRow("arriving is kept") << u"arriving"_s << u"b1"_s << dataAt(3, 8, 8) << u"arriving"_s;
     }
     void guestStatesAreJudgedAgainAtTheHotelClock()
     {
@@ -483,9 +483,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QDateTime>("at");
         QTest::addColumn<qint64>("minutes");
-        QTest::newRow("before") << at(3, 7, 10, 59) << qint64(0);
-        QTest::newRow("59 seconds") << at(3, 7, 11, 0, 59) << qint64(0);
-        QTest::newRow("61 min 30 s") << at(3, 7, 12, 1, 30) << qint64(61);
+        QTest::newRow("before") << dataAt(3, 7, 10, 59) << qint64(0);
+        QTest::newRow("59 seconds") << dataAt(3, 7, 11, 0, 59) << qint64(0);
+        QTest::newRow("61 min 30 s") << dataAt(3, 7, 12, 1, 30) << qint64(61);
     }
     void lateMinutesDropSeconds()
     {
@@ -510,7 +510,7 @@ private Q_SLOTS:
         QStringList clean;
         for (const BoardRoom &room : board.toClean())
             clean.append(room.number);
-        const bool utcEarlier = QDateTime(QDate(2026, 3, 5), QTime(3, 0), Qt::UTC) < at(3, 5, 9);
+        const bool utcEarlier = QDateTime(QDate(2026, 3, 5), QTime(3, 0), Qt::UTC) < dataAt(3, 5, 9);
         QCOMPARE(clean, utcEarlier ? (QStringList{u"102"_s, u"103"_s, u"104"_s}) : (QStringList{u"103"_s, u"102"_s, u"104"_s}));
         QStringList due;
         for (const BoardRoom &room : board.idDue())
@@ -522,9 +522,9 @@ private Q_SLOTS:
     {
         FakeClock clock;
         const BoardData board = BoardData::fromJson(boardJson({}));
-        QCOMPARE(board.hotelNow(), at(3, 5, 10));
+        QCOMPARE(board.hotelNow(), dataAt(3, 5, 10));
         clock.advance(10min);
-        QCOMPARE(board.hotelNow(), at(3, 5, 10, 10));
+        QCOMPARE(board.hotelNow(), dataAt(3, 5, 10, 10));
         QCOMPARE(board.fetchedAt, clock.now().addSecs(-600));
     }
 
@@ -533,14 +533,14 @@ private Q_SLOTS:
         QTest::addColumn<QDateTime>("at");
         QTest::addColumn<QString>("checkOutTime");
         QTest::addColumn<QList<int>>("days");
-        QTest::newRow("before the hour") << at(3, 5, 9, 30) << u"11:00"_s << QList<int>{4, 5, 6};
-        QTest::newRow("at the hour") << at(3, 5, 11) << u"11:00"_s << QList<int>{5, 6};
-        QTest::newRow("the last morning") << at(3, 7, 8) << u"11:00"_s << QList<int>{6};
-        QTest::newRow("after the stay") << at(3, 7, 11) << u"11:00"_s << QList<int>{};
-        QTest::newRow("an unreadable hour counts as 10") << at(3, 5, 10, 30) << u"xx:30"_s << QList<int>{5, 6};
-        QTest::newRow("before 10 with an unreadable hour") << at(3, 5, 9, 59) << u"noon"_s << QList<int>{4, 5, 6};
-        QTest::newRow("an hour without minutes") << at(3, 5, 10, 59) << u"11"_s << QList<int>{4, 5, 6};
-        QTest::newRow("minutes that are no number") << at(3, 5, 11) << u"11:xx"_s << QList<int>{5, 6};
+        QTest::newRow("before the hour") << dataAt(3, 5, 9, 30) << u"11:00"_s << QList<int>{4, 5, 6};
+        QTest::newRow("at the hour") << dataAt(3, 5, 11) << u"11:00"_s << QList<int>{5, 6};
+        QTest::newRow("the last morning") << dataAt(3, 7, 8) << u"11:00"_s << QList<int>{6};
+        QTest::newRow("after the stay") << dataAt(3, 7, 11) << u"11:00"_s << QList<int>{};
+        QTest::newRow("an unreadable hour counts as 10") << dataAt(3, 5, 10, 30) << u"xx:30"_s << QList<int>{5, 6};
+        QTest::newRow("before 10 with an unreadable hour") << dataAt(3, 5, 9, 59) << u"noon"_s << QList<int>{4, 5, 6};
+        QTest::newRow("an hour without minutes") << dataAt(3, 5, 10, 59) << u"11"_s << QList<int>{4, 5, 6};
+        QTest::newRow("minutes that are no number") << dataAt(3, 5, 11) << u"11:xx"_s << QList<int>{5, 6};
     }
     void acSwitchNightsFollowTheCheckOutHour()
     {

@@ -12,6 +12,7 @@
 #include "features/setup/setup_data/setup_data.h"
 #include "booking_json.h"
 #include "test_main.h"
+#include "test_languages.h"
 
 #include <QJsonArray>
 
@@ -21,8 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const Ctx english { .language = Language::En };
-const Ctx bengali { .language = Language::Bn };
 
 // The hotel's clock in every case: 5 March 2026, 10:00.
 const QDateTime hotelNow(QDate(2026, 3, 5), QTime(10, 0));

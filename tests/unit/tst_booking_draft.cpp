@@ -6,6 +6,7 @@
 #include "features/bookings/editor/booking_checks.h"
 #include "features/bookings/editor/booking_draft.h"
 #include "test_main.h"
+#include "test_languages.h"
 
 #include <QJsonArray>
 
@@ -13,8 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const Ctx english { .language = Language::En };
-const Ctx bengali { .language = Language::Bn };
 
 struct SetupRates {
     double doubleNight = 1500;
@@ -47,7 +46,7 @@ SetupData setupOf(const SetupRates &rates = {})
     return SetupData::fromJson(json, u"h1"_s);
 }
 
-QJsonObject partJson(const QStringList &nights, double rate, const QString &seasonId = {}, const QString &name = {})
+QJsonObject draftPartJson(const QStringList &nights, double rate, const QString &seasonId = {}, const QString &name = {})
 {
     QJsonObject part { { u"nights"_s, QJsonArray::fromStringList(nights) }, { u"rate"_s, rate }, { u"noAc"_s, false } };
     if (!seasonId.isEmpty()) {
@@ -61,8 +60,8 @@ QJsonObject partJson(const QStringList &nights, double rate, const QString &seas
 Booking bookedStay()
 {
     QJsonObject line = bookingLineJson(u"t1"_s, 2,
-        { partJson({ u"2026-03-03"_s, u"2026-03-04"_s }, 1400),
-            partJson({ u"2026-03-05"_s, u"2026-03-06"_s }, 2300, u"s1"_s, u"Holi"_s) });
+        { draftPartJson({ u"2026-03-03"_s, u"2026-03-04"_s }, 1400),
+            draftPartJson({ u"2026-03-05"_s, u"2026-03-06"_s }, 2300, u"s1"_s, u"Holi"_s) });
     line.insert(u"rate"_s, 1400);
     QJsonObject json = bookingJson({ line });
     json.insert(u"extraAdultRate"_s, 250);

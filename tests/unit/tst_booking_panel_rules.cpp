@@ -9,6 +9,7 @@
 #include "features/bookings/panels/room_pick.h"
 #include "setup_json.h"
 #include "test_main.h"
+#include "test_languages.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -17,8 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const Ctx english { .language = Language::En };
-const Ctx bengali { .language = Language::Bn };
 
 // Ground "g" (101–104), first "f1" (201–203) and a floor the setup lists last, "f2" (301).
 // Types t1 and t2: 103 and 203 are t2.

@@ -5,6 +5,7 @@
 #include "booking_json.h"
 #include "fake_clock.h"
 #include "test_main.h"
+#include "test_languages.h"
 
 #include <QJsonArray>
 
@@ -12,18 +13,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const Ctx english{.language = Language::En};
-const Ctx bengali{.language = Language::Bn};
 
-QDateTime at(int year, int month, int day, int hour = 0, int minute = 0)
+QDateTime wordsAt(int year, int month, int day, int hour = 0, int minute = 0)
 {
     return QDateTime(QDate(year, month, day), QTime(hour, minute));
 }
 
 // Now, in every test: Tuesday 15 December 2026, 10:00.
-const QDateTime now = at(2026, 12, 15, 10);
+const QDateTime now = wordsAt(2026, 12, 15, 10);
 
-QString bn(const QDate &date, const QString &pattern) { return formatDatePattern(Language::Bn, at(date.year(), date.month(), date.day()), pattern); }
+QString bn(const QDate &date, const QString &pattern) { return formatDatePattern(Language::Bn, wordsAt(date.year(), date.month(), date.day()), pattern); }
 
 Booking bookingOf(const QJsonArray &rooms)
 {
@@ -37,7 +36,7 @@ Booking bookingOf(const QJsonArray &rooms)
     return Booking::fromJson(json);
 }
 
-QJsonObject roomJson(const QString &number)
+QJsonObject wordsRoomJson(const QString &number)
 {
     return QJsonObject{{u"id"_s, QString(u"r"_s + number)}, {u"number"_s, number}, {u"roomTypeId"_s, u"Deluxe"_s}};
 }
@@ -84,10 +83,10 @@ private Q_SLOTS:
         QTest::newRow("tomorrow") << now << QDate(2026, 12, 16) << u"Tomorrow"_s << u"আগামীকাল"_s;
         QTest::newRow("yesterday") << now << QDate(2026, 12, 14) << u"Yesterday"_s << u"গতকাল"_s;
         QTest::newRow("two days on") << now << QDate(2026, 12, 17) << QString() << QString();
-        QTest::newRow("a minute before midnight") << at(2026, 12, 15, 23, 59) << QDate(2026, 12, 16) << u"Tomorrow"_s
+        QTest::newRow("a minute before midnight") << wordsAt(2026, 12, 15, 23, 59) << QDate(2026, 12, 16) << u"Tomorrow"_s
                                                   << u"আগামীকাল"_s;
-        QTest::newRow("just after midnight") << at(2026, 12, 16, 0, 0) << QDate(2026, 12, 16) << u"Today"_s << u"আজ"_s;
-        QTest::newRow("across the year end") << at(2026, 12, 31, 22) << QDate(2027, 1, 1) << u"Tomorrow"_s << u"আগামীকাল"_s;
+        QTest::newRow("just after midnight") << wordsAt(2026, 12, 16, 0, 0) << QDate(2026, 12, 16) << u"Today"_s << u"আজ"_s;
+        QTest::newRow("across the year end") << wordsAt(2026, 12, 31, 22) << QDate(2027, 1, 1) << u"Tomorrow"_s << u"আগামীকাল"_s;
     }
     void nearDaysAroundMidnight()
     {
@@ -103,9 +102,9 @@ private Q_SLOTS:
     void dayTimes()
     {
         FakeClock clock(now);
-        QCOMPARE(BookingWordsX::dayTime(english, at(2026, 12, 16, 9, 5)), u"Tomorrow 9:05 AM"_s);
-        QCOMPARE(BookingWordsX::dayTime(english, at(2026, 12, 18, 14)), u"Fri 2:00 PM"_s);
-        QCOMPARE(BookingWordsX::time(bengali, at(2026, 12, 18, 18, 5)), u"৬:০৫ PM"_s);
+        QCOMPARE(BookingWordsX::dayTime(english, wordsAt(2026, 12, 16, 9, 5)), u"Tomorrow 9:05 AM"_s);
+        QCOMPARE(BookingWordsX::dayTime(english, wordsAt(2026, 12, 18, 14)), u"Fri 2:00 PM"_s);
+        QCOMPARE(BookingWordsX::time(bengali, wordsAt(2026, 12, 18, 18, 5)), u"৬:০৫ PM"_s);
     }
 
     void dayRanges_data()
@@ -228,7 +227,7 @@ private Q_SLOTS:
     void theConfirmationMessage()
     {
         FakeClock clock(now);
-        const QStringList lines = BookingWordsX::whatsappText(english, bookingOf({roomJson(u"102"_s), roomJson(u"101"_s)}),
+        const QStringList lines = BookingWordsX::whatsappText(english, bookingOf({wordsRoomJson(u"102"_s), wordsRoomJson(u"101"_s)}),
                                                               u"Sea View"_s, u"9830012345"_s)
                                       .split(u'\n');
         QCOMPARE(lines, (QStringList{

@@ -6,6 +6,7 @@
 #include "features/signin/path_data.h"
 #include "features/signin/ring_layout.h"
 #include "test_main.h"
+#include "test_languages.h"
 
 #include <QPainterPath>
 #include <QTest>
@@ -47,12 +48,6 @@ qreal distanceFrom(const QRectF &box, QPointF point)
 
 QPointF point(const QPainterPath &path, int i) { return path.elementAt(i); }
 
-Ctx inLanguage(Language language)
-{
-    Ctx ctx;
-    ctx.language = language;
-    return ctx;
-}
 
 } // namespace
 

@@ -19,7 +19,7 @@ namespace {
 
 const QDate first(2026, 12, 15);
 
-QJsonObject bookingJson()
+QJsonObject calendarBookingJson()
 {
     return { { u"id"_s, u"b1"_s }, { u"number"_s, 12 }, { u"name"_s, u"Ravi Das"_s }, { u"mobile"_s, QJsonValue() },
         { u"kind"_s, QJsonValue() }, { u"walkIn"_s, true }, { u"checkIn"_s, u"2026-12-15T12:00:00"_s },
@@ -39,7 +39,7 @@ QJsonObject answerJson()
     QJsonObject booked = unknown.value(u"booked"_s).toObject();
     booked.insert(u"t9"_s, 5);
     unknown.insert(u"booked"_s, booked);
-    return calendarJson(first, first.addDays(2), { unknown, calNightJson(first.addDays(1), 1, 5) }, { bookingJson() });
+    return calendarJson(first, first.addDays(2), { unknown, calNightJson(first.addDays(1), 1, 5) }, { calendarBookingJson() });
 }
 
 QJsonObject replaced(QJsonObject json, const QString &key, const QJsonValue &value)
@@ -110,9 +110,9 @@ private Q_SLOTS:
         QTest::newRow("a night without arrivals")
             << replaced(good, u"nights"_s, QJsonArray { replaced(calNightJson(first, 1), u"arriving"_s, QJsonValue()) });
         QTest::newRow("a run without a state") << replaced(good, u"bookings"_s,
-            QJsonArray { replaced(bookingJson(), u"runs"_s, QJsonArray { QJsonObject { { u"typeId"_s, u"t1"_s } } }) });
+            QJsonArray { replaced(calendarBookingJson(), u"runs"_s, QJsonArray { QJsonObject { { u"typeId"_s, u"t1"_s } } }) });
         QTest::newRow("nights not dates")
-            << replaced(good, u"bookings"_s, QJsonArray { replaced(bookingJson(), u"nights"_s, QJsonArray { 5 }) });
+            << replaced(good, u"bookings"_s, QJsonArray { replaced(calendarBookingJson(), u"nights"_s, QJsonArray { 5 }) });
     }
 
     void refusesAWrongAnswer()

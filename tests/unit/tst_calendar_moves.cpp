@@ -10,13 +10,13 @@
 #include "features/calendar/month_cells.h"
 #include "features/calendar/night_words.h"
 #include "test_main.h"
+#include "fixture_day.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
 
-const QDate today(2026, 12, 15);
 
 CalPlace opened() { return CalMoves::opened(today, std::nullopt); }
 
@@ -40,7 +40,7 @@ CalendarData december()
             { QDate(2026, 12, 16), { 4, 1 } } }));
 }
 
-SetupData setup() { return SetupData::fromJson(calSetupJson(), u"h1"_s); }
+SetupData calendarSetup() { return SetupData::fromJson(calSetupJson(), u"h1"_s); }
 
 } // namespace
 
@@ -158,7 +158,7 @@ private Q_SLOTS:
     {
         QFETCH(QDate, date);
         QFETCH(bool, booked);
-        const DayLook look = dayLook(Ctx {}, december(), setup(),
+        const DayLook look = dayLook(Ctx {}, december(), calendarSetup(),
             { .date = date, .today = today, .selected = QDate(2026, 12, 1), .showBooked = booked });
         QTEST(look.figure, "figure");
         QTEST(look.caption, "caption");
@@ -169,7 +169,7 @@ private Q_SLOTS:
     {
         const CalendarData data = december();
         const auto look = [&](const QDate &date, bool booked = false, QDate selected = QDate(2026, 12, 1)) {
-            return dayLook(Ctx {}, data, setup(), { .date = date, .today = today, .selected = selected, .showBooked = booked });
+            return dayLook(Ctx {}, data, calendarSetup(), { .date = date, .today = today, .selected = selected, .showBooked = booked });
         };
         const DayLook past = look(QDate(2026, 12, 10));
         QVERIFY(past.figureColor == &TolloraColors::muted && !past.background && past.barColor == &TolloraColors::muted);
@@ -193,7 +193,7 @@ private Q_SLOTS:
         json.insert(u"inService"_s, QJsonObject { { u"t1"_s, 4 }, { u"t2"_s, 0 } });
         const CalendarData data = CalendarData::fromJson(json);
         const DayLook look
-            = dayLook(Ctx {}, data, setup(), { .date = QDate(2026, 12, 18), .today = today, .typeId = u"t2"_s });
+            = dayLook(Ctx {}, data, calendarSetup(), { .date = QDate(2026, 12, 18), .today = today, .typeId = u"t2"_s });
         QCOMPARE(look.figure, u"Full"_s);
         QCOMPARE(look.caption, u"all 0 booked"_s);
         QCOMPARE(look.barShare, 0.0);
@@ -218,7 +218,7 @@ private Q_SLOTS:
         QCOMPARE(weekdayName(Ctx {}, today), u"Tue"_s);
         QCOMPARE(monthShort(Ctx {}, today), u"Dec"_s);
         QCOMPARE(monthRange(QDate(2027, 2, 14)), (CalendarRange { u"2027-02-01"_s, u"2027-02-28"_s }));
-        QCOMPARE(nightNote(Ctx {}, setup()), u"A date is its night: 11:00 AM to 10:00 AM next day"_s);
+        QCOMPARE(nightNote(Ctx {}, calendarSetup()), u"A date is its night: 11:00 AM to 10:00 AM next day"_s);
     }
 
     void theNightsWords()
@@ -232,7 +232,7 @@ private Q_SLOTS:
         QCOMPARE(typeStanding(ctx, 3, 4, 1, false), u"3 free of 4"_s);
         QCOMPARE(typeStanding(ctx, 3, 4, 1, true), u"1 booked"_s);
         QCOMPARE(typeStanding(Ctx { .language = Language::Bn }, 3, 4, 1, false), u"৪টির ৩টি খালি"_s);
-        const SetupData doc = setup();
+        const SetupData doc = calendarSetup();
         QCOMPARE(typeDetails(ctx, *doc.typeOf(u"t1"_s), doc, QDate(2026, 12, 24)), u"₹3,200 a night"_s);
         const CalBooking waiting = CalBooking::fromJson(calBookingJson(7, u"Ravi"_s, today, 2, std::nullopt, 2));
         QCOMPARE(bookingRooms(ctx, waiting, doc, today).waiting, u"Room not given yet"_s);

@@ -10,14 +10,13 @@
 #include "features/calendar/free_rooms_answer.h"
 #include "features/setup/setup_data/setup_data.h"
 #include "test_main.h"
+#include "test_languages.h"
+#include "fixture_day.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDate today(2026, 12, 15);
-const Ctx english {};
-const Ctx bengali { .language = Language::Bn };
 
 SetupData setup() { return SetupData::fromJson(calSetupJson(), u"h1"_s); }
 

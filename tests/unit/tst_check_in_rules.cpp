@@ -34,7 +34,7 @@ struct Hotel {
     Room room(const QString &id) const { return *setup.room(id); }
 };
 
-QStringList ids(const QList<Room> &rooms)
+QStringList checkInIds(const QList<Room> &rooms)
 {
     QStringList list;
     for (const Room &room : rooms)

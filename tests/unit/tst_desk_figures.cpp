@@ -11,6 +11,7 @@
 #include "features/frontdesk/walk_in/walk_in_price.h"
 #include "board_fixture.h"
 #include "test_main.h"
+#include "test_languages.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -19,7 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const Ctx english { .language = Language::En };
 
 RoomType acDouble()
 {

@@ -6,6 +6,7 @@
 #include "features/setup/details/logo_pick.h"
 #include "features/setup/details/save_bar.h"
 #include "test_main.h"
+#include "test_languages.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -55,12 +56,6 @@ QByteArray png(int side = 8)
     return bytes;
 }
 
-Ctx inLanguage(Language language)
-{
-    Ctx ctx;
-    ctx.language = language;
-    return ctx;
-}
 
 } // namespace
 

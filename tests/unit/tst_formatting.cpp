@@ -9,6 +9,7 @@
 #include "core/net/json_fields.h"
 #include "fake_clock.h"
 #include "test_main.h"
+#include "test_languages.h"
 
 #include <unicode/datefmt.h>
 #include <unicode/numberformatter.h>
@@ -19,8 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const Ctx english{.language = Language::En};
-const Ctx bengali{.language = Language::Bn};
 
 QString fromIcu(const icu::UnicodeString &text)
 {

@@ -8,6 +8,8 @@
 #include "features/setup/setup_data/setup_data.h"
 #include "features/setup/setup_data/setup_dates.h"
 #include "test_main.h"
+#include "test_languages.h"
+#include "fixture_day.h"
 
 #include <QTest>
 
@@ -17,9 +19,6 @@ namespace {
 
 using Booked = QMap<QDate, std::pair<qint64, qint64>>;
 
-const QDate today(2026, 12, 15);
-const Ctx english {};
-const Ctx bengali { .language = Language::Bn };
 
 // One night of `booked` and `free` out of `rooms` in service.
 CalDays oneNight(qint64 booked, qint64 free, qint64 rooms)
@@ -30,7 +29,7 @@ CalDays oneNight(qint64 booked, qint64 free, qint64 rooms)
 }
 
 // December 2026 with `booked` of 6 rooms on the nights given.
-CalDays december(const Booked &booked, qint64 rooms = 6)
+CalDays heatDecember(const Booked &booked, qint64 rooms = 6)
 {
     return CalDays::fromJson(calDaysJson(QDate(2026, 12, 1), QDate(2026, 12, 31), booked, rooms));
 }
@@ -118,7 +117,7 @@ private Q_SLOTS:
         QFETCH(Booked, booked);
         QFETCH(QString, english);
         QFETCH(QString, bengali);
-        const MonthHeat heat = monthHeat(december(booked, rooms), QDate(2026, 12, 1));
+        const MonthHeat heat = monthHeat(heatDecember(booked, rooms), QDate(2026, 12, 1));
         QCOMPARE(monthHeatText(::english, heat), english);
         QCOMPARE(monthHeatText(::bengali, heat), bengali);
     }
@@ -136,7 +135,7 @@ private Q_SLOTS:
     void aDayBoxShowsFreeRoomsOnComingDaysOnly()
     {
         const SetupData setup = SetupData::fromJson(calSetupJson(), u"h1"_s);
-        const CalDays days = december({ { QDate(2026, 12, 10), { 2, 1 } }, { QDate(2026, 12, 25), { 4, 2 } },
+        const CalDays days = heatDecember({ { QDate(2026, 12, 10), { 2, 1 } }, { QDate(2026, 12, 25), { 4, 2 } },
             { QDate(2026, 12, 20), { 1, 0 } } });
         const YearDayLook past = yearDayLook(english, days, setup, QDate(2026, 12, 10), today, today);
         QCOMPARE(past.past, true);

@@ -7,6 +7,7 @@
 #include "shoot.h"
 #include "test_main.h"
 #include "toast_texts.h"
+#include "test_languages.h"
 
 #include <QSet>
 
@@ -16,8 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const Ctx english {};
-const Ctx bengali { .language = Language::Bn };
 
 QStringList labelsMatching(const QList<PaletteItem> &items, const QString &query)
 {

@@ -5,6 +5,7 @@
 #include "features/home/home_values.h"
 #include "home_json.h"
 #include "test_main.h"
+#include "test_languages.h"
 
 #include <stdexcept>
 
@@ -15,7 +16,7 @@ namespace {
 
 using Members = AsyncValue<QList<TeamMember>>;
 
-HotelSummary hotel(qint64 memberCount, const QStringList &permissions = { u"team.manage"_s }, const QString &id = u"h1"_s)
+HotelSummary homeHotel(qint64 memberCount, const QStringList &permissions = { u"team.manage"_s }, const QString &id = u"h1"_s)
 {
     return { id, u"Sagarika"_s, u"Puri"_s, u"Owner"_s, u"Owner"_s, QSet<QString>(permissions.begin(), permissions.end()),
         memberCount };
@@ -53,7 +54,6 @@ Ctx ctxIn(Language language)
 Q_DECLARE_METATYPE(Members)
 Q_DECLARE_METATYPE(HotelSummary)
 Q_DECLARE_METATYPE(SetupSteps)
-Q_DECLARE_METATYPE(Language)
 Q_DECLARE_METATYPE(QList<HomeRefresh>)
 
 class HomeValuesTest : public QObject {
@@ -64,12 +64,12 @@ private Q_SLOTS:
         QTest::addColumn<HotelSummary>("summary");
         QTest::addColumn<Members>("members");
         QTest::addColumn<qint64>("count");
-        QTest::newRow("a loaded list") << hotel(9) << Members::data(people(3)) << qint64(3);
-        QTest::newRow("a loaded empty list") << hotel(9) << Members::data({}) << qint64(0);
-        QTest::newRow("still loading") << hotel(5) << Members::loading() << qint64(5);
-        QTest::newRow("failed") << hotel(4) << failed() << qint64(4);
-        QTest::newRow("reloading keeps the list") << hotel(9) << Members::data(people(2)).reloading() << qint64(2);
-        QTest::newRow("without team.manage, the summary") << hotel(4, {}) << Members::data({}) << qint64(4);
+        QTest::newRow("a loaded list") << homeHotel(9) << Members::data(people(3)) << qint64(3);
+        QTest::newRow("a loaded empty list") << homeHotel(9) << Members::data({}) << qint64(0);
+        QTest::newRow("still loading") << homeHotel(5) << Members::loading() << qint64(5);
+        QTest::newRow("failed") << homeHotel(4) << failed() << qint64(4);
+        QTest::newRow("reloading keeps the list") << homeHotel(9) << Members::data(people(2)).reloading() << qint64(2);
+        QTest::newRow("without team.manage, the summary") << homeHotel(4, {}) << Members::data({}) << qint64(4);
     }
     void theMemberCountComesFromTheListOrTheSummary()
     {
@@ -89,7 +89,7 @@ private Q_SLOTS:
     void aSetupOfAnotherHotelCountsAsNone()
     {
         QFETCH(QString, documentHotel);
-        const HomeValues values = homeValues({ .hotel = hotel(1), .setup = setupOf(4, documentHotel), .today = todayOf(2) });
+        const HomeValues values = homeValues({ .hotel = homeHotel(1), .setup = setupOf(4, documentHotel), .today = todayOf(2) });
         QTEST(values.setup.has_value(), "used");
         QTEST(values.roomsReady, "used");
         QCOMPARE(values.bookings, values.setup ? 2 : 0);
@@ -121,7 +121,7 @@ private Q_SLOTS:
         QFETCH(bool, types);
         QFETCH(qint64, bookings);
         QFETCH(bool, hidden);
-        const HomeValues values = homeValues({ .hotel = hotel(1),
+        const HomeValues values = homeValues({ .hotel = homeHotel(1),
             .members = Members::data(people(members)),
             .setup = setupOf(rooms, u"h1"_s, types),
             .today = todayOf(bookings),
@@ -132,17 +132,17 @@ private Q_SLOTS:
 
     void withoutTeamManageTheSummaryFinishesTheStaffStep()
     {
-        const HomeValues values = homeValues({ .hotel = hotel(3, {}), .setup = setupOf(4), .today = todayOf(1) });
+        const HomeValues values = homeValues({ .hotel = homeHotel(3, {}), .setup = setupOf(4), .today = todayOf(1) });
         QVERIFY(values.steps.all());
-        QVERIFY(!homeValues({ .hotel = hotel(1, {}) }).steps.staff);
+        QVERIFY(!homeValues({ .hotel = homeHotel(1, {}) }).steps.staff);
     }
 
     void todayCountsOnlyOnceRoomsAreReady()
     {
-        const HomeValues values = homeValues({ .hotel = hotel(1), .setup = setupOf(0), .today = todayOf(5) });
+        const HomeValues values = homeValues({ .hotel = homeHotel(1), .setup = setupOf(0), .today = todayOf(5) });
         QVERIFY(!values.today);
         QCOMPARE(values.bookings, 0);
-        QVERIFY(!homeValues({ .hotel = hotel(1), .setup = setupOf(4) }).today);
+        QVERIFY(!homeValues({ .hotel = homeHotel(1), .setup = setupOf(4) }).today);
     }
 
     void theCurrentStepIsTheFirstNotDone_data()
@@ -166,11 +166,11 @@ private Q_SLOTS:
     {
         const QList<TeamMember> list { { u"Rina.Das@Hotel.in"_s, u"  Rina Das "_s, u"Owner"_s, {} },
             { u"desk@hotel.in"_s, u"   "_s, u"Manager"_s, {} }, { u"new@hotel.in"_s, std::nullopt, u"Staff"_s, u"Invited"_s } };
-        const HomeValues values = homeValues({ .hotel = hotel(1), .members = Members::data(list) });
+        const HomeValues values = homeValues({ .hotel = homeHotel(1), .members = Members::data(list) });
         QCOMPARE(values.names.value(u"rina.das@hotel.in"_s), u"Rina Das"_s);
         QCOMPARE(values.names.value(u"desk@hotel.in"_s), u"desk@hotel.in"_s);
         QCOMPARE(values.names.value(u"new@hotel.in"_s), u"new@hotel.in"_s);
-        QVERIFY(homeValues({ .hotel = hotel(1), .members = failed() }).names.isEmpty());
+        QVERIFY(homeValues({ .hotel = homeHotel(1), .members = failed() }).names.isEmpty());
     }
 
     void theGreetingFollowsTheLocalHour_data()
@@ -233,7 +233,7 @@ private Q_SLOTS:
     void theRefreshReadsAgainInItsOrder()
     {
         QFETCH(QStringList, permissions);
-        QTEST(homeRefreshSteps(hotel(1, permissions)), "steps");
+        QTEST(homeRefreshSteps(homeHotel(1, permissions)), "steps");
     }
 };
 

@@ -4,16 +4,16 @@
 #include "features/shell/palette_items.h"
 #include "palette_probe.h"
 #include "test_main.h"
+#include "test_languages.h"
+#include "fixture_day.h"
 
 #include <QJsonArray>
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(Language)
 
 namespace {
 
-const QDate today(2026, 12, 15);
 
 HotelSummary hotelGranting(const QSet<QString> &permissions)
 {

@@ -4,12 +4,12 @@
 #include "core/state/provider_container.h"
 #include "memory_prefs.h"
 #include "test_main.h"
+#include "test_languages.h"
 
 #include <QTemporaryDir>
 
 #include <stdexcept>
 
-Q_DECLARE_METATYPE(Language)
 Q_DECLARE_METATYPE(ThemeMode)
 
 class SettingsTest : public QObject {

@@ -9,6 +9,7 @@
 #include "features/setup/types/room_type_checks.h"
 #include "fake_clock.h"
 #include "test_main.h"
+#include "test_languages.h"
 
 #include <QJsonArray>
 
@@ -16,8 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const Ctx english { .language = Language::En };
-const Ctx bengali { .language = Language::Bn };
 const QDate today(2026, 10, 18);
 
 Season seasonOf(const QString &id, const QDate &first, const QDate &last, QList<std::pair<QString, SeasonRate>> rates = {})
@@ -25,13 +24,13 @@ Season seasonOf(const QString &id, const QDate &first, const QDate &last, QList<
     return Season { id, u"Season "_s + id, first, last, std::move(rates) };
 }
 
-QJsonObject typeJson(const QString &id, const QString &name, double night)
+QJsonObject seasonsTypeJson(const QString &id, const QString &name, double night)
 {
     return { { u"id"_s, id }, { u"name"_s, name }, { u"beds"_s, 2 }, { u"ac"_s, true }, { u"guestsIncluded"_s, 2 },
         { u"maxGuests"_s, 3 }, { u"rateNight"_s, night } };
 }
 
-QJsonObject seasonJson(const QString &id, const QString &first, const QString &last)
+QJsonObject seasonsSeasonJson(const QString &id, const QString &first, const QString &last)
 {
     return { { u"id"_s, id }, { u"name"_s, u"Season "_s + id }, { u"firstNight"_s, first }, { u"lastNight"_s, last } };
 }
@@ -96,7 +95,7 @@ private Q_SLOTS:
         const Season week = seasonOf(u"s"_s, QDate(2026, 10, 20), QDate(2026, 10, 26));
         QVERIFY(SeasonWordsX::seasonDates(english, week).endsWith(u" · 7 nights"_s));
 
-        const SetupData setup = setupWith({ typeJson(u"t1"_s, u"A"_s, 1000), typeJson(u"t2"_s, u"B"_s, 1200), typeJson(u"t3"_s, u"C"_s, 900) });
+        const SetupData setup = setupWith({ seasonsTypeJson(u"t1"_s, u"A"_s, 1000), seasonsTypeJson(u"t2"_s, u"B"_s, 1200), seasonsTypeJson(u"t3"_s, u"C"_s, 900) });
         const Season none = seasonOf(u"s"_s, today, today, { { u"gone"_s, SeasonRate { 3000 } }, { u"t1"_s, SeasonRate { std::nullopt, 1800 } } });
         QCOMPARE(SeasonWordsX::seasonRates(english, none, setup), u"No season rates yet"_s);
         QCOMPARE(SeasonWordsX::seasonRates(bengali, none, setup), u"সিজনের ভাড়া এখনও দেওয়া হয়নি"_s);
@@ -148,7 +147,7 @@ private Q_SLOTS:
         QFETCH(RoomTypeDraft, draft);
         QFETCH(QStringList, keys);
         QFETCH(QString, first);
-        const SetupData setup = setupWith({ typeJson(u"t1"_s, u"ac 2 bed"_s, 1000) });
+        const SetupData setup = setupWith({ seasonsTypeJson(u"t1"_s, u"ac 2 bed"_s, 1000) });
         const QMap<QString, QString> errors = roomTypeErrors(english, draft, setup, u"t9"_s);
         QCOMPARE(errors.keys(), keys);
         if (!keys.isEmpty())
@@ -193,7 +192,7 @@ private Q_SLOTS:
         QFETCH(QDate, first);
         QFETCH(QDate, last);
         QFETCH(QString, clash);
-        const SetupData setup = setupWith({}, { seasonJson(u"s1"_s, u"2026-10-20"_s, u"2026-10-25"_s) });
+        const SetupData setup = setupWith({}, { seasonsSeasonJson(u"s1"_s, u"2026-10-20"_s, u"2026-10-25"_s) });
         const std::optional<Season> found = clashOf(setup, std::nullopt, first, last);
         QCOMPARE(found ? found->id : QString(), clash);
         // A saved season never clashes with itself.

@@ -5,6 +5,7 @@
 #include "core/theme/ctx.h"
 #include "fake_clock.h"
 #include "test_main.h"
+#include "test_languages.h"
 
 #include <QJsonDocument>
 
@@ -12,19 +13,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const Ctx english {};
-const Ctx bengali { .language = Language::Bn };
 
 // FakeClock's day: 2026-12-15, 10:00.
-QDateTime at(int hour, int minute = 0, int day = 15) { return QDateTime(QDate(2026, 12, day), QTime(hour, minute)); }
+QDateTime decemberAt(int hour, int minute = 0, int day = 15) { return QDateTime(QDate(2026, 12, day), QTime(hour, minute)); }
 
 QString iso(const QDateTime &time) { return time.toString(Qt::ISODate); }
 
 QJsonObject linkAnswer(const QString &state = u"ok"_s)
 {
     return { { u"code"_s, u"L7Q2"_s }, { u"url"_s, u"https://tollora.example/l/L7Q2"_s }, { u"kind"_s, u"bill"_s },
-        { u"to"_s, u"9876543210"_s }, { u"madeAt"_s, iso(at(9)) }, { u"madeBy"_s, u"Rina"_s },
-        { u"endsAt"_s, iso(at(9, 0, 22)) }, { u"opens"_s, 0 }, { u"state"_s, state } };
+        { u"to"_s, u"9876543210"_s }, { u"madeAt"_s, iso(decemberAt(9)) }, { u"madeBy"_s, u"Rina"_s },
+        { u"endsAt"_s, iso(decemberAt(9, 0, 22)) }, { u"opens"_s, 0 }, { u"state"_s, state } };
 }
 
 ShareLink linkWith(QJsonObject answer, const QString &key, const QJsonValue &value)
@@ -54,16 +53,16 @@ private Q_SLOTS:
     {
         QJsonObject answer = linkAnswer();
         answer.insert(u"code"_s, 4411);
-        answer.insert(u"sentAt"_s, iso(at(9, 30)));
+        answer.insert(u"sentAt"_s, iso(decemberAt(9, 30)));
         answer.insert(u"openedAt"_s, QJsonValue::Null);
         const ShareLink link = ShareLink::fromJson(answer);
         QCOMPARE(link.code(), u"4411"_s);
         QCOMPARE(link.url(), u"https://tollora.example/l/L7Q2"_s);
         QCOMPARE(link.to(), u"9876543210"_s);
-        QCOMPARE(link.madeAt(), at(9));
+        QCOMPARE(link.madeAt(), decemberAt(9));
         QCOMPARE(link.madeBy(), u"Rina"_s);
-        QCOMPARE(link.endsAt(), at(9, 0, 22));
-        QCOMPARE(link.sentAt(), at(9, 30));
+        QCOMPARE(link.endsAt(), decemberAt(9, 0, 22));
+        QCOMPARE(link.sentAt(), decemberAt(9, 30));
         QCOMPARE(link.openedAt(), std::nullopt);
         QCOMPARE(link.stoppedAt(), std::nullopt);
         QVERIFY(link.working());
@@ -84,7 +83,7 @@ private Q_SLOTS:
         // The tests run in Asia/Kolkata, 5:30 ahead of UTC.
         const ShareLink link = linkWith(linkAnswer(), u"madeAt"_s, u"2026-12-15T03:30:00Z"_s);
         QCOMPARE(link.madeAt().timeSpec(), Qt::LocalTime);
-        QCOMPARE(link.madeAt(), at(9));
+        QCOMPARE(link.madeAt(), decemberAt(9));
     }
 
     void aLinkWithoutItsTimesOrWithWrongTypesIsRefused_data()
@@ -126,11 +125,11 @@ private Q_SLOTS:
         QTest::newRow("made, not opened")
             << ShareLink::fromJson(ok)
             << LinkStatusWords { u"Link made · 9:00 AM"_s, u"Not opened yet"_s, false, worksTill, Dot::Waiting, true };
-        QTest::newRow("sent") << linkWith(ok, u"sentAt"_s, iso(at(9, 30)))
+        QTest::newRow("sent") << linkWith(ok, u"sentAt"_s, iso(decemberAt(9, 30)))
                               << LinkStatusWords { u"Sent on WhatsApp · 9:30 AM"_s, u"Not opened yet"_s, false,
                                      worksTill, Dot::Waiting, true };
         QTest::newRow("opened yesterday")
-            << linkWith(ok, u"openedAt"_s, iso(at(20, 15, 14)))
+            << linkWith(ok, u"openedAt"_s, iso(decemberAt(20, 15, 14)))
             << LinkStatusWords { u"Link made · 9:00 AM"_s, u"Opened by the guest · Yesterday 8:15 PM"_s, true,
                    worksTill, Dot::Opened, true };
         QTest::newRow("ended") << ShareLink::fromJson(linkAnswer(
@@ -139,7 +138,7 @@ private Q_SLOTS:
             << ShareLink::fromJson(linkAnswer(u"stopped"_s))
             << LinkStatusWords { u"Link stopped · 9:00 AM"_s, {}, false, {}, Dot::Ended, false };
         QTest::newRow("stopped at a time") << linkWith(linkAnswer(u"stopped"_s), u"stoppedAt"_s,
-            iso(at(9, 40))) << LinkStatusWords { u"Link stopped · 9:40 AM"_s, {}, false, {}, Dot::Ended, false };
+            iso(decemberAt(9, 40))) << LinkStatusWords { u"Link stopped · 9:40 AM"_s, {}, false, {}, Dot::Ended, false };
         QTest::newRow("changed") << ShareLink::fromJson(linkAnswer(u"changed"_s))
                                  << LinkStatusWords { u"The bill changed after this link: send it again"_s, {}, false,
                                         {}, Dot::Ended, false };
@@ -160,9 +159,9 @@ private Q_SLOTS:
         FakeClock clock;
         const ShareLink link = ShareLink::fromJson(linkAnswer());
         const LinkStatusWords words = LinkStatusWords::of(bengali, link);
-        QCOMPARE(words.headline, u"লিংক তৈরি · "_s + BookingWordsX::sinceTime(bengali, at(9)));
+        QCOMPARE(words.headline, u"লিংক তৈরি · "_s + BookingWordsX::sinceTime(bengali, decemberAt(9)));
         QCOMPARE(words.openedLine, u"এখনও খোলেননি"_s);
-        QCOMPARE(words.worksTill, BookingWordsX::dayDate(bengali, at(9, 0, 22)) + u" পর্যন্ত চলবে"_s);
+        QCOMPARE(words.worksTill, BookingWordsX::dayDate(bengali, decemberAt(9, 0, 22)) + u" পর্যন্ত চলবে"_s);
         QCOMPARE(LinkStatusWords::of(bengali, ShareLink::fromJson(linkAnswer(u"ended"_s))).headline,
             u"লিংকের সময় শেষ (৯০ দিন)"_s);
         QCOMPARE(LinkStatusWords::stopLabel(bengali), u"লিংক থামান"_s);
@@ -171,11 +170,11 @@ private Q_SLOTS:
 
     void aPhotoCodeLivesTenMinutes()
     {
-        const QDateTime ends = at(10, 10);
+        const QDateTime ends = decemberAt(10, 10);
         const PhotoCode code = PhotoCode::fromJson(
             { { u"code"_s, u"P9"_s }, { u"url"_s, u"https://tollora.example/p/P9"_s }, { u"endsAt"_s, iso(ends) } });
         QCOMPARE(code.url(), u"https://tollora.example/p/P9"_s);
-        QCOMPARE(code.madeAt(), at(10));
+        QCOMPARE(code.madeAt(), decemberAt(10));
         FakeClock clock(ends.addSecs(-1));
         QVERIFY(!code.ended());
         clock.setNow(ends);
@@ -185,7 +184,7 @@ private Q_SLOTS:
 
     void aPhotoCodeNeedsItsEnd()
     {
-        QCOMPARE(PhotoCode::fromJson({ { u"endsAt"_s, iso(at(10)) } }).url(), QString());
+        QCOMPARE(PhotoCode::fromJson({ { u"endsAt"_s, iso(decemberAt(10)) } }).url(), QString());
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, PhotoCode::fromJson({ { u"url"_s, u"https://x.example"_s } }));
     }
 };

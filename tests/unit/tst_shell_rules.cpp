@@ -7,6 +7,7 @@
 #include "features/shell/nav.h"
 #include "features/shell/shell_rules.h"
 #include "test_main.h"
+#include "test_languages.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -21,7 +22,7 @@ HotelSummary hotelWith(const QStringList &permissions, const QString &id = u"h1"
         3 };
 }
 
-SetupData setupOf(const QString &hotelId, bool withRooms)
+SetupData shellSetupOf(const QString &hotelId, bool withRooms)
 {
     QJsonArray types, rooms;
     if (withRooms) {
@@ -41,13 +42,10 @@ LiveState noteState(int seq, const QString &by, const QString &action)
     return LiveState().copy(LiveStatus::Live, ChangedNote(u"booking"_s, u"b1"_s, {}, by, action), seq);
 }
 
-const Ctx english {};
-const Ctx bengali { .language = Language::Bn };
 
 } // namespace
 
 Q_DECLARE_METATYPE(ScreenSize)
-Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(LiveState)
 Q_DECLARE_METATYPE(std::optional<LiveState>)
 
@@ -225,7 +223,7 @@ private Q_SLOTS:
         QFETCH(bool, rooms);
         QFETCH(QString, location);
         const AsyncValue<SetupData> setup
-            = loaded ? AsyncValue<SetupData>::data(setupOf(setupHotel, rooms)) : AsyncValue<SetupData>::loading();
+            = loaded ? AsyncValue<SetupData>::data(shellSetupOf(setupHotel, rooms)) : AsyncValue<SetupData>::loading();
         QTEST(ShellRules::coachOn(hotelWith(permissions), setup, Dest::of(location)), "on");
     }
 

@@ -6,6 +6,8 @@
 #include "features/calendar/tape/tape_layout.h"
 #include "features/calendar/tape/tape_words.h"
 #include "test_main.h"
+#include "test_languages.h"
+#include "fixture_day.h"
 
 #include <QTest>
 
@@ -13,9 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDate today(2026, 12, 15);
 const QDate start(2026, 12, 13);
-const Ctx english {};
 
 SetupData setupWithRepair(bool repair)
 {

@@ -5,6 +5,8 @@
 #include "core/theme/ctx.h"
 #include "features/calendar/type_cells.h"
 #include "test_main.h"
+#include "test_languages.h"
+#include "fixture_day.h"
 
 #include <QTest>
 
@@ -12,15 +14,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDate today(2026, 12, 15);
 const QDate past(2026, 12, 10);
 const QDate full(2026, 12, 20);
 const QDate few(2026, 12, 21);
 const QDate empty(2026, 12, 22);
-const Ctx english {};
 
 // t1 has 4 rooms, t2 has 2.
-CalendarData december()
+CalendarData decemberCells()
 {
     const QMap<QDate, std::pair<qint64, qint64>> booked { { past, { 2, 0 } }, { full, { 4, 2 } }, { few, { 3, 0 } } };
     return CalendarData::fromJson(calendarRangeJson(QDate(2026, 12, 1), QDate(2026, 12, 31), booked));
@@ -68,7 +68,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(Role, color);
         QFETCH(Bg, background);
-        const TypeCount count = typeCount(english, december(), { date, today, type, booked });
+        const TypeCount count = typeCount(english, decemberCells(), { date, today, type, booked });
         QCOMPARE(count.text, text);
         QVERIFY(count.color == color);
         QVERIFY(count.background == background);
@@ -109,7 +109,7 @@ private Q_SLOTS:
         QFETCH(Role, color);
         QFETCH(Bg, background);
         QFETCH(Bg, outline);
-        const TypeChip chip = typeChip(english, december(), { date, today, type, booked });
+        const TypeChip chip = typeChip(english, decemberCells(), { date, today, type, booked });
         QCOMPARE(chip.text, text);
         QVERIFY(chip.color == color);
         QVERIFY(chip.background == background);

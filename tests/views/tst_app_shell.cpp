@@ -10,6 +10,7 @@
 #include "shell_desk.h"
 #include "test_main.h"
 #include "toast_texts.h"
+#include "test_languages.h"
 
 #include <QAccessible>
 
@@ -26,7 +27,6 @@ QString accessibleName(QWidget *widget)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Language)
 
 class AppShellTest : public QObject {
     Q_OBJECT

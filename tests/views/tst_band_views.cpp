@@ -8,6 +8,7 @@
 #include "core/widgets/controls/top_icon_button.h"
 #include "shoot.h"
 #include "test_main.h"
+#include "accessible.h"
 
 #include <QAccessible>
 #include <QPointer>
@@ -70,7 +71,6 @@ QString titleNear(qreal limit, qreal size, bool over)
     return over ? title + u"m"_s : title;
 }
 
-QAccessibleInterface *accessible(QWidget *widget) { return QAccessible::queryAccessibleInterface(widget); }
 
 // The bottom of `header` in `background`'s coordinates.
 int bottomIn(const QWidget *header, const QWidget *background)

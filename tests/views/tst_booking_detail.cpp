@@ -34,7 +34,7 @@ namespace {
 
 const QString bookingPath = u"/api/v1/hotels/h1/bookings/b1"_s;
 
-QJsonObject deskHotel(const QStringList &more)
+QJsonObject detailDeskHotel(const QStringList &more)
 {
     QJsonObject hotel = ownerHotel(u"h1"_s, u"Sagarika"_s);
     QJsonArray rights = hotel.value(u"permissions"_s).toArray();
@@ -87,7 +87,7 @@ struct DetailDesk {
     // `first`: the answer of the first read, when not the booking.
     bool open(const ShotSetup &setup, const QStringList &rights, std::optional<FakeAnswer> first = std::nullopt)
     {
-        shell.hotels = { deskHotel(rights) };
+        shell.hotels = { detailDeskHotel(rights) };
         if (!shell.open())
             return false;
         shell.desk.service.on("GET", bookingPath, [this, first](const FakeRequest &) {

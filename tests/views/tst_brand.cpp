@@ -16,6 +16,7 @@
 #include "fake_clock.h"
 #include "shoot.h"
 #include "test_main.h"
+#include "ink.h"
 
 #include <QAccessible>
 #include <QHBoxLayout>
@@ -56,13 +57,6 @@ QImage ownShot(QWidget *widget, const ShotSetup &setup)
 {
     showWithContext(widget, setup);
     return ownPixels(widget);
-}
-
-bool isEmpty(const QImage &image)
-{
-    QImage blank(image.size(), image.format());
-    blank.fill(Qt::transparent);
-    return image == blank;
 }
 
 bool near(const QColor &a, const QColor &b, int tolerance = 8)
@@ -154,7 +148,7 @@ private Q_SLOTS:
         FakeClock clock;
         LoopWindow on(new BrandMark(markSide));
         QVERIFY(on.view->isLooping());
-        QVERIFY(isEmpty(on.shot())); // progress 0
+        QVERIFY(isTransparent(on.shot())); // progress 0
         clock.advance(3184ms); // the frame nearest v = 0.935
         const double v = on.view->value();
         const BrandMark::Frame frame = BrandMark::frameAt(v, false);
@@ -163,7 +157,7 @@ private Q_SLOTS:
         const int alpha = qAlpha(on.shot().pixel(markCentre(markSide)));
         QVERIFY2(qAbs(alpha - 255 * frame.opacity) <= 2, qPrintable(QString::number(alpha)));
         clock.advance(3332ms - 3184ms); // v = 0.98
-        QVERIFY(isEmpty(on.shot()));
+        QVERIFY(isTransparent(on.shot()));
     }
 
     void brandMarkWithReducedMotionStandsCompleteAndStill()

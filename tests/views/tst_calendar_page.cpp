@@ -27,6 +27,7 @@
 #include "shot_rows.h"
 #include "toast_texts.h"
 #include "test_main.h"
+#include "fixture_day.h"
 
 #include <QAccessible>
 #include <QPushButton>
@@ -37,7 +38,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QDate today(2026, 12, 15);
 
 QString dayKey(const QDate &date) { return u"cal-day-"_s + date.toString(Qt::ISODate); }
 QString yearKey(const QDate &date) { return u"cal-year-"_s + date.toString(Qt::ISODate); }

@@ -12,6 +12,7 @@
 #include "fake_clock.h"
 #include "shoot.h"
 #include "test_main.h"
+#include "accessible.h"
 
 #include <QLabel>
 #include <QPaintEvent>
@@ -62,7 +63,6 @@ void showPainting(QWidget *window, const Ctx &ctx)
     QCoreApplication::processEvents();
 }
 
-QAccessibleInterface *accessible(QWidget *widget) { return QAccessible::queryAccessibleInterface(widget); }
 
 } // namespace
 

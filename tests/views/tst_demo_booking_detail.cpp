@@ -17,6 +17,7 @@
 #include "shot_rows.h"
 #include "test_main.h"
 #include "test_paths.h"
+#include "demo_hotels.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -24,10 +25,8 @@
 
 namespace {
 
-const QString lodgeId = u"sagarika-digha"_qs;
-const QString townHotelId = u"ashoka-bolpur"_qs;
 
-std::vector<Route> blankRoutes()
+std::vector<Route> detailRoutes()
 {
     std::vector<Route> routes;
     for (const QString &path : { u"/app"_qs, u"/app/bookings"_qs, u"/app/bills"_qs })
@@ -38,7 +37,7 @@ std::vector<Route> blankRoutes()
 struct DetailDemo {
     DemoProcess demo;
     DemoDesk desk { demo.baseUrl };
-    Router router { blankRoutes(), [](const Location &, const QWidget *) { return std::optional<Location>(); },
+    Router router { detailRoutes(), [](const Location &, const QWidget *) { return std::optional<Location>(); },
         [](const Location &) { return Location::parse(u"/app"_qs); }, Location::parse(u"/app"_qs) };
 
     bool opened(const QString &hotelId)

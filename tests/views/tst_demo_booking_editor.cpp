@@ -9,12 +9,12 @@
 #include "features/setup/setup_widgets/small_controls.h"
 #include "shoot.h"
 #include "test_main.h"
+#include "demo_hotels.h"
 
 #include <QLineEdit>
 
 namespace {
 
-const QString hotelId = u"sagarika-digha"_qs;
 
 struct EditorDemo {
     DemoProcess demo;
@@ -23,7 +23,7 @@ struct EditorDemo {
 
     bool ready()
     {
-        if (!demo.baseUrl.isValid() || !desk.openedHotel(hotelId))
+        if (!demo.baseUrl.isValid() || !desk.openedHotel(lodgeId))
             return false;
         showWithContext(&window, { .width = 1280, .height = 860 });
         return true;

@@ -9,10 +9,10 @@
 #include "features/frontdesk/frontdesk_widgets/go_button.h"
 #include "shoot.h"
 #include "test_main.h"
+#include "demo_hotels.h"
 
 namespace {
 
-const QString hotelId = u"sagarika-digha"_qs;
 
 struct CheckInDemo {
     DemoProcess demo;
@@ -22,7 +22,7 @@ struct CheckInDemo {
 
     bool ready()
     {
-        if (!demo.baseUrl.isValid() || !desk.openedHotel(hotelId))
+        if (!demo.baseUrl.isValid() || !desk.openedHotel(lodgeId))
             return false;
         showWithContext(&window, { .width = 1280, .height = 860 });
         desk.container.watch(boardProvider, &window, [this](const AsyncValue<BoardData> &value) { board = value; });

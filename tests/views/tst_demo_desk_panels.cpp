@@ -17,12 +17,12 @@
 #include "core/widgets/controls/painted_control.h"
 #include "shoot.h"
 #include "test_main.h"
+#include "demo_hotels.h"
 
 #include <QLineEdit>
 
 namespace {
 
-const QString hotelId = u"sagarika-digha"_qs;
 constexpr int demoWait = 10000;
 
 struct DeskDemo {
@@ -37,7 +37,7 @@ struct DeskDemo {
         if (!demo.baseUrl.isValid() || !desk.signedIn())
             return false;
         const QList<HotelSummary> hotels = desk.me()->hotels();
-        const auto found = std::find_if(hotels.cbegin(), hotels.cend(), [](const HotelSummary &h) { return h.id() == hotelId; });
+        const auto found = std::find_if(hotels.cbegin(), hotels.cend(), [](const HotelSummary &h) { return h.id() == lodgeId; });
         if (found == hotels.cend())
             return false;
         auto opening = desk.container.notifier(currentHotelProvider).open(*found);

@@ -21,6 +21,7 @@
 #include "shoot.h"
 #include "test_main.h"
 #include "toast_texts.h"
+#include "fixture_day.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -31,7 +32,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QDate today(2026, 12, 15);
 const QDate asked(2026, 12, 20);
 
 // The hotel open on the fake service, its calendar answering every window with `booked`.

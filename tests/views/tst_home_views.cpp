@@ -29,6 +29,7 @@
 #include "memory_prefs.h"
 #include "shoot.h"
 #include "test_main.h"
+#include "test_languages.h"
 
 #include <QJsonArray>
 
@@ -164,7 +165,6 @@ World busyHotel()
 
 } // namespace
 
-Q_DECLARE_METATYPE(Language)
 
 class HomeViewsTest : public QObject {
     Q_OBJECT

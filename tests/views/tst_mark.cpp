@@ -1,5 +1,6 @@
 #include "core/widgets/mark_painter.h"
 #include "test_main.h"
+#include "ink.h"
 
 #include <QDir>
 #include <QImage>
@@ -23,17 +24,6 @@ QRgb at(const QImage &image, QPointF design)
 {
     const QPointF pixel = (design - QPointF(100, 100)) * image.width() / 1100.0;
     return image.pixel(pixel.toPoint());
-}
-
-bool isEmpty(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) != 0)
-                return false;
-        }
-    }
-    return true;
 }
 
 bool sameColour(QRgb a, QRgb b, int tolerance = 6)
@@ -94,7 +84,7 @@ private Q_SLOTS:
         QFETCH(double, progress);
         QFETCH(double, opacity);
         QFETCH(bool, intro);
-        QVERIFY(isEmpty(render(MarkPainter(progress, opacity, 0, intro))));
+        QVERIFY(isTransparent(render(MarkPainter(progress, opacity, 0, intro))));
     }
 
     void completeMarkShowsTheBlueDiscAndTheCrest_data()

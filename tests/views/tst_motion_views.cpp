@@ -24,8 +24,8 @@ using namespace std::chrono_literals;
 namespace {
 
 // A page of blocks, each rising at its place.
-struct Page {
-    explicit Page(const QList<int> &places)
+struct MotionPage {
+    explicit MotionPage(const QList<int> &places)
     {
         auto *layout = new QVBoxLayout(&window);
         for (int place : places) {
@@ -44,7 +44,7 @@ protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Ctx::of(this).colors.page); }
 };
 
-bool near(const QColor &a, const QColor &b, int tolerance = 6)
+bool nearRgb(const QColor &a, const QColor &b, int tolerance = 6)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
         std::abs(a.blue() - b.blue()) <= tolerance;
@@ -58,7 +58,7 @@ private Q_SLOTS:
     void blocksRiseOneAfterAnother()
     {
         FakeClock clock;
-        Page page({0, 3});
+        MotionPage page({0, 3});
         showWithContext(&page.window, {.width = 600, .height = 400, .reduceMotion = false});
         RiseIn *first = page.blocks[0], *fourth = page.blocks[1];
         QCOMPARE(fourth->startDelay(), 165ms);
@@ -96,7 +96,7 @@ private Q_SLOTS:
         QVERIFY(rise->standsIn());
         // Beyond the label's text only the page shows, at every step of the entry.
         const QPoint empty = rise->mapTo(&window, QPoint(rise->width() - 4, rise->height() / 2));
-        QVERIFY(near(picture(&window).pixelColor(empty), Ctx::of(&window).colors.page, 1));
+        QVERIFY(nearRgb(picture(&window).pixelColor(empty), Ctx::of(&window).colors.page, 1));
     }
 
     void pressedCardKeepsItsCornersAndShadow()
@@ -115,16 +115,16 @@ private Q_SLOTS:
         QTest::mousePress(card->findChild<Pressable *>(), Qt::LeftButton);
         clock.advance(Pressable::duration + AnimationClock::frame);
         const QImage pressed = picture(&window);
-        QVERIFY(near(pressed.pixelColor(corner), c.page));
-        QVERIFY(near(pressed.pixelColor(shade), before.pixelColor(shade)));
-        QVERIFY(!near(before.pixelColor(shade), c.page, 1));
+        QVERIFY(nearRgb(pressed.pixelColor(corner), c.page));
+        QVERIFY(nearRgb(pressed.pixelColor(shade), before.pixelColor(shade)));
+        QVERIFY(!nearRgb(before.pixelColor(shade), c.page, 1));
         QTest::mouseRelease(card->findChild<Pressable *>(), Qt::LeftButton);
     }
 
     void staggerStopsAtTheTwelfthPlace()
     {
         FakeClock clock;
-        Page page({12, 40});
+        MotionPage page({12, 40});
         showWithContext(&page.window, {.width = 600, .height = 400, .reduceMotion = false});
         QCOMPARE(page.blocks[1]->startDelay(), page.blocks[0]->startDelay());
         clock.advance(RiseIn::step * 12 + AnimationClock::frame * 2);

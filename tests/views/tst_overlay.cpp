@@ -66,7 +66,7 @@ private:
 };
 
 // Something to dim behind the panels.
-class Page final : public QWidget {
+class OverlayPage final : public QWidget {
 public:
     using QWidget::QWidget;
 
@@ -474,7 +474,7 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(bool, dark);
         FakeClock clock;
-        Page window;
+        OverlayPage window;
         const ShotSetup setup{.width = width, .height = 700, .dark = dark};
         showWithContext(&window, setup);
         TestPanel *panel = nullptr;

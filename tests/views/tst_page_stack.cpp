@@ -73,8 +73,8 @@ std::shared_ptr<Router> makeRouter()
         [](const Location &) { return Location(); });
 }
 
-struct Screen {
-    Screen()
+struct StackScreen {
+    StackScreen()
         : router(makeRouter())
         , view(router)
     {
@@ -103,14 +103,14 @@ class PageStackTest : public QObject {
 private Q_SLOTS:
     void theFirstPageIsSimplyThere()
     {
-        Screen screen;
+        StackScreen screen;
         QVERIFY(!screen.view.stack().isMoving());
         QCOMPARE(screen.at({ 200, 150 }), QColor(Qt::red));
     }
 
     void anArrivingPageFadesInAsAPictureOverTheOldOne()
     {
-        Screen screen;
+        StackScreen screen;
         const QPointer<QWidget> before = screen.view.stack().top();
         screen.router->go(Location::parse(u"/signin"_s));
         PageStack &stack = screen.view.stack();
@@ -130,7 +130,7 @@ private Q_SLOTS:
 
     void theMovingPageStartsShiftedAndLands()
     {
-        Screen screen;
+        StackScreen screen;
         screen.router->go(Location::parse(u"/app/rooms"_s));
         screen.clock.advance(600ms);
         screen.router->go(Location::parse(u"/app"_s));
@@ -144,7 +144,7 @@ private Q_SLOTS:
 
     void switchingPagesInsideTheFrameKeepsTheFrameInPlace()
     {
-        Screen screen;
+        StackScreen screen;
         screen.router->go(Location::parse(u"/app"_s));
         screen.clock.advance(600ms);
         auto *frame = screen.view.findChild<Frame *>();
@@ -161,7 +161,7 @@ private Q_SLOTS:
 
     void leavingAChildShowsTheKeptParentAgain()
     {
-        Screen screen;
+        StackScreen screen;
         screen.router->go(Location::parse(u"/app"_s));
         screen.clock.advance(600ms);
         QWidget *parentPage = screen.inner().top();
@@ -184,7 +184,7 @@ private Q_SLOTS:
 
     void reducedMotionSkipsOnlyTheTransitionsThatAllowIt()
     {
-        Screen screen;
+        StackScreen screen;
         screen.view.setReducedMotion(true);
         screen.router->go(Location::parse(u"/app"_s));
         QVERIFY(screen.view.stack().isMoving());
@@ -196,7 +196,7 @@ private Q_SLOTS:
 
     void aNewQueryBuildsThePageAgainInPlace()
     {
-        Screen screen;
+        StackScreen screen;
         screen.router->go(Location::parse(u"/signin"_s));
         screen.clock.advance(600ms);
         QWidget *first = screen.view.stack().top();
@@ -208,7 +208,7 @@ private Q_SLOTS:
 
     void aNavigationDuringAMoveEndsItFirst()
     {
-        Screen screen;
+        StackScreen screen;
         screen.router->go(Location::parse(u"/signin"_s));
         screen.clock.advance(100ms);
         screen.router->go(Location::parse(u"/app"_s));

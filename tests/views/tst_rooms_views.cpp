@@ -11,6 +11,7 @@
 #include "fake_clock.h"
 #include "shoot.h"
 #include "test_main.h"
+#include "accessible.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -24,7 +25,6 @@ QWidget *cellOf(int height)
     return cell;
 }
 
-QAccessibleInterface *accessible(QWidget *widget) { return QAccessible::queryAccessibleInterface(widget); }
 
 } // namespace
 

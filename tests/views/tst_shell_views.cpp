@@ -38,7 +38,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-HotelSummary hotel(int number, const QString &town = u"Puri"_s, const QStringList &permissions = {})
+HotelSummary shellHotel(int number, const QString &town = u"Puri"_s, const QStringList &permissions = {})
 {
     return { u"h%1"_s.arg(number), u"Hotel %1"_s.arg(number), town, u"Owner"_s, u"Owner"_s,
         QSet<QString>(permissions.begin(), permissions.end()), 3 };
@@ -48,9 +48,9 @@ BarActions actionsFor(int hotels, bool admin, QStringList *chosen = nullptr)
 {
     QList<HotelSummary> list;
     for (int i = 1; i <= hotels; ++i)
-        list << hotel(i);
+        list << shellHotel(i);
     BarActions actions { .me = Me(AppUser(u"u1"_s, u"desk@hotel.in"_s, u"Rina Das"_s, admin), list),
-        .hotel = list.value(0, hotel(1)) };
+        .hotel = list.value(0, shellHotel(1)) };
     actions.switchTo = [chosen](const HotelSummary &to) {
         if (chosen)
             *chosen << to.id();
@@ -217,21 +217,21 @@ private Q_SLOTS:
     void aHotelWithoutATownShowsItsRoleAlone()
     {
         const Ctx ctx;
-        QCOMPARE(HotelSwitcher::subline(ctx, hotel(1, u""_s)), u"Owner"_s);
-        QCOMPARE(HotelSwitcher::subline(ctx, hotel(1, u"Puri"_s)), u"Puri · Owner"_s);
+        QCOMPARE(HotelSwitcher::subline(ctx, shellHotel(1, u""_s)), u"Owner"_s);
+        QCOMPARE(HotelSwitcher::subline(ctx, shellHotel(1, u"Puri"_s)), u"Puri · Owner"_s);
     }
 
     void theSidebarDrawsLabelsOnlyAbove170()
     {
         FakeClock clock;
         auto *sidebar = new Sidebar({ .help = [] { }, .whatsApp = [] { }, .toggleCollapse = [] { }, .go = [](Dest) { } });
-        sidebar->setState(Dest::home, hotel(1, u"Puri"_s, { u"accounts.expense"_s }), std::nullopt, true, Motion::Instant);
+        sidebar->setState(Dest::home, shellHotel(1, u"Puri"_s, { u"accounts.expense"_s }), std::nullopt, true, Motion::Instant);
         Frame frame(sidebar, { .reduceMotion = false });
         QCOMPARE(sidebar->width(), 76);
         QVERIFY(!sidebar->drawsLabels());
         SideItem *accounts = sidebar->findChild<SideItem *>(u"nav-accounts"_s);
         QCOMPARE(accounts->toolTip(), u"Accounts"_s);
-        sidebar->setState(Dest::home, hotel(1, u"Puri"_s, { u"accounts.expense"_s }), std::nullopt, false, Motion::Animated);
+        sidebar->setState(Dest::home, shellHotel(1, u"Puri"_s, { u"accounts.expense"_s }), std::nullopt, false, Motion::Animated);
         bool sawNarrowLabels = false;
         for (int step = 0; step < 40 && sidebar->width() < 248; ++step) {
             clock.advance(10ms);

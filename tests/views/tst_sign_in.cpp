@@ -26,6 +26,8 @@
 #include "tab_walk.h"
 #include "test_main.h"
 #include "toast_texts.h"
+#include "test_languages.h"
+#include "auth_paths.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -36,8 +38,6 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
-Q_DECLARE_METATYPE(FakeAnswer)
-Q_DECLARE_METATYPE(Language)
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -48,7 +48,6 @@ const QString optionsPath = u"/api/v1/auth/options"_s;
 const QString devPath = u"/api/v1/auth/dev"_s;
 const QString confirmPath = u"/api/v1/auth/confirm"_s;
 const QString desktopPath = u"/api/v1/auth/google/desktop"_s;
-const QString refreshPath = u"/api/v1/auth/refresh"_s;
 
 QJsonObject options(bool dev) { return { { u"devSignIn"_s, dev }, { u"googleConfigured"_s, true } }; }
 
@@ -72,7 +71,7 @@ QJsonObject elsewhereBody(const QJsonObject &details)
 }
 
 // The words of every paragraph inside `view`.
-QStringList textsIn(const QWidget *view)
+QStringList signInTextsIn(const QWidget *view)
 {
     QStringList texts;
     for (const TextBlock *block : view->findChildren<TextBlock *>())
@@ -320,7 +319,7 @@ private Q_SLOTS:
         s.desk.service.on("POST", confirmPath, FakeAnswer::json(sessionAnswerJson()));
         QWidget *ask = s.askedToTakeOver(device);
         QVERIFY(ask);
-        const QStringList texts = textsIn(ask);
+        const QStringList texts = signInTextsIn(ask);
         QVERIFY(texts.contains(u"This Gmail is open on another device"_s));
         QVERIFY(texts.contains(shownAs
             + u", last used —. One Gmail works on one device at a time: signing in here signs it out there."_s));
@@ -398,7 +397,7 @@ private Q_SLOTS:
         QWidget *told = s.find(u"device-out"_s);
         QCOMPARE(bool(told), dialog);
         if (told) {
-            const QStringList texts = textsIn(told);
+            const QStringList texts = signInTextsIn(told);
             QVERIFY(texts.contains(u"Signed out here"_s));
             QVERIFY(texts.contains(u"Ratna signed in on another device (Office PC) at —. One Gmail works on one "
                                    u"device at a time. Anything half-typed here was not saved."_s));
@@ -434,7 +433,7 @@ private Q_SLOTS:
         auto shown = showSignedOutHere(s.desk.container, s.screen, details);
         QWidget *told = s.find(u"device-out"_s);
         QVERIFY(told);
-        const QStringList texts = textsIn(told);
+        const QStringList texts = signInTextsIn(told);
         QVERIFY2(std::any_of(texts.begin(), texts.end(), [&](const QString &text) { return text.startsWith(content); }),
             qPrintable(texts.join(u" | "_s)));
         QVERIFY(s.tap(told->findChild<PaintedControl *>(u"device-out-ok"_s)));
