@@ -1,10 +1,9 @@
 // A real reader opens what the writer makes: Python's openpyxl reads a workbook back.
 
 #include "core/print/xlsx_writer.h"
+#include "jpeg_picture.h"
 #include "test_main.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -84,17 +83,6 @@ QJsonObject readWithOpenpyxl(const QString &python, const QByteArray &workbook)
     return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
 }
 
-QByteArray jpeg(const QColor &colour)
-{
-    QImage image(33, 21, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    return bytes;
-}
-
 constexpr int firstStyleRow = 4;
 constexpr int styleCount = int(XlsxStyle::date) + 1;
 
@@ -128,8 +116,8 @@ XlsxSheet everyStyle()
 XlsxSheet photos()
 {
     return {
-        .images = {{.row = 2, .col = 0, .jpeg = jpeg(Qt::red), .w = 330, .h = 210},
-            {.row = 2, .col = 4, .jpeg = jpeg(Qt::blue), .w = 330, .h = 210}},
+        .images = {{.row = 2, .col = 0, .jpeg = jpegPicture(Qt::red), .w = 330, .h = 210},
+            {.row = 2, .col = 4, .jpeg = jpegPicture(Qt::blue), .w = 330, .h = 210}},
         .rowHeights = {{2, 165}},
         .name = u"হিসাব : April"_s,
         .rows = {{XlsxCell {.text = u"ID photos"_s, .style = XlsxStyle::title}}, {}, {}},

@@ -2,10 +2,9 @@
 #include "core/print/xlsx_text.h"
 #include "core/print/xlsx_writer.h"
 #include "fake_clock.h"
+#include "jpeg_picture.h"
 #include "test_main.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QXmlStreamReader>
 
 #include <zip.h>
@@ -70,18 +69,6 @@ QString partOf(const QList<Entry> &entries, const QString &name)
 
 XlsxCell text(const QString &value, XlsxStyle style = XlsxStyle::normal) { return {.text = value, .style = style}; }
 XlsxCell number(double value, XlsxStyle style = XlsxStyle::money) { return {.value = value, .style = style}; }
-
-// A JPEG made here; the writer never decodes it, so any bytes would do, but these are a picture.
-QByteArray jpeg(const QColor &colour)
-{
-    QImage image(33, 21, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    return bytes;
-}
 
 XlsxSheet sheetNamed(const QString &name, QList<XlsxImage> images = {})
 {
@@ -436,8 +423,8 @@ private Q_SLOTS:
 
     void onlyASheetWithPicturesGetsADrawing()
     {
-        const QByteArray red = jpeg(Qt::red);
-        const QByteArray blue = jpeg(Qt::blue);
+        const QByteArray red = jpegPicture(Qt::red);
+        const QByteArray blue = jpegPicture(Qt::blue);
         const QList<Entry> entries = entriesOf(buildXlsx({sheetNamed(u"Register"_s),
             sheetNamed(u"ID photos"_s, {{.row = 3, .col = 0, .jpeg = red, .w = 330, .h = 210},
                                            {.row = 3, .col = 4, .jpeg = blue, .w = 330, .h = 210}})}));
@@ -465,7 +452,7 @@ private Q_SLOTS:
 
     void picturesAreNumberedAcrossTheWorkbook()
     {
-        const XlsxImage photo {.row = 1, .col = 0, .jpeg = jpeg(Qt::green), .w = 330, .h = 210};
+        const XlsxImage photo {.row = 1, .col = 0, .jpeg = jpegPicture(Qt::green), .w = 330, .h = 210};
         const QList<Entry> entries = entriesOf(
             buildXlsx({sheetNamed(u"One"_s, {photo}), sheetNamed(u"Two"_s), sheetNamed(u"Three"_s, {photo, photo})}));
         QVERIFY(namesOf(entries).contains(u"xl/drawings/drawing1.xml"_s));
@@ -492,7 +479,7 @@ private Q_SLOTS:
     {
         const FakeClock clock;
         const QList<XlsxSheet> sheets {sheetNamed(u"Rooms"_s),
-            sheetNamed(u"Photos"_s, {{.row = 0, .col = 0, .jpeg = jpeg(Qt::red), .w = 33, .h = 21}})};
+            sheetNamed(u"Photos"_s, {{.row = 0, .col = 0, .jpeg = jpegPicture(Qt::red), .w = 33, .h = 21}})};
         const QByteArray first = buildXlsx(sheets);
         QCOMPARE(buildXlsx(sheets), first);
     }
