@@ -17,6 +17,7 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/figure.cpp ${CMAKE_CURRENT_LIST_DIR}/figure.h
   ${CMAKE_CURRENT_LIST_DIR}/figures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/inside_run.cpp ${CMAKE_CURRENT_LIST_DIR}/inside_run.h
+  ${CMAKE_CURRENT_LIST_DIR}/kept_files.cpp ${CMAKE_CURRENT_LIST_DIR}/kept_files.h
   ${CMAKE_CURRENT_LIST_DIR}/process_use.cpp ${CMAKE_CURRENT_LIST_DIR}/process_use.h
   ${CMAKE_CURRENT_LIST_DIR}/wait.cpp ${CMAKE_CURRENT_LIST_DIR}/wait.h
   ${CMAKE_CURRENT_LIST_DIR}/startup_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/startup_figure.h
@@ -25,6 +26,7 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/sign_in_desk.cpp ${CMAKE_CURRENT_LIST_DIR}/sign_in_desk.h
   ${CMAKE_CURRENT_LIST_DIR}/sign_in_figures.cpp ${CMAKE_CURRENT_LIST_DIR}/sign_in_figures.h
   ${CMAKE_CURRENT_LIST_DIR}/tape_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/tape_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/xlsx_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/xlsx_figure.h
 )
 target_link_libraries(tollora-bench PRIVATE
   tollora_entry tollora_fake_service tollora_fake_plugins tollora_first_frame_probe tollora_options

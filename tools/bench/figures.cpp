@@ -8,6 +8,7 @@
 #include "startup_figure.h"
 #include "state_figure.h"
 #include "tape_figure.h"
+#include "xlsx_figure.h"
 
 const QList<Figure> &allFigures()
 {
@@ -26,6 +27,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("idle.cpu"), .measure = measureIdleCpu, .measureInside = idleCpuInside},
         {.name = QStringLiteral("memory.rss.signin"), .measure = measureResident, .measureInside = residentInside},
         {.name = QStringLiteral("idle.cpu.loops"), .measure = measureIdleLoops, .measureInside = idleLoopsInside},
+        {.name = QStringLiteral("xlsx.rows"), .measure = measureXlsxRows},
     };
     return figures;
 }

@@ -4,11 +4,13 @@
 #include "bench_home.h"
 #include "figure.h"
 #include "inside_run.h"
+#include "kept_files.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
 #include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -17,6 +19,7 @@ struct Options {
     RunPlan plan;
     QStringList only;
     QString inside;
+    QString keep;
 };
 
 Options readOptions(const QApplication &application)
@@ -27,17 +30,19 @@ Options readOptions(const QApplication &application)
     const QCommandLineOption list(QStringLiteral("list"), QStringLiteral("Prints the names of the figures."));
     const QCommandLineOption only(QStringLiteral("only"), QStringLiteral("Measures only the figures named after the options."));
     const QCommandLineOption smoke(QStringLiteral("smoke"), QStringLiteral("One run of each figure, to prove they still work."));
+    const QCommandLineOption keep(QStringLiteral("keep"), QStringLiteral("Writes the files the figures make into the folder."),
+        QStringLiteral("DIR"));
     QCommandLineOption inside(QString::fromLatin1(inside_run::option), QStringLiteral("Measures one figure in this process."),
         QStringLiteral("name"));
     QCommandLineOption warmups(QStringLiteral("warmups"), QStringLiteral("Warm-up runs."), QStringLiteral("count"));
     QCommandLineOption runs(QStringLiteral("runs"), QStringLiteral("Measured runs."), QStringLiteral("count"));
     for (QCommandLineOption *internal : {&inside, &warmups, &runs})
         internal->setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({list, only, smoke, inside, warmups, runs});
+    parser.addOptions({list, only, smoke, keep, inside, warmups, runs});
     parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("The figures --only measures."), QStringLiteral("[NAME…]"));
     parser.process(application);
 
-    Options options {.list = parser.isSet(list), .inside = parser.value(inside)};
+    Options options {.list = parser.isSet(list), .inside = parser.value(inside), .keep = parser.value(keep)};
     if (parser.isSet(smoke))
         options.plan = RunPlan::smoke();
     if (parser.isSet(warmups))
@@ -89,6 +94,12 @@ int main(int argc, char **argv)
     const BenchHome home;
     QApplication application(argc, argv);
     const Options options = readOptions(application);
+    try {
+        keepFilesIn(options.keep);
+    } catch (const std::exception &failure) {
+        std::fprintf(stderr, "%s\n", failure.what());
+        return 2;
+    }
     if (!options.inside.isEmpty())
         return writeValuesInside(options.inside, options.plan);
     if (options.list) {
