@@ -94,6 +94,12 @@ RawPrintStatus sendRawJob(const QByteArray &printer, const QByteArray &bytes, co
                              || !queuesOf(connection.get()).contains(QString::fromUtf8(printer));
         return missing ? RawPrintStatus { RawPrintFailure::printerMissing, refused.error } : refused;
     }
+    if (bytes.isEmpty()) {
+        // The server refuses a document without data; the printer took the job, so nothing is
+        // left to send.
+        cupsCancelJob2(connection.get(), printer.constData(), job, 0);
+        return {};
+    }
     if (cupsStartDocument(connection.get(), printer.constData(), job, jobName.constData(), CUPS_FORMAT_RAW, 1)
             != HTTP_STATUS_CONTINUE
         || cupsWriteRequestData(connection.get(), bytes.constData(), size_t(bytes.size())) != HTTP_STATUS_CONTINUE

@@ -191,6 +191,14 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(readAll(rollOutput()), bytes, 20000);
     }
 
+    void emptyPrintStillAsksThePrinter()
+    {
+        QVERIFY(!printed(queue(u"roll"_s), QByteArray()));
+        const auto error = printed(queue(u"shut"_s), QByteArray());
+        QVERIFY(error);
+        QCOMPARE(toString(error->problem()), toString(RollProblem::stopped));
+    }
+
     void unknownPrinterIsNotFound()
     {
         // The name is data for the server, never a command.

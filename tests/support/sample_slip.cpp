@@ -20,6 +20,7 @@ std::shared_ptr<const RollLines> sampleSlip(int letters)
     sheet.rule();
     sheet.row(u"Total"_s, letters - amountWidth, { u"₹3,360.00"_s }, { amountWidth }, true);
     sheet.blank();
+    sheet.line(u"Wi-Fi: NADI-GUEST / Welcome2026"_s, true);
     sheet.center(u"Thank you — visit again!"_s);
     sheet.finish();
     return std::make_shared<RollLines>(sheet.rollLines());

@@ -165,8 +165,9 @@ RollPreview::RollPreview(QWidget *parent)
     : QWidget(parent), lines(std::make_unique<RollPainter>(nullptr))
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    shadow = new PaintBeyond(this, reachOf(paperShadow(true)), [this](QPainter &painter, const QRectF &) {
-        Paint::paintBoxShadow(painter, paperRect(), 0, paperShadow(Ctx::of(this).colors.isDark));
+    shadow = new PaintBeyond(this, reachOf(paperShadow(true)), [this](QPainter &painter, const QRectF &box) {
+        Paint::paintBoxShadow(painter, paperRect().translated(box.topLeft()), 0,
+                              paperShadow(Ctx::of(this).colors.isDark));
     });
 }
 
