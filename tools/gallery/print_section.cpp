@@ -23,7 +23,7 @@ GallerySection printSection()
 {
     return { u"print"_s, [](const Ctx &) -> QWidget * {
                 auto *page = new GalleryPage;
-                page->addRow(u"RollPreview · 58 mm (32 letters) · 80 mm (48 letters)"_s, { previewOf(32), previewOf(48) },
+                page->addRow(u"RollPreview · 58 mm · 80 mm"_s, { previewOf(32), previewOf(48) },
                              400, { 24, 24, 24, 24 });
                 return page;
             } };
