@@ -42,6 +42,8 @@ public:
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         if (!options.nameFilters.isEmpty())
             dialog->setNameFilters(options.nameFilters);
+        dialog->setDefaultSuffix(options.defaultSuffix);
+        // The dialog asks before it replaces a file (Qt's default, kept on purpose).
         dialog->selectFile(options.suggestedName);
         return runDialog(dialog);
     }

@@ -37,20 +37,6 @@ private Q_SLOTS:
         QVERIFY(!registry.registrarFor(QStringLiteral("camera")));
     }
 
-    void thermalPrinterRefusesJobsUntilRollsAreSupported()
-    {
-        PlatformRegistry registry;
-        std::vector<std::unique_ptr<PluginRegistrar>> registrars;
-        registerNativePlugins([&](const char *name) {
-            registrars.push_back(registry.registrarFor(QString::fromLatin1(name)));
-            return registrars.back().get();
-        });
-        ThermalPrinter *printer = registry.get<ThermalPrinter>();
-        QVERIFY(QCoro::waitFor(printer->printers()).isEmpty());
-        const PlatformStatus status = QCoro::waitFor(printer->printRaw(QStringLiteral("POS-80"), "x", QStringLiteral("bill")));
-        QVERIFY(!status.ok());
-    }
-
     void bengaliArgumentReachesTheEntryIntact()
     {
         QByteArray path = QStringLiteral("D:\\হোটেল\\বিল ১২.pdf").toUtf8();

@@ -40,10 +40,10 @@ QCoro::Task<PlatformStatus> FakeSecureStorage::remove(QString key)
 
 QCoro::Task<QStringList> FakeThermalPrinter::printers() { co_return names; }
 
-QCoro::Task<PlatformStatus> FakeThermalPrinter::printRaw(QString printer, QByteArray bytes, QString jobName)
+QCoro::Task<RawPrintStatus> FakeThermalPrinter::printRaw(QString printer, QByteArray bytes, QString jobName)
 {
     jobs << Job{printer, bytes, jobName};
-    co_return PlatformStatus{failWith};
+    co_return answer;
 }
 
 QCoro::Task<QStringList> FakePrinting::printers() { co_return QStringList{QStringLiteral("Office laser")}; }

@@ -32,7 +32,7 @@ public:
 class FakeThermalPrinter final : public ThermalPrinter {
 public:
     QCoro::Task<QStringList> printers() override;
-    QCoro::Task<PlatformStatus> printRaw(QString printer, QByteArray bytes, QString jobName) override;
+    QCoro::Task<RawPrintStatus> printRaw(QString printer, QByteArray bytes, QString jobName) override;
 
     struct Job {
         QString printer;
@@ -40,7 +40,7 @@ public:
         QString jobName;
     };
     QStringList names;
-    QString failWith;
+    RawPrintStatus answer; // what every job gives
     QList<Job> jobs;
 };
 

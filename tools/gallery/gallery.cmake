@@ -12,8 +12,10 @@ add_executable(gallery
   ${CMAKE_CURRENT_LIST_DIR}/brand_section.cpp
   ${CMAKE_CURRENT_LIST_DIR}/band_section.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kits_section.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/print_section.cpp
   # Drawn as the view tests draw their pictures.
   ${PROJECT_SOURCE_DIR}/tests/support/shoot.cpp ${PROJECT_SOURCE_DIR}/tests/support/shoot.h
+  ${PROJECT_SOURCE_DIR}/tests/support/sample_slip.cpp ${PROJECT_SOURCE_DIR}/tests/support/sample_slip.h
 )
 target_include_directories(gallery PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
 target_link_libraries(gallery PRIVATE tollora_features tollora_core tollora_test_paths tollora_options)

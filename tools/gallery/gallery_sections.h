@@ -25,3 +25,4 @@ GallerySection roomsSection();
 GallerySection brandSection();
 GallerySection bandSection();
 GallerySection kitsSection();
+GallerySection printSection();

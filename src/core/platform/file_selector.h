@@ -16,6 +16,7 @@ struct FileSaveOptions {
     QString title;
     QString suggestedName;
     QStringList nameFilters;
+    QString defaultSuffix; // added to a typed name without an extension
 };
 
 // Open and save dialogs. Each answers the chosen local path, or none when the user cancelled.

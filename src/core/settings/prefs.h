@@ -6,6 +6,7 @@
 #include "core/state/provider.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -21,6 +22,10 @@ public:
     // Booleans are kept as the texts "true" and "false"; any other text reads as none.
     std::optional<bool> getBool(const QString &key) const;
     bool setBool(const QString &key, bool value);
+
+    // Lists of texts are kept as a JSON array of strings; any other text reads as none.
+    std::optional<QStringList> getStringList(const QString &key) const;
+    bool setStringList(const QString &key, const QStringList &value);
 };
 
 // Fails with "override in main" unless the container was given the store.
