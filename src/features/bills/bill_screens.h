@@ -4,6 +4,7 @@
 // the desktop's side drawer, today's money is ready with nothing due, the money card is not
 // placed, and no bill window is offered.
 
+#include "bill_answers.h"
 #include "core/state/provider.h"
 
 #include <QList>
@@ -18,25 +19,6 @@ struct Booking;
 class QWidget;
 class Router;
 
-// One bill in a list.
-struct BillBrief {
-    QString id;
-    QString number;
-    QString status;
-    QString guestName;
-    QString mobile;
-    double total = 0;
-    double due = 0;
-
-    bool operator==(const BillBrief &) const = default;
-};
-
-struct BillList {
-    QList<BillBrief> items;
-
-    bool operator==(const BillList &) const = default;
-};
-
 // Which bills: a filter ("all", "dues" …) and a search text.
 struct BillListQuery {
     QString filter;
@@ -50,14 +32,6 @@ extern const AsyncFamily<BillList, BillListQuery> billListProvider;
 
 // On desktops the bills page, elsewhere the bill's own page.
 void showBill(ProviderContainer &container, Router &router, QWidget *context, const QString &id);
-
-// Today's money of the open hotel.
-struct MoneyToday {
-    // Still due today.
-    double due = 0;
-
-    bool operator==(const MoneyToday &) const = default;
-};
 
 // Re-read on the live tick while watched.
 extern const AsyncProvider<MoneyToday> moneyTodayProvider;
