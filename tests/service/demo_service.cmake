@@ -13,3 +13,7 @@ add_dependencies(tst_demo_bookings demo-service)
 # What the home page reads of the demo: the sample hotels' figures and a new hotel's first steps.
 tollora_test(tst_demo_home SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_home.cpp LIBS tollora_features)
 add_dependencies(tst_demo_home demo-service)
+
+# The sample hotels' bills, dues and today's money, read and written through the client's own bill calls.
+tollora_test(tst_demo_bills SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_bills.cpp LIBS tollora_features)
+add_dependencies(tst_demo_bills demo-service)
