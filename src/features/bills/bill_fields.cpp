@@ -9,8 +9,9 @@ namespace bill_fields {
 double num(const QJsonObject &json, const QString &key)
 {
     const QJsonValue value = json.value(key);
+    // A number beyond a double's range cannot be written back.
     if (value.isDouble())
-        return value.toDouble();
+        return std::isfinite(value.toDouble()) ? value.toDouble() : 0;
     // A yes/no writes a word and lists and objects write nothing that reads as a number.
     const QString text = value.isString() ? value.toString() : QString();
     bool ok = false;
