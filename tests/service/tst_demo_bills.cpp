@@ -217,6 +217,49 @@ private Q_SLOTS:
         const std::optional<QList<ToBill>> again = run.answer(api.toMake());
         QVERIFY(again && again->first().bookingId == ask.bookingId);
     }
+
+    void moneyGoesBackAndAdvancesAreSettled()
+    {
+        BillsDemo run;
+        QVERIFY(run.ready());
+        BillApi api = run.bills(lodgeId);
+        const QList<Bill> bills = run.everyBill(lodgeId);
+        const auto over = std::find_if(bills.cbegin(), bills.cend(), [](const Bill &bill) { return bill.giveBack > 0; });
+        QVERIFY(over != bills.cend());
+        QVERIFY(!run.answer(api.giveBack(*over->id, over->giveBack + 1, u"cash"_qs)));
+        const std::optional<Bill> given = run.answer(api.giveBack(*over->id, over->giveBack, u"cash"_qs));
+        QVERIFY(given);
+        QCOMPARE(given->giveBack, 0);
+        QCOMPARE(given->payments.last().amount, -over->giveBack);
+        QCOMPARE(given->payments.last().kind, u"refund"_qs);
+
+        // The lodge's cancelled booking still holds its advance of ₹2,000.
+        const std::optional<Booking> back = run.answer(api.advance(u"b-sg-2052"_qs, u"back"_qs, 500.0, u"cash"_qs, std::nullopt));
+        QVERIFY(back);
+        QCOMPARE(back->money.paid, 1500);
+        const std::optional<Booking> kept = run.answer(api.advance(u"b-sg-2052"_qs, u"keep"_qs, std::nullopt, std::nullopt, std::nullopt));
+        QVERIFY(kept);
+        QCOMPARE(kept->bills.size(), 1);
+        const std::optional<Bill> charge = run.answer(api.get(kept->bills.first().id));
+        QVERIFY(charge && charge->isCharge() && !charge->gst);
+        QCOMPARE(charge->total, 1500);
+        QCOMPARE(charge->due, 0);
+        QVERIFY2(faultOf(*charge).isEmpty(), qPrintable(faultOf(*charge)));
+    }
+
+    void settingsAreSavedWhole()
+    {
+        BillsDemo run;
+        QVERIFY(run.ready());
+        BillApi api = run.bills(townHotelId);
+        const std::optional<BillSettings> loaded = run.answer(api.settings());
+        QVERIFY(loaded);
+        const BillSettings edited = loaded->copyWith({ .prefix = u"ARB"_qs, .copies = 3, .note = u"Check-out 10 am."_qs });
+        const std::optional<BillSettings> saved = run.answer(api.saveSettings(edited));
+        QVERIFY(saved && saved->same(edited));
+        QVERIFY(saved->nextNumber.startsWith(u"ARB/"_qs));
+        QVERIFY(!run.answer(api.saveSettings(edited.copyWith({ .prefix = u"ab1"_qs }))));
+    }
 };
 
 TOLLORA_TEST_MAIN(DemoBillsTest)
