@@ -4,7 +4,7 @@
 #include "features/bookings/booking_state.h"
 #include "bill_json.h"
 #include "booking_json.h"
-#include "session_desk.h"
+#include "hotel_desk.h"
 #include "task_outcome.h"
 #include "test_main.h"
 
@@ -19,7 +19,7 @@ const QString h = u"/api/v1/hotels/h1"_s;
 // An id that would add a segment and a query unless it were encoded.
 const QString oddId = u"b 1/x?y"_s;
 const QString oddSegment = u"b%201%2Fx%3Fy"_s;
-using Query = QList<std::pair<QString, QString>>;
+using Query = QueryItems;
 
 QJsonObject without(QJsonObject json, const QString &key)
 {
@@ -113,22 +113,10 @@ QList<CallCase> callCases()
     };
 }
 
-Query sortedQuery(const FakeRequest &request)
-{
-    Query items;
-    for (const auto &[key, value] : request.query.queryItems(QUrl::FullyDecoded))
-        items.append({ key, value });
-    std::sort(items.begin(), items.end());
-    return items;
-}
-
 // A signed-in desk with hotel h1 open; every bill read answered.
-struct BillDesk : SessionDesk {
+struct BillDesk : HotelDesk {
     BillDesk()
     {
-        service.on("POST", u"/api/v1/hotels/:id/open"_s, [](const FakeRequest &request) {
-            return FakeAnswer::json(hotelJson(request.param(u"id"_s), u"Hotel"_s));
-        });
         service.on("GET", u"/api/v1/hotels/:h/bills/:id"_s,
             [](const FakeRequest &request) { return FakeAnswer::json(billJson(request.param(u"id"_s))); });
         service.on("GET", u"/api/v1/hotels/:h/bills"_s, FakeAnswer::json(billListJson()));
@@ -140,27 +128,6 @@ struct BillDesk : SessionDesk {
             [](const FakeRequest &request) { return FakeAnswer::json(bookingJson({}, request.param(u"id"_s))); });
     }
 
-    bool openHotel(const QString &id)
-    {
-        auto opening = hotel().open(HotelSummary::fromJson(hotelJson(id, u"Hotel"_s)));
-        return finishes(opening) && !failureOf(opening);
-    }
-
-    bool ready()
-    {
-        return signedInWith({ hotelJson(u"h1"_s, u"Hotel"_s), hotelJson(u"h2"_s, u"Other"_s) }) && openHotel(u"h1"_s);
-    }
-
-    // Watches a provider for as long as the desk lives; true once it holds a value or an error.
-    template <typename S> bool watched(const S &source)
-    {
-        container.watch(source, &views, [](const auto &) { });
-        return QTest::qWaitFor([&] {
-            const auto value = container.read(source);
-            return !value.isLoading() && (value.hasValue() || value.hasError());
-        });
-    }
-
     // Every bill read of the providers, watched.
     bool watchingAll()
     {
@@ -168,10 +135,6 @@ struct BillDesk : SessionDesk {
             && watched(billListProvider(BillListQuery { u"all"_s, {} })) && watched(duesProvider)
             && watched(moneyTodayProvider) && watched(toBillProvider) && watched(billSettingsProvider);
     }
-
-    int reads(const QString &pattern) { return int(service.requestsTo("GET", pattern).size()); }
-
-    QObject views;
 };
 
 const QStringList billReads { h + u"/bills/bl1"_s, h + u"/bills/bl2"_s, h + u"/bills"_s, h + u"/bills/dues"_s,
