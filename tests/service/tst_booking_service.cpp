@@ -208,14 +208,7 @@ private Q_SLOTS:
         if (const std::exception_ptr failure = failureOf(running))
             QFAIL("the call failed");
         QCOMPARE(desk.service.log().size(), 1);
-        const FakeRequest &sent = desk.service.log().first();
-        QCOMPARE(sent.method, call.method);
-        QCOMPARE(sent.path, call.path);
-        QCOMPARE(sortedQuery(sent), call.query);
-        if (call.body.isObject())
-            QCOMPARE(QJsonValue(sent.json()), call.body);
-        else
-            QVERIFY(sent.body.isEmpty());
+        compareSent(desk.service.log().first(), call.method, call.path, call.query, call.body);
     }
 
     void answersAreReadIntoTheirRecords()

@@ -13,6 +13,18 @@ QueryItems sortedQuery(const FakeRequest &request)
     return items;
 }
 
+void compareSent(const FakeRequest &sent, const QByteArray &method, const QString &path, const QueryItems &query,
+    const QJsonValue &body)
+{
+    QCOMPARE(sent.method, method);
+    QCOMPARE(sent.path, path);
+    QCOMPARE(sortedQuery(sent), query);
+    if (body.isObject())
+        QCOMPARE(QJsonValue(sent.json()), body);
+    else
+        QVERIFY(sent.body.isEmpty());
+}
+
 HotelDesk::HotelDesk()
 {
     service.on("POST", u"/api/v1/hotels/:id/open"_s,

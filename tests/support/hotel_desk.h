@@ -15,6 +15,11 @@ using QueryItems = QList<std::pair<QString, QString>>;
 // The request's query items decoded, in key order.
 QueryItems sortedQuery(const FakeRequest &request);
 
+// Compares the request a call sent with its method, its path as sent, its query and its JSON
+// body (an undefined body: none was sent). A failure fails the running test.
+void compareSent(const FakeRequest &sent, const QByteArray &method, const QString &path, const QueryItems &query,
+    const QJsonValue &body);
+
 struct HotelDesk : SessionDesk {
     HotelDesk();
 
