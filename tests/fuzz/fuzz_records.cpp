@@ -12,6 +12,9 @@
 #include "core/qr/photo_code.h"
 #include "core/share_link/share_link.h"
 #include "features/activity/activity_item.h"
+#include "features/bills/bill.h"
+#include "features/bills/bill_answers.h"
+#include "features/bills/bill_settings.h"
 #include "features/bookings/booking_answers.h"
 #include "features/calendar/calendar_records.h"
 #include "features/frontdesk/frontdesk_data/board_data.h"
@@ -104,6 +107,29 @@ void readBooking(const QJsonObject &json)
         booking->partsOf(line);
 }
 
+// A bill and what the bill views ask of it.
+void readBill(const QJsonObject &json)
+{
+    const auto bill = readOrNone([&] { return Bill::fromJson(json); });
+    if (!bill)
+        return;
+    bill->roomCount();
+    fuzzCheck(!bill->fileNumber().contains(u'/'), "a bill's file number has no \"/\"", jsonText(json));
+    const Bill shown = bill->look(QStringLiteral("bn"), bill->number);
+    fuzzCheck(shown.words(QStringLiteral("bn")) == bill->wordsBn, "a bill in Bengali has the Bengali words", jsonText(json));
+}
+
+// Settings read as a print can take them, however they came.
+void readBillSettings(const QJsonObject &json)
+{
+    // The settings write only what the tab saves, so only the JSON is compared.
+    writesBackWhatItRead<BillSettings, false>(json);
+    const auto settings = readOrNone([&] { return BillSettings::fromJson(json); });
+    if (settings)
+        fuzzCheck(settings->copies >= BillSettings::fewestCopies && settings->copies <= BillSettings::mostCopies,
+            "bill settings print 1 to 5 copies", jsonText(json));
+}
+
 void readFreeDays(const QJsonValue &answer)
 {
     readOrNone([&] { return freeDaysFromJson(answer); });
@@ -157,6 +183,14 @@ const std::array recordKinds {
     RecordKind { 'C', readsOrRefuses<CalDays> },
     RecordKind { 'v', readsOrRefuses<ActivityItem> },
     RecordKind { 'z', readsOrRefuses<SignupCode> },
+    RecordKind { 'G', readBill },
+    RecordKind { 'J', readBillSettings },
+    RecordKind { 'X', readsOrRefuses<BillBrief> },
+    RecordKind { 'O', readsOrRefuses<BillList> },
+    RecordKind { 'Q', readsOrRefuses<DueGroup> },
+    RecordKind { 'V', readsOrRefuses<MoneyToday> },
+    RecordKind { 'W', readsOrRefuses<ToBill> },
+    RecordKind { 'Z', readsOrRefuses<PayPart> },
 };
 
 // The kind whose tag the byte is; any other byte picks one by its value.

@@ -9,3 +9,6 @@ tollora_test(tst_demo_bookings SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_bookin
 
 # What the home page reads of the demo: the sample hotels' figures and a new hotel's first steps.
 tollora_test(tst_demo_home SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_home.cpp LIBS tollora_features DEPENDS demo-service)
+
+# The sample hotels' bills, dues and today's money, read and written through the client's own bill calls.
+tollora_test(tst_demo_bills SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_bills.cpp LIBS tollora_features DEPENDS demo-service)

@@ -5,7 +5,7 @@
 #include "features/bookings/booking_state.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
 #include "booking_json.h"
-#include "session_desk.h"
+#include "hotel_desk.h"
 #include "task_outcome.h"
 #include "test_main.h"
 
@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString h = u"/api/v1/hotels/h1"_s;
-using Query = QList<std::pair<QString, QString>>;
+using Query = QueryItems;
 
 QJsonObject listJson()
 {
@@ -163,22 +163,10 @@ QList<CallCase> callCases()
     };
 }
 
-Query sortedQuery(const FakeRequest &request)
-{
-    Query items;
-    for (const auto &[key, value] : request.query.queryItems(QUrl::FullyDecoded))
-        items.append({key, value});
-    std::sort(items.begin(), items.end());
-    return items;
-}
-
 // A signed-in desk with hotel h1 open; every booking read answered.
-struct BookingDesk : SessionDesk {
+struct BookingDesk : HotelDesk {
     BookingDesk()
     {
-        service.on("POST", u"/api/v1/hotels/:id/open"_s, [](const FakeRequest &request) {
-            return FakeAnswer::json(hotelJson(request.param(u"id"_s), u"Hotel"_s));
-        });
         service.on("GET", u"/api/v1/hotels/:h/bookings/:id"_s, [](const FakeRequest &request) {
             return FakeAnswer::json(bookingJson({bookingLineJson(u"t1"_s, 2)}, request.param(u"id"_s)));
         });
@@ -189,31 +177,6 @@ struct BookingDesk : SessionDesk {
         service.on("GET", u"/api/v1/hotels/:h/availability/days"_s, FakeAnswer::json(daysJson()));
         service.on("GET", u"/api/v1/hotels/:h/board"_s, FakeAnswer::json(boardJson({boardRoomJson(u"r1"_s, u"free"_s)})));
     }
-
-    bool openHotel(const QString &id)
-    {
-        auto opening = hotel().open(HotelSummary::fromJson(hotelJson(id, u"Hotel"_s)));
-        return finishes(opening) && !failureOf(opening);
-    }
-
-    bool ready()
-    {
-        return signedInWith({hotelJson(u"h1"_s, u"Hotel"_s), hotelJson(u"h2"_s, u"Other"_s)}) && openHotel(u"h1"_s);
-    }
-
-    // Watches a provider for as long as the desk lives; true once it holds a value.
-    template <typename S> bool watched(const S &source)
-    {
-        container.watch(source, &views, [](const auto &) {});
-        return QTest::qWaitFor([&] {
-            const auto value = container.read(source);
-            return !value.isLoading() && (value.hasValue() || value.hasError());
-        });
-    }
-
-    int reads(const QString &pattern) { return int(service.requestsTo("GET", pattern).size()); }
-
-    QObject views;
 };
 
 const AvailabilityKey nightKey{u"night"_s, u"2026-03-05"_s, 2, {}, {}};
@@ -245,14 +208,7 @@ private Q_SLOTS:
         if (const std::exception_ptr failure = failureOf(running))
             QFAIL("the call failed");
         QCOMPARE(desk.service.log().size(), 1);
-        const FakeRequest &sent = desk.service.log().first();
-        QCOMPARE(sent.method, call.method);
-        QCOMPARE(sent.path, call.path);
-        QCOMPARE(sortedQuery(sent), call.query);
-        if (call.body.isObject())
-            QCOMPARE(QJsonValue(sent.json()), call.body);
-        else
-            QVERIFY(sent.body.isEmpty());
+        compareSent(desk.service.log().first(), call.method, call.path, call.query, call.body);
     }
 
     void answersAreReadIntoTheirRecords()

@@ -99,7 +99,7 @@ const QHash<qint64, Expected> &expected()
 {
     static const QHash<qint64, Expected> table {
         // The lodge.
-        { 2030, { StayMark::checkedOut, false, true, false, { u"Checked out"_qs, u"Bill total"_qs, u"SG-0412"_qs, u"Paid in full"_qs, u"GST bill"_qs } } },
+        { 2030, { StayMark::checkedOut, false, true, false, { u"Checked out"_qs, u"Bill total"_qs, u"SG/"_qs, u"Paid in full"_qs, u"GST bill"_qs } } },
         { 2041, { StayMark::allIn, false, true, false, { u"Checked in"_qs, u"Anniversary trip"_qs } } },
         { 2047, { StayMark::allIn, false, true, false, { u"Without AC"_qs } } },
         { 2050, { StayMark::arriving, false, true, false, { u"Arriving today"_qs, u"Not checked in yet"_qs } } },
@@ -108,13 +108,13 @@ const QHash<qint64, Expected> &expected()
         { 2053, { StayMark::none, false, false, false, { u"Numbers not given yet"_qs, u"No bill yet. It is made at check-out"_qs } } },
         // The town hotel.
         { 1036, { StayMark::checkedOut, false, true, false, { u"Checked out"_qs } } },
-        { 1039, { StayMark::allIn, false, true, false, { u"Late"_qs, u"AB-0117"_qs, u"Cancelled"_qs } } },
-        { 1041, { StayMark::allIn, false, true, false, { u"AB-0118"_qs, u"Bill total"_qs, u"GST bill"_qs, u"Due ₹10,200"_qs } } },
+        { 1039, { StayMark::allIn, false, true, false, { u"Late"_qs, u"AB/"_qs, u"Cancelled"_qs } } },
+        { 1041, { StayMark::allIn, false, true, false, { u"AB/"_qs, u"Bill total"_qs, u"GST bill"_qs, u"Due ₹11,726"_qs } } },
         { 1044, { StayMark::allIn, false, true, false, { u"Checked out"_qs, u"Leaving today"_qs } } },
         { 1045, { StayMark::allIn, false, true, false, { u"Moved from G3"_qs } } },
         { 1047, { StayMark::partlyIn, false, true, false, { u"1 of 2 rooms in"_qs, u"Not checked in yet"_qs } } },
         { 1048, { StayMark::arriving, false, true, false, { u"Arriving today"_qs } } },
-        { 1049, { StayMark::none, true, false, false, { u"Cancellation charge"_qs, u"AB-0116"_qs } } },
+        { 1049, { StayMark::none, true, false, false, { u"Cancellation charge"_qs, u"AB/"_qs } } },
         { 1050, { StayMark::none, false, false, false, { u"Change numbers"_qs } } },
     };
     return table;

@@ -2,19 +2,36 @@
 
 #include "demo_data.h"
 
+std::optional<QJsonObject> DemoBookingStore::sampleOf(const QString &hotelId, const QString &name) const
+{
+    const std::optional<QString> file = DemoData::answerFile(QStringLiteral("hotels/:hotelId/") + name, { { QStringLiteral("hotelId"), hotelId } });
+    const std::optional<QJsonValue> sample = file ? data.document(*file) : std::nullopt;
+    if (sample && !sample->isObject())
+        throw DemoDataError(QString(*file + QStringLiteral(" must hold an object")).toStdString());
+    return sample ? std::optional(sample->toObject()) : std::nullopt;
+}
+
 DemoBookings &DemoBookingStore::of(const QString &hotelId, const QJsonObject &setup)
 {
     auto known = hotels.find(hotelId);
     if (known != hotels.end())
         return *known;
-    const std::optional<QString> file
-        = DemoData::answerFile(QStringLiteral("hotels/:hotelId/bookings.json"), { { QStringLiteral("hotelId"), hotelId } });
-    const std::optional<QJsonValue> sample = file ? data.document(*file) : std::nullopt;
-    if (sample && !sample->isObject())
-        throw DemoDataError(QString(*file + QStringLiteral(" must hold an object")).toStdString());
+    const QString file = QStringLiteral("hotels/") + hotelId;
     try {
-        return *hotels.insert(hotelId, sample ? DemoBookings(sample->toObject(), setup) : DemoBookings());
+        const std::optional<QJsonObject> sample = sampleOf(hotelId, QStringLiteral("bookings.json"));
+        DemoBookings &held = *hotels.insert(hotelId, sample ? DemoBookings(*sample, setup) : DemoBookings());
+        const std::optional<QJsonObject> billed = sampleOf(hotelId, QStringLiteral("bills.json"));
+        bills.insert(hotelId,
+            billed ? DemoBills(*billed, held, setup, billed->value(QLatin1String("by")).toString()) : DemoBills());
+        return held;
     } catch (const DemoDataError &failure) {
-        throw DemoDataError(file->toStdString() + ": " + failure.what());
+        hotels.remove(hotelId);
+        throw DemoDataError(file.toStdString() + ": " + failure.what());
     }
+}
+
+DemoBills &DemoBookingStore::billsOf(const QString &hotelId, const QJsonObject &setup)
+{
+    of(hotelId, setup);
+    return bills[hotelId];
 }

@@ -2,8 +2,10 @@
 // The bookings of every hotel the demo serves, kept in memory until it stops and never written
 // back. A sample hotel's start from hotels/<id>/bookings.json of the data folder, read when they
 // are first asked for and made whole against the hotel's setup at that moment; any other hotel
-// starts with none.
+// starts with none. Its bills start from hotels/<id>/bills.json, made against those bookings
+// as they are read.
 
+#include "demo_bills.h"
 #include "demo_bookings.h"
 
 #include <QHash>
@@ -19,8 +21,13 @@ public:
 
     // Throws DemoDataError when the hotel's file cannot be read.
     DemoBookings &of(const QString &hotelId, const QJsonObject &setup);
+    // The hotel's bills, its bookings read first.
+    DemoBills &billsOf(const QString &hotelId, const QJsonObject &setup);
 
 private:
     const DemoData &data;
+    std::optional<QJsonObject> sampleOf(const QString &hotelId, const QString &name) const;
+
     QHash<QString, DemoBookings> hotels;
+    QHash<QString, DemoBills> bills;
 };

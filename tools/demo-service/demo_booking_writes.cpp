@@ -648,3 +648,46 @@ QStringList DemoBookings::cleaned(const QJsonObject &body, const QJsonObject &se
         toClean.remove(roomId);
     return roomIds;
 }
+
+DemoBookingChange DemoBookings::billMoney(const QString &id, const QJsonObject &body, const QString &kind,
+    const QJsonValue &billNumber, const QString &by, const QJsonObject &setup, const QDateTime &now)
+{
+    QJsonObject booking = held(id);
+    QJsonObject payment = paymentOf(body, by, setup, now, false);
+    payment.insert(QStringLiteral("kind"), kind);
+    payment.insert(QStringLiteral("billNumber"), billNumber);
+    QJsonArray payments = booking.value(QLatin1String("payments")).toArray();
+    payments << payment;
+    booking.insert(QStringLiteral("payments"), payments);
+    return kept(indexOf(id), booking, {},
+        kind == QLatin1String("refund") ? QStringLiteral("payment.refunded") : QStringLiteral("payment.received"));
+}
+
+DemoBookingChange DemoBookings::moveAdvance(const QString &id, const QString &toId, const QString &by, const QDateTime &now)
+{
+    QJsonObject from = held(id);
+    QJsonObject to = held(toId);
+    const QString mobile = from.value(QLatin1String("mobile")).toString();
+    if (id == toId || isCancelled(to) || to.value(QLatin1String("mobile")).toString() != mobile)
+        turnDown(QStringLiteral("An advance moves only to another booking of the same mobile number."));
+    const double amount = from.value(QLatin1String("money")).toObject().value(QLatin1String("paid")).toDouble();
+    if (amount <= 0)
+        turnDown(QStringLiteral("There is no advance to move."));
+    const auto moved = [&](const QString &kind, const QJsonObject &other) {
+        return QJsonObject { { QStringLiteral("id"), QStringLiteral("p-") + newId(kind, QStringLiteral("move")) },
+            { QStringLiteral("amount"), amount }, { QStringLiteral("mode"), QStringLiteral("cash") },
+            { QStringLiteral("advance"), true }, { QStringLiteral("takenBy"), by }, { QStringLiteral("takenAt"), timeText(now) },
+            { QStringLiteral("kind"), kind }, { QStringLiteral("billNumber"), QJsonValue() },
+            { QStringLiteral("otherBooking"), other.value(QLatin1String("number")) } };
+    };
+    QJsonArray outs = from.value(QLatin1String("payments")).toArray();
+    outs << moved(QStringLiteral("moved_out"), to);
+    from.insert(QStringLiteral("payments"), outs);
+    QJsonArray ins = to.value(QLatin1String("payments")).toArray();
+    ins << moved(QStringLiteral("moved_in"), from);
+    to.insert(QStringLiteral("payments"), ins);
+    kept(indexOf(toId), to, {}, QStringLiteral("payment.moved"));
+    return kept(indexOf(id), from, {}, QStringLiteral("payment.moved"));
+}
+
+void DemoBookings::setBills(const QString &id, const QJsonArray &bills) { held(id).insert(QStringLiteral("bills"), bills); }

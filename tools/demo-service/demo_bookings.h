@@ -46,6 +46,8 @@ public:
     QJsonObject today(const QJsonObject &setup, const QDateTime &now) const;
     QJsonObject list(const QString &tab, const QString &search, const QJsonObject &setup, const QDateTime &now) const;
     std::optional<QJsonObject> booking(const QString &id) const;
+    // Every booking, in the order kept.
+    const QList<QJsonObject> &all() const { return bookings; }
     // The latest booking of the mobile, or null.
     QJsonValue lookup(const QString &mobile) const;
     QJsonObject availability(const DemoStayAsked &stay, const QJsonObject &setup) const;
@@ -75,6 +77,15 @@ public:
         const QDateTime &now);
     DemoBookingChange walkIn(const QJsonObject &body, const QString &by, const QJsonObject &setup, const QDateTime &now);
     QStringList cleaned(const QJsonObject &body, const QJsonObject &setup);
+
+    // The writes the bills make on a booking. Money of a bill: `kind` "taken" or "refund",
+    // against the bill numbered `billNumber`, checked as any payment is.
+    DemoBookingChange billMoney(const QString &id, const QJsonObject &body, const QString &kind,
+        const QJsonValue &billNumber, const QString &by, const QJsonObject &setup, const QDateTime &now);
+    // All that was paid on a cancelled booking, moved to another one of the same guest.
+    DemoBookingChange moveAdvance(const QString &id, const QString &toId, const QString &by, const QDateTime &now);
+    // The booking's bills as its record lists them.
+    void setBills(const QString &id, const QJsonArray &bills);
 
 private:
     struct Cleaning {

@@ -53,6 +53,7 @@ DemoService::DemoService(DemoData data, QObject *parent)
     serveUsers();
     serveSetup();
     serveBookings();
+    serveBills();
 }
 
 void DemoService::serveData(const DemoRoute &route)

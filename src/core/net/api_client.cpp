@@ -163,9 +163,11 @@ QCoro::Task<std::optional<QByteArray>> ApiClient::getBytes(QString path)
     throw toApi(answer);
 }
 
-QCoro::Task<QJsonValue> ApiClient::postBytes(QString path, QByteArray bytes, QString contentType)
+QCoro::Task<QJsonValue> ApiClient::postBytes(QString path, QByteArray bytes, QString contentType, QVariantMap query)
 {
-    return call(HttpRequest::bytes(QByteArrayLiteral("POST"), std::move(path), std::move(bytes), contentType.toUtf8()));
+    auto request = HttpRequest::bytes(QByteArrayLiteral("POST"), std::move(path), std::move(bytes), contentType.toUtf8());
+    request.query = queryOf(query);
+    return call(std::move(request));
 }
 
 QCoro::Task<QJsonValue> ApiClient::putBytes(QString path, QByteArray bytes, QString contentType)

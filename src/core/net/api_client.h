@@ -59,7 +59,8 @@ public:
     QCoro::Task<QJsonValue> remove(QString path);
     // The raw answer; none when it is empty or the service answers 404.
     QCoro::Task<std::optional<QByteArray>> getBytes(QString path);
-    QCoro::Task<QJsonValue> postBytes(QString path, QByteArray bytes, QString contentType);
+    // The query as with `get`.
+    QCoro::Task<QJsonValue> postBytes(QString path, QByteArray bytes, QString contentType, QVariantMap query = {});
     QCoro::Task<QJsonValue> putBytes(QString path, QByteArray bytes, QString contentType);
 
     // The answer of a successful refresh; none when the service refused it or no refresh

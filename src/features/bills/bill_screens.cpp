@@ -6,16 +6,10 @@
 
 using namespace Qt::StringLiterals;
 
-const AsyncFamily<BillList, BillListQuery> billListProvider(
-    [](Ref &, const BillListQuery &) -> QCoro::Task<BillList> { co_return BillList {}; }, Lifetime::AutoDispose);
-
 void showBill(ProviderContainer &, Router &router, QWidget *context, const QString &id)
 {
     router.go(Location(ScreenSizeX::isDesktop(Ctx::of(context)) ? u"/app/bills"_s : u"/app/bills/"_s + id));
 }
-
-const AsyncProvider<MoneyToday> moneyTodayProvider(
-    [](Ref &) -> QCoro::Task<MoneyToday> { co_return MoneyToday {}; }, Lifetime::AutoDispose);
 
 QWidget *moneyTodayCard(ProviderContainer &) { return nullptr; }
 

@@ -1,66 +1,23 @@
 #pragma once
-// What other features use of the bills. Until the bills land these are their smallest stand-ins:
-// every bills list is ready and empty, showing a bill goes to its page without selecting it in
-// the desktop's side drawer, today's money is ready with nothing due, the money card is not
-// placed, and no bill window is offered.
+// What other features use of the bills: the bill records and their providers (bill_state.h),
+// and the bill screens. Until the screens land these are their smallest stand-ins: showing a
+// bill goes to its page without selecting it in the desktop's side drawer, the money card is
+// not placed, and no bill window is offered.
 
-#include "core/state/provider.h"
+#include "bill_state.h"
 
-#include <QList>
 #include <QString>
 
 #include <functional>
 #include <optional>
-#include <tuple>
 
 class ProviderContainer;
 struct Booking;
 class QWidget;
 class Router;
 
-// One bill in a list.
-struct BillBrief {
-    QString id;
-    QString number;
-    QString status;
-    QString guestName;
-    QString mobile;
-    double total = 0;
-    double due = 0;
-
-    bool operator==(const BillBrief &) const = default;
-};
-
-struct BillList {
-    QList<BillBrief> items;
-
-    bool operator==(const BillList &) const = default;
-};
-
-// Which bills: a filter ("all", "dues" …) and a search text.
-struct BillListQuery {
-    QString filter;
-    QString q;
-
-    bool operator==(const BillListQuery &) const = default;
-    bool operator<(const BillListQuery &other) const { return std::tie(filter, q) < std::tie(other.filter, other.q); }
-};
-
-extern const AsyncFamily<BillList, BillListQuery> billListProvider;
-
 // On desktops the bills page, elsewhere the bill's own page.
 void showBill(ProviderContainer &container, Router &router, QWidget *context, const QString &id);
-
-// Today's money of the open hotel.
-struct MoneyToday {
-    // Still due today.
-    double due = 0;
-
-    bool operator==(const MoneyToday &) const = default;
-};
-
-// Re-read on the live tick while watched.
-extern const AsyncProvider<MoneyToday> moneyTodayProvider;
 
 // The card "Money today" for the home page; none while it is not offered.
 QWidget *moneyTodayCard(ProviderContainer &container);

@@ -1,0 +1,667 @@
+#include "demo_bills.h"
+
+#include "demo_bill_figures.h"
+#include "demo_booking_record.h"
+#include "demo_bookings.h"
+#include "demo_data.h"
+#include "demo_ids.h"
+#include "demo_setup.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+const QString okStatus = QStringLiteral("ok");
+const QString cancelledStatus = QStringLiteral("cancelled");
+// A guest link works this long.
+constexpr int linkDays = 90;
+const QString linkSite = QStringLiteral("https://bill.tollora.example/");
+
+QString billText(const QJsonObject &json, const QString &key) { return json.value(key).toString(); }
+
+bool isOpenBill(const QJsonObject &bill) { return billText(bill, QStringLiteral("status")) != cancelledStatus; }
+
+QDate madeOn(const QJsonObject &bill) { return demo_booking::timeOf(bill, QStringLiteral("madeAt")).date(); }
+
+// What a hotel starts with before it changes anything.
+QJsonObject firstSettings()
+{
+    return { { QStringLiteral("prefix"), QString() }, { QStringLiteral("serviceOn"), false },
+        { QStringLiteral("servicePercent"), 0 }, { QStringLiteral("lateFreeMinutes"), 60 },
+        { QStringLiteral("lateHalfTill"), QStringLiteral("15:00") }, { QStringLiteral("earlyHalfFrom"), QStringLiteral("06:00") },
+        { QStringLiteral("paper"), QStringLiteral("a5") }, { QStringLiteral("rollLetters"), 48 }, { QStringLiteral("copies"), 1 },
+        { QStringLiteral("language"), QStringLiteral("en") } };
+}
+
+// The first rule of the settings that the body breaks.
+std::optional<QString> settingsFault(const QJsonObject &body)
+{
+    static const QRegularExpression prefix(QStringLiteral("^[A-Z]{0,5}$"));
+    static const QRegularExpression clock(QStringLiteral("^([01]\\d|2[0-3]):[0-5]\\d$"));
+    const double percent = body.value(QLatin1String("servicePercent")).toDouble(-1);
+    const qint64 copies = body.value(QLatin1String("copies")).toInteger(-1);
+    if (!prefix.match(body.value(QLatin1String("prefix")).toString()).hasMatch())
+        return QStringLiteral("Letters before the bill number are up to 5 capital letters.");
+    if (body.value(QLatin1String("serviceOn")).toBool() && (percent <= 0 || percent > 30))
+        return QStringLiteral("A service charge is more than 0 % and at most 30 %.");
+    if (!clock.match(body.value(QLatin1String("lateHalfTill")).toString()).hasMatch()
+        || !clock.match(body.value(QLatin1String("earlyHalfFrom")).toString()).hasMatch())
+        return QStringLiteral("Write the times as HH:MM.");
+    if (!QStringList { QStringLiteral("a5"), QStringLiteral("a4"), QStringLiteral("letter"), QStringLiteral("custom"),
+            QStringLiteral("r80"), QStringLiteral("r58") }
+             .contains(body.value(QLatin1String("paper")).toString()))
+        return QStringLiteral("Pick a paper.");
+    if (copies < 1 || copies > 5)
+        return QStringLiteral("Print 1 to 5 copies.");
+    if (body.value(QLatin1String("language")).toString() != QLatin1String("en")
+        && body.value(QLatin1String("language")).toString() != QLatin1String("bn"))
+        return QStringLiteral("Pick the language of the bills.");
+    if (body.value(QLatin1String("note")).toString().size() > 500)
+        return QStringLiteral("The note may be at most 500 letters.");
+    return std::nullopt;
+}
+
+QJsonObject briefOf(const QJsonObject &bill)
+{
+    QJsonObject brief;
+    for (const QString &key : { QStringLiteral("id"), QStringLiteral("number"), QStringLiteral("kind"), QStringLiteral("gst"),
+             QStringLiteral("status"), QStringLiteral("bookingId"), QStringLiteral("bookingNumber"), QStringLiteral("guestName"),
+             QStringLiteral("mobile"), QStringLiteral("guestGstin"), QStringLiteral("roomNumbers"), QStringLiteral("nights"),
+             QStringLiteral("total"), QStringLiteral("tax"), QStringLiteral("paid"), QStringLiteral("due"), QStringLiteral("madeBy"),
+             QStringLiteral("madeAt"), QStringLiteral("giveBack") })
+        brief.insert(key, bill.value(key));
+    brief.insert(QStringLiteral("edits"), bill.value(QLatin1String("edits")).toArray().size());
+    return brief;
+}
+
+bool billMatches(const QJsonObject &bill, const QString &q)
+{
+    if (q.isEmpty())
+        return true;
+    const auto has = [&](const QString &key) { return billText(bill, key).contains(q, Qt::CaseInsensitive); };
+    return has(QStringLiteral("number")) || has(QStringLiteral("guestName")) || has(QStringLiteral("mobile"))
+        || QString::number(bill.value(QLatin1String("bookingNumber")).toInteger()) == q;
+}
+
+double amountIn(const QJsonObject &body)
+{
+    const QJsonValue amount = body.value(QLatin1String("amount"));
+    if (!amount.isDouble() || amount.toDouble() <= 0 || amount.toDouble() > 9999999)
+        turnDown(QStringLiteral("Write the amount in rupees."));
+    return amount.toDouble();
+}
+
+QJsonObject moneyBody(double amount, const QString &mode)
+{
+    return { { QStringLiteral("amount"), amount }, { QStringLiteral("mode"), mode } };
+}
+
+QString linkCode()
+{
+    static const QString letters = QStringLiteral("abcdefghjkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789");
+    QString code;
+    for (int i = 0; i < 10; ++i)
+        code += letters.at(QRandomGenerator::system()->bounded(int(letters.size())));
+    return code;
+}
+
+// A sample's time token, already turned into a time by the data reader.
+QDateTime sampleTime(const QJsonObject &entry, const QString &key)
+{
+    const QDateTime time = demo_booking::timeOf(entry, key);
+    if (!time.isValid())
+        throw DemoDataError(QStringLiteral("a bill needs its \"%1\" time").arg(key).toStdString());
+    return time;
+}
+
+} // namespace
+
+DemoBills::DemoBills(const QJsonObject &sample, DemoBookings &bookings, const QJsonObject &setup, const QString &by)
+    : kept(sample.value(QLatin1String("settings")).toObject())
+    , numbersBefore(sample.value(QLatin1String("numbersBefore")).toInteger())
+{
+    const QJsonObject first = firstSettings();
+    for (auto entry = first.begin(); entry != first.end(); ++entry) {
+        if (!kept.contains(entry.key()))
+            kept.insert(entry.key(), entry.value());
+    }
+    try {
+        for (const QJsonValue &entry : sample.value(QLatin1String("bills")).toArray())
+            replay(entry.toObject(), bookings, setup, by);
+    } catch (const DemoRefusal &refusal) {
+        throw DemoDataError(QStringLiteral("a sample bill is refused: ").append(refusal.detail).toStdString());
+    }
+}
+
+void DemoBills::replay(const QJsonObject &entry, DemoBookings &bookings, const QJsonObject &setup, const QString &hotelsBy)
+{
+    const QString by = entry.value(QLatin1String("by")).toString(hotelsBy);
+    const QString billId = billText(entry, QStringLiteral("id"));
+    if (billId.isEmpty())
+        throw DemoDataError("a sample bill needs its \"id\"");
+    const QDateTime at = sampleTime(entry, QStringLiteral("at"));
+    const QDate today = at.date();
+    QJsonObject ask = entry.value(QLatin1String("ask")).toObject();
+    ask.insert(QStringLiteral("bookingId"), entry.value(QLatin1String("bookingId")));
+    if (billText(entry, QStringLiteral("kind")) == QLatin1String("charge")) {
+        advance(billText(ask, QStringLiteral("bookingId")), { { QStringLiteral("how"), QStringLiteral("keep") } }, bookings, setup, by, at);
+        bills.last().bill.insert(QStringLiteral("id"), billId);
+    } else {
+        made(billId, ask, bookings, setup, by, at);
+    }
+    for (const QJsonValue &item : entry.value(QLatin1String("edits")).toArray()) {
+        QJsonObject edit = item.toObject();
+        QJsonObject body = edit.value(QLatin1String("ask")).toObject();
+        body.insert(QStringLiteral("bookingId"), ask.value(QLatin1String("bookingId")));
+        body.insert(QStringLiteral("reason"), edit.value(QLatin1String("reason")));
+        body.insert(QStringLiteral("note"), edit.value(QLatin1String("note")));
+        saveEdit(billId, body, bookings, setup, by, sampleTime(edit, QStringLiteral("at")));
+    }
+    for (const QJsonValue &item : entry.value(QLatin1String("payments")).toArray()) {
+        const QJsonObject payment = item.toObject();
+        const QDateTime paidAt = sampleTime(payment, QStringLiteral("at"));
+        const QJsonObject shown = *bill(billId, bookings, paidAt.date());
+        const double amount = payment.value(QLatin1String("amount")) == QJsonValue(QStringLiteral("rest"))
+            ? shown.value(QLatin1String("due")).toDouble()
+            : payment.value(QLatin1String("amount")).toDouble();
+        if (amount <= 0)
+            continue;
+        pay({ { QStringLiteral("billIds"), QJsonArray { billId } }, { QStringLiteral("amount"), amount },
+                { QStringLiteral("mode"), payment.value(QLatin1String("mode")) } },
+            bookings, setup, by, paidAt);
+    }
+    if (entry.value(QLatin1String("link")).isObject()) {
+        const QJsonObject link = entry.value(QLatin1String("link")).toObject();
+        const QDateTime madeAt = sampleTime(link, QStringLiteral("at"));
+        const QJsonObject made = makeLink(billId, {}, billText(link, QStringLiteral("to")), by, madeAt).answer.toObject();
+        shared(billId, { { QStringLiteral("code"), made.value(QLatin1String("code")) } }, madeAt.addSecs(60));
+    }
+    if (entry.value(QLatin1String("cancel")).isObject()) {
+        const QJsonObject asked = entry.value(QLatin1String("cancel")).toObject();
+        cancel(billId, asked, bookings, by, sampleTime(asked, QStringLiteral("at")));
+    }
+    listOn(bookings, ask.value(QLatin1String("bookingId")).toString(), today);
+}
+
+QJsonObject DemoBills::settings(const QJsonObject &setup, const QDate &today) const
+{
+    QJsonObject settings = kept;
+    const QJsonObject hotel = setup.value(QLatin1String("hotel")).toObject();
+    if (!settings.contains(QLatin1String("note")))
+        settings.insert(QStringLiteral("note"), hotel.value(QLatin1String("houseRules")).toString());
+    const QString gstin = hotel.value(QLatin1String("gstin")).toString();
+    settings.insert(QStringLiteral("nextNumber"), nextNumber(today));
+    settings.insert(QStringLiteral("restartsOn"), demo_bill::nextYearStart(today).toString(Qt::ISODate));
+    settings.insert(QStringLiteral("gst"), !gstin.isEmpty());
+    settings.insert(QStringLiteral("hotelState"), gstin.isEmpty() ? QJsonValue() : QJsonValue(demo_bill::gstState(gstin.left(2))));
+    return settings;
+}
+
+QJsonObject DemoBills::saveSettings(const QJsonObject &body, DemoSetup &setup, const QDate &today)
+{
+    if (const std::optional<QString> fault = settingsFault(body))
+        turnDown(*fault);
+    for (const QString &key : { QStringLiteral("prefix"), QStringLiteral("serviceOn"), QStringLiteral("servicePercent"),
+             QStringLiteral("lateFreeMinutes"), QStringLiteral("lateHalfTill"), QStringLiteral("earlyHalfFrom"), QStringLiteral("paper"),
+             QStringLiteral("rollLetters"), QStringLiteral("copies"), QStringLiteral("language"), QStringLiteral("note") })
+        kept.insert(key, body.value(key));
+    // The note is the hotel's house rules too; a hotel whose details are not whole yet keeps
+    // it with the bills alone.
+    QJsonObject details = setup.document().value(QLatin1String("hotel")).toObject();
+    details.insert(QStringLiteral("houseRules"), body.value(QLatin1String("note")));
+    try {
+        setup.saveDetails(details);
+    } catch (const DemoRefusal &) {
+    }
+    return settings(setup.document(), today);
+}
+
+qsizetype DemoBills::indexOf(const QString &id) const
+{
+    const auto found = std::find_if(bills.cbegin(), bills.cend(),
+        [&](const Held &held) { return held.bill.value(QLatin1String("id")).toString() == id; });
+    return found == bills.cend() ? -1 : found - bills.cbegin();
+}
+
+DemoBills::Held &DemoBills::held(const QString &id)
+{
+    const qsizetype at = indexOf(id);
+    if (at < 0)
+        turnDown(QStringLiteral("This bill is no longer there."), 404, QStringLiteral("not_found"));
+    return bills[at];
+}
+
+QJsonObject DemoBills::bookingOrRefuse(const DemoBookings &bookings, const QString &id) const
+{
+    const std::optional<QJsonObject> booking = bookings.booking(id);
+    if (!booking)
+        turnDown(QStringLiteral("This booking is no longer there."), 404, QStringLiteral("not_found"));
+    return *booking;
+}
+
+QJsonObject DemoBills::view(const Held &held, const DemoBookings &bookings, const QDate &today) const
+{
+    QJsonObject bill = demo_bill::withMoney(
+        held.bill, bookings.booking(held.bill.value(QLatin1String("bookingId")).toString()).value_or(QJsonObject()));
+    const QDate till = QDate::fromString(billText(bill, QStringLiteral("editTill")), Qt::ISODate);
+    bill.insert(QStringLiteral("editOpen"), isOpenBill(bill) && billText(bill, QStringLiteral("kind")) == QLatin1String("stay") && today <= till);
+    return bill;
+}
+
+std::optional<QJsonObject> DemoBills::bill(const QString &id, const DemoBookings &bookings, const QDate &today) const
+{
+    const qsizetype at = indexOf(id);
+    return at < 0 ? std::nullopt : std::optional(view(bills[at], bookings, today));
+}
+
+std::optional<QJsonObject> DemoBills::oldCopy(const QString &id, qint64 no) const
+{
+    const qsizetype at = indexOf(id);
+    if (at < 0 || no < 1 || no > bills[at].olds.size())
+        return std::nullopt;
+    return bills[at].olds[no - 1];
+}
+
+QJsonObject DemoBills::list(const QString &filter, const QString &q, const DemoBookings &bookings, const QDate &today) const
+{
+    QList<QJsonObject> shown;
+    qint64 due = 0;
+    qint64 cancelled = 0;
+    for (const Held &held : bills) {
+        const QJsonObject bill = view(held, bookings, today);
+        if (!billMatches(bill, q.trimmed()))
+            continue;
+        const bool owing = bill.value(QLatin1String("due")).toDouble() > 0;
+        due += owing;
+        cancelled += !isOpenBill(bill);
+        if (filter == QLatin1String("all") || (filter == QLatin1String("due") && owing)
+            || (filter == QLatin1String("cancelled") && !isOpenBill(bill)))
+            shown << bill;
+    }
+    std::stable_sort(shown.begin(), shown.end(), [](const QJsonObject &a, const QJsonObject &b) {
+        return demo_booking::timeOf(a, QStringLiteral("madeAt")) > demo_booking::timeOf(b, QStringLiteral("madeAt"));
+    });
+    QJsonArray items;
+    for (const QJsonObject &bill : shown)
+        items << briefOf(bill);
+    return { { QStringLiteral("counts"),
+                 QJsonObject { { QStringLiteral("all"), qint64(bills.size()) }, { QStringLiteral("due"), due },
+                     { QStringLiteral("cancelled"), cancelled } } },
+        { QStringLiteral("items"), items } };
+}
+
+QJsonArray DemoBills::dues(const DemoBookings &bookings, const QDate &today) const
+{
+    QList<QJsonObject> groups;
+    for (const Held &held : bills) {
+        const QJsonObject bill = view(held, bookings, today);
+        const double due = bill.value(QLatin1String("due")).toDouble();
+        if (due <= 0)
+            continue;
+        const QString mobile = billText(bill, QStringLiteral("mobile"));
+        const qint64 days = madeOn(bill).daysTo(today);
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const QJsonObject &g) { return billText(g, QStringLiteral("mobile")) == mobile; });
+        if (group == groups.end())
+            group = groups.insert(groups.end(),
+                QJsonObject { { QStringLiteral("mobile"), mobile }, { QStringLiteral("name"), bill.value(QLatin1String("guestName")) },
+                    { QStringLiteral("due"), 0 }, { QStringLiteral("days"), 0 }, { QStringLiteral("bills"), QJsonArray() },
+                    { QStringLiteral("ledgerId"), QJsonValue() }, { QStringLiteral("mobiles"), QJsonArray { mobile } } });
+        QJsonArray owed = group->value(QLatin1String("bills")).toArray();
+        owed << QJsonObject { { QStringLiteral("id"), bill.value(QLatin1String("id")) }, { QStringLiteral("number"), bill.value(QLatin1String("number")) },
+            { QStringLiteral("bookingId"), bill.value(QLatin1String("bookingId")) },
+            { QStringLiteral("bookingNumber"), bill.value(QLatin1String("bookingNumber")) },
+            { QStringLiteral("madeAt"), bill.value(QLatin1String("madeAt")) }, { QStringLiteral("total"), bill.value(QLatin1String("total")) },
+            { QStringLiteral("due"), due }, { QStringLiteral("days"), days }, { QStringLiteral("mobile"), mobile },
+            { QStringLiteral("guest"), bill.value(QLatin1String("guestName")) } };
+        group->insert(QStringLiteral("bills"), owed);
+        group->insert(QStringLiteral("due"), std::round((group->value(QLatin1String("due")).toDouble() + due) * 100) / 100);
+        group->insert(QStringLiteral("days"), std::max(group->value(QLatin1String("days")).toInteger(), days));
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const QJsonObject &a, const QJsonObject &b) {
+        return a.value(QLatin1String("due")).toDouble() > b.value(QLatin1String("due")).toDouble();
+    });
+    QJsonArray answer;
+    for (const QJsonObject &group : groups)
+        answer << group;
+    return answer;
+}
+
+QJsonObject DemoBills::today(const DemoBookings &bookings, const QDate &today) const
+{
+    double billed = 0;
+    double gst = 0;
+    qint64 count = 0;
+    for (const Held &held : bills) {
+        if (isOpenBill(held.bill) && madeOn(held.bill) == today) {
+            billed += held.bill.value(QLatin1String("total")).toDouble();
+            gst += held.bill.value(QLatin1String("tax")).toDouble();
+            ++count;
+        }
+    }
+    double taken = 0;
+    QList<std::pair<QString, double>> byMode;
+    for (const QJsonObject &booking : bookings.all()) {
+        for (const QJsonValue &item : booking.value(QLatin1String("payments")).toArray()) {
+            const QJsonObject payment = item.toObject();
+            if (billText(payment, QStringLiteral("kind")) != QLatin1String("taken")
+                || demo_booking::timeOf(payment, QStringLiteral("takenAt")).date() != today)
+                continue;
+            const QString mode = billText(payment, QStringLiteral("mode"));
+            const double amount = payment.value(QLatin1String("amount")).toDouble();
+            taken += amount;
+            auto known = std::find_if(byMode.begin(), byMode.end(), [&](const auto &entry) { return entry.first == mode; });
+            if (known == byMode.end())
+                byMode.append({ mode, amount });
+            else
+                known->second += amount;
+        }
+    }
+    QJsonArray modes;
+    for (const auto &[mode, amount] : byMode)
+        modes << QJsonObject { { QStringLiteral("mode"), mode }, { QStringLiteral("amount"), amount } };
+    const QJsonArray groups = dues(bookings, today);
+    double due = 0;
+    QJsonArray top;
+    for (const QJsonValue &item : groups) {
+        const QJsonObject group = item.toObject();
+        due += group.value(QLatin1String("due")).toDouble();
+        if (top.size() < 3)
+            top << QJsonObject { { QStringLiteral("due"), group.value(QLatin1String("due")) },
+                { QStringLiteral("mobile"), group.value(QLatin1String("mobile")) }, { QStringLiteral("name"), group.value(QLatin1String("name")) } };
+    }
+    const auto paise = [](double amount) { return std::round(amount * 100) / 100; };
+    return { { QStringLiteral("date"), today.toString(Qt::ISODate) }, { QStringLiteral("billed"), paise(billed) },
+        { QStringLiteral("bills"), count }, { QStringLiteral("gst"), paise(gst) }, { QStringLiteral("taken"), paise(taken) },
+        { QStringLiteral("byMode"), modes }, { QStringLiteral("due"), paise(due) }, { QStringLiteral("dueGuests"), groups.size() },
+        { QStringLiteral("topDues"), top } };
+}
+
+QJsonArray DemoBills::toMake(const DemoBookings &bookings) const
+{
+    QJsonArray waiting;
+    for (const QJsonObject &booking : bookings.all()) {
+        const QJsonArray bills = booking.value(QLatin1String("bills")).toArray();
+        const bool billed = std::any_of(bills.begin(), bills.end(), [](const QJsonValue &bill) { return isOpenBill(bill.toObject()); });
+        if (demo_booking::isCancelled(booking) || billed || booking.value(QLatin1String("stays")).toArray().isEmpty())
+            continue;
+        QJsonArray numbers;
+        for (const QJsonValue &room : booking.value(QLatin1String("rooms")).toArray())
+            numbers << room.toObject().value(QLatin1String("number"));
+        waiting << QJsonObject { { QStringLiteral("bookingId"), booking.value(QLatin1String("id")) },
+            { QStringLiteral("number"), booking.value(QLatin1String("number")) }, { QStringLiteral("name"), booking.value(QLatin1String("name")) },
+            { QStringLiteral("mobile"), booking.value(QLatin1String("mobile")) }, { QStringLiteral("roomNumbers"), numbers },
+            { QStringLiteral("kind"), booking.value(QLatin1String("kind")) }, { QStringLiteral("length"), booking.value(QLatin1String("length")) },
+            { QStringLiteral("in"), booking.value(QLatin1String("checkIn")) }, { QStringLiteral("out"), booking.value(QLatin1String("checkOut")) },
+            { QStringLiteral("stillIn"), !demo_booking::openStays(booking).isEmpty() },
+            { QStringLiteral("due"), demo_booking::due(booking) } };
+    }
+    return waiting;
+}
+
+QJsonObject DemoBills::preview(const QJsonObject &ask, const DemoBookings &bookings, const QJsonObject &setup, const QDateTime &now) const
+{
+    const QJsonObject booking = bookingOrRefuse(bookings, billText(ask, QStringLiteral("bookingId")));
+    QJsonObject bill = demo_bill::withMoney(demo_bill::figures(booking, ask, kept, setup, now), booking);
+    bill.insert(QStringLiteral("number"), nextNumber(now.date()));
+    return bill;
+}
+
+QJsonObject DemoBills::previewEdit(const QString &id, const QJsonObject &ask, const DemoBookings &bookings,
+    const QJsonObject &setup, const QDateTime &now) const
+{
+    const qsizetype at = indexOf(id);
+    if (at < 0)
+        turnDown(QStringLiteral("This bill is no longer there."), 404, QStringLiteral("not_found"));
+    const QJsonObject booking = bookingOrRefuse(bookings, billText(bills[at].bill, QStringLiteral("bookingId")));
+    QJsonObject bill = demo_bill::withMoney(demo_bill::figures(booking, ask, kept, setup, now), booking);
+    for (const QString &key : { QStringLiteral("id"), QStringLiteral("number"), QStringLiteral("madeBy"), QStringLiteral("madeAt"),
+             QStringLiteral("madePlatform"), QStringLiteral("edits"), QStringLiteral("editTill") })
+        bill.insert(key, bills[at].bill.value(key));
+    return bill;
+}
+
+QString DemoBills::nextNumber(const QDate &day) const
+{
+    const QString year = demo_bill::financialYear(day);
+    return demo_bill::billNumber(kept.value(QLatin1String("prefix")).toString(), day, lastNumbers.value(year, numbersBefore) + 1);
+}
+
+void DemoBills::added(QJsonObject bill, const QJsonObject &ask, const QString &by, const QDateTime &now)
+{
+    const QString year = demo_bill::financialYear(now.date());
+    bill.insert(QStringLiteral("number"), nextNumber(now.date()));
+    lastNumbers.insert(year, lastNumbers.value(year, numbersBefore) + 1);
+    bill.insert(QStringLiteral("madeBy"), by);
+    bill.insert(QStringLiteral("madeAt"), demo_booking::timeText(now));
+    bill.insert(QStringLiteral("madePlatform"), QStringLiteral("windows"));
+    bill.insert(QStringLiteral("edits"), QJsonArray());
+    bill.insert(QStringLiteral("editTill"), demo_bill::editTill(now.date()).toString(Qt::ISODate));
+    bills << Held { bill, ask, {} };
+}
+
+DemoBillChange DemoBills::made(const QString &id, const QJsonObject &ask, DemoBookings &bookings, const QJsonObject &setup,
+    const QString &by, const QDateTime &now)
+{
+    const QString bookingId = billText(ask, QStringLiteral("bookingId"));
+    const QJsonObject booking = bookingOrRefuse(bookings, bookingId);
+    if (booking.value(QLatin1String("stays")).toArray().isEmpty())
+        turnDown(QStringLiteral("Check the guest in before making the bill."), 409, QStringLiteral("not_arrived"));
+    for (const Held &held : bills) {
+        if (billText(held.bill, QStringLiteral("bookingId")) == bookingId && isOpenBill(held.bill))
+            turnDown(QStringLiteral("This booking already has a bill."), 409, QStringLiteral("billed"));
+    }
+    QJsonObject bill = demo_bill::figures(booking, ask, kept, setup, now);
+    bill.insert(QStringLiteral("id"), id);
+    for (Held &held : bills) {
+        if (billText(held.bill, QStringLiteral("bookingId")) == bookingId && !held.bill.contains(QLatin1String("remadeAs"))
+            && billText(held.bill, QStringLiteral("kind")) == QLatin1String("stay"))
+            held.bill.insert(QStringLiteral("remadeAs"), id);
+    }
+    added(bill, ask, by, now);
+    listOn(bookings, bookingId, now.date());
+    return answered(id, bookings, now.date(), QStringLiteral("bill.made"));
+}
+
+DemoBillChange DemoBills::make(const QJsonObject &ask, DemoBookings &bookings, const QJsonObject &setup, const QString &by,
+    const QDateTime &now)
+{
+    return made(QStringLiteral("bl-") + newId(billText(ask, QStringLiteral("bookingId")), QStringLiteral("bill")), ask, bookings,
+        setup, by, now);
+}
+
+DemoBillChange DemoBills::saveEdit(const QString &id, const QJsonObject &body, DemoBookings &bookings, const QJsonObject &setup,
+    const QString &by, const QDateTime &now)
+{
+    Held &held = this->held(id);
+    const QJsonObject before = view(held, bookings, now.date());
+    if (!before.value(QLatin1String("editOpen")).toBool())
+        turnDown(QStringLiteral("This bill can no longer be changed."), 409, QStringLiteral("edit_closed"));
+    const QString reason = trimmedText(body, QStringLiteral("reason"));
+    if (reason.isEmpty())
+        turnDown(QStringLiteral("Pick why the bill is changed."));
+    const QJsonObject booking = bookingOrRefuse(bookings, billText(held.bill, QStringLiteral("bookingId")));
+    QJsonObject bill = demo_bill::figures(booking, body, kept, setup, now);
+    for (const QString &key : { QStringLiteral("id"), QStringLiteral("number"), QStringLiteral("madeBy"), QStringLiteral("madeAt"),
+             QStringLiteral("madePlatform"), QStringLiteral("editTill"), QStringLiteral("link") })
+        bill.insert(key, held.bill.value(key));
+    if (bill.value(QLatin1String("link")).isObject()) {
+        QJsonObject link = bill.value(QLatin1String("link")).toObject();
+        if (billText(link, QStringLiteral("state")) == okStatus)
+            link.insert(QStringLiteral("state"), QStringLiteral("changed"));
+        bill.insert(QStringLiteral("link"), link);
+    }
+    QJsonArray edits = held.bill.value(QLatin1String("edits")).toArray();
+    edits << QJsonObject { { QStringLiteral("no"), edits.size() + 1 }, { QStringLiteral("at"), demo_booking::timeText(now) },
+        { QStringLiteral("by"), by }, { QStringLiteral("reason"), reason }, { QStringLiteral("note"), trimmedText(body, QStringLiteral("note")) },
+        { QStringLiteral("was"), before.value(QLatin1String("total")) }, { QStringLiteral("now"), bill.value(QLatin1String("total")) } };
+    bill.insert(QStringLiteral("edits"), edits);
+    held.olds << before;
+    held.bill = bill;
+    held.ask = body;
+    listOn(bookings, billText(bill, QStringLiteral("bookingId")), now.date());
+    return answered(id, bookings, now.date(), QStringLiteral("bill.changed"));
+}
+
+DemoBillChange DemoBills::cancel(const QString &id, const QJsonObject &body, DemoBookings &bookings, const QString &by,
+    const QDateTime &now)
+{
+    Held &held = this->held(id);
+    if (!isOpenBill(held.bill))
+        turnDown(QStringLiteral("This bill is already cancelled."), 409, QStringLiteral("cancelled"));
+    const QString reason = trimmedText(body, QStringLiteral("reason"));
+    if (reason.isEmpty())
+        turnDown(QStringLiteral("Pick why the bill is cancelled."));
+    held.bill.insert(QStringLiteral("status"), cancelledStatus);
+    held.bill.insert(QStringLiteral("cancel"),
+        QJsonObject { { QStringLiteral("reason"), reason }, { QStringLiteral("note"), trimmedText(body, QStringLiteral("note")) },
+            { QStringLiteral("by"), by }, { QStringLiteral("at"), demo_booking::timeText(now) } });
+    if (held.bill.value(QLatin1String("link")).isObject()) {
+        QJsonObject link = held.bill.value(QLatin1String("link")).toObject();
+        link.insert(QStringLiteral("state"), cancelledStatus);
+        held.bill.insert(QStringLiteral("link"), link);
+    }
+    listOn(bookings, billText(held.bill, QStringLiteral("bookingId")), now.date());
+    return answered(id, bookings, now.date(), QStringLiteral("bill.cancelled"));
+}
+
+DemoBillChange DemoBills::giveBack(const QString &id, const QJsonObject &body, DemoBookings &bookings, const QJsonObject &setup,
+    const QString &by, const QDateTime &now)
+{
+    const Held &held = this->held(id);
+    const double amount = amountIn(body);
+    if (amount > view(held, bookings, now.date()).value(QLatin1String("giveBack")).toDouble())
+        turnDown(QStringLiteral("That is more than is to be given back."));
+    const QString bookingId = billText(held.bill, QStringLiteral("bookingId"));
+    bookings.billMoney(bookingId, body, QStringLiteral("refund"), held.bill.value(QLatin1String("number")), by, setup, now);
+    listOn(bookings, bookingId, now.date());
+    return answered(id, bookings, now.date(), QStringLiteral("bill.refund"));
+}
+
+DemoBillChange DemoBills::pay(const QJsonObject &body, DemoBookings &bookings, const QJsonObject &setup, const QString &by,
+    const QDateTime &now)
+{
+    double left = amountIn(body);
+    QList<std::pair<QString, double>> dues;
+    double owed = 0;
+    for (const QJsonValue &item : body.value(QLatin1String("billIds")).toArray()) {
+        const QJsonObject bill = view(held(item.toString()), bookings, now.date());
+        dues.append({ item.toString(), bill.value(QLatin1String("due")).toDouble() });
+        owed += dues.last().second;
+    }
+    if (left > std::round(owed * 100) / 100 + 0.005)
+        turnDown(QStringLiteral("That is more than the dues of these bills."));
+    QJsonArray parts;
+    QString bookingId;
+    for (const auto &[id, due] : dues) {
+        const double part = std::round(std::min(left, due) * 100) / 100;
+        if (part <= 0)
+            continue;
+        const Held &paid = held(id);
+        bookingId = billText(paid.bill, QStringLiteral("bookingId"));
+        bookings.billMoney(bookingId, moneyBody(part, billText(body, QStringLiteral("mode"))), QStringLiteral("taken"),
+            paid.bill.value(QLatin1String("number")), by, setup, now);
+        listOn(bookings, bookingId, now.date());
+        parts << QJsonObject { { QStringLiteral("billId"), id }, { QStringLiteral("number"), paid.bill.value(QLatin1String("number")) },
+            { QStringLiteral("amount"), part } };
+        left -= part;
+    }
+    return { QJsonObject { { QStringLiteral("parts"), parts } }, bookingId, QStringLiteral("bill.paid") };
+}
+
+DemoBillChange DemoBills::advance(const QString &bookingId, const QJsonObject &body, DemoBookings &bookings,
+    const QJsonObject &setup, const QString &by, const QDateTime &now)
+{
+    const QJsonObject booking = bookingOrRefuse(bookings, bookingId);
+    if (!demo_booking::isCancelled(booking))
+        turnDown(QStringLiteral("Only a cancelled booking's advance is settled here."), 409, QStringLiteral("not_cancelled"));
+    const double paid = booking.value(QLatin1String("money")).toObject().value(QLatin1String("paid")).toDouble();
+    const QString how = billText(body, QStringLiteral("how"));
+    QString action;
+    if (how == QLatin1String("back")) {
+        if (amountIn(body) > paid)
+            turnDown(QStringLiteral("That is more than the advance."));
+        bookings.billMoney(bookingId, body, QStringLiteral("refund"), QJsonValue(), by, setup, now);
+        action = QStringLiteral("advance.refunded");
+    } else if (how == QLatin1String("keep")) {
+        if (paid <= 0)
+            turnDown(QStringLiteral("There is no advance to keep."));
+        for (const Held &held : bills) {
+            if (billText(held.bill, QStringLiteral("bookingId")) == bookingId && isOpenBill(held.bill))
+                turnDown(QStringLiteral("This booking already has a bill."), 409, QStringLiteral("billed"));
+        }
+        QJsonObject bill = demo_bill::chargeFigures(booking, kept, now);
+        bill.insert(QStringLiteral("id"), QStringLiteral("bl-") + newId(bookingId, QStringLiteral("charge")));
+        added(bill, {}, by, now);
+        action = QStringLiteral("advance.kept");
+    } else if (how == QLatin1String("move")) {
+        bookings.moveAdvance(bookingId, billText(body, QStringLiteral("toBookingId")), by, now);
+        action = QStringLiteral("advance.moved");
+    } else {
+        turnDown(QStringLiteral("Pick what happens to the advance."));
+    }
+    listOn(bookings, bookingId, now.date());
+    return { *bookings.booking(bookingId), bookingId, action };
+}
+
+DemoBillChange DemoBills::printed(const QString &id, const QJsonObject &body)
+{
+    Held &held = this->held(id);
+    held.bill.insert(QStringLiteral("prints"), held.bill.value(QLatin1String("prints")).toInteger() + std::max<qint64>(1, body.value(QLatin1String("copies")).toInteger()));
+    return { QJsonObject(), billText(held.bill, QStringLiteral("bookingId")), QStringLiteral("bill.printed") };
+}
+
+DemoBillChange DemoBills::makeLink(const QString &id, const QByteArray &, const QString &to, const QString &by, const QDateTime &now)
+{
+    Held &held = this->held(id);
+    const QString code = linkCode();
+    const QJsonObject link { { QStringLiteral("code"), code }, { QStringLiteral("url"), linkSite + code }, { QStringLiteral("to"), to },
+        { QStringLiteral("madeBy"), by }, { QStringLiteral("state"), okStatus }, { QStringLiteral("madeAt"), demo_booking::timeText(now) },
+        { QStringLiteral("endsAt"), demo_booking::timeText(now.addDays(linkDays)) }, { QStringLiteral("sentAt"), QJsonValue() },
+        { QStringLiteral("openedAt"), QJsonValue() }, { QStringLiteral("stoppedAt"), QJsonValue() }, { QStringLiteral("kind"), QStringLiteral("pdf") },
+        { QStringLiteral("opens"), 0 } };
+    held.bill.insert(QStringLiteral("link"), link);
+    return { link, billText(held.bill, QStringLiteral("bookingId")), QStringLiteral("bill.link_made") };
+}
+
+DemoBillChange DemoBills::stopLink(const QString &id, const QString &code, const QString &by, const QDateTime &now)
+{
+    Held &held = this->held(id);
+    QJsonObject link = held.bill.value(QLatin1String("link")).toObject();
+    if (billText(link, QStringLiteral("code")) != code)
+        turnDown(QStringLiteral("This link is no longer there."), 404, QStringLiteral("not_found"));
+    link.insert(QStringLiteral("state"), QStringLiteral("stopped"));
+    link.insert(QStringLiteral("stoppedAt"), demo_booking::timeText(now));
+    link.insert(QStringLiteral("stoppedBy"), by);
+    held.bill.insert(QStringLiteral("link"), link);
+    return { link, billText(held.bill, QStringLiteral("bookingId")), QStringLiteral("bill.link_stopped") };
+}
+
+DemoBillChange DemoBills::shared(const QString &id, const QJsonObject &body, const QDateTime &now)
+{
+    Held &held = this->held(id);
+    QJsonObject link = held.bill.value(QLatin1String("link")).toObject();
+    if (billText(link, QStringLiteral("code")) == billText(body, QStringLiteral("code"))) {
+        link.insert(QStringLiteral("sentAt"), demo_booking::timeText(now));
+        held.bill.insert(QStringLiteral("link"), link);
+    }
+    return { QJsonObject(), billText(held.bill, QStringLiteral("bookingId")), QStringLiteral("bill.shared") };
+}
+
+void DemoBills::listOn(DemoBookings &bookings, const QString &bookingId, const QDate &today) const
+{
+    QJsonArray listed;
+    for (const Held &held : bills) {
+        if (billText(held.bill, QStringLiteral("bookingId")) == bookingId)
+            listed << demo_bill::summaryOf(view(held, bookings, today));
+    }
+    bookings.setBills(bookingId, listed);
+}
+
+DemoBillChange DemoBills::answered(const QString &id, const DemoBookings &bookings, const QDate &today, const QString &action) const
+{
+    const QJsonObject bill = *this->bill(id, bookings, today);
+    return { bill, billText(bill, QStringLiteral("bookingId")), action };
+}

@@ -1,0 +1,99 @@
+#pragma once
+// One hotel's bills as the demo service keeps them while it runs, with its bill settings. A
+// bill keeps the figures worked out when it was made or changed (demo_bill_figures.h) and the
+// copies from before each change; its money lines are the booking's payments, so money taken
+// at the desk or on the bill shows on both. Every read is worked out at the moment asked: the
+// bills list, the dues by guest, today's money and the bookings still to bill. A write checks
+// the whole request before it changes anything and throws DemoRefusal in the service's words.
+
+#include "demo_answers.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+
+#include <optional>
+
+class DemoBookings;
+class DemoSetup;
+
+// What a write answers, the booking it touched and its activity key.
+struct DemoBillChange {
+    QJsonValue answer;
+    QString bookingId;
+    QString action;
+};
+
+class DemoBills {
+public:
+    // `sample` holds "settings", "numbersBefore" (bills of each year before the sample's) and
+    // "bills", each made from the maker's request against the hotel's bookings (README.md).
+    // Throws DemoDataError.
+    DemoBills(const QJsonObject &sample, DemoBookings &bookings, const QJsonObject &setup, const QString &by);
+    DemoBills() = default;
+
+    QJsonObject settings(const QJsonObject &setup, const QDate &today) const;
+    QJsonObject saveSettings(const QJsonObject &body, DemoSetup &setup, const QDate &today);
+
+    std::optional<QJsonObject> bill(const QString &id, const DemoBookings &bookings, const QDate &today) const;
+    // The bill as it was before its change `no`.
+    std::optional<QJsonObject> oldCopy(const QString &id, qint64 no) const;
+    // `filter` "all", "due" or "cancelled"; `q` a number, a name or a mobile.
+    QJsonObject list(const QString &filter, const QString &q, const DemoBookings &bookings, const QDate &today) const;
+    QJsonArray dues(const DemoBookings &bookings, const QDate &today) const;
+    QJsonObject today(const DemoBookings &bookings, const QDate &today) const;
+    QJsonArray toMake(const DemoBookings &bookings) const;
+    QJsonObject preview(const QJsonObject &ask, const DemoBookings &bookings, const QJsonObject &setup, const QDateTime &now) const;
+    QJsonObject previewEdit(const QString &id, const QJsonObject &ask, const DemoBookings &bookings, const QJsonObject &setup,
+        const QDateTime &now) const;
+
+    DemoBillChange make(const QJsonObject &ask, DemoBookings &bookings, const QJsonObject &setup, const QString &by,
+        const QDateTime &now);
+    DemoBillChange saveEdit(const QString &id, const QJsonObject &body, DemoBookings &bookings, const QJsonObject &setup,
+        const QString &by, const QDateTime &now);
+    DemoBillChange cancel(const QString &id, const QJsonObject &body, DemoBookings &bookings, const QString &by,
+        const QDateTime &now);
+    DemoBillChange giveBack(const QString &id, const QJsonObject &body, DemoBookings &bookings, const QJsonObject &setup,
+        const QString &by, const QDateTime &now);
+    // One payment over several bills, each taking what it is due in the order asked.
+    DemoBillChange pay(const QJsonObject &body, DemoBookings &bookings, const QJsonObject &setup, const QString &by,
+        const QDateTime &now);
+    // The advance of a cancelled booking given back, kept as a charge bill or moved.
+    DemoBillChange advance(const QString &bookingId, const QJsonObject &body, DemoBookings &bookings,
+        const QJsonObject &setup, const QString &by, const QDateTime &now);
+    DemoBillChange printed(const QString &id, const QJsonObject &body);
+    DemoBillChange makeLink(const QString &id, const QByteArray &pdf, const QString &to, const QString &by, const QDateTime &now);
+    DemoBillChange stopLink(const QString &id, const QString &code, const QString &by, const QDateTime &now);
+    DemoBillChange shared(const QString &id, const QJsonObject &body, const QDateTime &now);
+
+private:
+    struct Held {
+        QJsonObject bill;
+        QJsonObject ask;
+        // Before each change, in order.
+        QList<QJsonObject> olds;
+    };
+
+    qsizetype indexOf(const QString &id) const;
+    Held &held(const QString &id);
+    QJsonObject view(const Held &held, const DemoBookings &bookings, const QDate &today) const;
+    QJsonObject bookingOrRefuse(const DemoBookings &bookings, const QString &id) const;
+    QString nextNumber(const QDate &day) const;
+    // A new bill of the booking under the id, numbered in the year of `now`.
+    DemoBillChange made(const QString &id, const QJsonObject &ask, DemoBookings &bookings, const QJsonObject &setup,
+        const QString &by, const QDateTime &now);
+    void added(QJsonObject bill, const QJsonObject &ask, const QString &by, const QDateTime &now);
+    // The sample's bill made, changed, paid, linked and cancelled as its entry says.
+    void replay(const QJsonObject &entry, DemoBookings &bookings, const QJsonObject &setup, const QString &by);
+    // The booking's record lists its bills as they now are.
+    void listOn(DemoBookings &bookings, const QString &bookingId, const QDate &today) const;
+    DemoBillChange answered(const QString &id, const DemoBookings &bookings, const QDate &today, const QString &action) const;
+
+    QList<Held> bills;
+    QJsonObject kept;
+    qint64 numbersBefore = 0;
+    // The last running number of each financial year.
+    QHash<QString, qint64> lastNumbers;
+};
