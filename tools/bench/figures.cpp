@@ -2,6 +2,7 @@
 
 #include "figure.h"
 #include "board_figure.h"
+#include "doc_figure.h"
 #include "bookings_figure.h"
 #include "palette_figure.h"
 #include "sign_in_figures.h"
@@ -26,6 +27,8 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("idle.cpu"), .measure = measureIdleCpu, .measureInside = idleCpuInside},
         {.name = QStringLiteral("memory.rss.signin"), .measure = measureResident, .measureInside = residentInside},
         {.name = QStringLiteral("idle.cpu.loops"), .measure = measureIdleLoops, .measureInside = idleLoopsInside},
+        {.name = QStringLiteral("doc.pdf.a5"), .measure = measureDocPdfA5},
+        {.name = QStringLiteral("doc.pdf.pages"), .measure = measureDocPdfPages},
     };
     return figures;
 }

@@ -4,6 +4,7 @@
 #include "bench_home.h"
 #include "figure.h"
 #include "inside_run.h"
+#include "kept_files.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -27,13 +28,15 @@ Options readOptions(const QApplication &application)
     const QCommandLineOption list(QStringLiteral("list"), QStringLiteral("Prints the names of the figures."));
     const QCommandLineOption only(QStringLiteral("only"), QStringLiteral("Measures only the figures named after the options."));
     const QCommandLineOption smoke(QStringLiteral("smoke"), QStringLiteral("One run of each figure, to prove they still work."));
+    const QCommandLineOption keep(QStringLiteral("keep"), QStringLiteral("Writes the documents the figures make into the folder."),
+        QStringLiteral("dir"));
     QCommandLineOption inside(QString::fromLatin1(inside_run::option), QStringLiteral("Measures one figure in this process."),
         QStringLiteral("name"));
     QCommandLineOption warmups(QStringLiteral("warmups"), QStringLiteral("Warm-up runs."), QStringLiteral("count"));
     QCommandLineOption runs(QStringLiteral("runs"), QStringLiteral("Measured runs."), QStringLiteral("count"));
     for (QCommandLineOption *internal : {&inside, &warmups, &runs})
         internal->setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({list, only, smoke, inside, warmups, runs});
+    parser.addOptions({list, only, smoke, keep, inside, warmups, runs});
     parser.addPositionalArgument(QStringLiteral("names"), QStringLiteral("The figures --only measures."), QStringLiteral("[NAME…]"));
     parser.process(application);
 
@@ -46,6 +49,7 @@ Options readOptions(const QApplication &application)
         options.plan.runs = qMax(1, parser.value(runs).toInt());
     if (parser.isSet(only))
         options.only = parser.positionalArguments();
+    KeptFiles::keepIn(parser.value(keep));
     return options;
 }
 

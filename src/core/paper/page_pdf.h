@@ -1,0 +1,40 @@
+#pragma once
+// The one PDF writer of every paper document: pages of any size with no margins, each holding
+// pictures (a whole-page image of a bill or a report page, or an ID photo beside its caption),
+// repeated once per copy, with the document's title and "Tollora" as its creator and producer.
+// Written by hand rather than through QPdfWriter, which keeps page sizes in whole points (A4 would
+// be 595 × 842 instead of 595.28 × 841.89).
+
+#include "core/paper/sheet_size.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+namespace Paper {
+
+struct PagePicture {
+    QImage image;
+    // Where it lies on the page, in millimetres from the top left; empty: the whole page.
+    QRectF place;
+    // A photo's own JPEG file (colour or grey), kept as it is. Without one the picture is stored
+    // losslessly, flattened on white paper.
+    QByteArray jpeg;
+};
+
+struct PdfPage {
+    SheetSize sheet;
+    QList<PagePicture> pictures;
+};
+
+// The PDF of `pages`, all of them once per copy (at least one copy). Doc::DocError without pages:
+// a document always has one.
+QByteArray pagesPdf(const QList<PdfPage> &pages, const QString &title, int copies = 1);
+
+// Page images (PNG bytes) each stretched over a whole page of `sheet`. Doc::DocError when one
+// does not decode.
+QByteArray billPdf(const QList<QByteArray> &pages, const SheetSize &sheet, const QString &title, int copies = 1);
+
+} // namespace Paper
