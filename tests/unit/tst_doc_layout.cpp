@@ -3,15 +3,20 @@
 #include "core/doc/doc_picture.h"
 #include "core/doc/doc_text.h"
 #include "core/doc/offscreen.h"
+#include "core/doc/png_file.h"
 #include "core/paper/doc_type.h"
 #include "core/theme/app_fonts.h"
 #include "sample_paper.h"
 #include "shoot.h"
 #include "test_main.h"
 
+#include <thread>
+
 using namespace Qt::StringLiterals;
 using Doc::Offscreen;
 using Doc::Span;
+
+Q_DECLARE_METATYPE(Paper::SheetSize)
 
 namespace {
 
@@ -83,14 +88,39 @@ private Q_SLOTS:
         QCOMPARE(layout.image(1).size(), QSize(600, 800));
     }
 
-    void pngBytesAreAPngOfTheImage()
+    void pngBytesReadBackAsTheSamePicture_data()
     {
-        QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::red);
+        QTest::addColumn<bool>("seeThrough");
+        QTest::newRow("opaque") << false;
+        QTest::newRow("see-through") << true;
+    }
+    void pngBytesReadBackAsTheSamePicture()
+    {
+        QFETCH(bool, seeThrough);
+        QImage image(41, 30, QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgba(x * 6, y * 8, (x * y) % 256, seeThrough ? (x + y) * 3 : 255));
         const QByteArray bytes = Doc::pngBytes(image);
-        QVERIFY(bytes.startsWith("\x89PNG"));
-        QCOMPARE(QImage::fromData(bytes, "PNG").size(), QSize(40, 30));
-        QVERIFY_THROWS_EXCEPTION(Doc::DocError, Doc::pngBytes(QImage()));
+        const QImage back = QImage::fromData(bytes, "PNG");
+        QCOMPARE(back.size(), image.size());
+        QCOMPARE(back.hasAlphaChannel(), seeThrough);
+        QCOMPARE(back.convertToFormat(QImage::Format_ARGB32), image);
+        // Opaque rows can go into a PDF undecoded; rows with alpha cannot.
+        const std::optional<Doc::PngRows> rows = Doc::plainPngRows(bytes);
+        QCOMPARE(rows.has_value(), !seeThrough);
+        if (rows)
+            QCOMPARE(QSize(rows->width, rows->height), image.size());
+    }
+
+    void pngBytesOfNoPictureFail() { QVERIFY_THROWS_EXCEPTION(Doc::DocError, Doc::pngBytes(QImage())); }
+
+    void aFileThatIsNoPlainPngIsNotTakenAsRows()
+    {
+        QCOMPARE(Doc::plainPngRows(QByteArray("not a picture")).has_value(), false);
+        QByteArray cut = Doc::pngBytes(QImage(8, 8, QImage::Format_RGB32));
+        cut.chop(30);
+        QCOMPARE(Doc::plainPngRows(cut.left(40)).has_value(), false);
     }
 
     void theSampleBreaksAndPaintsAlikeAtEveryPixelRatio_data()
@@ -122,6 +152,41 @@ private Q_SLOTS:
             }
             saveShot(image, u"doc-sample-%1-x%2"_s.arg(bengali ? u"bn"_s : u"en"_s).arg(ratio));
         }
+    }
+
+    void aPagePictureOfPaperIsOpaqueToItsLastPixel_data()
+    {
+        QTest::addColumn<Paper::SheetSize>("sheet");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("A5 ×2.6") << Paper::SheetSize::a5() << 2.6;
+        QTest::newRow("A4 ×2.6") << Paper::SheetSize::a4() << 2.6;
+        QTest::newRow("Letter ×2.6") << Paper::SheetSize::letter() << 2.6;
+        QTest::newRow("A4 turned ×2.2") << Paper::SheetSize::a4().landscape() << 2.2;
+    }
+    void aPagePictureOfPaperIsOpaqueToItsLastPixel()
+    {
+        QFETCH(Paper::SheetSize, sheet);
+        QFETCH(qreal, ratio);
+        Paper::PaperMarks marks;
+        const Offscreen page = Offscreen::layout(samplePaper({ .sheet = sheet }, marks), sheet.widthPx(), sheet.heightPx());
+        const QImage image = page.image(ratio);
+        const int right = image.width() - 1;
+        const int bottom = image.height() - 1;
+        for (const QPoint corner : { QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom) })
+            QVERIFY2(qAlpha(image.pixel(corner)) == 255, qPrintable(u"%1, %2: %3"_s.arg(corner.x()).arg(corner.y()).arg(qAlpha(image.pixel(corner)))));
+    }
+
+    void aDocumentPaintsTheSameOffTheUiThread()
+    {
+        const auto pictureOfSample = [] {
+            Paper::PaperMarks marks;
+            const SamplePaper paper { .bengali = true };
+            return Offscreen::layout(samplePaper(paper, marks), paper.sheet.widthPx()).image(1);
+        };
+        QImage elsewhere;
+        std::thread worker([&] { elsewhere = pictureOfSample(); });
+        worker.join();
+        QCOMPARE(elsewhere, pictureOfSample());
     }
 
     void textWrapsToItsWidthAndKeepsToOneLineAtItsNaturalWidth()

@@ -1,5 +1,6 @@
 #include "core/doc/doc_error.h"
 #include "core/doc/offscreen.h"
+#include "core/doc/png_file.h"
 #include "core/paper/page_pdf.h"
 #include "sample_paper.h"
 #include "shoot.h"
@@ -105,7 +106,12 @@ private Q_SLOTS:
 
     void anA5BillIsOnePageOfItsExactSizeWithItsTitleAndCreator()
     {
-        const QString path = written(Paper::billPdf({ Doc::pngBytes(samplePage()) }, SheetSize::a5(), u"24-25/0042"_s), u"a5.pdf"_s);
+        const QByteArray png = Doc::pngBytes(samplePage());
+        const QByteArray pdf = Paper::billPdf({ png }, SheetSize::a5(), u"24-25/0042"_s);
+        // The page is opaque paper, so its PNG rows go into the PDF as they are, undecoded.
+        const std::optional<Doc::PngRows> rows = Doc::plainPngRows(png);
+        QVERIFY(rows && pdf.contains(rows->deflated));
+        const QString path = written(pdf, u"a5.pdf"_s);
         QVERIFY(!path.isEmpty());
         const QString info = run(u"pdfinfo"_s, { u"-f"_s, u"1"_s, u"-l"_s, u"9"_s, path }).out;
         QVERIFY2(info.contains(QRegularExpression(u"Pages: +1\\n"_s)), qPrintable(info));

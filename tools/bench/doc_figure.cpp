@@ -1,6 +1,7 @@
 #include "doc_figure.h"
 
 #include "core/doc/offscreen.h"
+#include "core/doc/png_file.h"
 #include "core/paper/page_pdf.h"
 #include "kept_files.h"
 #include "sample_paper.h"

@@ -1,8 +1,5 @@
 #include "offscreen.h"
 
-#include "doc_error.h"
-
-#include <QBuffer>
 #include <QPainter>
 
 #include <cmath>
@@ -13,6 +10,8 @@ namespace {
 
 // Pixels of a side at a ratio, rounded up past float noise (600 × 2.5 stays 1500).
 int pixelsOf(qreal logical, qreal ratio) { return std::max(1, int(std::ceil(logical * ratio - 1e-6))); }
+
+constexpr qreal edgeOvershoot = 1.0 / 16;
 
 } // namespace
 
@@ -52,25 +51,19 @@ QImage Offscreen::image(qreal pixelRatio) const
         QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     image.setDevicePixelRatio(pixelRatio);
-    if (!m_root)
+    if (!m_root || m_size.isEmpty())
         return image;
     QPainter painter(&image);
+    // Whole pixels are a hair more than the size times the ratio; the document is stretched by that
+    // hair and a sixteenth of a pixel (more than the rasteriser rounds an edge by), so its paper
+    // covers every pixel and a page picture stays opaque to its last row.
+    const auto stretch = [&](int pixels, qreal logical) { return (pixels + edgeOvershoot) / (logical * pixelRatio); };
+    painter.scale(stretch(image.width(), m_size.width()), stretch(image.height(), m_size.height()));
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    painter.setClipRect(QRectF(QPointF(0, 0), m_size));
     m_root->paint(painter);
     return image;
 }
 
 void Offscreen::dispose() { m_root.reset(); }
-
-QByteArray pngBytes(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (image.isNull() || !image.save(&buffer, "PNG"))
-        throw DocError("the picture could not be encoded as PNG");
-    return bytes;
-}
 
 } // namespace Doc

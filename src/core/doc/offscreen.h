@@ -5,7 +5,6 @@
 
 #include "doc_box.h"
 
-#include <QByteArray>
 #include <QImage>
 
 #include <optional>
@@ -38,7 +37,8 @@ public:
     // None for a box that is gone, not in this document, not laid out, or once disposed.
     std::optional<Span> span(const BoxRef &box) const;
     std::optional<Span> span(const Box *box) const;
-    // The document painted at `pixelRatio`: its size times the ratio, rounded up, in pixels.
+    // The document painted at `pixelRatio`: its size times the ratio, rounded up, in pixels, and
+    // transparent where the document paints nothing.
     QImage image(qreal pixelRatio) const;
     // Lets go of the view; spans answer none after it. The destructor does it too.
     void dispose();
@@ -50,8 +50,5 @@ private:
     QSizeF m_size;
     bool m_cut = false;
 };
-
-// The image as a PNG file; DocError when it cannot be encoded.
-QByteArray pngBytes(const QImage &image);
 
 } // namespace Doc

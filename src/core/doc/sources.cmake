@@ -7,4 +7,5 @@ target_sources(tollora_framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/doc_row.cpp ${CMAKE_CURRENT_LIST_DIR}/doc_row.h
   ${CMAKE_CURRENT_LIST_DIR}/doc_text.cpp ${CMAKE_CURRENT_LIST_DIR}/doc_text.h
   ${CMAKE_CURRENT_LIST_DIR}/offscreen.cpp ${CMAKE_CURRENT_LIST_DIR}/offscreen.h
+  ${CMAKE_CURRENT_LIST_DIR}/png_file.cpp ${CMAKE_CURRENT_LIST_DIR}/png_file.h
 )

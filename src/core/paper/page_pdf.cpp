@@ -1,10 +1,13 @@
 #include "page_pdf.h"
 
 #include "core/doc/doc_error.h"
+#include "core/doc/png_file.h"
 #include "core/paper/page_format.h"
 #include "core/paper/pdf_builder.h"
 
+#include <QBuffer>
 #include <QDateTime>
+#include <QImageReader>
 #include <QPainter>
 
 namespace Paper {
@@ -13,45 +16,59 @@ namespace {
 
 const QByteArray maker = "(Tollora)";
 
+QByteArray imageEntries(QSize size, int colours)
+{
+    return "/Type /XObject /Subtype /Image /Width " + QByteArray::number(size.width()) + " /Height "
+        + QByteArray::number(size.height()) + " /BitsPerComponent 8 /ColorSpace "
+        + (colours == 1 ? "/DeviceGray" : "/DeviceRGB");
+}
+
 // Paper is white: a see-through picture is flattened on it.
-QImage rgbOnWhite(const QImage &image)
+QImage onWhite(const QImage &image)
 {
     if (!image.hasAlphaChannel())
-        return image.convertToFormat(QImage::Format_RGB888);
-    QImage flat(image.size(), QImage::Format_RGB888);
+        return image;
+    QImage flat(image.size(), QImage::Format_RGB32);
     flat.fill(Qt::white);
     QPainter painter(&flat);
     painter.drawImage(0, 0, image);
     return flat;
 }
 
-// The picture's samples, row after row, deflated.
-QByteArray flateSamples(const QImage &image)
+bool isJpeg(const QByteArray &file) { return file.startsWith("\xFF\xD8\xFF"); }
+
+void writeJpeg(PdfBuilder &pdf, int id, const QByteArray &jpeg)
 {
-    const QImage rgb = rgbOnWhite(image);
-    const qsizetype row = qsizetype(rgb.width()) * 3;
-    QByteArray samples;
-    samples.reserve(row * rgb.height());
-    for (int y = 0; y < rgb.height(); ++y)
-        samples.append(reinterpret_cast<const char *>(rgb.constScanLine(y)), row);
-    // qCompress puts the length in front of the zlib stream; PDF takes the stream alone.
-    return qCompress(samples).mid(4);
+    QBuffer buffer;
+    buffer.setData(jpeg);
+    QImageReader reader(&buffer, "jpeg");
+    const QSize size = reader.size();
+    if (!size.isValid())
+        throw Doc::DocError("a photo could not be read");
+    const bool grey = reader.imageFormat() == QImage::Format_Grayscale8;
+    pdf.stream(id, imageEntries(size, grey ? 1 : 3) + " /Filter /DCTDecode", jpeg);
+}
+
+// PNG rows go in as they are: PDF undoes PNG's row filters itself (predictor 15).
+void writeRows(PdfBuilder &pdf, int id, const Doc::PngRows &rows)
+{
+    const QByteArray colours = QByteArray::number(rows.colours);
+    pdf.stream(id,
+        imageEntries(QSize(rows.width, rows.height), rows.colours) + " /Filter /FlateDecode /DecodeParms << /Predictor 15 /Colors "
+            + colours + " /BitsPerComponent 8 /Columns " + QByteArray::number(rows.width) + " >>",
+        rows.deflated);
 }
 
 void writePicture(PdfBuilder &pdf, int id, const PagePicture &picture)
 {
-    if (picture.image.isNull())
-        throw Doc::DocError("a page picture is empty");
-    const QByteArray size = "/Width " + QByteArray::number(picture.image.width()) + " /Height "
-        + QByteArray::number(picture.image.height()) + " /BitsPerComponent 8";
-    const QByteArray kind = "/Type /XObject /Subtype /Image " + size;
-    if (!picture.jpeg.isEmpty()) {
-        const bool grey = picture.image.format() == QImage::Format_Grayscale8;
-        pdf.stream(id, kind + (grey ? " /ColorSpace /DeviceGray" : " /ColorSpace /DeviceRGB") + " /Filter /DCTDecode",
-            picture.jpeg);
-    } else {
-        pdf.stream(id, kind + " /ColorSpace /DeviceRGB /Filter /FlateDecode", flateSamples(picture.image));
-    }
+    if (isJpeg(picture.file))
+        return writeJpeg(pdf, id, picture.file);
+    if (const std::optional<Doc::PngRows> rows = Doc::plainPngRows(picture.file))
+        return writeRows(pdf, id, *rows);
+    const QImage image = picture.file.isEmpty() ? picture.image : QImage::fromData(picture.file);
+    if (image.isNull())
+        throw Doc::DocError("a page picture could not be read");
+    writeRows(pdf, id, Doc::plainPngRows(Doc::pngBytes(onWhite(image))).value());
 }
 
 // The operator that draws a picture over its place; PDF measures up from the page's bottom.
@@ -133,14 +150,10 @@ QByteArray pagesPdf(const QList<PdfPage> &pages, const QString &title, int copie
 
 QByteArray billPdf(const QList<QByteArray> &pages, const SheetSize &sheet, const QString &title, int copies)
 {
-    QList<PdfPage> images;
-    for (const QByteArray &bytes : pages) {
-        const QImage image = QImage::fromData(bytes);
-        if (image.isNull())
-            throw Doc::DocError("a page image could not be read");
-        images.append({ sheet, { { image } } });
-    }
-    return pagesPdf(images, title, copies);
+    QList<PdfPage> pdfPages;
+    for (const QByteArray &png : pages)
+        pdfPages.append({ sheet, { { .file = png } } });
+    return pagesPdf(pdfPages, title, copies);
 }
 
 } // namespace Paper

@@ -19,9 +19,10 @@ struct PagePicture {
     QImage image;
     // Where it lies on the page, in millimetres from the top left; empty: the whole page.
     QRectF place;
-    // A photo's own JPEG file (colour or grey), kept as it is. Without one the picture is stored
-    // losslessly, flattened on white paper.
-    QByteArray jpeg;
+    // The picture's own file, used instead of `image`: a JPEG photo (colour or grey) is kept as it
+    // is, and a PNG of plain colour rows (as Doc::pngBytes writes a page) goes in undecoded.
+    // Everything else is stored losslessly, flattened on white paper.
+    QByteArray file;
 };
 
 struct PdfPage {
@@ -33,8 +34,8 @@ struct PdfPage {
 // a document always has one.
 QByteArray pagesPdf(const QList<PdfPage> &pages, const QString &title, int copies = 1);
 
-// Page images (PNG bytes) each stretched over a whole page of `sheet`. Doc::DocError when one
-// does not decode.
+// Page images (PNG files) each stretched over a whole page of `sheet`. Doc::DocError when one
+// cannot be read.
 QByteArray billPdf(const QList<QByteArray> &pages, const SheetSize &sheet, const QString &title, int copies = 1);
 
 } // namespace Paper
