@@ -1,5 +1,7 @@
 #include "offscreen.h"
 
+#include "doc_error.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -28,6 +30,8 @@ Offscreen::~Offscreen() = default;
 
 Offscreen Offscreen::layout(BoxPtr view, qreal width, std::optional<qreal> height)
 {
+    if (!view)
+        throw DocError("there is no view to lay out");
     const qreal natural = view->layout(width, height);
     const qreal shown = height ? *height : std::min(natural, heightCap);
     return Offscreen(std::move(view), QSizeF(width, shown), !height && natural > heightCap);

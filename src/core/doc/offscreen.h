@@ -24,6 +24,7 @@ public:
     static constexpr qreal heightCap = 30000;
 
     // `view` laid out `width` wide and `height` high, or as high as it is, cut at heightCap.
+    // DocError without a view.
     static Offscreen layout(BoxPtr view, qreal width, std::optional<qreal> height = {});
 
     Offscreen(Offscreen &&other) noexcept;
