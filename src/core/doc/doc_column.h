@@ -5,8 +5,6 @@
 
 #include "doc_frame.h"
 
-#include <QList>
-
 namespace Doc {
 
 struct ColumnLook {
@@ -17,16 +15,13 @@ struct ColumnLook {
 class Column final : public FramedBox {
 public:
     explicit Column(QList<BoxPtr> children, ColumnLook look = {});
-    ~Column() override;
 
     qreal naturalWidth() const override;
 
 protected:
     qreal layoutContent(qreal width, std::optional<qreal> height) override;
-    void paintContent(QPainter &painter) const override;
 
 private:
-    QList<BoxPtr> m_children;
     qreal m_gap;
 };
 

@@ -4,6 +4,28 @@
 
 namespace Doc {
 
+FramedBox::FramedBox(Frame frame, QList<BoxPtr> children)
+    : m_frame(frame)
+    , m_children(std::move(children))
+{
+    m_children.removeAll(nullptr);
+    for (const BoxPtr &child : std::as_const(m_children))
+        adopt(*this, *child);
+}
+
+FramedBox::~FramedBox()
+{
+    for (const BoxPtr &child : std::as_const(m_children))
+        release(*child);
+}
+
+void FramedBox::paintContent(QPainter &painter) const
+{
+    paintFrame(painter);
+    for (const BoxPtr &child : m_children)
+        child->paint(painter);
+}
+
 qreal FramedBox::innerWidth(qreal width) const
 {
     return std::max<qreal>(0, width - m_frame.padding.left() - m_frame.padding.right());

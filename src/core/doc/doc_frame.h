@@ -1,10 +1,11 @@
 #pragma once
 // What a column or a row may draw around its children: a fill, rules along some of its edges and
-// padding inside them.
+// padding inside them; and the box that holds children inside such a frame.
 
 #include "doc_box.h"
 
 #include <QColor>
+#include <QList>
 #include <QMarginsF>
 
 namespace Doc {
@@ -17,25 +18,26 @@ struct Frame {
     Qt::Edges ruleEdges = {};
 };
 
-// A box with a frame around content that lies inside its padding.
+// A box with children inside a frame: it paints the frame, then the children where its layout put them.
 class FramedBox : public Box {
 public:
-    explicit FramedBox(Frame frame)
-        : m_frame(frame)
-    {
-    }
+    FramedBox(Frame frame, QList<BoxPtr> children);
+    ~FramedBox() override;
 
 protected:
     const Frame &frame() const { return m_frame; }
+    const QList<BoxPtr> &children() const { return m_children; }
     qreal innerWidth(qreal width) const;
     std::optional<qreal> innerHeight(std::optional<qreal> height) const;
     qreal outerHeight(qreal inner) const { return inner + m_frame.padding.top() + m_frame.padding.bottom(); }
     QPointF innerOrigin() const { return { m_frame.padding.left(), m_frame.padding.top() }; }
-    // The fill and the rules, under the content.
-    void paintFrame(QPainter &painter) const;
+    void paintContent(QPainter &painter) const final;
 
 private:
+    void paintFrame(QPainter &painter) const;
+
     Frame m_frame;
+    QList<BoxPtr> m_children;
 };
 
 } // namespace Doc

@@ -1,27 +1,34 @@
 #include "doc_row.h"
 
-#include <QPainter>
-
 namespace Doc {
 
 Cell fixed(qreal width, BoxPtr box) { return { std::move(box), Cell::Sizing::Fixed, width }; }
 Cell hug(BoxPtr box) { return { std::move(box), Cell::Sizing::Hug, 0 }; }
 Cell flex(BoxPtr box, qreal share) { return { std::move(box), Cell::Sizing::Flex, share }; }
 
-Row::Row(QList<Cell> cells, RowLook look)
-    : FramedBox(look.frame)
-    , m_cells(std::move(cells))
-    , m_look(look)
+namespace {
+
+QList<Cell> withBoxes(QList<Cell> cells)
 {
-    m_cells.removeIf([](const Cell &cell) { return !cell.box; });
-    for (const Cell &cell : std::as_const(m_cells))
-        adopt(*this, *cell.box);
+    cells.removeIf([](const Cell &cell) { return !cell.box; });
+    return cells;
 }
 
-Row::~Row()
+QList<BoxPtr> boxesOf(const QList<Cell> &cells)
 {
-    for (const Cell &cell : std::as_const(m_cells))
-        release(*cell.box);
+    QList<BoxPtr> boxes;
+    for (const Cell &cell : cells)
+        boxes.append(cell.box);
+    return boxes;
+}
+
+} // namespace
+
+Row::Row(QList<Cell> cells, RowLook look)
+    : FramedBox(look.frame, boxesOf(cells))
+    , m_cells(withBoxes(std::move(cells)))
+    , m_look(look)
+{
 }
 
 qreal Row::naturalWidth() const
@@ -73,13 +80,6 @@ qreal Row::layoutContent(qreal width, std::optional<qreal> height)
         x += widths[i] + m_look.gap;
     }
     return outerHeight(inner);
-}
-
-void Row::paintContent(QPainter &painter) const
-{
-    paintFrame(painter);
-    for (const Cell &cell : m_cells)
-        cell.box->paint(painter);
 }
 
 BoxPtr row(QList<Cell> cells, RowLook look) { return std::make_shared<Row>(std::move(cells), look); }

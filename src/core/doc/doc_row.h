@@ -29,13 +29,11 @@ struct RowLook {
 class Row final : public FramedBox {
 public:
     explicit Row(QList<Cell> cells, RowLook look = {});
-    ~Row() override;
 
     qreal naturalWidth() const override;
 
 protected:
     qreal layoutContent(qreal width, std::optional<qreal> height) override;
-    void paintContent(QPainter &painter) const override;
 
 private:
     QList<qreal> cellWidths(qreal inner) const;
