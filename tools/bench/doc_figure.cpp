@@ -3,16 +3,28 @@
 #include "core/doc/offscreen.h"
 #include "core/doc/png_file.h"
 #include "core/paper/page_pdf.h"
+#include "core/theme/app_fonts.h"
 #include "kept_files.h"
 #include "sample_paper.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr qreal pageRatio = 2.6;
+
+// Documents are set in the shipped fonts, which the program's data folder beside the bench holds.
+void loadShippedFonts()
+{
+    static const int loaded = AppFonts::load(QCoreApplication::applicationDirPath() + u"/data/assets"_s);
+    if (loaded == 0)
+        throw std::runtime_error("the shipped fonts were not found beside the benchmark");
+}
 constexpr int rowsPerA4Page = 16;
 
 // The PNG of one page of `paper`, laid out at its sheet's size.
@@ -48,6 +60,7 @@ double millisecondsOf(const std::function<void()> &work)
 
 QList<FigureLine> measureDocPdfA5(const RunPlan &plan)
 {
+    loadShippedFonts();
     const SamplePaper paper;
     QByteArray png;
     QByteArray pdf;
@@ -64,6 +77,7 @@ QList<FigureLine> measureDocPdfA5(const RunPlan &plan)
 
 QList<FigureLine> measureDocPdfPages(const RunPlan &plan)
 {
+    loadShippedFonts();
     QByteArray ten;
     const FigureLine one = summarise(u"doc.pdf.pages.1"_s, u"ms"_s, repeat(plan, [] { return millisecondsOf([] { a4Pdf(1); }); }));
     const FigureLine tens
