@@ -4,6 +4,7 @@
 include(${PROJECT_SOURCE_DIR}/tests/support/fake_service.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/fake_plugins.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/booking_json.cmake)
+include(${PROJECT_SOURCE_DIR}/tests/support/sample_paper.cmake)
 
 add_executable(minimal-label ${CMAKE_CURRENT_LIST_DIR}/minimal_label.cpp)
 target_link_libraries(minimal-label PRIVATE tollora_first_frame_probe tollora_options)
@@ -14,6 +15,7 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/bench_state.h
   ${CMAKE_CURRENT_LIST_DIR}/board_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/board_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/bookings_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/bookings_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/doc_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/doc_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/figure.cpp ${CMAKE_CURRENT_LIST_DIR}/figure.h
   ${CMAKE_CURRENT_LIST_DIR}/figures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/inside_run.cpp ${CMAKE_CURRENT_LIST_DIR}/inside_run.h
@@ -30,7 +32,7 @@ add_executable(tollora-bench
 )
 target_link_libraries(tollora-bench PRIVATE
   tollora_entry tollora_fake_service tollora_fake_plugins tollora_first_frame_probe tollora_options
-  tollora_booking_json)
+  tollora_booking_json tollora_sample_paper)
 target_precompile_headers(tollora-bench REUSE_FROM tollora_framework)
 # Its start-up figure starts the program and the yardstick beside it.
 add_dependencies(tollora-bench tollora minimal-label app)

@@ -2,6 +2,7 @@
 
 #include "figure.h"
 #include "board_figure.h"
+#include "doc_figure.h"
 #include "bookings_figure.h"
 #include "palette_figure.h"
 #include "sign_in_figures.h"
@@ -28,6 +29,8 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("memory.rss.signin"), .measure = measureResident, .measureInside = residentInside},
         {.name = QStringLiteral("idle.cpu.loops"), .measure = measureIdleLoops, .measureInside = idleLoopsInside},
         {.name = QStringLiteral("xlsx.rows"), .measure = measureXlsxRows},
+        {.name = QStringLiteral("doc.pdf.a5"), .measure = measureDocPdfA5},
+        {.name = QStringLiteral("doc.pdf.pages"), .measure = measureDocPdfPages},
     };
     return figures;
 }

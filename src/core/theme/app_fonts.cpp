@@ -34,10 +34,16 @@ int load(const QString &assetsPath)
     return loaded;
 }
 
+QStringList textFamilies(bool bengaliFirst, bool tabularFigures)
+{
+    const QString latin = tabularFigures ? outfitTabular : outfit;
+    return bengaliFirst ? QStringList { hindFamily, latin } : QStringList { latin, hindFamily };
+}
+
 QFont text(qreal pixelSize, int weight)
 {
     QFont font;
-    font.setFamilies({outfit, hindFamily});
+    font.setFamilies(textFamilies());
     font.setPixelSize(qRound(pixelSize));
     font.setWeight(static_cast<QFont::Weight>(weight));
     return font;

@@ -1,0 +1,11 @@
+#pragma once
+// The type of printed documents: Outfit for English and Hind Siliguri for Bengali, each the other's
+// fallback, with figures of one width so that amounts line up in columns.
+
+#include "core/doc/doc_text.h"
+
+namespace Paper {
+
+Doc::TextStyle documentText(bool bengali, double size);
+
+} // namespace Paper

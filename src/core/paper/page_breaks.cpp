@@ -1,0 +1,28 @@
+#include "page_breaks.h"
+
+namespace Paper {
+
+QList<RowRange> pageBreaks(double firstTop, double nextTop, const QList<double> &heights, double bottom,
+    double tailHeight)
+{
+    const int rows = int(heights.size());
+    QList<RowRange> pages;
+    int start = 0;
+    double y = firstTop;
+    for (int i = 0; i < rows; ++i) {
+        if (y + heights[i] > bottom && i > start) {
+            pages.append({ start, i });
+            start = i;
+            y = nextTop;
+        }
+        y += heights[i];
+    }
+    if (y + tailHeight > bottom && rows - start > 1) {
+        pages.append({ start, rows - 1 });
+        start = rows - 1;
+    }
+    pages.append({ start, rows });
+    return pages;
+}
+
+} // namespace Paper

@@ -1,0 +1,22 @@
+#pragma once
+// Where the pages of a table-shaped document break, in logical pixels: rows fill a page while they
+// stay above `bottom`, a row is never split, every page holds at least one row, and a last page
+// whose rows leave no room for the tail gives its last row to a page of its own with the tail.
+
+#include <QList>
+
+namespace Paper {
+
+// Rows `from` to before `to`.
+struct RowRange {
+    int from = 0;
+    int to = 0;
+    bool operator==(const RowRange &) const = default;
+};
+
+// `firstTop`: where rows start on the first page; `nextTop`: on later pages; `bottom`: the lowest
+// point rows and the tail may reach; `tailHeight`: what follows the last row. No rows give (0, 0).
+QList<RowRange> pageBreaks(double firstTop, double nextTop, const QList<double> &heights, double bottom,
+    double tailHeight);
+
+} // namespace Paper

@@ -1,0 +1,89 @@
+#include "doc_figure.h"
+
+#include "core/doc/offscreen.h"
+#include "core/doc/png_file.h"
+#include "core/paper/page_pdf.h"
+#include "core/theme/app_fonts.h"
+#include "kept_files.h"
+#include "sample_paper.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qreal pageRatio = 2.6;
+
+// Documents are set in the shipped fonts, which the program's data folder beside the bench holds.
+void loadShippedFonts()
+{
+    static const int loaded = AppFonts::load(QCoreApplication::applicationDirPath() + u"/data/assets"_s);
+    if (loaded == 0)
+        throw std::runtime_error("the shipped fonts were not found beside the benchmark");
+}
+constexpr int rowsPerA4Page = 16;
+
+// The PNG of one page of `paper`, laid out at its sheet's size.
+QByteArray pagePng(const SamplePaper &paper)
+{
+    Paper::PaperMarks marks;
+    const Doc::Offscreen layout
+        = Doc::Offscreen::layout(samplePaper(paper, marks), paper.sheet.widthPx(), paper.sheet.heightPx());
+    return Doc::pngBytes(layout.image(pageRatio));
+}
+
+// The PDF of `pages` A4 pages of rows, page by page.
+QByteArray a4Pdf(int pages)
+{
+    QList<QByteArray> pngs;
+    for (int page = 0; page < pages; ++page) {
+        const Paper::PaperSlice slice { .withHead = page == 0, .withTail = page == pages - 1, .from = page * rowsPerA4Page,
+            .to = (page + 1) * rowsPerA4Page, .page = page + 1, .pages = pages };
+        pngs.append(pagePng({ .sheet = Paper::SheetSize::a4(), .rows = pages * rowsPerA4Page, .slice = slice }));
+    }
+    return Paper::billPdf(pngs, Paper::SheetSize::a4(), u"Report"_s);
+}
+
+double millisecondsOf(const std::function<void()> &work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+QList<FigureLine> measureDocPdfA5(const RunPlan &plan)
+{
+    loadShippedFonts();
+    const SamplePaper paper;
+    QByteArray png;
+    QByteArray pdf;
+    const QList<double> runs = repeat(plan, [&] {
+        return millisecondsOf([&] {
+            png = pagePng(paper);
+            pdf = Paper::billPdf({ png }, paper.sheet, u"24-25/0042"_s);
+        });
+    });
+    keepFile(u"doc-a5.png"_s, png);
+    keepFile(u"doc-a5.pdf"_s, pdf);
+    return { summarise(u"doc.pdf.a5"_s, u"ms"_s, runs) };
+}
+
+QList<FigureLine> measureDocPdfPages(const RunPlan &plan)
+{
+    loadShippedFonts();
+    QByteArray ten;
+    const FigureLine one = summarise(u"doc.pdf.pages.1"_s, u"ms"_s, repeat(plan, [] { return millisecondsOf([] { a4Pdf(1); }); }));
+    const FigureLine tens
+        = summarise(u"doc.pdf.pages.10"_s, u"ms"_s, repeat(plan, [&] { return millisecondsOf([&] { ten = a4Pdf(10); }); }));
+    keepFile(u"doc-a4-10-pages.pdf"_s, ten);
+    const FigureLine ratio { .name = u"doc.pdf.pages.10.ratio"_s, .median = tens.median / one.median, .unit = u"x"_s,
+        .runs = tens.runs };
+    return { one, tens, ratio };
+}

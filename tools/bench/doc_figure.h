@@ -1,0 +1,9 @@
+#pragma once
+// doc.pdf.a5: a one-page A5 bill laid out offscreen, painted at 2.6 pixels a logical pixel, encoded
+// as PNG and written as a PDF, in milliseconds. doc.pdf.pages: one A4 page and ten, each laid out,
+// painted and encoded, then written as one PDF; and how many times one page the ten take.
+
+#include "figure.h"
+
+QList<FigureLine> measureDocPdfA5(const RunPlan &plan);
+QList<FigureLine> measureDocPdfPages(const RunPlan &plan);
