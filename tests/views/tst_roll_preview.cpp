@@ -8,7 +8,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(Language)
 
 namespace {
 
