@@ -30,6 +30,8 @@
 #include "features/setup/setup_widgets/panel_chrome.h"
 
 #include <QCloseEvent>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
@@ -502,14 +504,19 @@ QCoro::Task<> CheckInPanel::save()
     const QString ranges = roomRanges(data->numbersOf(rooms));
     change([](CheckInState &s) { s.busy = true; });
     const Alive alive(this);
+    const QJsonObject draft{{u"rooms"_s, QJsonArray::fromStringList(rooms)}, {u"amount"_s, ask.amount},
+        {u"mode"_s, kept.mode}, {u"at"_s, checkInTime(ask).value_or(QString())},
+        {u"noAc"_s, QJsonArray::fromStringList(noAc)}};
+    const WriteKey key = checking.keyFor(draft);
     try {
         const std::shared_ptr<FrontDeskApi> api = container.read(frontDeskApiProvider);
         if (!api)
             throw std::runtime_error("error");
-        auto request = api->checkIn(bookingId, rooms, payment, checkInTime(ask), noAc);
+        auto request = api->checkIn(bookingId, rooms, payment, checkInTime(ask), noAc, key);
         const Booking done = co_await request;
         if (!alive)
             co_return;
+        checking.settle();
         refreshBookings(container, bookingId);
         Toast::show(this, checkedInToast(Ctx::of(this), number, ranges));
         kept.busy = false;
@@ -518,6 +525,10 @@ QCoro::Task<> CheckInPanel::save()
     } catch (const ApiException &e) {
         if (!alive)
             co_return;
+        checking.settle(std::current_exception());
+        // Stored or not, the booking shows what the rooms are now.
+        if (checking.isUnconfirmed())
+            refreshBookings(container, bookingId);
         container.invalidate(boardProvider);
         container.invalidate(roomHoldersProvider(bookingId));
         const QString words = errorText(Ctx::of(this), e);
@@ -528,6 +539,7 @@ QCoro::Task<> CheckInPanel::save()
     } catch (const std::exception &e) {
         if (!alive)
             co_return;
+        checking.settle();
         Toast::show(this, errorText(Ctx::of(this), e), true);
     }
     change([](CheckInState &s) { s.busy = false; });

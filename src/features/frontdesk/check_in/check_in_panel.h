@@ -7,6 +7,7 @@
 
 #include "check_in_state.h"
 #include "core/async/once_per_turn.h"
+#include "core/net/action_key.h"
 #include "core/state/async_value.h"
 
 #include <qcoro/qcorotask.h>
@@ -57,6 +58,8 @@ private:
     bool phone;
     std::unique_ptr<Inputs> inputs;
     CheckInState kept;
+    // The same check-in sent again after an unconfirmed one repeats its key.
+    ActionKey checking;
     bool placed = false;
     QString frameKey;
     QPointer<DeskFrame> frame;

@@ -53,7 +53,7 @@ QCoro::Task<BoardData> FrontDeskApi::board()
 }
 
 QCoro::Task<Booking> FrontDeskApi::checkIn(QString bookingId, QStringList roomIds, DeskPayment payment,
-                                           std::optional<QString> at, QStringList noAcRoomIds)
+                                           std::optional<QString> at, QStringList noAcRoomIds, std::optional<WriteKey> key)
 {
     QJsonObject body{{u"roomIds"_s, idsOf(roomIds)}};
     if (at)
@@ -61,7 +61,7 @@ QCoro::Task<Booking> FrontDeskApi::checkIn(QString bookingId, QStringList roomId
     insertMoney(body, payment);
     if (!noAcRoomIds.isEmpty())
         body.insert(u"noAcRoomIds"_s, idsOf(noAcRoomIds));
-    return _b(client->post(bookingPath(bookingId, u"check-in"_s), body));
+    return _b(client->post(bookingPath(bookingId, u"check-in"_s), body, std::move(key)));
 }
 
 QCoro::Task<Booking> FrontDeskApi::checkOut(QString bookingId, QStringList roomIds, DeskPayment payment)

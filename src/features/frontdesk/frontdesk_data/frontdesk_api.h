@@ -4,6 +4,7 @@
 // Failures reach the caller as ApiException (std::invalid_argument for an unreadable answer).
 
 #include "board_data.h"
+#include "core/net/write_key.h"
 
 #include <QStringList>
 
@@ -45,7 +46,8 @@ public:
     QCoro::Task<BoardData> board();
     // `at` ("HH:MM") only for a time the desk set; rooms without AC only when there are any.
     QCoro::Task<Booking> checkIn(QString bookingId, QStringList roomIds, DeskPayment payment,
-                                 std::optional<QString> at, QStringList noAcRoomIds);
+                                 std::optional<QString> at, QStringList noAcRoomIds,
+                                 std::optional<WriteKey> key = std::nullopt);
     QCoro::Task<Booking> checkOut(QString bookingId, QStringList roomIds, DeskPayment payment);
     // Nights, or 24-hour periods for a stay of kind "h24".
     QCoro::Task<Booking> extend(QString bookingId, qint64 add);
