@@ -52,7 +52,9 @@ void checkFailure(const HttpAnswer &answer, const QJsonValue &decoded, const QSt
         return;
     }
     fuzzCheck(!failure.isNetwork() && failure.status() == answer.status, "the failure keeps the status", shown);
-    fuzzCheck(failure.message().toUtf8() == failure.what(), "the failure's text is its message", shown);
+    // A C string ends at the first NUL.
+    fuzzCheck(failure.message().toUtf8().split('\0').constFirst() == failure.what(), "the failure's text is its message",
+        shown);
     if (!decoded.isObject()) {
         fuzzCheck(failure.message() == u"error" && !failure.code() && failure.body().isEmpty(),
             "a body that is no object is worded \"error\" and kept as nothing", shown);
@@ -67,8 +69,8 @@ void checkFailure(const HttpAnswer &answer, const QJsonValue &decoded, const QSt
         fuzzCheck(failure.message() == *text, "the detail words the failure", shown);
     else if (!worded && (title.isNull() || title.isUndefined()))
         fuzzCheck(failure.message() == u"error", "without detail or title the failure is \"error\"", shown);
-    else if (const auto text = textAt(object, QLatin1StringView("title")); text && !worded)
-        fuzzCheck(failure.message() == *text, "the title words a failure without detail", shown);
+    else if (const auto titleText = textAt(object, QLatin1StringView("title")); titleText && !worded)
+        fuzzCheck(failure.message() == *titleText, "the title words a failure without detail", shown);
     if (const auto code = textAt(object, QLatin1StringView("code")))
         fuzzCheck(failure.code() == *code, "the failure keeps the code", shown);
     if (!object.contains(QLatin1StringView("code")))

@@ -8,7 +8,18 @@
 
 #include <QUrlQuery>
 
+#include <algorithm>
+
 namespace {
+
+// A text a browser can send: it survives UTF-8 unchanged and holds no noncharacter, which URLs
+// keep percent-encoded when decoding.
+bool isSendable(const QString &text)
+{
+    const QList<uint> points = text.toUcs4();
+    const bool noncharacter = std::any_of(points.cbegin(), points.cend(), [](uint c) { return QChar::isNonCharacter(c); });
+    return !noncharacter && QString::fromUtf8(text.toUtf8()) == text;
+}
 
 QUrl redirectWith(const QString &state, const QString &code)
 {
@@ -35,8 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (const std::optional<QString> brought = redirectCode(target, state))
         fuzzCheck(!state.isEmpty() && QUrlQuery(target).queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) == state,
             "a code is brought only under this attempt's state", shown);
-    // Texts that survive UTF-8 unchanged, as every text a browser sends does.
-    const bool sendable = QString::fromUtf8(state.toUtf8()) == state && QString::fromUtf8(code.toUtf8()) == code;
+    const bool sendable = isSendable(state) && isSendable(code);
     if (!sendable || state.isEmpty())
         return 0;
     const QUrl made = redirectWith(state, code);

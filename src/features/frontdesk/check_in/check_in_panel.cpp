@@ -29,6 +29,7 @@
 #include "features/setup/setup_data/setup_state.h"
 #include "features/setup/setup_widgets/panel_chrome.h"
 
+#include <algorithm>
 #include <QCloseEvent>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -207,6 +208,7 @@ CheckInPanel::CheckInPanel(ProviderContainer &container, Booking booking, bool p
     container.watch(boardProvider, this, [this](const AsyncValue<BoardData> &board) {
         inputs->board = board;
         redraw.ask();
+        closeIfStored();
     });
     container.watch(roomHoldersProvider(opened.id), this, [this](const AsyncValue<QList<RoomHolder>> &holders) {
         inputs->holders = holders;
@@ -244,6 +246,24 @@ std::optional<CheckInData> CheckInPanel::read() const
         return std::nullopt;
     return CheckInData { board->booking(opened.id).value_or(opened), *setup, *board, heldRoomsOf(*holders),
         board->hotelNow(), allowed(hotel, u"money.collect"_s), allowed(hotel, u"rooms.clean"_s) };
+}
+
+void CheckInPanel::closeIfStored()
+{
+    const BoardData *board = inputs->board.isLoading() ? nullptr : inputs->board.valueOrNull();
+    const std::optional<CheckInData> data = read();
+    if (unconfirmedRooms.isEmpty() || kept.busy || !board || !data)
+        return;
+    const QList<RoomStay> in = data->booking.checkedIn();
+    const bool stored = std::all_of(unconfirmedRooms.cbegin(), unconfirmedRooms.cend(), [&](const QString &roomId) {
+        return std::any_of(in.cbegin(), in.cend(), [&](const RoomStay &stay) { return stay.roomId == roomId && stay.open(); });
+    });
+    const QStringList rooms = std::exchange(unconfirmedRooms, {});
+    if (!stored)
+        return;
+    checking.settle();
+    Toast::show(this, checkedInToast(Ctx::of(this), data->booking.number, roomRanges(data->numbersOf(rooms))));
+    Overlay::close(this, QVariant::fromValue(data->booking));
 }
 
 void CheckInPanel::change(const std::function<void(CheckInState &)> &edit)
@@ -526,9 +546,11 @@ QCoro::Task<> CheckInPanel::save()
         if (!alive)
             co_return;
         checking.settle(std::current_exception());
-        // Stored or not, the booking shows what the rooms are now.
-        if (checking.isUnconfirmed())
+        // Stored or not, the board read again shows what the rooms are now.
+        if (checking.isUnconfirmed()) {
+            unconfirmedRooms = rooms;
             refreshBookings(container, bookingId);
+        }
         container.invalidate(boardProvider);
         container.invalidate(roomHoldersProvider(bookingId));
         const QString words = errorText(Ctx::of(this), e);

@@ -47,6 +47,8 @@ private:
     void buildFrame(const std::optional<CheckInData> &data);
     QWidget *waitingBody();
     void showFoot(const CheckInData &data);
+    // Closes as done when the board read again shows the unconfirmed check-in stored.
+    void closeIfStored();
     void change(const std::function<void(CheckInState &)> &edit);
     void next();
     QCoro::Task<> submit();
@@ -60,6 +62,9 @@ private:
     CheckInState kept;
     // The same check-in sent again after an unconfirmed one repeats its key.
     ActionKey checking;
+    // The rooms of a check-in left unconfirmed, until the board read again tells whether it was
+    // stored.
+    QStringList unconfirmedRooms;
     bool placed = false;
     QString frameKey;
     QPointer<DeskFrame> frame;
