@@ -17,6 +17,8 @@
 
 using namespace std::chrono_literals;
 
+Q_DECLARE_METATYPE(FakeAnswer)
+
 namespace {
 
 
@@ -104,6 +106,64 @@ struct Desk {
     ApiClient api;
 };
 
+// One of the client's verbs by name ("post" without a body, "post json" with one), under the
+// given key when there is one.
+QCoro::Task<QJsonValue> sendVerb(ApiClient &api, const QString &verb, const QString &path, const QByteArray &body,
+                                 const QByteArray &contentType, std::optional<WriteKey> key = std::nullopt)
+{
+    const QJsonObject object = QJsonDocument::fromJson(body).object();
+    const QString type = QString::fromLatin1(contentType);
+    if (verb == QLatin1String("get"))
+        return api.get(path);
+    if (verb == QLatin1String("post"))
+        return api.post(path, std::nullopt, key);
+    if (verb == QLatin1String("post json"))
+        return api.post(path, object, key);
+    if (verb == QLatin1String("put"))
+        return api.put(path, object, key);
+    if (verb == QLatin1String("patch"))
+        return api.patch(path, object, key);
+    if (verb == QLatin1String("remove"))
+        return api.remove(path, key);
+    if (verb == QLatin1String("postBytes"))
+        return api.postBytes(path, body, type, key);
+    return api.putBytes(path, body, type, key);
+}
+
+void addWriteVerbs()
+{
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("contentType");
+    const QByteArray json = R"({"rooms":2})";
+    const QByteArray jpeg = "\xff\xd8\xff\x00photo";
+    QTest::newRow("post without body") << "post" << QByteArray("POST") << QByteArray() << QByteArray();
+    QTest::newRow("post with body") << "post json" << QByteArray("POST") << json << QByteArray("application/json");
+    QTest::newRow("put") << "put" << QByteArray("PUT") << json << QByteArray("application/json");
+    QTest::newRow("patch") << "patch" << QByteArray("PATCH") << json << QByteArray("application/json");
+    QTest::newRow("delete") << "remove" << QByteArray("DELETE") << QByteArray() << QByteArray();
+    QTest::newRow("post bytes") << "postBytes" << QByteArray("POST") << jpeg << QByteArray("image/jpeg");
+    QTest::newRow("put bytes") << "putBytes" << QByteArray("PUT") << jpeg << QByteArray("application/pdf");
+}
+
+struct VerbRow {
+    QString verb;
+    QByteArray method;
+    QByteArray body;
+    QByteArray contentType;
+};
+
+// The row of addWriteVerbs that runs now.
+VerbRow fetchedVerb()
+{
+    QFETCH(QString, verb);
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, contentType);
+    return {verb, method, body, contentType};
+}
+
 // Answers 401 unless the request carries a token refreshed by the fake.
 FakeAnswer refusingOldTokens(const FakeRequest &request)
 {
@@ -139,41 +199,15 @@ private Q_SLOTS:
         QCOMPARE(desk.service.log().constLast().header("authorization"), bearer(QStringLiteral("access1")));
     }
 
-    void verbsSendTheirMethodAndBody_data()
-    {
-        QTest::addColumn<QString>("verb");
-        QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<QByteArray>("contentType");
-        const QByteArray json = R"({"rooms":2})";
-        const QByteArray jpeg = "\xff\xd8\xff\x00photo";
-        QTest::newRow("post without body") << "post" << QByteArray("POST") << QByteArray() << QByteArray();
-        QTest::newRow("post with body") << "post json" << QByteArray("POST") << json << QByteArray("application/json");
-        QTest::newRow("put") << "put" << QByteArray("PUT") << json << QByteArray("application/json");
-        QTest::newRow("patch") << "patch" << QByteArray("PATCH") << json << QByteArray("application/json");
-        QTest::newRow("delete") << "remove" << QByteArray("DELETE") << QByteArray() << QByteArray();
-        QTest::newRow("post bytes") << "postBytes" << QByteArray("POST") << jpeg << QByteArray("image/jpeg");
-        QTest::newRow("put bytes") << "putBytes" << QByteArray("PUT") << jpeg << QByteArray("application/pdf");
-    }
+    void verbsSendTheirMethodAndBody_data() { addWriteVerbs(); }
 
     void verbsSendTheirMethodAndBody()
     {
-        QFETCH(QString, verb);
-        QFETCH(QByteArray, method);
-        QFETCH(QByteArray, body);
-        QFETCH(QByteArray, contentType);
+        const auto [verb, method, body, contentType] = fetchedVerb();
         Desk desk;
         const QString path = QStringLiteral("/api/v1/things");
         desk.service.on(method, path, FakeAnswer::json(QJsonObject{{QStringLiteral("ok"), true}}));
-        const QJsonObject object = QJsonDocument::fromJson(body).object();
-        const QString type = QString::fromLatin1(contentType);
-        auto answer = verb == QLatin1String("post")          ? desk.api.post(path)
-                      : verb == QLatin1String("post json")   ? desk.api.post(path, object)
-                      : verb == QLatin1String("put")         ? desk.api.put(path, object)
-                      : verb == QLatin1String("patch")       ? desk.api.patch(path, object)
-                      : verb == QLatin1String("remove")      ? desk.api.remove(path)
-                      : verb == QLatin1String("postBytes")   ? desk.api.postBytes(path, body, type)
-                                                             : desk.api.putBytes(path, body, type);
+        auto answer = sendVerb(desk.api, verb, path, body, contentType);
         QVERIFY(finishes(answer));
         QCOMPARE(valueOf(answer), QJsonValue(QJsonObject{{QStringLiteral("ok"), true}}));
         const FakeRequest sent = desk.service.log().constLast();
@@ -276,6 +310,111 @@ private Q_SLOTS:
         if (code.isValid())
             QCOMPARE(*failure->code(), code.toString());
         QCOMPARE(failure->body(), bodyKept ? QJsonDocument::fromJson(body).object() : QJsonObject());
+    }
+
+    void everyWriteCarriesAFreshKeyUnlessItRepeatsAnAction_data() { addWriteVerbs(); }
+
+    void everyWriteCarriesAFreshKeyUnlessItRepeatsAnAction()
+    {
+        const auto [verb, method, body, contentType] = fetchedVerb();
+        Desk desk;
+        const QString path = QStringLiteral("/api/v1/things");
+        desk.service.on(method, path, FakeAnswer::json(QJsonObject{}));
+        const WriteKey action = WriteKey::fresh();
+        for (const std::optional<WriteKey> &key : {std::optional<WriteKey>(), std::optional<WriteKey>(), std::optional(action)}) {
+            auto answer = sendVerb(desk.api, verb, path, body, contentType, key);
+            QVERIFY(finishes(answer));
+        }
+        const auto sent = desk.service.requestsTo(method, path);
+        QCOMPARE(sent.size(), 3);
+        QVERIFY(!sent[0].header("idempotency-key").isEmpty());
+        QVERIFY(sent[0].header("idempotency-key") != sent[1].header("idempotency-key"));
+        QCOMPARE(sent[2].header("idempotency-key"), action.text());
+    }
+
+    void readsCarryNoKey()
+    {
+        Desk desk;
+        desk.service.on("GET", QStringLiteral("/api/v1/me"), FakeAnswer::json(QJsonObject{}));
+        auto answer = desk.api.get(QStringLiteral("/api/v1/me"));
+        QVERIFY(finishes(answer));
+        QVERIFY(!desk.service.log().constLast().hasHeader("idempotency-key"));
+    }
+
+    void curedUnauthorizedWriteIsRetriedUnderItsOwnKey()
+    {
+        Desk desk;
+        desk.signIn(QStringLiteral("old"), QStringLiteral("refresh0"));
+        desk.rotateTokensOnRefresh();
+        desk.service.on("POST", QStringLiteral("/api/v1/things"), refusingOldTokens);
+        auto answer = desk.api.post(QStringLiteral("/api/v1/things"), QJsonObject{});
+        QVERIFY(finishes(answer));
+        QVERIFY(!failureOf(answer));
+        const auto sent = desk.service.requestsTo("POST", QStringLiteral("/api/v1/things"));
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent[1].header("idempotency-key"), sent[0].header("idempotency-key"));
+    }
+
+    // The write goes on the connection a read kept alive; the service reads it, does the work
+    // and closes that connection unanswered, where Qt would send the write again by itself.
+    void writeWhoseConnectionDroppedIsSentOnceAndLeftUnconfirmed_data() { addWriteVerbs(); }
+
+    void writeWhoseConnectionDroppedIsSentOnceAndLeftUnconfirmed()
+    {
+        const auto [verb, method, body, contentType] = fetchedVerb();
+        Desk desk;
+        const QString path = QStringLiteral("/api/v1/things");
+        desk.service.on("GET", QStringLiteral("/api/v1/me"), FakeAnswer::json(QJsonObject{}));
+        desk.service.on(method, path, FakeAnswer::json(QJsonObject{{QStringLiteral("stored"), true}}).lost());
+        auto read = desk.api.get(QStringLiteral("/api/v1/me"));
+        QVERIFY(finishes(read));
+        auto answer = sendVerb(desk.api, verb, path, body, contentType);
+        QVERIFY(finishes(answer));
+        // Qt sends again before it gives up, so once the reply has ended nothing more can go.
+        QVERIFY(desk.receivedAnswers(2));
+        QCOMPARE(desk.service.requestsTo(method, path).size(), 1);
+        const auto failure = apiFailureOf(answer);
+        QVERIFY(failure);
+        QVERIFY(failure->isNetwork());
+        QVERIFY(failure->isUnconfirmedWrite());
+    }
+
+    // The stand-in above is the case where Qt sends again: it does so with a read.
+    void readWhoseKeptAliveConnectionDroppedIsSentAgainByQt()
+    {
+        Desk desk;
+        desk.service.on("GET", QStringLiteral("/api/v1/me"), FakeAnswer::json(QJsonObject{}));
+        desk.service.on("GET", QStringLiteral("/api/v1/things"), FakeAnswer::drop());
+        auto read = desk.api.get(QStringLiteral("/api/v1/me"));
+        QVERIFY(finishes(read));
+        auto answer = desk.api.get(QStringLiteral("/api/v1/things"));
+        QVERIFY(finishes(answer));
+        QVERIFY(desk.service.requestsTo("GET", QStringLiteral("/api/v1/things")).size() > 1);
+    }
+
+    void failuresOfWritesAreUnconfirmedOnlyWhenTheyMayHaveBeenStored_data()
+    {
+        QTest::addColumn<FakeAnswer>("answer");
+        QTest::addColumn<bool>("unconfirmed");
+        QTest::newRow("500") << FakeAnswer::problem(500, QStringLiteral("Oops"), {}, {}) << true;
+        QTest::newRow("503") << FakeAnswer::bytes("down", "text/plain", 503) << true;
+        QTest::newRow("409") << FakeAnswer::problem(409, QStringLiteral("Taken"), {}, {}) << false;
+        QTest::newRow("400") << FakeAnswer::problem(400, QStringLiteral("Bad"), {}, {}) << false;
+    }
+
+    void failuresOfWritesAreUnconfirmedOnlyWhenTheyMayHaveBeenStored()
+    {
+        QFETCH(FakeAnswer, answer);
+        QFETCH(bool, unconfirmed);
+        Desk desk;
+        desk.service.on("POST", QStringLiteral("/api/v1/things"), answer);
+        desk.service.on("GET", QStringLiteral("/api/v1/things"), answer);
+        auto write = desk.api.post(QStringLiteral("/api/v1/things"), QJsonObject{});
+        auto read = desk.api.get(QStringLiteral("/api/v1/things"));
+        QVERIFY(finishes(write));
+        QVERIFY(finishes(read));
+        QCOMPARE(apiFailureOf(write)->isUnconfirmedWrite(), unconfirmed);
+        QVERIFY(!apiFailureOf(read)->isUnconfirmedWrite());
     }
 
     void droppedConnectionIsANetworkFailure()

@@ -226,6 +226,23 @@ private Q_SLOTS:
         lodge.reader.close();
     }
 
+    // The lodge has one Family Room left: a second booking of it would clash.
+    void aBookingSentAgainUnderItsKeyIsKeptOnceAndAnsweredAsBefore()
+    {
+        BookingDesk desk;
+        QVERIFY(desk.ready());
+        BookingApi api = desk.bookings(lodgeId);
+        const WriteKey key = WriteKey::fresh();
+        auto creating = api.create(familyStay(1), key);
+        const std::optional<Booking> made = desk.answer(creating);
+        QVERIFY(made);
+        auto again = api.create(familyStay(1), key);
+        const std::optional<Booking> repeated = desk.answer(again);
+        QVERIFY(repeated);
+        QCOMPARE(repeated->id, made->id);
+        QCOMPARE(repeated->number, made->number);
+    }
+
     void aCleanedRoomIsFreeAndAnnouncedWithItsRoomToEveryDesk()
     {
         BookingsDemoDesk desk;

@@ -12,6 +12,8 @@
 
 using namespace std::chrono_literals;
 
+Q_DECLARE_METATYPE(FakeAnswer)
+
 namespace {
 
 int wholeAnswers(const QByteArray &bytes)
@@ -27,6 +29,15 @@ int wholeAnswers(const QByteArray &bytes)
         if (at > bytes.size())
             return count;
     }
+}
+
+FakeRequest keyed(const QByteArray &method, const QByteArray &key)
+{
+    FakeRequest request;
+    request.method = method;
+    request.path = QStringLiteral("/things");
+    request.headers.insert("idempotency-key", key);
+    return request;
 }
 
 // A client speaking raw HTTP, to see exactly what goes over one connection.
@@ -129,6 +140,68 @@ private Q_SLOTS:
         QCOMPARE(post().first, 200);
         service.revoke({QStringLiteral("booking.create")});
         QCOMPARE(post().first, 403);
+    }
+
+    void writeRepeatingItsKeyGetsTheFirstAnswerForADay()
+    {
+        FakeClock clock;
+        FakeService service;
+        int runs = 0;
+        service.on("POST", QStringLiteral("/things"), [&](const FakeRequest &) {
+            ++runs;
+            return FakeAnswer::json(QJsonObject{{QStringLiteral("run"), runs}}, 201).after(5s);
+        });
+        const FakeRequest write = keyed("POST", "k1");
+        const FakeAnswer first = service.serve(write);
+        clock.advance(23h);
+        const FakeAnswer again = service.serve(write);
+        QCOMPARE(runs, 1);
+        QCOMPARE(again.status, 201);
+        QCOMPARE(again.body, first.body);
+        QCOMPARE(again.delay, 0ms);
+        service.serve(keyed("POST", "k2"));
+        QCOMPARE(runs, 2);
+        clock.advance(1h);
+        service.serve(write);
+        QCOMPARE(runs, 3);
+        QCOMPARE(service.requestsTo("POST", QStringLiteral("/things")).size(), 4);
+    }
+
+    void lostAnswerIsGivenToTheRepeat()
+    {
+        FakeService service;
+        service.on("PUT", QStringLiteral("/things"), FakeAnswer::json(QJsonObject{{QStringLiteral("ok"), true}}).lost());
+        QCOMPARE(service.serve(keyed("PUT", "k1")).delivery, FakeAnswer::Delivery::Drop);
+        const FakeAnswer again = service.serve(keyed("PUT", "k1"));
+        QCOMPARE(again.delivery, FakeAnswer::Delivery::Answer);
+        QCOMPARE(QJsonDocument::fromJson(again.body).object(), QJsonObject({{QStringLiteral("ok"), true}}));
+    }
+
+    // Nothing was done, or nothing is written: the repeat runs again.
+    void repeatRunsAgainAfterARefusalABareDropOrARead_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<FakeAnswer>("answer");
+        QTest::newRow("409") << QByteArray("POST") << FakeAnswer::problem(409, QStringLiteral("Taken"), {}, {});
+        QTest::newRow("401") << QByteArray("POST") << FakeAnswer::problem(401, QStringLiteral("Expired"), {}, {});
+        QTest::newRow("bare drop") << QByteArray("DELETE") << FakeAnswer::drop();
+        QTest::newRow("bare hold") << QByteArray("PATCH") << FakeAnswer::hold();
+        QTest::newRow("read") << QByteArray("GET") << FakeAnswer::json(QJsonObject{});
+    }
+
+    void repeatRunsAgainAfterARefusalABareDropOrARead()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(FakeAnswer, answer);
+        FakeService service;
+        int runs = 0;
+        service.on(method, QStringLiteral("/things"), [&](const FakeRequest &) {
+            ++runs;
+            return answer;
+        });
+        service.serve(keyed(method, "k1"));
+        service.serve(keyed(method, "k1"));
+        QCOMPARE(runs, 2);
     }
 
     void droppedRequestClosesTheConnectionUnanswered()

@@ -1,6 +1,7 @@
 #include "fake_service.h"
 
 #include "fake_connection.h"
+#include "kept_answers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -57,6 +58,7 @@ FakeAnswer FakeAnswer::notFound()
 FakeAnswer FakeAnswer::hold()
 {
     FakeAnswer answer;
+    answer.status = 0;
     answer.delivery = Delivery::Hold;
     return answer;
 }
@@ -64,8 +66,16 @@ FakeAnswer FakeAnswer::hold()
 FakeAnswer FakeAnswer::drop()
 {
     FakeAnswer answer;
+    answer.status = 0;
     answer.delivery = Delivery::Drop;
     return answer;
+}
+
+FakeAnswer FakeAnswer::lost() const
+{
+    FakeAnswer gone = *this;
+    gone.delivery = Delivery::Drop;
+    return gone;
 }
 
 FakeAnswer FakeAnswer::after(std::chrono::milliseconds wait) const
@@ -111,7 +121,8 @@ FakeRoute &FakeRoute::needs(const QString &permission)
 }
 
 FakeService::FakeService(QObject *parent)
-    : QObject(parent), hub(QStringLiteral("Tollora fake hub"), QWebSocketServer::NonSecureMode)
+    : QObject(parent), kept(std::make_unique<KeptAnswers>()),
+      hub(QStringLiteral("Tollora fake hub"), QWebSocketServer::NonSecureMode)
 {
     // For QSignalSpy and queued connections on the signals.
     qRegisterMetaType<FakeRequest>();
@@ -195,6 +206,15 @@ FakeAnswer FakeService::serve(FakeRequest request)
 {
     const FakeRoute *route = routeFor(request);
     record(request);
+    if (auto first = kept->replay(request))
+        return *first;
+    const FakeAnswer answer = answerBy(route, request);
+    kept->keep(request, answer);
+    return answer;
+}
+
+FakeAnswer FakeService::answerBy(const FakeRoute *route, const FakeRequest &request) const
+{
     if (!route)
         return FakeAnswer::notFound();
     if (route->permission() && !granted.contains(*route->permission()))

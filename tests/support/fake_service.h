@@ -1,7 +1,8 @@
 #pragma once
 // A real HTTP/1.1 service on 127.0.0.1 (an ephemeral port) standing in for the Tollora service:
 // routes by method and path pattern, permission checks, delayed, held and dropped answers, a
-// log of every request, and the live hub's WebSocket upgrade on the same port.
+// log of every request, the live hub's WebSocket upgrade on the same port, and writes answered
+// once per Idempotency-Key (kept_answers.h).
 //
 //     FakeService service;
 //     service.on("GET", "/api/v1/hotels/:id/board", FakeAnswer::json(board));
@@ -59,7 +60,7 @@ struct FakeAnswer {
         Drop,   // the connection is closed without an answer
     };
 
-    int status = 200;
+    int status = 200; // 0 for the bare hold and drop, which have no answer to give
     QList<std::pair<QByteArray, QByteArray>> headers;
     QByteArray body;
     std::chrono::milliseconds delay{0};
@@ -73,6 +74,9 @@ struct FakeAnswer {
     static FakeAnswer notFound();
     static FakeAnswer hold();
     static FakeAnswer drop();
+    // The work is done but this answer never arrives: the connection closes instead. A repeat of
+    // its key gets it.
+    FakeAnswer lost() const;
 
     // The same answer, sent once the wait has passed on the current clock (a FakeClock in tests).
     FakeAnswer after(std::chrono::milliseconds wait) const;
@@ -103,6 +107,8 @@ private:
     FakeHandler handler;
     std::optional<QString> required;
 };
+
+class KeptAnswers;
 
 class FakeService : public QObject {
     Q_OBJECT
@@ -143,10 +149,12 @@ private:
     void acceptConnections();
     void acceptHubConnections();
     const FakeRoute *routeFor(FakeRequest &request) const;
+    FakeAnswer answerBy(const FakeRoute *route, const FakeRequest &request) const;
 
     std::vector<std::unique_ptr<FakeRoute>> routes;
     QSet<QString> granted;
     QList<FakeRequest> requests;
+    std::unique_ptr<KeptAnswers> kept;
     // Declared last: their connections and sockets go first.
     QWebSocketServer hub;
     QTcpServer server;

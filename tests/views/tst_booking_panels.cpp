@@ -192,6 +192,37 @@ private Q_SLOTS:
         QVERIFY(!failing.ended->has_value());
     }
 
+    // The service keeps the payment but the connection drops before its answer.
+    void takeMoneyLeftUnconfirmedSaysSoAndItsRepeatIsKeptOnce()
+    {
+        PanelDesk desk;
+        QVERIFY(desk.open());
+        QJsonObject paid = dueJson();
+        paid.insert(u"money"_s, bookingMoneyJson(6000, 6000));
+        int stored = 0;
+        desk.desk.service.on("POST", paymentsPath, [&](const FakeRequest &) {
+            ++stored;
+            return FakeAnswer::json(paid).lost();
+        });
+        desk.show();
+        desk.takeMoney(dueJson());
+        auto *go = desk.named<BusyButton>(u"take-money-go"_s);
+        go->tap();
+        QTRY_VERIFY(toastTexts(desk.window).contains(
+            u"The save could not be confirmed. What is stored is shown again; press again to send it once more."_s));
+        QTRY_VERIFY(!go->isBusy());
+        QVERIFY(!desk.ended->has_value());
+        QCOMPARE(desk.named<QLineEdit>(u"take-amount"_s)->text(), u"2500"_s);
+        go->tap();
+        QTRY_VERIFY(desk.ended->has_value());
+        QCOMPARE(desk.ended->value()->money.paid, 6000);
+        QCOMPARE(stored, 1);
+        const auto sent = desk.sent(paymentsPath);
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent[1].header("idempotency-key"), sent[0].header("idempotency-key"));
+        QVERIFY(toastTexts(desk.window).contains(u"Took ₹2,500 for booking 12"_s));
+    }
+
     void cancelWithOtherAndNoNoteIsRefusedInline()
     {
         PanelDesk desk;

@@ -162,6 +162,25 @@ private Q_SLOTS:
         QVERIFY(!desk.opening->isReady());
     }
 
+    // The service checks the guests in but the connection drops before its answer: the board read
+    // again shows them in, so the panel ends as done, with one check-in sent.
+    void aCheckInStoredButUnansweredIsFoundOnTheBoardAndShownAsDone()
+    {
+        CheckInDesk desk;
+        desk.shell.desk.service.on("POST", u"/api/v1/hotels/:id/bookings/:bookingId/check-in"_s, [&](const FakeRequest &) {
+            desk.booking = checkedIn(desk.booking);
+            return FakeAnswer::json(desk.booking).lost();
+        });
+        QVERIFY(desk.open({ .width = 1280 }));
+        desk.go(u"check-in-go"_s)->tap();
+        QTRY_VERIFY(desk.opening->isReady());
+        QCOMPARE(desk.checkIns().size(), 1);
+        const std::optional<std::optional<Booking>> result = valueOf(*desk.opening);
+        QVERIFY(result && *result);
+        QCOMPARE((*result)->stays.size(), 2);
+        QVERIFY(toastTexts(*desk.shell.app).contains(u"Checked in booking 7: 101–102"_s));
+    }
+
     void fillTapsAndTheAcChipsChangeThePicks()
     {
         CheckInDesk desk;

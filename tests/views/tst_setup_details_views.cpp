@@ -228,9 +228,25 @@ private Q_SLOTS:
         QCOMPARE(desk.saves().size(), 0);
         Overlay::close(opened);
         QTRY_VERIFY(showing.isReady());
-        // With nothing changed, Ctrl+S checks and saves again.
+        desk.type(u"details-town"_s, u"Old Digha"_s);
         pressSave(desk.field(u"details-name"_s));
         QTRY_COMPARE(desk.saves().size(), 1);
+    }
+
+    void ctrlSSavesOnlyWhenSomethingChanged()
+    {
+        DetailsDesk desk;
+        desk.show();
+        pressSave(desk.field(u"details-name"_s));
+        settle();
+        QCOMPARE(desk.saves().size(), 0);
+        desk.type(u"details-town"_s, u"Old Digha"_s);
+        pressSave(desk.field(u"details-name"_s));
+        QTRY_COMPARE(desk.saves().size(), 1);
+        QTRY_VERIFY(toastTexts(*desk.page).contains(u"Hotel details saved"_s));
+        pressSave(desk.field(u"details-name"_s));
+        settle();
+        QCOMPARE(desk.saves().size(), 1);
     }
 
     void aNewNameReadsTheSignedInUserAgain()

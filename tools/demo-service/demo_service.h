@@ -6,7 +6,8 @@
 // else 401. Writes of the data routes are answered from the data and not kept; hotels, users and
 // setup changes, bookings and bills made or changed while it runs are kept in memory until it
 // stops.
-// Every write is announced on the hub.
+// Every write is announced on the hub. A write sent again under its Idempotency-Key is answered
+// as the first time and changes nothing (the fake service's kept answers).
 
 #include "demo_booking_store.h"
 #include "demo_data.h"

@@ -26,20 +26,6 @@ bool succeeded(const QNetworkReply &reply)
     return reply.error() == QNetworkReply::NoError && status >= 200 && status < 300;
 }
 
-// Whatever the declared type, the body is read as JSON: the feed may be served as plain text.
-std::optional<AppRelease> releaseOf(const QByteArray &body)
-{
-    QJsonParseError error;
-    const auto document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        return std::nullopt;
-    try {
-        return AppRelease::fromJson(document.object());
-    } catch (const std::invalid_argument &) {
-        return std::nullopt;
-    }
-}
-
 // The reply resumes this read from inside its own signals, so the client and its reply are
 // deleted later, never in the middle of them.
 struct DeleteLater {
@@ -54,10 +40,24 @@ QCoro::Task<std::optional<AppRelease>> readLatestRelease()
     co_await reply;
     if (limits.limitReached() || !succeeded(*reply))
         co_return std::nullopt;
-    co_return releaseOf(reply->readAll());
+    co_return releaseFromFeed(reply->readAll());
 }
 
 } // namespace
+
+// Whatever the declared type, the body is read as JSON: the feed may be served as plain text.
+std::optional<AppRelease> releaseFromFeed(const QByteArray &body)
+{
+    QJsonParseError error;
+    const auto document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    try {
+        return AppRelease::fromJson(document.object());
+    } catch (const std::invalid_argument &) {
+        return std::nullopt;
+    }
+}
 
 const AsyncProvider<std::optional<AppRelease>> appReleaseProvider([](Ref &ref) {
     rebuildAfter(ref, releaseRereadInterval);

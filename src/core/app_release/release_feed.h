@@ -12,3 +12,6 @@
 inline constexpr std::chrono::hours releaseRereadInterval { 6 };
 
 extern const AsyncProvider<std::optional<AppRelease>> appReleaseProvider;
+
+// The release a feed's body announces; none for a body that is no release.
+std::optional<AppRelease> releaseFromFeed(const QByteArray &body);

@@ -10,6 +10,7 @@
 #include "google_sign_in.h"
 #include "core/net/json_fields.h"
 #include "open_elsewhere.h"
+#include "session_answer.h"
 #include "session_providers.h"
 
 #include <QTimer>
@@ -26,21 +27,6 @@ bool isOpenElsewhere(const ApiException &failure)
 {
     return failure.status() == 409 && failure.code() == QLatin1String("open_elsewhere");
 }
-
-// A sign-in answer read whole before anything of it is kept.
-struct SessionAnswer {
-    QString accessToken;
-    QString refreshToken;
-    Me me;
-
-    static SessionAnswer fromJson(const QJsonValue &answer)
-    {
-        using namespace json_fields;
-        const QJsonObject json = objectOf(answer, QStringLiteral("sign-in answer"));
-        return {requiredText(json, QStringLiteral("accessToken")), requiredText(json, QStringLiteral("refreshToken")),
-                Me::fromJson(requiredObject(json, QStringLiteral("me")))};
-    }
-};
 
 } // namespace
 

@@ -77,12 +77,12 @@ QCoro::Task<DesktopGoogleCode> runAttempt(UrlLauncher &launcher, OAuthServer ser
 
     // Each request starts the wait limit again; the site icon and strangers get 404.
     while (const auto request = co_await listener.nextRequest(browserSignInWaitLimit)) {
-        const QUrlQuery query(request->target());
-        if (query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) != state) {
+        const std::optional<QString> brought = redirectCode(request->target(), state);
+        if (!brought) {
             request->respond(404);
             continue;
         }
-        const QString code = query.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
+        const QString code = *brought;
         request->respond(200, { { "Content-Type", "text/html; charset=utf-8" } }, page(!code.isEmpty()));
         if (code.isEmpty())
             break;
@@ -92,6 +92,14 @@ QCoro::Task<DesktopGoogleCode> runAttempt(UrlLauncher &launcher, OAuthServer ser
 }
 
 } // namespace
+
+std::optional<QString> redirectCode(const QUrl &target, const QString &state)
+{
+    const QUrlQuery query(target);
+    if (state.isEmpty() || query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) != state)
+        return std::nullopt;
+    return query.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
+}
 
 OAuthServer OAuthServer::google()
 {

@@ -50,6 +50,11 @@ private:
     QUrl endpoint;
 };
 
+// What one request to the loopback redirect brings for the attempt whose state is `state`: none
+// when its "state" is another (a stranger, the site icon), else its "code", empty when the
+// browser brought none (the user said no).
+std::optional<QString> redirectCode(const QUrl &target, const QString &state);
+
 // Opens the authorization address through `launcher` (which must outlive the attempt) and waits
 // for the browser to come back. Fails with DesktopSignInCancelled, or with LoopbackListenError when
 // no listener can be started (nothing is opened then). Only one attempt runs at a time: a call

@@ -20,6 +20,7 @@ target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/initials.cpp ${CMAKE_CURRENT_LIST_DIR}/initials.h
   ${CMAKE_CURRENT_LIST_DIR}/me.cpp ${CMAKE_CURRENT_LIST_DIR}/me.h
   ${CMAKE_CURRENT_LIST_DIR}/open_elsewhere.cpp ${CMAKE_CURRENT_LIST_DIR}/open_elsewhere.h
+  ${CMAKE_CURRENT_LIST_DIR}/session_answer.cpp ${CMAKE_CURRENT_LIST_DIR}/session_answer.h
   ${CMAKE_CURRENT_LIST_DIR}/session_providers.cpp ${CMAKE_CURRENT_LIST_DIR}/session_providers.h
   ${CMAKE_CURRENT_LIST_DIR}/sign_in_options.cpp ${CMAKE_CURRENT_LIST_DIR}/sign_in_options.h
 )

@@ -124,6 +124,9 @@ QString errorText(const Ctx &ctx, const std::exception &error)
     // Only the service words its failures for users; any other text (a reader's complaint about
     // a field, a plug-in's error) is for developers and stays out of sight.
     const auto *fromService = dynamic_cast<const ApiException *>(&error);
+    if (fromService && fromService->isUnconfirmedWrite() && fromService->isNetwork())
+        return tr2(ctx, u"The save could not be confirmed. What is stored is shown again; press again to send it once more."_s,
+                   u"সেভ হয়েছে কি না নিশ্চিত হওয়া গেল না। যা রাখা আছে আবার দেখানো হলো; আবার পাঠাতে আবার চাপুন।"_s);
     return errorText(ctx, fromService ? fromService->message() : QString());
 }
 

@@ -11,7 +11,8 @@ struct Ctx;
 // "network" gives the unreachable text, an empty text or "error" the generic one, and any other
 // message (the service's own wording) comes back unchanged.
 QString errorText(const Ctx &ctx, const QString &message);
-// An ApiException by its message; any other failure gives the generic text.
+// An ApiException by its message (a write that got no answer says it may have been stored); any
+// other failure gives the generic text.
 QString errorText(const Ctx &ctx, const std::exception &error);
 
 // A built-in role by its kind (or, without one, by its English name); a hotel's own role by its

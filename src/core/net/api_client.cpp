@@ -1,7 +1,9 @@
 #include "api_client.h"
 
+#include "answer_failure.h"
 #include "api_exception.h"
 #include "http_transport.h"
+#include "session_tokens.h"
 #include "token_store.h"
 
 #include "core/async/alive.h"
@@ -9,7 +11,6 @@
 #include "core/async/clock.h"
 
 #include <QJsonDocument>
-#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QUrlQuery>
 
@@ -56,51 +57,6 @@ QUrlQuery queryOf(const QVariantMap &values)
     return query;
 }
 
-QString textOf(const QJsonValue &value)
-{
-    switch (value.type()) {
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Double:
-        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-    case QJsonValue::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Array:
-        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
-    case QJsonValue::Object:
-        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-    default:
-        return {};
-    }
-}
-
-std::optional<QString> presentText(const QJsonObject &object, QLatin1StringView key)
-{
-    const QJsonValue value = object.value(key);
-    if (value.isNull() || value.isUndefined())
-        return std::nullopt;
-    return textOf(value);
-}
-
-QString genericMessage() { return QStringLiteral("error"); }
-
-ApiException toApi(const HttpAnswer &answer)
-{
-    if (!answer.status)
-        return ApiException::noAnswer();
-    const QJsonValue body = answer.decoded();
-    if (!body.isObject())
-        return ApiException(genericMessage(), answer.status, std::nullopt, {});
-    const QJsonObject object = body.toObject();
-    auto message = presentText(object, QLatin1StringView("detail"));
-    if (!message)
-        message = presentText(object, QLatin1StringView("title"));
-    return ApiException(message.value_or(genericMessage()), answer.status,
-                        presentText(object, QLatin1StringView("code")), object);
-}
-
-bool isToken(const QJsonValue &value) { return value.isString() && !value.toString().isEmpty(); }
-
 // Taken before a wait, tested after it: the client is still there and its session not closed.
 class StillOpen {
 public:
@@ -132,25 +88,26 @@ QCoro::Task<QJsonValue> ApiClient::get(QString path, QVariantMap query)
     return call(std::move(request));
 }
 
-QCoro::Task<QJsonValue> ApiClient::post(QString path, std::optional<QJsonObject> body)
+QCoro::Task<QJsonValue> ApiClient::post(QString path, std::optional<QJsonObject> body, std::optional<WriteKey> key)
 {
     const QByteArray method = QByteArrayLiteral("POST");
-    return call(body ? HttpRequest::json(method, std::move(path), *body) : HttpRequest::bare(method, std::move(path)));
+    return write(body ? HttpRequest::json(method, std::move(path), *body) : HttpRequest::bare(method, std::move(path)),
+                 std::move(key));
 }
 
-QCoro::Task<QJsonValue> ApiClient::put(QString path, QJsonObject body)
+QCoro::Task<QJsonValue> ApiClient::put(QString path, QJsonObject body, std::optional<WriteKey> key)
 {
-    return call(HttpRequest::json(QByteArrayLiteral("PUT"), std::move(path), body));
+    return write(HttpRequest::json(QByteArrayLiteral("PUT"), std::move(path), body), std::move(key));
 }
 
-QCoro::Task<QJsonValue> ApiClient::patch(QString path, QJsonObject body)
+QCoro::Task<QJsonValue> ApiClient::patch(QString path, QJsonObject body, std::optional<WriteKey> key)
 {
-    return call(HttpRequest::json(QByteArrayLiteral("PATCH"), std::move(path), body));
+    return write(HttpRequest::json(QByteArrayLiteral("PATCH"), std::move(path), body), std::move(key));
 }
 
-QCoro::Task<QJsonValue> ApiClient::remove(QString path)
+QCoro::Task<QJsonValue> ApiClient::remove(QString path, std::optional<WriteKey> key)
 {
-    return call(HttpRequest::bare(QByteArrayLiteral("DELETE"), std::move(path)));
+    return write(HttpRequest::bare(QByteArrayLiteral("DELETE"), std::move(path)), std::move(key));
 }
 
 QCoro::Task<std::optional<QByteArray>> ApiClient::getBytes(QString path)
@@ -160,26 +117,43 @@ QCoro::Task<std::optional<QByteArray>> ApiClient::getBytes(QString path)
         co_return answer.body.isEmpty() ? std::nullopt : std::optional(answer.body);
     if (answer.status == 404)
         co_return std::nullopt;
-    throw toApi(answer);
+    throw failureOfAnswer(answer);
 }
 
-QCoro::Task<QJsonValue> ApiClient::postBytes(QString path, QByteArray bytes, QString contentType, QVariantMap query)
+QCoro::Task<QJsonValue> ApiClient::postBytes(QString path, QByteArray bytes, QString contentType, QVariantMap query,
+                                             std::optional<WriteKey> key)
 {
     auto request = HttpRequest::bytes(QByteArrayLiteral("POST"), std::move(path), std::move(bytes), contentType.toUtf8());
     request.query = queryOf(query);
-    return call(std::move(request));
+    return write(std::move(request), std::move(key));
 }
 
-QCoro::Task<QJsonValue> ApiClient::putBytes(QString path, QByteArray bytes, QString contentType)
+QCoro::Task<QJsonValue> ApiClient::putBytes(QString path, QByteArray bytes, QString contentType,
+                                            std::optional<WriteKey> key)
 {
-    return call(HttpRequest::bytes(QByteArrayLiteral("PUT"), std::move(path), std::move(bytes), contentType.toUtf8()));
+    return write(HttpRequest::bytes(QByteArrayLiteral("PUT"), std::move(path), std::move(bytes), contentType.toUtf8()),
+                 std::move(key));
+}
+
+// The request keeps its fresh key unless it repeats a user action.
+QCoro::Task<QJsonValue> ApiClient::write(HttpRequest request, std::optional<WriteKey> key)
+{
+    if (key)
+        request.writeKey = std::move(key);
+    try {
+        // A named task: g++ 12 destroys an argument made inside a co_await expression twice.
+        auto calling = call(std::move(request));
+        co_return co_await calling;
+    } catch (const ApiException &failure) {
+        throw failure.asUnconfirmedWrite();
+    }
 }
 
 QCoro::Task<QJsonValue> ApiClient::call(HttpRequest request)
 {
     const HttpAnswer answer = co_await exchange(std::move(request));
     if (!answer.succeeded())
-        throw toApi(answer);
+        throw failureOfAnswer(answer);
     co_return answer.decoded();
 }
 
@@ -187,7 +161,7 @@ QCoro::Task<QJsonValue> ApiClient::call(HttpRequest request)
 QCoro::Task<HttpAnswer> ApiClient::exchange(HttpRequest request)
 {
     if (!isSafePath(request.path))
-        throw ApiException(genericMessage(), std::nullopt, std::nullopt, {});
+        throw ApiException(ApiException::genericMessage(), std::nullopt, std::nullopt, {});
     const StillOpen open(this);
     if (!open)
         co_return HttpAnswer {};
@@ -248,15 +222,14 @@ QCoro::Task<std::optional<QJsonObject>> ApiClient::refresh()
     if (!answer.status)
         throw ApiException::noAnswer();
     if (!answer.succeeded()) {
-        co_await forgetRefusedSession(toApi(answer).body());
+        co_await forgetRefusedSession(failureOfAnswer(answer).body());
         co_return std::nullopt;
     }
     const QJsonObject session = answer.decoded().toObject();
-    const QJsonValue accessToken = session.value(QLatin1StringView("accessToken"));
-    const QJsonValue renewedToken = session.value(QLatin1StringView("refreshToken"));
-    if (!isToken(accessToken) || !isToken(renewedToken))
-        throw ApiException(genericMessage(), answer.status, std::nullopt, session);
-    co_await tokens->save(accessToken.toString(), renewedToken.toString());
+    const std::optional<SessionTokens> renewed = SessionTokens::of(session);
+    if (!renewed)
+        throw ApiException(ApiException::genericMessage(), answer.status, std::nullopt, session);
+    co_await tokens->save(renewed->access, renewed->refresh);
     if (open && onRefreshed)
         onRefreshed(session);
     co_return session;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async/shared_operation.h"
+#include "core/net/write_key.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -51,17 +52,21 @@ public:
 
     // Query values are sent as text (QVariant::toString), each percent-encoded.
     QCoro::Task<QJsonValue> get(QString path, QVariantMap query = {});
-    // No body sends a POST without one.
-    QCoro::Task<QJsonValue> post(QString path, std::optional<QJsonObject> body = std::nullopt);
-    QCoro::Task<QJsonValue> put(QString path, QJsonObject body);
-    QCoro::Task<QJsonValue> patch(QString path, QJsonObject body);
+    // The writes. Each carries an Idempotency-Key: the user action's key when given (the same
+    // action sent again), else a fresh one. No body sends a POST without one.
+    QCoro::Task<QJsonValue> post(QString path, std::optional<QJsonObject> body = std::nullopt,
+                                 std::optional<WriteKey> key = std::nullopt);
+    QCoro::Task<QJsonValue> put(QString path, QJsonObject body, std::optional<WriteKey> key = std::nullopt);
+    QCoro::Task<QJsonValue> patch(QString path, QJsonObject body, std::optional<WriteKey> key = std::nullopt);
     // The DELETE verb ("delete" is taken by the language).
-    QCoro::Task<QJsonValue> remove(QString path);
+    QCoro::Task<QJsonValue> remove(QString path, std::optional<WriteKey> key = std::nullopt);
     // The raw answer; none when it is empty or the service answers 404.
     QCoro::Task<std::optional<QByteArray>> getBytes(QString path);
     // The query as with `get`.
-    QCoro::Task<QJsonValue> postBytes(QString path, QByteArray bytes, QString contentType, QVariantMap query = {});
-    QCoro::Task<QJsonValue> putBytes(QString path, QByteArray bytes, QString contentType);
+    QCoro::Task<QJsonValue> postBytes(QString path, QByteArray bytes, QString contentType, QVariantMap query = {},
+                                      std::optional<WriteKey> key = std::nullopt);
+    QCoro::Task<QJsonValue> putBytes(QString path, QByteArray bytes, QString contentType,
+                                     std::optional<WriteKey> key = std::nullopt);
 
     // The answer of a successful refresh; none when the service refused it or no refresh
     // token is stored. Callers while one is in flight share its result.
@@ -74,6 +79,7 @@ public:
 
 private:
     QCoro::Task<QJsonValue> call(HttpRequest request);
+    QCoro::Task<QJsonValue> write(HttpRequest request, std::optional<WriteKey> key);
     QCoro::Task<HttpAnswer> exchange(HttpRequest request);
     QCoro::Task<HttpAnswer> handleFailure(HttpRequest request, HttpAnswer failure);
     QCoro::Task<bool> refreshSucceeded();

@@ -12,3 +12,10 @@ ApiException ApiException::noAnswer()
     failure.network = true;
     return failure;
 }
+
+ApiException ApiException::asUnconfirmedWrite() const
+{
+    ApiException failure = *this;
+    failure.unconfirmedWrite = network || httpStatus.value_or(0) >= 500;
+    return failure;
+}

@@ -15,12 +15,18 @@ public:
     ApiException(QString message, std::optional<int> status, std::optional<QString> code, QJsonObject body);
     // The service could not be reached, or gave no answer in time.
     static ApiException noAnswer();
+    // The message of a failure the service did not word.
+    static QString genericMessage() { return QStringLiteral("error"); }
 
     const QString &message() const { return text; }
     std::optional<int> status() const { return httpStatus; }
     bool isNetwork() const { return network; }
     const std::optional<QString> &code() const { return errorCode; }
     const QJsonObject &body() const { return answerBody; }
+    // A write that got no answer, or a failure of the service's own (5xx): it may have been
+    // stored, so the window checks before it offers to send it again.
+    bool isUnconfirmedWrite() const { return unconfirmedWrite; }
+    ApiException asUnconfirmedWrite() const;
 
     const char *what() const noexcept override { return utf8.constData(); }
 
@@ -28,6 +34,7 @@ private:
     QString text;
     std::optional<int> httpStatus;
     bool network = false;
+    bool unconfirmedWrite = false;
     std::optional<QString> errorCode;
     QJsonObject answerBody;
     QByteArray utf8;

@@ -13,6 +13,8 @@
 #include <QNetworkRequest>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 bool isJsonType(const QByteArray &contentType)
@@ -34,8 +36,51 @@ std::optional<QJsonValue> parseJson(const QByteArray &text)
 bool cameWithAnswer(const QNetworkReply &reply)
 {
     const auto error = reply.error();
-    const bool transportFailed = error >= QNetworkReply::ConnectionRefusedError && error <= QNetworkReply::UnknownNetworkError;
+    // A write Qt wanted to send again failed to rewind its body: whatever it had sent, no answer came.
+    const bool transportFailed = (error >= QNetworkReply::ConnectionRefusedError && error <= QNetworkReply::UnknownNetworkError)
+        || error == QNetworkReply::ContentReSendError;
     return !transportFailed && reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+}
+
+// A write's body, readable once: Qt sends a request again only after rewinding its body, so a
+// body that cannot rewind makes that resend fail (ContentReSendError) instead of going out.
+class OnceOnlyBody final : public QIODevice {
+public:
+    explicit OnceOnlyBody(QByteArray bytes, QObject *parent) : QIODevice(parent), bytes(std::move(bytes))
+    {
+        open(QIODevice::ReadOnly);
+    }
+
+    bool reset() override { return false; }
+    qint64 size() const override { return bytes.size(); }
+    qint64 bytesAvailable() const override { return bytes.size() - position + QIODevice::bytesAvailable(); }
+    bool atEnd() const override { return position >= bytes.size(); }
+
+protected:
+    qint64 readData(char *out, qint64 most) override
+    {
+        const qint64 count = std::min(most, bytes.size() - position);
+        std::copy_n(bytes.constData() + position, count, out);
+        position += count;
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray bytes;
+    qint64 position = 0;
+};
+
+QNetworkReply *sendOnce(QNetworkAccessManager &manager, const QNetworkRequest &outgoing, const HttpRequest &request)
+{
+    if (!request.isWrite()) {
+        return request.body ? manager.sendCustomRequest(outgoing, request.method, *request.body)
+                            : manager.sendCustomRequest(outgoing, request.method);
+    }
+    auto *body = new OnceOnlyBody(request.body.value_or(QByteArray()), nullptr);
+    QNetworkReply *reply = manager.sendCustomRequest(outgoing, request.method, body);
+    body->setParent(reply);
+    return reply;
 }
 
 HttpAnswer answerOf(QNetworkReply &reply)
@@ -48,7 +93,13 @@ HttpAnswer answerOf(QNetworkReply &reply)
 
 } // namespace
 
-HttpRequest HttpRequest::bare(QByteArray method, QString path) { return HttpRequest{std::move(method), std::move(path)}; }
+HttpRequest HttpRequest::bare(QByteArray method, QString path)
+{
+    HttpRequest request{std::move(method), std::move(path)};
+    if (request.method != "GET" && request.method != "HEAD")
+        request.writeKey = WriteKey::fresh();
+    return request;
+}
 
 HttpRequest HttpRequest::json(QByteArray method, QString path, const QJsonObject &body)
 {
@@ -96,9 +147,15 @@ QNetworkRequest HttpTransport::networkRequest(const HttpRequest &request) const
     out.setRawHeader("X-Device", "Windows PC");
     if (request.bearer)
         out.setRawHeader("Authorization", "Bearer " + request.bearer->toUtf8());
-    if (request.body) {
+    if (request.body)
         out.setHeader(QNetworkRequest::ContentTypeHeader, request.contentType);
-        out.setHeader(QNetworkRequest::ContentLengthHeader, request.body->size());
+    if (request.body || request.isWrite())
+        out.setHeader(QNetworkRequest::ContentLengthHeader, request.body ? request.body->size() : 0);
+    if (request.isWrite()) {
+        out.setRawHeader("Idempotency-Key", request.writeKey->text());
+        // Streamed from the body that cannot rewind, over HTTP/1.1, where that stops a resend.
+        out.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        out.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     }
     // The bearer token never follows a redirect to another origin, and no cookies are kept.
     out.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
@@ -116,8 +173,7 @@ QCoro::Task<HttpAnswer> HttpTransport::send(HttpRequest request)
     const auto lane = co_await lanes->acquire();
     if (!manager)
         co_return HttpAnswer{};
-    QNetworkReply *reply = request.body ? manager->sendCustomRequest(outgoing, request.method, *request.body)
-                                        : manager->sendCustomRequest(outgoing, request.method);
+    QNetworkReply *reply = sendOnce(*manager, outgoing, request);
     const ReplyLimits limits(reply, HttpTransport::connectLimit, HttpTransport::receiveLimit);
     co_await reply;
     const HttpAnswer answer = limits.limitReached() ? HttpAnswer{} : answerOf(*reply);

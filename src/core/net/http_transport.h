@@ -1,8 +1,12 @@
 #pragma once
 // The wire under ApiClient: one HTTP exchange with the service's fixed headers and the
 // connect and receive limits. It knows nothing of tokens beyond the one it is handed.
+// A write goes out once: where Qt would send it again by itself (a kept-alive connection the
+// service closed after reading it), it ends as no answer instead.
 
 #include <qcoro/qcorotask.h>
+
+#include "core/net/write_key.h"
 
 #include <QByteArray>
 #include <QJsonValue>
@@ -26,6 +30,12 @@ struct HttpRequest {
     std::optional<QByteArray> body; // none sends no body at all
     QByteArray contentType;
     std::optional<QString> bearer;
+    // Writes only: sent as Idempotency-Key. Each write made here gets a fresh one; a caller
+    // repeating a user action puts that action's key instead.
+    std::optional<WriteKey> writeKey;
+
+    // POST, PUT, PATCH and DELETE: never sent twice by the wire.
+    bool isWrite() const { return writeKey.has_value(); }
 
     static HttpRequest bare(QByteArray method, QString path);
     static HttpRequest json(QByteArray method, QString path, const QJsonObject &body);

@@ -85,26 +85,32 @@ QCoro::Task<QList<RoomHolder>> BookingApi::holders(QString id)
     co_return holders;
 }
 
-QCoro::Task<Booking> BookingApi::create(QJsonObject body)
+QCoro::Task<Booking> BookingApi::create(QJsonObject body, std::optional<WriteKey> key)
 {
-    return _b(client->post(ApiPath::hotel(hotel) / u"bookings"_s, body));
+    return _b(client->post(ApiPath::hotel(hotel) / u"bookings"_s, body, std::move(key)));
 }
 
-QCoro::Task<Booking> BookingApi::update(QString id, QJsonObject body) { return _b(client->put(bookingPath(id), body)); }
-
-QCoro::Task<Booking> BookingApi::giveRooms(QString id, QStringList roomIds)
+QCoro::Task<Booking> BookingApi::update(QString id, QJsonObject body, std::optional<WriteKey> key)
 {
-    return _b(client->put(bookingPath(id) / u"rooms"_s, QJsonObject{{u"roomIds"_s, QJsonArray::fromStringList(roomIds)}}));
+    return _b(client->put(bookingPath(id), body, std::move(key)));
 }
 
-QCoro::Task<Booking> BookingApi::cancel(QString id, QString reason, QString note)
+QCoro::Task<Booking> BookingApi::giveRooms(QString id, QStringList roomIds, std::optional<WriteKey> key)
 {
-    return _b(client->post(bookingPath(id) / u"cancel"_s, QJsonObject{{u"reason"_s, reason}, {u"note"_s, note}}));
+    return _b(client->put(bookingPath(id) / u"rooms"_s, QJsonObject{{u"roomIds"_s, QJsonArray::fromStringList(roomIds)}},
+                          std::move(key)));
 }
 
-QCoro::Task<Booking> BookingApi::pay(QString id, double amount, QString mode)
+QCoro::Task<Booking> BookingApi::cancel(QString id, QString reason, QString note, std::optional<WriteKey> key)
 {
-    return _b(client->post(bookingPath(id) / u"payments"_s, QJsonObject{{u"amount"_s, amount}, {u"mode"_s, mode}}));
+    return _b(client->post(bookingPath(id) / u"cancel"_s, QJsonObject{{u"reason"_s, reason}, {u"note"_s, note}},
+                           std::move(key)));
+}
+
+QCoro::Task<Booking> BookingApi::pay(QString id, double amount, QString mode, std::optional<WriteKey> key)
+{
+    return _b(client->post(bookingPath(id) / u"payments"_s, QJsonObject{{u"amount"_s, amount}, {u"mode"_s, mode}},
+                           std::move(key)));
 }
 
 QCoro::Task<Booking> BookingApi::removePayment(QString id, QString paymentId)

@@ -5,6 +5,7 @@
 
 #include "booking_answers.h"
 #include "core/net/api_path.h"
+#include "core/net/write_key.h"
 
 #include <QStringList>
 
@@ -32,14 +33,15 @@ public:
     QCoro::Task<StayAvailability> availability(QString kind, QDate date, qint64 length, std::optional<QString> arrive,
                                                std::optional<QString> except);
     QCoro::Task<QList<RoomHolder>> holders(QString id);
+    // The writes take the key of the user action they repeat, if any (ActionKey).
     // The bodies the booking editor builds, sent as they are.
-    QCoro::Task<Booking> create(QJsonObject body);
-    QCoro::Task<Booking> update(QString id, QJsonObject body);
-    QCoro::Task<Booking> giveRooms(QString id, QStringList roomIds);
+    QCoro::Task<Booking> create(QJsonObject body, std::optional<WriteKey> key = std::nullopt);
+    QCoro::Task<Booking> update(QString id, QJsonObject body, std::optional<WriteKey> key = std::nullopt);
+    QCoro::Task<Booking> giveRooms(QString id, QStringList roomIds, std::optional<WriteKey> key = std::nullopt);
     // `reason` "guest", "later", "mistake" or "other"; the note may be empty.
-    QCoro::Task<Booking> cancel(QString id, QString reason, QString note);
+    QCoro::Task<Booking> cancel(QString id, QString reason, QString note, std::optional<WriteKey> key = std::nullopt);
     // Whole rupees as typed, or the exact figure a box prefilled with a rounded one stands for.
-    QCoro::Task<Booking> pay(QString id, double amount, QString mode);
+    QCoro::Task<Booking> pay(QString id, double amount, QString mode, std::optional<WriteKey> key = std::nullopt);
     QCoro::Task<Booking> removePayment(QString id, QString paymentId);
 
 private:

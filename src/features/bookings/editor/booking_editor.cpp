@@ -535,20 +535,28 @@ QCoro::Task<> BookingEditor::save()
     std::optional<Booking> answer;
     QString failure;
     bool refused = false;
+    std::exception_ptr failed;
+    const WriteKey key = saving.keyFor(body);
     try {
         if (!api)
             throw std::runtime_error("error");
-        auto sending = d.editId ? api->update(*d.editId, body) : api->create(body);
+        auto sending = d.editId ? api->update(*d.editId, body, key) : api->create(body, key);
         answer = co_await sending;
     } catch (const ApiException &error) {
+        failed = std::current_exception();
         refused = error.status() == 409;
         failure = alive ? errorText(Ctx::of(this), error) : QString();
     } catch (const std::exception &error) {
+        failed = std::current_exception();
         failure = alive ? errorText(Ctx::of(this), error) : QString();
     }
     if (!alive)
         co_return;
     busy = false;
+    saving.settle(failed);
+    // What the save would have changed is read again before it is offered once more.
+    if (saving.isUnconfirmed())
+        refreshBookings(container, d.editId);
     if (refused) {
         container.invalidate(availabilityProvider);
         container.invalidate(monthFreeProvider);

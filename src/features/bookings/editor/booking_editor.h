@@ -11,6 +11,7 @@
 #include "booking_checks.h"
 #include "booking_draft.h"
 #include "core/auth/hotel_summary.h"
+#include "core/net/action_key.h"
 #include "core/state/async_value.h"
 #include "core/state/provider_container.h"
 #include "features/bookings/booking_state.h"
@@ -125,6 +126,8 @@ private:
     std::optional<QString> noticeShown;
     bool busy = false;
     std::optional<Booking> savedBooking;
+    // The same draft saved again after an unconfirmed save repeats its key.
+    ActionKey saving;
     bool primed = false;
     bool filling = false;
     bool rebuildPending = false;

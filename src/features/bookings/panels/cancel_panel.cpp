@@ -13,6 +13,7 @@
 #include "money_checks.h"
 #include "panel_parts.h"
 
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -123,7 +124,10 @@ QCoro::Task<> CancelPanel::save()
     const QString id = booking.id;
     const QString why = *reason;
     const QString typed = note->text().trimmed();
-    auto writing = writeBooking(container, this, [id, why, typed](BookingApi &api) { return api.cancel(id, why, typed); });
+    const QJsonObject draft{{u"reason"_s, why}, {u"note"_s, typed}};
+    auto writing = writeBooking(container, this, cancelling, {id, draft, [id, why, typed](BookingApi &api, WriteKey key) {
+        return api.cancel(id, why, typed, std::move(key));
+    }});
     const std::optional<Booking> cancelled = co_await writing;
     if (!cancelled)
         co_return;

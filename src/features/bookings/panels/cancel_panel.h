@@ -2,6 +2,7 @@
 // The cancel window's body: the booking in brief, why it is cancelled (a note for "Other"), and
 // what happens to its rooms and its advance.
 
+#include "core/net/action_key.h"
 #include "core/theme/ctx.h"
 #include "features/bookings/booking.h"
 
@@ -33,4 +34,5 @@ private:
     std::optional<QString> reason;
     FieldBox *reasonField;
     SetupInput *note;
+    ActionKey cancelling;
 };

@@ -25,6 +25,7 @@
 #include "number_tile.h"
 #include "panel_parts.h"
 
+#include <QJsonArray>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -379,7 +380,10 @@ QCoro::Task<> RoomNumbersPanel::save()
         co_return;
     const QString id = booking.id;
     const QStringList roomIds = picked->picked();
-    auto writing = writeBooking(container, this, [id, roomIds](BookingApi &api) { return api.giveRooms(id, roomIds); });
+    const QJsonArray draft = QJsonArray::fromStringList(roomIds);
+    auto writing = writeBooking(container, this, giving, {id, draft, [id, roomIds](BookingApi &api, WriteKey key) {
+        return api.giveRooms(id, roomIds, std::move(key));
+    }});
     const std::optional<Booking> given = co_await writing;
     if (!given)
         co_return;

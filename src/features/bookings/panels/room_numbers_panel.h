@@ -3,6 +3,7 @@
 // me", and every room of the hotel floor by floor to pick by tapping. It waits for the setup and
 // the rooms other bookings hold; either failing shows the error box, whose retry reads both.
 
+#include "core/net/action_key.h"
 #include "core/state/async_value.h"
 #include "core/theme/ctx.h"
 #include "features/bookings/booking_answers.h"
@@ -65,4 +66,5 @@ private:
     LinkButton *clearButton = nullptr;
     QPointer<KitLabel> count;
     QPointer<QWidget> saveButton;
+    ActionKey giving;
 };

@@ -14,6 +14,7 @@
 #include "money_checks.h"
 #include "panel_parts.h"
 
+#include <QJsonObject>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -99,7 +100,10 @@ QCoro::Task<> TakeMoneyPanel::save()
     const double sent = takeMoneyAmount(typed, due);
     const QString id = booking.id;
     const QString how = *mode;
-    auto writing = writeBooking(container, this, [id, sent, how](BookingApi &api) { return api.pay(id, sent, how); });
+    const QJsonObject draft{{u"amount"_s, sent}, {u"mode"_s, how}};
+    auto writing = writeBooking(container, this, payment, {id, draft, [id, sent, how](BookingApi &api, WriteKey key) {
+        return api.pay(id, sent, how, std::move(key));
+    }});
     const std::optional<Booking> paid = co_await writing;
     if (!paid)
         co_return;

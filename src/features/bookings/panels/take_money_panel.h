@@ -2,6 +2,7 @@
 // The take money window's body: who pays and what is due, the amount (at first the due in
 // whole rupees), how they paid, and the take button whose label follows the amount.
 
+#include "core/net/action_key.h"
 #include "core/theme/ctx.h"
 #include "features/bookings/booking.h"
 
@@ -40,4 +41,5 @@ private:
     BusyCreateButton *take;
     FieldBox *amountField = nullptr;
     MoneyInput *amount = nullptr;
+    ActionKey payment;
 };

@@ -24,6 +24,7 @@
 #include "features/setup/setup_widgets/setup_input.h"
 #include "features/setup/setup_widgets/small_controls.h"
 
+#include <QJsonArray>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QPainter>
@@ -253,7 +254,11 @@ QCoro::Task<> AcSwitchPanel::save()
     const std::optional<double> rateSent = plan.rate == *plan.listRate ? std::nullopt : std::optional(plan.rate);
     const Alive alive(this);
     QString failure;
-    const std::optional<Booking> switched = co_await awaitWrite(api->switchAc(k->booking.id, *plan.picked, rateSent, roomId), failure);
+    const QString bookingId = k->booking.id;
+    const QDate from = *plan.picked;
+    const QJsonArray draft { bookingId, from.toString(Qt::ISODate), rateSent.value_or(-1), roomId };
+    auto writing = awaitWrite(draft, [=](WriteKey key) { return api->switchAc(bookingId, from, rateSent, roomId, key); }, failure);
+    const std::optional<Booking> switched = co_await writing;
     if (!alive)
         co_return;
     if (!switched) {

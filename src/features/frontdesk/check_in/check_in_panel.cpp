@@ -29,7 +29,10 @@
 #include "features/setup/setup_data/setup_state.h"
 #include "features/setup/setup_widgets/panel_chrome.h"
 
+#include <algorithm>
 #include <QCloseEvent>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollArea>
@@ -205,6 +208,7 @@ CheckInPanel::CheckInPanel(ProviderContainer &container, Booking booking, bool p
     container.watch(boardProvider, this, [this](const AsyncValue<BoardData> &board) {
         inputs->board = board;
         redraw.ask();
+        closeIfStored();
     });
     container.watch(roomHoldersProvider(opened.id), this, [this](const AsyncValue<QList<RoomHolder>> &holders) {
         inputs->holders = holders;
@@ -242,6 +246,24 @@ std::optional<CheckInData> CheckInPanel::read() const
         return std::nullopt;
     return CheckInData { board->booking(opened.id).value_or(opened), *setup, *board, heldRoomsOf(*holders),
         board->hotelNow(), allowed(hotel, u"money.collect"_s), allowed(hotel, u"rooms.clean"_s) };
+}
+
+void CheckInPanel::closeIfStored()
+{
+    const BoardData *board = inputs->board.isLoading() ? nullptr : inputs->board.valueOrNull();
+    const std::optional<CheckInData> data = read();
+    if (unconfirmedRooms.isEmpty() || kept.busy || !board || !data)
+        return;
+    const QList<RoomStay> in = data->booking.checkedIn();
+    const bool stored = std::all_of(unconfirmedRooms.cbegin(), unconfirmedRooms.cend(), [&](const QString &roomId) {
+        return std::any_of(in.cbegin(), in.cend(), [&](const RoomStay &stay) { return stay.roomId == roomId && stay.open(); });
+    });
+    const QStringList rooms = std::exchange(unconfirmedRooms, {});
+    if (!stored)
+        return;
+    checking.settle();
+    Toast::show(this, checkedInToast(Ctx::of(this), data->booking.number, roomRanges(data->numbersOf(rooms))));
+    Overlay::close(this, QVariant::fromValue(data->booking));
 }
 
 void CheckInPanel::change(const std::function<void(CheckInState &)> &edit)
@@ -502,14 +524,19 @@ QCoro::Task<> CheckInPanel::save()
     const QString ranges = roomRanges(data->numbersOf(rooms));
     change([](CheckInState &s) { s.busy = true; });
     const Alive alive(this);
+    const QJsonObject draft{{u"rooms"_s, QJsonArray::fromStringList(rooms)}, {u"amount"_s, ask.amount},
+        {u"mode"_s, kept.mode}, {u"at"_s, checkInTime(ask).value_or(QString())},
+        {u"noAc"_s, QJsonArray::fromStringList(noAc)}};
+    const WriteKey key = checking.keyFor(draft);
     try {
         const std::shared_ptr<FrontDeskApi> api = container.read(frontDeskApiProvider);
         if (!api)
             throw std::runtime_error("error");
-        auto request = api->checkIn(bookingId, rooms, payment, checkInTime(ask), noAc);
+        auto request = api->checkIn(bookingId, rooms, payment, checkInTime(ask), noAc, key);
         const Booking done = co_await request;
         if (!alive)
             co_return;
+        checking.settle();
         refreshBookings(container, bookingId);
         Toast::show(this, checkedInToast(Ctx::of(this), number, ranges));
         kept.busy = false;
@@ -518,6 +545,12 @@ QCoro::Task<> CheckInPanel::save()
     } catch (const ApiException &e) {
         if (!alive)
             co_return;
+        checking.settle(std::current_exception());
+        // Stored or not, the board read again shows what the rooms are now.
+        if (checking.isUnconfirmed()) {
+            unconfirmedRooms = rooms;
+            refreshBookings(container, bookingId);
+        }
         container.invalidate(boardProvider);
         container.invalidate(roomHoldersProvider(bookingId));
         const QString words = errorText(Ctx::of(this), e);
@@ -528,6 +561,7 @@ QCoro::Task<> CheckInPanel::save()
     } catch (const std::exception &e) {
         if (!alive)
             co_return;
+        checking.settle();
         Toast::show(this, errorText(Ctx::of(this), e), true);
     }
     change([](CheckInState &s) { s.busy = false; });

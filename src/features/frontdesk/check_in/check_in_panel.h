@@ -7,6 +7,7 @@
 
 #include "check_in_state.h"
 #include "core/async/once_per_turn.h"
+#include "core/net/action_key.h"
 #include "core/state/async_value.h"
 
 #include <qcoro/qcorotask.h>
@@ -46,6 +47,8 @@ private:
     void buildFrame(const std::optional<CheckInData> &data);
     QWidget *waitingBody();
     void showFoot(const CheckInData &data);
+    // Closes as done when the board read again shows the unconfirmed check-in stored.
+    void closeIfStored();
     void change(const std::function<void(CheckInState &)> &edit);
     void next();
     QCoro::Task<> submit();
@@ -57,6 +60,11 @@ private:
     bool phone;
     std::unique_ptr<Inputs> inputs;
     CheckInState kept;
+    // The same check-in sent again after an unconfirmed one repeats its key.
+    ActionKey checking;
+    // The rooms of a check-in left unconfirmed, until the board read again tells whether it was
+    // stored.
+    QStringList unconfirmedRooms;
     bool placed = false;
     QString frameKey;
     QPointer<DeskFrame> frame;

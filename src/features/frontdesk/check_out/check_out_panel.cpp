@@ -26,6 +26,7 @@
 #include "features/setup/setup_widgets/setup_input.h"
 #include "features/setup/setup_widgets/small_controls.h"
 
+#include <QJsonArray>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
@@ -293,7 +294,9 @@ QCoro::Task<> CheckOutPanel::save()
         _mode.value_or(QString()) };
     const Alive alive(this);
     QString failure;
-    const std::optional<Booking> left = co_await awaitWrite(api->checkOut(booking.id, roomIds, payment), failure);
+    const QJsonArray draft { booking.id, QJsonArray::fromStringList(roomIds), payment.amount.value_or(0), payment.mode };
+    auto writing = awaitWrite(draft, [=](WriteKey key) { return api->checkOut(booking.id, roomIds, payment, key); }, failure);
+    const std::optional<Booking> left = co_await writing;
     if (!alive)
         co_return;
     if (!left) {

@@ -209,15 +209,23 @@ void LiveDeskPanel::fill(SetupInput *box, const QString &text)
     filled = false;
 }
 
-QCoro::Task<std::optional<Booking>> LiveDeskPanel::awaitWrite(QCoro::Task<Booking> write, QString &failure)
+QCoro::Task<std::optional<Booking>> LiveDeskPanel::awaitWrite(
+    QJsonValue draft, std::function<QCoro::Task<Booking>(WriteKey)> send, QString &failure)
 {
     const Alive alive(this);
+    auto write = send(sends.keyFor(draft));
+    std::exception_ptr failed;
+    std::optional<Booking> answer;
     try {
-        co_return co_await write;
+        answer = co_await write;
     } catch (const std::exception &e) {
+        failed = std::current_exception();
         failure = alive ? errorText(ctx(), e) : QString();
     } catch (...) {
+        failed = std::current_exception();
         failure = alive ? errorText(ctx(), QString()) : QString();
     }
-    co_return std::nullopt;
+    if (alive)
+        sends.settle(failed);
+    co_return answer;
 }

@@ -10,11 +10,13 @@
 #include "features/frontdesk/frontdesk_data/board_data.h"
 #include "features/setup/setup_data/setup_data.h"
 #include "core/auth/hotel_summary.h"
+#include "core/net/action_key.h"
 #include "features/frontdesk/frontdesk_widgets/desk_frame.h"
 
 #include <qcoro/qcorotask.h>
 
 #include <QHash>
+#include <QJsonValue>
 #include <QObject>
 #include <QPointer>
 
@@ -68,9 +70,11 @@ protected:
     virtual QList<QWidget *> figures() { return {}; }
     // The submit; runs once per press and only while no other runs.
     virtual QCoro::Task<> save() = 0;
-    // Awaits one desk write: its booking, or none when it failed; `failure` then holds its words,
-    // unless the panel went meanwhile.
-    QCoro::Task<std::optional<Booking>> awaitWrite(QCoro::Task<Booking> write, QString &failure);
+    // Awaits one desk write, sent under the panel's action key: its booking, or none when it
+    // failed; `failure` then holds its words, unless the panel went meanwhile. The same draft
+    // pressed again after an unconfirmed write repeats that write's key.
+    QCoro::Task<std::optional<Booking>> awaitWrite(
+        QJsonValue draft, std::function<QCoro::Task<Booking>(WriteKey)> send, QString &failure);
 
     void requestDraw();
     const Ctx &ctx() const;
@@ -106,6 +110,8 @@ protected:
     std::optional<HotelSummary> hotel;
 
 private:
+    // The key of the panel's write across its presses.
+    ActionKey sends;
     QWidget *keptWidget(const QString &key, const std::function<QWidget *()> &make);
     bool isKept(const QWidget *widget) const;
     void refill(QBoxLayout *column, const QList<QWidget *> &views);

@@ -53,7 +53,7 @@ QCoro::Task<BoardData> FrontDeskApi::board()
 }
 
 QCoro::Task<Booking> FrontDeskApi::checkIn(QString bookingId, QStringList roomIds, DeskPayment payment,
-                                           std::optional<QString> at, QStringList noAcRoomIds)
+                                           std::optional<QString> at, QStringList noAcRoomIds, std::optional<WriteKey> key)
 {
     QJsonObject body{{u"roomIds"_s, idsOf(roomIds)}};
     if (at)
@@ -61,40 +61,42 @@ QCoro::Task<Booking> FrontDeskApi::checkIn(QString bookingId, QStringList roomId
     insertMoney(body, payment);
     if (!noAcRoomIds.isEmpty())
         body.insert(u"noAcRoomIds"_s, idsOf(noAcRoomIds));
-    return _b(client->post(bookingPath(bookingId, u"check-in"_s), body));
+    return _b(client->post(bookingPath(bookingId, u"check-in"_s), body, std::move(key)));
 }
 
-QCoro::Task<Booking> FrontDeskApi::checkOut(QString bookingId, QStringList roomIds, DeskPayment payment)
+QCoro::Task<Booking> FrontDeskApi::checkOut(QString bookingId, QStringList roomIds, DeskPayment payment, std::optional<WriteKey> key)
 {
     QJsonObject body{{u"roomIds"_s, idsOf(roomIds)}};
     insertMoney(body, payment);
-    return _b(client->post(bookingPath(bookingId, u"check-out"_s), body));
+    return _b(client->post(bookingPath(bookingId, u"check-out"_s), body, std::move(key)));
 }
 
-QCoro::Task<Booking> FrontDeskApi::extend(QString bookingId, qint64 add)
+QCoro::Task<Booking> FrontDeskApi::extend(QString bookingId, qint64 add, std::optional<WriteKey> key)
 {
-    return _b(client->post(bookingPath(bookingId, u"extend"_s), QJsonObject{{u"add"_s, add}}));
+    return _b(client->post(bookingPath(bookingId, u"extend"_s), QJsonObject{{u"add"_s, add}}, std::move(key)));
 }
 
-QCoro::Task<Booking> FrontDeskApi::switchAc(QString bookingId, QDate from, std::optional<double> rate, QString roomId)
+QCoro::Task<Booking> FrontDeskApi::switchAc(QString bookingId, QDate from, std::optional<double> rate, QString roomId,
+                                            std::optional<WriteKey> key)
 {
     QJsonObject body{{u"roomId"_s, roomId}, {u"from"_s, ymdOf(from)}};
     if (rate)
         body.insert(u"rate"_s, *rate);
-    return _b(client->post(bookingPath(bookingId, u"ac"_s), body));
+    return _b(client->post(bookingPath(bookingId, u"ac"_s), body, std::move(key)));
 }
 
 QCoro::Task<Booking> FrontDeskApi::move(QString bookingId, QString fromRoomId, QString toRoomId, QString reason,
-                                        QString note, bool repair)
+                                        QString note, bool repair, std::optional<WriteKey> key)
 {
     return _b(client->post(bookingPath(bookingId, u"move"_s), QJsonObject{{u"fromRoomId"_s, fromRoomId},
                                                                          {u"toRoomId"_s, toRoomId},
                                                                          {u"reason"_s, reason},
                                                                          {u"note"_s, note},
-                                                                         {u"repair"_s, repair}}));
+                                                                         {u"repair"_s, repair}},
+                           std::move(key)));
 }
 
-QCoro::Task<Booking> FrontDeskApi::walkIn(WalkIn stay)
+QCoro::Task<Booking> FrontDeskApi::walkIn(WalkIn stay, std::optional<WriteKey> key)
 {
     QJsonObject body{{u"roomId"_s, stay.roomId},   {u"nights"_s, stay.nights}, {u"adults"_s, stay.adults},
                      {u"children"_s, stay.children}, {u"mobile"_s, stay.mobile}, {u"name"_s, stay.name}};
@@ -103,7 +105,7 @@ QCoro::Task<Booking> FrontDeskApi::walkIn(WalkIn stay)
     if (stay.rate)
         body.insert(u"rate"_s, *stay.rate);
     insertMoney(body, stay.payment);
-    return _b(client->post(ApiPath::hotel(hotel) / u"walk-ins"_s, body));
+    return _b(client->post(ApiPath::hotel(hotel) / u"walk-ins"_s, body, std::move(key)));
 }
 
 QCoro::Task<> FrontDeskApi::cleaned(QStringList roomIds)

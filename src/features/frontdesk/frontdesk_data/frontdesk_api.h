@@ -4,6 +4,7 @@
 // Failures reach the caller as ApiException (std::invalid_argument for an unreadable answer).
 
 #include "board_data.h"
+#include "core/net/write_key.h"
 
 #include <QStringList>
 
@@ -45,14 +46,16 @@ public:
     QCoro::Task<BoardData> board();
     // `at` ("HH:MM") only for a time the desk set; rooms without AC only when there are any.
     QCoro::Task<Booking> checkIn(QString bookingId, QStringList roomIds, DeskPayment payment,
-                                 std::optional<QString> at, QStringList noAcRoomIds);
-    QCoro::Task<Booking> checkOut(QString bookingId, QStringList roomIds, DeskPayment payment);
+                                 std::optional<QString> at, QStringList noAcRoomIds,
+                                 std::optional<WriteKey> key = std::nullopt);
+    QCoro::Task<Booking> checkOut(QString bookingId, QStringList roomIds, DeskPayment payment, std::optional<WriteKey> key = std::nullopt);
     // Nights, or 24-hour periods for a stay of kind "h24".
-    QCoro::Task<Booking> extend(QString bookingId, qint64 add);
-    QCoro::Task<Booking> switchAc(QString bookingId, QDate from, std::optional<double> rate, QString roomId);
+    QCoro::Task<Booking> extend(QString bookingId, qint64 add, std::optional<WriteKey> key = std::nullopt);
+    QCoro::Task<Booking> switchAc(QString bookingId, QDate from, std::optional<double> rate, QString roomId,
+                                  std::optional<WriteKey> key = std::nullopt);
     QCoro::Task<Booking> move(QString bookingId, QString fromRoomId, QString toRoomId, QString reason, QString note,
-                              bool repair);
-    QCoro::Task<Booking> walkIn(WalkIn stay);
+                              bool repair, std::optional<WriteKey> key = std::nullopt);
+    QCoro::Task<Booking> walkIn(WalkIn stay, std::optional<WriteKey> key = std::nullopt);
     // The answer is not read.
     QCoro::Task<> cleaned(QStringList roomIds);
 

@@ -26,6 +26,7 @@
 #include "features/setup/setup_widgets/setup_input.h"
 #include "features/setup/setup_widgets/small_controls.h"
 
+#include <QJsonArray>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -365,7 +366,12 @@ QCoro::Task<> MoveRoomPanel::save()
     const bool repair = _repair;
     const Alive alive(this);
     QString failure;
-    const std::optional<Booking> moved = co_await awaitWrite(api->move(booking.id, old->id, toId, *_reason, note, repair), failure);
+    const QString fromId = old->id;
+    const QString reason = *_reason;
+    const QJsonArray draft { booking.id, fromId, toId, reason, note, repair };
+    auto writing = awaitWrite(draft,
+        [=](WriteKey key) { return api->move(booking.id, fromId, toId, reason, note, repair, key); }, failure);
+    const std::optional<Booking> moved = co_await writing;
     if (!alive)
         co_return;
     if (!moved) {

@@ -22,6 +22,7 @@
 #include "features/setup/setup_widgets/small_controls.h"
 #include "longer_total.h"
 
+#include <QJsonArray>
 #include <QHBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -207,7 +208,9 @@ QCoro::Task<> StayLongerPanel::save()
     const qint64 add = _add;
     const Alive alive(this);
     QString failure;
-    const std::optional<Booking> longer = co_await awaitWrite(api->extend(booking.id, add), failure);
+    auto writing = awaitWrite(
+        QJsonArray { booking.id, add }, [=](WriteKey key) { return api->extend(booking.id, add, key); }, failure);
+    const std::optional<Booking> longer = co_await writing;
     if (!alive)
         co_return;
     if (!longer) {

@@ -32,6 +32,7 @@
 #include "features/setup/setup_widgets/small_controls.h"
 #include "walk_in_price.h"
 
+#include <QJsonArray>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -580,7 +581,10 @@ QCoro::Task<> WalkInPanel::save()
         .rate = f.rate != f.defaultRate ? std::optional(double(f.rate)) : std::nullopt,
         .payment = { f.amount > 0 ? std::optional(f.amount) : std::nullopt, _mode.value_or(QString()) } };
     QString failure;
-    const std::optional<Booking> made = co_await awaitWrite(api->walkIn(stay), failure);
+    const QJsonArray draft { stay.roomId, stay.nights, stay.adults, stay.children, stay.mobile, stay.name, stay.noAc,
+        stay.rate.value_or(-1), stay.payment.amount.value_or(0), stay.payment.mode };
+    auto writing = awaitWrite(draft, [=](WriteKey key) { return api->walkIn(stay, key); }, failure);
+    const std::optional<Booking> made = co_await writing;
     if (!alive)
         co_return;
     if (!made) {

@@ -707,7 +707,9 @@ QCoro::Task<> DetailsTab::_save()
         co_return;
     const HotelDetails before = stored;
     _saveBusy = true;
-    auto saving = runSetupChange(this, container, [built](SetupApi &api) { return api.saveDetails(built); });
+    const WriteKey key = detailsSave.keyFor(built.toJson());
+    auto saving = runSetupChange(
+        this, container, [built, key](SetupApi &api) { return api.saveDetails(built, key); }, &detailsSave);
     const std::optional<QString> failed = co_await saving;
     if (!failed)
         co_return;
@@ -777,7 +779,8 @@ bool DetailsTab::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-// Ctrl+S (Cmd+S) saves while the tab is shown with nothing above it; a held key saves once.
+// Ctrl+S (Cmd+S) saves what changed while the tab is shown with nothing above it; a held key
+// saves once.
 bool DetailsTab::_onKey(QKeyEvent *event)
 {
     if (event->key() != Qt::Key_S || !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
@@ -787,7 +790,7 @@ bool DetailsTab::_onKey(QKeyEvent *event)
     const OverlayHost *layer = OverlayHost::find(this);
     if (layer && !layer->openEntries().isEmpty())
         return false;
-    if (!event->isAutoRepeat())
+    if (!event->isAutoRepeat() && isDirty())
         _save();
     return true;
 }

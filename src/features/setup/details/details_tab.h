@@ -5,6 +5,7 @@
 // keeps what the user typed across new documents; an untouched form follows them.
 
 #include "core/async/once_per_turn.h"
+#include "core/net/action_key.h"
 #include "core/state/provider_container.h"
 #include "details_form.h"
 #include "features/setup/setup_data/setup_state.h"
@@ -112,6 +113,8 @@ private:
     QString _checkOut;
     QSet<QString> _modes;
     bool _saveBusy = false;
+    // The same details saved again after an unconfirmed save repeat its key.
+    ActionKey detailsSave;
     bool _logoBusy = false;
     QStringList _errors;
 

@@ -108,18 +108,24 @@ void SpansLine::paintEvent(QPaintEvent *)
 }
 
 QCoro::Task<std::optional<QString>> runSetupChange(QWidget *view, ProviderContainer &container,
-                                                   SetupController::Operation operation)
+                                                   SetupController::Operation operation, ActionKey *sentUnder)
 {
     const Alive alive(view);
     QString failed;
+    std::exception_ptr failure;
     try {
         // A named task: g++ 12 destroys an argument made inside a co_await expression twice.
         auto running = container.notifier(setupProvider).change(std::move(operation));
         co_await running;
     } catch (const std::exception &error) {
+        failure = std::current_exception();
         failed = alive ? errorText(Ctx::of(view), error) : QString();
     }
     if (!alive)
         co_return std::nullopt;
+    if (sentUnder)
+        sentUnder->settle(failure);
+    if (leftUnconfirmed(failure))
+        container.invalidate(setupProvider);
     co_return failed;
 }

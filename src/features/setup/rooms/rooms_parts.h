@@ -3,6 +3,7 @@
 // their wording of beds, AC and floors, plain box layouts, a painted line of differently set
 // spans, and the one way a setup change is run from a view.
 
+#include "core/net/action_key.h"
 #include "core/theme/tollora_colors.h"
 #include "core/widgets/controls/text_look.h"
 #include "core/widgets/pane_layout.h"
@@ -66,6 +67,8 @@ private:
 };
 
 // Runs one setup change for `view` through the setup state: none when the view is gone by the
-// answer, else the failure's words for the user, empty when the change went through.
+// answer, else the failure's words for the user, empty when the change went through. A change
+// left unconfirmed reads the setup again. The action key the change was sent under, if any, is
+// settled by its outcome.
 QCoro::Task<std::optional<QString>> runSetupChange(QWidget *view, ProviderContainer &container,
-                                                   SetupController::Operation operation);
+                                                   SetupController::Operation operation, ActionKey *sentUnder = nullptr);

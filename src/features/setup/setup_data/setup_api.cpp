@@ -64,9 +64,9 @@ QCoro::Task<std::optional<QByteArray>> SetupApi::logo()
     return client->getBytes(ApiPath::hotel(hotel) / QStringLiteral("logo"));
 }
 
-QCoro::Task<SetupData> SetupApi::saveDetails(HotelDetails details)
+QCoro::Task<SetupData> SetupApi::saveDetails(HotelDetails details, std::optional<WriteKey> key)
 {
-    return read(client->put(ApiPath::hotel(hotel) / QStringLiteral("details"), details.toJson()));
+    return read(client->put(ApiPath::hotel(hotel) / QStringLiteral("details"), details.toJson(), std::move(key)));
 }
 
 QCoro::Task<SetupData> SetupApi::uploadLogo(QByteArray bytes, QString contentType)

@@ -4,6 +4,7 @@
 // that is no setup document).
 
 #include "setup_drafts.h"
+#include "core/net/write_key.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -46,7 +47,8 @@ public:
     QCoro::Task<SetupData> load();
     // None when the hotel has no logo.
     QCoro::Task<std::optional<QByteArray>> logo();
-    QCoro::Task<SetupData> saveDetails(HotelDetails details);
+    // The key of the save it repeats, if any (ActionKey).
+    QCoro::Task<SetupData> saveDetails(HotelDetails details, std::optional<WriteKey> key = std::nullopt);
     // contentType "image/png" or "image/jpeg".
     QCoro::Task<SetupData> uploadLogo(QByteArray bytes, QString contentType);
     QCoro::Task<SetupData> removeLogo();
