@@ -17,7 +17,6 @@
 
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(FakeAnswer)
 
 namespace {
 
@@ -126,7 +125,7 @@ QCoro::Task<QJsonValue> sendVerb(ApiClient &api, const QString &verb, const QStr
     if (verb == QLatin1String("remove"))
         return api.remove(path, key);
     if (verb == QLatin1String("postBytes"))
-        return api.postBytes(path, body, type, key);
+        return api.postBytes(path, body, type, {}, key);
     return api.putBytes(path, body, type, key);
 }
 

@@ -7,6 +7,7 @@
 #include "hotel_desk.h"
 #include "task_outcome.h"
 #include "test_main.h"
+#include "hotel_paths.h"
 
 #include <functional>
 #include <stdexcept>
@@ -15,7 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString h = u"/api/v1/hotels/h1"_s;
 // An id that would add a segment and a query unless it were encoded.
 const QString oddId = u"b 1/x?y"_s;
 const QString oddSegment = u"b%201%2Fx%3Fy"_s;
@@ -26,8 +26,6 @@ QJsonObject without(QJsonObject json, const QString &key)
     json.remove(key);
     return json;
 }
-
-template <typename T> QCoro::Task<> ended(QCoro::Task<T> call) { co_await call; }
 
 struct CallCase {
     const char *name;
@@ -50,64 +48,64 @@ BillAsk askFor(const QString &bookingId)
 QList<CallCase> callCases()
 {
     const QJsonValue bill = billJson();
-    const QString one = h + u"/bills/:id"_s;
-    const QString action = h + u"/bills/:id/:action"_s;
+    const QString one = h1Path + u"/bills/:id"_s;
+    const QString action = h1Path + u"/bills/:id/:action"_s;
     const QJsonObject askBody = askFor(u"b1"_s).toJson();
     const QJsonObject editBody = askFor(u"b1"_s).toEditJson(u"rate"_s, u"Corporate"_s);
     const QJsonObject link = shareLinkJson();
     return {
-        { "get, the id one segment", "GET", h + u"/bills/"_s + oddSegment, {}, {}, one, bill,
+        { "get, the id one segment", "GET", h1Path + u"/bills/"_s + oddSegment, {}, {}, one, bill,
             [](BillApi &api) { return ended(api.get(oddId)); } },
-        { "list, a blank search", "GET", h + u"/bills"_s, { { u"filter"_s, u"all"_s } }, {}, h + u"/bills"_s,
+        { "list, a blank search", "GET", h1Path + u"/bills"_s, { { u"filter"_s, u"all"_s } }, {}, h1Path + u"/bills"_s,
             billListJson(), [](BillApi &api) { return ended(api.list(u"all"_s, u"   "_s)); } },
-        { "list, a search trimmed", "GET", h + u"/bills"_s, { { u"filter"_s, u"due"_s }, { u"q"_s, u"98+30/1?"_s } }, {},
-            h + u"/bills"_s, billListJson(), [](BillApi &api) { return ended(api.list(u"due"_s, u"  98+30/1? "_s)); } },
-        { "dues", "GET", h + u"/bills/dues"_s, {}, {}, one, duesJson(), [](BillApi &api) { return ended(api.dues()); } },
-        { "today", "GET", h + u"/bills/today"_s, {}, {}, one, moneyTodayJson(),
+        { "list, a search trimmed", "GET", h1Path + u"/bills"_s, { { u"filter"_s, u"due"_s }, { u"q"_s, u"98+30/1?"_s } }, {},
+            h1Path + u"/bills"_s, billListJson(), [](BillApi &api) { return ended(api.list(u"due"_s, u"  98+30/1? "_s)); } },
+        { "dues", "GET", h1Path + u"/bills/dues"_s, {}, {}, one, duesJson(), [](BillApi &api) { return ended(api.dues()); } },
+        { "today", "GET", h1Path + u"/bills/today"_s, {}, {}, one, moneyTodayJson(),
             [](BillApi &api) { return ended(api.today()); } },
-        { "to make", "GET", h + u"/bills/to-make"_s, {}, {}, one, toBillJson(),
+        { "to make", "GET", h1Path + u"/bills/to-make"_s, {}, {}, one, toBillJson(),
             [](BillApi &api) { return ended(api.toMake()); } },
-        { "settings", "GET", h + u"/bill-settings"_s, {}, {}, h + u"/bill-settings"_s, billSettingsJson(),
+        { "settings", "GET", h1Path + u"/bill-settings"_s, {}, {}, h1Path + u"/bill-settings"_s, billSettingsJson(),
             [](BillApi &api) { return ended(api.settings()); } },
-        { "save settings", "PUT", h + u"/bill-settings"_s, {}, BillSettings::fromJson(billSettingsJson()).toJson(),
-            h + u"/bill-settings"_s, billSettingsJson(),
+        { "save settings", "PUT", h1Path + u"/bill-settings"_s, {}, BillSettings::fromJson(billSettingsJson()).toJson(),
+            h1Path + u"/bill-settings"_s, billSettingsJson(),
             [](BillApi &api) { return ended(api.saveSettings(BillSettings::fromJson(billSettingsJson()))); } },
-        { "preview", "POST", h + u"/bills/preview"_s, {}, askBody, one, bill,
+        { "preview", "POST", h1Path + u"/bills/preview"_s, {}, askBody, one, bill,
             [](BillApi &api) { return ended(api.preview(askFor(u"b1"_s))); } },
-        { "make", "POST", h + u"/bills"_s, {}, askBody, h + u"/bills"_s, bill,
+        { "make", "POST", h1Path + u"/bills"_s, {}, askBody, h1Path + u"/bills"_s, bill,
             [](BillApi &api) { return ended(api.make(askFor(u"b1"_s))); } },
-        { "preview a change", "POST", h + u"/bills/"_s + oddSegment + u"/edit/preview"_s, {}, askBody,
-            h + u"/bills/:id/edit/preview"_s, bill, [](BillApi &api) { return ended(api.previewEdit(oddId, askFor(u"b1"_s))); } },
-        { "save a change", "PUT", h + u"/bills/bl1"_s, {}, editBody, one, bill,
+        { "preview a change", "POST", h1Path + u"/bills/"_s + oddSegment + u"/edit/preview"_s, {}, askBody,
+            h1Path + u"/bills/:id/edit/preview"_s, bill, [](BillApi &api) { return ended(api.previewEdit(oddId, askFor(u"b1"_s))); } },
+        { "save a change", "PUT", h1Path + u"/bills/bl1"_s, {}, editBody, one, bill,
             [](BillApi &api) { return ended(api.saveEdit(u"bl1"_s, askFor(u"b1"_s), u"rate"_s, u" Corporate "_s)); } },
-        { "pay", "POST", h + u"/bills/pay"_s, {},
+        { "pay", "POST", h1Path + u"/bills/pay"_s, {},
             QJsonObject { { u"billIds"_s, QJsonArray { u"bl1"_s, u"bl2"_s } }, { u"amount"_s, 4975.5 }, { u"mode"_s, u"upi"_s } },
             one,
             QJsonObject { { u"parts"_s,
                 QJsonArray { QJsonObject { { u"billId"_s, u"bl1"_s }, { u"number"_s, u"SG/25-26/0007"_s }, { u"amount"_s, 4975.5 } } } } },
             [](BillApi &api) { return ended(api.pay({ u"bl1"_s, u"bl2"_s }, 4975.5, u"upi"_s)); } },
-        { "advance given back", "POST", h + u"/bookings/"_s + oddSegment + u"/advance"_s, {},
+        { "advance given back", "POST", h1Path + u"/bookings/"_s + oddSegment + u"/advance"_s, {},
             QJsonObject { { u"how"_s, u"back"_s }, { u"amount"_s, 1500 }, { u"mode"_s, u"cash"_s } },
-            h + u"/bookings/:id/advance"_s, bookingJson(),
+            h1Path + u"/bookings/:id/advance"_s, bookingJson(),
             [](BillApi &api) { return ended(api.advance(oddId, u"back"_s, 1500.0, u"cash"_s, std::nullopt)); } },
-        { "advance kept", "POST", h + u"/bookings/b1/advance"_s, {}, QJsonObject { { u"how"_s, u"keep"_s } },
-            h + u"/bookings/:id/advance"_s, bookingJson(),
+        { "advance kept", "POST", h1Path + u"/bookings/b1/advance"_s, {}, QJsonObject { { u"how"_s, u"keep"_s } },
+            h1Path + u"/bookings/:id/advance"_s, bookingJson(),
             [](BillApi &api) { return ended(api.advance(u"b1"_s, u"keep"_s, std::nullopt, std::nullopt, std::nullopt)); } },
-        { "advance moved", "POST", h + u"/bookings/b1/advance"_s, {},
-            QJsonObject { { u"how"_s, u"move"_s }, { u"toBookingId"_s, u"b2"_s } }, h + u"/bookings/:id/advance"_s,
+        { "advance moved", "POST", h1Path + u"/bookings/b1/advance"_s, {},
+            QJsonObject { { u"how"_s, u"move"_s }, { u"toBookingId"_s, u"b2"_s } }, h1Path + u"/bookings/:id/advance"_s,
             bookingJson(), [](BillApi &api) { return ended(api.advance(u"b1"_s, u"move"_s, std::nullopt, std::nullopt, u"b2"_s)); } },
-        { "cancel", "POST", h + u"/bills/"_s + oddSegment + u"/cancel"_s, {},
+        { "cancel", "POST", h1Path + u"/bills/"_s + oddSegment + u"/cancel"_s, {},
             QJsonObject { { u"reason"_s, u"mistake"_s }, { u"note"_s, u"Wrong guest"_s } }, action, bill,
             [](BillApi &api) { return ended(api.cancel(oddId, u"mistake"_s, u"Wrong guest"_s)); } },
-        { "give back", "POST", h + u"/bills/bl1/give-back"_s, {}, QJsonObject { { u"amount"_s, 25 }, { u"mode"_s, u"cash"_s } },
+        { "give back", "POST", h1Path + u"/bills/bl1/give-back"_s, {}, QJsonObject { { u"amount"_s, 25 }, { u"mode"_s, u"cash"_s } },
             action, bill, [](BillApi &api) { return ended(api.giveBack(u"bl1"_s, 25, u"cash"_s)); } },
-        { "an old copy", "GET", h + u"/bills/"_s + oddSegment + u"/old/2"_s, {}, {}, h + u"/bills/:id/old/:no"_s, bill,
+        { "an old copy", "GET", h1Path + u"/bills/"_s + oddSegment + u"/old/2"_s, {}, {}, h1Path + u"/bills/:id/old/:no"_s, bill,
             [](BillApi &api) { return ended(api.oldCopy(oddId, 2)); } },
-        { "printed", "POST", h + u"/bills/bl1/printed"_s, {}, QJsonObject { { u"paper"_s, u"r80"_s }, { u"copies"_s, 2 } },
+        { "printed", "POST", h1Path + u"/bills/bl1/printed"_s, {}, QJsonObject { { u"paper"_s, u"r80"_s }, { u"copies"_s, 2 } },
             action, QJsonObject {}, [](BillApi &api) { return ended(api.printed(u"bl1"_s, u"r80"_s, 2)); } },
-        { "stop a link, no body", "POST", h + u"/bills/bl1/link/"_s + oddSegment + u"/stop"_s, {}, {},
-            h + u"/bills/:id/link/:code/stop"_s, link, [](BillApi &api) { return ended(api.stopLink(u"bl1"_s, oddId)); } },
-        { "shared", "POST", h + u"/bills/bl1/shared"_s, {},
+        { "stop a link, no body", "POST", h1Path + u"/bills/bl1/link/"_s + oddSegment + u"/stop"_s, {}, {},
+            h1Path + u"/bills/:id/link/:code/stop"_s, link, [](BillApi &api) { return ended(api.stopLink(u"bl1"_s, oddId)); } },
+        { "shared", "POST", h1Path + u"/bills/bl1/shared"_s, {},
             QJsonObject { { u"as"_s, u"link"_s }, { u"to"_s, u"9830012345"_s }, { u"code"_s, u"k7Q2"_s } }, action,
             QJsonValue(QJsonValue::Null), [](BillApi &api) { return ended(api.shared(u"bl1"_s, u"9830012345"_s, u"k7Q2"_s)); } },
     };
@@ -137,8 +135,8 @@ struct BillDesk : HotelDesk {
     }
 };
 
-const QStringList billReads { h + u"/bills/bl1"_s, h + u"/bills/bl2"_s, h + u"/bills"_s, h + u"/bills/dues"_s,
-    h + u"/bills/today"_s, h + u"/bills/to-make"_s, h + u"/bill-settings"_s };
+const QStringList billReads { h1Path + u"/bills/bl1"_s, h1Path + u"/bills/bl2"_s, h1Path + u"/bills"_s, h1Path + u"/bills/dues"_s,
+    h1Path + u"/bills/today"_s, h1Path + u"/bills/to-make"_s, h1Path + u"/bill-settings"_s };
 
 using Call = std::function<QCoro::Task<>(BillApi &)>;
 
@@ -177,7 +175,7 @@ private Q_SLOTS:
     {
         BillDesk desk;
         QVERIFY(desk.ready());
-        desk.service.on("POST", h + u"/bills/:id/link"_s, FakeAnswer::json(shareLinkJson()));
+        desk.service.on("POST", h1Path + u"/bills/:id/link"_s, FakeAnswer::json(shareLinkJson()));
         desk.service.clearLog();
         const QByteArray pdf = QByteArray("%PDF-1.4\n\x00\xff", 11);
         auto making = desk.container.read(billApiProvider)->makeLink(oddId, pdf, u"+91 98300&12345"_s);
@@ -185,7 +183,7 @@ private Q_SLOTS:
         QCOMPARE(valueOf(making)->code(), u"k7Q2"_s);
         const FakeRequest &sent = desk.service.log().first();
         QCOMPARE(sent.method, QByteArray("POST"));
-        QCOMPARE(sent.path, h + u"/bills/"_s + oddSegment + u"/link"_s);
+        QCOMPARE(sent.path, h1Path + u"/bills/"_s + oddSegment + u"/link"_s);
         QCOMPARE(sortedQuery(sent), (Query { { u"to"_s, u"+91 98300&12345"_s } }));
         QCOMPARE(sent.header("content-type"), QByteArray("application/pdf"));
         QCOMPARE(sent.header("content-length"), QByteArray::number(pdf.size()));
@@ -196,11 +194,11 @@ private Q_SLOTS:
     {
         BillDesk desk;
         QVERIFY(desk.ready());
-        desk.service.on("POST", h + u"/bills/pay"_s,
+        desk.service.on("POST", h1Path + u"/bills/pay"_s,
             FakeAnswer::json(QJsonObject { { u"parts"_s,
                 QJsonArray { QJsonObject { { u"billId"_s, u"bl1"_s }, { u"number"_s, u"SG/25-26/0007"_s }, { u"amount"_s, u"400"_s } },
                     QJsonObject { { u"billId"_s, u"bl2"_s }, { u"amount"_s, 100 } } } } }));
-        desk.service.on("POST", h + u"/bills/preview"_s, FakeAnswer::json(without(billJson(), u"id"_s)));
+        desk.service.on("POST", h1Path + u"/bills/preview"_s, FakeAnswer::json(without(billJson(), u"id"_s)));
         BillApi &api = *desk.container.read(billApiProvider);
         auto paying = api.pay({ u"bl1"_s, u"bl2"_s }, 500, u"cash"_s);
         auto previewing = api.preview(BillAsk(u"b1"_s));
@@ -217,15 +215,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("route");
         QTest::addColumn<QJsonValue>("answer");
         QTest::addColumn<Call>("call");
-        QTest::newRow("a bill that is a list") << h + u"/bills/:id"_s << QJsonValue(QJsonArray { billJson() })
+        QTest::newRow("a bill that is a list") << h1Path + u"/bills/:id"_s << QJsonValue(QJsonArray { billJson() })
                                                << Call([](BillApi &api) { return ended(api.get(u"bl1"_s)); });
-        QTest::newRow("dues that are an object") << h + u"/bills/dues"_s << QJsonValue(duesJson().first())
+        QTest::newRow("dues that are an object") << h1Path + u"/bills/dues"_s << QJsonValue(duesJson().first())
                                                  << Call([](BillApi &api) { return ended(api.dues()); });
-        QTest::newRow("a due group that is a text") << h + u"/bills/dues"_s << QJsonValue(QJsonArray { u"x"_s })
+        QTest::newRow("a due group that is a text") << h1Path + u"/bills/dues"_s << QJsonValue(QJsonArray { u"x"_s })
                                                     << Call([](BillApi &api) { return ended(api.dues()); });
-        QTest::newRow("a payment without parts") << h + u"/bills/pay"_s << QJsonValue(QJsonObject {})
+        QTest::newRow("a payment without parts") << h1Path + u"/bills/pay"_s << QJsonValue(QJsonObject {})
                                                  << Call([](BillApi &api) { return ended(api.pay({}, 1, u"cash"_s)); });
-        QTest::newRow("a link that is a text") << h + u"/bills/:id/link/:code/stop"_s << QJsonValue(u"ok"_s)
+        QTest::newRow("a link that is a text") << h1Path + u"/bills/:id/link/:code/stop"_s << QJsonValue(u"ok"_s)
                                                << Call([](BillApi &api) { return ended(api.stopLink(u"bl1"_s, u"c"_s)); });
     }
     void answersOfTheWrongShapeFailTheCall()
@@ -304,14 +302,14 @@ private Q_SLOTS:
         QTRY_COMPARE(desk.service.log().size(), expected);
         QTest::qWait(50); // nothing further follows
         QCOMPARE(desk.service.log().size(), expected);
-        QCOMPARE(desk.reads(h + u"/bills"_s), 2);
-        QCOMPARE(desk.reads(h + u"/bills/dues"_s), 1);
-        QCOMPARE(desk.reads(h + u"/bills/today"_s), 1);
-        QCOMPARE(desk.reads(h + u"/bills/to-make"_s), 1);
-        QCOMPARE(desk.reads(h + u"/bill-settings"_s), 0);
-        QCOMPARE(desk.reads(h + u"/bills/bl1"_s), withIds ? 1 : 0);
-        QCOMPARE(desk.reads(h + u"/bills/bl2"_s), 0);
-        QCOMPARE(desk.reads(h + u"/bookings/b1"_s), withIds ? 1 : 0);
+        QCOMPARE(desk.reads(h1Path + u"/bills"_s), 2);
+        QCOMPARE(desk.reads(h1Path + u"/bills/dues"_s), 1);
+        QCOMPARE(desk.reads(h1Path + u"/bills/today"_s), 1);
+        QCOMPARE(desk.reads(h1Path + u"/bills/to-make"_s), 1);
+        QCOMPARE(desk.reads(h1Path + u"/bill-settings"_s), 0);
+        QCOMPARE(desk.reads(h1Path + u"/bills/bl1"_s), withIds ? 1 : 0);
+        QCOMPARE(desk.reads(h1Path + u"/bills/bl2"_s), 0);
+        QCOMPARE(desk.reads(h1Path + u"/bookings/b1"_s), withIds ? 1 : 0);
     }
 
     void withoutAnOpenHotelTheProvidersFailAndAskNothing()

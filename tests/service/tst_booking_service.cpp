@@ -8,6 +8,7 @@
 #include "hotel_desk.h"
 #include "task_outcome.h"
 #include "test_main.h"
+#include "hotel_paths.h"
 
 #include <QJsonArray>
 
@@ -18,7 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString h = u"/api/v1/hotels/h1"_s;
 using Query = QueryItems;
 
 QJsonObject listJson()
@@ -53,9 +53,6 @@ QJsonArray holdersJson()
     return {QJsonObject{{u"roomId"_s, u"r1"_s}, {u"bookingId"_s, u"b9"_s}, {u"number"_s, 9}, {u"name"_s, u"Ray"_s}}};
 }
 
-// A call's task with its answer dropped.
-template <typename T> QCoro::Task<> ended(QCoro::Task<T> call) { co_await call; }
-
 struct CallCase {
     const char *name;
     QByteArray method;
@@ -70,95 +67,95 @@ struct CallCase {
 QList<CallCase> callCases()
 {
     const QJsonObject draft{{u"name"_s, u"Asha"_s}, {u"lines"_s, QJsonArray()}};
-    const QString booking = h + u"/bookings/:id"_s;
-    const QString action = h + u"/bookings/:id/:action"_s;
+    const QString booking = h1Path + u"/bookings/:id"_s;
+    const QString action = h1Path + u"/bookings/:id/:action"_s;
     const QJsonValue answer = bookingJson();
     return {
-        {"get, the id encoded", "GET", h + u"/bookings/b%201%2Fx"_s, {}, {}, booking, answer,
+        {"get, the id encoded", "GET", h1Path + u"/bookings/b%201%2Fx"_s, {}, {}, booking, answer,
          [](BookingApi &api, FrontDeskApi &) { return ended(api.get(u"b 1/x"_s)); }},
-        {"list, a blank search", "GET", h + u"/bookings"_s, {{u"tab"_s, u"upcoming"_s}}, {}, h + u"/bookings"_s, listJson(),
+        {"list, a blank search", "GET", h1Path + u"/bookings"_s, {{u"tab"_s, u"upcoming"_s}}, {}, h1Path + u"/bookings"_s, listJson(),
          [](BookingApi &api, FrontDeskApi &) { return ended(api.list(u"upcoming"_s, u"  "_s)); }},
-        {"list, a search trimmed", "GET", h + u"/bookings"_s, {{u"q"_s, u"98 +1"_s}, {u"tab"_s, u"past"_s}}, {},
-         h + u"/bookings"_s, listJson(),
+        {"list, a search trimmed", "GET", h1Path + u"/bookings"_s, {{u"q"_s, u"98 +1"_s}, {u"tab"_s, u"past"_s}}, {},
+         h1Path + u"/bookings"_s, listJson(),
          [](BookingApi &api, FrontDeskApi &) { return ended(api.list(u"past"_s, u"  98 +1 "_s)); }},
-        {"today", "GET", h + u"/bookings/today"_s, {}, {}, h + u"/bookings/today"_s, todayJson(),
+        {"today", "GET", h1Path + u"/bookings/today"_s, {}, {}, h1Path + u"/bookings/today"_s, todayJson(),
          [](BookingApi &api, FrontDeskApi &) { return ended(api.today()); }},
-        {"lookup", "GET", h + u"/bookings/lookup"_s, {{u"mobile"_s, u"9876543210"_s}}, {}, h + u"/bookings/lookup"_s,
+        {"lookup", "GET", h1Path + u"/bookings/lookup"_s, {{u"mobile"_s, u"9876543210"_s}}, {}, h1Path + u"/bookings/lookup"_s,
          QJsonObject{{u"name"_s, u"Asha"_s}, {u"number"_s, 3}, {u"checkInDate"_s, u"2026-01-02"_s}},
          [](BookingApi &api, FrontDeskApi &) { return ended(api.lookup(u"9876543210"_s)); }},
-        {"days with except", "GET", h + u"/availability/days"_s,
-         {{u"except"_s, u"b1"_s}, {u"from"_s, u"2026-03-01"_s}, {u"to"_s, u"2026-03-31"_s}}, {}, h + u"/availability/days"_s,
+        {"days with except", "GET", h1Path + u"/availability/days"_s,
+         {{u"except"_s, u"b1"_s}, {u"from"_s, u"2026-03-01"_s}, {u"to"_s, u"2026-03-31"_s}}, {}, h1Path + u"/availability/days"_s,
          daysJson(), [](BookingApi &api, FrontDeskApi &) { return ended(api.days(QDate(2026, 3, 1), QDate(2026, 3, 31), u"b1"_s)); }},
-        {"availability of nights, no arrive", "GET", h + u"/availability"_s,
-         {{u"date"_s, u"2026-03-05"_s}, {u"kind"_s, u"night"_s}, {u"length"_s, u"2"_s}}, {}, h + u"/availability"_s,
+        {"availability of nights, no arrive", "GET", h1Path + u"/availability"_s,
+         {{u"date"_s, u"2026-03-05"_s}, {u"kind"_s, u"night"_s}, {u"length"_s, u"2"_s}}, {}, h1Path + u"/availability"_s,
          availabilityJson(), [](BookingApi &api, FrontDeskApi &) { return ended(api.availability(u"night"_s, QDate(2026, 3, 5), 2, u"14:00"_s, std::nullopt)); }},
-        {"availability of 24 hours", "GET", h + u"/availability"_s,
+        {"availability of 24 hours", "GET", h1Path + u"/availability"_s,
          {{u"arrive"_s, u"14:00"_s}, {u"date"_s, u"2026-03-05"_s}, {u"except"_s, u"b1"_s}, {u"kind"_s, u"h24"_s},
           {u"length"_s, u"1"_s}},
-         {}, h + u"/availability"_s, availabilityJson(), [](BookingApi &api, FrontDeskApi &) { return ended(api.availability(u"h24"_s, QDate(2026, 3, 5), 1, u"14:00"_s, u"b1"_s)); }},
-        {"holders", "GET", h + u"/bookings/b1/room-holders"_s, {}, {}, action, holdersJson(),
+         {}, h1Path + u"/availability"_s, availabilityJson(), [](BookingApi &api, FrontDeskApi &) { return ended(api.availability(u"h24"_s, QDate(2026, 3, 5), 1, u"14:00"_s, u"b1"_s)); }},
+        {"holders", "GET", h1Path + u"/bookings/b1/room-holders"_s, {}, {}, action, holdersJson(),
          [](BookingApi &api, FrontDeskApi &) { return ended(api.holders(u"b1"_s)); }},
-        {"create", "POST", h + u"/bookings"_s, {}, draft, h + u"/bookings"_s, answer,
+        {"create", "POST", h1Path + u"/bookings"_s, {}, draft, h1Path + u"/bookings"_s, answer,
          [draft](BookingApi &api, FrontDeskApi &) { return ended(api.create(draft)); }},
-        {"update", "PUT", h + u"/bookings/b1"_s, {}, draft, booking, answer,
+        {"update", "PUT", h1Path + u"/bookings/b1"_s, {}, draft, booking, answer,
          [draft](BookingApi &api, FrontDeskApi &) { return ended(api.update(u"b1"_s, draft)); }},
-        {"give rooms", "PUT", h + u"/bookings/b1/rooms"_s, {}, QJsonObject{{u"roomIds"_s, QJsonArray{u"r2"_s, u"r1"_s}}},
+        {"give rooms", "PUT", h1Path + u"/bookings/b1/rooms"_s, {}, QJsonObject{{u"roomIds"_s, QJsonArray{u"r2"_s, u"r1"_s}}},
          action, answer,
          [](BookingApi &api, FrontDeskApi &) { return ended(api.giveRooms(u"b1"_s, {u"r2"_s, u"r1"_s})); }},
-        {"cancel", "POST", h + u"/bookings/b1/cancel"_s, {}, QJsonObject{{u"reason"_s, u"later"_s}, {u"note"_s, QString()}},
+        {"cancel", "POST", h1Path + u"/bookings/b1/cancel"_s, {}, QJsonObject{{u"reason"_s, u"later"_s}, {u"note"_s, QString()}},
          action, answer,
          [](BookingApi &api, FrontDeskApi &) { return ended(api.cancel(u"b1"_s, u"later"_s, {})); }},
-        {"pay the exact due", "POST", h + u"/bookings/b1/payments"_s, {},
+        {"pay the exact due", "POST", h1Path + u"/bookings/b1/payments"_s, {},
          QJsonObject{{u"amount"_s, 1500.5}, {u"mode"_s, u"upi"_s}}, action, answer,
          [](BookingApi &api, FrontDeskApi &) { return ended(api.pay(u"b1"_s, 1500.5, u"upi"_s)); }},
-        {"remove a payment", "DELETE", h + u"/bookings/b1/payments/p%2F1"_s, {}, {}, h + u"/bookings/:id/payments/:p"_s,
+        {"remove a payment", "DELETE", h1Path + u"/bookings/b1/payments/p%2F1"_s, {}, {}, h1Path + u"/bookings/:id/payments/:p"_s,
          answer, [](BookingApi &api, FrontDeskApi &) { return ended(api.removePayment(u"b1"_s, u"p/1"_s)); }},
-        {"board", "GET", h + u"/board"_s, {}, {}, h + u"/board"_s, boardJson({}),
+        {"board", "GET", h1Path + u"/board"_s, {}, {}, h1Path + u"/board"_s, boardJson({}),
          [](BookingApi &, FrontDeskApi &desk) { return ended(desk.board()); }},
-        {"check-in, rooms only", "POST", h + u"/bookings/b1/check-in"_s, {},
+        {"check-in, rooms only", "POST", h1Path + u"/bookings/b1/check-in"_s, {},
          QJsonObject{{u"roomIds"_s, QJsonArray{u"r2"_s, u"r1"_s}}}, action, answer,
          [](BookingApi &, FrontDeskApi &desk) { return ended(desk.checkIn(u"b1"_s, {u"r2"_s, u"r1"_s}, DeskPayment{0.0, u"cash"_s}, std::nullopt, QStringList())); }},
-        {"check-in with all", "POST", h + u"/bookings/b1/check-in"_s, {},
+        {"check-in with all", "POST", h1Path + u"/bookings/b1/check-in"_s, {},
          QJsonObject{{u"roomIds"_s, QJsonArray{u"r1"_s}},
                      {u"at"_s, u"09:30"_s},
                      {u"payment"_s, QJsonObject{{u"amount"_s, 500}, {u"mode"_s, u"cash"_s}}},
                      {u"noAcRoomIds"_s, QJsonArray{u"r1"_s}}},
          action, answer,
          [](BookingApi &, FrontDeskApi &desk) { return ended(desk.checkIn(u"b1"_s, {u"r1"_s}, DeskPayment{500.0, u"cash"_s}, u"09:30"_s, {u"r1"_s})); }},
-        {"check-out with money", "POST", h + u"/bookings/b1/check-out"_s, {},
+        {"check-out with money", "POST", h1Path + u"/bookings/b1/check-out"_s, {},
          QJsonObject{{u"roomIds"_s, QJsonArray{u"r1"_s}}, {u"payment"_s, QJsonObject{{u"amount"_s, 999.4}, {u"mode"_s, u"card"_s}}}},
          action, answer,
          [](BookingApi &, FrontDeskApi &desk) { return ended(desk.checkOut(u"b1"_s, {u"r1"_s}, DeskPayment{999.4, u"card"_s})); }},
-        {"check-out, a negative amount sends none", "POST", h + u"/bookings/b1/check-out"_s, {},
+        {"check-out, a negative amount sends none", "POST", h1Path + u"/bookings/b1/check-out"_s, {},
          QJsonObject{{u"roomIds"_s, QJsonArray{u"r1"_s}}}, action, answer,
          [](BookingApi &, FrontDeskApi &desk) { return ended(desk.checkOut(u"b1"_s, {u"r1"_s}, DeskPayment{-20.0, u"card"_s})); }},
-        {"extend", "POST", h + u"/bookings/b1/extend"_s, {}, QJsonObject{{u"add"_s, 2}}, action, answer,
+        {"extend", "POST", h1Path + u"/bookings/b1/extend"_s, {}, QJsonObject{{u"add"_s, 2}}, action, answer,
          [](BookingApi &, FrontDeskApi &desk) { return ended(desk.extend(u"b1"_s, 2)); }},
-        {"AC switch with a rate", "POST", h + u"/bookings/b1/ac"_s, {},
+        {"AC switch with a rate", "POST", h1Path + u"/bookings/b1/ac"_s, {},
          QJsonObject{{u"roomId"_s, u"r1"_s}, {u"from"_s, u"2026-03-05"_s}, {u"rate"_s, 1249.5}}, action, answer,
          [](BookingApi &, FrontDeskApi &desk) { return ended(desk.switchAc(u"b1"_s, QDate(2026, 3, 5), 1249.5, u"r1"_s)); }},
-        {"AC switch without a rate", "POST", h + u"/bookings/b1/ac"_s, {},
+        {"AC switch without a rate", "POST", h1Path + u"/bookings/b1/ac"_s, {},
          QJsonObject{{u"roomId"_s, u"r1"_s}, {u"from"_s, u"2026-03-05"_s}}, action, answer,
          [](BookingApi &, FrontDeskApi &desk) { return ended(desk.switchAc(u"b1"_s, QDate(2026, 3, 5), std::nullopt, u"r1"_s)); }},
-        {"move", "POST", h + u"/bookings/b1/move"_s, {},
+        {"move", "POST", h1Path + u"/bookings/b1/move"_s, {},
          QJsonObject{{u"fromRoomId"_s, u"r1"_s}, {u"toRoomId"_s, u"r2"_s}, {u"reason"_s, u"broken"_s},
                      {u"note"_s, u"AC leaks"_s}, {u"repair"_s, true}},
          action, answer,
          [](BookingApi &, FrontDeskApi &desk) { return ended(desk.move(u"b1"_s, u"r1"_s, u"r2"_s, u"broken"_s, u"AC leaks"_s, true)); }},
-        {"walk-in, plain", "POST", h + u"/walk-ins"_s, {},
+        {"walk-in, plain", "POST", h1Path + u"/walk-ins"_s, {},
          QJsonObject{{u"roomId"_s, u"r1"_s}, {u"nights"_s, 2}, {u"adults"_s, 2}, {u"children"_s, 0},
                      {u"mobile"_s, u"9876543210"_s}, {u"name"_s, u"Asha"_s}},
-         h + u"/walk-ins"_s, answer,
+         h1Path + u"/walk-ins"_s, answer,
          [](BookingApi &, FrontDeskApi &desk) { return ended(desk.walkIn(WalkIn{u"r1"_s, 2, 2, 0, u"9876543210"_s, u"Asha"_s})); }},
-        {"walk-in without AC, a rate and money", "POST", h + u"/walk-ins"_s, {},
+        {"walk-in without AC, a rate and money", "POST", h1Path + u"/walk-ins"_s, {},
          QJsonObject{{u"noAc"_s, true}, {u"roomId"_s, u"r1"_s}, {u"nights"_s, 1}, {u"adults"_s, 1}, {u"children"_s, 1},
                      {u"mobile"_s, u"9876543210"_s}, {u"name"_s, u"Asha"_s}, {u"rate"_s, 1200},
                      {u"payment"_s, QJsonObject{{u"amount"_s, 1200}, {u"mode"_s, u"upi"_s}}}},
-         h + u"/walk-ins"_s, answer,
+         h1Path + u"/walk-ins"_s, answer,
          [](BookingApi &, FrontDeskApi &desk) { return ended(desk.walkIn(WalkIn{u"r1"_s, 1, 1, 1, u"9876543210"_s, u"Asha"_s, true, 1200.0,
                                          DeskPayment{1200.0, u"upi"_s}})); }},
-        {"cleaned", "POST", h + u"/rooms/cleaned"_s, {}, QJsonObject{{u"roomIds"_s, QJsonArray{u"r3"_s, u"r1"_s}}},
-         h + u"/rooms/cleaned"_s, QJsonObject(),
+        {"cleaned", "POST", h1Path + u"/rooms/cleaned"_s, {}, QJsonObject{{u"roomIds"_s, QJsonArray{u"r3"_s, u"r1"_s}}},
+         h1Path + u"/rooms/cleaned"_s, QJsonObject(),
          [](BookingApi &, FrontDeskApi &desk) { return ended(desk.cleaned({u"r3"_s, u"r1"_s})); }},
     };
 }
@@ -236,7 +233,7 @@ private Q_SLOTS:
     {
         BookingDesk desk;
         QVERIFY(desk.ready());
-        desk.service.on("GET", h + u"/bookings/lookup"_s, FakeAnswer::json(QJsonValue(QJsonValue::Null)));
+        desk.service.on("GET", h1Path + u"/bookings/lookup"_s, FakeAnswer::json(QJsonValue(QJsonValue::Null)));
         auto lookup = desk.container.read(bookingApiProvider)->lookup(u"9000000000"_s);
         QVERIFY(finishes(lookup));
         QVERIFY(!failureOf(lookup));
@@ -264,8 +261,8 @@ private Q_SLOTS:
         QJsonObject problem{{u"title"_s, title}, {u"code"_s, u"refused"_s}};
         if (!detail.isEmpty())
             problem.insert(u"detail"_s, detail);
-        desk.service.on("POST", h + u"/bookings"_s, FakeAnswer::json(problem, status));
-        desk.service.on("POST", h + u"/bookings/b1/check-in"_s, FakeAnswer::json(problem, status));
+        desk.service.on("POST", h1Path + u"/bookings"_s, FakeAnswer::json(problem, status));
+        desk.service.on("POST", h1Path + u"/bookings/b1/check-in"_s, FakeAnswer::json(problem, status));
         auto create = desk.container.read(bookingApiProvider)->create({});
         auto checkIn = desk.container.read(frontDeskApiProvider)->checkIn(u"b1"_s, {u"r1"_s}, {}, std::nullopt, {});
         QVERIFY(finishes(create) && finishes(checkIn));
@@ -284,7 +281,7 @@ private Q_SLOTS:
     {
         BookingDesk desk;
         QVERIFY(desk.ready());
-        desk.service.on("POST", h + u"/bookings/b1/extend"_s, FakeAnswer::json(QJsonArray{1}));
+        desk.service.on("POST", h1Path + u"/bookings/b1/extend"_s, FakeAnswer::json(QJsonArray{1}));
         auto extend = desk.container.read(frontDeskApiProvider)->extend(u"b1"_s, 1);
         QVERIFY(finishes(extend));
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, rethrowFailure(extend));
@@ -316,14 +313,14 @@ private Q_SLOTS:
         QTRY_COMPARE(desk.service.log().size(), expected);
         QTest::qWait(50); // nothing further follows
         QCOMPARE(desk.service.log().size(), expected);
-        QCOMPARE(desk.reads(h + u"/board"_s), 1);
-        QCOMPARE(desk.reads(h + u"/bookings"_s), 1);
-        QCOMPARE(desk.reads(h + u"/bookings/today"_s), 1);
-        QCOMPARE(desk.reads(h + u"/bookings/b1/room-holders"_s), 1);
-        QCOMPARE(desk.reads(h + u"/availability"_s), 1);
-        QCOMPARE(desk.reads(h + u"/availability/days"_s), 1);
-        QCOMPARE(desk.reads(h + u"/bookings/b1"_s), withId ? 1 : 0);
-        QCOMPARE(desk.reads(h + u"/bookings/b2"_s), 0);
+        QCOMPARE(desk.reads(h1Path + u"/board"_s), 1);
+        QCOMPARE(desk.reads(h1Path + u"/bookings"_s), 1);
+        QCOMPARE(desk.reads(h1Path + u"/bookings/today"_s), 1);
+        QCOMPARE(desk.reads(h1Path + u"/bookings/b1/room-holders"_s), 1);
+        QCOMPARE(desk.reads(h1Path + u"/availability"_s), 1);
+        QCOMPARE(desk.reads(h1Path + u"/availability/days"_s), 1);
+        QCOMPARE(desk.reads(h1Path + u"/bookings/b1"_s), withId ? 1 : 0);
+        QCOMPARE(desk.reads(h1Path + u"/bookings/b2"_s), 0);
     }
 
     void aBurstOfLiveNoticesReadsTheBoardOnce()
@@ -342,8 +339,8 @@ private Q_SLOTS:
         tick.bump();
         QTRY_COMPARE(desk.service.log().size(), 2);
         QTest::qWait(50);
-        QCOMPARE(desk.reads(h + u"/board"_s), 1);
-        QCOMPARE(desk.reads(h + u"/bookings/b1"_s), 1);
+        QCOMPARE(desk.reads(h1Path + u"/board"_s), 1);
+        QCOMPARE(desk.reads(h1Path + u"/bookings/b1"_s), 1);
         QCOMPARE(desk.service.log().size(), 2); // availability and free days do not follow the tick
     }
 
@@ -366,7 +363,7 @@ private Q_SLOTS:
         BookingDesk desk;
         QVERIFY(desk.ready());
         QVERIFY(desk.watched(monthFreeProvider(MonthFreeKey{month, except})));
-        const QList<FakeRequest> sent = desk.service.requestsTo("GET", h + u"/availability/days"_s);
+        const QList<FakeRequest> sent = desk.service.requestsTo("GET", h1Path + u"/availability/days"_s);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sortedQuery(sent.first()), query);
         QCOMPARE(desk.container.read(monthFreeProvider(MonthFreeKey{month, except})).value().value(u"2024-02-01"_s), 4);

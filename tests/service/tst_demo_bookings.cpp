@@ -229,7 +229,7 @@ private Q_SLOTS:
     // The lodge has one Family Room left: a second booking of it would clash.
     void aBookingSentAgainUnderItsKeyIsKeptOnceAndAnsweredAsBefore()
     {
-        BookingDesk desk;
+        BookingsDemoDesk desk;
         QVERIFY(desk.ready());
         BookingApi api = desk.bookings(lodgeId);
         const WriteKey key = WriteKey::fresh();

@@ -14,6 +14,7 @@
 #include "task_outcome.h"
 #include "test_main.h"
 #include "watched_network.h"
+#include "hotel_paths.h"
 
 #include <functional>
 
@@ -22,7 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString h = u"/api/v1/hotels/h1"_s;
 
 // The service objects of hotel h1 on the fake service; the clock is the fake one throughout.
 struct Desk {
@@ -42,9 +42,6 @@ struct Desk {
 };
 
 using Send = std::function<QCoro::Task<>(Desk &, WriteKey)>;
-
-// A call's task with its answer dropped.
-template <typename T> QCoro::Task<> ended(QCoro::Task<T> call) { co_await call; }
 
 struct WriteCase {
     QByteArray method;
@@ -84,19 +81,19 @@ private Q_SLOTS:
         QTest::addColumn<WriteCase>("write");
         QTest::addColumn<Loss>("loss");
         const QList<std::pair<const char *, WriteCase>> writes{
-            {"booking save", {"POST", h + u"/bookings"_s, bookingJson(), [](Desk &d, WriteKey key) {
+            {"booking save", {"POST", h1Path + u"/bookings"_s, bookingJson(), [](Desk &d, WriteKey key) {
                  return ended(d.bookings.create(QJsonObject{{u"name"_s, u"Ray"_s}}, key));
              }}},
-            {"check-in", {"POST", h + u"/bookings/b1/check-in"_s, bookingJson(), [](Desk &d, WriteKey key) {
+            {"check-in", {"POST", h1Path + u"/bookings/b1/check-in"_s, bookingJson(), [](Desk &d, WriteKey key) {
                  return ended(d.desk.checkIn(u"b1"_s, {u"r1"_s, u"r2"_s}, DeskPayment{}, std::nullopt, {}, key));
              }}},
-            {"take money", {"POST", h + u"/bookings/b1/payments"_s, bookingJson(), [](Desk &d, WriteKey key) {
+            {"take money", {"POST", h1Path + u"/bookings/b1/payments"_s, bookingJson(), [](Desk &d, WriteKey key) {
                  return ended(d.bookings.pay(u"b1"_s, 500, u"cash"_s, key));
              }}},
-            {"room numbers", {"PUT", h + u"/bookings/b1/rooms"_s, bookingJson(), [](Desk &d, WriteKey key) {
+            {"room numbers", {"PUT", h1Path + u"/bookings/b1/rooms"_s, bookingJson(), [](Desk &d, WriteKey key) {
                  return ended(d.bookings.giveRooms(u"b1"_s, {u"r1"_s}, key));
              }}},
-            {"setup save", {"PUT", h + u"/details"_s, setupSampleJson({}), [](Desk &d, WriteKey key) {
+            {"setup save", {"PUT", h1Path + u"/details"_s, setupSampleJson({}), [](Desk &d, WriteKey key) {
                  return ended(d.setup.saveDetails(SetupData::fromJson(setupSampleJson({}), u"h1"_s).hotel(), key));
              }}},
         };
@@ -120,8 +117,8 @@ private Q_SLOTS:
             return afterStoring(loss, write.answer);
         });
         // A read first, so the write goes on a connection kept alive, where Qt would resend it.
-        d.service.on("GET", h + u"/board"_s, FakeAnswer::json(QJsonObject{}));
-        auto read = d.client->get(h + u"/board"_s);
+        d.service.on("GET", h1Path + u"/board"_s, FakeAnswer::json(QJsonObject{}));
+        auto read = d.client->get(h1Path + u"/board"_s);
         QVERIFY(finishes(read));
 
         ActionKey action;

@@ -11,6 +11,9 @@
 #include <exception>
 #include <optional>
 
+// A call's task with its answer dropped, for tables of calls of any answer.
+template <typename T> QCoro::Task<> ended(QCoro::Task<T> call) { co_await call; }
+
 // Whether the task ended (with a value or a failure) before QTest's wait ran out.
 bool finishes(const auto &task) { return QTest::qWaitFor([&] { return task.isReady(); }); }
 
