@@ -7,12 +7,11 @@
 namespace {
 
 // The root under the modal layer, or the layer itself: where an open panel covers children.
+// Asked for every view screen readers meet, so it looks at the view's own children only.
 bool underLayer(const QWidget *widget)
 {
-    if (qobject_cast<const OverlayHost *>(widget))
-        return true;
-    const OverlayHost *host = OverlayHost::find(widget);
-    return host && host->parentWidget() == widget;
+    return qobject_cast<const OverlayHost *>(widget)
+        || widget->findChild<OverlayHost *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 QList<QWidget *> shownChildren(const QWidget *widget)
