@@ -4,12 +4,13 @@
 
 #include <QDesktopServices>
 #include <QRegularExpression>
+#include <QScopedPointer>
 
 #ifdef Q_OS_WIN
 #include <QSettings>
 #else
 #include <QProcess>
-#include <qcoro/qcoroprocess.h>
+#include <qcoro/qcorosignal.h>
 #endif
 
 namespace {
@@ -19,6 +20,22 @@ bool isPlainScheme(const QString &scheme)
     static const QRegularExpression plain(QStringLiteral("^[a-z][a-z0-9+.-]{0,31}$"));
     return plain.match(scheme).hasMatch();
 }
+
+#ifndef Q_OS_WIN
+// Whether `process` has ended by itself within `limit`: starting, running, then not running, each
+// step a change of state; a program that cannot start ends at once, with an error. (Waiting for
+// "started" alone would wait out its whole limit for a program that is not there.)
+QCoro::Task<bool> endsWithin(QProcess *process, std::chrono::milliseconds limit)
+{
+    for (int step = 0; step < 3 && process->state() != QProcess::NotRunning; ++step) {
+        auto changed = qCoro(process, &QProcess::stateChanged, limit);
+        if (!co_await changed)
+            co_return false;
+    }
+    co_return process->state() == QProcess::NotRunning && process->error() == QProcess::UnknownError
+        && process->exitStatus() == QProcess::NormalExit;
+}
+#endif
 
 class DesktopUrlLauncher final : public UrlLauncher {
 public:
@@ -30,13 +47,14 @@ public:
         const QSettings key(QStringLiteral("HKEY_CLASSES_ROOT\\") + scheme, QSettings::NativeFormat);
         co_return key.contains(QStringLiteral("URL Protocol"));
 #else
-        QProcess process;
-        process.start(QStringLiteral("xdg-mime"),
-                      {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/") + scheme});
-        auto coProcess = qCoro(process);
-        if (!co_await coProcess.waitForStarted() || !co_await coProcess.waitForFinished(std::chrono::seconds(5)))
+        // Gone on a later turn, never while it is still telling of its end.
+        const QScopedPointer<QProcess, QScopedPointerDeleteLater> process(new QProcess);
+        process->start(QStringLiteral("xdg-mime"),
+                       {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/") + scheme});
+        auto ending = endsWithin(process.data(), std::chrono::seconds(5));
+        if (!co_await ending)
             co_return false;
-        co_return process.exitCode() == 0 && !process.readAllStandardOutput().trimmed().isEmpty();
+        co_return process->exitCode() == 0 && !process->readAllStandardOutput().trimmed().isEmpty();
 #endif
     }
 
@@ -46,7 +64,8 @@ public:
             co_return false;
 #ifndef Q_OS_WIN
         // xdg-open starts whether or not a handler exists, so openUrl alone always says opened.
-        if (!co_await canOpen(url.scheme()))
+        auto handled = canOpen(url.scheme());
+        if (!co_await handled)
             co_return false;
 #endif
         co_return QDesktopServices::openUrl(url);

@@ -7,6 +7,7 @@
 #include "core/theme/ctx_root.h"
 #include "core/theme/theme.h"
 #include "core/widgets/controls/text_block.h"
+#include "core/widgets/pane_layout.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -23,11 +24,11 @@ StartRefusal::StartRefusal(ProviderContainer &container, const QString &problem,
     reason = new TextBlock(problem, { .size = body.size, .lineHeight = body.lineHeight },
         &TolloraColors::ink, Qt::AlignHCenter, QAccessible::AlertMessage);
     reason->setObjectName(QStringLiteral("start-refusal"));
-    reason->setMaximumWidth(maxTextWidth);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(padding, padding, padding, padding);
     column->addStretch();
-    column->addWidget(reason, 0, Qt::AlignHCenter);
+    // Its height follows the width it is given, so every line of the reason shows.
+    column->addWidget(centredAtMost(reason, maxTextWidth));
     column->addStretch();
 }
 

@@ -1,6 +1,7 @@
 #include "tollora_app.h"
 
 #include "app/app_router.h"
+#include "core/auth/current_hotel_controller.h"
 #include "core/motion/reduce_motion.h"
 #include "core/overlay/overlay_host.h"
 #include "core/routing/router_view.h"
@@ -9,6 +10,7 @@
 #include "core/state/provider_container.h"
 #include "core/theme/ctx_root.h"
 #include "core/widgets/edit_menu.h"
+#include "core/widgets/shown_children.h"
 
 #include <QVBoxLayout>
 
@@ -17,6 +19,7 @@ TolloraApp::TolloraApp(ProviderContainer &container, QWidget *parent)
 {
     setWindowTitle(QString::fromLatin1(title));
     EditMenu::install();
+    installShownChildren();
     const bool dark = container.read(themeModeProvider) == ThemeMode::Dark;
     ctxRoot = new CtxRoot(this,
         Ctx { .language = container.read(localeProvider),
@@ -38,6 +41,13 @@ TolloraApp::TolloraApp(ProviderContainer &container, QWidget *parent)
     container.watch(themeModeProvider, this,
         [this](ThemeMode mode) { ctxRoot->setDark(mode == ThemeMode::Dark, Motion::Animated); });
     container.watch(localeProvider, this, [this](Language language) { ctxRoot->setLanguage(language); });
+    // A panel belongs to the session and the hotel it was opened in: a sign-out, a session the
+    // service ended or another hotel closes every one.
+    container.listen(currentHotelProvider.select(&openHotelId), this,
+        [this](const std::optional<QString> &before, const std::optional<QString> &after) {
+            if (before && before != after)
+                OverlayHost::find(this)->closeAll();
+        });
 }
 
 TolloraApp::~TolloraApp() = default;

@@ -49,6 +49,12 @@ private Q_SLOTS:
         entry.view()->setAttribute(Qt::WA_DontShowOnScreen);
         entry.view()->resize(1280, 720);
         entry.view()->show();
+        if (refusal) {
+            // Every line of the reason is given its room.
+            auto *reason = refusal->findChild<QWidget *>(u"start-refusal"_s);
+            QVERIFY(reason->hasHeightForWidth());
+            QTRY_VERIFY(reason->height() >= reason->heightForWidth(reason->width()));
+        }
         QCOMPARE(QTest::qWaitFor([&] { return listener.hasPendingConnections(); }, 300), !refused);
     }
 };

@@ -2,6 +2,8 @@
 // under the loader with the live connection moving along, and other desks' actions as toasts.
 
 #include "core/live/live_controller.h"
+#include "core/overlay/overlay.h"
+#include "core/overlay/overlay_host.h"
 #include "core/theme/ctx.h"
 #include "core/widgets/band/band_background.h"
 #include "features/shell/bottom_bar.h"
@@ -13,11 +15,36 @@
 #include "test_languages.h"
 
 #include <QAccessible>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
+
+// A panel with a field; a busy one refuses the closes a user asks for.
+class FieldPanel final : public QWidget {
+public:
+    explicit FieldPanel(bool busy)
+        : busy(busy)
+    {
+        (new QVBoxLayout(this))->addWidget(new QLineEdit);
+    }
+
+protected:
+    void closeEvent(QCloseEvent *event) override { event->setAccepted(!busy); }
+
+private:
+    bool busy;
+};
+
+QCoro::Task<> keepOpen(QWidget *anchor, bool busy, int *closed)
+{
+    co_await Overlay::open(anchor, std::make_unique<FieldPanel>(busy), { .reduceMotion = true });
+    ++*closed;
+}
 
 QString accessibleName(QWidget *widget)
 {
@@ -73,6 +100,43 @@ private Q_SLOTS:
         QCOMPARE(shell.openHotel(), u"h1"_s);
         QVERIFY(!shell.shell()->openingName());
         QCOMPARE(shell.overlayMessage(), QString());
+    }
+
+    void openPanelsCloseWhenTheSessionOrTheHotelEnds_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("sign-out") << u"sign-out"_s;
+        QTest::newRow("lost session") << u"lost"_s;
+        QTest::newRow("hotel switch") << u"switch"_s;
+    }
+    void openPanelsCloseWhenTheSessionOrTheHotelEnds()
+    {
+        QFETCH(QString, end);
+        ShellDesk shell;
+        QVERIFY(shell.open());
+        shell.show();
+        int closed = 0;
+        keepOpen(shell.shell(), true, &closed);
+        keepOpen(shell.shell(), false, &closed);
+        OverlayHost *layer = OverlayHost::find(shell.app.get());
+        QCOMPARE(layer->openEntries().size(), 2);
+        // A new Me for the same hotel keeps them.
+        shell.desk.auth().applyMe(Me::fromJson(meJson(shell.hotels)));
+        settle();
+        QCOMPARE(layer->openEntries().size(), 2);
+        if (end == u"sign-out"_s) {
+            shell.desk.service.on("POST", u"/api/v1/auth/logout"_s, FakeAnswer::bytes({}, {}, 204));
+            auto out = shell.desk.auth().signOut();
+            QVERIFY(finishes(out));
+        } else if (end == u"lost"_s) {
+            shell.desk.auth().sessionLost();
+        } else {
+            shell.desk.service.on("POST", u"/api/v1/hotels/h2/open"_s, FakeAnswer::json(shell.hotels.at(1).toObject()));
+            shell.shell()->switchTo(shell.second());
+            QTRY_COMPARE(shell.openHotel(), u"h2"_s);
+        }
+        QTRY_VERIFY(layer->openEntries().isEmpty());
+        QTRY_COMPARE(closed, 2);
     }
 
     void anotherDesksActionBecomesALiveToast()

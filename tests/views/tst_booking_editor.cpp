@@ -225,6 +225,9 @@ private Q_SLOTS:
         QCOMPARE(editor->errors().value(u"mobile"_s), u"Enter the mobile number"_s);
         QCOMPARE(editor->errors().value(u"name"_s), u"Enter a name"_s);
         QVERIFY(desk.creates().isEmpty());
+        // The first marked field takes the focus, so the failed check is seen.
+        QTRY_VERIFY2(desk.window.focusWidget() == desk.line(u"bk-mobile"_s),
+            qPrintable(desk.window.focusWidget() ? desk.window.focusWidget()->objectName() : u"none"_s));
 
         // Three rooms, then only two free: nothing marked, the red line named, nothing sent.
         for (int room = 0; room < 3; ++room) {

@@ -292,6 +292,21 @@ private Q_SLOTS:
         QVERIFY(desk.platform.urlLauncher->opened.isEmpty());
     }
 
+    void aMouseClickOnAnEntryRunsIt()
+    {
+        FakeClock clock;
+        PlatformDesk desk;
+        Page page(desk.container, u"day-book"_s, { .width = 800, .height = 500 });
+        page.openMenu();
+        PaintedControl *all = page.entry(u"help-all"_s);
+        QVERIFY(all);
+        // Through the window, as the pointer's press arrives: the window hears it first.
+        QTest::mouseClick(page.window.windowHandle(), Qt::LeftButton, {}, all->mapTo(&page.window, all->rect().center()));
+        settle();
+        QVERIFY(!page.help->openMenu());
+        QCOMPARE(pathOpened(desk), u"/help/"_s);
+    }
+
     void upAndDownMoveBetweenTheEntries()
     {
         FakeClock clock;

@@ -4,6 +4,7 @@
 #include "core/overlay/overlay_geometry.h"
 #include "core/overlay/overlay_host.h"
 #include "core/theme/ctx.h"
+#include "core/widgets/pressable.h"
 #include "core/widgets/toast.h"
 #include "fake_clock.h"
 #include "shoot.h"
@@ -424,6 +425,56 @@ private Q_SLOTS:
         QTest::keyClick(panel->first, Qt::Key_Escape);
         QCOMPARE(window.focusWidget(), before);
         settle();
+    }
+
+    void whatLiesBeneathAnOpenPanelCannotBePressed()
+    {
+        FakeClock clock;
+        QWidget window;
+        int taps = 0;
+        auto *beneath = new Pressable(new QLabel(u"Room 101"_s), [&taps] { ++taps; }, 1, 8, &window);
+        beneath->setAccessibleName(u"Room 101"_s);
+        beneath->setGeometry(20, 20, 160, 60);
+        showWindow(window, 1000);
+        TestPanel *panel = nullptr;
+        openPanel(&window, &panel);
+        QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&window);
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(beneath);
+        // Off the tree while covered, and its press does nothing.
+        QCOMPARE(root->indexOfChild(button), -1);
+        QVERIFY(root->indexOfChild(QAccessible::queryAccessibleInterface(OverlayHost::find(&window))) >= 0);
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        // A busy panel stays open through the click on its barrier.
+        panel->busy = true;
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, QPoint(60, 40));
+        panel->busy = false;
+        QCOMPARE(taps, 0);
+        // Focus left beneath still goes round the panel.
+        beneath->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(beneath, Qt::Key_Tab);
+        QVERIFY(panel->isAncestorOf(window.focusWidget()));
+        Overlay::close(panel);
+        clock.advance(1s);
+        settle();
+        QVERIFY(root->indexOfChild(button) >= 0);
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(taps, 1);
+    }
+
+    void closeAllEndsEveryPanelEvenOneThatRefuses()
+    {
+        FakeClock clock;
+        QWidget window;
+        showWindow(window, 1000);
+        TestPanel *busy = nullptr;
+        const std::shared_ptr<Opened> first = openPanel(&window, &busy);
+        busy->busy = true;
+        const std::shared_ptr<Opened> second = openPanel(&window);
+        OverlayHost::find(&window)->closeAll();
+        QVERIFY(OverlayHost::find(&window)->openEntries().isEmpty());
+        clock.advance(1s);
+        QTRY_VERIFY(first->done && second->done);
+        QVERIFY(!first->value && !second->value);
     }
 
     void toastsStayAboveTheLayer()

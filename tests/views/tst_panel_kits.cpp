@@ -499,6 +499,63 @@ private Q_SLOTS:
         QCOMPARE(node->role(), QAccessible::SpinBox);
         QCOMPARE(node->text(QAccessible::Name), u"Beds"_s);
         QCOMPARE(node->text(QAccessible::Value), L10nX::n(Ctx::of(stepper), value));
+        // Its value is read and set through the value interface; the steps say what they change.
+        QAccessibleValueInterface *number = node->valueInterface();
+        QVERIFY(number);
+        QCOMPARE(number->currentValue().toInt(), value);
+        QCOMPARE(number->maximumValue().toInt(), max);
+        asked.clear();
+        number->setCurrentValue(max);
+        number->setCurrentValue(max + 1);
+        QCOMPARE(asked, value == max ? QList<int>() : QList<int> { max });
+        QCOMPARE(stepper->lowerButton()->accessibleName(), u"\u2212 Beds"_s);
+        QCOMPARE(stepper->raiseButton()->accessibleName(), u"+ Beds"_s);
+    }
+
+    void aFieldBoxNamesItsInputAfterItsLabel()
+    {
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        auto *plain = new SetupInput({});
+        auto *named = new SetupInput({ .semanticsLabel = u"Room number"_s });
+        auto *box = new FieldBox(QString(), plain);
+        column->addWidget(box);
+        column->addWidget(new FieldBox(u"From"_s, named));
+        auto *stepper = new NumberStepper(1, 0, 9, [](int) {}, QString());
+        column->addWidget(new FieldBox(u"Adults"_s, stepper));
+        showWithContext(&window, { .width = 600 });
+        box->setLabel(u"To"_s);
+        QCOMPARE(plain->lineEdit()->accessibleName(), u"To"_s);
+        box->setLabel(u"পর্যন্ত"_s);
+        QCOMPARE(plain->lineEdit()->accessibleName(), u"পর্যন্ত"_s);
+        // A name of its own stays.
+        QCOMPARE(named->lineEdit()->accessibleName(), u"Room number"_s);
+        QCOMPARE(stepper->accessibleName(), u"Adults"_s);
+        QCOMPARE(stepper->raiseButton()->accessibleName(), u"+ Adults"_s);
+    }
+
+    void aFailedCheckBringsItsFirstFieldIntoViewAndFocus()
+    {
+        QWidget window;
+        auto *scroll = new QScrollArea(&window);
+        scroll->setWidgetResizable(true);
+        auto *form = new QWidget;
+        auto *column = new QVBoxLayout(form);
+        QList<FieldBox *> boxes;
+        for (int i = 0; i < 12; ++i) {
+            boxes << new FieldBox(u"Field %1"_s.arg(i), new SetupInput({}));
+            column->addWidget(boxes.last());
+        }
+        scroll->setWidget(form);
+        (new QVBoxLayout(&window))->addWidget(scroll);
+        showWithContext(&window, { .width = 600, .height = 300 });
+        boxes[10]->setNote({}, u"Enter an amount"_s);
+        boxes[9]->setNote({}, u"Enter a name"_s);
+        revealFirstError(form);
+        settle();
+        const QRect seen(form->mapFrom(scroll->viewport(), QPoint()), scroll->viewport()->size());
+        QVERIFY(seen.contains(QRect(boxes[9]->mapTo(form, QPoint()), boxes[9]->size())));
+        QVERIFY(boxes[9]->isAncestorOf(window.focusWidget()));
     }
 
     void numberStepperGrowsItsButtonsOnPhones()

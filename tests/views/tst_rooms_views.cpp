@@ -64,7 +64,9 @@ private Q_SLOTS:
         showWithContext(&window, { .width = 1280, .height = 80, .language = Language::Bn, .reduceMotion = false });
         QAccessibleInterface *face = accessible(tile);
         QCOMPARE(face->role(), QAccessible::Button);
-        QCOMPARE(face->text(QAccessible::Name), u"রুম 101"_s);
+        QCOMPARE(face->text(QAccessible::Name), u"রুম 101, চালু"_s);
+        tile->setRoom({ u"101"_s, true, u"Deluxe"_s });
+        QCOMPARE(face->text(QAccessible::Name), u"রুম 101, Deluxe, মেরামত চলছে"_s);
         QVERIFY(!face->state().selected);
         tile->setSelected(true);
         QVERIFY(face->state().selected);

@@ -139,7 +139,7 @@ struct DetailsDesk {
     }
 };
 
-void pressSave(QWidget *target, bool held = false)
+void pressSave(QObject *target, bool held = false)
 {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, u"s"_s, held);
     QApplication::sendEvent(target, &press);
@@ -183,6 +183,11 @@ private Q_SLOTS:
             pressSave(address, true);
         QTRY_COMPARE(desk.saves().size(), 1);
         QTRY_VERIFY(toastTexts(*desk.page).contains(u"Hotel details saved"_s));
+        settle();
+        QCOMPARE(desk.saves().size(), 1);
+        // The key still held once the save is done, as the window hears it, sends no more.
+        for (int i = 0; i < 5; ++i)
+            pressSave(desk.page->window()->windowHandle(), true);
         settle();
         QCOMPARE(desk.saves().size(), 1);
         const QJsonObject body = desk.saves().first().json();

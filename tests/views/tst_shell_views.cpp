@@ -11,6 +11,7 @@
 #include "core/auth/me.h"
 #include "core/settings/prefs.h"
 #include "core/state/provider_container.h"
+#include "core/widgets/controls/avatar.h"
 #include "core/widgets/controls/painted_control.h"
 #include "core/widgets/popup_menu.h"
 #include "features/shell/bar_menus.h"
@@ -20,6 +21,7 @@
 #include "features/shell/refresh_button.h"
 #include "features/shell/shell_page.h"
 #include "features/shell/sidebar.h"
+#include "features/shell/top_bar.h"
 #include "features/update/update_note.h"
 #include "memory_prefs.h"
 #include "fake_clock.h"
@@ -212,6 +214,42 @@ private Q_SLOTS:
         QTest::keyClick(switcher->menu(), Qt::Key_Escape);
         settle();
         QVERIFY(!switcher->menu());
+    }
+
+    void theTopBarKeepsItsOrderThroughThemesLanguagesAndWidths()
+    {
+        auto *bar = new TopBar(actionsFor(2, false), true);
+        Frame frame(bar, { .width = 1280 });
+        const auto order = [bar] {
+            QStringList laid;
+            QLayout *layout = bar->layout();
+            for (int i = 0; i < layout->count(); ++i)
+                if (const QWidget *widget = layout->itemAt(i)->widget())
+                    laid << (widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                            : widget->objectName());
+            return laid;
+        };
+        const QStringList first = order();
+        QVERIFY(first.indexOf(u"top-new-booking"_s) < first.indexOf(u"theme-toggle"_s));
+        QVERIFY(first.indexOf(u"theme-toggle"_s) < first.indexOf(u"AlertsButton"_s));
+        for (const ShotSetup &setup : { ShotSetup { .width = 1280, .dark = true }, ShotSetup { .width = 1280, .language = Language::Bn },
+                 ShotSetup { .width = 900 }, ShotSetup { .width = 1280 } }) {
+            showWithContext(&frame.window, setup);
+            settle();
+            QCOMPARE(order(), first);
+        }
+    }
+
+    void theSwitcherKeepsItsBadgeForANewHotel()
+    {
+        auto *switcher = new HotelSwitcher(actionsFor(2, false), false);
+        Frame frame(switcher);
+        BarActions next = actionsFor(2, false);
+        next.hotel = hotel(2);
+        switcher->setActions(next);
+        settle();
+        const auto *badge = switcher->findChild<HotelBadge *>();
+        QVERIFY(badge && badge->isVisible());
     }
 
     void aHotelWithoutATownShowsItsRoleAlone()

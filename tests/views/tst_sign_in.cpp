@@ -551,6 +551,8 @@ private Q_SLOTS:
         const QList<QWidget *> walk = tabWalk(&s.window, 20);
         QVERIFY(reachedAt(walk, demo) >= 0);
         QVERIFY(reachedAt(walk, demo) < reachedAt(walk, google));
+        QWidget *terms = s.find(u"si-terms"_s);
+        QVERIFY(terms && reachedAt(walk, terms) > reachedAt(walk, demo));
         for (const QWidget *stop : walk)
             QVERIFY2(!qobject_cast<const QAbstractScrollArea *>(stop), stop->metaObject()->className());
     }

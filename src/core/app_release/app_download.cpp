@@ -4,5 +4,6 @@
 
 QCoro::Task<bool> openAppDownload(ProviderContainer &container, AppFile file)
 {
-    co_return co_await openUrl(container, file.url());
+    auto opening = openUrl(container, file.url());
+    co_return co_await opening;
 }

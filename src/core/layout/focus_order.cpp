@@ -37,34 +37,56 @@ QList<QWidget *> childrenInOrder(const QWidget *widget)
     return ordered;
 }
 
-bool isStop(const QWidget *widget)
+bool takesTab(const QWidget *widget)
 {
     return (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy() && widget->isEnabled();
 }
 
-void collectStops(QWidget *widget, QList<QWidget *> &stops)
-{
-    if (!widget->isVisible())
-        return;
-    if (isStop(widget))
-        stops.append(widget);
-    for (QWidget *child : childrenInOrder(widget))
-        collectStops(child, stops);
-}
+// The stops under a scope in reading order, and where the focused widget stands among them. A
+// widget that takes focus only by a click or in code (a shell or a panel holding its keys) is no
+// stop, yet Tab from it goes on from where it stands.
+struct Stops {
+    QWidget *current = nullptr;
+    QList<QWidget *> list;
+    // How many stops come before `current` in reading order; -1 while it is not met.
+    qsizetype currentBefore = -1;
 
-QList<QWidget *> stopsUnder(QWidget *scope)
-{
-    QList<QWidget *> stops;
-    for (QWidget *child : childrenInOrder(scope))
-        collectStops(child, stops);
-    return stops;
-}
+    void collect(QWidget *widget)
+    {
+        if (!widget->isVisible())
+            return;
+        if (widget == current)
+            currentBefore = list.size();
+        if (takesTab(widget))
+            list.append(widget);
+        for (QWidget *child : childrenInOrder(widget))
+            collect(child);
+    }
+
+    // The stop after (or before) `current`, round the end.
+    QWidget *beside(bool next) const
+    {
+        const qsizetype count = list.size();
+        for (QWidget *at = current; at; at = at->parentWidget()) {
+            if (const qsizetype index = list.indexOf(at); index >= 0)
+                return list[(index + (next ? 1 : count - 1)) % count];
+        }
+        if (currentBefore < 0)
+            return next ? list.first() : list.last();
+        return next ? list[currentBefore % count] : list[(currentBefore + count - 1) % count];
+    }
+};
 
 QWidget *scopeOf(QWidget *focus)
 {
     for (QWidget *at = focus->parentWidget(); at; at = at->parentWidget())
         if (at->property(tabScopeProperty).toBool() && at->isVisible())
             return at;
+    // Focus left behind a panel in front still goes round that panel.
+    const QList<QWidget *> marked = focus->window()->findChildren<QWidget *>();
+    for (auto it = marked.rbegin(); it != marked.rend(); ++it)
+        if ((*it)->property(tabScopeProperty).toBool() && (*it)->isVisible())
+            return *it;
     return focus->window();
 }
 
@@ -110,21 +132,15 @@ void followReadingOrder()
     Q_UNUSED(installed)
 }
 
-void keepTabWithin(QWidget *scope) { scope->setProperty(tabScopeProperty, true); }
+void keepTabWithin(QWidget *scope, bool keep) { scope->setProperty(tabScopeProperty, keep); }
 
 bool focusInReadingOrder(QWidget *scope, QWidget *current, bool next)
 {
-    const QList<QWidget *> stops = stopsUnder(scope);
-    if (stops.isEmpty())
+    Stops stops { .current = current };
+    for (QWidget *child : childrenInOrder(scope))
+        stops.collect(child);
+    if (stops.list.isEmpty())
         return false;
-    qsizetype at = -1;
-    for (qsizetype i = 0; i < stops.size(); ++i)
-        if (stops[i] == current || (current && stops[i]->isAncestorOf(current))) {
-            at = i;
-            break;
-        }
-    const qsizetype count = stops.size();
-    const qsizetype to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
-    stops[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    stops.beside(next)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }

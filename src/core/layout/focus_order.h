@@ -9,8 +9,10 @@ class QWidget;
 // Once for the program: Tab and Shift+Tab move in reading order within the window, or within the
 // region in front marked by keepTabWithin. A text box that takes Tab for itself keeps it.
 void followReadingOrder();
-// Tab goes round the controls under `scope` and never out of it (a panel over the page).
-void keepTabWithin(QWidget *scope);
+// Tab goes round the controls under `scope` and never out of it (a panel over the page), also
+// from focus left outside it; `keep` false lets Tab go again (the panel is leaving).
+void keepTabWithin(QWidget *scope, bool keep = true);
 // Focuses the control after (or before) `current` under `scope` in reading order, round the end;
-// false when `scope` holds none.
+// false when `scope` holds none. From a widget that is no stop (it takes focus by a click or in
+// code only) Tab goes to the first stop inside or after it.
 bool focusInReadingOrder(QWidget *scope, QWidget *current, bool next);

@@ -26,6 +26,8 @@ void paintCardEdge(QPainter &painter, OverlayPlacement placement, const QRectF &
 } // namespace Overlay
 
 class OverlayCard final : public QWidget {
+    // Its own class name, so screen readers are told of a dialog whatever views answer plain ones.
+    Q_OBJECT
 public:
     OverlayCard(QWidget *parent, OverlayPlacement placement, OverlayOptions options,
                 std::function<void()> panelResized);

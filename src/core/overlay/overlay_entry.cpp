@@ -140,6 +140,7 @@ void OverlayEntry::close(std::optional<QVariant> value)
     closing = true;
     result->resolve(std::move(value));
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    keepTabWithin(cardWidget, false);
     dragStart.reset();
     barrierPressed = false;
     // A sheet on its way back from a drag leaves from where it is.

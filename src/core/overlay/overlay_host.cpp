@@ -71,6 +71,32 @@ QList<OverlayEntry *> OverlayHost::openEntries() const
     return open;
 }
 
+void OverlayHost::closeAll()
+{
+    for (OverlayEntry *entry : openEntries())
+        entry->close(std::nullopt);
+}
+
+bool OverlayHost::covers(const QWidget *widget)
+{
+    const OverlayHost *host = find(widget);
+    if (!host || host->isHidden())
+        return false;
+    const QList<OverlayEntry *> open = host->openEntries();
+    if (open.isEmpty())
+        return false;
+    // The part of the root `widget` belongs to; a pop-up raised above the layer is not covered.
+    const QWidget *part = widget;
+    while (part && part->parentWidget() != host->parentWidget())
+        part = part->parentWidget();
+    if (part == host) {
+        const QWidget *top = open.last();
+        return widget != host && widget != top && !top->isAncestorOf(widget);
+    }
+    const QObjectList &stack = host->parentWidget()->children();
+    return stack.indexOf(const_cast<QWidget *>(part)) < stack.indexOf(const_cast<OverlayHost *>(host));
+}
+
 bool OverlayHost::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)

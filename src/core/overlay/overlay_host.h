@@ -32,6 +32,11 @@ public:
                                          const OverlayOptions &options);
     // The open panels' entries, the lowest first; those already closing are left out.
     QList<OverlayEntry *> openEntries() const;
+    // Closes every open panel without asking it (the session they belong to has ended).
+    void closeAll();
+    // Whether an open panel stands over `widget`: it lies beneath the layer, or in a panel below
+    // the top one. What is covered takes no press, from the pointer or a screen reader.
+    static bool covers(const QWidget *widget);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

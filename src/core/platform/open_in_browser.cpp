@@ -24,7 +24,8 @@ QString notOpened(const Ctx &ctx)
 QCoro::Task<> openInBrowser(ProviderContainer &container, QWidget *context, QUrl url)
 {
     const QPointer<QWidget> screen(context);
-    if (co_await openUrl(container, url))
+    auto opening = openUrl(container, url);
+    if (co_await opening)
         co_return;
     // The screen may have closed while the launcher answered.
     if (screen && screen->isVisible())

@@ -2,10 +2,14 @@
 
 #include "core/platform/platform_provider.h"
 
+// Every task here is named before it is awaited: g++ 12 may destroy what a co_await expression
+// makes (a task, an address) twice.
+
 QCoro::Task<bool> openUrl(UrlLauncher &launcher, QUrl url)
 {
     try {
-        co_return co_await launcher.open(url);
+        auto opening = launcher.open(url);
+        co_return co_await opening;
     } catch (...) {
         co_return false;
     }
@@ -16,13 +20,15 @@ QCoro::Task<bool> openUrl(ProviderContainer &container, QUrl url)
     UrlLauncher *launcher = platformPlugin<UrlLauncher>(container);
     if (!launcher)
         co_return false;
-    co_return co_await openUrl(*launcher, url);
+    auto opening = openUrl(*launcher, url);
+    co_return co_await opening;
 }
 
 QCoro::Task<bool> canOpenScheme(UrlLauncher &launcher, QString scheme)
 {
     try {
-        co_return co_await launcher.canOpen(scheme);
+        auto asking = launcher.canOpen(scheme);
+        co_return co_await asking;
     } catch (...) {
         co_return false;
     }

@@ -12,15 +12,21 @@ QCoro::Task<bool> openWhatsAppChat(ProviderContainer &container, QString mobile,
     UrlLauncher *launcher = platformPlugin<UrlLauncher>(container);
     if (!launcher)
         co_return false;
-    if (mobile.trimmed().isEmpty())
-        co_return co_await openUrl(*launcher, WhatsAppLinks::clickToChat({}, text));
+    // Named tasks: g++ 12 may destroy what a co_await expression makes twice.
+    if (mobile.trimmed().isEmpty()) {
+        auto opening = openUrl(*launcher, WhatsAppLinks::clickToChat({}, text));
+        co_return co_await opening;
+    }
     const QString cleaned = cleanMobile(mobile);
     if (!isMobile(cleaned))
         co_return false;
     const QString number = WhatsAppLinks::countryCode + cleaned;
-    if (co_await canOpenScheme(*launcher, u"whatsapp"_s)) {
-        if (co_await openUrl(*launcher, WhatsAppLinks::app(number, text)))
+    auto asking = canOpenScheme(*launcher, u"whatsapp"_s);
+    if (co_await asking) {
+        auto openingApp = openUrl(*launcher, WhatsAppLinks::app(number, text));
+        if (co_await openingApp)
             co_return true;
     }
-    co_return co_await openUrl(*launcher, WhatsAppLinks::clickToChat(number, text));
+    auto opening = openUrl(*launcher, WhatsAppLinks::clickToChat(number, text));
+    co_return co_await opening;
 }

@@ -21,7 +21,8 @@ QUrl link(const QString &text)
 QCoro::Task<> open(ProviderContainer &container, QWidget *context, QString text)
 {
     const QPointer<QWidget> screen(context);
-    if (co_await openUrl(container, link(text)))
+    auto opening = openUrl(container, link(text));
+    if (co_await opening)
         co_return;
     if (screen && screen->isVisible())
         Toast::show(screen, notOpened(Ctx::of(screen)), true);

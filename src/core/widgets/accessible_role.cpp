@@ -2,6 +2,8 @@
 
 #include "shown_children.h"
 
+#include "core/overlay/overlay_host.h"
+
 #include <QAccessibleWidget>
 #include <QVariant>
 #include <QWidget>
@@ -43,8 +45,10 @@ public:
 
     void doAction(const QString &name) override
     {
-        if (const Press *given = press(); given && name == pressAction())
-            given->run();
+        if (const Press *given = press(); given && name == pressAction()) {
+            if (!OverlayHost::covers(widget()))
+                given->run();
+        }
         else
             QAccessibleWidget::doAction(name);
     }
@@ -69,11 +73,19 @@ QAccessibleInterface *painted(const QString &, QObject *object)
 void setAccessibleRole(QWidget *widget, QAccessible::Role role)
 {
     static const bool installed = [] {
+        // Plain views first: the factory installed last is asked first, and a plain view given a
+        // role is answered here.
+        installShownChildren();
         QAccessible::installFactory(painted);
         return true;
     }();
     Q_UNUSED(installed)
     widget->setProperty(roleProperty, int(role));
+    // A screen reader may have met the widget already (its name was set first): the interface
+    // made then knows no role, so it is made again.
+    if (QAccessible::isActive())
+        if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget); made && made->role() != role)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void setAccessibleRole(QWidget *widget, QAccessible::Role role, std::function<void()> press)

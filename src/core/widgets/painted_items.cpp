@@ -1,5 +1,6 @@
 #include "painted_items.h"
 
+#include "core/overlay/overlay_host.h"
 #include "core/theme/ctx.h"
 
 #include <QAccessibleWidget>
@@ -47,7 +48,7 @@ public:
     QStringList actionNames() const override { return item.pressable ? QStringList { pressAction() } : QStringList(); }
     void doAction(const QString &name) override
     {
-        if (view && item.pressable && name == pressAction())
+        if (view && item.pressable && name == pressAction() && !OverlayHost::covers(view))
             dynamic_cast<PaintedItems *>(view.data())->pressItem(item.key);
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }

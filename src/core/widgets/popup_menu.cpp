@@ -29,7 +29,8 @@ PopupMenu::PopupMenu(QWidget *anchor, const QString &name, const QList<QWidget *
 {
     setAccessibleRole(this, QAccessible::PopupMenu);
     setAccessibleName(name);
-    setFocusPolicy(Qt::StrongFocus);
+    // Focused as it opens for its keys; its rows are the stops.
+    setFocusPolicy(Qt::ClickFocus);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, verticalPadding, 0, verticalPadding);
     column->setSpacing(0);
@@ -110,10 +111,14 @@ bool PopupMenu::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
+        // The window hears a press before the widget under the pointer does: only the
+        // widget's delivery tells where it landed.
         auto *target = qobject_cast<QWidget *>(watched);
-        const bool inside = target && (target == this || isAncestorOf(target));
+        if (!target)
+            return false;
+        const bool inside = target == this || isAncestorOf(target);
         // A press on the anchor is the anchor's: its tap closes the menu.
-        const bool onAnchor = target && anchor && (target == anchor || anchor->isAncestorOf(target));
+        const bool onAnchor = anchor && (target == anchor || anchor->isAncestorOf(target));
         if (inside || onAnchor)
             return false;
         dismiss();

@@ -1,6 +1,7 @@
 #pragma once
 // What screen readers see under a view: only the children shown. A view kept hidden until it is
-// needed ("No hotel matches that.", a loader) stays off the accessibility tree meanwhile.
+// needed ("No hotel matches that.", a loader) stays off the accessibility tree meanwhile, and so
+// does what an open panel covers.
 
 #include <QAccessibleWidget>
 

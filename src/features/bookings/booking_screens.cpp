@@ -5,6 +5,7 @@
 #include "core/auth/current_hotel_controller.h"
 #include "core/format/l10n_x.h"
 #include "core/layout/screen_size.h"
+#include "core/overlay/overlay_host.h"
 #include "core/routing/router.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/toast.h"
@@ -24,16 +25,17 @@ namespace {
 QCoro::Task<> editThenShow(ProviderContainer &container, Router &router, QWidget *context, EditorStart start)
 {
     const Alive alive(context);
-    // The window outlives the calling screen, which showing the booking may replace.
-    const QPointer<QWidget> window = context->window();
+    // The root under the panels outlives the calling screen, which showing the booking may
+    // replace, and carries the context the window reads its words from.
+    const QPointer<QWidget> root = OverlayHost::rootFor(context);
     auto editing = openBookingEditor(container, context, std::move(start));
     const std::optional<EditorResult> ended = co_await editing;
     if (!ended || !alive || ended->booking.id.isEmpty())
         co_return;
     showBooking(container, router, context, ended->booking.id);
-    if (ended->action != EditorAction::numbers || !window)
+    if (ended->action != EditorAction::numbers || !root)
         co_return;
-    auto numbering = openRoomNumbers(container, window, ended->booking);
+    auto numbering = openRoomNumbers(container, root, ended->booking);
     co_await numbering;
 }
 

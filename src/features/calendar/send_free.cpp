@@ -55,7 +55,8 @@ QString typedPhone(const QString &typed)
 
 QCoro::Task<> openChat(ProviderContainer &container, QPointer<QWidget> window, QString phone, QString text)
 {
-    const bool opened = co_await openWhatsAppChat(container, phone, text);
+    auto opening = openWhatsAppChat(container, phone, text);
+    const bool opened = co_await opening;
     if (!window || !window->isVisible())
         co_return;
     // The main window stays when the send window goes.

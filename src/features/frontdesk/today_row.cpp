@@ -7,9 +7,11 @@
 #include "core/widgets/controls/create_button.h"
 #include "core/widgets/controls/painted_button.h"
 #include "core/widgets/controls/text_look.h"
+#include "core/widgets/accessible_role.h"
 #include "core/widgets/rooms/room_state.h"
 #include "features/setup/room_numbers.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -123,6 +125,11 @@ TodayRow::TodayRow(const Booking &booking, bool leaving, const QDateTime &at, bo
     setObjectName(u"today-row-"_s + booking.id);
     setFixedHeight(rowHeight);
     setCursor(Qt::PointingHandCursor);
+    if (this->onTap) {
+        // Reached by Tab and pressed by keys or a screen reader, as by a click.
+        setFocusPolicy(Qt::TabFocus);
+        setAccessibleRole(this, QAccessible::Button, this->onTap);
+    }
     setAccessibleName(booking.name);
 }
 
@@ -183,6 +190,34 @@ void TodayRow::paintEvent(QPaintEvent *)
         drawTextLine(painter, QRectF(left, top, width, look.lineBox()), look, part.text, colorOf(ctx.colors, part.ink));
         left += width;
     }
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(ctx.colors.primary, 2));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 2, -1, -2), 8, 8);
+    }
+}
+
+void TodayRow::keyPressEvent(QKeyEvent *event)
+{
+    const bool activates
+        = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (onTap && activates && !event->isAutoRepeat()) {
+        onTap();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TodayRow::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void TodayRow::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void TodayRow::mouseReleaseEvent(QMouseEvent *event)

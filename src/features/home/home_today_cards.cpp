@@ -92,8 +92,10 @@ QWidget *figureCard(
         column->addWidget(new TextBlock(line, figureLineLook, &TolloraColors::muted));
     }
     CardOptions options { .key = u"today-"_s + figure.name };
-    if (withData)
+    if (withData) {
         options.onTap = [links, filter = figure.name] { links.board(filter); };
+        options.spokenName = figure.label + u", "_s + L10nX::n(ctx, double(figure.number)) + u", "_s + figure.line;
+    }
     return new TolloraCard(content, options);
 }
 

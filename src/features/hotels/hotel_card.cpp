@@ -7,7 +7,6 @@
 #include "core/widgets/controls/tag.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/tollora_card.h"
-#include "core/widgets/pressable.h"
 #include "hotel_words.h"
 
 #include <QHBoxLayout>
@@ -73,13 +72,13 @@ HotelCard::HotelCard(const Ctx &ctx, const HotelSummary &hotel, bool lastUsed, s
     row->addSpacing(afterBadge);
     row->addWidget(details(ctx, hotel), 1);
     row->addWidget(new Chevron, 0, Qt::AlignVCenter);
-    CardOptions options { .padding = { padding, padding, padding, padding }, .onTap = std::move(onTap) };
+    CardOptions options {
+        .padding = { padding, padding, padding, padding }, .onTap = std::move(onTap), .spokenName = hotel.name()
+    };
     if (lastUsed)
         options.borderColor = &TolloraColors::primary;
     auto *card = new TolloraCard(content, std::move(options));
     frameChild(this, card);
-    if (auto *press = card->findChild<Pressable *>())
-        press->setAccessibleName(hotel.name());
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);

@@ -112,7 +112,8 @@ AppShell::AppShell(ProviderContainer &container, Router &router, const QString &
     , bottom(new BottomBar([this](Dest dest) { go(dest); }, [this] { newBooking(); }))
 {
     setObjectName(u"AppShell"_s);
-    setFocusPolicy(Qt::StrongFocus);
+    // It holds the keyboard for its shortcuts, yet is no stop of Tab: its controls are.
+    setFocusPolicy(Qt::ClickFocus);
     auto *row = new QHBoxLayout(frame);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);

@@ -75,6 +75,8 @@ void HotelSwitcher::rebuild()
     auto *badge = new HotelBadge(actions.hotel.name(), badgeSize, this);
     badge->setAttribute(Qt::WA_TransparentForMouseEvents);
     badge->move(compact ? 0 : switcherPadding, compact ? 0 : (height() - int(badgeSize)) / 2);
+    // Made again for another hotel or a new Me while the switcher is already shown.
+    badge->show();
     setTap(canSwitch() ? std::function<void()>([this] { openMenu(); }) : std::function<void()>());
     setToolTip(canSwitch() ? switchWords(Ctx::forMeasuring(this)) : QString());
     const int pad = compact ? 0 : switcherPadding;

@@ -142,9 +142,10 @@ void TopBar::retranslate()
 {
     const Ctx &ctx = Ctx::of(this);
     nameSearch(searchIcon, ctx);
-    const int at = row->indexOf(alertsButton);
     delete newBooking;
     delete theme;
+    // Taken once the old buttons are gone: both stood before the alerts.
+    const int at = row->indexOf(alertsButton);
     newBooking = new CreateButton(tr2(ctx, u"New booking"_s, u"নতুন বুকিং"_s), [this] { actions.newBooking(); }, true,
         {}, u"top-new-booking"_s);
     theme = new TopIconButton(ctx.colors.isDark ? u"light_mode"_s : u"dark_mode"_s,

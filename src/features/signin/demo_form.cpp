@@ -175,7 +175,8 @@ QCoro::Task<> DemoForm::send()
     }
     const QString text = DemoWords::message(Ctx::of(this), given);
     const Alive alive(this);
-    co_await TolloraWhatsApp::open(container, this, text);
+    auto opening = TolloraWhatsApp::open(container, this, text);
+    co_await opening;
     // Closed whether or not WhatsApp opened: its own toast said so.
     if (alive)
         Overlay::close(this);

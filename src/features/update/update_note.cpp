@@ -184,7 +184,8 @@ QCoro::Task<> UpdateNote::download(UpdateNote *note, AppFile file)
 {
     const Alive alive(note);
     ProviderContainer &container = note->container;
-    const bool opened = co_await openAppDownload(container, file);
+    auto opening = openAppDownload(container, file);
+    const bool opened = co_await opening;
     if (opened || !alive || !note->isVisible())
         co_return;
     const QString host = AppConfig::apiUrl().host();

@@ -1,5 +1,6 @@
 #include "painted_control.h"
 
+#include "core/overlay/overlay_host.h"
 #include "core/theme/ctx_root.h"
 #include "core/widgets/shown_children.h"
 
@@ -15,6 +16,12 @@ constexpr qreal focusRingWidth = 2;
 // A press shows the hover wash twice over.
 constexpr qreal pressedWashFactor = 2;
 
+bool pressesWhenTapped(QAccessible::Role role)
+{
+    return role == QAccessible::Button || role == QAccessible::CheckBox || role == QAccessible::RadioButton
+        || role == QAccessible::MenuItem || role == QAccessible::PageTab || role == QAccessible::Link;
+}
+
 class ControlAccessible final : public ShownChildrenAccessible {
 public:
     explicit ControlAccessible(PaintedControl *control)
@@ -24,6 +31,9 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
+        // A button that takes no tap (a room that cannot be picked) is heard as unavailable.
+        if (!control()->hasTap() && pressesWhenTapped(control()->accessibleRole()))
+            state.disabled = true;
         if (control()->isSelectable()) {
             state.selectable = true;
             state.selected = control()->isSelected();
@@ -41,8 +51,10 @@ public:
 
     void doAction(const QString &name) override
     {
-        if (name == pressAction())
-            control()->tap();
+        if (name == pressAction()) {
+            if (!OverlayHost::covers(control()))
+                control()->tap();
+        }
         else
             QAccessibleWidget::doAction(name);
     }
@@ -106,7 +118,9 @@ void PaintedControl::refreshSpokenName()
 {
     if (!CtxRoot::find(this))
         return;
-    if (const QString name = spokenName(); name != accessibleName())
+    // A control without words of its own (an icon) is named by its tooltip.
+    const QString words = spokenName();
+    if (const QString name = words.isEmpty() ? toolTip() : words; name != accessibleName())
         setAccessibleName(name);
 }
 
@@ -121,6 +135,7 @@ void PaintedControl::paintFeedback(QPainter &painter, const QPainterPath &shape,
         painter.fillPath(shape, wash);
     }
     if (keyboardFocus && hasFocus()) {
+        ringDrawn = true;
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setClipPath(shape);
@@ -129,10 +144,31 @@ void PaintedControl::paintFeedback(QPainter &painter, const QPainterPath &shape,
     }
 }
 
+QPainterPath PaintedControl::focusShape() const
+{
+    const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
+    const qreal corner = std::min<qreal>(10, box.height() / 2);
+    QPainterPath shape;
+    shape.addRoundedRect(box, corner, corner);
+    return shape;
+}
+
 bool PaintedControl::event(QEvent *event)
 {
+    if (event->type() == QEvent::Paint) {
+        // Every control the keyboard reaches shows it, also one that paints no feedback itself.
+        ringDrawn = false;
+        const bool handled = QWidget::event(event);
+        if (keyboardFocus && hasFocus() && !ringDrawn) {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.strokePath(focusShape(), QPen(focusRingColor(), focusRingWidth));
+        }
+        return handled;
+    }
     // The name is in the context's language: read only once the control stands under a root.
-    if (contextArrived(this, event))
+    // Controls named by their tooltip follow it too.
+    if (contextArrived(this, event) || event->type() == QEvent::ToolTipChange)
         refreshSpokenName();
     switch (event->type()) {
     case QEvent::HoverEnter:

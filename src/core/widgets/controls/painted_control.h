@@ -44,6 +44,8 @@ protected:
     void paintFeedback(QPainter &painter, const QPainterPath &shape, const QColor &hoverWash) const;
     // The keyboard focus ring's colour: the primary colour, unless the control is filled with it.
     virtual QColor focusRingColor() const;
+    // Where the ring goes on a control that draws no feedback of its own: its rounded rectangle.
+    virtual QPainterPath focusShape() const;
 
     bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -62,4 +64,6 @@ private:
     bool hovered = false;
     bool down = false;
     bool keyboardFocus = false;
+    // paintFeedback drew the ring in this paint.
+    mutable bool ringDrawn = false;
 };

@@ -66,9 +66,11 @@ TolloraCard::TolloraCard(QWidget *child, CardOptions options, QWidget *parent)
 {
     setObjectName(options.key);
     auto *surface = new Surface(child, options);
-    if (options.onTap)
-        frameChild(this, new Pressable(surface, std::move(options.onTap), pressedScale, radius));
-    else
+    if (options.onTap) {
+        auto *press = new Pressable(surface, std::move(options.onTap), pressedScale, radius);
+        press->setAccessibleName(options.spokenName);
+        frameChild(this, press);
+    } else
         frameChild(this, surface);
     shadow = new PaintBeyond(this, {}, [this](QPainter &painter, const QRectF &box) {
         for (const Paint::BoxShadow &each : Ctx::of(this).colors.cardShadow)

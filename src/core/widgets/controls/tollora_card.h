@@ -16,6 +16,8 @@ class PaintBeyond;
 struct CardOptions {
     QMargins padding { 18, 18, 18, 18 };
     std::function<void()> onTap;
+    // What screen readers call a card that takes a tap.
+    QString spokenName;
     // `line` of the set when absent.
     std::optional<ThemedColor> borderColor;
     // `surface` of the set when absent.

@@ -76,7 +76,15 @@ void RoomTile::setDimmed(bool dimmed, Motion how)
     dim.animateTo(dimmed ? dimmedOpacity : 1, dimDuration, Easing::linear, ctx().reduceMotion ? Motion::Instant : how);
 }
 
-QString RoomTile::spokenName() const { return tr2(ctx(), u"Room "_s, u"রুম "_s) + room.number; }
+// As the tile reads: the number, the type, and a room under repair says so.
+QString RoomTile::spokenName() const
+{
+    QStringList parts { tr2(ctx(), u"Room "_s, u"রুম "_s) + room.number };
+    if (room.typeName && !room.typeName->isEmpty())
+        parts << *room.typeName;
+    parts << (room.underRepair ? tr2(ctx(), u"Under repair"_s, u"মেরামত চলছে"_s) : tr2(ctx(), u"In service"_s, u"চালু"_s));
+    return parts.join(u", "_s);
+}
 
 void RoomTile::pressChanged()
 {

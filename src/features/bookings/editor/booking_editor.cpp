@@ -16,6 +16,7 @@
 #include "features/setup/setup_data/setup_state.h"
 #include "features/setup/room_numbers.h"
 #include "features/setup/setup_widgets/busy_button.h"
+#include "features/setup/setup_widgets/field_box.h"
 #include "features/setup/setup_widgets/panel_chrome.h"
 #include "features/setup/setup_widgets/setup_input.h"
 #include "features/setup/setup_widgets/show_setup_panel.h"
@@ -525,6 +526,8 @@ QCoro::Task<> BookingEditor::save()
     if (sheet && (fieldErrors.contains(u"rooms"_s) || fieldErrors.contains(u"adults"_s) || (fieldErrors.isEmpty() && shortRooms)))
         stepShown = 1;
     requestRebuild();
+    if (!fieldErrors.isEmpty())
+        revealFirstError(this);
     if (!fieldErrors.isEmpty() || shortRooms)
         co_return;
 

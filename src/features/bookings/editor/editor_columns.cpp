@@ -130,6 +130,7 @@ TextBlock *errorLine(const QString &text, const QString &key)
 {
     auto *line = new TextBlock(text, errorLook, &TolloraColors::danger);
     line->setObjectName(key);
+    markAsError(line);
     return line;
 }
 

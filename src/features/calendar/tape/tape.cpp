@@ -178,6 +178,15 @@ QList<Tape::Item> Tape::items() const
             }
             continue;
         }
+        if (row.kind == TapeRow::Kind::band)
+            for (int i = 0; i < laid.inputs().days; ++i) {
+                const QDate day = laid.inputs().start.addDays(i);
+                const QString figure = TapeWords::bandFigure(ctx, *data, day, laid.inputs().today, row.type.id);
+                if (!figure.isEmpty())
+                    all.append({ u"cal-band-"_s + row.type.id + u'-' + ymdOf(day), laid.dayBox(row, i).toAlignedRect(),
+                        QAccessible::Cell, row.type.name + u" · "_s + BookingWordsX::day(ctx, day) + u" · "_s
+                            + tr2(ctx, u"Free "_s, u"খালি "_s) + figure });
+            }
         if (row.kind == TapeRow::Kind::room)
             for (int i = 0; i < laid.inputs().days; ++i) {
                 const QDate day = laid.inputs().start.addDays(i);

@@ -62,7 +62,8 @@ ClockBox::ClockBox(ClockBoxOptions o, QWidget *parent)
     : QWidget(parent)
     , options(std::move(o))
 {
-    field = new SetupInput({ .onChanged = {}, .inputFormatter = new ClockFormatter, .key = options.key });
+    field = new SetupInput(
+        { .onChanged = {}, .inputFormatter = new ClockFormatter, .semanticsLabel = options.label, .key = options.key });
     connect(field->lineEdit(), &QLineEdit::textEdited, this, [this] {
         if (options.onEdited)
             options.onEdited();

@@ -77,7 +77,15 @@ void PickTile::setLook(const PickTileLook &look)
     update();
 }
 
-QString PickTile::spokenName() const { return tr2(ctx(), u"Room "_s, u"রুম "_s) + shown.number; }
+// As the tile reads: the number, then its name and status lines (free, under repair, whose it is).
+QString PickTile::spokenName() const
+{
+    QStringList parts { tr2(ctx(), u"Room "_s, u"রুম "_s) + shown.number };
+    for (const QString &line : { shown.name, shown.status })
+        if (!line.isEmpty())
+            parts << line;
+    return parts.join(u", "_s);
+}
 
 void PickTile::pressChanged()
 {

@@ -430,6 +430,8 @@ QList<QWidget *> WalkInPanel::rightPart(const Figures &f)
     if (f.rateRight) {
         _rate->setFixedWidth(rateBoxWidth);
         _rate->setError(_errors.contains(u"rate"_s));
+        // The line's name is beside the box, not a label over it.
+        _rate->editor()->setAccessibleName(tr2(c, u"Rate per night"_s, u"প্রতি রাতের ভাড়া"_s));
         rateControl = _rate;
     } else {
         rateControl = new LockedValue(L10nX::money(c, double(f.defaultRate)));

@@ -228,7 +228,7 @@ void AddRoomsForm::render()
     floorHolder->addWidget(floorChips(ctx, data));
     const bool custom = pick && pick->kind == FloorPick::Kind::Custom;
     floorNameBox->setVisible(custom);
-    floorNameBox->findChild<KitLabel *>()->setText(tr2(ctx, u"New floor"_s, u"নতুন ফ্লোর"_s));
+    floorNameBox->setLabel(tr2(ctx, u"New floor"_s, u"নতুন ফ্লোর"_s));
     const QString nameHint = tr2(ctx, u"Floor name, like Second floor"_s, u"ফ্লোরের নাম, যেমন Second floor"_s);
     floorName->lineEdit()->setPlaceholderText(nameHint);
     const bool nameMissing = tried && custom && floorName->text().trimmed().isEmpty();
@@ -240,13 +240,13 @@ void AddRoomsForm::render()
     modeHolder->addWidget(modeRow(ctx));
     manyBox->setVisible(many);
     oneBox->setVisible(!many);
-    fromBox->findChild<KitLabel *>()->setText(tr2(ctx, u"From"_s, u"থেকে"_s));
-    toBox->findChild<KitLabel *>()->setText(tr2(ctx, u"To"_s, u"পর্যন্ত"_s));
+    fromBox->setLabel(tr2(ctx, u"From"_s, u"থেকে"_s));
+    toBox->setLabel(tr2(ctx, u"To"_s, u"পর্যন্ত"_s));
     from->lineEdit()->setPlaceholderText(u"101"_s);
     to->lineEdit()->setPlaceholderText(u"110"_s);
     rangeHint->setText(tr2(ctx,
         u"Letters work too: G1 to G10. Up to 100 at a time."_s, u"অক্ষরও চলবে: G1 থেকে G10। একবারে ১০০টি পর্যন্ত।"_s));
-    oneBox->findChild<KitLabel *>()->setText(tr2(ctx, u"Room number"_s, u"রুম নম্বর"_s));
+    oneBox->setLabel(tr2(ctx, u"Room number"_s, u"রুম নম্বর"_s));
     one->lineEdit()->setPlaceholderText(u"111"_s);
 
     const RoomsPreview now = preview();

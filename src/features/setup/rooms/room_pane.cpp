@@ -241,7 +241,7 @@ void RoomPane::render()
         column->addStretch(1);
         return;
     }
-    numberBox->findChild<KitLabel *>()->setText(tr2(ctx, u"Room number"_s, u"রুম নম্বর"_s));
+    numberBox->setLabel(tr2(ctx, u"Room number"_s, u"রুম নম্বর"_s));
     _number->editor()->setAccessibleName(tr2(ctx, u"Room number"_s, u"রুম নম্বর"_s));
     _number->setError(!_numberError.isEmpty());
     pickersRow = nullptr;

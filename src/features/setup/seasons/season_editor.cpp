@@ -571,8 +571,10 @@ QCoro::Task<> SeasonEditor::_save()
         found.insert(u"rates"_s, tr2(ctx, u"Give at least one season rate"_s, u"অন্তত একটা সিজনের ভাড়া দিন"_s));
     errorTexts = found;
     redraw.ask();
-    if (!errorTexts.isEmpty())
+    if (!errorTexts.isEmpty()) {
+        revealFirstError(this);
         co_return;
+    }
     _busy = true;
     const SeasonDraft sent = d;
     const SetupData base = *data;

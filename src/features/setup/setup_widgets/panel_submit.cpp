@@ -26,7 +26,8 @@ SubmitPanel::SubmitPanel(SubmitAction action, QWidget *parent)
 {
     error->hide();
     if (this->action) {
-        setFocusPolicy(Qt::StrongFocus);
+        // Taken as the panel opens, so Enter works at once; Tab goes to its fields, not to it.
+        setFocusPolicy(Qt::ClickFocus);
         qApp->installEventFilter(this);
     }
 }

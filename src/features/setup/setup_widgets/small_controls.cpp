@@ -187,7 +187,8 @@ constexpr int choiceHeight = 38;
 constexpr int choiceInset = 4;
 const TextLook stepperValue { .size = 16, .weight = QFont::Bold };
 
-// The lowering or raising button of a stepper; its name is its tooltip, "−" or "+".
+// The lowering or raising button of a stepper; its tooltip is "−" or "+", and screen readers hear
+// that sign with what the stepper counts.
 class StepButton final : public PaintedControl {
 public:
     StepButton(const QString &icon, const QString &name, std::function<void()> onTap)
@@ -207,7 +208,11 @@ public:
     }
 
 protected:
-    QString spokenName() const override { return name; }
+    QString spokenName() const override
+    {
+        const QString counted = parentWidget() ? parentWidget()->accessibleName() : QString();
+        return counted.isEmpty() ? name : name + u' ' + counted;
+    }
     bool event(QEvent *event) override
     {
         remeasureWhenPlaced(this, event);
@@ -232,8 +237,9 @@ private:
     QString name;
 };
 
-// A stepper is one node for screen readers: its label, and the number shown as its value.
-class StepperAccessible final : public QAccessibleWidget {
+// A stepper is one node for screen readers: its label, and the number shown as its value, which
+// they may also set (the owner is asked, as by the buttons).
+class StepperAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit StepperAccessible(NumberStepper *stepper)
         : QAccessibleWidget(stepper, QAccessible::SpinBox)
@@ -241,11 +247,25 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        auto *stepper = static_cast<NumberStepper *>(widget());
         if (t == QAccessible::Value)
-            return L10nX::n(Ctx::of(stepper), stepper->shownValue());
+            return L10nX::n(Ctx::of(stepper()), stepper()->shownValue());
         return QAccessibleWidget::text(t);
     }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return stepper()->shownValue(); }
+    void setCurrentValue(const QVariant &value) override { stepper()->ask(value.toInt()); }
+    QVariant maximumValue() const override { return stepper()->maximum(); }
+    QVariant minimumValue() const override { return stepper()->minimum(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    NumberStepper *stepper() const { return static_cast<NumberStepper *>(widget()); }
 };
 
 QAccessibleInterface *stepperAccessible(const QString &, QObject *object)
@@ -337,6 +357,8 @@ void NumberStepper::setValue(int shown)
     value = shown;
     enableSteps();
     update();
+    QAccessibleValueChangeEvent notice(this, value);
+    QAccessible::updateAccessibility(&notice);
 }
 
 void NumberStepper::setRange(int lowest, int highest)
@@ -352,11 +374,12 @@ void NumberStepper::enableSteps()
     raise->setEnabled(value + 1 >= min && value + 1 <= max);
 }
 
-void NumberStepper::step(int by)
+void NumberStepper::step(int by) { ask(value + by); }
+
+void NumberStepper::ask(int wanted)
 {
-    const int next = value + by;
-    if (next >= min && next <= max && onChanged)
-        onChanged(next);
+    if (wanted != value && wanted >= min && wanted <= max && onChanged)
+        onChanged(wanted);
 }
 
 QSize NumberStepper::sizeHint() const

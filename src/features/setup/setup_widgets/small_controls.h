@@ -63,6 +63,9 @@ public:
     // Bounds that follow the owner's data (free rooms that change).
     void setRange(int min, int max);
     int maximum() const { return max; }
+    int minimum() const { return min; }
+    // Asks the owner for `wanted` when it lies in min..max, as a step does.
+    void ask(int wanted);
     // The lowering and raising buttons; each is disabled when its step leaves min..max.
     PaintedControl *lowerButton() const { return lower; }
     PaintedControl *raiseButton() const { return raise; }

@@ -246,6 +246,9 @@ QWidget *RoomTypeEditor::ratesSection(const Ctx &ctx)
     }, tr2(ctx, u"Up to age"_s, u"বয়স"_s));
     childAge->setObjectName(u"type-child-age"_s);
     _child->setFixedWidth(childBoxWidth);
+    // Its words stand around it in the line, not over it.
+    _child->editor()->setAccessibleName(
+        tr2(ctx, u"Children"_s, u"শিশু"_s) + u", "_s + tr2(ctx, u"per child, per night"_s, u"প্রতি শিশু, প্রতি রাত"_s));
     line->addWidget(new TextBlock(tr2(ctx, u"Up to age"_s, u"বয়স"_s), lineLook, &TolloraColors::ink));
     line->addWidget(childAge);
     line->addWidget(new TextBlock(tr2(ctx, u"years"_s, u"বছর পর্যন্ত"_s), lineLook, &TolloraColors::ink));

@@ -1,0 +1,182 @@
+#include "access_audit.h"
+
+#include "core/layout/focus_order.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLayout>
+#include <QSet>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+QString describe(const QObject *object)
+{
+    if (!object)
+        return QStringLiteral("(painted item)");
+    QStringList path;
+    for (const QObject *at = object; at && path.size() < 4; at = at->parent())
+        path.prepend(QString::fromLatin1(at->metaObject()->className())
+            + (at->objectName().isEmpty() ? QString() : u'#' + at->objectName()));
+    return path.join(u" > "_qs);
+}
+
+bool takesTab(const QWidget *widget)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy() && widget->isEnabled();
+}
+
+void collectStops(QWidget *widget, QList<QWidget *> &stops)
+{
+    if (!widget->isVisible() || widget->isWindow())
+        return;
+    if (takesTab(widget))
+        stops.append(widget);
+    for (QObject *child : widget->children())
+        if (auto *each = qobject_cast<QWidget *>(child))
+            collectStops(each, stops);
+}
+
+bool pressLike(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::MenuItem:
+    case QAccessible::PageTab:
+    case QAccessible::Link:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool unnamedRole(QAccessible::Role role)
+{
+    return role == QAccessible::NoRole || role == QAccessible::Client || role == QAccessible::Pane
+        || role == QAccessible::Grouping;
+}
+
+bool hasPress(QAccessibleInterface *node)
+{
+    QAccessibleActionInterface *actions = node->actionInterface();
+    if (!actions)
+        return false;
+    const QStringList names = actions->actionNames();
+    return names.contains(QAccessibleActionInterface::pressAction())
+        || names.contains(QAccessibleActionInterface::toggleAction());
+}
+
+void audit(QAccessibleInterface *node, const QSet<QWidget *> &stops, QStringList &faults, int depth)
+{
+    if (!node || !node->isValid() || depth > 60)
+        return;
+    const QAccessible::State state = node->state();
+    if (state.invisible)
+        return;
+    QObject *object = node->object();
+    auto *widget = qobject_cast<QWidget *>(object);
+    const QAccessible::Role role = node->role();
+    const QString name = node->text(QAccessible::Name).trimmed();
+    const bool focusable = widget && stops.contains(widget);
+    const bool pressable = !state.disabled && hasPress(node);
+    const QString where = describe(object) + u" ["_qs + QString::number(int(role), 16) + u']';
+    if ((focusable || pressable) && unnamedRole(role))
+        faults << u"no role: "_qs + where;
+    if ((focusable || pressable || role == QAccessible::EditableText || role == QAccessible::SpinBox) && name.isEmpty())
+        faults << u"no name: "_qs + where;
+    if (role == QAccessible::SpinBox && (!node->valueInterface() || !node->valueInterface()->currentValue().isValid()))
+        faults << u"no value: "_qs + where;
+    if (pressLike(role) && !state.disabled && !hasPress(node))
+        faults << u"no press: "_qs + where + u' ' + name;
+    for (int i = 0; i < node->childCount(); ++i)
+        audit(node->child(i), stops, faults, depth + 1);
+}
+
+} // namespace
+
+QList<QWidget *> tabStops(QWidget *scope)
+{
+    QList<QWidget *> stops;
+    for (QObject *child : scope->children())
+        if (auto *each = qobject_cast<QWidget *>(child))
+            collectStops(each, stops);
+    return stops;
+}
+
+QStringList accessFaults(QWidget *root)
+{
+    QStringList faults;
+    const QList<QWidget *> stops = tabStops(root);
+    audit(QAccessible::queryAccessibleInterface(root), QSet<QWidget *>(stops.cbegin(), stops.cend()), faults, 0);
+    // A control Tab reaches must also be on the tree, or a screen reader never hears of it.
+    for (QWidget *stop : stops) {
+        bool onTree = false;
+        for (QAccessibleInterface *at = QAccessible::queryAccessibleInterface(stop); at; at = at->parent()) {
+            QAccessibleInterface *up = at->parent();
+            if (!up)
+                break;
+            if (up->indexOfChild(at) < 0)
+                break;
+            if (up->object() == root) {
+                onTree = true;
+                break;
+            }
+        }
+        if (!onTree)
+            faults << u"off the tree: "_qs + describe(stop);
+    }
+    faults.removeDuplicates();
+    return faults;
+}
+
+QStringList tabWalkFaults(QWidget *scope)
+{
+    const QList<QWidget *> stops = tabStops(scope);
+    if (stops.isEmpty())
+        return { u"no stops under "_qs + describe(scope) };
+    QApplication::setActiveWindow(scope->window());
+    focusInReadingOrder(scope, nullptr, true);
+    QWidget *first = QApplication::focusWidget();
+    QStringList faults;
+    QList<QWidget *> walk { first };
+    for (qsizetype i = 0; i < stops.size(); ++i) {
+        QWidget *from = QApplication::focusWidget();
+        if (!from) {
+            faults << u"focus lost"_qs;
+            break;
+        }
+        QTest::keyClick(from, Qt::Key_Tab);
+        QWidget *now = QApplication::focusWidget();
+        if (now && !scope->isAncestorOf(now) && now != scope) {
+            faults << u"left the scope for "_qs + describe(now);
+            break;
+        }
+        if (now == from) {
+            faults << u"stuck on "_qs + describe(now);
+            break;
+        }
+        walk << now;
+    }
+    if (faults.isEmpty() && walk.last() != first)
+        faults << u"did not come back to the first, ended on "_qs + describe(walk.last());
+    for (QWidget *stop : stops)
+        if (!walk.contains(stop))
+            faults << u"not reached: "_qs + describe(stop);
+    for (qsizetype i = 1; i < walk.size(); ++i)
+        if (walk.indexOf(walk[i]) < i && walk[i] != first)
+            faults << u"reached twice: "_qs + describe(walk[i]);
+        else if (!stops.contains(walk[i]))
+            faults << u"reached, yet no stop: "_qs + describe(walk[i]);
+    if (!faults.isEmpty()) {
+        QStringList went;
+        for (const QWidget *at : walk)
+            went << (at ? at->objectName() + u'(' + QString::fromLatin1(at->metaObject()->className()) + u')' : u"-"_qs);
+        faults << u"walked: "_qs + went.join(u", "_qs);
+    }
+    return faults;
+}
