@@ -17,16 +17,21 @@
 #include "fake_service.h"
 
 #include <QObject>
+#include <QTimer>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 
 struct DemoBookingCall;
 
 class DemoService : public QObject {
 public:
+    // How often the hub pings each desk, as a SignalR server does.
+    static constexpr std::chrono::milliseconds hubPingInterval { 15000 };
+
     // Throws DemoDataError when the users of the data cannot be read.
-    explicit DemoService(DemoData data, QObject *parent = nullptr);
+    explicit DemoService(DemoData data, std::chrono::milliseconds pingEvery = hubPingInterval, QObject *parent = nullptr);
 
     // On 127.0.0.1; port 0 picks a free one. False when the port is taken.
     bool listen(quint16 port) { return service.listenOn(port); }
@@ -60,6 +65,8 @@ private:
         const std::function<FakeAnswer(const QJsonObject &hotel, DemoSetup &)> &answer);
     void admitToHub(FakeHubConnection *connection);
     void announce(const QJsonObject &note, const QString &hotelId);
+    // A ping to every desk past its handshake: without one the desks take the link for dead.
+    void pingHub();
 
     DemoData data;
     DemoUsers users { data };
@@ -69,4 +76,5 @@ private:
     DemoBookingStore bookings { data };
     FakeService service;
     FakeHub hub { service };
+    QTimer hubPings;
 };
