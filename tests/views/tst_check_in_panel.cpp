@@ -179,10 +179,10 @@ private Q_SLOTS:
         const int boardReads = desk.reads(u"/api/v1/hotels/:id/board"_s);
         QTRY_VERIFY(desk.go(u"check-in-go"_s)->hasOnPressed());
         desk.go(u"check-in-go"_s)->tap();
-        QTRY_VERIFY(desk.panel()->state().picked.isEmpty());
+        QTRY_VERIFY(!desk.panel()->state().unanswered && !desk.panel()->state().busy);
+        QVERIFY(desk.panel()->state().picked.isEmpty());
         QVERIFY(desk.reads(u"/api/v1/hotels/:id/board"_s) > boardReads);
         QCOMPARE(desk.checkIns().size(), 1);
-        QVERIFY(!desk.panel()->state().unanswered);
         QVERIFY(!desk.go(u"check-in-go"_s)->hasOnPressed());
         QStringList counted;
         for (TypeCounter *counter : desk.panel()->findChildren<TypeCounter *>())
