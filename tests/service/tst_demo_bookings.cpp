@@ -1,4 +1,5 @@
 #include "demo_desk.h"
+#include "features/calendar/calendar_api.h"
 #include "demo_listener.h"
 #include "demo_process.h"
 #include "features/bookings/booking_api.h"
@@ -189,6 +190,49 @@ private Q_SLOTS:
         QCOMPARE(stay->types.size(), board->types.size());
         auto holdersReading = api.holders(board->arriving.first().id);
         QVERIFY(!desk.answer(holdersReading).value_or(QList<RoomHolder>()).isEmpty());
+    }
+
+    void aBookingWeeksAheadTakesARoomHeldOnlyTodayAndItsArrivalsCountRooms()
+    {
+        BookingsDemoDesk desk;
+        QVERIFY(desk.ready());
+        const std::optional<BoardData> board = desk.board(lodgeId);
+        QVERIFY(board);
+        const QDate ahead = QDate::currentDate().addDays(28);
+        std::optional<RoomStay> taken;
+        for (const Booking &booking : board->bookings)
+            for (const RoomStay &stay : booking.inNow())
+                if (!taken && booking.checkOut.date() < ahead)
+                    taken = stay;
+        QVERIFY(taken);
+        CalendarApi calendar(desk.desk.api(), lodgeId);
+        auto before = calendar.nights(ahead, ahead);
+        const std::optional<CalendarData> was = desk.answer(before);
+        QVERIFY(was && was->night(ahead));
+
+        QJsonObject body = familyStay(2);
+        body.insert(u"checkInDate"_qs, ymdOf(ahead));
+        body.insert(u"adults"_qs, 2);
+        body.insert(u"lines"_qs, QJsonArray { QJsonObject { { u"roomTypeId"_qs, taken->roomTypeId }, { u"rooms"_qs, 2 },
+                                     { u"rate"_qs, 1000 } } });
+        BookingApi api = desk.bookings(lodgeId);
+        auto creating = api.create(body);
+        const std::optional<Booking> made = desk.answer(creating);
+        QVERIFY(made);
+        auto holding = api.holders(made->id);
+        const std::optional<QList<RoomHolder>> holders = desk.answer(holding);
+        QVERIFY(holders);
+        for (const RoomHolder &holder : *holders)
+            QVERIFY(holder.roomId != taken->roomId);
+        auto giving = api.giveRooms(made->id, { taken->roomId });
+        const std::optional<Booking> given = desk.answer(giving);
+        QVERIFY(given);
+        QCOMPARE(given->rooms.first().id, taken->roomId);
+
+        auto after = calendar.nights(ahead, ahead);
+        const std::optional<CalendarData> now = desk.answer(after);
+        QVERIFY(now && now->night(ahead));
+        QCOMPARE(now->night(ahead)->arriving, was->night(ahead)->arriving + 2);
     }
 
     void aNewBookingIsKeptAnnouncedAndAClashRefused()

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QWebSocket>
 
 #include <memory>
 
@@ -511,6 +512,31 @@ private Q_SLOTS:
         QVERIFY(finishes(connecting));
         QVERIFY(failureOf(connecting));
         QCOMPARE(reader.endReason().value_or(QString()), u"unauthorized"_qs);
+    }
+
+    void theHubPingsEachDeskPastItsHandshake()
+    {
+        DemoProcess demo({ u"--hub-ping"_qs, u"50"_qs });
+        DemoDesk desk(demo.baseUrl);
+        QVERIFY(desk.signedIn());
+        QWebSocket socket;
+        QStringList heard;
+        connect(&socket, &QWebSocket::textMessageReceived, this, [&](const QString &text) { heard << text; });
+        socket.open(hubUri(demo.baseUrl, lodgeId, desk.accessToken()));
+        QTRY_COMPARE(socket.state(), QAbstractSocket::ConnectedState);
+        socket.sendTextMessage(u"{\"protocol\":\"json\",\"version\":1}\u001e"_qs);
+        const QString ping = u"{\"type\":6}\u001e"_qs;
+        QTRY_VERIFY(heard.count(ping) >= 2);
+        QCOMPARE(heard.first(), u"{}\u001e"_qs);
+        socket.close();
+    }
+
+    void aPingOfNoTimeIsRefusedAtStart()
+    {
+        DemoProcess demo({ u"--hub-ping"_qs, u"0"_qs });
+        QCOMPARE(demo.process.state(), QProcess::NotRunning);
+        QCOMPARE(demo.process.exitCode(), 1);
+        QVERIFY(demo.process.readAllStandardError().contains("--hub-ping"));
     }
 
     void aDataFolderWithoutRoutesIsRefusedAtStart()

@@ -119,6 +119,16 @@ private Q_SLOTS:
         QCOMPARE(fillCheckIn(hotel.booking, hotel.setup, hotel.board, hotel.held, picked), filled);
     }
 
+    void fillTakesTheGivenRoomsBeforeTheFillOrder()
+    {
+        // Given 202, which was not free when the panel opened; the picks were cleared since.
+        Hotel hotel(CheckInScene::booking({ { u"dlx"_s, 2 } }, { u"r202"_s }, {}));
+        QCOMPARE(fillCheckIn(hotel.booking, hotel.setup, hotel.board, hotel.held, {}),
+            (QStringList { u"r202"_s, u"r101"_s }));
+        QCOMPARE(fillCheckIn(hotel.booking, hotel.setup, hotel.board, hotel.held, { u"r102"_s }),
+            (QStringList { u"r102"_s, u"r202"_s }));
+    }
+
     void theFirstPicksAreTheGivenRoomsStillFree()
     {
         Hotel hotel(CheckInScene::booking({ { u"dlx"_s, 3 } }, { u"r201"_s, u"r101"_s, u"r102"_s }, { { u"r102"_s } }),

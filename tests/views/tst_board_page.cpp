@@ -122,6 +122,22 @@ private Q_SLOTS:
         QTRY_VERIFY(desk.page()->flashing().isEmpty());
     }
 
+    void aNarrowTileStacksItsIdAndAcPills()
+    {
+        QWidget window;
+        showWithContext(&window, { .width = 400 });
+        const BoardTileView idDue { .number = u"107"_s, .state = u"staying"_s, .title = u"Asha Roy"_s, .idDue = true };
+        BoardTileView both = idDue;
+        both.acOff = true;
+        BoardTile one(idDue, {}, &window);
+        BoardTile two(both, {}, &window);
+        const int narrow = 140;
+        const int wide = 320;
+        QCOMPARE(two.heightForWidth(wide), one.heightForWidth(wide));
+        QVERIFY(two.heightForWidth(narrow) > one.heightForWidth(narrow));
+        QCOMPARE(one.heightForWidth(narrow), one.heightForWidth(wide));
+    }
+
     void theCleanedButtonPostsAndToasts()
     {
         BoardDesk desk;

@@ -5,6 +5,7 @@
 // both phone steps for review.
 
 #include "features/frontdesk/check_in/check_in_panel.h"
+#include "features/frontdesk/check_in/check_in_parts.h"
 #include "features/frontdesk/desk_panels/pick_floors.h"
 #include "features/frontdesk/frontdesk_widgets/go_button.h"
 #include "features/setup/setup_data/setup_state.h"
@@ -15,6 +16,7 @@
 #include "test_main.h"
 #include "toast_texts.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QScrollArea>
 
@@ -179,6 +181,32 @@ private Q_SLOTS:
         QVERIFY(result && *result);
         QCOMPARE((*result)->stays.size(), 2);
         QVERIFY(toastTexts(*desk.shell.app).contains(u"Checked in booking 7: 101–102"_s));
+    }
+
+    void aCheckInThatLandedUnansweredIsReadBackBeforeAnotherSubmit()
+    {
+        CheckInDesk desk;
+        desk.answerCheckIn(FakeAnswer::hold());
+        QVERIFY(desk.open({ .width = 1280 }));
+        desk.go(u"check-in-go"_s)->tap();
+        QTRY_COMPARE(desk.checkIns().size(), 1);
+        desk.shell.desk.clock.advance(30s);
+        QTRY_VERIFY(desk.panel()->state().unanswered && !desk.panel()->state().busy);
+        QCOMPARE(desk.panel()->state().picked, (QStringList { u"r101"_s, u"r102"_s }));
+        // It landed, and no notice told this desk.
+        desk.booking = checkedIn(desk.booking);
+        const int boardReads = desk.reads(u"/api/v1/hotels/:id/board"_s);
+        QTRY_VERIFY(desk.go(u"check-in-go"_s)->hasOnPressed());
+        desk.go(u"check-in-go"_s)->tap();
+        QTRY_VERIFY(!desk.panel()->state().unanswered && !desk.panel()->state().busy);
+        QVERIFY(desk.panel()->state().picked.isEmpty());
+        QVERIFY(desk.reads(u"/api/v1/hotels/:id/board"_s) > boardReads);
+        QCOMPARE(desk.checkIns().size(), 1);
+        QVERIFY(!desk.go(u"check-in-go"_s)->hasOnPressed());
+        QStringList counted;
+        for (TypeCounter *counter : desk.panel()->findChildren<TypeCounter *>())
+            counted << QAccessible::queryAccessibleInterface(counter)->text(QAccessible::Name).section(u' ', -1);
+        QCOMPARE(counted, (QStringList { u"2/2"_s, u"0/1"_s }));
     }
 
     void fillTapsAndTheAcChipsChangeThePicks()

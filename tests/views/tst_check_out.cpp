@@ -8,7 +8,9 @@
 #include "features/frontdesk/desk_panels/desk_bits.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
 #include "features/frontdesk/frontdesk_widgets/go_button.h"
+#include "features/setup/setup_widgets/notes.h"
 #include "features/setup/setup_widgets/small_controls.h"
+#include "core/live/live_tick.h"
 #include "calendar_desk.h"
 #include "front_desk.h"
 #include "shot_rows.h"
@@ -157,6 +159,31 @@ private Q_SLOTS:
         QTRY_VERIFY(desk.reads(u"board"_s) > boardReads);
         QCOMPARE(desk.amount()->text(), u"2000"_s);
         QVERIFY(!desk.shown->isReady());
+    }
+
+    void aCheckOutAtAnotherDeskLeavesNothingToTake()
+    {
+        CheckOutDesk desk;
+        QVERIFY(desk.openWith());
+        desk.show();
+        CheckOutPanel *panel = desk.panel();
+        QVERIFY(panel);
+        QCOMPARE(desk.amount()->text(), u"2000"_s);
+        // Another desk checks the guest out: the board lets the booking go and the notice comes.
+        QJsonArray onBoard;
+        for (const QJsonValue &booking : desk.board.value(u"bookings"_s).toArray())
+            if (booking.toObject().value(u"id"_s) != u"bS"_s)
+                onBoard.append(booking);
+        desk.board.insert(u"bookings"_s, onBoard);
+        desk.desk.service.on("GET", u"/api/v1/hotels/:id/bookings/bS"_s,
+            FakeAnswer::json(BoardFixture::booking(u"bS"_s, 21, u"Asha Roy"_s, u"2026-03-03T14:00:00"_s,
+                u"2026-03-05T10:00:00"_s, { u"r103"_s })));
+        desk.desk.container.notifier(liveTickProvider).bump();
+        QTRY_VERIFY(desk.named<InfoNote>(u"co-left"_s));
+        QVERIFY(!desk.amount() || !desk.amount()->isVisibleTo(&desk.window));
+        QVERIFY(!desk.go()->hasOnPressed());
+        QVERIFY(panel->picked().isEmpty());
+        QCOMPARE(desk.posts(u"bookings/bS/check-out"_s), 0);
     }
 
     void pictures_data() { addShotRows({ 390, 1280 }); }

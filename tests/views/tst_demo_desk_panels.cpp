@@ -6,6 +6,7 @@
 #include "demo_process.h"
 #include "core/auth/current_hotel_controller.h"
 #include "features/frontdesk/ac_switch/ac_switch_panel.h"
+#include "features/frontdesk/ac_switch/ac_switch_parts.h"
 #include "features/frontdesk/check_out/check_out_panel.h"
 #include "features/frontdesk/desk_openers.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
@@ -15,9 +16,11 @@
 #include "features/frontdesk/walk_in/walk_in_panel.h"
 #include "features/setup/setup_data/setup_state.h"
 #include "core/widgets/controls/painted_control.h"
+#include "core/widgets/controls/text_block.h"
 #include "shoot.h"
 #include "test_main.h"
 #include "demo_hotels.h"
+#include "test_languages.h"
 
 #include <QLineEdit>
 
@@ -71,6 +74,17 @@ struct DeskDemo {
             }
         }
         return std::nullopt;
+    }
+
+    // What one room's nights of the booking cost.
+    double roomMoney(const Booking &booking, const QString &roomId) const
+    {
+        const std::optional<Room> room = setup.value().room(roomId);
+        const std::optional<BookingLine> line = room ? booking.lineOf(roomId, room->roomTypeId) : std::nullopt;
+        double sum = 0;
+        for (const RatePart &part : line ? booking.partsOf(*line) : QList<RatePart>())
+            sum += part.amount(1);
+        return sum;
     }
 
     std::optional<BoardRoom> freeRoom() const
@@ -130,11 +144,20 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(run.board.value().booking(longer->id)->checkOut.date() == before.date().addDays(1),
             demoWait);
 
+        // The sample stays run in a season that prices nights without AC too: the panel's promise
+        // is what the service saves.
         std::optional<std::pair<Booking, QString>> ac = run.switchable();
         QVERIFY(ac);
+        const double wasMoney = run.roomMoney(ac->first, ac->second);
         DeskOpeners::acSwitch(run.desk.container, &run.window, ac->first, ac->second)();
+        QTRY_VERIFY_WITH_TIMEOUT(run.named<TextBlock>(u"ac-change"_qs), demoWait);
+        const QString promised = run.named<TextBlock>(u"ac-change"_qs)->text();
+        QVERIFY(promised != acChangeWords(english, 0));
         QVERIFY(run.tapGo(u"ac-go"_qs));
         QVERIFY(run.panelGone("AcSwitchPanel"));
+        QTRY_VERIFY_WITH_TIMEOUT(run.roomMoney(*run.board.value().booking(ac->first.id), ac->second) != wasMoney, demoWait);
+        QCOMPARE(acChangeWords(english, run.roomMoney(*run.board.value().booking(ac->first.id), ac->second) - wasMoney),
+            promised);
 
         const Booking moving = *run.board.value().booking(longer->id);
         const RoomStay from = moving.inNow().first();

@@ -383,6 +383,20 @@ private Q_SLOTS:
         QCOMPARE(deskPanelHeight(sheet, screen, size).value_or(-1), expected);
     }
 
+    void theWindowAfterADeskPanelOpensFromTheRootThePanelCovers()
+    {
+        QWidget window;
+        auto *root = new QWidget(&window);
+        OverlayHost::install(root);
+        auto *board = new QWidget(root);
+        auto *tile = new QWidget(board);
+        const QPointer<QWidget> anchor = followUpAnchor(tile);
+        QCOMPARE(anchor.data(), root);
+        // The board draws its tiles again while the panel is open.
+        delete board;
+        QCOMPARE(anchor.data(), root);
+    }
+
     void clockTodayReadsTypedTimes_data()
     {
         QTest::addColumn<QString>("text");

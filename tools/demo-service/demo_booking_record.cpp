@@ -293,6 +293,16 @@ bool isOver(const QJsonObject &booking)
     return isCancelled(booking) || (!booking.value(QLatin1String("stays")).toArray().isEmpty() && openStays(booking).isEmpty());
 }
 
+bool holdsDuring(const QJsonObject &other, const QList<QDate> &nights, const QDate &today)
+{
+    if (isOver(other))
+        return false;
+    const QList<QDate> theirs = nightsOf(other);
+    if (std::any_of(nights.cbegin(), nights.cend(), [&](const QDate &night) { return theirs.contains(night); }))
+        return true;
+    return !openStays(other).isEmpty() && nights.contains(today) && !theirs.contains(today);
+}
+
 qint64 roomsBooked(const QJsonObject &booking, const QString &typeId)
 {
     qint64 rooms = 0;

@@ -40,6 +40,9 @@ bool isCancelled(const QJsonObject &booking);
 QJsonArray openStays(const QJsonObject &booking);
 // Cancelled, or every guest gone: it holds no room any more.
 bool isOver(const QJsonObject &booking);
+// Whether `other` holds its rooms during `nights`: on its own nights, and a guest still in after
+// them tonight too.
+bool holdsDuring(const QJsonObject &other, const QList<QDate> &nights, const QDate &today);
 qint64 roomsBooked(const QJsonObject &booking, const QString &typeId = {});
 qint64 roomsToCheckIn(const QJsonObject &booking);
 bool hasRoom(const QJsonObject &booking, const QString &roomId);

@@ -64,7 +64,7 @@ QList<std::pair<QString, BookingRead>> bookingReads()
                 return FakeAnswer::json(c.bookings.lookup(c.request.queryValue(QStringLiteral("mobile"))));
             } },
         { QStringLiteral("/bookings/:id/room-holders"),
-            [](const DemoBookingCall &c) { return FakeAnswer::json(c.bookings.holders(c.id())); } },
+            [](const DemoBookingCall &c) { return FakeAnswer::json(c.bookings.holders(c.id(), c.now.date())); } },
         { QStringLiteral("/availability"),
             [](const DemoBookingCall &c) {
                 const qint64 length = c.request.queryValue(QStringLiteral("length")).toLongLong();
@@ -105,7 +105,7 @@ QList<WriteRoute> bookingWrites()
         { "PUT", QStringLiteral("/bookings/:id"), edit,
             [](const DemoBookingCall &c) { return c.bookings.update(c.id(), c.body(), c.document(), c.now); } },
         { "PUT", QStringLiteral("/bookings/:id/rooms"), edit,
-            [](const DemoBookingCall &c) { return c.bookings.giveRooms(c.id(), c.body(), c.document()); } },
+            [](const DemoBookingCall &c) { return c.bookings.giveRooms(c.id(), c.body(), c.document(), c.now.date()); } },
         { "POST", QStringLiteral("/bookings/:id/cancel"), QStringLiteral("booking.cancel"),
             [](const DemoBookingCall &c) { return c.bookings.cancel(c.id(), c.body(), c.by, c.now); } },
         { "POST", QStringLiteral("/bookings/:id/payments"), QStringLiteral("money.collect"),

@@ -159,8 +159,10 @@ QJsonArray replaced(QJsonArray list, const QJsonObject &item)
     return list;
 }
 
-// Nights from `from` on of one room priced on a line of its own, with or without AC at `rate`.
-QJsonObject pinned(QJsonObject booking, const QString &roomId, const QString &typeId, const QDate &from, bool noAc, double rate)
+// Nights from `from` on of one room on a line of its own, with or without AC, each priced by its
+// season, else at `rate`.
+QJsonObject pinned(QJsonObject booking, const QString &roomId, const QString &typeId, const QDate &from, bool noAc,
+    double rate, const QJsonObject &setup)
 {
     QJsonArray lines = booking.value(QLatin1String("lines")).toArray();
     qsizetype at = -1;
@@ -191,18 +193,20 @@ QJsonObject pinned(QJsonObject booking, const QString &roomId, const QString &ty
     }
     QJsonObject line = lines[at].toObject();
     QJsonArray parts;
-    QJsonArray switchedNights;
     for (const QJsonValue &item : line.value(QLatin1String("parts")).toArray()) {
         QJsonObject part = item.toObject();
         QJsonArray before;
-        for (const QJsonValue &night : part.value(QLatin1String("nights")).toArray())
-            (QDate::fromString(night.toString(), Qt::ISODate) < from ? before : switchedNights) << night;
+        for (const QJsonValue &night : part.value(QLatin1String("nights")).toArray()) {
+            if (QDate::fromString(night.toString(), Qt::ISODate) < from)
+                before << night;
+        }
         part.insert(QStringLiteral("nights"), before);
         if (!before.isEmpty())
             parts << part;
     }
-    parts << QJsonObject { { QStringLiteral("seasonId"), QJsonValue() }, { QStringLiteral("seasonName"), QString() },
-        { QStringLiteral("nights"), switchedNights }, { QStringLiteral("rate"), rate }, { QStringLiteral("noAc"), noAc } };
+    const qint64 left = from.daysTo(checkInDate(booking).addDays(booking.value(QLatin1String("length")).toInteger()));
+    for (const QJsonValue &part : partsFor(setup, typeId, booking.value(QLatin1String("kind")).toString(), from, left, rate, noAc))
+        parts << part;
     line.insert(QStringLiteral("parts"), parts);
     lines[at] = line;
     booking.insert(QStringLiteral("lines"), lines);
@@ -279,7 +283,8 @@ void DemoBookings::checkFree(const QJsonObject &booking, const QString &except, 
     }
 }
 
-void DemoBookings::checkRoomsFree(const QJsonObject &booking, const QStringList &roomIds, const QJsonObject &setup) const
+void DemoBookings::checkRoomsFree(
+    const QJsonObject &booking, const QStringList &roomIds, const QJsonObject &setup, const QDate &today) const
 {
     for (const QString &roomId : roomIds) {
         const QJsonObject room = roomOrRefuse(setup, roomId);
@@ -290,8 +295,26 @@ void DemoBookings::checkRoomsFree(const QJsonObject &booking, const QStringList 
                                 .arg(other->value(QLatin1String("number")).toInteger()));
         }
         const std::optional<QJsonObject> guest = guestIn(roomId);
-        if (guest && idOf(*guest) != idOf(booking))
+        if (guest && idOf(*guest) != idOf(booking) && holdsDuring(*guest, nightsOf(booking), today))
             refuseTaken(QStringLiteral("Room %1 has a guest in it.").arg(numberOf(room)));
+    }
+}
+
+void DemoBookings::takeRoomsBack(const QJsonObject &booking, const QStringList &roomIds)
+{
+    for (const QString &roomId : roomIds) {
+        for (const QDate &night : nightsOf(booking)) {
+            const std::optional<QJsonObject> other = holderOn(roomId, night, idOf(booking));
+            if (!other)
+                continue;
+            QJsonObject &holder = held(idOf(*other));
+            QJsonArray rooms;
+            for (const QJsonValue &room : holder.value(QLatin1String("rooms")).toArray()) {
+                if (idOf(room.toObject()) != roomId)
+                    rooms << room;
+            }
+            holder.insert(QStringLiteral("rooms"), rooms);
+        }
     }
 }
 
@@ -338,7 +361,7 @@ DemoBookingChange DemoBookings::update(const QString &id, const QJsonObject &bod
     return kept(indexOf(id), booking, {}, QStringLiteral("booking.changed"));
 }
 
-DemoBookingChange DemoBookings::giveRooms(const QString &id, const QJsonObject &body, const QJsonObject &setup)
+DemoBookingChange DemoBookings::giveRooms(const QString &id, const QJsonObject &body, const QJsonObject &setup, const QDate &today)
 {
     QJsonObject booking = held(id);
     if (isCancelled(booking))
@@ -353,7 +376,7 @@ DemoBookingChange DemoBookings::giveRooms(const QString &id, const QJsonObject &
             turnDown(QStringLiteral("Room %1 is more than the booking has of its type.").arg(numberOf(room)));
         rooms << bookedRoom(room);
     }
-    checkRoomsFree(booking, roomIds, setup);
+    checkRoomsFree(booking, roomIds, setup, today);
     booking.insert(QStringLiteral("rooms"), rooms);
     return kept(indexOf(id), booking, roomIds, QStringLiteral("booking.rooms_assigned"));
 }
@@ -440,7 +463,7 @@ DemoBookingChange DemoBookings::checkIn(
                        .arg(booking.value(QLatin1String("number")).toInteger())
                        .arg(typeIn(setup, typeId).value(QLatin1String("name")).toString()));
     }
-    checkRoomsFree(booking, roomIds, setup);
+    checkRoomsFree(booking, roomIds, setup, now.date());
     addPayment(booking, body, by, setup, now);
     const QStringList noAcRooms = roomIdsIn(body, QStringLiteral("noAcRoomIds"));
     QJsonArray rooms = booking.value(QLatin1String("rooms")).toArray();
@@ -456,7 +479,7 @@ DemoBookingChange DemoBookings::checkIn(
             { QStringLiteral("out"), QJsonValue() }, { QStringLiteral("inPlatform"), QStringLiteral("windows") } };
         if (noAcRooms.contains(roomId) && !noAcIn(booking, roomId, typeId, now.date()))
             booking = pinned(booking, roomId, typeId, now.date(), true,
-                rateOrRefuse(setup, typeId, booking.value(QLatin1String("kind")).toString(), true));
+                rateOrRefuse(setup, typeId, booking.value(QLatin1String("kind")).toString(), true), setup);
         toClean.remove(roomId);
         idDue.insert(roomId);
     }
@@ -507,7 +530,7 @@ DemoBookingChange DemoBookings::extend(const QString &id, const QJsonObject &bod
     QStringList given;
     for (const QJsonValue &room : booking.value(QLatin1String("rooms")).toArray())
         given << idOf(room.toObject());
-    checkRoomsFree(longer, given, setup);
+    takeRoomsBack(longer, given);
 
     QJsonArray lines;
     for (const QJsonValue &item : booking.value(QLatin1String("lines")).toArray()) {
@@ -548,7 +571,8 @@ DemoBookingChange DemoBookings::switchAc(const QString &id, const QJsonObject &b
     if (!rate.isUndefined() && (!rate.isDouble() || rate.toDouble() < 0))
         turnDown(QStringLiteral("Rates are amounts of rupees."));
     booking = pinned(booking, roomId, typeId, from, noAc,
-        rate.isDouble() ? rate.toDouble() : rateOrRefuse(setup, typeId, booking.value(QLatin1String("kind")).toString(), noAc));
+        rate.isDouble() ? rate.toDouble() : rateOrRefuse(setup, typeId, booking.value(QLatin1String("kind")).toString(), noAc),
+        setup);
     return kept(indexOf(id), booking, { roomId }, QStringLiteral("booking.ac"));
 }
 

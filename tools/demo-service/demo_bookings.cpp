@@ -410,9 +410,14 @@ QJsonObject DemoBookings::calendar(const QDate &from, const QDate &to, const QJs
         QJsonObject booked;
         for (const QString &typeId : typeIdsOf(setup))
             booked.insert(typeId, bookedOn(typeId, night, {}));
+        // Arrivals and departures count rooms, as the calendar words them.
         const auto count = [&](const std::function<bool(const QJsonObject &)> &on) {
-            return std::count_if(bookings.cbegin(), bookings.cend(),
-                [&](const QJsonObject &booking) { return !isCancelled(booking) && on(booking); });
+            qint64 rooms = 0;
+            for (const QJsonObject &booking : bookings) {
+                if (!isCancelled(booking) && on(booking))
+                    rooms += roomsBooked(booking);
+            }
+            return rooms;
         };
         nights << QJsonObject { { QStringLiteral("date"), ymd(night) }, { QStringLiteral("booked"), booked },
             { QStringLiteral("arriving"), count([&](const QJsonObject &b) { return checkInDate(b) == night; }) },
@@ -448,7 +453,7 @@ QJsonObject DemoBookings::calendarDays(const QDate &from, const QDate &to, const
         { QStringLiteral("nights"), nights } };
 }
 
-QJsonArray DemoBookings::holders(const QString &id) const
+QJsonArray DemoBookings::holders(const QString &id, const QDate &today) const
 {
     const qsizetype at = indexOf(id);
     if (at < 0)
@@ -457,7 +462,7 @@ QJsonArray DemoBookings::holders(const QString &id) const
     QJsonArray list;
     QStringList listed;
     for (const QJsonObject &other : bookings) {
-        if (idOf(other) == id || isOver(other) || (!sharesNight(nights, other) && openStays(other).isEmpty()))
+        if (idOf(other) == id || !holdsDuring(other, nights, today))
             continue;
         QStringList roomIds;
         for (const QJsonValue &room : other.value(QLatin1String("rooms")).toArray())

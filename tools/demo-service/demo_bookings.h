@@ -52,7 +52,8 @@ public:
     QJsonValue lookup(const QString &mobile) const;
     QJsonObject availability(const DemoStayAsked &stay, const QJsonObject &setup) const;
     QJsonArray days(const QDate &from, const QDate &to, const QString &except, const QJsonObject &setup) const;
-    QJsonArray holders(const QString &id) const;
+    // The rooms other bookings hold during this booking's nights.
+    QJsonArray holders(const QString &id, const QDate &today) const;
     // The calendar of the nights from `from` to `to`: rooms in service and booked by type, each
     // night's arrivals and departures, and the bookings on those nights with how their rooms lie.
     QJsonObject calendar(const QDate &from, const QDate &to, const QJsonObject &setup, const QDate &today) const;
@@ -61,7 +62,7 @@ public:
 
     DemoBookingChange create(const QJsonObject &body, const QString &by, const QJsonObject &setup, const QDateTime &now);
     DemoBookingChange update(const QString &id, const QJsonObject &body, const QJsonObject &setup, const QDateTime &now);
-    DemoBookingChange giveRooms(const QString &id, const QJsonObject &body, const QJsonObject &setup);
+    DemoBookingChange giveRooms(const QString &id, const QJsonObject &body, const QJsonObject &setup, const QDate &today);
     DemoBookingChange cancel(const QString &id, const QJsonObject &body, const QString &by, const QDateTime &now);
     DemoBookingChange pay(const QString &id, const QJsonObject &body, const QString &by, const QJsonObject &setup,
         const QDateTime &now);
@@ -101,9 +102,12 @@ private:
     qint64 freeOn(const QString &typeId, const QDate &night, const QString &except, const QJsonObject &setup) const;
     qint64 freeFor(const QString &typeId, const QList<QDate> &nights, const QString &except, const QJsonObject &setup) const;
     void checkFree(const QJsonObject &booking, const QString &except, const QJsonObject &setup) const;
-    void checkRoomsFree(const QJsonObject &booking, const QStringList &roomIds, const QJsonObject &setup) const;
+    void checkRoomsFree(const QJsonObject &booking, const QStringList &roomIds, const QJsonObject &setup, const QDate &today) const;
     // The booking whose guest is in the room now, or that holds it on the night.
     std::optional<QJsonObject> guestIn(const QString &roomId) const;
+    // The rooms, kept on `booking`'s nights, taken from other bookings given them then: each of
+    // those needs another room number.
+    void takeRoomsBack(const QJsonObject &booking, const QStringList &roomIds);
     std::optional<QJsonObject> holderOn(const QString &roomId, const QDate &night, const QString &except) const;
     QJsonObject boardRoom(const QJsonObject &room, const QJsonObject &setup, const QDateTime &now) const;
     QJsonArray arriving(const QDateTime &now) const;

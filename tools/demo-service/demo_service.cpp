@@ -40,10 +40,12 @@ std::optional<QString> newHotelFault(const QJsonObject &body)
 
 } // namespace
 
-DemoService::DemoService(DemoData data, QObject *parent)
+DemoService::DemoService(DemoData data, std::chrono::milliseconds pingEvery, QObject *parent)
     : QObject(parent)
     , data(std::move(data))
 {
+    hubPings.callOnTimeout(this, &DemoService::pingHub);
+    hubPings.start(pingEvery);
     // A demo runs for hours: it keeps no log of requests.
     connect(&service, &FakeService::requestArrived, &service, &FakeService::clearLog);
     connect(&hub, &FakeHub::connected, this, &DemoService::admitToHub);
@@ -155,6 +157,14 @@ void DemoService::admitToHub(FakeHubConnection *connection)
 {
     if (connection->path() != hubPath || !sessions.accepts(connection->queryValue(QStringLiteral("access_token"))))
         connection->closeSocket(QStringLiteral("unauthorized"));
+}
+
+void DemoService::pingHub()
+{
+    for (FakeHubConnection *connection : hub.connections()) {
+        if (connection->isOpen() && !connection->handshakeText().isEmpty())
+            connection->sendPing();
+    }
 }
 
 // To the desks of the hotel the write was for; a write outside any hotel reaches every desk.

@@ -19,8 +19,10 @@
 #include "fake_service.h"
 
 #include <QObject>
+#include <QTimer>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 
 struct DemoBillCall;
@@ -28,8 +30,11 @@ struct DemoBookingCall;
 
 class DemoService : public QObject {
 public:
+    // How often the hub pings each desk, as a SignalR server does.
+    static constexpr std::chrono::milliseconds hubPingInterval { 15000 };
+
     // Throws DemoDataError when the users of the data cannot be read.
-    explicit DemoService(DemoData data, QObject *parent = nullptr);
+    explicit DemoService(DemoData data, std::chrono::milliseconds pingEvery = hubPingInterval, QObject *parent = nullptr);
 
     // On 127.0.0.1; port 0 picks a free one. False when the port is taken.
     bool listen(quint16 port) { return service.listenOn(port); }
@@ -66,6 +71,8 @@ private:
         const std::function<FakeAnswer(const QJsonObject &hotel, DemoSetup &)> &answer);
     void admitToHub(FakeHubConnection *connection);
     void announce(const QJsonObject &note, const QString &hotelId);
+    // A ping to every desk past its handshake: without one the desks take the link for dead.
+    void pingHub();
 
     DemoData data;
     DemoUsers users { data };
@@ -75,4 +82,5 @@ private:
     DemoBookingStore bookings { data };
     FakeService service;
     FakeHub hub { service };
+    QTimer hubPings;
 };

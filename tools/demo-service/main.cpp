@@ -1,4 +1,4 @@
-// demo-service [--port N] [--data DIR]: a local stand-in of the Tollora service on 127.0.0.1.
+// demo-service [--port N] [--data DIR] [--hub-ping MS]: a local stand-in of the Tollora service on 127.0.0.1.
 // Prints its base URL as the first line on standard output, then serves until it is stopped.
 
 #include "demo_data.h"
@@ -41,7 +41,10 @@ int main(int argc, char **argv)
         QStringLiteral("Port on 127.0.0.1; 0 picks a free one."), QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption dataOption(
         QStringLiteral("data"), QStringLiteral("Folder of the demo data."), QStringLiteral("DIR"), defaultDataFolder());
-    parser.addOptions({ portOption, dataOption });
+    const QCommandLineOption pingOption(QStringLiteral("hub-ping"),
+        QStringLiteral("How often the live hub pings each desk, in milliseconds."), QStringLiteral("MS"),
+        QString::number(DemoService::hubPingInterval.count()));
+    parser.addOptions({ portOption, dataOption, pingOption });
     parser.process(app);
 
     bool portOk = false;
@@ -49,9 +52,14 @@ int main(int argc, char **argv)
     if (!portOk || port > 65535)
         return fail(QStringLiteral("--port takes a number from 0 to 65535"));
 
+    bool pingOk = false;
+    const qint64 pingMs = parser.value(pingOption).toLongLong(&pingOk);
+    if (!pingOk || pingMs < 1)
+        return fail(QStringLiteral("--hub-ping takes a number of milliseconds above 0"));
+
     std::optional<DemoService> service;
     try {
-        service.emplace(DemoData::load(parser.value(dataOption)));
+        service.emplace(DemoData::load(parser.value(dataOption)), std::chrono::milliseconds(pingMs));
     } catch (const DemoDataError &failure) {
         return fail(QString::fromUtf8(failure.what()));
     }

@@ -10,6 +10,7 @@
 #include "core/net/api_exception.h"
 #include "core/overlay/overlay.h"
 #include "core/state/provider_container.h"
+#include "core/state/settled_value.h"
 #include "core/theme/ctx_root.h"
 #include "core/widgets/brand/brand_loader.h"
 #include "core/widgets/controls/error_box.h"
@@ -287,6 +288,8 @@ void CheckInPanel::draw()
     const std::optional<CheckInData> data = read();
     if (data && !kept.seeded)
         seed(*data);
+    if (data)
+        kept.picked = notCheckedIn(data->booking, kept.picked);
     const Ctx &ctx = Ctx::of(this);
     // A failure counts only while it keeps the panel waiting: a failed re-read keeps what was read.
     const bool failed = !data && (inputs->setup.hasError() || inputs->board.hasError() || inputs->holders.hasError());
@@ -489,8 +492,38 @@ QCoro::Task<> CheckInPanel::submit()
     co_await saving;
 }
 
+// A request with no answer may have landed: the board tells, and a room checked in then is no
+// longer picked (draw). Gives whether the submit may go on.
+QCoro::Task<bool> CheckInPanel::readAgainAfterNoAnswer()
+{
+    if (!kept.unanswered)
+        co_return true;
+    change([](CheckInState &s) { s.busy = true; });
+    const Alive alive(this);
+    container.invalidate(boardProvider);
+    container.invalidate(roomHoldersProvider(opened.id));
+    auto reading = settledValue(container, boardProvider);
+    const AsyncValue<BoardData> board = co_await reading;
+    if (!alive)
+        co_return false;
+    change([&](CheckInState &s) {
+        s.busy = false;
+        s.unanswered = board.hasError();
+        if (board.hasError())
+            s.roomsError = errorText(Ctx::of(this), board.errorText());
+    });
+    draw();
+    co_return !board.hasError() && !kept.picked.isEmpty();
+}
+
 QCoro::Task<> CheckInPanel::save()
 {
+    if (kept.busy)
+        co_return;
+    auto readAgain = readAgainAfterNoAnswer();
+    const Alive stillShown(this);
+    if (!co_await readAgain || !stillShown)
+        co_return;
     const std::optional<CheckInData> data = read();
     if (kept.busy || !data)
         co_return;
@@ -557,6 +590,7 @@ QCoro::Task<> CheckInPanel::save()
         change([&](CheckInState &s) {
             s.roomsError = words;
             s.step = 1;
+            s.unanswered = e.isNetwork();
         });
     } catch (const std::exception &e) {
         if (!alive)
@@ -569,7 +603,7 @@ QCoro::Task<> CheckInPanel::save()
 
 QCoro::Task<std::optional<Booking>> openCheckIn(ProviderContainer &container, QWidget *context, Booking booking)
 {
-    const QPointer<QWidget> caller(context);
+    const QPointer<QWidget> caller = followUpAnchor(context);
     auto panel = showDeskPanelAs<Booking>(
         context,
         [&container, booking](QWidget *, bool sheet) -> std::unique_ptr<QWidget> {

@@ -53,6 +53,7 @@ private:
     void next();
     QCoro::Task<> submit();
     QCoro::Task<> save();
+    QCoro::Task<bool> readAgainAfterNoAnswer();
     void retry();
 
     ProviderContainer &container;

@@ -19,6 +19,8 @@ struct CheckInState {
     QString timeError;
     QString moneyError;
     bool busy = false;
+    // The last request got no answer: it may have landed, so the booking is read again first.
+    bool unanswered = false;
     QHash<QString, bool> noAc;
 };
 

@@ -106,15 +106,37 @@ CheckOutPanel::Money CheckOutPanel::moneyNow(const Booking &booking, const Check
     return m;
 }
 
+Booking CheckOutPanel::current()
+{
+    if (board && !board->booking(opened.id) && !readingBooking) {
+        // The board lets a booking go once no guest of it is in: another desk checked it out.
+        readingBooking = true;
+        container.watch(bookingProvider(opened.id), this, [this](const AsyncValue<Booking> &value) {
+            if (value.hasValue()) {
+                read = value.value();
+                requestDraw();
+            }
+        });
+    }
+    return shown(read.value_or(opened));
+}
+
 QList<QWidget *> CheckOutPanel::draw()
 {
     const Ctx &c = ctx();
-    const Booking booking = shown(opened);
+    const Booking booking = current();
     prune(booking);
     const CheckOutPlan plan = CheckOutPlan::of(booking, _pick, now());
     const Money m = moneyNow(booking, plan);
     setTitle(tr2(c, u"Check out · "_s, u"চেক-আউট · "_s) + BookingWordsX::bookingNo(c, booking.number),
         booking.name + u" · "_s + showMobile(booking.mobile));
+    if (booking.inNow().isEmpty()) {
+        setGo(tr2(c, u"Check out"_s, u"চেক-আউট"_s), false);
+        auto *gone = new InfoNote(tr2(c, u"The guest has already checked out. There is nothing to take here."_s,
+            u"অতিথি আগেই চেক-আউট করেছেন। এখানে নেওয়ার কিছু নেই।"_s));
+        gone->setObjectName(u"co-left"_s);
+        return { gone };
+    }
     if (m.makeBill) {
         setGo(tr2(c, u"Check out and make the bill"_s, u"চেক-আউট করে বিল তৈরি করুন"_s), !_pick.isEmpty());
         setGoLook(u"receipt_long"_s, GoTone::create);
@@ -250,9 +272,9 @@ QWidget *CheckOutPanel::moneyBox(const Booking &booking, const CheckOutPlan &pla
 
 QList<QWidget *> CheckOutPanel::figures()
 {
-    if (!sheet())
+    const Booking booking = current();
+    if (!sheet() || booking.inNow().isEmpty())
         return {};
-    const Booking booking = shown(opened);
     const CheckOutPlan plan = CheckOutPlan::of(booking, _pick, now());
     const Money m = moneyNow(booking, plan);
     const Ctx &c = ctx();
@@ -262,7 +284,7 @@ QList<QWidget *> CheckOutPanel::figures()
 
 QCoro::Task<> CheckOutPanel::save()
 {
-    const Booking booking = shown(opened);
+    const Booking booking = current();
     prune(booking);
     if (_pick.isEmpty())
         co_return;

@@ -27,6 +27,8 @@ protected:
 
 private:
     struct Money;
+    // The board's copy, else the booking as read since the board let it go, else as opened.
+    Booking current();
     Money moneyNow(const Booking &booking, const CheckOutPlan &plan);
     void prune(const Booking &booking);
     void toggle(const QString &roomId);
@@ -35,6 +37,8 @@ private:
     QWidget *moneyBox(const Booking &booking, const CheckOutPlan &plan);
 
     Booking opened;
+    std::optional<Booking> read;
+    bool readingBooking = false;
     QSet<QString> _pick;
     MoneyTake *money = nullptr;
     bool _typed = false;

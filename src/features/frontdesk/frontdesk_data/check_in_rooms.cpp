@@ -115,7 +115,12 @@ QStringList fillCheckIn(const Booking &booking, const SetupData &setup, const Bo
     const QStringList &picked)
 {
     QStringList working = picked;
-    const QList<Room> free = freeForCheckIn(booking, setup, board, held);
+    // The rooms already given to the booking come first, then the fill order.
+    QList<Room> free = freeForCheckIn(booking, setup, board, held);
+    QSet<QString> given;
+    for (const BookedRoom &room : booking.waiting())
+        given.insert(room.id);
+    std::stable_partition(free.begin(), free.end(), [&](const Room &room) { return given.contains(room.id); });
     for (const QString &type : bookedTypes(booking)) {
         const qint64 wanted = bookedRooms(booking, type);
         qint64 have = gotRooms(booking, setup, working, type);
@@ -169,6 +174,14 @@ CheckInTile checkInTile(const Booking &booking, const BoardData &board, const He
     if (toCleanForCheckIn(board, room.id))
         return { CheckInTileCase::ToClean };
     return { CheckInTileCase::Free };
+}
+
+QStringList notCheckedIn(const Booking &booking, const QStringList &picked)
+{
+    QStringList left = picked;
+    for (const RoomStay &stay : booking.checkedIn())
+        left.removeAll(stay.roomId);
+    return left;
 }
 
 QStringList orderedPicks(const SetupData &setup, const QStringList &picked)

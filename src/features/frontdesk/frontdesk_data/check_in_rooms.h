@@ -60,6 +60,8 @@ CheckInTile checkInTile(
     const Booking &booking, const BoardData &board, const HeldRooms &held, const Room &room);
 
 // The picks the setup knows, by floor, then room number: the order they are sent in.
+// The picks that are not yet this booking's stays: a check-in that landed unanswered counts once.
+QStringList notCheckedIn(const Booking &booking, const QStringList &picked);
 QStringList orderedPicks(const SetupData &setup, const QStringList &picked);
 // The picks that go without AC. For a type booked both with and without AC (unpinned), the
 // rooms chosen without AC, and of the rest (chosen with AC first, then unchosen, by number)

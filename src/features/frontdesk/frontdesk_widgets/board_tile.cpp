@@ -134,24 +134,39 @@ void BoardTile::pressChanged()
     shrink.animateTo(isDown() ? pressedScale : 1, Pressable::duration, Easing::standard, Motion::Animated);
 }
 
-qreal BoardTile::contentHeight() const
+qreal BoardTile::contentHeight(qreal innerWidth) const
 {
     const Ctx &c = Ctx::forMeasuring(this);
     qreal height = numberLook.lineBox() + wordLook.lineBox() + titleLook.lineBox() + 2 * rowGap;
-    if (shown.idDue || shown.acOff)
-        height += rowGap + tilePillSize(c, TilePill::IdDue).height();
+    height += pillRows(c, innerWidth) * (rowGap + tilePillSize(c, TilePill::IdDue).height());
     height += filled(shown.lines).size() * lineLook.lineBox();
     return height;
 }
 
-int BoardTile::heightForWidth(int) const
+int BoardTile::pillRows(const Ctx &c, qreal innerWidth) const
 {
-    if (measuredHeight < 0)
-        measuredHeight = int(std::ceil(std::max(minHeight, contentHeight() + 2 * padding) + 2 * RoomPaint::ringReach));
+    if (shown.idDue && shown.acOff) {
+        const qreal both = tilePillSize(c, TilePill::IdDue).width() + pillGap + tilePillSize(c, TilePill::AcOff).width();
+        return both <= innerWidth ? 1 : 2;
+    }
+    return shown.idDue || shown.acOff ? 1 : 0;
+}
+
+int BoardTile::heightForWidth(int width) const
+{
+    if (measuredHeight < 0 || measuredWidth != width) {
+        const qreal inner = width - 2 * RoomPaint::ringReach - 2 * padding;
+        measuredWidth = width;
+        measuredHeight = int(std::ceil(std::max(minHeight, contentHeight(inner) + 2 * padding) + 2 * RoomPaint::ringReach));
+    }
     return measuredHeight;
 }
 
-QSize BoardTile::sizeHint() const { return { int(minHeight + 2 * RoomPaint::ringReach), heightForWidth(int(minHeight)) }; }
+QSize BoardTile::sizeHint() const
+{
+    const int width = int(minHeight + 2 * RoomPaint::ringReach);
+    return { width, heightForWidth(width) };
+}
 
 QSize BoardTile::minimumSizeHint() const { return sizeHint(); }
 
@@ -195,18 +210,22 @@ void BoardTile::paintEvent(QPaintEvent *)
         stateWord(ctx(), shown.state), inks.word);
     top += wordLook.lineBox() + rowGap;
     if (shown.idDue || shown.acOff) {
+        // Side by side when both fit, else the second under the first.
+        const bool stacked = pillRows(ctx(), inner.width()) == 2;
+        const qreal pillHeight = tilePillSize(ctx(), TilePill::IdDue).height();
         qreal left = inner.left();
         for (const TilePill pill : { TilePill::IdDue, TilePill::AcOff }) {
             if ((pill == TilePill::IdDue && !shown.idDue) || (pill == TilePill::AcOff && !shown.acOff))
                 continue;
             const QSizeF size = tilePillSize(ctx(), pill);
-            // A pill that would stand past the tile's edge is left out.
-            if (left + size.width() > inner.right())
-                break;
             paintTilePill(painter, QRectF(QPointF(left, top), size), ctx(), pill);
-            left += size.width() + pillGap;
+            if (stacked)
+                top += pillHeight + rowGap;
+            else
+                left += size.width() + pillGap;
         }
-        top += tilePillSize(ctx(), TilePill::IdDue).height() + rowGap;
+        if (!stacked)
+            top += pillHeight + rowGap;
     }
     drawTextLine(painter, QRectF(inner.left(), top, inner.width(), titleLook.lineBox()), titleLook, shown.title, inks.text);
     top += titleLook.lineBox();

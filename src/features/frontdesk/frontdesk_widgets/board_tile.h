@@ -58,7 +58,9 @@ protected:
 
 private:
     void followDot();
-    qreal contentHeight() const;
+    qreal contentHeight(qreal innerWidth) const;
+    // The rows the ID and AC pills take in a tile of that inner width.
+    int pillRows(const Ctx &c, qreal innerWidth) const;
 
     BoardTileView shown;
     ValueAnimation dim;
@@ -67,6 +69,7 @@ private:
     RoomRing ring;
     // Where the late dot was last drawn: its loop repaints only there.
     mutable QRect dotArea;
-    // The tile's height does not follow its width: measured once per content and context.
+    // Measured once per content, context and width (the pills stack in a narrow tile).
     mutable int measuredHeight = -1;
+    mutable int measuredWidth = -1;
 };

@@ -1,11 +1,14 @@
 #include "show_desk_panel.h"
 
 #include "core/overlay/overlay.h"
+#include "core/overlay/overlay_host.h"
 
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+
+QPointer<QWidget> followUpAnchor(QWidget *context) { return OverlayHost::rootFor(context); }
 
 std::optional<int> deskPanelHeight(bool sheet, int screenHeight, const DeskPanelSize &size)
 {

@@ -5,6 +5,8 @@
 
 #include "features/setup/setup_widgets/show_setup_panel.h"
 
+#include <QPointer>
+
 struct DeskPanelSize {
     std::optional<int> height;
     bool tall = false;
@@ -18,6 +20,10 @@ constexpr int deskTallSheetGap = 40;
 // The fixed height of the panel for a window `screenHeight` high, none to follow the content.
 // When the window is too low for both bounds, fitting the window wins.
 std::optional<int> deskPanelHeight(bool sheet, int screenHeight, const DeskPanelSize &size);
+
+// Where the window that follows a desk panel opens: the root the panel covers, which outlives the
+// pressed control (a board redraw replaces its tiles while the panel is open).
+QPointer<QWidget> followUpAnchor(QWidget *context);
 
 QCoro::Task<std::optional<QVariant>> showDeskPanel(
     QWidget *context, PanelBuilder builder, int width, DeskPanelSize size = {});

@@ -603,7 +603,7 @@ QCoro::Task<> WalkInPanel::save()
 
 QCoro::Task<std::optional<Booking>> openWalkIn(ProviderContainer &container, QWidget *context, const BoardRoom &room)
 {
-    const QPointer<QWidget> caller(context);
+    const QPointer<QWidget> caller = followUpAnchor(context);
     const PanelBuilder build = [&container, room](QWidget *, bool sheet) -> std::unique_ptr<QWidget> {
         return (new WalkInPanel(container, room, sheet))->takeFrame();
     };
