@@ -52,6 +52,7 @@ private:
     // it, when `changes`).
     FakeAnswer onSetup(const QString &user, const FakeRequest &request, bool changes,
         const std::function<FakeAnswer(DemoSetup &)> &answer);
+    void followDetails(const QString &hotelId, DemoSetup &setup);
     FakeAnswer onBookings(const QString &user, const FakeRequest &request, const QString &permission,
         const std::function<FakeAnswer(const DemoBookingCall &)> &answer);
     // The answer of a request of the path's hotel for one of its members (others get 404), who
