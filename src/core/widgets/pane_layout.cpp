@@ -1,5 +1,6 @@
 #include "core/widgets/pane_layout.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -32,6 +33,18 @@ void holdIn(QScrollArea *scroll, QWidget *content)
     // setWidget turns filling on; what lies under the scroll view paints the background.
     content->setAutoFillBackground(false);
     content->show();
+}
+
+void revealInScroll(QWidget *widget)
+{
+    QWidget *up = widget->parentWidget();
+    while (up && !qobject_cast<QScrollArea *>(up))
+        up = up->parentWidget();
+    if (!up)
+        return;
+    // A row just added has no place until its layouts have run.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    static_cast<QScrollArea *>(up)->ensureWidgetVisible(widget, 0, 24);
 }
 
 QScrollArea *scrollPage(QWidget *content, QWidget *parent)
