@@ -75,10 +75,14 @@ private Q_SLOTS:
         desk.tap(u"floor-add"_s);
         QTRY_VERIFY(desk.find(u"floor-name-row"_s));
         QScrollArea *scroll = desk.page->frame()->scrollArea();
-        QTRY_VERIFY(scroll->verticalScrollBar()->value() > 0);
-        QWidget *row = desk.find(u"floor-name-row"_s);
-        const QRect shown(row->mapTo(scroll->viewport(), QPoint()), row->size());
-        QVERIFY(scroll->viewport()->rect().contains(shown));
+        const auto shown = [&] {
+            QWidget *row = desk.find(u"floor-name-row"_s);
+            return QRect(row->mapTo(scroll->viewport(), QPoint()), row->size());
+        };
+        QTRY_VERIFY2(scroll->viewport()->rect().contains(shown()),
+            qPrintable(u"%1,%2 %3x%4 in %5"_s.arg(shown().x()).arg(shown().y()).arg(shown().width()).arg(shown().height())
+                    .arg(scroll->viewport()->height())));
+        QVERIFY(scroll->verticalScrollBar()->value() > 0);
     }
 
     void anotherTabStartsAtItsTop()

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -42,9 +44,14 @@ void revealInScroll(QWidget *widget)
         up = up->parentWidget();
     if (!up)
         return;
-    // A row just added has no place until its layouts have run.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    static_cast<QScrollArea *>(up)->ensureWidgetVisible(widget, 0, 24);
+    // A row just added has no place until its layouts have run, which may take another turn.
+    const QPointer<QScrollArea> scroll = static_cast<QScrollArea *>(up);
+    const QPointer<QWidget> shown = widget;
+    QTimer::singleShot(0, scroll, [scroll, shown] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (scroll && shown)
+            scroll->ensureWidgetVisible(shown, 0, 24);
+    });
 }
 
 QScrollArea *scrollPage(QWidget *content, QWidget *parent)
