@@ -320,6 +320,21 @@ private Q_SLOTS:
         QCOMPARE(desk.rawSetup(townHotelId).value(u"floors"_qs).toArray().size(), 2);
     }
 
+    void savedDetailsRenameTheHotelInEveryList()
+    {
+        DemoSetupDesk desk;
+        QVERIFY(desk.ready());
+        HotelDetails details = desk.load()->hotel();
+        details.name = u"Sagarika Sea View"_qs;
+        details.town = u"Old Digha"_qs;
+        QVERIFY(desk.change([=](SetupApi &api) { return api.saveDetails(details); }));
+        QVERIFY(desk.desk.reloaded());
+        const HotelSummary lodge = desk.desk.hotel(lodgeId).value_or(HotelSummary());
+        QCOMPARE(lodge.name(), u"Sagarika Sea View"_qs);
+        QCOMPARE(lodge.town(), u"Old Digha"_qs);
+        QCOMPARE(desk.desk.hotel(townHotelId).value_or(HotelSummary()).town(), u"Bolpur"_qs);
+    }
+
     void aNewLogoIsStoredWithANewStamp()
     {
         DemoSetupDesk desk;

@@ -12,6 +12,8 @@ bool CalendarDesk::open(const QStringList &rights)
         const QDate to = QDate::fromString(request.queryValue(u"to"_s), Qt::ISODate);
         if (failing.contains(from))
             return FakeAnswer::problem(500, u"Server error"_s, u"The calendar could not be read"_s, u"error"_s);
+        if (hanging.contains(from))
+            return FakeAnswer::hold();
         QJsonObject answer = calendarRangeJson(from, to, booked);
         answer.insert(u"bookings"_s, bookings);
         return FakeAnswer::json(answer);

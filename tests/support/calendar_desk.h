@@ -19,6 +19,8 @@ struct CalendarDesk {
     QJsonArray bookings;
     // Ranges starting on these days answer 500.
     QSet<QDate> failing;
+    // Ranges starting on these days are never answered.
+    QSet<QDate> hanging;
     Router router { { Route::page(u"/"_qs, {}, [](const RouteState &, Router &) { return new QWidget; }),
                         Route::page(u"/app/calendar"_qs, {}, [](const RouteState &, Router &) { return new QWidget; }) },
         [](const Location &, const QWidget *) { return std::optional<Location>(); }, [](const Location &at) { return at; } };

@@ -226,6 +226,8 @@ private Q_SLOTS:
         const Ctx ctx;
         QCOMPARE(nightFigure(ctx, 0, 6, 7, true).line, u"rooms were booked, of 6"_s);
         QCOMPARE(nightFigure(ctx, 5, 6, 1, false).line, u"rooms free of 6 · 1 booked"_s);
+        QCOMPARE(nightFigure(ctx, 1, 20, 19, false).line, u"room free of 20 · 19 booked"_s);
+        QCOMPARE(nightFigure(ctx, 0, 6, 1, true).line, u"room was booked, of 6"_s);
         const NightFigure full = nightFigure(ctx, 0, 6, 6, false);
         QCOMPARE(full.figure, u"Full"_s);
         QCOMPARE(full.line, u"all 6 rooms are booked"_s);
@@ -237,7 +239,7 @@ private Q_SLOTS:
         const CalBooking waiting = CalBooking::fromJson(calBookingJson(7, u"Ravi"_s, today, 2, std::nullopt, 2));
         QCOMPARE(bookingRooms(ctx, waiting, doc, today).waiting, u"Room not given yet"_s);
         const CalBooking given = CalBooking::fromJson(calBookingJson(8, u"Mita"_s, today, 2, u"r2"_s));
-        QCOMPARE(bookingRooms(ctx, given, doc, today).given, u"Rooms 102"_s);
+        QCOMPARE(bookingRooms(ctx, given, doc, today).given, u"Room 102"_s);
         QCOMPARE(calLinesWords(ctx, given, doc), u"AC Double × 1"_s);
         const QList<FreeRoomsRow> rows = nightRows(december(), doc, QDate(2026, 12, 20));
         QCOMPARE(rows.size(), 2);

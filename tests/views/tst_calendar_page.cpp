@@ -584,6 +584,24 @@ private Q_SLOTS:
         QTRY_VERIFY(desk.named<Tape>(u"cal-tape"_s));
     }
 
+    void aWindowWithNoAnswerKeepsItsBarAndEndsInTheErrorBox()
+    {
+        PageDesk desk;
+        desk.hanging.insert(QDate(2026, 12, 13));
+        QVERIFY(desk.openPage({}, CalView::rooms));
+        QTRY_VERIFY(desk.named<QWidget>(u"cal-rooms-bar"_s));
+        QVERIFY(desk.named<QWidget>(u"cal-next"_s));
+        QVERIFY(desk.named<QWidget>(u"cal-waiting"_s));
+        QVERIFY(!desk.window.findChild<ErrorBox *>());
+        // The request's receive limit passes with no answer.
+        desk.desk.clock.advance(26s);
+        QTRY_VERIFY(desk.window.findChild<ErrorBox *>());
+        QVERIFY(desk.named<QWidget>(u"cal-rooms-bar"_s));
+        desk.tap(u"cal-next"_s);
+        QTRY_VERIFY(desk.named<Tape>(u"cal-tape"_s));
+        QVERIFY(!desk.window.findChild<ErrorBox *>());
+    }
+
     void aWaitingBookingsBriefGivesItsRooms()
     {
         PageDesk desk;
@@ -621,7 +639,7 @@ private Q_SLOTS:
         waiting.insert(u"rooms"_s, 2);
         runs.append(waiting);
         both.insert(u"runs"_s, runs);
-        QTest::newRow("given") << calBookingJson(31, u"Given"_s, today, 2, u"r1"_s) << u"Rooms 101"_s;
+        QTest::newRow("given") << calBookingJson(31, u"Given"_s, today, 2, u"r1"_s) << u"Room 101"_s;
         QTest::newRow("none given") << calBookingJson(32, u"None"_s, today, 2, std::nullopt, 3) << u"Room not given yet"_s;
         QTest::newRow("both") << both << u"Rooms 101–102 · 2 not given a room yet"_s;
     }

@@ -8,7 +8,9 @@
 #include "core/routing/route.h"
 #include "core/routing/router.h"
 #include "core/widgets/controls/error_box.h"
+#include "core/widgets/controls/painted_control.h"
 #include "core/widgets/controls/text_block.h"
+#include "features/bookings/calendar/booking_calendar.h"
 #include "features/bookings/editor/booking_editor.h"
 #include "features/calendar/calendar_screens.h"
 #include "features/calendar/free_rooms_panel.h"
@@ -22,6 +24,8 @@
 #include "test_main.h"
 #include "toast_texts.h"
 #include "fixture_day.h"
+
+#include <QJsonArray>
 
 #include <QLabel>
 #include <QPushButton>
@@ -86,6 +90,30 @@ private Q_SLOTS:
         QVERIFY(book->isVisible());
         QCOMPARE(book->label(), u"Book 20–21 Dec"_s);
         QCOMPARE(desk.named<PickChip>(u"cal-ask-season"_s)->accessibleName(), u"Christmas"_s);
+    }
+
+    void theMonthCalendarFollowsTheStayAndPicksADate()
+    {
+        Desk desk;
+        desk.desk.service.on("GET", u"/api/v1/hotels/:id/availability/days"_s,
+            FakeAnswer::json(QJsonArray { QJsonObject { { u"date"_s, u"2026-12-24"_s }, { u"free"_s, 2 } } }));
+        QVERIFY(desk.open());
+        desk.show();
+        FreeRoomsPanel *panel = desk.openPanel();
+        QVERIFY(desk.answered());
+        auto *calendar = desk.named<BookingCalendar>(u"cal-ask-calendar"_s);
+        QVERIFY(calendar);
+        QCOMPARE(calendar->state().checkIn, asked);
+        QCOMPARE(calendar->state().checkOut, asked.addDays(1));
+        QCOMPARE(desk.desk.service.requestsTo("GET", u"/api/v1/hotels/:id/availability/days"_s).first().queryValue(u"from"_s),
+            u"2026-12-01"_s);
+        QTRY_COMPARE(calendar->state().free.value_or(FreeDays()).value(u"2026-12-24"_s), 2);
+        desk.named<PaintedControl>(u"day-2026-12-24"_s)->tap();
+        QCOMPARE(panel->ask().date, QDate(2026, 12, 24));
+        QCOMPARE(desk.named<QLineEdit>(u"cal-ask-date"_s)->text(), u"24 Dec"_s);
+        QTRY_COMPARE(calendar->state().checkIn, QDate(2026, 12, 24));
+        calendar->findChild<PaintedControl *>(u"cal-next"_s)->tap();
+        QTRY_COMPARE(calendar->state().month, QDate(2027, 1, 1));
     }
 
     void aPastDateAsksForToday()

@@ -2,6 +2,7 @@
 // class places and their order, what each figure and step shows, the setup card put away for
 // good, the settings rows by right, and pictures of both pages for review.
 
+#include "core/net/api_exception.h"
 #include "core/routing/router.h"
 #include "core/settings/theme_mode_controller.h"
 #include "core/widgets/band/band_background.h"
@@ -32,6 +33,7 @@
 #include "test_languages.h"
 
 #include <QJsonArray>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -66,12 +68,17 @@ struct World {
     qint64 inService = 12;
     QStringList rights = ownerRights;
     int hotels = 1;
+    // The hotel summary's count, when it differs from the list's.
+    std::optional<qint64> summaryCount;
+    QList<ActivityItem> history;
+    bool setupFails = false;
+    bool todayFails = false;
     std::shared_ptr<MemoryPrefs> prefs = std::make_shared<MemoryPrefs>();
 
     HotelSummary hotel() const
     {
         return { u"h1"_s, u"Sagarika"_s, u"Puri"_s, u"Owner"_s, u"Owner"_s, QSet<QString>(rights.begin(), rights.end()),
-            qint64(members.size()) };
+            summaryCount.value_or(qint64(members.size())) };
     }
 
     std::vector<Override> overrides() const
@@ -82,6 +89,8 @@ struct World {
         list.push_back(sharedPrefsProvider.overrideWithValue(prefs));
         list.push_back(setupProvider.overrideWith([this] { return std::make_unique<WorldSetup>(*this); }));
         list.push_back(todayProvider.overrideWith([this](Ref &) -> QCoro::Task<TodayInfo> {
+            if (todayFails)
+                throw ApiException(u"network"_s, std::nullopt, std::nullopt, {});
             co_return TodayInfo::fromJson(todayAnswerJson(bookings, arriving, {}, 4, inService));
         }));
         list.push_back(boardProvider.overrideWith([](Ref &) -> QCoro::Task<BoardData> {
@@ -89,7 +98,7 @@ struct World {
                 boardRoomJson(u"r3"_s, u"clean"_s) }));
         }));
         list.push_back(membersProvider.overrideWith([this](Ref &) -> QCoro::Task<QList<TeamMember>> { co_return members; }));
-        list.push_back(recentActivityProvider.overrideWithValue({}));
+        list.push_back(recentActivityProvider.overrideWithValue(history));
         list.push_back(calendarProvider.overrideWith([](Ref &, const CalendarRange &range) -> QCoro::Task<CalendarData> {
             co_return CalendarData::fromJson(calendarRangeJson(ymdDate(range.from), ymdDate(range.to)));
         }));
@@ -99,6 +108,8 @@ struct World {
 
 QCoro::Task<SetupData> WorldSetup::build(Ref &)
 {
+    if (world.setupFails)
+        throw ApiException(u"network"_s, std::nullopt, std::nullopt, {});
     co_return SetupData::fromJson(setupDocJson(world.rooms, world.types), u"h1"_s);
 }
 
@@ -230,6 +241,62 @@ private Q_SLOTS:
         QVERIFY(textsIn(free).contains(u"Shows after you add rooms"_s));
         QVERIFY(named<QWidget>(&page, u"home-how-0"_s));
         QVERIFY(named<QWidget>(&page, u"home-add-staff"_s));
+    }
+
+    void aFailedReadIsAnErrorNotAnEmptyHotel_data()
+    {
+        QTest::addColumn<bool>("setupFails");
+        QTest::newRow("setup") << true;
+        QTest::newRow("today") << false;
+    }
+    void aFailedReadIsAnErrorNotAnEmptyHotel()
+    {
+        QFETCH(bool, setupFails);
+        World world = busyHotel();
+        world.setupFails = setupFails;
+        world.todayFails = !setupFails;
+        Desk desk(world);
+        HomePage page(desk.container, desk.router);
+        showPage(&page, { .width = 1280, .height = 1600 });
+        QTRY_COMPARE(page.placed(), QStringList { u"home-error"_s });
+        QVERIFY(textsIn(&page).contains(u"Cannot reach Tollora. Check the internet and try again."_s));
+        QVERIFY(!named<QWidget>(&page, u"home-setup"_s));
+
+        desk.world.setupFails = false;
+        desk.world.todayFails = false;
+        auto *retry = named<QWidget>(&page, u"home-error"_s)->findChild<QPushButton *>();
+        QVERIFY(retry);
+        QTest::mouseClick(retry, Qt::LeftButton);
+        QTRY_VERIFY(named<QWidget>(&page, u"home-today"_s));
+        QVERIFY(!named<QWidget>(&page, u"home-error"_s));
+    }
+
+    void withoutATeamListThePeopleCountIsTheHotelSummarys()
+    {
+        World world = busyHotel();
+        world.members.clear();
+        world.summaryCount = 7;
+        Desk desk(world);
+        HomePage page(desk.container, desk.router);
+        showPage(&page, { .width = 1280, .height = 1600 });
+        QTRY_VERIFY(named<TextBlock>(&page, u"home-staff-count"_s));
+        QCOMPARE(named<TextBlock>(&page, u"home-staff-count"_s)->text(), u"7 people"_s);
+        QCOMPARE(named<TextBlock>(&page, u"home-setup-progress"_s)->text(), u"3 of 3 done"_s);
+    }
+
+    void theHistoryNamesRolesInThePagesLanguage()
+    {
+        World world = busyHotel();
+        world.history = { ActivityItem::fromJson({ { u"id"_s, 7 }, { u"userName"_s, u"Rina"_s }, { u"roleName"_s, u"Owner"_s },
+            { u"action"_s, u"booking.created"_s }, { u"summary"_s, u"Booking 12 made"_s }, { u"platform"_s, u"windows"_s },
+            { u"createdAt"_s, u"2026-03-05T09:30:00"_s } }) };
+        Desk desk(world);
+        HomePage page(desk.container, desk.router);
+        showPage(&page, { .width = 1280, .height = 1600, .language = Language::Bn });
+        QTRY_VERIFY(named<QWidget>(&page, u"home-history"_s));
+        const QStringList texts = textsIn(named<QWidget>(&page, u"home-history"_s));
+        QVERIFY2(std::any_of(texts.begin(), texts.end(), [](const QString &t) { return t.startsWith(u"Rina · মালিক · "_s); }),
+            qPrintable(texts.join(u" | "_s)));
     }
 
     void aStepsControlTakesAtMostHalfItsRow()

@@ -254,16 +254,33 @@ private Q_SLOTS:
         QCOMPARE(desk.saves().size(), 1);
     }
 
-    void aNewNameReadsTheSignedInUserAgain()
+    void aNewNameOrTownReadsTheOpenHotelAgain_data()
     {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("summaryField");
+        QTest::newRow("name") << u"details-name"_s << u"name"_s;
+        QTest::newRow("town") << u"details-town"_s << u"town"_s;
+    }
+    void aNewNameOrTownReadsTheOpenHotelAgain()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, summaryField);
         DetailsDesk desk;
         desk.show();
-        desk.type(u"details-name"_s, u"Sagarika Lodge"_s);
+        QJsonObject renamed = desk.shell.hotels.first().toObject();
+        renamed.insert(summaryField, u"Old Digha"_s);
+        desk.service().on("GET", u"/api/v1/me"_s, FakeAnswer::json(meJson({ renamed, desk.shell.hotels.last() })));
+        desk.type(field, u"Old Digha"_s);
         QTRY_VERIFY(desk.bar());
         const qsizetype reads = desk.meReads();
         QTest::mouseClick(desk.bar()->saveButton(), Qt::LeftButton);
         QTRY_COMPARE(desk.saves().size(), 1);
         QTRY_COMPARE(desk.meReads(), reads + 1);
+        const auto shown = [&] {
+            const std::optional<HotelSummary> open = desk.container().read(currentHotelProvider);
+            return open ? (summaryField == u"name"_s ? open->name() : open->town()) : QString();
+        };
+        QTRY_COMPARE(shown(), u"Old Digha"_s);
     }
 
     void aRefusalKeepsWhatWasTyped()

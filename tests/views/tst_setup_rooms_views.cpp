@@ -7,6 +7,7 @@
 #include "features/setup/hotel_setup_page.h"
 #include "features/setup/rooms/room_pane.h"
 #include "features/setup/rooms/rooms_tab.h"
+#include "features/shell/shell_page.h"
 #include "features/setup/setup_widgets/notes.h"
 #include "features/setup/setup_widgets/setup_input.h"
 #include "features/setup/setup_widgets/panel_submit.h"
@@ -17,6 +18,8 @@
 
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +64,37 @@ private Q_SLOTS:
         QCOMPARE(body, expected);
         QTRY_VERIFY(desk.page->roomsTab()->tileOf(u"r-110"_s));
         QTRY_VERIFY(toastTexts(*desk.page).contains(u"Added 10 rooms on Ground floor"_s));
+    }
+
+    void aNewFloorsNameBoxIsScrolledIntoView()
+    {
+        SetupSample sample = twoFloors();
+        sample.floors << std::pair(u"f2"_s, u"Second floor"_s) << std::pair(u"f3"_s, u"Roof"_s);
+        SetupDesk desk(sample);
+        desk.show(390, u"0"_s, { .height = 600 });
+        desk.tap(u"floor-add"_s);
+        QTRY_VERIFY(desk.find(u"floor-name-row"_s));
+        QScrollArea *scroll = desk.page->frame()->scrollArea();
+        const auto shown = [&] {
+            QWidget *row = desk.find(u"floor-name-row"_s);
+            return QRect(row->mapTo(scroll->viewport(), QPoint()), row->size());
+        };
+        QTRY_VERIFY2(scroll->viewport()->rect().contains(shown()),
+            qPrintable(u"%1,%2 %3x%4 in %5"_s.arg(shown().x()).arg(shown().y()).arg(shown().width()).arg(shown().height())
+                    .arg(scroll->viewport()->height())));
+        QVERIFY(scroll->verticalScrollBar()->value() > 0);
+    }
+
+    void anotherTabStartsAtItsTop()
+    {
+        SetupDesk desk(twoFloors());
+        desk.show(390, u"0"_s, { .height = 600 });
+        QScrollBar *bar = desk.page->frame()->scrollArea()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        desk.tapTab(1);
+        QTRY_COMPARE(desk.page->bodyKey(), u"1"_s);
+        QCOMPARE(bar->value(), 0);
     }
 
     void aFloorIsRenamedAndAnEmptyOneDeleted()

@@ -61,6 +61,7 @@ private:
     // it, when `changes`).
     FakeAnswer onSetup(const QString &user, const FakeRequest &request, bool changes,
         const std::function<FakeAnswer(DemoSetup &)> &answer);
+    void followDetails(const QString &hotelId, DemoSetup &setup);
     FakeAnswer onBookings(const QString &user, const FakeRequest &request, const QString &permission,
         const std::function<FakeAnswer(const DemoBookingCall &)> &answer);
     FakeAnswer onBills(const QString &user, const FakeRequest &request, const QString &permission,

@@ -162,11 +162,20 @@ void DemoService::serveSetup()
             [this, step = route.step](const QString &user, const FakeRequest &request) {
                 return onSetup(user, request, true, [&](DemoSetup &setup) {
                     const SetupOutcome outcome = step(setup, request);
+                    followDetails(request.param(QStringLiteral("hotelId")), setup);
                     announce(noteOf(outcome, users.nameOf(user)), request.param(QStringLiteral("hotelId")));
                     return FakeAnswer::json(outcome.answer.value_or(setup.document()));
                 });
             });
     }
+}
+
+// The hotel lists carry the details' name and town.
+void DemoService::followDetails(const QString &hotelId, DemoSetup &setup)
+{
+    const QJsonObject details = setup.document().value(QLatin1String("hotel")).toObject();
+    users.retitle(hotelId,
+        { details.value(QLatin1String("name")).toString(), details.value(QLatin1String("town")).toString() });
 }
 
 // Changing a setup needs the setup permission in that hotel.

@@ -169,3 +169,19 @@ QString DemoUsers::addHotel(const QString &ownerEmail, const NewHotel &hotel)
     people[personFor(ownerEmail, {})].hotels << summary;
     return id;
 }
+
+void DemoUsers::retitle(const QString &hotelId, const NewHotel &title)
+{
+    const auto retitled = [&](QJsonObject &hotel) {
+        if (hotel.value(QLatin1String("id")).toString() != hotelId)
+            return;
+        hotel.insert(QStringLiteral("name"), title.name);
+        hotel.insert(QStringLiteral("town"), title.town);
+    };
+    for (Person &person : people) {
+        for (QJsonObject &hotel : person.hotels)
+            retitled(hotel);
+    }
+    if (hotels.contains(hotelId))
+        retitled(hotels[hotelId]);
+}

@@ -41,6 +41,8 @@ public:
     // A new hotel owned by the user with this address or key (made when not known yet); gives
     // its id.
     QString addHotel(const QString &ownerEmail, const NewHotel &hotel);
+    // Every member's summary of the hotel takes this name and town, as its details now say.
+    void retitle(const QString &hotelId, const NewHotel &title);
 
 private:
     struct Person {

@@ -1,7 +1,10 @@
 #include "core/widgets/pane_layout.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +35,23 @@ void holdIn(QScrollArea *scroll, QWidget *content)
     // setWidget turns filling on; what lies under the scroll view paints the background.
     content->setAutoFillBackground(false);
     content->show();
+}
+
+void revealInScroll(QWidget *widget)
+{
+    QWidget *up = widget->parentWidget();
+    while (up && !qobject_cast<QScrollArea *>(up))
+        up = up->parentWidget();
+    if (!up)
+        return;
+    // A row just added has no place until its layouts have run, which may take another turn.
+    const QPointer<QScrollArea> scroll = static_cast<QScrollArea *>(up);
+    const QPointer<QWidget> shown = widget;
+    QTimer::singleShot(0, scroll, [scroll, shown] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (scroll && shown)
+            scroll->ensureWidgetVisible(shown, 0, 24);
+    });
 }
 
 QScrollArea *scrollPage(QWidget *content, QWidget *parent)

@@ -16,6 +16,9 @@ QScrollArea *clearScroll(QWidget *parent = nullptr);
 void holdIn(QScrollArea *scroll, QWidget *content);
 // A clear scroll view holding `content` at once.
 QScrollArea *scrollPage(QWidget *content, QWidget *parent = nullptr);
+// Scrolls the nearest scroll view holding `widget` until all of it shows, once the layouts
+// waiting to be laid out are.
+void revealInScroll(QWidget *widget);
 // `content` as wide as the room, at most `maxWidth`, centred across.
 QWidget *centredAtMost(QWidget *content, int maxWidth);
 // A column or row without a frame of its own, `gap` apart.

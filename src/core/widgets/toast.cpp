@@ -23,6 +23,8 @@ namespace {
 
 // The card and its parts.
 constexpr int sideGap = 16;
+constexpr int clearGap = 12;
+constexpr const char *keptClear = "tolloraToastsKeepClear";
 constexpr int maxWidth = 520;
 constexpr qreal cardRadius = 16;
 constexpr int padLeft = 10, padTop = 10, padRight = 16, padBottom = 10;
@@ -147,12 +149,22 @@ private:
         Icon::paint(painter, at, QStringLiteral("priority_high"), rgb(c.isDark ? 0xFFFFB4AB : 0xFFB3261E), markIconSize);
     }
 
+    // Above every shown bar that keeps toasts clear, at least `lift` above the bottom.
+    static int liftIn(const QWidget *window, int lift)
+    {
+        for (const QWidget *bar : window->findChildren<QWidget *>()) {
+            if (bar->property(keptClear).toBool() && bar->isVisible())
+                lift = std::max(lift, window->height() - bar->mapTo(window, QPoint()).y() + clearGap);
+        }
+        return lift;
+    }
+
     // The card at the bottom of the window, as narrow as its content and at most 520 wide.
     void place()
     {
         const QWidget *window = parentWidget();
         const Ctx &ctx = Ctx::of(window);
-        const int lift = ScreenSizeX::isPhone(ctx) ? Toast::phoneBottom : Toast::bottom;
+        const int lift = liftIn(window, ScreenSizeX::isPhone(ctx) ? Toast::phoneBottom : Toast::bottom);
         const qreal room = std::min<qreal>(window->width() - 2 * sideGap, maxWidth);
         const qreal textRoom = std::max<qreal>(room - padLeft - markSize - markGap - padRight, 1);
         words = layOut(text, textRoom);
@@ -199,3 +211,5 @@ void Toast::show(QWidget *context, const QString &text, bool error)
 }
 
 #include "toast.moc"
+
+void Toast::keepClear(QWidget *bar) { bar->setProperty(keptClear, true); }

@@ -18,4 +18,6 @@ public:
 
     // Shows `text` over the window of `context`; nothing without a context. `error` marks a failure.
     static void show(QWidget *context, const QString &text, bool error = false);
+    // A bar along the window's bottom that toasts rise above while it is shown.
+    static void keepClear(QWidget *bar);
 };

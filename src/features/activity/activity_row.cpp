@@ -1,5 +1,6 @@
 #include "activity_row.h"
 
+#include "core/format/labels.h"
 #include "core/format/relative_time.h"
 #include "core/theme/ctx_root.h"
 #include "core/widgets/controls/text_block.h"
@@ -41,8 +42,9 @@ bool ActivityRow::event(QEvent *event)
 
 void ActivityRow::retranslate()
 {
-    who->setText(entry.userName + u" · "_s + entry.roleName + u" · "_s
-        + relativeTime(Ctx::of(this), entry.createdAt));
+    const Ctx &ctx = Ctx::of(this);
+    who->setText(entry.userName + u" · "_s + roleLabel(ctx, entry.roleName, std::nullopt) + u" · "_s
+        + relativeTime(ctx, entry.createdAt));
 }
 
 void ActivityRow::paintEvent(QPaintEvent *)

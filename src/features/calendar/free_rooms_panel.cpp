@@ -1,6 +1,8 @@
 #include "free_rooms_panel.h"
 
 #include "calendar_data.h"
+#include "features/bookings/booking_state.h"
+#include "features/bookings/calendar/booking_calendar.h"
 #include "core/async/clock.h"
 #include "core/auth/current_hotel_controller.h"
 #include "core/format/booking_words.h"
@@ -163,6 +165,7 @@ FreeRoomsPanel::FreeRoomsPanel(
     setObjectName(u"free-rooms"_s);
     asked.today = Clock::current().now().date();
     asked.date = date && *date >= asked.today ? *date : asked.today;
+    month = QDate(asked.date.year(), asked.date.month(), 1);
 
     answer = new QWidget;
     answer->setObjectName(u"cal-ask-answer"_s);
@@ -178,6 +181,9 @@ FreeRoomsPanel::FreeRoomsPanel(
         inputs->setFixedWidth(inputsWidth);
     layout->addWidget(inputs, 0, Qt::AlignTop);
     layout->addWidget(answer, 1, Qt::AlignTop);
+    // In a window the calendar stands under the inputs; on a sheet, last.
+    if (sheet)
+        layout->addWidget(monthCalendar);
 
     container.watch(setupProvider, this, [this](const AsyncValue<SetupData> &value) {
         setup = value;
@@ -188,6 +194,7 @@ FreeRoomsPanel::FreeRoomsPanel(
         redraw();
     });
     watchWindow();
+    watchMonth();
 }
 
 const Ctx &FreeRoomsPanel::ctx() const { return placed ? Ctx::of(this) : opened; }
@@ -226,6 +233,15 @@ QWidget *FreeRoomsPanel::buildInputs()
     steppers->addStretch(1);
     column->addLayout(steppers);
 
+    monthCalendar = new BookingCalendar([this](const QDate &day) { setDate(day); }, [this](int step) {
+        month = month.addMonths(step);
+        watchMonth();
+        redraw();
+    });
+    monthCalendar->setObjectName(u"cal-ask-calendar"_s);
+    if (!sheet)
+        column->addWidget(monthCalendar);
+
     // Filled once from the date asked for; from then on the text is the desk's.
     filling = true;
     dateInput->setText(BookingWordsX::day(ctx, asked.date));
@@ -262,6 +278,7 @@ void FreeRoomsPanel::setDate(const QDate &date)
 {
     asked.date = date;
     error.reset();
+    showMonthOf(date);
     filling = true;
     dateInput->setText(BookingWordsX::day(ctx(), date));
     filling = false;
@@ -275,8 +292,10 @@ void FreeRoomsPanel::typed(const QString &typedText)
         return;
     const AskDate read = parseAskDate(typedText, asked.today);
     error = read.error;
-    if (read.usable())
+    if (read.usable()) {
         asked.date = *read.date;
+        showMonthOf(asked.date);
+    }
     watchWindow();
     redraw();
 }
@@ -308,6 +327,26 @@ void FreeRoomsPanel::watchWindow()
         return;
     calendarWatch = container.watch(calendarProvider(*window), this, [this](const AsyncValue<CalendarData> &value) {
         calendar = value;
+        redraw();
+    });
+}
+
+void FreeRoomsPanel::showMonthOf(const QDate &date)
+{
+    month = QDate(date.year(), date.month(), 1);
+    watchMonth();
+}
+
+void FreeRoomsPanel::watchMonth()
+{
+    const QString wanted = month.toString(u"yyyy-MM"_s);
+    if (wanted == monthWatched)
+        return;
+    monthWatched = wanted;
+    monthFree.reset();
+    monthWatch.close();
+    monthWatch = container.watch(monthFreeProvider(MonthFreeKey { wanted, {} }), this, [this](const AsyncValue<FreeDays> &value) {
+        monthFree = value.hasValue() ? std::optional(value.value()) : std::nullopt;
         redraw();
     });
 }
@@ -348,6 +387,9 @@ void FreeRoomsPanel::redraw()
     drawQuickDates();
     drawAnswer();
     drawActions();
+    const std::optional<SetupData> setupData = setupAtHand();
+    monthCalendar->setState({ month, asked.date, asked.date.addDays(asked.nights), monthFree,
+        setupData ? setupData->seasons() : QList<Season>() });
 }
 
 void FreeRoomsPanel::drawQuickDates()

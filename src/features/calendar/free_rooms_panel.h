@@ -10,6 +10,7 @@
 #include "core/state/async_value.h"
 #include "core/state/provider_container.h"
 #include "core/theme/ctx.h"
+#include "features/bookings/booking_answers.h"
 #include "features/setup/setup_data/setup_data.h"
 #include "free_rooms_answer.h"
 
@@ -19,6 +20,7 @@
 
 #include <optional>
 
+class BookingCalendar;
 class BusyCreateButton;
 class FieldBox;
 class NumberStepper;
@@ -66,6 +68,9 @@ private:
     void setWant(int want);
     // The calendar answer of the stay's window, read only while no typed error stands.
     void watchWindow();
+    // The free rooms per day of the calendar's month.
+    void watchMonth();
+    void showMonthOf(const QDate &date);
     void redraw();
     void drawQuickDates();
     void drawAnswer();
@@ -89,6 +94,11 @@ private:
     std::optional<CalendarRange> window;
     std::optional<AsyncValue<CalendarData>> calendar;
     Subscription calendarWatch;
+    // The first day of the month the calendar shows.
+    QDate month;
+    std::optional<QString> monthWatched;
+    std::optional<FreeDays> monthFree;
+    Subscription monthWatch;
 
     SetupInput *dateInput = nullptr;
     FieldBox *dateField = nullptr;
@@ -98,6 +108,7 @@ private:
     NumberStepper *wantStepper = nullptr;
     QWidget *answer = nullptr;
     QVBoxLayout *answerColumn = nullptr;
+    BookingCalendar *monthCalendar = nullptr;
     QPointer<WhatsAppOutlineButton> sendButton;
     QPointer<BusyCreateButton> bookButton;
 };

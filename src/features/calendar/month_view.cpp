@@ -34,6 +34,10 @@ constexpr int compactGridGap = 4;
 constexpr qreal showHeight = 38;
 constexpr qreal seasonStrip = 4;
 constexpr qreal barHeight = 4;
+constexpr int captionLines = 2;
+constexpr qreal pillPadding = 12;
+constexpr qreal pillTightPadding = 4;
+constexpr qreal pillRightGap = 4;
 constexpr QMarginsF widePadding { 10, 8, 10, 8 };
 constexpr TextLook dayNumberLook { .size = 13, .weight = QFont::Bold };
 constexpr TextLook compactDayLook { .size = 11, .weight = QFont::Medium };
@@ -129,9 +133,12 @@ void DayCell::paintEvent(QPaintEvent *)
     drawTextLine(painter, QRectF(inner.left(), y, inner.width(), dayNumberLook.lineBox()), dayNumberLook, dayText, c.ink);
     if (shown.today) {
         const QString word = tr2(ctx, u"Today"_s, u"আজ"_s);
-        const qreal pillWidth = todayPillLook.width(word) + 12;
-        const QRectF pill(inner.left() + dayNumberLook.width(dayText) + 6, y + 1, pillWidth, dayNumberLook.lineBox() - 2);
-        if (pill.right() <= inner.right()) {
+        const qreal wordWidth = todayPillLook.width(word);
+        // A narrow cell lends the pill its right padding and trims the pill's own.
+        const qreal pillLeft = inner.left() + dayNumberLook.width(dayText) + 6;
+        const qreal room = width() - pillRightGap - pillLeft;
+        if (room >= wordWidth + pillTightPadding) {
+            const QRectF pill(pillLeft, y + 1, std::min(wordWidth + pillPadding, room), dayNumberLook.lineBox() - 2);
             painter.setPen(Qt::NoPen);
             painter.setBrush(c.primary);
             painter.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
@@ -143,7 +150,15 @@ void DayCell::paintEvent(QPaintEvent *)
     drawTextLine(painter, QRectF(inner.left(), y, inner.width(), figure.lineBox()), figure, shown.figure, figureInk, Qt::AlignLeft,
         TextOverflow::ScaleDown);
     y += figure.lineBox();
-    drawTextLine(painter, QRectF(inner.left(), y, inner.width(), captionLook.lineBox()), captionLook, shown.caption, c.muted);
+    // Two lines at most; whatever the second cannot hold shrinks it rather than being cut.
+    QStringList caption = captionLook.wrap(shown.caption, inner.width());
+    if (caption.size() > captionLines)
+        caption = caption.mid(0, captionLines - 1) << caption.mid(captionLines - 1).join(u' ');
+    for (const QString &line : caption) {
+        drawTextLine(painter, QRectF(inner.left(), y, inner.width(), captionLook.lineBox()), captionLook, line, c.muted,
+            Qt::AlignLeft, TextOverflow::ScaleDown);
+        y += captionLook.lineBox();
+    }
     const QRectF track(inner.left(), inner.bottom() - barHeight, inner.width(), barHeight);
     painter.setPen(Qt::NoPen);
     painter.setBrush(c.disabled);

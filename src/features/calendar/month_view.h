@@ -31,7 +31,8 @@ class TextBlock;
 class DayCell final : public PaintedControl {
     Q_OBJECT
 public:
-    static constexpr qreal wideHeight = 82;
+    // Room for a caption of two lines.
+    static constexpr qreal wideHeight = 104;
     static constexpr qreal compactHeight = 46;
     static constexpr qreal radius = 12;
     static constexpr std::chrono::milliseconds colorDuration { 200 };

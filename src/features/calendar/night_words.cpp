@@ -20,10 +20,10 @@ NightFigure nightFigure(const Ctx &ctx, qint64 free, qint64 cap, qint64 booked, 
     const QString capText = L10nX::n(ctx, double(cap));
     const QString bookedText = L10nX::n(ctx, double(booked));
     if (past)
-        return { bookedText, tr2(ctx, u"rooms were booked, of "_s + capText, u"রুম বুক ছিল, মোট "_s + capText + u"টির মধ্যে"_s) };
+        return { bookedText, tr2(ctx, (booked == 1 ? u"room was booked, of "_s : u"rooms were booked, of "_s) + capText, u"রুম বুক ছিল, মোট "_s + capText + u"টির মধ্যে"_s) };
     if (free > 0)
         return { L10nX::n(ctx, double(free)),
-            tr2(ctx, u"rooms free of "_s + capText + u" · "_s + bookedText + u" booked"_s,
+            tr2(ctx, (free == 1 ? u"room free of "_s : u"rooms free of "_s) + capText + u" · "_s + bookedText + u" booked"_s,
                 u"রুম খালি, মোট "_s + capText + u"টির মধ্যে · "_s + bookedText + u"টি বুক"_s) };
     return { tr2(ctx, u"Full"_s, u"ভর্তি"_s), tr2(ctx, u"all "_s + capText + u" rooms are booked"_s, capText + u"টি রুমই বুক"_s) };
 }
@@ -60,6 +60,11 @@ QString typeStanding(const Ctx &ctx, qint64 free, qint64 cap, qint64 booked, boo
     return tr2(ctx, freeText + u" free of "_s + capText, capText + u"টির "_s + freeText + u"টি খালি"_s);
 }
 
+QString givenRoomsWords(const Ctx &ctx, const QStringList &numbers)
+{
+    return tr2(ctx, numbers.size() == 1 ? u"Room "_s : u"Rooms "_s, u"রুম "_s) + roomRanges(numbers);
+}
+
 RoomsLine bookingRooms(const Ctx &ctx, const CalBooking &booking, const SetupData &setup, const QDate &date)
 {
     QStringList numbers;
@@ -69,7 +74,7 @@ RoomsLine bookingRooms(const Ctx &ctx, const CalBooking &booking, const SetupDat
     }
     RoomsLine line;
     if (!numbers.isEmpty())
-        line.given = tr2(ctx, u"Rooms "_s, u"রুম "_s) + roomRanges(numbers);
+        line.given = givenRoomsWords(ctx, numbers);
     if (const qint64 waiting = booking.waitingOn(date); waiting > 0) {
         const QString count = L10nX::n(ctx, double(waiting));
         line.waiting = numbers.isEmpty()

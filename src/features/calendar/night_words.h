@@ -25,6 +25,9 @@ QString typeDetails(const Ctx &ctx, const RoomType &type, const SetupData &setup
 // "3 free of 4", "Full", or on a past night "2 booked".
 QString typeStanding(const Ctx &ctx, qint64 free, qint64 cap, qint64 booked, bool past);
 
+// "Room 107" or "Rooms 101–102"; the numbers in any order.
+QString givenRoomsWords(const Ctx &ctx, const QStringList &numbers);
+
 struct RoomsLine {
     // "Rooms 101–102"; empty without a given room.
     QString given;

@@ -54,6 +54,8 @@ QColor typesRole(const TolloraColors &colors, const std::optional<TypeColorRole>
     return role ? colors.*(*role) : otherwise;
 }
 
+constexpr qreal headNameGap = 4;
+
 // The phone list's head: "Date", each room type's name, "All".
 class TypesListHead final : public QWidget {
 public:
@@ -73,9 +75,11 @@ protected:
         const qreal line = typesListHeadLook.lineBox();
         drawTextLine(painter, QRectF(0, bottom - line, TypeDayRow::dateWidth, line), typesListHeadLook, names.first(), c.muted);
         const qreal each = (width() - TypeDayRow::dateWidth) / qreal(names.size() - 1);
+        // Each name keeps clear of its neighbours, so shrunk names never run together.
         for (int i = 1; i < names.size(); ++i)
-            drawTextLine(painter, QRectF(TypeDayRow::dateWidth + each * (i - 1), bottom - line, each, line), typesListHeadLook,
-                names.at(i), c.muted, Qt::AlignHCenter, TextOverflow::ScaleDown);
+            drawTextLine(painter,
+                QRectF(TypeDayRow::dateWidth + each * (i - 1) + headNameGap, bottom - line, each - 2 * headNameGap, line),
+                typesListHeadLook, names.at(i), c.muted, Qt::AlignHCenter, TextOverflow::ScaleDown);
         painter.fillRect(QRectF(0, height() - 1, width(), 1), c.line);
     }
 

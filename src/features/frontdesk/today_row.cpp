@@ -15,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -47,6 +49,39 @@ TextLook lookOf(TodayInk ink)
     else if (ink == TodayInk::AccentSemiBold)
         look.weight = QFont::DemiBold;
     return look;
+}
+
+struct PlacedPart {
+    TodayPart part;
+    QRectF box;
+};
+
+constexpr int partLines = 2;
+const QString separator = u" · "_s;
+
+// The parts from `top` on in `room`: one that does not fit the first line starts the second
+// (without its leading separator), where the line's end is cut.
+QList<PlacedPart> placeParts(const QList<TodayPart> &parts, qreal room, qreal top)
+{
+    QList<PlacedPart> placed;
+    qreal left = 0;
+    int line = 0;
+    for (TodayPart part : parts) {
+        if (line + 1 < partLines && left > 0 && left + lookOf(part.ink).width(part.text) > room) {
+            ++line;
+            left = 0;
+            top += lineLook.lineBox();
+            if (part.text.startsWith(separator))
+                part.text = part.text.mid(separator.size());
+        }
+        const TextLook look = lookOf(part.ink);
+        const qreal width = std::min(look.width(part.text), room - left);
+        if (width <= 0)
+            break;
+        placed << PlacedPart { part, QRectF(left, top, width, look.lineBox()) };
+        left += width;
+    }
+    return placed;
 }
 
 QColor colorOf(const TolloraColors &c, TodayInk ink)
@@ -123,7 +158,10 @@ TodayRow::TodayRow(const Booking &booking, bool leaving, const QDateTime &at, bo
     , action(std::move(action))
 {
     setObjectName(u"today-row-"_s + booking.id);
-    setFixedHeight(rowHeight);
+    // As tall as its line needs: a second one when the parts do not fit beside the button.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     setCursor(Qt::PointingHandCursor);
     if (this->onTap) {
         // Reached by Tab and pressed by keys or a screen reader, as by a click.
@@ -141,6 +179,22 @@ QString TodayRow::lineText() const
     return text;
 }
 
+qreal TodayRow::partsRoom(int width) const { return width - (go ? go->sizeHint().width() + buttonGap : 0); }
+
+qreal TodayRow::partsTop() { return 12 + nameLook.lineBox(); }
+
+QSize TodayRow::sizeHint() const { return { 200, heightForWidth(width()) }; }
+
+QSize TodayRow::minimumSizeHint() const { return { 0, rowHeight }; }
+
+int TodayRow::heightForWidth(int width) const
+{
+    const QList<PlacedPart> placed
+        = placeParts(todayRowParts(Ctx::forMeasuring(this), booking, leaving, at), partsRoom(width), partsTop());
+    const qreal bottom = placed.isEmpty() ? 0 : placed.last().box.bottom();
+    return std::max(rowHeight, int(std::ceil(bottom + rowHeight - partsTop() - lineLook.lineBox())));
+}
+
 void TodayRow::makeButton()
 {
     if (go || !action)
@@ -152,6 +206,7 @@ void TodayRow::makeButton()
         go = new CreateButton(tr2(ctx, u"Check in"_s, u"চেক-ইন করুন"_s), action, true, u"login"_s, {}, this);
     go->setObjectName(leaving ? u"today-out-"_s + booking.id : u"today-in-"_s + booking.id);
     go->show();
+    updateGeometry();
     resizeEvent(nullptr);
 }
 
@@ -178,18 +233,10 @@ void TodayRow::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (divider)
         painter.fillRect(QRectF(0, 0, width(), 1), ctx.colors.line);
-    const qreal right = width() - (go ? go->width() + buttonGap : 0);
+    const qreal right = partsRoom(width());
     drawTextLine(painter, QRectF(0, 10, right, nameLook.lineBox()), nameLook, booking.name, ctx.colors.ink);
-    qreal left = 0;
-    const qreal top = 12 + nameLook.lineBox();
-    for (const TodayPart &part : todayRowParts(ctx, booking, leaving, at)) {
-        const TextLook look = lookOf(part.ink);
-        const qreal width = std::min(look.width(part.text), right - left);
-        if (width <= 0)
-            break;
-        drawTextLine(painter, QRectF(left, top, width, look.lineBox()), look, part.text, colorOf(ctx.colors, part.ink));
-        left += width;
-    }
+    for (const PlacedPart &placed : placeParts(todayRowParts(ctx, booking, leaving, at), right, partsTop()))
+        drawTextLine(painter, placed.box, lookOf(placed.part.ink), placed.part.text, colorOf(ctx.colors, placed.part.ink));
     if (hasFocus()) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(ctx.colors.primary, 2));

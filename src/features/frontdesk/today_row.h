@@ -35,6 +35,9 @@ public:
     // The line as shown, its parts joined.
     QString lineText() const;
     QWidget *button() const { return go; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
 
 protected:
     bool event(QEvent *event) override;
@@ -47,6 +50,9 @@ protected:
 
 private:
     void makeButton();
+    // The width the line's parts may take beside the button, and where they start.
+    qreal partsRoom(int width) const;
+    static qreal partsTop();
 
     Booking booking;
     bool leaving;

@@ -6,6 +6,7 @@
 #include "core/auth/auth_controller.h"
 #include "core/auth/current_hotel_controller.h"
 #include "core/format/l10n_x.h"
+#include "core/format/labels.h"
 #include "core/layout/screen_size.h"
 #include "core/routing/router.h"
 #include "core/state/provider_container.h"
@@ -13,6 +14,8 @@
 #include "core/whatsapp/tollora_whatsapp.h"
 #include "core/widgets/band/page_header.h"
 #include "core/widgets/brand/brand_loader.h"
+#include "core/widgets/controls/error_box.h"
+#include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/controls/glass_button.h"
 #include "core/widgets/rise_in.h"
 #include "features/bills/bill_screens.h"
@@ -299,6 +302,10 @@ void HomePage::renderBody(const HotelSummary &hotel)
         .setup = inputs->setup,
         .today = inputs->today,
         .setupHidden = inputs->hidden });
+    if (values.failure) {
+        showFailure(ctx, *values.failure);
+        return;
+    }
     const HomeLinks to = links();
     const Action addStaff = addStaffAction(hotel);
     const BoardData *board = values.roomsReady ? inputs->board.valueOrNull() : nullptr;
@@ -372,11 +379,25 @@ void HomePage::renderBody(const HotelSummary &hotel)
         for (QWidget *card : { update, setup, figures, nights, money, today, staff, rooms, history, guests, help })
             placer.place(column, card);
     }
+    showContent(content);
+    entered = true;
+}
+
+// In place of the cards: an established hotel is never shown as an empty one.
+void HomePage::showFailure(const Ctx &ctx, const QString &failure)
+{
+    auto *card = new TolloraCard(
+        new ErrorBox(errorText(ctx, failure), [this] { refreshHome(container); }), { .key = u"home-error"_s });
+    placedKeys = { card->objectName() };
+    showContent(card);
+}
+
+void HomePage::showContent(QWidget *content)
+{
     QLayout *holder = body->layout();
     while (QLayoutItem *item = holder->takeAt(0)) {
         delete item->widget();
         delete item;
     }
     holder->addWidget(content);
-    entered = true;
 }

@@ -43,6 +43,8 @@ private:
     void render();
     void renderHeader(const HotelSummary &hotel, const AppUser &user);
     void renderBody(const HotelSummary &hotel);
+    void showFailure(const Ctx &ctx, const QString &failure);
+    void showContent(QWidget *content);
     void armClock();
     HomeLinks links();
     Action addStaffAction(const HotelSummary &hotel);

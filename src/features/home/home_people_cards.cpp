@@ -13,6 +13,7 @@
 #include "features/activity/activity_row.h"
 #include "home_cards.h"
 #include "home_parts.h"
+#include "home_values.h"
 
 #include <QHBoxLayout>
 #include <algorithm>
@@ -78,13 +79,13 @@ QWidget *staffCard(const Ctx &ctx, const AsyncValue<QList<TeamMember>> &members,
     auto *column = columnIn(content, 12);
     column->addWidget(new CardHeader(tr2(ctx, u"Staff"_s, u"স্টাফ"_s),
         new LinkButton(tr2(ctx, u"Manage"_s, u"দেখুন"_s), [links] { links.go(u"/app/team"_s); }), {}));
-    const QList<TeamMember> *list = members.valueOrNull();
-    if (!list && members.isLoading()) {
+    const QList<TeamMember> *list = listedMembers(members);
+    if (!members.hasValue() && members.isLoading()) {
         column->addWidget(new Skeleton(loadingHeight, std::nullopt, 12));
     } else {
         auto *line = new QWidget;
         auto *flow = new WrapRow(WrapRow::Align::Start, 10, line);
-        if (list && !list->isEmpty())
+        if (list)
             flow->addWidget(overlapping(*list));
         QString words = peopleWords(ctx, list ? list->size() : memberCount);
         const qsizetype invited = list ? std::count_if(list->begin(), list->end(), [](const TeamMember &m) { return m.invited(); }) : 0;

@@ -15,8 +15,9 @@ constexpr int eveningFrom = 17;
 qint64 memberCountOf(const HomeInputs &inputs)
 {
     // The list is read only with "team.manage"; others count by the summary.
-    if (inputs.hotel.can(u"team.manage"_s) && inputs.members.hasValue())
-        return inputs.members.value().size();
+    const QList<TeamMember> *members = listedMembers(inputs.members);
+    if (inputs.hotel.can(u"team.manage"_s) && members)
+        return members->size();
     return inputs.hotel.memberCount();
 }
 
@@ -33,14 +34,31 @@ std::optional<SetupData> setupOf(const HomeInputs &inputs)
 QHash<QString, QString> namesOf(const AsyncValue<QList<TeamMember>> &members)
 {
     QHash<QString, QString> names;
-    if (!members.hasValue())
+    const QList<TeamMember> *listed = listedMembers(members);
+    if (!listed)
         return names;
-    for (const TeamMember &member : members.value())
+    for (const TeamMember &member : *listed)
         names.insert(member.email.toLower(), member.displayName());
     return names;
 }
 
+// A read with data keeps showing it; only one that failed with nothing to show counts.
+std::optional<QString> failureOf(const HomeInputs &inputs, const HomeValues &values)
+{
+    if (!values.setup && inputs.setup.hasError())
+        return inputs.setup.errorText();
+    if (values.roomsReady && !inputs.today.hasValue() && inputs.today.hasError())
+        return inputs.today.errorText();
+    return std::nullopt;
+}
+
 } // namespace
+
+const QList<TeamMember> *listedMembers(const AsyncValue<QList<TeamMember>> &members)
+{
+    const QList<TeamMember> *list = members.valueOrNull();
+    return list && !list->isEmpty() ? list : nullptr;
+}
 
 int SetupSteps::done() const { return int(staff) + int(rooms) + int(bookings); }
 
@@ -67,6 +85,7 @@ HomeValues homeValues(const HomeInputs &inputs)
     values.steps = { values.memberCount > 1, values.roomsReady, values.bookings > 0 };
     values.setupCardShown = !(values.steps.all() && inputs.setupHidden);
     values.names = namesOf(inputs.members);
+    values.failure = failureOf(inputs, values);
     return values;
 }
 

@@ -50,9 +50,16 @@ struct HomeValues {
     bool setupCardShown = true;
     // Lower-cased e-mail to display name.
     QHash<QString, QString> names;
+    // The failure of a read the page cannot stand without (the setup, or today's bookings once
+    // rooms are ready) that left nothing to show: the page shows it rather than an empty hotel.
+    std::optional<QString> failure;
 };
 
 HomeValues homeValues(const HomeInputs &inputs);
+
+// The loaded members; none while the list has no value or names nobody (a hotel always has its
+// owner, so an empty list is no list yet and the hotel summary's count stands).
+const QList<TeamMember> *listedMembers(const AsyncValue<QList<TeamMember>> &members);
 
 // The first word of the trimmed name; empty for a blank name.
 QString firstName(const QString &name);

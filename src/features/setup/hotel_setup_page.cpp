@@ -29,6 +29,8 @@
 #include "setup_page_parts.h"
 
 #include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -321,6 +323,9 @@ bool HotelSetupPage::eventFilter(QObject *watched, QEvent *event)
 
 void HotelSetupPage::_setTab(int index)
 {
+    // Another tab starts at its top, not at the old tab's place.
+    if (tab != index)
+        page->scrollArea()->verticalScrollBar()->setValue(0);
     tab = index;
     selected.reset();
     redraw.ask();

@@ -18,6 +18,19 @@ constexpr int mutedWeight = 500;
 constexpr int selectedWeight = 600;
 const Paint::BoxShadow thumbShadow { .color = QColor::fromRgba(0x1F000000), .blur = 3, .offset = { 0, 1 } };
 
+// One size for every label: the largest at which each fits its segment, so a long label does
+// not stand out smaller than its neighbours.
+qreal sharedLabelSize(const QStringList &labels, qreal room)
+{
+    qreal size = Segmented::labelSize;
+    for (const QString &label : labels) {
+        const qreal wide = TextLook { .size = Segmented::labelSize, .weight = selectedWeight }.width(label);
+        if (wide > room)
+            size = std::min(size, Segmented::labelSize * room / wide);
+    }
+    return size;
+}
+
 } // namespace
 
 // One choice: takes the taps and tells screen readers whether it is the chosen one; the switch
@@ -189,11 +202,12 @@ void Segmented::paintEvent(QPaintEvent *)
 
     const QRectF box = inner();
     const int count = int(texts.size());
+    const qreal size = count > 0 ? sharedLabelSize(texts, box.width() / count - 2 * labelPadding) : labelSize;
     for (int i = 0; i < count; ++i) {
         const qreal t = emphasis[size_t(i)]->value();
         const qreal left = box.left() + thumbLeft(box.width(), count, i);
         const QRectF cell(left + labelPadding, box.top(), box.width() / count - 2 * labelPadding, box.height());
-        const TextLook look { .size = labelSize, .weight = t < 0.5 ? mutedWeight : selectedWeight };
+        const TextLook look { .size = size, .weight = t < 0.5 ? mutedWeight : selectedWeight };
         drawTextLine(
             painter, cell, look, texts[i], lerpColor(c.muted, c.ink, t), Qt::AlignHCenter, TextOverflow::ScaleDown);
     }

@@ -284,6 +284,9 @@ BookingCalendar::BookingCalendar(
 
 void BookingCalendar::setState(const BookingCalendarState &state)
 {
+    // Built again only for a change, so a holder may pass its state on every redraw.
+    if (state == shown)
+        return;
     shown = state;
     rebuild();
 }

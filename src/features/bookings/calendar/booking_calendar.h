@@ -21,6 +21,8 @@ struct BookingCalendarState {
     // None while not known.
     std::optional<FreeDays> free;
     QList<Season> seasons;
+
+    bool operator==(const BookingCalendarState &) const = default;
 };
 
 class BookingCalendar final : public QWidget {

@@ -92,6 +92,9 @@ std::unique_ptr<QWidget> briefWindow(
         .subtitle = sub,
         .body = briefBody(ctx, booking, setup),
         .actions = actions,
+        // Nothing here is saved.
+        .enterSubmits = false,
+        .keyHint = tr2(ctx, u"Esc closes"_s, u"Esc চাপলে বন্ধ"_s),
     });
     frame->setObjectName(u"cal-brief"_s);
     *window = frame.get();
@@ -110,7 +113,7 @@ QString briefRoomsLine(const Ctx &ctx, const CalBooking &booking, const SetupDat
     const qint64 waiting = waitingRooms(booking);
     QString line;
     if (!given.isEmpty())
-        line = tr2(ctx, u"Rooms "_s, u"রুম "_s) + roomRanges(given);
+        line = givenRoomsWords(ctx, given);
     if (!given.isEmpty() && waiting > 0)
         line += u" · "_s;
     if (waiting > 0)

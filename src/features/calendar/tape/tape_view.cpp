@@ -90,7 +90,8 @@ void TapeView::watchWindow()
 QString TapeView::shapeKey(const Ctx &ctx) const
 {
     if (!answer.hasValue())
-        return range->from + (answer.hasError() ? u"|error:"_s + answer.errorText() : u"|loading"_s);
+        return range->from + u'|' + QString::number(int(ctx.language))
+            + (answer.hasError() ? u"|error:"_s + answer.errorText() : u"|loading"_s);
     return QStringList { range->from, range->to, ymdOf(place.today), QString::number(int(ScreenSizeX::screen(ctx))),
         QString::number(int(ctx.language)) }
         .join(u'|');
@@ -116,6 +117,9 @@ void TapeView::render()
     clearLayout(holder);
     keyed.clear();
     if (!answer.hasValue()) {
+        // The bar stays while the window is read, so the desk can step away from one that hangs.
+        holder->setSpacing(tapeCardGap);
+        holder->addWidget(new TolloraCard(windowBar(ctx), { .key = u"cal-rooms-bar"_s }));
         const std::optional<QString> failure = firstFailure(answer);
         holder->addWidget(calWaiting(ctx, failure, [this, wanted = *range] { container.invalidate(calendarProvider(wanted)); }));
         return;
@@ -129,15 +133,7 @@ void TapeView::build(const Ctx &ctx, const CalendarData &)
 {
     auto *inside = new QWidget;
     QVBoxLayout *column = columnOf(inside, tapeCardGap);
-    const int step = stepOf(ctx);
-    const QString steps = L10nX::n(ctx, step);
-    const QDate last = place.start.addDays(daysShown(ctx) - 1);
-    column->addWidget(new CalBar(ctx, BookingWordsX::day(ctx, place.start) + u" – "_s + BookingWordsX::day(ctx, last),
-        { .previous = [this, step] { actions.shift(-step); },
-            .next = [this, step] { actions.shift(step); },
-            .today = actions.today,
-            .previousTip = steps + tr2(ctx, u" days back"_s, u" দিন আগে"_s),
-            .nextTip = steps + tr2(ctx, u" days on"_s, u" দিন পরে"_s) }));
+    column->addWidget(windowBar(ctx));
     shownTape = new Tape({ .newBooking = [this](const QDate &day) { startNewBooking(container, router, this, day); },
         .openBooking = [this](const CalBooking &booking) {
             openBookingBrief(container, router, this, booking, *setup);
@@ -145,6 +141,19 @@ void TapeView::build(const Ctx &ctx, const CalendarData &)
     column->addWidget(shownTape);
     column->addWidget(legend(ctx));
     holder->addWidget(new TolloraCard(inside, { .key = u"cal-rooms"_s }));
+}
+
+QWidget *TapeView::windowBar(const Ctx &ctx)
+{
+    const int step = stepOf(ctx);
+    const QString steps = L10nX::n(ctx, step);
+    const QDate last = place.start.addDays(daysShown(ctx) - 1);
+    return new CalBar(ctx, BookingWordsX::day(ctx, place.start) + u" – "_s + BookingWordsX::day(ctx, last),
+        { .previous = [this, step] { actions.shift(-step); },
+            .next = [this, step] { actions.shift(step); },
+            .today = actions.today,
+            .previousTip = steps + tr2(ctx, u" days back"_s, u" দিন আগে"_s),
+            .nextTip = steps + tr2(ctx, u" days on"_s, u" দিন পরে"_s) });
 }
 
 QWidget *TapeView::legend(const Ctx &ctx)

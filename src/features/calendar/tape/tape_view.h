@@ -39,6 +39,7 @@ private:
     void watchWindow();
     void render() override;
     void build(const Ctx &ctx, const CalendarData &data);
+    QWidget *windowBar(const Ctx &ctx);
     QWidget *legend(const Ctx &ctx);
     QString shapeKey(const Ctx &ctx) const;
 

@@ -8,6 +8,7 @@
 #include "core/theme/ctx_root.h"
 #include "core/widgets/controls/painted_button.h"
 #include "core/widgets/controls/text_block.h"
+#include "core/widgets/toast.h"
 #include "core/widgets/wrap_row.h"
 #include "features/setup/rooms/rooms_parts.h"
 #include "features/setup/setup_widgets/busy_button.h"
@@ -195,6 +196,7 @@ FloatingSaveBar::FloatingSaveBar(SaveBarHolder *holder, QWidget *page)
     , slide(std::make_unique<Slide>(this))
 {
     setObjectName(u"floating-save-bar"_s);
+    Toast::keepClear(content);
     hide();
     content->hide();
     page->installEventFilter(this);

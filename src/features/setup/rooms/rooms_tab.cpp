@@ -671,7 +671,14 @@ void RoomsTab::startNewFloor()
     _floorName->setText({});
     renameFailure.clear();
     redraw.ask();
-    QMetaObject::invokeMethod(this, [this] { _floorName->editor()->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            _floorName->editor()->setFocus(Qt::OtherFocusReason);
+            if (QWidget *row = findChild<QWidget *>(u"floor-name-row"_s))
+                revealInScroll(row);
+        },
+        Qt::QueuedConnection);
 }
 
 QCoro::Task<> RoomsTab::saveRename()
