@@ -119,12 +119,12 @@ void printGuest(RollPrint &print, const Bill &bill)
 {
     ThermalSheet &sheet = print.sheet;
     sheet.wrap(u"Guest: "_s + bill.guestName, true);
-    sheet.line(thermalAscii(u"Ph "_s + showMobile(bill.mobile)));
+    sheet.line(u"Ph "_s + showMobile(bill.mobile));
     const QString address = bill.address.trimmed();
     if (!address.isEmpty())
         sheet.wrap(address);
     if (bill.gst && !bill.guestGstin.isEmpty())
-        sheet.line(thermalAscii(u"GSTIN "_s + bill.guestGstin));
+        sheet.line(u"GSTIN "_s + bill.guestGstin);
     if (bill.gst && bill.placeOfSupply)
         sheet.wrap(u"Place of supply "_s + bill.placeOfSupply->name + u" ("_s + bill.placeOfSupply->code + u')');
 }
