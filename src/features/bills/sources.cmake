@@ -8,6 +8,7 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bill_file.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_file.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_hotel.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_hotel.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_money.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_money.h
+  ${CMAKE_CURRENT_LIST_DIR}/bill_paper_state.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_paper_state.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_roll.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_roll.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_settings.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_settings.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_state.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_state.h
