@@ -653,6 +653,16 @@ private slots:
         QCOMPARE(texts(doc).join(u'\n'), expected);
     }
 
+    void timesWithAZoneShowInLocalTime()
+    {
+        QJsonObject json = billJson();
+        json.insert(u"in"_s, u"2026-03-05T08:30:00Z"_s);
+        const Bill bill = Bill::fromJson(json);
+        const BillDoc doc = billDoc(bill, hotel(), u"en"_s, QString(), { false, printedAt });
+        QCOMPARE(doc.facts.at(3).value, u"5 Mar 2026, 2:00 PM"_s);
+        QVERIFY(billRoll(bill, hotel(), QString(), 32, printedAt).lines.contains(u"In            05-03-2026 2:00 PM"_s));
+    }
+
     void footerPagesAreBengaliInBengali()
     {
         const BillDoc doc = billDoc(gstBill(), hotel(), u"bn"_s, QString(), { false, printedAt });
