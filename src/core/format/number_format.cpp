@@ -6,16 +6,16 @@
 
 namespace {
 
-constexpr int maxDecimals = 3;
+constexpr int mostDecimals = 3;
 
-// The whole and fractional digits of |value| rounded half up to three decimals, worked on the
-// shortest decimal form of the double so 0.0005 rounds as written.
+// The whole and fractional digits of |value| rounded half up to `maxDecimals` decimals, worked
+// on the shortest decimal form of the double so 0.0005 rounds as written.
 struct Digits {
     QString whole;
     QString fraction;
 };
 
-Digits roundedDigits(double magnitude)
+Digits roundedDigits(double magnitude, int maxDecimals)
 {
     const QString exact = QString::number(magnitude, 'f', QLocale::FloatingPointShortest);
     const qsizetype point = exact.indexOf(u'.');
@@ -56,7 +56,9 @@ QString grouped(const QString &whole, NumberPattern pattern)
     return whole.left(end) + out;
 }
 
-QString bengaliDigits(QString text)
+} // namespace
+
+QString bnDigits(QString text)
 {
     for (QChar &c : text) {
         if (c >= u'0' && c <= u'9')
@@ -65,20 +67,27 @@ QString bengaliDigits(QString text)
     return text;
 }
 
-} // namespace
-
 QString formatNumber(double value, NumberPattern pattern)
 {
     if (std::isnan(value))
         return QStringLiteral("NaN");
     if (std::isinf(value))
         return value < 0 ? QStringLiteral("-∞") : QStringLiteral("∞");
-    const Digits digits = roundedDigits(std::abs(value));
+    const Digits digits = roundedDigits(std::abs(value), mostDecimals);
     QString text = grouped(digits.whole, pattern);
     if (!digits.fraction.isEmpty())
         text += u'.' + digits.fraction;
     // A value that rounds to zero has no sign.
     if (value < 0 && (digits.whole != QLatin1String("0") || !digits.fraction.isEmpty()))
         text.prepend(u'-');
-    return pattern == NumberPattern::Bn ? bengaliDigits(text) : text;
+    return pattern == NumberPattern::Bn ? bnDigits(text) : text;
+}
+
+QString formatAmount(double value, NumberPattern pattern)
+{
+    const Digits digits = roundedDigits(std::abs(value), 2);
+    QString text = grouped(digits.whole, pattern) + u'.' + digits.fraction.leftJustified(2, u'0');
+    if (value < 0 && (digits.whole != QLatin1String("0") || !digits.fraction.isEmpty()))
+        text.prepend(u'-');
+    return pattern == NumberPattern::Bn ? bnDigits(text) : text;
 }

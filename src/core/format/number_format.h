@@ -12,3 +12,7 @@ enum class NumberPattern {
 };
 
 QString formatNumber(double value, NumberPattern pattern);
+// Always two decimals, rounded to the paisa with halves away from zero: 1,23,456.50.
+QString formatAmount(double value, NumberPattern pattern);
+// Every ASCII digit as the Bengali digit of the same value; everything else unchanged.
+QString bnDigits(QString text);

@@ -7,11 +7,14 @@
 
 QString money2(const Ctx &ctx, double amount)
 {
-    const qint64 paise = qRound64(amount * 100);
+    const qint64 paise = std::llround(amount * 100);
     if (paise % 100 == 0)
         return L10nX::money(ctx, double(paise / 100));
-    const qint64 part = std::abs(paise % 100);
-    const NumberPattern pattern = L10nX::isBn(ctx) ? NumberPattern::Bn : NumberPattern::EnIn;
-    return L10nX::money(ctx, double(paise / 100)) + QLatin1Char('.') + formatNumber(double(part / 10), pattern)
-        + formatNumber(double(part % 10), pattern);
+    const qint64 magnitude = std::abs(paise);
+    QString text = L10nX::money(ctx, double(magnitude / 100));
+    // After the rupee sign, so -0.50 keeps its minus although its rupees are 0.
+    if (paise < 0)
+        text.insert(1, u'-');
+    const QString fraction = QString::number(magnitude % 100).rightJustified(2, u'0');
+    return text + u'.' + (L10nX::isBn(ctx) ? bnDigits(fraction) : fraction);
 }

@@ -5,6 +5,6 @@
 
 struct Ctx;
 
-// A whole amount as L10nX::money; else the whole rupees as money, "." and two decimals, in the
-// locale's digits.
+// Rounded to the paisa (halves away from zero); a whole amount as L10nX::money (₹1,250), else
+// with two decimals (₹1,250.50, ₹-0.50), in the context's digits.
 QString money2(const Ctx &ctx, double amount);
