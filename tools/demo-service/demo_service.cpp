@@ -54,6 +54,7 @@ DemoService::DemoService(DemoData data, QObject *parent)
     serveSetup();
     serveBookings();
     serveBills();
+    serveGuests();
 }
 
 void DemoService::serveData(const DemoRoute &route)
