@@ -18,7 +18,10 @@ struct GuestsDemo {
     bool ready() { return demo.baseUrl.isValid() && desk.signedIn(); }
     GuestsApi guests(const QString &hotelId) { return GuestsApi(desk.api(), hotelId); }
 
-    template <typename T> std::optional<T> answer(QCoro::Task<T> task) { return finishes(task) ? valueOf(task) : std::nullopt; }
+    template <typename T> std::optional<T> answer(QCoro::Task<T> task)
+    {
+        return finishes(task) ? valueOf(task) : std::nullopt;
+    }
 
     DemoProcess demo;
     DemoDesk desk { demo.baseUrl };
@@ -70,7 +73,8 @@ private Q_SLOTS:
         const std::optional<GuestsInfo> before = demo.answer(api.list(u"b-sg-2050"_s));
         QVERIFY(before);
         const QString guestId = before->guests.first().id;
-        QVERIFY(demo.answer(api.change(u"b-sg-2050"_s, guestId, { { u"idType"_s, u"voter"_s }, { u"idNumber"_s, u"WBX1234567"_s } })));
+        QVERIFY(demo.answer(
+            api.change(u"b-sg-2050"_s, guestId, { { u"idType"_s, u"voter"_s }, { u"idNumber"_s, u"WBX1234567"_s } })));
         QVERIFY(!*demo.answer(api.open(u"b-sg-2050"_s, guestId, u"front"_s)));
         const QByteArray jpeg = cardJpeg();
         const std::optional<GuestsInfo> after = demo.answer(api.photo(u"b-sg-2050"_s, guestId, u"front"_s, jpeg));
@@ -87,8 +91,8 @@ private Q_SLOTS:
         QVERIFY(demo.ready());
         GuestsApi api = demo.guests(lodgeId);
         const QString guestId = demo.answer(api.list(u"b-sg-2050"_s))->guests.at(1).id;
-        const std::optional<GuestsInfo> typed
-            = demo.answer(api.change(u"b-sg-2050"_s, guestId, { { u"idType"_s, u"aadhaar"_s }, { u"idNumber"_s, u"1234 5678 4821"_s } }));
+        const std::optional<GuestsInfo> typed = demo.answer(api.change(
+            u"b-sg-2050"_s, guestId, { { u"idType"_s, u"aadhaar"_s }, { u"idNumber"_s, u"1234 5678 4821"_s } }));
         QVERIFY(typed);
         QCOMPARE(typed->guest(guestId)->idNumber, u"4821"_s);
         auto refused = api.photo(u"b-sg-2050"_s, guestId, u"front"_s, cardJpeg());
@@ -99,7 +103,8 @@ private Q_SLOTS:
         } catch (const ApiException &refusal) {
             QVERIFY(isMaskRefusal(refusal));
         }
-        const std::optional<GuestsInfo> covered = demo.answer(api.photo(u"b-sg-2050"_s, guestId, u"front"_s, cardJpeg(), true));
+        const std::optional<GuestsInfo> covered
+            = demo.answer(api.photo(u"b-sg-2050"_s, guestId, u"front"_s, cardJpeg(), true));
         QVERIFY(covered && covered->guest(guestId)->masked);
     }
 
@@ -112,10 +117,12 @@ private Q_SLOTS:
         QVERIFY(info);
         const StayGuest &first = info->guests.first();
         QVERIFY(first.has(u"front"_s) && first.hasKind() && !first.due);
-        const std::optional<std::optional<QByteArray>> photo = demo.answer(api.open(u"b-ar-1047"_s, first.id, u"back"_s));
+        const std::optional<std::optional<QByteArray>> photo
+            = demo.answer(api.open(u"b-ar-1047"_s, first.id, u"back"_s));
         QVERIFY(photo && *photo);
         QVERIFY(!QImage::fromData(**photo, "JPEG").isNull());
-        const std::optional<QList<RegisterRow>> rows = demo.answer(api.registerRows(QDate::currentDate().addDays(-30), QDate::currentDate().addDays(1)));
+        const std::optional<QList<RegisterRow>> rows
+            = demo.answer(api.registerRows(QDate::currentDate().addDays(-30), QDate::currentDate().addDays(1)));
         QVERIFY(rows && !rows->isEmpty());
         const std::optional<RegisterLayouts> layouts = demo.answer(api.layouts(u"bn"_s));
         QVERIFY(layouts && !layouts->layouts.isEmpty() && !layouts->layouts.first().shown().isEmpty());

@@ -27,7 +27,8 @@ template <typename T> QCoro::Task<> ended(QCoro::Task<T> call) { co_await call; 
 QJsonObject guestsJson()
 {
     return { { u"mobile"_s, u"9830012345"_s },
-        { u"guests"_s, QJsonArray { QJsonObject { { u"id"_s, u"g1"_s }, { u"roomId"_s, u"r1"_s }, { u"room"_s, u"101"_s } } } } };
+        { u"guests"_s,
+            QJsonArray { QJsonObject { { u"id"_s, u"g1"_s }, { u"roomId"_s, u"r1"_s }, { u"room"_s, u"101"_s } } } } };
 }
 
 QJsonObject storageJson() { return { { u"place"_s, u"stay"_s }, { u"files"_s, 3 } }; }
@@ -51,7 +52,8 @@ QList<CallCase> callCases()
 {
     const QJsonObject guests = guestsJson();
     const QJsonObject storage = storageJson();
-    const QJsonObject sheet { { u"name"_s, u"Rina Sen"_s }, { u"idType"_s, u"voter"_s }, { u"idNumber"_s, u"ABC1234567"_s } };
+    const QJsonObject sheet { { u"name"_s, u"Rina Sen"_s }, { u"idType"_s, u"voter"_s },
+        { u"idNumber"_s, u"ABC1234567"_s } };
     const QList<RegisterColumn> columns { { u"name"_s, u"Name"_s, true }, { u"age"_s, u"Age"_s, false } };
     const QJsonArray columnsJson { columns[0].toJson(), columns[1].toJson() };
     const QJsonObject layoutBody { { u"name"_s, u"Police"_s }, { u"columns"_s, columnsJson }, { u"isDefault"_s, true },
@@ -61,8 +63,8 @@ QList<CallCase> callCases()
     return {
         { "list, the booking one segment", "GET", h + u"/bookings/"_s + oddSegment + u"/guests"_s, {}, {}, guests,
             [](GuestsApi &api) { return ended(api.list(oddId)); } },
-        { "add", "POST", b + u"/guests"_s, {}, QJsonObject { { u"roomId"_s, QJsonValue::Null }, { u"kind"_s, u"adult"_s } },
-            guests,
+        { "add", "POST", b + u"/guests"_s, {},
+            QJsonObject { { u"roomId"_s, QJsonValue::Null }, { u"kind"_s, u"adult"_s } }, guests,
             [](GuestsApi &api) {
                 return ended(api.add(u"b1"_s, { { u"roomId"_s, QJsonValue::Null }, { u"kind"_s, u"adult"_s } }));
             } },
@@ -71,32 +73,41 @@ QList<CallCase> callCases()
         { "change, only an Aadhaar's last four digits", "PUT", g, {},
             QJsonObject { { u"idType"_s, u"aadhaar"_s }, { u"idNumber"_s, u"4821"_s } }, guests,
             [](GuestsApi &api) {
-                return ended(api.change(u"b1"_s, u"g1"_s, { { u"idType"_s, u"aadhaar"_s }, { u"idNumber"_s, u"1234 5678 4821"_s } }));
+                return ended(api.change(
+                    u"b1"_s, u"g1"_s, { { u"idType"_s, u"aadhaar"_s }, { u"idNumber"_s, u"1234 5678 4821"_s } }));
             } },
         { "remove", "DELETE", g, {}, {}, guests, [](GuestsApi &api) { return ended(api.remove(u"b1"_s, u"g1"_s)); } },
-        { "open", "GET", g + u"/photo/back"_s, {}, {}, {}, [](GuestsApi &api) { return ended(api.open(u"b1"_s, u"g1"_s, u"back"_s)); } },
+        { "open", "GET", g + u"/photo/back"_s, {}, {}, {},
+            [](GuestsApi &api) { return ended(api.open(u"b1"_s, u"g1"_s, u"back"_s)); } },
         { "qr", "POST", g + u"/qr"_s, {}, QJsonObject { { u"text"_s, u"<QR data>"_s } },
             QJsonObject { { u"signed"_s, true }, { u"guests"_s, guests } },
             [](GuestsApi &api) { return ended(api.qr(u"b1"_s, u"g1"_s, u"<QR data>"_s)); } },
         { "use", "POST", g + u"/use"_s, {}, QJsonObject { { u"versionId"_s, u"v7"_s } }, guests,
             [](GuestsApi &api) { return ended(api.use(u"b1"_s, u"g1"_s, u"v7"_s)); } },
         { "trip", "PUT", b + u"/trip"_s, {},
-            QJsonObject { { u"from"_s, u"Siliguri"_s }, { u"to"_s, u"Gangtok"_s }, { u"purpose"_s, u"Tour"_s }, { u"vehicle"_s, u"WB 74 1234"_s } },
+            QJsonObject { { u"from"_s, u"Siliguri"_s }, { u"to"_s, u"Gangtok"_s }, { u"purpose"_s, u"Tour"_s },
+                { u"vehicle"_s, u"WB 74 1234"_s } },
             guests,
-            [](GuestsApi &api) { return ended(api.trip(u"b1"_s, { u"Siliguri"_s, u"Gangtok"_s, u"Tour"_s, u"WB 74 1234"_s })); } },
+            [](GuestsApi &api) {
+                return ended(api.trip(u"b1"_s, { u"Siliguri"_s, u"Gangtok"_s, u"Tour"_s, u"WB 74 1234"_s }));
+            } },
         { "code", "POST", b + u"/guest-code"_s, {},
             QJsonObject { { u"guestIds"_s, QJsonArray { u"g1"_s, u"g2"_s } }, { u"lang"_s, u"bn"_s } },
             QJsonObject { { u"url"_s, u"https://t.example/p/1"_s }, { u"endsAt"_s, u"2026-12-16T15:00:00"_s } },
-            [](GuestsApi &api) { return ended(api.code(u"b1"_s, { u"g1"_s, u"g2"_s }, u"bn"_s)); } },
+            [](GuestsApi &api) {
+                return ended(api.code(u"b1"_s, { u"g1"_s, u"g2"_s }, u"bn"_s));
+            } },
         { "send a saved-ID code", "POST", h + u"/cards/code"_s, {},
-            QJsonObject { { u"mobile"_s, u"9830012345"_s }, { u"bookingId"_s, u"b1"_s } }, QJsonObject { { u"sentTo"_s, u"•••• 2345"_s } },
+            QJsonObject { { u"mobile"_s, u"9830012345"_s }, { u"bookingId"_s, u"b1"_s } },
+            QJsonObject { { u"sentTo"_s, u"•••• 2345"_s } },
             [](GuestsApi &api) { return ended(api.sendCode(u"9830012345"_s, u"b1"_s)); } },
         { "open saved IDs", "POST", h + u"/cards/open"_s, {},
             QJsonObject { { u"mobile"_s, u"9830012345"_s }, { u"code"_s, u"123456"_s }, { u"bookingId"_s, u"b1"_s } },
             QJsonObject { { u"people"_s, QJsonArray { QJsonObject { { u"versionId"_s, u"v7"_s } } } } },
             [](GuestsApi &api) { return ended(api.openCard(u"9830012345"_s, u"123456"_s, u"b1"_s)); } },
         { "register", "GET", h + u"/register"_s, { { u"from"_s, u"2026-12-01"_s }, { u"to"_s, u"2026-12-16"_s } }, {},
-            QJsonObject { { u"rows"_s, QJsonArray {} } }, [=](GuestsApi &api) { return ended(api.registerRows(from, to)); } },
+            QJsonObject { { u"rows"_s, QJsonArray {} } },
+            [=](GuestsApi &api) { return ended(api.registerRows(from, to)); } },
         { "layouts", "GET", h + u"/register/layouts"_s, { { u"lang"_s, u"en"_s } }, {}, layoutsJson(),
             [](GuestsApi &api) { return ended(api.layouts(u"en"_s)); } },
         { "a new layout", "POST", h + u"/register/layouts"_s, {}, layoutBody, layoutsJson(),
@@ -105,13 +116,18 @@ QList<CallCase> callCases()
             [=](GuestsApi &api) { return ended(api.saveLayout(oddId, u"Police"_s, columns, true, u"bn"_s)); } },
         { "exported", "POST", h + u"/register/exported"_s, {},
             QJsonObject { { u"layout"_s, u"Police"_s }, { u"from"_s, u"2026-12-01"_s }, { u"to"_s, u"2026-12-16"_s },
-                { u"givenTo"_s, u"SI Das"_s }, { u"format"_s, u"pdf"_s }, { u"withDocs"_s, true }, { u"guests"_s, 12 } },
+                { u"givenTo"_s, u"SI Das"_s }, { u"format"_s, u"pdf"_s }, { u"withDocs"_s, true },
+                { u"guests"_s, 12 } },
             QJsonObject { { u"key"_s, u"k1"_s } },
-            [=](GuestsApi &api) { return ended(api.exported(u"pdf"_s, from, u"SI Das"_s, 12, u"Police"_s, to, true)); } },
-        { "storage", "GET", h + u"/docs/storage"_s, {}, {}, storage, [](GuestsApi &api) { return ended(api.storage()); } },
+            [=](GuestsApi &api) {
+                return ended(api.exported(u"pdf"_s, from, u"SI Das"_s, 12, u"Police"_s, to, true));
+            } },
+        { "storage", "GET", h + u"/docs/storage"_s, {}, {}, storage,
+            [](GuestsApi &api) { return ended(api.storage()); } },
         { "set the place", "PUT", h + u"/docs/storage"_s, {}, QJsonObject { { u"place"_s, u"drive"_s } }, storage,
             [](GuestsApi &api) { return ended(api.setPlace(u"drive"_s)); } },
-        { "connect", "POST", h + u"/docs/storage/drive/connect"_s, {}, {}, QJsonObject { { u"url"_s, u"https://accounts.example/o"_s } },
+        { "connect", "POST", h + u"/docs/storage/drive/connect"_s, {}, {},
+            QJsonObject { { u"url"_s, u"https://accounts.example/o"_s } },
             [](GuestsApi &api) { return ended(api.connectUrl()); } },
         { "disconnect", "POST", h + u"/docs/storage/drive/disconnect"_s, {}, {}, storage,
             [](GuestsApi &api) { return ended(api.disconnect()); } },
@@ -230,8 +246,9 @@ private Q_SLOTS:
     {
         GuestsDesk desk;
         QVERIFY(desk.ready());
-        desk.service.on("POST", g + u"/qr"_s, FakeAnswer::json(QJsonObject { { u"signed"_s, true }, { u"secure"_s, false },
-                                                  { u"guests"_s, guestsJson() } }));
+        desk.service.on("POST", g + u"/qr"_s,
+            FakeAnswer::json(
+                QJsonObject { { u"signed"_s, true }, { u"secure"_s, false }, { u"guests"_s, guestsJson() } }));
         auto checking = desk.api().qr(u"b1"_s, u"g1"_s, u"x"_s);
         QVERIFY(finishes(checking));
         const QrCheck check = *valueOf(checking);
@@ -247,12 +264,15 @@ private Q_SLOTS:
         QTest::newRow("guests that are a list") << b + u"/guests"_s << QJsonValue(QJsonArray {})
                                                 << Call([](GuestsApi &api) { return ended(api.list(u"b1"_s)); });
         QTest::newRow("a guest without an id")
-            << b + u"/guests"_s << QJsonValue(QJsonObject { { u"guests"_s, QJsonArray { QJsonObject { { u"name"_s, u"Rina"_s } } } } })
+            << b + u"/guests"_s
+            << QJsonValue(QJsonObject { { u"guests"_s, QJsonArray { QJsonObject { { u"name"_s, u"Rina"_s } } } } })
             << Call([](GuestsApi &api) { return ended(api.list(u"b1"_s)); });
-        QTest::newRow("a QR answer without guests") << g + u"/qr"_s << QJsonValue(QJsonObject { { u"signed"_s, true } })
-                                                    << Call([](GuestsApi &api) { return ended(api.qr(u"b1"_s, u"g1"_s, u"x"_s)); });
-        QTest::newRow("saved IDs without people") << h + u"/cards/open"_s << QJsonValue(QJsonObject {})
-                                                  << Call([](GuestsApi &api) { return ended(api.openCard(u"m"_s, u"1"_s, u"b1"_s)); });
+        QTest::newRow("a QR answer without guests")
+            << g + u"/qr"_s << QJsonValue(QJsonObject { { u"signed"_s, true } })
+            << Call([](GuestsApi &api) { return ended(api.qr(u"b1"_s, u"g1"_s, u"x"_s)); });
+        QTest::newRow("saved IDs without people")
+            << h + u"/cards/open"_s << QJsonValue(QJsonObject {})
+            << Call([](GuestsApi &api) { return ended(api.openCard(u"m"_s, u"1"_s, u"b1"_s)); });
     }
     void answersOfTheWrongShapeFailTheCall()
     {

@@ -50,9 +50,10 @@ private Q_SLOTS:
 
     void aGuestReadsEveryField()
     {
-        const StayGuest guest = StayGuest::fromJson({ { u"id"_s, u"g1"_s }, { u"room"_s, 101 }, { u"kind"_s, u"child"_s },
-            { u"idType"_s, u"passport"_s }, { u"roomId"_s, u"r1"_s }, { u"age"_s, 7.9 }, { u"dob"_s, u"2019-02-03"_s },
-            { u"qr"_s, true }, { u"masked"_s, 1 }, { u"due"_s, false }, { u"sides"_s, QJsonArray { u"photo"_s, u"visa"_s } } });
+        const StayGuest guest = StayGuest::fromJson(
+            { { u"id"_s, u"g1"_s }, { u"room"_s, 101 }, { u"kind"_s, u"child"_s }, { u"idType"_s, u"passport"_s },
+                { u"roomId"_s, u"r1"_s }, { u"age"_s, 7.9 }, { u"dob"_s, u"2019-02-03"_s }, { u"qr"_s, true },
+                { u"masked"_s, 1 }, { u"due"_s, false }, { u"sides"_s, QJsonArray { u"photo"_s, u"visa"_s } } });
         QCOMPARE(guest.room, u"101"_s);
         QVERIFY(guest.child() && guest.hasKind() && guest.qr && !guest.masked && !guest.due);
         QCOMPARE(guest.roomId, u"r1"_s);
@@ -65,21 +66,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<std::function<void()>>("read");
         QTest::newRow("a guest without an id") << std::function<void()>([] { StayGuest::fromJson({}); });
-        QTest::newRow("a guest whose id is null")
-            << std::function<void()>([] { StayGuest::fromJson({ { u"id"_s, QJsonValue::Null } }); });
+        QTest::newRow("a guest whose id is null") << std::function<void()>([] {
+            StayGuest::fromJson({ { u"id"_s, QJsonValue::Null } });
+        });
         QTest::newRow("a register row without a guest id") << std::function<void()>([] { RegisterRow::fromJson({}); });
-        QTest::newRow("a room id that is a number")
-            << std::function<void()>([] { StayGuest::fromJson({ { u"id"_s, u"g"_s }, { u"roomId"_s, 3 } }); });
-        QTest::newRow("an age that is a text")
-            << std::function<void()>([] { StayGuest::fromJson({ { u"id"_s, u"g"_s }, { u"age"_s, u"7"_s } }); });
-        QTest::newRow("a guest that is a text")
-            << std::function<void()>([] { guestsOf({ u"g1"_s }); });
-        QTest::newRow("a trip that is a list")
-            << std::function<void()>([] { GuestsInfo::fromJson({ { u"trip"_s, QJsonArray {} } }); });
-        QTest::newRow("a due count that is a text")
-            << std::function<void()>([] { GuestsInfo::fromJson({ { u"due"_s, u"2"_s } }); });
-        QTest::newRow("an export key that is a number")
-            << std::function<void()>([] { RegisterExported::fromJson({ { u"key"_s, 5 } }); });
+        QTest::newRow("a room id that is a number") << std::function<void()>([] {
+            StayGuest::fromJson({ { u"id"_s, u"g"_s }, { u"roomId"_s, 3 } });
+        });
+        QTest::newRow("an age that is a text") << std::function<void()>([] {
+            StayGuest::fromJson({ { u"id"_s, u"g"_s }, { u"age"_s, u"7"_s } });
+        });
+        QTest::newRow("a guest that is a text") << std::function<void()>([] { guestsOf({ u"g1"_s }); });
+        QTest::newRow("a trip that is a list") << std::function<void()>([] {
+            GuestsInfo::fromJson({ { u"trip"_s, QJsonArray {} } });
+        });
+        QTest::newRow("a due count that is a text") << std::function<void()>([] {
+            GuestsInfo::fromJson({ { u"due"_s, u"2"_s } });
+        });
+        QTest::newRow("an export key that is a number") << std::function<void()>([] {
+            RegisterExported::fromJson({ { u"key"_s, 5 } });
+        });
     }
     void answersOfTheWrongShapeFail()
     {
@@ -132,7 +138,8 @@ private Q_SLOTS:
     void registerRowsReadValuesAsText()
     {
         const RegisterRow row = RegisterRow::fromJson({ { u"guestId"_s, u"g1"_s },
-            { u"values"_s, QJsonObject { { u"age"_s, 34 }, { u"visa"_s, QJsonValue::Null }, { u"name"_s, u"Rina"_s } } } });
+            { u"values"_s,
+                QJsonObject { { u"age"_s, 34 }, { u"visa"_s, QJsonValue::Null }, { u"name"_s, u"Rina"_s } } } });
         QCOMPARE(row.v(u"age"_s), u"34"_s);
         QCOMPARE(row.v(u"visa"_s), QString());
         QCOMPARE(row.v(u"name"_s), u"Rina"_s);
@@ -158,8 +165,8 @@ private Q_SLOTS:
         QCOMPARE(CardPerson::fromJson({ { u"versionId"_s, u"v1"_s } }).version, 1);
         QVERIFY(!StorageInfo::fromJson({}).move);
         QCOMPARE(StorageInfo::fromJson({}).place, u"stay"_s);
-        const StorageInfo moving = StorageInfo::fromJson(
-            { { u"place"_s, u"drive"_s }, { u"move"_s, QJsonObject { { u"to"_s, u"drive"_s }, { u"total"_s, 12.0 } } } });
+        const StorageInfo moving = StorageInfo::fromJson({ { u"place"_s, u"drive"_s },
+            { u"move"_s, QJsonObject { { u"to"_s, u"drive"_s }, { u"total"_s, 12.0 } } } });
         QVERIFY(moving.onDrive());
         QCOMPARE(moving.move->total, 12);
         QVERIFY(!StorageInfo::fromJson({ { u"move"_s, QJsonValue::Null } }).move);

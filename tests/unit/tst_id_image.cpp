@@ -119,10 +119,10 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("image");
         QTest::addColumn<QRectF>("crop");
         QTest::addColumn<QSize>("made");
-        QTest::newRow("a crop beyond the image") << QSize(2000, 1500) << QRectF(QPointF(-10, -10), QPointF(5000, 5000))
-                                                 << QSize(1000, 750);
-        QTest::newRow("a width that rounds to 0") << QSize(300, 200) << QRectF(QPointF(10, 10), QPointF(10.4, 100))
-                                                  << QSize(1, 90);
+        QTest::newRow("a crop beyond the image")
+            << QSize(2000, 1500) << QRectF(QPointF(-10, -10), QPointF(5000, 5000)) << QSize(1000, 750);
+        QTest::newRow("a width that rounds to 0")
+            << QSize(300, 200) << QRectF(QPointF(10, 10), QPointF(10.4, 100)) << QSize(1, 90);
         QTest::newRow("1800 × 1200") << QSize(2000, 1500) << QRectF(100, 100, 1800, 1200) << QSize(1000, 667);
         QTest::newRow("800 × 600 is not scaled") << QSize(2000, 1500) << QRectF(0, 0, 800, 600) << QSize(800, 600);
         QTest::newRow("30 × 30") << QSize(30, 30) << QRectF(0, 0, 30, 30) << QSize(30, 30);
@@ -168,8 +168,8 @@ private Q_SLOTS:
         QTest::newRow("fits at once") << QList<qsizetype> { 300000, 0, 0, 0 } << QList<int> { 60 };
         QTest::newRow("fits at 50") << QList<qsizetype> { 400000, 250000, 0, 0 } << QList<int> { 60, 50 };
         QTest::newRow("at the ceiling itself") << QList<qsizetype> { 307200, 0, 0, 0 } << QList<int> { 60 };
-        QTest::newRow("still above at 30") << QList<qsizetype> { 500000, 450000, 400000, 350000 }
-                                           << QList<int> { 60, 50, 40, 30 };
+        QTest::newRow("still above at 30")
+            << QList<qsizetype> { 500000, 450000, 400000, 350000 } << QList<int> { 60, 50, 40, 30 };
     }
     void theQualityStepsDownToTheCeiling()
     {

@@ -48,7 +48,8 @@ QDate dayOf(const FakeRequest &request, const QString &key)
 QList<std::pair<QString, GuestAnswer>> guestReads()
 {
     return {
-        { bookingGuests, [](const DemoGuestCall &c) { return FakeAnswer::json(c.guests.list(c.booking(), c.bookings)); } },
+        { bookingGuests,
+            [](const DemoGuestCall &c) { return FakeAnswer::json(c.guests.list(c.booking(), c.bookings)); } },
         { oneGuest + QStringLiteral("/photo/:side"),
             [](const DemoGuestCall &c) {
                 const std::optional<QByteArray> photo
@@ -57,12 +58,15 @@ QList<std::pair<QString, GuestAnswer>> guestReads()
             } },
         { QStringLiteral("/register"),
             [](const DemoGuestCall &c) {
-                return FakeAnswer::json(c.guests.registerRows(dayOf(c.request, QStringLiteral("from")),
-                    dayOf(c.request, QStringLiteral("to")), c.bookings));
+                return FakeAnswer::json(c.guests.registerRows(
+                    dayOf(c.request, QStringLiteral("from")), dayOf(c.request, QStringLiteral("to")), c.bookings));
             } },
         { QStringLiteral("/register/layouts"),
-            [](const DemoGuestCall &c) { return FakeAnswer::json(c.guests.layouts(c.request.queryValue(QStringLiteral("lang")))); } },
-        { QStringLiteral("/docs/storage"), [](const DemoGuestCall &c) { return FakeAnswer::json(c.guests.storage()); } },
+            [](const DemoGuestCall &c) {
+                return FakeAnswer::json(c.guests.layouts(c.request.queryValue(QStringLiteral("lang"))));
+            } },
+        { QStringLiteral("/docs/storage"),
+            [](const DemoGuestCall &c) { return FakeAnswer::json(c.guests.storage()); } },
     };
 }
 
@@ -81,7 +85,8 @@ QList<GuestWriteRoute> guestWrites()
         { "POST", oneGuest + QStringLiteral("/photo"), desk, QStringLiteral("guest.photo"),
             [](const DemoGuestCall &c) {
                 return c.guests.photo(c.booking(), c.guest(), c.request.queryValue(QStringLiteral("side")),
-                    c.request.queryValue(QStringLiteral("hand")) == QLatin1String("true"), c.request.body, c.bookings, c.now);
+                    c.request.queryValue(QStringLiteral("hand")) == QLatin1String("true"), c.request.body, c.bookings,
+                    c.now);
             } },
         { "POST", oneGuest + QStringLiteral("/qr"), desk, QStringLiteral("guest.qr"),
             [](const DemoGuestCall &c) { return c.guests.qr(c.booking(), c.guest(), c.body(), c.bookings); } },
@@ -98,14 +103,17 @@ QList<GuestWriteRoute> guestWrites()
         { "POST", QStringLiteral("/register/layouts"), give, QStringLiteral("register.layout"),
             [](const DemoGuestCall &c) { return c.guests.saveLayout(std::nullopt, c.body()); } },
         { "PUT", QStringLiteral("/register/layouts/:id"), give, QStringLiteral("register.layout"),
-            [](const DemoGuestCall &c) { return c.guests.saveLayout(c.request.param(QStringLiteral("id")), c.body()); } },
+            [](const DemoGuestCall &c) {
+                return c.guests.saveLayout(c.request.param(QStringLiteral("id")), c.body());
+            } },
         { "POST", QStringLiteral("/register/exported"), give, QStringLiteral("register.exported"),
             [](const DemoGuestCall &c) { return c.guests.exported(c.body(), c.now); } },
         { "PUT", QStringLiteral("/docs/storage"), setup, QStringLiteral("docs.place"),
             [](const DemoGuestCall &c) { return c.guests.setPlace(c.body()); } },
         { "POST", QStringLiteral("/docs/storage/drive/connect"), setup, {},
             [](const DemoGuestCall &) {
-                return QJsonObject { { QStringLiteral("url"), QStringLiteral("https://demo.tollora.invalid/drive-consent") } };
+                return QJsonObject { { QStringLiteral("url"),
+                    QStringLiteral("https://demo.tollora.invalid/drive-consent") } };
             } },
         { "POST", QStringLiteral("/docs/storage/drive/disconnect"), setup, QStringLiteral("docs.drive_disconnected"),
             [](const DemoGuestCall &c) { return c.guests.storage(); } },
@@ -125,18 +133,20 @@ void DemoService::serveGuests()
         });
     }
     for (const GuestWriteRoute &route : guestWrites()) {
-        onSignedIn(route.method, hotelRoute(route.path), [this, route](const QString &user, const FakeRequest &request) {
-            return onGuests(user, request, route.permission, [&](const DemoGuestCall &call) {
-                const QJsonObject answer = route.write(call);
-                if (!route.action.isEmpty())
-                    announce(QJsonObject { { QStringLiteral("kind"), QStringLiteral("guests") },
-                                 { QStringLiteral("bookingId"), call.booking().isEmpty() ? QJsonValue() : QJsonValue(call.booking()) },
-                                 { QStringLiteral("roomIds"), QJsonArray() }, { QStringLiteral("by"), call.by },
-                                 { QStringLiteral("action"), route.action } },
-                        request.param(QStringLiteral("hotelId")));
-                return FakeAnswer::json(answer);
+        onSignedIn(
+            route.method, hotelRoute(route.path), [this, route](const QString &user, const FakeRequest &request) {
+                return onGuests(user, request, route.permission, [&](const DemoGuestCall &call) {
+                    const QJsonObject answer = route.write(call);
+                    if (!route.action.isEmpty())
+                        announce(QJsonObject { { QStringLiteral("kind"), QStringLiteral("guests") },
+                                     { QStringLiteral("bookingId"),
+                                         call.booking().isEmpty() ? QJsonValue() : QJsonValue(call.booking()) },
+                                     { QStringLiteral("roomIds"), QJsonArray() }, { QStringLiteral("by"), call.by },
+                                     { QStringLiteral("action"), route.action } },
+                            request.param(QStringLiteral("hotelId")));
+                    return FakeAnswer::json(answer);
+                });
             });
-        });
     }
 }
 
@@ -148,6 +158,7 @@ FakeAnswer DemoService::onGuests(const QString &user, const FakeRequest &request
         const QString hotelId = hotel.value(QLatin1String("id")).toString();
         DemoBookings &bookings = this->bookings.of(hotelId, setup.document());
         DemoGuests &guests = this->bookings.guestsOf(hotelId, setup.document());
-        return answer(DemoGuestCall { guests, bookings, setup.document(), request, users.nameOf(user), Clock::current().now() });
+        return answer(
+            DemoGuestCall { guests, bookings, setup.document(), request, users.nameOf(user), Clock::current().now() });
     });
 }

@@ -48,7 +48,8 @@ QByteArray drawnCard(const QString &side, int seed)
     }
     painter.setBrush(QColor(170, 170, 170));
     for (int line = 0; line < 5; ++line)
-        painter.drawRoundedRect(QRectF(side == u"back" ? 60 : 230, 120 + line * 45, 320 - (line * 37 + seed * 13) % 120, 18), 6, 6);
+        painter.drawRoundedRect(
+            QRectF(side == u"back" ? 60 : 230, 120 + line * 45, 320 - (line * 37 + seed * 13) % 120, 18), 6, 6);
     painter.end();
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -80,16 +81,22 @@ const QStringList guestKeys { u"name"_s, u"kind"_s, u"sex"_s, u"age"_s, u"dob"_s
 QJsonArray registerFields()
 {
     const QList<std::array<QString, 4>> fields {
-        { u"name"_s, u"guest"_s, u"Name"_s, u"নাম"_s }, { u"age"_s, u"guest"_s, u"Age"_s, u"বয়স"_s },
-        { u"sex"_s, u"guest"_s, u"Sex"_s, u"লিঙ্গ"_s }, { u"relative"_s, u"guest"_s, u"Father's or husband's name"_s, u"পিতা বা স্বামীর নাম"_s },
-        { u"address"_s, u"guest"_s, u"Address"_s, u"ঠিকানা"_s }, { u"nationality"_s, u"guest"_s, u"Nationality"_s, u"জাতীয়তা"_s },
-        { u"idType"_s, u"id"_s, u"ID"_s, u"আইডি"_s }, { u"idShown"_s, u"id"_s, u"ID number"_s, u"আইডি নম্বর"_s },
-        { u"room"_s, u"stay"_s, u"Room"_s, u"ঘর"_s }, { u"checkIn"_s, u"stay"_s, u"Arrived"_s, u"আগমন"_s },
+        { u"name"_s, u"guest"_s, u"Name"_s, u"নাম"_s },
+        { u"age"_s, u"guest"_s, u"Age"_s, u"বয়স"_s },
+        { u"sex"_s, u"guest"_s, u"Sex"_s, u"লিঙ্গ"_s },
+        { u"relative"_s, u"guest"_s, u"Father's or husband's name"_s, u"পিতা বা স্বামীর নাম"_s },
+        { u"address"_s, u"guest"_s, u"Address"_s, u"ঠিকানা"_s },
+        { u"nationality"_s, u"guest"_s, u"Nationality"_s, u"জাতীয়তা"_s },
+        { u"idType"_s, u"id"_s, u"ID"_s, u"আইডি"_s },
+        { u"idShown"_s, u"id"_s, u"ID number"_s, u"আইডি নম্বর"_s },
+        { u"room"_s, u"stay"_s, u"Room"_s, u"ঘর"_s },
+        { u"checkIn"_s, u"stay"_s, u"Arrived"_s, u"আগমন"_s },
         { u"mobile"_s, u"stay"_s, u"Mobile"_s, u"মোবাইল"_s },
     };
     QJsonArray list;
     for (const auto &field : fields)
-        list.append(QJsonObject { { u"key"_s, field[0] }, { u"group"_s, field[1] }, { u"en"_s, field[2] }, { u"bn"_s, field[3] } });
+        list.append(QJsonObject {
+            { u"key"_s, field[0] }, { u"group"_s, field[1] }, { u"en"_s, field[2] }, { u"bn"_s, field[3] } });
     return list;
 }
 
@@ -97,8 +104,8 @@ QJsonObject defaultLayout(const QString &lang)
 {
     QJsonArray columns;
     for (const QJsonValue &field : registerFields())
-        columns.append(QJsonObject { { u"key"_s, field[u"key"_s] }, { u"label"_s, field[lang == u"bn" ? u"bn"_s : u"en"_s] },
-            { u"on"_s, field[u"key"_s] != u"mobile"_s } });
+        columns.append(QJsonObject { { u"key"_s, field[u"key"_s] },
+            { u"label"_s, field[lang == u"bn" ? u"bn"_s : u"en"_s] }, { u"on"_s, field[u"key"_s] != u"mobile"_s } });
     return { { u"id"_s, u"police"_s }, { u"name"_s, lang == u"bn" ? u"পুলিশ রেজিস্টার"_s : u"Police register"_s },
         { u"columns"_s, columns }, { u"isDefault"_s, true } };
 }
@@ -127,8 +134,9 @@ DemoGuests::Party &DemoGuests::party(const QString &bookingId, const DemoBooking
         const QString roomId = room.value(u"id"_s).toString();
         QJsonObject guest { { u"id"_s, u"gs-"_s + QString::number(++lastId) }, { u"kind"_s, u"adult"_s },
             { u"name"_s, at == 0 ? booking->value(u"name"_s).toString() : QString() },
-            { u"roomId"_s, roomId.isEmpty() ? QJsonValue() : QJsonValue(roomId) }, { u"room"_s, room.value(u"number"_s).toString() },
-            { u"due"_s, !idsOnFile }, { u"sides"_s, QJsonArray {} } };
+            { u"roomId"_s, roomId.isEmpty() ? QJsonValue() : QJsonValue(roomId) },
+            { u"room"_s, room.value(u"number"_s).toString() }, { u"due"_s, !idsOnFile },
+            { u"sides"_s, QJsonArray {} } };
         if (idsOnFile) {
             const QString number = u"WBX"_s + QString::number(4820000 + lastId * 17).right(7);
             guest.insert(u"idType"_s, u"voter"_s);
@@ -160,8 +168,8 @@ qint64 DemoGuests::keptBytes() const
 
 QJsonObject DemoGuests::photosInfo() const
 {
-    return { { u"canTake"_s, true }, { u"driveDown"_s, false }, { u"why"_s, QString() }, { u"usedBytes"_s, keptBytes() },
-        { u"waitDaysLeft"_s, 0 }, { u"place"_s, place } };
+    return { { u"canTake"_s, true }, { u"driveDown"_s, false }, { u"why"_s, QString() },
+        { u"usedBytes"_s, keptBytes() }, { u"waitDaysLeft"_s, 0 }, { u"place"_s, place } };
 }
 
 QList<std::pair<QString, QJsonObject>> DemoGuests::savedIds(const QString &mobile, const QString &except) const
@@ -183,9 +191,10 @@ QJsonObject DemoGuests::answer(const QString &bookingId, const Party &party) con
         guests.append(guest);
         due += guest.value(u"due"_s).toBool() ? 1 : 0;
     }
-    return { { u"bookingId"_s, bookingId }, { u"mobile"_s, party.mobile }, { u"guests"_s, guests }, { u"trip"_s, party.trip },
-        { u"canView"_s, true }, { u"savedIds"_s, !savedIds(party.mobile, bookingId).isEmpty() },
-        { u"cardOpen"_s, party.cardOpen }, { u"photos"_s, photosInfo() }, { u"due"_s, due } };
+    return { { u"bookingId"_s, bookingId }, { u"mobile"_s, party.mobile }, { u"guests"_s, guests },
+        { u"trip"_s, party.trip }, { u"canView"_s, true },
+        { u"savedIds"_s, !savedIds(party.mobile, bookingId).isEmpty() }, { u"cardOpen"_s, party.cardOpen },
+        { u"photos"_s, photosInfo() }, { u"due"_s, due } };
 }
 
 QJsonObject DemoGuests::list(const QString &bookingId, const DemoBookings &bookings)
@@ -193,18 +202,20 @@ QJsonObject DemoGuests::list(const QString &bookingId, const DemoBookings &booki
     return answer(bookingId, party(bookingId, bookings));
 }
 
-QJsonObject DemoGuests::add(const QString &bookingId, const QJsonObject &body, const DemoBookings &bookings, const QJsonObject &setup)
+QJsonObject DemoGuests::add(
+    const QString &bookingId, const QJsonObject &body, const DemoBookings &bookings, const QJsonObject &setup)
 {
     Party &held = party(bookingId, bookings);
     const QString roomId = body.value(u"roomId"_s).toString();
-    held.guests.append({ { u"id"_s, u"gs-"_s + QString::number(++lastId) }, { u"kind"_s, body.value(u"kind"_s).toString(u"adult"_s) },
-        { u"roomId"_s, roomId.isEmpty() ? QJsonValue() : QJsonValue(roomId) }, { u"room"_s, roomNumberOf(setup, roomId) },
-        { u"due"_s, true }, { u"sides"_s, QJsonArray {} } });
+    held.guests.append(
+        { { u"id"_s, u"gs-"_s + QString::number(++lastId) }, { u"kind"_s, body.value(u"kind"_s).toString(u"adult"_s) },
+            { u"roomId"_s, roomId.isEmpty() ? QJsonValue() : QJsonValue(roomId) },
+            { u"room"_s, roomNumberOf(setup, roomId) }, { u"due"_s, true }, { u"sides"_s, QJsonArray {} } });
     return answer(bookingId, held);
 }
 
-QJsonObject DemoGuests::change(const QString &bookingId, const QString &guestId, const QJsonObject &body,
-    const DemoBookings &bookings)
+QJsonObject DemoGuests::change(
+    const QString &bookingId, const QString &guestId, const QJsonObject &body, const DemoBookings &bookings)
 {
     Party &held = party(bookingId, bookings);
     QJsonObject &changed = guest(held, guestId);
@@ -213,7 +224,8 @@ QJsonObject DemoGuests::change(const QString &bookingId, const QString &guestId,
     for (const QString &key : guestKeys)
         if (body.contains(key))
             changed.insert(key, body.value(key));
-    changed.insert(u"idShown"_s, shownNumber(changed.value(u"idType"_s).toString(), changed.value(u"idNumber"_s).toString()));
+    changed.insert(
+        u"idShown"_s, shownNumber(changed.value(u"idType"_s).toString(), changed.value(u"idNumber"_s).toString()));
     return answer(bookingId, held);
 }
 
@@ -253,8 +265,8 @@ QJsonObject DemoGuests::photo(const QString &bookingId, const QString &guestId, 
     return answer(bookingId, held);
 }
 
-std::optional<QByteArray> DemoGuests::open(const QString &bookingId, const QString &guestId, const QString &side,
-    const DemoBookings &bookings)
+std::optional<QByteArray> DemoGuests::open(
+    const QString &bookingId, const QString &guestId, const QString &side, const DemoBookings &bookings)
 {
     Party &held = party(bookingId, bookings);
     const QJsonObject &shown = guest(held, guestId);
@@ -265,8 +277,8 @@ std::optional<QByteArray> DemoGuests::open(const QString &bookingId, const QStri
     return drawnCard(side, int(qHash(guestId) % 97));
 }
 
-QJsonObject DemoGuests::qr(const QString &bookingId, const QString &guestId, const QJsonObject &body,
-    const DemoBookings &bookings)
+QJsonObject DemoGuests::qr(
+    const QString &bookingId, const QString &guestId, const QJsonObject &body, const DemoBookings &bookings)
 {
     Party &held = party(bookingId, bookings);
     QJsonObject &read = guest(held, guestId);
@@ -281,8 +293,8 @@ QJsonObject DemoGuests::qr(const QString &bookingId, const QString &guestId, con
     return { { u"signed"_s, number }, { u"secure"_s, number }, { u"guests"_s, answer(bookingId, held) } };
 }
 
-QJsonObject DemoGuests::use(const QString &bookingId, const QString &guestId, const QJsonObject &body,
-    const DemoBookings &bookings)
+QJsonObject DemoGuests::use(
+    const QString &bookingId, const QString &guestId, const QJsonObject &body, const DemoBookings &bookings)
 {
     Party &held = party(bookingId, bookings);
     if (!held.cardOpen)
@@ -296,7 +308,8 @@ QJsonObject DemoGuests::use(const QString &bookingId, const QString &guestId, co
             if (saved.contains(key) && key != u"kind")
                 taken.insert(key, saved.value(key));
         for (const QString &side : sidesOf(saved))
-            if (const auto kept = photos.find(photoKey(fromBooking, saved.value(u"id"_s).toString(), side)); kept != photos.end())
+            if (const auto kept = photos.find(photoKey(fromBooking, saved.value(u"id"_s).toString(), side));
+                kept != photos.end())
                 photos.insert(photoKey(bookingId, guestId, side), *kept);
         taken.insert(u"fromCard"_s, true);
         taken.insert(u"due"_s, false);
@@ -342,7 +355,8 @@ QJsonObject DemoGuests::openCard(const QJsonObject &body, const DemoBookings &bo
     for (const auto &[fromBooking, saved] : savedIds(held.mobile, bookingId))
         people.append(QJsonObject { { u"versionId"_s, fromBooking + u'/' + saved.value(u"id"_s).toString() },
             { u"name"_s, saved.value(u"name"_s) }, { u"idType"_s, saved.value(u"idType"_s) },
-            { u"idShown"_s, saved.value(u"idShown"_s) }, { u"version"_s, 1 }, { u"takenOn"_s, saved.value(u"takenOn"_s) } });
+            { u"idShown"_s, saved.value(u"idShown"_s) }, { u"version"_s, 1 },
+            { u"takenOn"_s, saved.value(u"takenOn"_s) } });
     return { { u"people"_s, people } };
 }
 
@@ -362,8 +376,9 @@ QJsonObject DemoGuests::registerRows(const QDate &from, const QDate &to, const D
             values.insert(u"checkIn"_s, arrived.toString(Qt::ISODate));
             values.insert(u"mobile"_s, booking.value(u"mobile"_s));
             const QString nationality = guest.value(u"nationality"_s).toString();
-            rows.append(QJsonObject { { u"guestId"_s, guest.value(u"id"_s) }, { u"bookingId"_s, bookingId }, { u"values"_s, values },
-                { u"sides"_s, guest.value(u"sides"_s) }, { u"foreign"_s, !nationality.isEmpty() && nationality != u"Indian" } });
+            rows.append(QJsonObject { { u"guestId"_s, guest.value(u"id"_s) }, { u"bookingId"_s, bookingId },
+                { u"values"_s, values }, { u"sides"_s, guest.value(u"sides"_s) },
+                { u"foreign"_s, !nationality.isEmpty() && nationality != u"Indian" } });
         }
     }
     return { { u"rows"_s, rows } };
@@ -399,14 +414,15 @@ QJsonObject DemoGuests::exported(const QJsonObject &body, const QDateTime &now)
 {
     const QString key = body.value(u"withDocs"_s).toBool() ? u"ex-"_s + QString::number(++exports) : QString();
     return { { u"key"_s, key.isEmpty() ? QJsonValue() : QJsonValue(key) },
-        { u"watermark"_s, u"Given to "_s + body.value(u"givenTo"_s).toString() + u" · "_s + now.date().toString(Qt::ISODate) } };
+        { u"watermark"_s,
+            u"Given to "_s + body.value(u"givenTo"_s).toString() + u" · "_s + now.date().toString(Qt::ISODate) } };
 }
 
 QJsonObject DemoGuests::storage() const
 {
-    return { { u"place"_s, place }, { u"driveAccount"_s, QString() }, { u"driveDown"_s, false }, { u"canChange"_s, true },
-        { u"driveReady"_s, false }, { u"waitDaysLeft"_s, 0 }, { u"waiting"_s, 0 }, { u"files"_s, qint64(photos.size()) },
-        { u"photos"_s, photosInfo() }, { u"move"_s, QJsonValue() } };
+    return { { u"place"_s, place }, { u"driveAccount"_s, QString() }, { u"driveDown"_s, false },
+        { u"canChange"_s, true }, { u"driveReady"_s, false }, { u"waitDaysLeft"_s, 0 }, { u"waiting"_s, 0 },
+        { u"files"_s, qint64(photos.size()) }, { u"photos"_s, photosInfo() }, { u"move"_s, QJsonValue() } };
 }
 
 QJsonObject DemoGuests::setPlace(const QJsonObject &body)

@@ -22,17 +22,21 @@ class DemoBookings;
 class DemoGuests {
 public:
     QJsonObject list(const QString &bookingId, const DemoBookings &bookings);
-    QJsonObject add(const QString &bookingId, const QJsonObject &body, const DemoBookings &bookings, const QJsonObject &setup);
-    QJsonObject change(const QString &bookingId, const QString &guestId, const QJsonObject &body, const DemoBookings &bookings);
+    QJsonObject add(
+        const QString &bookingId, const QJsonObject &body, const DemoBookings &bookings, const QJsonObject &setup);
+    QJsonObject change(
+        const QString &bookingId, const QString &guestId, const QJsonObject &body, const DemoBookings &bookings);
     QJsonObject remove(const QString &bookingId, const QString &guestId, const DemoBookings &bookings);
     // A JPEG of one side; an Aadhaar's front is refused unless its number was covered by hand.
     QJsonObject photo(const QString &bookingId, const QString &guestId, const QString &side, bool hand,
         const QByteArray &jpeg, const DemoBookings &bookings, const QDateTime &now);
     // None when that side has no photo.
-    std::optional<QByteArray> open(const QString &bookingId, const QString &guestId, const QString &side,
-        const DemoBookings &bookings);
-    QJsonObject qr(const QString &bookingId, const QString &guestId, const QJsonObject &body, const DemoBookings &bookings);
-    QJsonObject use(const QString &bookingId, const QString &guestId, const QJsonObject &body, const DemoBookings &bookings);
+    std::optional<QByteArray> open(
+        const QString &bookingId, const QString &guestId, const QString &side, const DemoBookings &bookings);
+    QJsonObject qr(
+        const QString &bookingId, const QString &guestId, const QJsonObject &body, const DemoBookings &bookings);
+    QJsonObject use(
+        const QString &bookingId, const QString &guestId, const QJsonObject &body, const DemoBookings &bookings);
     QJsonObject trip(const QString &bookingId, const QJsonObject &body, const DemoBookings &bookings);
     QJsonObject code(const QString &bookingId, const QDateTime &now) const;
     QJsonObject sendCode(const QJsonObject &body, const DemoBookings &bookings);

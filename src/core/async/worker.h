@@ -28,13 +28,14 @@ template <typename Work> QCoro::Task<std::invoke_result_t<Work>> onWorker(Work w
         thread->wait();
         delete thread;
     };
-    const std::unique_ptr<QThread, decltype(joined)> thread(QThread::create([work = std::move(work), outcome]() mutable {
-        try {
-            outcome->value.emplace(work());
-        } catch (...) {
-            outcome->failure = std::current_exception();
-        }
-    }),
+    const std::unique_ptr<QThread, decltype(joined)> thread(
+        QThread::create([work = std::move(work), outcome]() mutable {
+            try {
+                outcome->value.emplace(work());
+            } catch (...) {
+                outcome->failure = std::current_exception();
+            }
+        }),
         joined);
     thread->start();
     // Rechecked now and then: an end that comes just before the wait begins is not missed.

@@ -47,7 +47,8 @@ RegisterLayout RegisterLayout::fromJson(const QJsonObject &json)
 QList<RegisterColumn> RegisterLayout::shown() const
 {
     QList<RegisterColumn> printed;
-    std::copy_if(columns.begin(), columns.end(), std::back_inserter(printed), [](const RegisterColumn &column) { return column.on; });
+    std::copy_if(columns.begin(), columns.end(), std::back_inserter(printed),
+        [](const RegisterColumn &column) { return column.on; });
     return printed;
 }
 

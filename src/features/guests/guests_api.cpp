@@ -18,7 +18,10 @@ template <typename T> QCoro::Task<T> recordOf(QCoro::Task<QJsonValue> request, Q
     co_return T::fromJson(json_fields::objectOf(answer, what));
 }
 
-QCoro::Task<GuestsInfo> guestsOf(QCoro::Task<QJsonValue> request) { return recordOf<GuestsInfo>(std::move(request), guests); }
+QCoro::Task<GuestsInfo> guestsOf(QCoro::Task<QJsonValue> request)
+{
+    return recordOf<GuestsInfo>(std::move(request), guests);
+}
 
 QCoro::Task<StorageInfo> storageOf(QCoro::Task<QJsonValue> request)
 {
@@ -82,7 +85,8 @@ QCoro::Task<GuestsInfo> GuestsApi::photo(QString bookingId, QString guestId, QSt
     QVariantMap query { { u"side"_s, side } };
     if (hand)
         query.insert(u"hand"_s, u"true"_s);
-    return guestsOf(client->postBytes(guestPath(bookingId, guestId) / u"photo"_s, std::move(jpeg), u"image/jpeg"_s, query));
+    return guestsOf(
+        client->postBytes(guestPath(bookingId, guestId) / u"photo"_s, std::move(jpeg), u"image/jpeg"_s, query));
 }
 
 QCoro::Task<std::optional<QByteArray>> GuestsApi::open(QString bookingId, QString guestId, QString side)
@@ -100,7 +104,8 @@ QCoro::Task<QrCheck> GuestsApi::qr(QString bookingId, QString guestId, QString t
 
 QCoro::Task<GuestsInfo> GuestsApi::use(QString bookingId, QString guestId, QString versionId)
 {
-    return guestsOf(client->post(guestPath(bookingId, guestId) / u"use"_s, QJsonObject { { u"versionId"_s, versionId } }));
+    return guestsOf(
+        client->post(guestPath(bookingId, guestId) / u"use"_s, QJsonObject { { u"versionId"_s, versionId } }));
 }
 
 QCoro::Task<GuestsInfo> GuestsApi::trip(QString bookingId, Trip trip)
@@ -138,20 +143,21 @@ QCoro::Task<RegisterLayouts> GuestsApi::layouts(QString lang)
         client->get(base() / u"register"_s / u"layouts"_s, { { u"lang"_s, lang } }), u"layouts"_s);
 }
 
-QCoro::Task<RegisterLayouts> GuestsApi::saveLayout(std::optional<QString> id, QString name, QList<RegisterColumn> columns,
-    bool isDefault, QString lang)
+QCoro::Task<RegisterLayouts> GuestsApi::saveLayout(
+    std::optional<QString> id, QString name, QList<RegisterColumn> columns, bool isDefault, QString lang)
 {
     QJsonArray printed;
     for (const RegisterColumn &column : columns)
         printed.append(column.toJson());
-    const QJsonObject body { { u"name"_s, name }, { u"columns"_s, printed }, { u"isDefault"_s, isDefault }, { u"lang"_s, lang } };
+    const QJsonObject body { { u"name"_s, name }, { u"columns"_s, printed }, { u"isDefault"_s, isDefault },
+        { u"lang"_s, lang } };
     const ApiPath layoutsPath = base() / u"register"_s / u"layouts"_s;
     auto request = id ? client->put(layoutsPath / *id, body) : client->post(layoutsPath, body);
     return recordOf<RegisterLayouts>(std::move(request), u"layouts"_s);
 }
 
-QCoro::Task<RegisterExported> GuestsApi::exported(QString format, QDate from, QString givenTo, qint64 guests, QString layout,
-    QDate to, bool withDocs)
+QCoro::Task<RegisterExported> GuestsApi::exported(
+    QString format, QDate from, QString givenTo, qint64 guests, QString layout, QDate to, bool withDocs)
 {
     const QJsonObject body { { u"layout"_s, layout }, { u"from"_s, ymdOf(from) }, { u"to"_s, ymdOf(to) },
         { u"givenTo"_s, givenTo }, { u"format"_s, format }, { u"withDocs"_s, withDocs }, { u"guests"_s, guests } };
@@ -172,6 +178,9 @@ QCoro::Task<QString> GuestsApi::connectUrl()
     co_return json_fields::writtenText(answer, u"url"_s);
 }
 
-QCoro::Task<StorageInfo> GuestsApi::disconnect() { return storageOf(client->post(storagePath() / u"drive"_s / u"disconnect"_s)); }
+QCoro::Task<StorageInfo> GuestsApi::disconnect()
+{
+    return storageOf(client->post(storagePath() / u"drive"_s / u"disconnect"_s));
+}
 
 QCoro::Task<StorageInfo> GuestsApi::moveAgain() { return storageOf(client->post(storagePath() / u"move-again"_s)); }

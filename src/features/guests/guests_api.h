@@ -57,11 +57,11 @@ public:
     QCoro::Task<QList<RegisterRow>> registerRows(QDate from, QDate to);
     QCoro::Task<RegisterLayouts> layouts(QString lang);
     // A new layout when `id` is none.
-    QCoro::Task<RegisterLayouts> saveLayout(std::optional<QString> id, QString name, QList<RegisterColumn> columns,
-        bool isDefault, QString lang);
+    QCoro::Task<RegisterLayouts> saveLayout(
+        std::optional<QString> id, QString name, QList<RegisterColumn> columns, bool isDefault, QString lang);
     // `format` "pdf" or "xlsx"; `guests` the number of rows given.
-    QCoro::Task<RegisterExported> exported(QString format, QDate from, QString givenTo, qint64 guests, QString layout,
-        QDate to, bool withDocs);
+    QCoro::Task<RegisterExported> exported(
+        QString format, QDate from, QString givenTo, qint64 guests, QString layout, QDate to, bool withDocs);
     QCoro::Task<StorageInfo> storage();
     // `place` "stay" or "drive".
     QCoro::Task<StorageInfo> setPlace(QString place);

@@ -72,8 +72,8 @@ QList<RoomGuests> GuestsInfo::byRoom() const
 {
     QList<RoomGuests> groups;
     for (const StayGuest &guest : guests) {
-        auto group = std::find_if(groups.begin(), groups.end(),
-            [&](const RoomGuests &each) { return std::get<0>(each) == guest.roomId; });
+        auto group = std::find_if(
+            groups.begin(), groups.end(), [&](const RoomGuests &each) { return std::get<0>(each) == guest.roomId; });
         if (group == groups.end())
             groups.append({ guest.roomId, guest.room, { guest } });
         else

@@ -50,7 +50,8 @@ QRect coverOf(const QRectF &box)
 {
     const QPoint a(rounded(box.left()), rounded(box.top()));
     const QPoint b(rounded(box.right()), rounded(box.bottom()));
-    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())), QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+    return QRect(
+        QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())), QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
 } // namespace

@@ -4,5 +4,6 @@
 
 bool isMaskRefusal(const ApiException &error)
 {
-    return error.status() == 422 && (error.code() == QLatin1String("mask_failed") || error.code() == QLatin1String("mask_shows"));
+    return error.status() == 422
+        && (error.code() == QLatin1String("mask_failed") || error.code() == QLatin1String("mask_shows"));
 }
