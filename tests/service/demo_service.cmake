@@ -12,3 +12,5 @@ tollora_test(tst_demo_home SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_home.cpp L
 
 # The sample hotels' bills, dues and today's money, read and written through the client's own bill calls.
 tollora_test(tst_demo_bills SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_bills.cpp LIBS tollora_features DEPENDS demo-service)
+# The sample hotels' guests, ID photos, saved IDs and register, through the client's own guests calls.
+tollora_test(tst_demo_guests SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_guests.cpp LIBS tollora_features DEPENDS demo-service)

@@ -35,3 +35,9 @@ DemoBills &DemoBookingStore::billsOf(const QString &hotelId, const QJsonObject &
     of(hotelId, setup);
     return bills[hotelId];
 }
+
+DemoGuests &DemoBookingStore::guestsOf(const QString &hotelId, const QJsonObject &setup)
+{
+    of(hotelId, setup);
+    return guests[hotelId];
+}

@@ -14,6 +14,8 @@ add_executable(demo-service
   ${CMAKE_CURRENT_LIST_DIR}/demo_booking_store.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_booking_store.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_booking_writes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_bookings.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_bookings.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_guest_routes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/demo_guests.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_guests.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_ids.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_ids.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_sessions.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_sessions.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_setup.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_setup.h

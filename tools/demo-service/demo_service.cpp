@@ -56,6 +56,7 @@ DemoService::DemoService(DemoData data, std::chrono::milliseconds pingEvery, QOb
     serveSetup();
     serveBookings();
     serveBills();
+    serveGuests();
 }
 
 void DemoService::serveData(const DemoRoute &route)

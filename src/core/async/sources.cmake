@@ -6,4 +6,5 @@ target_sources(tollora_framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/once_per_turn.cpp ${CMAKE_CURRENT_LIST_DIR}/once_per_turn.h
   ${CMAKE_CURRENT_LIST_DIR}/shared_operation.h
   ${CMAKE_CURRENT_LIST_DIR}/sleep.cpp ${CMAKE_CURRENT_LIST_DIR}/sleep.h
+  ${CMAKE_CURRENT_LIST_DIR}/worker.h
 )

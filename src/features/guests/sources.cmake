@@ -1,1 +1,11 @@
-target_sources(tollora_features PRIVATE ${CMAKE_CURRENT_LIST_DIR}/docs_settings_page.h ${CMAKE_CURRENT_LIST_DIR}/guests_screens.h)
+target_sources(tollora_features PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/guest_fields.cpp ${CMAKE_CURRENT_LIST_DIR}/guest_fields.h
+  ${CMAKE_CURRENT_LIST_DIR}/guest_records.cpp ${CMAKE_CURRENT_LIST_DIR}/guest_records.h
+  ${CMAKE_CURRENT_LIST_DIR}/guests_info.cpp ${CMAKE_CURRENT_LIST_DIR}/guests_info.h
+  ${CMAKE_CURRENT_LIST_DIR}/id_image.cpp ${CMAKE_CURRENT_LIST_DIR}/id_image.h
+  ${CMAKE_CURRENT_LIST_DIR}/guests_api.cpp ${CMAKE_CURRENT_LIST_DIR}/guests_api.h
+  ${CMAKE_CURRENT_LIST_DIR}/guests_state.cpp ${CMAKE_CURRENT_LIST_DIR}/guests_state.h
+  ${CMAKE_CURRENT_LIST_DIR}/id_kind.cpp ${CMAKE_CURRENT_LIST_DIR}/id_kind.h
+  ${CMAKE_CURRENT_LIST_DIR}/mask_refusal.cpp ${CMAKE_CURRENT_LIST_DIR}/mask_refusal.h
+  ${CMAKE_CURRENT_LIST_DIR}/docs_settings_page.h ${CMAKE_CURRENT_LIST_DIR}/guests_screens.h
+)

@@ -1,0 +1,150 @@
+#include "demo_desk.h"
+#include "demo_hotels.h"
+#include "demo_process.h"
+#include "features/guests/guests_api.h"
+#include "features/guests/id_image.h"
+#include "features/guests/mask_refusal.h"
+#include "test_main.h"
+
+#include <QImage>
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The owner signed in on the demo, working one hotel's guests through the client's own calls.
+struct GuestsDemo {
+    bool ready() { return demo.baseUrl.isValid() && desk.signedIn(); }
+    GuestsApi guests(const QString &hotelId) { return GuestsApi(desk.api(), hotelId); }
+
+    template <typename T> std::optional<T> answer(QCoro::Task<T> task)
+    {
+        return finishes(task) ? valueOf(task) : std::nullopt;
+    }
+
+    DemoProcess demo;
+    DemoDesk desk { demo.baseUrl };
+};
+
+QByteArray cardJpeg()
+{
+    QImage card(500, 320, QImage::Format_RGB32);
+    card.fill(Qt::white);
+    QPainter(&card).fillRect(20, 20, 120, 150, Qt::gray);
+    auto making = IdImage::make(card, QRectF(0, 0, 500, 320));
+    return finishes(making) ? *valueOf(making) : QByteArray();
+}
+
+} // namespace
+
+class DemoGuestsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void theArrivalsHaveGuestsInTheirRooms_data()
+    {
+        QTest::addColumn<QString>("hotelId");
+        QTest::addColumn<QString>("bookingId");
+        QTest::addColumn<int>("guests");
+        QTest::newRow("the lodge") << lodgeId << u"b-sg-2050"_s << 6;
+        QTest::newRow("the town hotel") << townHotelId << u"b-ar-1047"_s << 4;
+    }
+    void theArrivalsHaveGuestsInTheirRooms()
+    {
+        QFETCH(QString, hotelId);
+        QFETCH(QString, bookingId);
+        QFETCH(int, guests);
+        GuestsDemo demo;
+        QVERIFY(demo.ready());
+        const std::optional<GuestsInfo> info = demo.answer(demo.guests(hotelId).list(bookingId));
+        QVERIFY(info);
+        QCOMPARE(info->guests.size(), guests);
+        QCOMPARE(info->byRoom().size(), 2);
+        QVERIFY(!std::get<1>(info->byRoom().first()).isEmpty());
+        QVERIFY(!info->guests.first().name.isEmpty());
+        QVERIFY(info->photos.canTake);
+    }
+
+    void aPhotoSentIsKeptAndReadBack()
+    {
+        GuestsDemo demo;
+        QVERIFY(demo.ready());
+        GuestsApi api = demo.guests(lodgeId);
+        const std::optional<GuestsInfo> before = demo.answer(api.list(u"b-sg-2050"_s));
+        QVERIFY(before);
+        const QString guestId = before->guests.first().id;
+        QVERIFY(demo.answer(
+            api.change(u"b-sg-2050"_s, guestId, { { u"idType"_s, u"voter"_s }, { u"idNumber"_s, u"WBX1234567"_s } })));
+        QVERIFY(!*demo.answer(api.open(u"b-sg-2050"_s, guestId, u"front"_s)));
+        const QByteArray jpeg = cardJpeg();
+        const std::optional<GuestsInfo> after = demo.answer(api.photo(u"b-sg-2050"_s, guestId, u"front"_s, jpeg));
+        QVERIFY(after);
+        QVERIFY(after->guest(guestId)->has(u"front"_s));
+        QVERIFY(!after->guest(guestId)->due);
+        QCOMPARE(after->due, before->due - 1);
+        QCOMPARE(*demo.answer(api.open(u"b-sg-2050"_s, guestId, u"front"_s)), std::optional(jpeg));
+    }
+
+    void anUncoveredAadhaarIsRefusedUntilCoveredByHand()
+    {
+        GuestsDemo demo;
+        QVERIFY(demo.ready());
+        GuestsApi api = demo.guests(lodgeId);
+        const QString guestId = demo.answer(api.list(u"b-sg-2050"_s))->guests.at(1).id;
+        const std::optional<GuestsInfo> typed = demo.answer(api.change(
+            u"b-sg-2050"_s, guestId, { { u"idType"_s, u"aadhaar"_s }, { u"idNumber"_s, u"1234 5678 4821"_s } }));
+        QVERIFY(typed);
+        QCOMPARE(typed->guest(guestId)->idNumber, u"4821"_s);
+        auto refused = api.photo(u"b-sg-2050"_s, guestId, u"front"_s, cardJpeg());
+        QVERIFY(finishes(refused));
+        try {
+            rethrowFailure(refused);
+            QFAIL("the uncovered photo was taken");
+        } catch (const ApiException &refusal) {
+            QVERIFY(isMaskRefusal(refusal));
+        }
+        const std::optional<GuestsInfo> covered
+            = demo.answer(api.photo(u"b-sg-2050"_s, guestId, u"front"_s, cardJpeg(), true));
+        QVERIFY(covered && covered->guest(guestId)->masked);
+    }
+
+    void anInHouseGuestsDrawnCardsAndTheRegister()
+    {
+        GuestsDemo demo;
+        QVERIFY(demo.ready());
+        GuestsApi api = demo.guests(townHotelId);
+        const std::optional<GuestsInfo> info = demo.answer(api.list(u"b-ar-1047"_s));
+        QVERIFY(info);
+        const StayGuest &first = info->guests.first();
+        QVERIFY(first.has(u"front"_s) && first.hasKind() && !first.due);
+        const std::optional<std::optional<QByteArray>> photo
+            = demo.answer(api.open(u"b-ar-1047"_s, first.id, u"back"_s));
+        QVERIFY(photo && *photo);
+        QVERIFY(!QImage::fromData(**photo, "JPEG").isNull());
+        const std::optional<QList<RegisterRow>> rows
+            = demo.answer(api.registerRows(QDate::currentDate().addDays(-30), QDate::currentDate().addDays(1)));
+        QVERIFY(rows && !rows->isEmpty());
+        const std::optional<RegisterLayouts> layouts = demo.answer(api.layouts(u"bn"_s));
+        QVERIFY(layouts && !layouts->layouts.isEmpty() && !layouts->layouts.first().shown().isEmpty());
+        const std::optional<StorageInfo> storage = demo.answer(api.storage());
+        QVERIFY(storage && !storage->onDrive() && !storage->move);
+    }
+
+    void savedIdsOpenWithTheCode()
+    {
+        GuestsDemo demo;
+        QVERIFY(demo.ready());
+        GuestsApi api = demo.guests(townHotelId);
+        const std::optional<GuestsInfo> info = demo.answer(api.list(u"b-ar-1047"_s));
+        QVERIFY(info);
+        auto refused = api.openCard(info->mobile, u"000000"_s, u"b-ar-1048"_s);
+        QVERIFY(finishes(refused));
+        QVERIFY(failureOf(refused));
+        const std::optional<GuestsInfo> trip
+            = demo.answer(api.trip(u"b-ar-1047"_s, { u"Kolkata"_s, u"Santiniketan"_s, u"Holiday"_s, u"WB 02 1234"_s }));
+        QVERIFY(trip && !trip->trip.empty());
+    }
+};
+
+TOLLORA_TEST_MAIN(DemoGuestsTest)
+#include "tst_demo_guests.moc"

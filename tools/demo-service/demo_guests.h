@@ -1,0 +1,74 @@
+#pragma once
+// One hotel's guests and their IDs as the demo service keeps them while it runs: the guests of
+// each booking (made on first ask from the booking: one guest per room, the booked adults
+// shared out, the IDs of an in-house party already on file), their ID photos as bytes, the
+// trip, saved IDs found by mobile with the demo code "123456", the police register with its
+// layouts, and where ID photos are stored. Nothing is written to disk. A write checks the request
+// before it changes anything and throws DemoRefusal in the service's words.
+
+#include "demo_answers.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+
+#include <optional>
+
+class DemoBookings;
+
+class DemoGuests {
+public:
+    QJsonObject list(const QString &bookingId, const DemoBookings &bookings);
+    QJsonObject add(
+        const QString &bookingId, const QJsonObject &body, const DemoBookings &bookings, const QJsonObject &setup);
+    QJsonObject change(
+        const QString &bookingId, const QString &guestId, const QJsonObject &body, const DemoBookings &bookings);
+    QJsonObject remove(const QString &bookingId, const QString &guestId, const DemoBookings &bookings);
+    // A JPEG of one side; an Aadhaar's front is refused unless its number was covered by hand.
+    QJsonObject photo(const QString &bookingId, const QString &guestId, const QString &side, bool hand,
+        const QByteArray &jpeg, const DemoBookings &bookings, const QDateTime &now);
+    // None when that side has no photo.
+    std::optional<QByteArray> open(
+        const QString &bookingId, const QString &guestId, const QString &side, const DemoBookings &bookings);
+    QJsonObject qr(
+        const QString &bookingId, const QString &guestId, const QJsonObject &body, const DemoBookings &bookings);
+    QJsonObject use(
+        const QString &bookingId, const QString &guestId, const QJsonObject &body, const DemoBookings &bookings);
+    QJsonObject trip(const QString &bookingId, const QJsonObject &body, const DemoBookings &bookings);
+    QJsonObject code(const QString &bookingId, const QDateTime &now) const;
+    QJsonObject sendCode(const QJsonObject &body, const DemoBookings &bookings);
+    QJsonObject openCard(const QJsonObject &body, const DemoBookings &bookings);
+    QJsonObject registerRows(const QDate &from, const QDate &to, const DemoBookings &bookings);
+    QJsonObject layouts(const QString &lang) const;
+    QJsonObject saveLayout(const std::optional<QString> &id, const QJsonObject &body);
+    QJsonObject exported(const QJsonObject &body, const QDateTime &now);
+    QJsonObject storage() const;
+    QJsonObject setPlace(const QJsonObject &body);
+
+private:
+    struct Party {
+        QString mobile;
+        QList<QJsonObject> guests;
+        QJsonObject trip;
+        bool cardOpen = false;
+    };
+
+    Party &party(const QString &bookingId, const DemoBookings &bookings);
+    QJsonObject &guest(Party &party, const QString &guestId);
+    QJsonObject answer(const QString &bookingId, const Party &party) const;
+    // Saved IDs of the mobile from other bookings: each guest with a photo on file.
+    QList<std::pair<QString, QJsonObject>> savedIds(const QString &mobile, const QString &except) const;
+    QJsonObject photosInfo() const;
+    qint64 keptBytes() const;
+    QString photoKey(const QString &bookingId, const QString &guestId, const QString &side) const;
+
+    QHash<QString, Party> parties;
+    QHash<QString, QByteArray> photos;
+    QList<QJsonObject> customLayouts;
+    QString place = QStringLiteral("stay");
+    qint64 lastId = 0;
+    qint64 exports = 0;
+};
