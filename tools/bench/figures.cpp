@@ -3,6 +3,7 @@
 #include "figure.h"
 #include "board_figure.h"
 #include "bookings_figure.h"
+#include "chooser_figure.h"
 #include "palette_figure.h"
 #include "sign_in_figures.h"
 #include "startup_figure.h"
@@ -28,6 +29,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("memory.rss.signin"), .measure = measureResident, .measureInside = residentInside},
         {.name = QStringLiteral("idle.cpu.loops"), .measure = measureIdleLoops, .measureInside = idleLoopsInside},
         {.name = QStringLiteral("xlsx.rows"), .measure = measureXlsxRows},
+        {.name = QStringLiteral("hotels.choose.300"), .measure = measureChooser},
     };
     return figures;
 }
