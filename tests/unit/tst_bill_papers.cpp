@@ -8,6 +8,7 @@
 #include "bill_json.h"
 #include "test_languages.h"
 #include "test_main.h"
+#include "json_change.h"
 
 #include <unicode/datefmt.h>
 #include <unicode/numberformatter.h>
@@ -59,23 +60,11 @@ QString icuTime(const char *locale, const QDateTime &moment)
     return fromIcu(out).replace(QChar(0x202F), u' ');
 }
 
-using Change = std::function<void(QJsonObject &)>;
-
 QJsonObject changed(QJsonObject json, const QList<Change> &changes)
 {
     for (const Change &change : changes)
         change(json);
     return json;
-}
-
-Change set(const QString &key, const QJsonValue &value)
-{
-    return [=](QJsonObject &json) { json.insert(key, value); };
-}
-
-Change drop(const QString &key)
-{
-    return [=](QJsonObject &json) { json.remove(key); };
 }
 
 QJsonObject taxLine(const QString &sac, double rate, double taxable, double half)

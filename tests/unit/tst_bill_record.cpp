@@ -2,6 +2,7 @@
 #include "features/bills/bill_fields.h"
 #include "bill_json.h"
 #include "test_main.h"
+#include "json_change.h"
 
 #include <functional>
 #include <stdexcept>
@@ -9,8 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using Change = std::function<void(QJsonObject &)>;
 
 // The bill with one member of one of its parts changed.
 void inFirst(QJsonObject &bill, const QString &list, const Change &change)
@@ -27,16 +26,6 @@ void inPart(QJsonObject &bill, const QString &key, const Change &change)
     QJsonObject part = bill.value(key).toObject();
     change(part);
     bill.insert(key, part);
-}
-
-Change set(const QString &key, const QJsonValue &value)
-{
-    return [=](QJsonObject &json) { json.insert(key, value); };
-}
-
-Change drop(const QString &key)
-{
-    return [=](QJsonObject &json) { json.remove(key); };
 }
 
 Change inRow(const Change &change)

@@ -4,6 +4,8 @@
 #include "core/theme/ctx_root.h"
 #include "core/widgets/brand/brand_loader.h"
 #include "core/widgets/brand/loader_overlay.h"
+#include "core/widgets/controls/paint_beyond.h"
+#include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/controls/painted_control.h"
 #include "core/widgets/pressable.h"
 #include "core/widgets/rise_in.h"
@@ -408,6 +410,23 @@ private Q_SLOTS:
         settle();
         for (QWidget *cell : cells)
             QCOMPARE(static_cast<RiseIn *>(cell)->progress(), 1.0);
+    }
+
+    void aRisingCardsShadowIsPaintedByTheGridThroughout()
+    {
+        Chooser chooser;
+        QVERIFY(chooser.signIn(hotels(4)));
+        chooser.show({ .width = 1280, .height = 900, .reduceMotion = false });
+        auto *cell = static_cast<RiseIn *>(chooser.screen->grid()->cells().last());
+        const auto *shadow = cell->child()->findChild<TolloraCard *>()->findChild<PaintBeyond *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(shadow);
+        // Held out of sight behind its picture, the card keeps its shadow where it will land.
+        QVERIFY(cell->standsIn());
+        QCOMPARE(shadow->host(), cell->parentWidget());
+        chooser.desk.clock.advance(cell->startDelay() + RiseIn::duration + 100ms);
+        settle();
+        QVERIFY(!cell->standsIn());
+        QCOMPARE(shadow->host(), cell->parentWidget());
     }
 
     void theNewHotelFormIsABottomSheetThatTakesTypingAtOnce()

@@ -15,6 +15,7 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/bench_state.h
   ${CMAKE_CURRENT_LIST_DIR}/board_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/board_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/bookings_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/bookings_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/chooser_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/chooser_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/doc_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/doc_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/figure.cpp ${CMAKE_CURRENT_LIST_DIR}/figure.h
   ${CMAKE_CURRENT_LIST_DIR}/figures.cpp

@@ -4,6 +4,7 @@
 #include "board_figure.h"
 #include "doc_figure.h"
 #include "bookings_figure.h"
+#include "chooser_figure.h"
 #include "palette_figure.h"
 #include "sign_in_figures.h"
 #include "startup_figure.h"
@@ -31,6 +32,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("xlsx.rows"), .measure = measureXlsxRows},
         {.name = QStringLiteral("doc.pdf.a5"), .measure = measureDocPdfA5},
         {.name = QStringLiteral("doc.pdf.pages"), .measure = measureDocPdfPages},
+        {.name = QStringLiteral("hotels.choose.300"), .measure = measureChooser},
     };
     return figures;
 }

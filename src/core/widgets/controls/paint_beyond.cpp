@@ -29,8 +29,10 @@ private:
 
 namespace {
 
-// A wrapper exactly as large as what it holds leaves no room around it.
-bool isTight(const QWidget *parent, const QWidget *child) { return parent->rect() == child->geometry(); }
+// A wrapper exactly as large as what it holds leaves no room around it, also while it holds the
+// child out of sight: the underlay then stays where it is instead of moving into the wrapper and
+// back, each move laying out every sibling of the wrapper again.
+bool isTight(const QWidget *parent, const QWidget *child) { return parent->size() == child->size(); }
 
 } // namespace
 
