@@ -4,6 +4,7 @@
 #include "hotel_desk.h"
 #include "task_outcome.h"
 #include "test_main.h"
+#include "hotel_paths.h"
 
 #include <QJsonArray>
 
@@ -14,15 +15,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString h = u"/api/v1/hotels/h1"_s;
-const QString b = h + u"/bookings/b1"_s;
+const QString b = h1Path + u"/bookings/b1"_s;
 const QString g = b + u"/guests/g1"_s;
 // An id that would add a segment and a query unless it were encoded.
 const QString oddId = u"b 1/x?y"_s;
 const QString oddSegment = u"b%201%2Fx%3Fy"_s;
 using Query = QueryItems;
-
-template <typename T> QCoro::Task<> ended(QCoro::Task<T> call) { co_await call; }
 
 QJsonObject guestsJson()
 {
@@ -61,7 +59,7 @@ QList<CallCase> callCases()
     const QDate from(2026, 12, 1);
     const QDate to(2026, 12, 16);
     return {
-        { "list, the booking one segment", "GET", h + u"/bookings/"_s + oddSegment + u"/guests"_s, {}, {}, guests,
+        { "list, the booking one segment", "GET", h1Path + u"/bookings/"_s + oddSegment + u"/guests"_s, {}, {}, guests,
             [](GuestsApi &api) { return ended(api.list(oddId)); } },
         { "add", "POST", b + u"/guests"_s, {},
             QJsonObject { { u"roomId"_s, QJsonValue::Null }, { u"kind"_s, u"adult"_s } }, guests,
@@ -97,24 +95,24 @@ QList<CallCase> callCases()
             [](GuestsApi &api) {
                 return ended(api.code(u"b1"_s, { u"g1"_s, u"g2"_s }, u"bn"_s));
             } },
-        { "send a saved-ID code", "POST", h + u"/cards/code"_s, {},
+        { "send a saved-ID code", "POST", h1Path + u"/cards/code"_s, {},
             QJsonObject { { u"mobile"_s, u"9830012345"_s }, { u"bookingId"_s, u"b1"_s } },
             QJsonObject { { u"sentTo"_s, u"•••• 2345"_s } },
             [](GuestsApi &api) { return ended(api.sendCode(u"9830012345"_s, u"b1"_s)); } },
-        { "open saved IDs", "POST", h + u"/cards/open"_s, {},
+        { "open saved IDs", "POST", h1Path + u"/cards/open"_s, {},
             QJsonObject { { u"mobile"_s, u"9830012345"_s }, { u"code"_s, u"123456"_s }, { u"bookingId"_s, u"b1"_s } },
             QJsonObject { { u"people"_s, QJsonArray { QJsonObject { { u"versionId"_s, u"v7"_s } } } } },
             [](GuestsApi &api) { return ended(api.openCard(u"9830012345"_s, u"123456"_s, u"b1"_s)); } },
-        { "register", "GET", h + u"/register"_s, { { u"from"_s, u"2026-12-01"_s }, { u"to"_s, u"2026-12-16"_s } }, {},
+        { "register", "GET", h1Path + u"/register"_s, { { u"from"_s, u"2026-12-01"_s }, { u"to"_s, u"2026-12-16"_s } }, {},
             QJsonObject { { u"rows"_s, QJsonArray {} } },
             [=](GuestsApi &api) { return ended(api.registerRows(from, to)); } },
-        { "layouts", "GET", h + u"/register/layouts"_s, { { u"lang"_s, u"en"_s } }, {}, layoutsJson(),
+        { "layouts", "GET", h1Path + u"/register/layouts"_s, { { u"lang"_s, u"en"_s } }, {}, layoutsJson(),
             [](GuestsApi &api) { return ended(api.layouts(u"en"_s)); } },
-        { "a new layout", "POST", h + u"/register/layouts"_s, {}, layoutBody, layoutsJson(),
+        { "a new layout", "POST", h1Path + u"/register/layouts"_s, {}, layoutBody, layoutsJson(),
             [=](GuestsApi &api) { return ended(api.saveLayout(std::nullopt, u"Police"_s, columns, true, u"bn"_s)); } },
-        { "a layout changed", "PUT", h + u"/register/layouts/"_s + oddSegment, {}, layoutBody, layoutsJson(),
+        { "a layout changed", "PUT", h1Path + u"/register/layouts/"_s + oddSegment, {}, layoutBody, layoutsJson(),
             [=](GuestsApi &api) { return ended(api.saveLayout(oddId, u"Police"_s, columns, true, u"bn"_s)); } },
-        { "exported", "POST", h + u"/register/exported"_s, {},
+        { "exported", "POST", h1Path + u"/register/exported"_s, {},
             QJsonObject { { u"layout"_s, u"Police"_s }, { u"from"_s, u"2026-12-01"_s }, { u"to"_s, u"2026-12-16"_s },
                 { u"givenTo"_s, u"SI Das"_s }, { u"format"_s, u"pdf"_s }, { u"withDocs"_s, true },
                 { u"guests"_s, 12 } },
@@ -122,16 +120,16 @@ QList<CallCase> callCases()
             [=](GuestsApi &api) {
                 return ended(api.exported(u"pdf"_s, from, u"SI Das"_s, 12, u"Police"_s, to, true));
             } },
-        { "storage", "GET", h + u"/docs/storage"_s, {}, {}, storage,
+        { "storage", "GET", h1Path + u"/docs/storage"_s, {}, {}, storage,
             [](GuestsApi &api) { return ended(api.storage()); } },
-        { "set the place", "PUT", h + u"/docs/storage"_s, {}, QJsonObject { { u"place"_s, u"drive"_s } }, storage,
+        { "set the place", "PUT", h1Path + u"/docs/storage"_s, {}, QJsonObject { { u"place"_s, u"drive"_s } }, storage,
             [](GuestsApi &api) { return ended(api.setPlace(u"drive"_s)); } },
-        { "connect", "POST", h + u"/docs/storage/drive/connect"_s, {}, {},
+        { "connect", "POST", h1Path + u"/docs/storage/drive/connect"_s, {}, {},
             QJsonObject { { u"url"_s, u"https://accounts.example/o"_s } },
             [](GuestsApi &api) { return ended(api.connectUrl()); } },
-        { "disconnect", "POST", h + u"/docs/storage/drive/disconnect"_s, {}, {}, storage,
+        { "disconnect", "POST", h1Path + u"/docs/storage/drive/disconnect"_s, {}, {}, storage,
             [](GuestsApi &api) { return ended(api.disconnect()); } },
-        { "move again", "POST", h + u"/docs/storage/move-again"_s, {}, {}, storage,
+        { "move again", "POST", h1Path + u"/docs/storage/move-again"_s, {}, {}, storage,
             [](GuestsApi &api) { return ended(api.moveAgain()); } },
     };
 }
@@ -271,7 +269,7 @@ private Q_SLOTS:
             << g + u"/qr"_s << QJsonValue(QJsonObject { { u"signed"_s, true } })
             << Call([](GuestsApi &api) { return ended(api.qr(u"b1"_s, u"g1"_s, u"x"_s)); });
         QTest::newRow("saved IDs without people")
-            << h + u"/cards/open"_s << QJsonValue(QJsonObject {})
+            << h1Path + u"/cards/open"_s << QJsonValue(QJsonObject {})
             << Call([](GuestsApi &api) { return ended(api.openCard(u"m"_s, u"1"_s, u"b1"_s)); });
     }
     void answersOfTheWrongShapeFailTheCall()
@@ -300,7 +298,7 @@ private Q_SLOTS:
         desk.container.notifier(liveTickProvider).bump();
         QTRY_COMPARE(desk.service.log().size(), 2);
         QCOMPARE(desk.reads(b + u"/guests"_s), 1);
-        QCOMPARE(desk.reads(h + u"/docs/storage"_s), 1);
+        QCOMPARE(desk.reads(h1Path + u"/docs/storage"_s), 1);
     }
 
     void withoutAnOpenHotelTheProvidersFailAndAskNothing()
