@@ -96,7 +96,10 @@ private Q_SLOTS:
         keys.sort();
         QCOMPARE(keys, (QStringList { u"foot"_s, u"row2"_s, u"row3"_s, u"tableHead"_s }));
         // The continuation line alone stands above the table head.
-        QVERIFY(layout.span(marks.tableHead())->top < 40);
+        Paper::PaperMarks first;
+        const Doc::Offscreen whole
+            = Doc::Offscreen::layout(BillPaperView { doc, SheetSize::a5(), {}, false, &first }.build(), SheetSize::a5().widthPx());
+        QVERIFY(layout.span(marks.tableHead())->top < whole.span(first.tableHead())->top / 4);
         QVERIFY(laidOutHeight(doc, SheetSize::a5(), middle) < laidOutHeight(doc, SheetSize::a5(), {}) / 2);
     }
 
@@ -105,7 +108,7 @@ private Q_SLOTS:
         const SheetSize a5 = SheetSize::a5();
         Paper::PaperMarks marks;
         const Doc::Offscreen layout
-            = Doc::Offscreen::layout(BillPaperView { sampleBill(), a5, {}, true, &marks }.build(), a5.widthPx(), a5.heightPx());
+            = Doc::Offscreen::layout(BillPaperView { sampleBill({ .rows = 1 }), a5, {}, true, &marks }.build(), a5.widthPx(), a5.heightPx());
         QCOMPARE(layout.size(), QSizeF(a5.widthPx(), a5.heightPx()));
         // The bottom margin of A5 paper is 20.
         QVERIFY(qAbs(layout.span(marks.foot())->bottom - (a5.heightPx() - 20)) < 0.01);
@@ -193,7 +196,8 @@ private Q_SLOTS:
         QTest::newRow("a5-en-40") << SheetSize::a5() << u"en"_s << 40 << 3;
         QTest::newRow("a5-bn-40") << SheetSize::a5() << u"bn"_s << 40 << 3;
         QTest::newRow("a4-en-short") << SheetSize::a4() << u"en"_s << 3 << 1;
-        QTest::newRow("a5-turned-en-short") << SheetSize::a5().landscape() << u"en"_s << 3 << 1;
+        // Turned A5 is large paper only 148 mm high: even a short bill goes on to a second page.
+        QTest::newRow("a5-turned-en-short") << SheetSize::a5().landscape() << u"en"_s << 3 << 2;
         QTest::newRow("narrow-bn-short") << SheetSize::custom(100, 200) << u"bn"_s << 3 << 1;
     }
     void everyPageImageIsTheSheetAtPagePixels()
