@@ -25,7 +25,7 @@ QList<QWidget *> pagesOf(const BillDoc &doc, const Paper::SheetSize &sheet)
     QList<QWidget *> pages;
     for (const BillPage &page : billPagePlan(doc, sheet)) {
         const BillPaperView view = billPageView(doc, sheet, page);
-        pages.append(fittedTo(new FittedPaper(view.build(), view.sheet.widthPx()), pageWidth));
+        pages.append(fittedTo(new FittedPaper(view.build(), view.sheet.widthPx(), view.sheet.heightPx()), pageWidth));
     }
     return pages;
 }

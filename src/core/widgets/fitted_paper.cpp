@@ -16,9 +16,9 @@ constexpr qreal cornerRadius = 3;
 
 } // namespace
 
-FittedPaper::FittedPaper(Doc::BoxPtr paper, qreal paperWidth, QWidget *parent)
+FittedPaper::FittedPaper(Doc::BoxPtr paper, qreal paperWidth, std::optional<qreal> paperHeight, QWidget *parent)
     : QWidget(parent)
-    , laidOut(std::make_unique<Doc::Offscreen>(Doc::Offscreen::layout(std::move(paper), paperWidth)))
+    , laidOut(std::make_unique<Doc::Offscreen>(Doc::Offscreen::layout(std::move(paper), paperWidth, paperHeight)))
     , fullWidth(paperWidth)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -68,9 +68,10 @@ void FittedPaper::paintEvent(QPaintEvent *)
     const QRectF paper = paperRect();
     if (paper.isEmpty())
         return;
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels(std::max(1, qRound(paper.width() * ratio)), std::max(1, qRound(paper.height() * ratio)));
     QPainter painter(this);
+    // The device painted on: a window, or a picture of the screen at its own pixel ratio.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QSize pixels(std::max(1, qRound(paper.width() * ratio)), std::max(1, qRound(paper.height() * ratio)));
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath corners;
     corners.addRoundedRect(paper, cornerRadius, cornerRadius);

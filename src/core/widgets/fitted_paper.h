@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace Doc {
 class Offscreen;
@@ -18,8 +19,9 @@ class PaintBeyond;
 
 class FittedPaper final : public QWidget {
 public:
-    // `paper` laid out `paperWidth` wide (the sheet's millimetres × 3.78).
-    FittedPaper(Doc::BoxPtr paper, qreal paperWidth, QWidget *parent = nullptr);
+    // `paper` laid out `paperWidth` wide (the sheet's millimetres × 3.78) and as high as it is, or
+    // `paperHeight` high: a page.
+    FittedPaper(Doc::BoxPtr paper, qreal paperWidth, std::optional<qreal> paperHeight = {}, QWidget *parent = nullptr);
     ~FittedPaper() override;
 
     qreal paperWidth() const { return fullWidth; }
