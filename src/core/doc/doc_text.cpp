@@ -19,6 +19,8 @@ QFont fontOf(const TextStyle &style)
     font.setItalic(style.italic);
     font.setStrikeOut(style.strike);
     font.setHintingPreference(QFont::PreferNoHinting);
+    if (style.letterSpacing != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, style.letterSpacing * textMagnification);
     return font;
 }
 
@@ -51,6 +53,28 @@ QString withLineSeparators(QString text)
     return text;
 }
 
+QString joined(const QList<TextRun> &runs)
+{
+    QString text;
+    for (const TextRun &run : runs)
+        text += run.text;
+    return text;
+}
+
+QList<QTextLayout::FormatRange> formatsOf(const QList<TextRun> &runs)
+{
+    QList<QTextLayout::FormatRange> formats;
+    int start = 0;
+    for (const TextRun &run : runs) {
+        QTextCharFormat format;
+        format.setFont(fontOf(run.style));
+        format.setForeground(run.style.color);
+        formats.append({ start, int(run.text.size()), format });
+        start += int(run.text.size());
+    }
+    return formats;
+}
+
 } // namespace
 
 Text::Text(const QString &text, TextStyle style)
@@ -61,11 +85,18 @@ Text::Text(const QString &text, TextStyle style)
     m_layout.setCacheEnabled(true);
 }
 
+Text::Text(const QList<TextRun> &runs, TextStyle paragraph)
+    : Text(joined(runs), std::move(paragraph))
+{
+    m_layout.setFormats(formatsOf(runs));
+}
+
 qreal Text::naturalWidth() const
 {
     if (!m_naturalWidth) {
         QTextLayout oneLine(m_layout.text(), m_layout.font());
         oneLine.setTextOption(optionOf(m_style, QTextOption::NoWrap));
+        oneLine.setFormats(m_layout.formats());
         layLines(oneLine, 1e7, 1);
         qreal widest = 0;
         for (int i = 0; i < oneLine.lineCount(); ++i)
@@ -90,5 +121,10 @@ void Text::paintContent(QPainter &painter) const
 }
 
 BoxPtr text(const QString &text, const TextStyle &style) { return std::make_shared<Text>(text, style); }
+
+BoxPtr richText(const QList<TextRun> &runs, const TextStyle &paragraph)
+{
+    return std::make_shared<Text>(runs, paragraph);
+}
 
 } // namespace Doc

@@ -23,11 +23,21 @@ struct TextStyle {
     Qt::Alignment align = Qt::AlignLeft;
     bool italic = false;
     bool strike = false;
+    // Added between letters, in logical pixels.
+    qreal letterSpacing = 0;
+};
+
+// A stretch of a paragraph in a style of its own (its size, weight, colour and spacing); the
+// paragraph's style sets the lines' height and alignment.
+struct TextRun {
+    QString text;
+    TextStyle style;
 };
 
 class Text final : public Box {
 public:
     Text(const QString &text, TextStyle style);
+    Text(const QList<TextRun> &runs, TextStyle paragraph);
 
     qreal naturalWidth() const override;
     int lineCount() const { return m_layout.lineCount(); }
@@ -43,5 +53,6 @@ private:
 };
 
 BoxPtr text(const QString &text, const TextStyle &style);
+BoxPtr richText(const QList<TextRun> &runs, const TextStyle &paragraph);
 
 } // namespace Doc
