@@ -488,6 +488,10 @@ void GuestSheet::draw()
     if (edit)
         add(notHereBlock());
     bodyColumn->addStretch(1);
+    // Shown now rather than on the next turn, so the field that had the focus takes it back.
+    for (int i = 0; i < bodyColumn->count(); ++i)
+        if (QWidget *row = bodyColumn->itemAt(i)->widget())
+            row->show();
     if (focused && isAncestorOf(focused) && focused->isVisibleTo(this))
         focused->setFocus(Qt::OtherFocusReason);
 }
