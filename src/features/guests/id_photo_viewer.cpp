@@ -69,17 +69,22 @@ void WatermarkedPhoto::paintEvent(QPaintEvent *)
     painter.setClipPath(clip);
     painter.drawImage(box, photo);
     QFont font = painter.font();
-    font.setPointSizeF(22);
+    font.setPixelSize(22);
     font.setWeight(QFont::ExtraBold);
     painter.setFont(font);
     painter.translate(box.center());
     painter.rotate(qRadiansToDegrees(stampTurn));
     const QRectF words(-box.width(), -box.height(), 2 * box.width(), 2 * box.height());
     const QString text = lines.join(u'\n');
-    // A soft shadow: the words drawn round their place in the shadow's colour, then over it.
-    painter.setPen(QColor::fromRgba(stampShadow));
-    for (const QPointF &step : { QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1) })
-        painter.drawText(words.translated(step), Qt::AlignCenter, text);
+    // A soft shadow of two pixels: the words drawn round their place, the shadow's colour shared
+    // out between the eight steps.
+    QColor shadow = QColor::fromRgba(stampShadow);
+    shadow.setAlpha(shadow.alpha() / 4);
+    painter.setPen(shadow);
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dx != 0 || dy != 0)
+                painter.drawText(words.translated(2 * dx, 2 * dy), Qt::AlignCenter, text);
     painter.setPen(QColor::fromRgba(stampInk));
     painter.drawText(words, Qt::AlignCenter, text);
 }

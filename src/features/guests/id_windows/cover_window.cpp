@@ -98,12 +98,7 @@ CoverWindow::CoverWindow(const Ctx &ctx, QImage image, const QString &message, Q
     undoButton->setObjectName(u"cover-undo"_s);
     clearButton = new SmallButton(tr2(ctx, u"Clear"_s, u"সব মুছুন"_s), [this] { view->clear(); }, u"clear"_s);
     clearButton->setObjectName(u"cover-clear"_s);
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    for (QWidget *button : { static_cast<QWidget *>(preset), static_cast<QWidget *>(undoButton), static_cast<QWidget *>(clearButton) })
-        buttons->addWidget(button);
-    buttons->addStretch(1);
-    column->addLayout(buttons);
+    column->addWidget(smallButtonRow({ preset, undoButton, clearButton }));
     column->addWidget(new KitLabel(tr2(ctx, u"The server reads it again: if the whole number still shows, it is not kept."_s,
                                        u"সার্ভার আবার পড়ে দেখে: পুরো নম্বর এখনও দেখা গেলে ছবিটা রাখা হয় না।"_s),
         12.5, QFont::Normal, &TolloraColors::muted));

@@ -83,12 +83,7 @@ CropWindow::CropWindow(const Ctx &ctx, QImage image, QWidget *parent)
     turnButton->setObjectName(u"crop-turn"_s);
     wholeButton = new SmallButton(tr2(ctx, u"Whole photo"_s, u"পুরো ছবি"_s), [this] { whole(); }, u"crop_free"_s);
     wholeButton->setObjectName(u"crop-whole"_s);
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addWidget(turnButton);
-    buttons->addWidget(wholeButton);
-    buttons->addStretch(1);
-    column->addLayout(buttons);
+    column->addWidget(smallButtonRow({ turnButton, wholeButton }));
     making = new KitLabel(tr2(ctx, u"Making it 1000 px"_s, u"১০০০ px করা হচ্ছে"_s), 12.5, QFont::Normal, &TolloraColors::muted);
     making->setObjectName(u"crop-making"_s);
     making->hide();

@@ -4,6 +4,7 @@
 #include "features/frontdesk/frontdesk_widgets/desk_foot.h"
 #include "features/frontdesk/frontdesk_widgets/desk_frame.h"
 #include "features/frontdesk/frontdesk_widgets/go_button.h"
+#include "core/widgets/wrap_row.h"
 
 #include <QPointer>
 
@@ -16,12 +17,25 @@ QString guestIdsHelpText(const Ctx &ctx)
     return tr2(ctx, u"How to take every guest’s ID"_s, u"সব অতিথির আইডি কীভাবে নেবেন"_s);
 }
 
+QString escCloses(const Ctx &ctx) { return tr2(ctx, u"Esc closes"_s, u"Esc চাপলে বন্ধ"_s); }
+
+QWidget *smallButtonRow(const QList<QWidget *> &buttons)
+{
+    auto *host = new QWidget;
+    auto *row = new WrapRow(WrapRow::Align::Start, 8, host);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *button : buttons)
+        row->addWidget(button);
+    return host;
+}
+
 std::unique_ptr<DeskFrame> idWindowFrame(
     ProviderContainer &container, const Ctx &ctx, IdWindowStart start, GoButton **go)
 {
     auto *button = new GoButton(start.goLabel, {}, { .icon = start.goIcon, .tone = start.goTone });
     button->setObjectName(start.goKey);
-    auto *foot = new DeskFoot({ .sheet = start.sheet, .main = button });
+    auto *foot = new DeskFoot(
+        { .sheet = start.sheet, .main = button, .keyHint = start.enterSubmits ? QString() : escCloses(ctx) });
     auto frame = std::make_unique<DeskFrame>(DeskFrameOptions {
         .sheet = start.sheet,
         .title = start.title,

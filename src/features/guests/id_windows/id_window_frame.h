@@ -19,6 +19,10 @@ enum class GoTone;
 // The guide of every window that takes IDs.
 extern const QString guestIdsGuide;
 QString guestIdsHelpText(const Ctx &ctx);
+// The key hint of a window whose Enter does nothing.
+QString escCloses(const Ctx &ctx);
+// The small buttons under a canvas, wrapping when narrow.
+QWidget *smallButtonRow(const QList<QWidget *> &buttons);
 
 struct IdWindowStart {
     bool sheet = false;

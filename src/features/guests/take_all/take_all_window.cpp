@@ -66,7 +66,7 @@ protected:
         const QSizeF filled = QSizeF(shown.size()).scaled(QSizeF(size()), Qt::KeepAspectRatioByExpanding);
         painter.drawImage(QRectF(QPointF((width() - filled.width()) / 2, (height() - filled.height()) / 2), filled), shown);
         QFont font = painter.font();
-        font.setPointSizeF(11);
+        font.setPixelSize(11);
         painter.setFont(font);
         const QRectF words = painter.boundingRect(QRectF(rect()), Qt::AlignLeft | Qt::AlignBottom, label)
                                  .adjusted(-4, -1, 4, 1)
@@ -173,7 +173,7 @@ void TakeAllWindow::makeFrame()
         .helpText = guestIdsHelpText(ctx),
         .container = &container,
         .body = body,
-        .foot = new DeskFoot({ .sheet = onSheet, .figures = figures, .main = go }),
+        .foot = new DeskFoot({ .sheet = onSheet, .figures = figures, .main = go, .keyHint = escCloses(ctx) }),
         .scroll = true,
         .fill = true,
         .enterSubmits = false });
