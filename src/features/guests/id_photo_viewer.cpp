@@ -8,6 +8,7 @@
 #include "core/format/labels.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/brand/brand_loader.h"
+#include "core/widgets/pane_layout.h"
 #include "features/bills/bill_paper_state.h"
 #include "features/frontdesk/frontdesk_widgets/desk_foot.h"
 #include "features/frontdesk/frontdesk_widgets/desk_frame.h"
@@ -120,13 +121,7 @@ void IdPhotoViewer::showEvent(QShowEvent *event)
 
 void IdPhotoViewer::showBody(QWidget *widget)
 {
-    while (QLayoutItem *item = column->takeAt(0)) {
-        if (QWidget *old = item->widget()) {
-            old->hide();
-            old->deleteLater();
-        }
-        delete item;
-    }
+    clearLayout(column);
     column->addWidget(widget);
 }
 

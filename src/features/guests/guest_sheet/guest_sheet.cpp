@@ -12,6 +12,7 @@
 #include "core/theme/icon.h"
 #include "core/widgets/brand/brand_loader.h"
 #include "core/widgets/brand/mini_loader.h"
+#include "core/widgets/pane_layout.h"
 #include "core/widgets/toast.h"
 #include "core/widgets/wrap_row.h"
 #include "features/bookings/panels/panel_parts.h"
@@ -74,23 +75,6 @@ const QList<FieldSpec> &fieldSpecs()
     };
     return specs;
 }
-
-// A side row's box: the fill with the line colour round it.
-class SideBox final : public QWidget {
-public:
-    SideBox() { setMinimumHeight(56); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const TolloraColors &c = Ctx::of(this).colors;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(c.line, 1));
-        painter.setBrush(c.fill);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-    }
-};
 
 class SideMark final : public QWidget {
 public:
@@ -274,11 +258,13 @@ QWidget *GuestSheet::sideRow(const QString &side)
     const Ctx &ctx = words;
     const bool taken = guest->has(side);
     const bool canTake = info->photos.canTake;
-    auto *box = new SideBox;
+    auto *box = new SummaryBox;
     box->setObjectName(u"gd-side-"_s + side);
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(14, 8, 10, 8);
+    box->setMinimumHeight(56);
+    box->column()->setContentsMargins(14, 8, 10, 8);
+    auto *row = new QHBoxLayout;
     row->setSpacing(10);
+    box->column()->addLayout(row);
     row->addWidget(new SideMark(taken));
     row->addWidget(new KitLabel(sideWords(ctx, side), 14, QFont::Bold, &TolloraColors::ink));
     if (taken && guest->masked && idKind == u"aadhaar")
@@ -396,15 +382,8 @@ void GuestSheet::draw()
         saveButton->setBusy(busy);
     frames->setCurrentWidget(guestFrame);
     QWidget *focused = window() ? window()->focusWidget() : nullptr;
-    while (QLayoutItem *item = bodyColumn->takeAt(0)) {
-        if (QWidget *widget = item->widget(); widget && !boxes.values().contains(static_cast<FieldBox *>(widget))) {
-            widget->hide();
-            widget->deleteLater();
-        } else if (QLayout *inner = item->layout()) {
-            delete inner;
-        }
-        delete item;
-    }
+    clearLayout(bodyColumn);
+    // Out of the rows going, before those are deleted.
     for (FieldBox *box : std::as_const(boxes)) {
         box->setParent(body);
         box->hide();
@@ -444,6 +423,8 @@ void GuestSheet::draw()
         number->setNote(idKind == u"aadhaar" ? GuestSheetRules::aadhaarHint(ctx, typed) : QString());
         if (!onSheet)
             number->setFixedWidth(idKind == u"aadhaar" ? 200 : plainWidth);
+        inputs[u"gd-number"_s]->lineEdit()->setInputMethodHints(
+            idKind == u"aadhaar" ? Qt::ImhDigitsOnly : Qt::ImhUppercaseOnly);
         QList<QWidget *> row;
         if (idKind == u"other")
             row.append(boxes[u"gd-doc-name"_s]);

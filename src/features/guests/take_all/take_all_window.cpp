@@ -7,6 +7,7 @@
 #include "core/overlay/overlay.h"
 #include "core/photo_pick/photo_pick.h"
 #include "core/state/provider_container.h"
+#include "core/widgets/pane_layout.h"
 #include "core/widgets/toast.h"
 #include "core/widgets/wrap_row.h"
 #include "features/bookings/panels/panel_parts.h"
@@ -80,20 +81,6 @@ private:
     QImage shown;
     QString label;
     qreal radius;
-};
-
-// The ID's card while placing: the fill with the line colour round it.
-class PairBox final : public QWidget {
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const TolloraColors &c = Ctx::of(this).colors;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(c.line, 1));
-        painter.setBrush(c.fill);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-    }
 };
 
 QString counted(const Ctx &ctx, qsizetype count, const QString &english, const QString &bengali)
@@ -205,9 +192,9 @@ QWidget *TakeAllWindow::thumbs(const QList<int> &shown, QSize size, qreal radius
 QWidget *TakeAllWindow::pairCard(int id)
 {
     const Ctx &ctx = words;
-    auto *card = new PairBox;
+    auto *card = new SummaryBox;
     card->setObjectName(u"pt-pair-"_s + QString::number(id));
-    auto *inner = new QVBoxLayout(card);
+    QVBoxLayout *inner = card->column();
     inner->setContentsMargins(14, 12, 14, 12);
     inner->setSpacing(10);
     QList<int> own;
@@ -245,13 +232,7 @@ void TakeAllWindow::draw()
     const QString focused = window() && window()->focusWidget() && isAncestorOf(window()->focusWidget())
                                 ? window()->focusWidget()->objectName()
                                 : QString();
-    while (QLayoutItem *item = bodyColumn->takeAt(0)) {
-        if (QWidget *old = item->widget()) {
-            old->hide();
-            old->deleteLater();
-        }
-        delete item;
-    }
+    clearLayout(bodyColumn);
     if (!placing) {
         auto *count = new KitLabel(countWords(), 16, QFont::Bold, &TolloraColors::ink);
         count->setObjectName(u"pt-count"_s);
