@@ -3,6 +3,7 @@
 // and sent once, all IDs taken at once with one refusal, the viewer fetching once, the crop and QR
 // windows by hand, and pictures of every window for review.
 
+#include "access_audit.h"
 #include "core/overlay/overlay.h"
 #include "core/state/provider_container.h"
 #include "features/frontdesk/frontdesk_widgets/desk_frame.h"
@@ -446,6 +447,34 @@ private Q_SLOTS:
         QTest::keyClick(text, Qt::Key_Return);
         QVERIFY(finishes(*scanned));
         QCOMPARE(valueOf(*scanned).value_or(std::nullopt), std::optional(u"1234567890\n123456789"_s));
+    }
+
+    void everyWindowIsMetByTabAndScreenReaders()
+    {
+        GuestDesk desk;
+        QVERIFY(desk.openWith());
+        desk.show();
+        GuestSheet *sheet = desk.sheet();
+        QCOMPARE(accessFaults(sheet), QStringList());
+        QCOMPARE(tabWalkFaults(sheet), QStringList());
+        Overlay::close(sheet);
+        settle();
+        std::optional<QCoro::Task<std::optional<QByteArray>>> covered;
+        covered.emplace(openCoverWindow(desk.desk.container, &desk.window, jpegPicture(Qt::darkCyan), u"Cover it"_s));
+        CoverWindow *cover = shownPanel<CoverWindow>(desk.window, u"cover-window"_s);
+        cover->coverFirstEight();
+        settle();
+        QCOMPARE(accessFaults(cover->parentWidget()), QStringList());
+        Overlay::close(cover);
+        settle();
+        std::optional<QCoro::Task<>> takeAll;
+        takeAll.emplace(openTakeAll(desk.desk.container, &desk.window, desk.booking));
+        TakeAllWindow *window = shownPanel<TakeAllWindow>(desk.window, u"take-all"_s);
+        window->addShot(jpegPicture(Qt::darkCyan));
+        QTRY_VERIFY(desk.named<BusyButton>(u"pt-finish"_s)->hasOnPressed());
+        tapKey(desk.window, u"pt-finish"_s);
+        QCOMPARE(accessFaults(window), QStringList());
+        QCOMPARE(tabWalkFaults(window), QStringList());
     }
 
     void pictures_data() { addShotRows({ 390, 1280 }); }
