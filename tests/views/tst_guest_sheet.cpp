@@ -72,7 +72,7 @@ struct GuestDesk : FrontDesk {
     QJsonObject answer() const
     {
         return { { u"mobile"_s, u"9830012345"_s }, { u"guests"_s, guests }, { u"canView"_s, true },
-            { u"photos"_s, QJsonObject { { u"canTake"_s, canTake } } } };
+            { u"photos"_s, QJsonObject { { u"canTake"_s, canTake }, { u"why"_s, canTake ? QString() : u"drive"_s } } } };
     }
 
     qsizetype indexOf(const QString &id) const
@@ -306,6 +306,18 @@ private Q_SLOTS:
         QVERIFY(!desk.named<QWidget>(u"gd-qr-scan"_s));
         QVERIFY(!desk.named<QWidget>(u"gd-file-front"_s));
         QVERIFY(!desk.named<QLineEdit>(u"gd-name"_s)->isEnabled());
+    }
+
+    void withoutPhotosTheStorageNoteStandsInsteadOfTheButtons()
+    {
+        GuestDesk desk;
+        desk.canTake = false;
+        QVERIFY(desk.openWith());
+        desk.show();
+        desk.sheet();
+        QVERIFY(desk.named<QWidget>(u"gd-off-drive"_s));
+        QVERIFY(desk.named<QWidget>(u"gd-side-front"_s));
+        QVERIFY(!desk.named<QWidget>(u"gd-file-front"_s));
     }
 
     void takeAllWithOneRefusal()
