@@ -7,6 +7,7 @@
 #include "core/theme/ctx_root.h"
 #include "core/widgets/rooms/auto_grid.h"
 #include "features/frontdesk/board_page.h"
+#include "features/frontdesk/frontdesk_widgets/live_chip.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
 #include "features/setup/setup_data/setup_state.h"
 #include "inside_run.h"
@@ -69,14 +70,14 @@ private:
 
 // The board page of `rooms` rooms on a desktop window, shown offscreen with its board read.
 struct BoardBench {
-    explicit BoardBench(int rooms)
+    explicit BoardBench(int rooms, bool reduceMotion = true)
         : container({ sharedPrefsProvider.overrideWithValue(std::make_shared<NoPrefs>()),
             currentHotelProvider.overrideWith([] { return std::make_unique<OpenHotel>(QStringList { u"rooms.clean"_s }); }),
             setupProvider.overrideWith([rooms] { return std::make_unique<FixedSetup>(rooms); }),
             boardProvider.overrideWith(
                 [rooms](Ref &) -> QCoro::Task<BoardData> { co_return BoardData::fromJson(boardOf(rooms)); }) })
     {
-        new CtxRoot(&window, Ctx { .width = width, .reduceMotion = true });
+        new CtxRoot(&window, Ctx { .width = width, .reduceMotion = reduceMotion });
         window.setAttribute(Qt::WA_DontShowOnScreen);
         page = new RoomBoardPage(container, router, &window);
         window.resize(width, height);
@@ -119,7 +120,9 @@ struct BoardBench {
 };
 
 const QString boardResident = u"memory.rss.board200"_s;
+const QString boardIdle = u"idle.cpu.board"_s;
 constexpr int residentRooms = 200;
+constexpr auto boardIdleSpan = 10s;
 
 } // namespace
 
@@ -143,4 +146,14 @@ QList<double> boardResidentInside(const RunPlan &plan)
 {
     BoardBench bench(residentRooms);
     return repeat(plan, residentMiB);
+}
+
+QList<FigureLine> measureBoardIdle(const RunPlan &plan) { return { summarise(boardIdle, u"%"_s, valuesInside(boardIdle, plan)) }; }
+
+QList<double> boardIdleInside(const RunPlan &plan)
+{
+    BoardBench bench(residentRooms, false);
+    // The chip pulses as on a desk whose live connection is up.
+    bench.page->findChild<LivePulse *>()->setLive(true, QColor::fromRgba(LiveChip::green));
+    return repeat(plan, [] { return cpuShareWhileIdle(boardIdleSpan); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The room board's figures: boards of 500 and 1,000 rooms on a desktop window taking a new
-// filter, laid out again and painted (per run), and the memory a 200-room board holds.
+// filter, laid out again and painted (per run), the memory a 200-room board holds and the CPU
+// share of a 200-room board left open with motion on and its live chip pulsing.
 
 #include "figure.h"
 
@@ -8,3 +9,5 @@ QList<FigureLine> measureBoardLayout(const RunPlan &plan);
 // The resident memory of a fresh bench process with a 200-room board open.
 QList<FigureLine> measureBoardResident(const RunPlan &plan);
 QList<double> boardResidentInside(const RunPlan &plan);
+QList<FigureLine> measureBoardIdle(const RunPlan &plan);
+QList<double> boardIdleInside(const RunPlan &plan);

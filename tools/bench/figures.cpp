@@ -20,6 +20,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("palette.refilter"), .measure = measurePaletteRefilter},
         {.name = QStringLiteral("board.layout_paint"), .measure = measureBoardLayout},
         {.name = QStringLiteral("memory.rss.board200"), .measure = measureBoardResident, .measureInside = boardResidentInside},
+        {.name = QStringLiteral("idle.cpu.board"), .measure = measureBoardIdle, .measureInside = boardIdleInside},
         {.name = QStringLiteral("calendar.tape"), .measure = measureTape},
         {.name = QStringLiteral("bookings.list"), .measure = measureBookingsList},
         {.name = QStringLiteral("memory.rss.bookings500"), .measure = measureBookingsResident500,
