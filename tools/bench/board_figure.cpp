@@ -21,6 +21,8 @@
 #include <QJsonArray>
 #include <QPainter>
 
+#include <stdexcept>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -69,8 +71,10 @@ private:
 };
 
 // The board page of `rooms` rooms on a desktop window, shown offscreen with its board read.
+enum class Settle { Wait, No };
+
 struct BoardBench {
-    explicit BoardBench(int rooms, bool reduceMotion = true)
+    explicit BoardBench(int rooms, bool reduceMotion = true, Settle settle = Settle::Wait)
         : container({ sharedPrefsProvider.overrideWithValue(std::make_shared<NoPrefs>()),
             currentHotelProvider.overrideWith([] { return std::make_unique<OpenHotel>(QStringList { u"rooms.clean"_s }); }),
             setupProvider.overrideWith([rooms] { return std::make_unique<FixedSetup>(rooms); }),
@@ -83,8 +87,11 @@ struct BoardBench {
         window.resize(width, height);
         page->resize(width, height);
         window.show();
-        runFor(settleTime);
+        if (settle == Settle::Wait)
+            runFor(settleTime);
     }
+
+    bool boardShown() const { return !page->findChildren<AutoGrid *>().isEmpty(); }
 
     // The filter turned to or from "free" (every tile takes its new look in place), every floor
     // laid out again and the page painted, in milliseconds. The window keeps its size: a new
@@ -119,6 +126,20 @@ struct BoardBench {
     bool filtered = false;
 };
 
+// The page of `rooms` rooms built on an answer read from its JSON, its floors laid out and its
+// first frame painted, in milliseconds.
+double openAndPaint(int rooms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    BoardBench bench(rooms, true, Settle::No);
+    if (!spinUntil([&] { return bench.boardShown(); }, 10s))
+        throw std::runtime_error("the board did not show its rooms");
+    QPainter painter(&bench.target);
+    bench.page->render(&painter);
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
 const QString boardResident = u"memory.rss.board200"_s;
 const QString boardIdle = u"idle.cpu.board"_s;
 constexpr int residentRooms = 200;
@@ -134,6 +155,12 @@ QList<FigureLine> measureBoardLayout(const RunPlan &plan)
         lines << summarise(u"board.layout_paint.%1"_s.arg(rooms), u"ms"_s, repeat(plan, [&] { return bench.updateLayOutAndPaint(); }));
     }
     return lines;
+}
+
+QList<FigureLine> measureBoardOpen(const RunPlan &plan)
+{
+    constexpr int rooms = 500;
+    return { summarise(u"board.open.%1"_s.arg(rooms), u"ms"_s, repeat(plan, [] { return openAndPaint(rooms); })) };
 }
 
 QList<FigureLine> measureBoardResident(const RunPlan &plan)

@@ -19,6 +19,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("state.rebuild.1000"), .measure = measureStateRebuild},
         {.name = QStringLiteral("palette.refilter"), .measure = measurePaletteRefilter},
         {.name = QStringLiteral("board.layout_paint"), .measure = measureBoardLayout},
+        {.name = QStringLiteral("board.open.500"), .measure = measureBoardOpen},
         {.name = QStringLiteral("memory.rss.board200"), .measure = measureBoardResident, .measureInside = boardResidentInside},
         {.name = QStringLiteral("idle.cpu.board"), .measure = measureBoardIdle, .measureInside = boardIdleInside},
         {.name = QStringLiteral("calendar.tape"), .measure = measureTape},
