@@ -17,6 +17,7 @@
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -206,6 +207,26 @@ private Q_SLOTS:
         QVERIFY(tabs.last()->isHighlighted());
         phone.shell()->back();
         QCOMPARE(phone.router().location().path(), u"/app/settings"_s);
+    }
+
+    // Until the accounts section lands, the stand-in of its phone bar leads home.
+    void thePhonesAccountsBarLeadsHome()
+    {
+        ShellDesk phone;
+        QVERIFY(phone.open());
+        phone.show({ .width = 390 });
+        phone.router().go(Location(u"/app/accounts"_s));
+        settle();
+        QWidget *bar = phone.shell()->bottomNavigation();
+        QCOMPARE(bar->objectName(), u"AccountsBar"_s);
+        auto *leave = bar->findChild<QPushButton *>(u"accbar-leave"_s);
+        QVERIFY(leave && leave->isVisible());
+        QCOMPARE(leave->text(), u"Home"_s);
+        leave->click();
+        settle();
+        QCOMPARE(phone.router().location().path(), u"/app"_s);
+        QCOMPARE(phone.shell()->bottomNavigation(), static_cast<QWidget *>(phone.shell()->bottomBar()));
+        QVERIFY(phone.shell()->bottomBar()->isVisible());
     }
 
     void theBandShowsBehindThePageToItsLeastHeight_data()
