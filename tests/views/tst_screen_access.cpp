@@ -135,6 +135,8 @@ private Q_SLOTS:
         QWidget *card = layer->openEntries().last()->card();
         QVERIFY2(accessFaults(card).isEmpty(), report(accessFaults(card)));
         QVERIFY2(tabWalkFaults(card).isEmpty(), report(tabWalkFaults(card)));
+        if (width < 600)
+            QVERIFY2(readingOrderFaults(card).isEmpty(), report(readingOrderFaults(card)));
         layer->closeAll();
         QTRY_VERIFY(layer->openEntries().isEmpty());
     }
