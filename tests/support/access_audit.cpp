@@ -134,13 +134,26 @@ QStringList accessFaults(QWidget *root)
     return faults;
 }
 
-QStringList tabWalkFaults(QWidget *scope)
+namespace {
+
+// The stops under `scope`, the first of them focused in its active window.
+QList<QWidget *> focusFirstStop(QWidget *scope)
 {
     const QList<QWidget *> stops = tabStops(scope);
+    if (!stops.isEmpty()) {
+        QApplication::setActiveWindow(scope->window());
+        focusInReadingOrder(scope, nullptr, true);
+    }
+    return stops;
+}
+
+} // namespace
+
+QStringList tabWalkFaults(QWidget *scope)
+{
+    const QList<QWidget *> stops = focusFirstStop(scope);
     if (stops.isEmpty())
         return { u"no stops under "_qs + describe(scope) };
-    QApplication::setActiveWindow(scope->window());
-    focusInReadingOrder(scope, nullptr, true);
     QWidget *first = QApplication::focusWidget();
     QStringList faults;
     QList<QWidget *> walk { first };
@@ -197,11 +210,9 @@ bool inSight(const QWidget *at, const QWidget *scope)
 
 QStringList readingOrderFaults(QWidget *scope)
 {
-    const QList<QWidget *> stops = tabStops(scope);
+    const QList<QWidget *> stops = focusFirstStop(scope);
     if (stops.isEmpty())
         return { u"no stops under "_qs + describe(scope) };
-    QApplication::setActiveWindow(scope->window());
-    focusInReadingOrder(scope, nullptr, true);
     // Where each stop shows once it has the focus, its scroll views moved to it.
     const auto box = [scope](const QWidget *at) { return QRect(at->mapTo(scope, QPoint()), at->size()); };
     QStringList faults;

@@ -222,6 +222,7 @@ private Q_SLOTS:
         auto *leave = bar->findChild<QPushButton *>(u"accbar-leave"_s);
         QVERIFY(leave && leave->isVisible());
         QCOMPARE(leave->text(), u"Home"_s);
+        QVERIFY(!saveShot(picture(phone.app.get()), u"shell-accounts-phone"_s).isEmpty());
         leave->click();
         settle();
         QCOMPARE(phone.router().location().path(), u"/app"_s);
