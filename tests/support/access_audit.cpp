@@ -134,13 +134,26 @@ QStringList accessFaults(QWidget *root)
     return faults;
 }
 
-QStringList tabWalkFaults(QWidget *scope)
+namespace {
+
+// The stops under `scope`, the first of them focused in its active window.
+QList<QWidget *> focusFirstStop(QWidget *scope)
 {
     const QList<QWidget *> stops = tabStops(scope);
+    if (!stops.isEmpty()) {
+        QApplication::setActiveWindow(scope->window());
+        focusInReadingOrder(scope, nullptr, true);
+    }
+    return stops;
+}
+
+} // namespace
+
+QStringList tabWalkFaults(QWidget *scope)
+{
+    const QList<QWidget *> stops = focusFirstStop(scope);
     if (stops.isEmpty())
         return { u"no stops under "_qs + describe(scope) };
-    QApplication::setActiveWindow(scope->window());
-    focusInReadingOrder(scope, nullptr, true);
     QWidget *first = QApplication::focusWidget();
     QStringList faults;
     QList<QWidget *> walk { first };
@@ -177,6 +190,47 @@ QStringList tabWalkFaults(QWidget *scope)
         for (const QWidget *at : walk)
             went << (at ? at->objectName() + u'(' + QString::fromLatin1(at->metaObject()->className()) + u')' : u"-"_qs);
         faults << u"walked: "_qs + went.join(u", "_qs);
+    }
+    return faults;
+}
+
+namespace {
+
+// Wholly inside every view between it and `scope`, scroll views' viewports included.
+bool inSight(const QWidget *at, const QWidget *scope)
+{
+    const QRect box(at->mapTo(scope, QPoint()), at->size());
+    for (const QWidget *up = at->parentWidget(); up && up != scope; up = up->parentWidget())
+        if (!QRect(up->mapTo(scope, QPoint()), up->size()).contains(box))
+            return false;
+    return scope->rect().contains(box);
+}
+
+} // namespace
+
+QStringList readingOrderFaults(QWidget *scope)
+{
+    const QList<QWidget *> stops = focusFirstStop(scope);
+    if (stops.isEmpty())
+        return { u"no stops under "_qs + describe(scope) };
+    // Where each stop shows once it has the focus, its scroll views moved to it.
+    const auto box = [scope](const QWidget *at) { return QRect(at->mapTo(scope, QPoint()), at->size()); };
+    QStringList faults;
+    QWidget *from = QApplication::focusWidget();
+    QRect before = from ? box(from) : QRect();
+    for (qsizetype i = 1; from && i < stops.size(); ++i) {
+        QTest::keyClick(from, Qt::Key_Tab);
+        QWidget *now = QApplication::focusWidget();
+        if (!now || now == from)
+            break;
+        const QRect after = box(now);
+        if (!inSight(now, scope))
+            faults << u"out of sight: "_qs + describe(now);
+        // Up and back to the left: the end of a row goes on to the next one, never to one above.
+        else if (after.bottom() < before.top() && after.left() < before.right())
+            faults << u"up from "_qs + describe(from) + u" to "_qs + describe(now);
+        from = now;
+        before = after;
     }
     return faults;
 }

@@ -16,3 +16,6 @@ QList<QWidget *> tabStops(QWidget *scope);
 // Presses Tab from the first stop under `scope`: every stop is reached once, focus never leaves
 // `scope`, and after the last stop it comes back to the first.
 QStringList tabWalkFaults(QWidget *scope);
+// For a column of rows (a phone sheet): Tab from the first stop under `scope` brings each control
+// into sight and never goes back up to a row above the one it leaves.
+QStringList readingOrderFaults(QWidget *scope);

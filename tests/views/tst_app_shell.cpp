@@ -6,6 +6,9 @@
 #include "core/overlay/overlay_host.h"
 #include "core/theme/ctx.h"
 #include "core/widgets/band/band_background.h"
+#include "core/widgets/controls/tollora_card.h"
+#include "features/home/home_page.h"
+#include "features/shell/shell_page.h"
 #include "features/shell/bottom_bar.h"
 #include "features/shell/rail.h"
 #include "features/shell/sidebar.h"
@@ -17,6 +20,8 @@
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -86,6 +91,35 @@ private Q_SLOTS:
         QTRY_VERIFY(!shell.connectionFor(u"h1"_s)->isOpen());
         QTRY_VERIFY(shell.connectionFor(u"h2"_s) && shell.connectionFor(u"h2"_s)->isOpen());
         QCOMPARE(shell.hub.openConnections(), 1);
+    }
+
+    // At every turn of a switch the home page shows its cards, never its band without them.
+    void aSwitchNeverShowsTheHomeWithoutItsCards()
+    {
+        ShellDesk shell;
+        QVERIFY(shell.open());
+        shell.show({ .width = 1280, .height = 800 });
+        QTRY_VERIFY(shell.app->findChild<TolloraCard *>());
+        shell.desk.service.on("POST", u"/api/v1/hotels/h2/open"_s, FakeAnswer::json(shell.hotels.at(1).toObject()));
+        int bare = 0;
+        QTimer turn;
+        QObject::connect(&turn, &QTimer::timeout, [&] {
+            shell.desk.clock.advance(16ms);
+            auto *home = shell.app->findChild<HomePage *>();
+            auto *frame = home ? home->findChild<ShellPage *>() : nullptr;
+            if (!frame || !frame->isVisible())
+                return;
+            const QList<TolloraCard *> cards = frame->findChildren<TolloraCard *>();
+            if (std::none_of(cards.begin(), cards.end(), [](const TolloraCard *card) { return card->isVisible(); }))
+                ++bare;
+        });
+        turn.start(0);
+        shell.shell()->switchTo(shell.second());
+        QTRY_COMPARE(shell.openHotel(), u"h2"_s);
+        QTRY_VERIFY(!shell.shell()->openingName());
+        QTest::qWait(200);
+        turn.stop();
+        QCOMPARE(bare, 0);
     }
 
     void aRefusedSwitchKeepsTheOpenHotel()
@@ -206,6 +240,27 @@ private Q_SLOTS:
         QVERIFY(tabs.last()->isHighlighted());
         phone.shell()->back();
         QCOMPARE(phone.router().location().path(), u"/app/settings"_s);
+    }
+
+    // Until the accounts section lands, the stand-in of its phone bar leads home.
+    void thePhonesAccountsBarLeadsHome()
+    {
+        ShellDesk phone;
+        QVERIFY(phone.open());
+        phone.show({ .width = 390 });
+        phone.router().go(Location(u"/app/accounts"_s));
+        settle();
+        QWidget *bar = phone.shell()->bottomNavigation();
+        QCOMPARE(bar->objectName(), u"AccountsBar"_s);
+        auto *leave = bar->findChild<QPushButton *>(u"accbar-leave"_s);
+        QVERIFY(leave && leave->isVisible());
+        QCOMPARE(leave->text(), u"Home"_s);
+        QVERIFY(!saveShot(picture(phone.app.get()), u"shell-accounts-phone"_s).isEmpty());
+        leave->click();
+        settle();
+        QCOMPARE(phone.router().location().path(), u"/app"_s);
+        QCOMPARE(phone.shell()->bottomNavigation(), static_cast<QWidget *>(phone.shell()->bottomBar()));
+        QVERIFY(phone.shell()->bottomBar()->isVisible());
     }
 
     void theBandShowsBehindThePageToItsLeastHeight_data()

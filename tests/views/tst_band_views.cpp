@@ -88,30 +88,34 @@ private Q_SLOTS:
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("withBack");
         QTest::addColumn<bool>("withActions");
-        QTest::addColumn<bool>("overShare");
+        // "over" the share, just "within" it, or "short".
+        QTest::addColumn<QString>("title");
         QTest::addColumn<bool>("stacks");
         // 0.55 × (390 − 32 − 52) = 168.3 with the back button, 0.55 × 358 = 196.9 without.
-        QTest::newRow("phone, back, title over the share") << 390 << true << true << true << true;
-        QTest::newRow("phone, back, title within the share") << 390 << true << true << false << false;
-        QTest::newRow("phone, no back, title over the share") << 390 << false << true << true << true;
-        QTest::newRow("phone, no back, title within the share") << 390 << false << true << false << false;
-        QTest::newRow("phone without actions never stacks") << 390 << true << false << true << false;
-        QTest::newRow("tablet never stacks") << 800 << true << true << true << false;
-        QTest::newRow("desktop never stacks") << 1280 << true << true << true << false;
+        QTest::newRow("phone, back, title over the share") << 390 << true << true << u"over"_s << true;
+        QTest::newRow("phone, back, short title") << 390 << true << true << u"short"_s << false;
+        QTest::newRow("phone, no back, title over the share") << 390 << false << true << u"over"_s << true;
+        QTest::newRow("phone, no back, short title") << 390 << false << true << u"short"_s << false;
+        // Within the share, yet "Make bill" and the help button would not keep their room beside it.
+        QTest::newRow("phone, back, title within the share, actions cut beside it")
+            << 390 << true << true << u"within"_s << true;
+        QTest::newRow("phone without actions never stacks") << 390 << true << false << u"over"_s << false;
+        QTest::newRow("tablet never stacks") << 800 << true << true << u"over"_s << false;
+        QTest::newRow("desktop never stacks") << 1280 << true << true << u"over"_s << false;
     }
     void headerStacksOnAPhoneWhenTheTitleIsWiderThanTheShare()
     {
         QFETCH(int, width);
         QFETCH(bool, withBack);
         QFETCH(bool, withActions);
-        QFETCH(bool, overShare);
+        QFETCH(QString, title);
         QFETCH(bool, stacks);
         const qreal room = 390 - PageHeader::screenMargins - (withBack ? PageHeader::backRoom : 0);
-        const QString title = titleNear(PageHeader::stackShare * room, 24, overShare);
+        const QString shown = title == u"short"_s ? u"Bills"_s : titleNear(PageHeader::stackShare * room, 24, title == u"over"_s);
         std::function<void()> back;
         if (withBack)
             back = [] { };
-        auto *header = new PageHeader({ .title = title,
+        auto *header = new PageHeader({ .title = shown,
             .eyebrow = u"Hotel Sagar"_s,
             .actions = withActions ? twoActions() : QList<QWidget *>(),
             .onBack = back,
@@ -143,6 +147,9 @@ private Q_SLOTS:
             QCOMPARE(flow.bottom(), help->geometry().bottom());
             QCOMPARE(flow.right() + 1 + 8, help->x());
             QVERIFY(flow.left() >= titleText->mapTo(header, QPoint(titleText->width(), 0)).x() + 12);
+            // Every action keeps its whole label.
+            for (const QWidget *each : action->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                QVERIFY(each->width() >= each->sizeHint().width());
         }
     }
 

@@ -13,6 +13,7 @@
 #include "features/signin/glass.h"
 #include "features/signin/google_g.h"
 #include "features/signin/mark_with_notes.h"
+#include "features/signin/sign_in_screen.h"
 #include "features/setup/setup_widgets/whatsapp_button.h"
 #include "platform_desk.h"
 #include "shoot.h"
@@ -199,6 +200,45 @@ private Q_SLOTS:
         save(&panel, u"brand-panel-"_s + QString::number(size.height()), setup);
         QCOMPARE(panel.showsBenefits(), benefits);
         QCOMPARE(panel.mark() != nullptr, mark);
+    }
+
+    // The pane takes its share of a sign-in window of each width.
+    void notesShowEveryWordWholeAndKeepClearOfEachOther_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("language");
+        for (const auto &[window, height] : { std::pair { 900, 720 }, { 960, 720 }, { 1100, 800 }, { 1280, 720 }, { 1280, 900 } })
+            for (Language language : { Language::En, Language::Bn })
+                QTest::addRow("%d × %d %s", window, height, language == Language::En ? "en" : "bn")
+                    << window << height << int(language);
+    }
+    void notesShowEveryWordWholeAndKeepClearOfEachOther()
+    {
+        QFETCH(int, window);
+        QFETCH(int, height);
+        QFETCH(int, language);
+        PlatformDesk desk;
+        BrandPanel panel(desk.container);
+        const int share = window * SignInScreen::brandShare / (SignInScreen::brandShare + SignInScreen::formShare);
+        const ShotSetup setup { .width = share, .height = height, .language = Language(language) };
+        save(&panel, u"brand-panel-window-"_s + QString::number(window) + u"x"_s + QString::number(height), setup);
+        QVERIFY(panel.mark() && panel.mark()->showsNotes());
+        const TextLook look = GlassChip::textLook(false);
+        QList<QRect> boxes;
+        for (int i = 0; i < 6; ++i) {
+            auto *note = panel.mark()->findChild<GlassChip *>(u"note-"_s + QString::number(i));
+            QVERIFY(note);
+            qreal widest = 0;
+            for (const QString &word : note->text().split(u' '))
+                widest = std::max(widest, look.width(word));
+            QVERIFY2(note->width() >= GlassChip::chrome(false) + widest, qPrintable(note->text()));
+            const QRect box(note->mapTo(&panel, QPoint()), note->size());
+            QVERIFY2(panel.rect().contains(box), qPrintable(note->text()));
+            for (const QRect &other : std::as_const(boxes))
+                QVERIFY2(!box.intersects(other), qPrintable(note->text()));
+            boxes << box;
+        }
     }
 
     void theGoogleMarkHasItsFourColours()

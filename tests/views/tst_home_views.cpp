@@ -284,19 +284,27 @@ private Q_SLOTS:
         QCOMPARE(named<TextBlock>(&page, u"home-setup-progress"_s)->text(), u"3 of 3 done"_s);
     }
 
-    void theHistoryNamesRolesInThePagesLanguage()
+    // An action the app has words for is told in Bengali; any other keeps the service's sentence.
+    void theHistoryNamesRolesAndKnownActionsInThePagesLanguage()
     {
         World world = busyHotel();
-        world.history = { ActivityItem::fromJson({ { u"id"_s, 7 }, { u"userName"_s, u"Rina"_s }, { u"roleName"_s, u"Owner"_s },
-            { u"action"_s, u"booking.created"_s }, { u"summary"_s, u"Booking 12 made"_s }, { u"platform"_s, u"windows"_s },
-            { u"createdAt"_s, u"2026-03-05T09:30:00"_s } }) };
+        const auto item = [](int id, const QString &action, const QString &summary) {
+            return ActivityItem::fromJson({ { u"id"_s, id }, { u"userName"_s, u"Rina Das"_s }, { u"roleName"_s, u"Owner"_s },
+                { u"action"_s, action }, { u"summary"_s, summary }, { u"platform"_s, u"windows"_s },
+                { u"createdAt"_s, u"2026-03-05T09:30:00"_s } });
+        };
+        world.history = { item(7, u"booking.created"_s, u"Booking 12 made"_s),
+            item(8, u"booking.checked_in"_s, u"Rina Das checked in booking 12"_s) };
         Desk desk(world);
         HomePage page(desk.container, desk.router);
         showPage(&page, { .width = 1280, .height = 1600, .language = Language::Bn });
         QTRY_VERIFY(named<QWidget>(&page, u"home-history"_s));
         const QStringList texts = textsIn(named<QWidget>(&page, u"home-history"_s));
-        QVERIFY2(std::any_of(texts.begin(), texts.end(), [](const QString &t) { return t.startsWith(u"Rina · মালিক · "_s); }),
+        QVERIFY2(std::any_of(texts.begin(), texts.end(), [](const QString &t) { return t.startsWith(u"Rina Das · মালিক · "_s); }),
             qPrintable(texts.join(u" | "_s)));
+        QVERIFY2(texts.contains(u"Rina অতিথিদের চেক-ইন করালেন"_s), qPrintable(texts.join(u" | "_s)));
+        QVERIFY(texts.contains(u"Booking 12 made"_s));
+        QVERIFY(!texts.contains(u"Rina Das checked in booking 12"_s));
     }
 
     void aStepsControlTakesAtMostHalfItsRow()

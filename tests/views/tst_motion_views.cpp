@@ -53,6 +53,15 @@ const Backdrop &backdropOf(QWidget *loop)
     return static_cast<BrandLoopView *>(loop)->backdrop();
 }
 
+// A block of red.
+class RedBlock final : public QWidget {
+public:
+    RedBlock() { setFixedHeight(40); }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::red); }
+};
+
 bool nearRgb(const QColor &a, const QColor &b, int tolerance = 6)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
@@ -106,6 +115,29 @@ private Q_SLOTS:
         // Beyond the label's text only the page shows, at every step of the entry.
         const QPoint empty = rise->mapTo(&window, QPoint(rise->width() - 4, rise->height() / 2));
         QVERIFY(nearRgb(picture(&window).pixelColor(empty), Ctx::of(&window).colors.page, 1));
+    }
+
+    // While it rises the picture stands lower than the block's own rectangle: its foot still shows.
+    void aRisingBlockKeepsItsBottomEdge()
+    {
+        FakeClock clock;
+        PageGround window;
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(20, 20, 20, 20);
+        auto *rise = new RiseIn(new RedBlock, 0);
+        layout->addWidget(rise);
+        layout->addStretch(1);
+        showWithContext(&window, {.width = 300, .height = 200, .reduceMotion = false});
+        clock.advance(RiseIn::duration / 6);
+        QVERIFY(rise->standsIn());
+        QVERIFY(rise->progress() > 0.1 && rise->progress() < 0.8);
+        const QImage now = picture(&window);
+        const QPoint foot = rise->mapTo(&window, QPoint(rise->width() / 2, rise->height() + 1));
+        const QColor page = Ctx::of(&window).colors.page;
+        QVERIFY(!nearRgb(now.pixelColor(foot), page, 10));
+        clock.advance(RiseIn::duration);
+        QVERIFY(!rise->standsIn());
+        QVERIFY(nearRgb(picture(&window).pixelColor(foot), page, 1));
     }
 
     void pressedCardKeepsItsCornersAndShadow()

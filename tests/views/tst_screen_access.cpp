@@ -1,6 +1,7 @@
 // Every screen and window of the demo hotel met by the keyboard alone and by a screen reader: Tab
 // from the first control reaches every control and comes back round, inside a window it never
-// leaves it, and every control that takes focus or a press has a role and a name.
+// leaves it, and every control that takes focus or a press has a role and a name. The desk panels
+// are met on a phone too, as sheets.
 
 #include "access_audit.h"
 #include "app/tollora_app.h"
@@ -111,17 +112,22 @@ private Q_SLOTS:
         }
     }
 
+    // The desk panels again on a phone, where they open as bottom sheets.
     void everyWindow_data()
     {
         QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("width");
         for (const char *name : { "booking editor", "room type editor", "new room type", "season editor", "add rooms",
                  "walk-in", "check-in", "check-out", "stay longer", "move room", "take money", "room numbers" })
-            QTest::newRow(name) << QString::fromLatin1(name);
+            QTest::newRow(name) << QString::fromLatin1(name) << 1280;
+        for (const char *name : { "walk-in", "check-in", "check-out", "stay longer", "move room", "take money" })
+            QTest::addRow("%s phone", name) << QString::fromLatin1(name) << 390;
     }
     void everyWindow()
     {
         QFETCH(QString, window);
-        QVERIFY(showAt(u"/app/rooms"_s, 1280));
+        QFETCH(int, width);
+        QVERIFY(showAt(u"/app/rooms"_s, width));
         QVERIFY2(open(window), qPrintable(window));
         OverlayHost *layer = OverlayHost::find(app.get());
         QTRY_VERIFY_WITH_TIMEOUT(!layer->openEntries().isEmpty(), demoWait);
@@ -129,6 +135,8 @@ private Q_SLOTS:
         QWidget *card = layer->openEntries().last()->card();
         QVERIFY2(accessFaults(card).isEmpty(), report(accessFaults(card)));
         QVERIFY2(tabWalkFaults(card).isEmpty(), report(tabWalkFaults(card)));
+        if (width < 600)
+            QVERIFY2(readingOrderFaults(card).isEmpty(), report(readingOrderFaults(card)));
         layer->closeAll();
         QTRY_VERIFY(layer->openEntries().isEmpty());
     }

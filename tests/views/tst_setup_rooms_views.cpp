@@ -97,6 +97,32 @@ private Q_SLOTS:
         QCOMPARE(bar->value(), 0);
     }
 
+    // However far the floors scroll, the open room stays in view beside them, and goes back with
+    // them to the top.
+    void theRoomPaneStaysInViewWhileTheFloorsScroll()
+    {
+        SetupSample sample { { ground, first, { u"f2"_s, u"Second floor"_s } }, {}, { u"t1"_s }, {} };
+        for (int f = 0; f < 3; ++f)
+            sample.rooms << std::pair(u"f%1"_s.arg(f), numbersBetween((f + 1) * 100 + 1, (f + 1) * 100 + 40));
+        SetupDesk desk(sample);
+        desk.show(1280, u"0"_s, { .height = 800 });
+        QTRY_VERIFY(desk.page->roomsTab() && desk.page->roomsTab()->tileOf(u"r-101"_s));
+        desk.page->roomsTab()->tileOf(u"r-101"_s)->tap();
+        QTRY_VERIFY(desk.find<RoomPane>(u"room-pane"_s));
+        QScrollArea *scroll = desk.page->frame()->scrollArea();
+        QScrollBar *bar = scroll->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 600);
+        const auto paneTop = [&] { return desk.find<RoomPane>(u"room-pane"_s)->mapTo(scroll->viewport(), QPoint()).y(); };
+        const int atTop = paneTop();
+        bar->setValue(bar->maximum() / 2);
+        settle();
+        QVERIFY2(paneTop() > 0 && paneTop() < 100, qPrintable(QString::number(paneTop())));
+        QVERIFY(!saveShot(picture(desk.page.get()), u"setup-rooms-pane-scrolled"_s).isEmpty());
+        bar->setValue(0);
+        settle();
+        QCOMPARE(paneTop(), atTop);
+    }
+
     void aFloorIsRenamedAndAnEmptyOneDeleted()
     {
         SetupSample sample = twoFloors();

@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QList>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -121,6 +122,17 @@ protected:
     }
 };
 
+constexpr int sightMargin = 16;
+
+// Qt's scroll views bring a control into sight only when they move the focus themselves; here
+// the reading order moves it, so each scroll view around the control is asked, innermost first.
+void bringIntoSight(QWidget *target)
+{
+    for (QWidget *up = target->parentWidget(); up; up = up->parentWidget())
+        if (auto *scroll = qobject_cast<QScrollArea *>(up); scroll && scroll->widget() && scroll->widget()->isAncestorOf(target))
+            scroll->ensureWidgetVisible(target, 0, sightMargin);
+}
+
 } // namespace
 
 void followReadingOrder()
@@ -141,6 +153,8 @@ bool focusInReadingOrder(QWidget *scope, QWidget *current, bool next)
         stops.collect(child);
     if (stops.list.isEmpty())
         return false;
-    stops.beside(next)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    QWidget *target = stops.beside(next);
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    bringIntoSight(target);
     return true;
 }

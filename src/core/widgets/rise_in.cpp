@@ -5,20 +5,83 @@
 #include "core/theme/ctx_root.h"
 #include "core/widgets/child_frame.h"
 
+#include <QAbstractScrollArea>
 #include <QLayout>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The nearest ancestor of `block` with room for it and `reach` below it, and its child that holds
+// the block. The climb stops at a scroll view's viewport and below a window: both cut what lies
+// beyond them anyway.
+std::pair<QWidget *, QWidget *> roomBelow(QWidget *block, int reach)
+{
+    QWidget *branch = block;
+    QWidget *host = block->parentWidget();
+    while (host && host->parentWidget() && !host->isWindow()
+        && !qobject_cast<QAbstractScrollArea *>(host->parentWidget())) {
+        if (host->rect().contains(QRect(block->mapTo(host, QPoint()), block->size() + QSize(0, reach))))
+            break;
+        branch = host;
+        host = host->parentWidget();
+    }
+    return { host, branch };
+}
+
+} // namespace
+
+// A see-through sheet over the block and `rise` below it, just above the block's branch and under
+// the blocks that follow it, as the block itself would lie. It takes no press and no focus, and
+// follows the block at every frame.
+class RiseIn::Sheet final : public QWidget {
+public:
+    Sheet(RiseIn *block, QWidget *host, QWidget *branch)
+        : QWidget(host)
+        , block(block)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        follow();
+        stackUnder(branch);
+        branch->stackUnder(this);
+        show();
+    }
+
+    void follow()
+    {
+        const QRect reach(block->mapTo(parentWidget(), QPoint()), block->size() + QSize(0, int(std::ceil(rise))));
+        setGeometry(reach & parentWidget()->rect());
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        block->drawPicture(painter, block->mapTo(parentWidget(), QPoint()) - pos());
+    }
+
+private:
+    RiseIn *block;
+};
 
 RiseIn::RiseIn(QWidget *child, int index, std::chrono::milliseconds delay, QWidget *parent)
     : QWidget(parent), content(child), index(index), delay(delay), motion(this, 0)
 {
     frameChild(this, child);
-    motion.onFrame([this] { update(); });
+    motion.onFrame([this] {
+        if (sheet)
+            sheet->follow();
+        else
+            update();
+    });
     motion.onDone([this] { reveal(); });
 }
 
-RiseIn::~RiseIn() = default;
+RiseIn::~RiseIn() { delete sheet.data(); }
 
 std::chrono::milliseconds RiseIn::startDelay() const
 {
@@ -36,6 +99,8 @@ bool RiseIn::event(QEvent *event)
     // The layout has just placed the block (it does so before this runs): keep it out of sight.
     if (placed && pictured)
         keepOutOfSight();
+    if (sheet && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        sheet->setVisible(event->type() == QEvent::Show);
     return handled;
 }
 
@@ -68,7 +133,16 @@ void RiseIn::begin()
         land();
         return;
     }
+    openSheet();
     motion.start(0, 1, duration, Easing::standard, Motion::Animated);
+}
+
+// Only while the block moves: a page of hundreds of blocks that land at once makes no sheet.
+void RiseIn::openSheet()
+{
+    const auto [host, branch] = roomBelow(this, int(std::ceil(rise)));
+    if (host && !sheet)
+        sheet = new Sheet(this, host, branch);
 }
 
 void RiseIn::land()
@@ -81,6 +155,7 @@ void RiseIn::land()
 
 void RiseIn::reveal()
 {
+    delete sheet.data();
     picture = QPixmap();
     if (!pictured)
         return;
@@ -92,13 +167,20 @@ void RiseIn::reveal()
 
 void RiseIn::paintEvent(QPaintEvent *)
 {
+    if (sheet || !motion.isRunning())
+        return;
+    QPainter painter(this);
+    drawPicture(painter, QPoint());
+}
+
+void RiseIn::drawPicture(QPainter &painter, QPoint blockAt)
+{
     if (!motion.isRunning())
         return;
     // The picture is taken at the first frame, when the page has laid the block out.
     if (picture.isNull())
         picture = widgetPicture(content);
     const double t = motion.value();
-    QPainter painter(this);
     painter.setOpacity(std::clamp(t, 0.0, 1.0));
-    painter.drawPixmap(layout()->contentsRect().topLeft() + QPointF(0, (1 - t) * rise), picture);
+    painter.drawPixmap(blockAt + layout()->contentsRect().topLeft() + QPointF(0, (1 - t) * rise), picture);
 }

@@ -5,8 +5,10 @@
 #include "core/motion/animation.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
+class QPainter;
 class Timer;
 
 class RiseIn final : public QWidget {
@@ -43,6 +45,11 @@ private:
     // The real block in place of its picture.
     void reveal();
     void keepOutOfSight();
+    // While rising, the picture reaches `rise` below the block, past its own rectangle: a sheet in
+    // the nearest ancestor with that room draws it (see rise_in.cpp).
+    class Sheet;
+    void openSheet();
+    void drawPicture(QPainter &painter, QPoint blockAt);
 
     QWidget *content;
     int index;
@@ -52,4 +59,5 @@ private:
     QPixmap picture;
     bool scheduled = false;
     bool pictured = true;
+    QPointer<Sheet> sheet;
 };

@@ -16,6 +16,7 @@ target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/rise_in.cpp ${CMAKE_CURRENT_LIST_DIR}/rise_in.h
   ${CMAKE_CURRENT_LIST_DIR}/roll_preview.cpp ${CMAKE_CURRENT_LIST_DIR}/roll_preview.h
   ${CMAKE_CURRENT_LIST_DIR}/skeleton.cpp ${CMAKE_CURRENT_LIST_DIR}/skeleton.h
+  ${CMAKE_CURRENT_LIST_DIR}/stay_in_view.cpp ${CMAKE_CURRENT_LIST_DIR}/stay_in_view.h
   ${CMAKE_CURRENT_LIST_DIR}/shown_children.cpp ${CMAKE_CURRENT_LIST_DIR}/shown_children.h
   ${CMAKE_CURRENT_LIST_DIR}/toast.cpp ${CMAKE_CURRENT_LIST_DIR}/toast.h
   ${CMAKE_CURRENT_LIST_DIR}/wrap_row.cpp ${CMAKE_CURRENT_LIST_DIR}/wrap_row.h

@@ -1,7 +1,7 @@
 #pragma once
 // What other features use of the accounts section. Until the section lands these are its
-// smallest stand-ins: no entry is ever open in its side drawer, its phone bar is a placeholder
-// naming itself and its arguments, it offers the palette no items and no ledgers, and a booking's
+// smallest stand-ins: no entry is ever open in its side drawer, its phone bar names itself and
+// its arguments and leads home, it offers the palette no items and no ledgers, and a booking's
 // account line is not placed.
 
 #include "core/auth/hotel_summary.h"
@@ -10,10 +10,14 @@
 #include "features/shell/palette_item.h"
 
 #include <QList>
+#include <QWidget>
+
+#include <functional>
 
 #include <optional>
 
 class ProviderContainer;
+class QPushButton;
 
 // The id of the entry shown in the accounts side drawer, or none.
 extern const Provider<std::optional<QString>> selectedVoucherProvider;
@@ -29,19 +33,25 @@ struct AccPerms {
     }
 };
 
-// The phone bar of the accounts section, shown by the shell in place of its bottom bar there.
-class AccountsBar final : public PagePlaceholder {
+// The phone bar of the accounts section, shown by the shell in place of its bottom bar there. The
+// stand-in names itself and its arguments, and offers its one way out, `leave` (to the home
+// page, as the section's "Quit" will).
+class AccountsBar final : public QWidget {
+    Q_OBJECT
 public:
     static constexpr int height = 72;
 
-    AccountsBar(const QString &location, AccPerms perms, QWidget *parent = nullptr)
-        : PagePlaceholder(QStringLiteral("AccountsBar"),
-            { { QStringLiteral("location"), location }, { QStringLiteral("view"), shown(perms.view) },
-                { QStringLiteral("expense"), shown(perms.expense) } },
-            {}, nullptr, parent)
-    {
-        setFixedHeight(height);
-    }
+    AccountsBar(const QString &location, AccPerms perms, std::function<void()> leave, QWidget *parent = nullptr);
+
+    QString argumentsText() const { return arguments; }
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString arguments;
+    QPushButton *leaveButton;
 };
 
 // The section's own palette items for the user's rights.

@@ -1,5 +1,6 @@
 #include "activity_row.h"
 
+#include "action_words.h"
 #include "core/format/labels.h"
 #include "core/format/relative_time.h"
 #include "core/theme/ctx_root.h"
@@ -23,7 +24,7 @@ ActivityRow::ActivityRow(const ActivityItem &item, bool divider, const QHash<QSt
     : QWidget(parent)
     , entry(item)
     , divider(divider)
-    , sentence(new TextBlock(item.summary, sentenceLook, &TolloraColors::ink))
+    , sentence(new TextBlock({}, sentenceLook, &TolloraColors::ink))
     , who(new TextBlock({}, whoLook, &TolloraColors::muted))
 {
     auto *column = new QVBoxLayout(this);
@@ -43,6 +44,10 @@ bool ActivityRow::event(QEvent *event)
 void ActivityRow::retranslate()
 {
     const Ctx &ctx = Ctx::of(this);
+    // English keeps the service's own sentence, which says more; in Bengali the app's words tell
+    // the actions it knows, and the rest stay as the service wrote them.
+    const std::optional<QString> words = ctx.language == Language::Bn ? actionWords(ctx, entry.action) : std::nullopt;
+    sentence->setText(words ? actorOf(entry.userName) + *words : entry.summary);
     who->setText(entry.userName + u" · "_s + roleLabel(ctx, entry.roleName, std::nullopt) + u" · "_s
         + relativeTime(ctx, entry.createdAt));
 }

@@ -400,4 +400,8 @@ void HomePage::showContent(QWidget *content)
         delete item;
     }
     holder->addWidget(content);
+    // Placed and shown at once: left to the next turn, a frame would show the page without its
+    // cards, or with them at their first sizes.
+    holder->activate();
+    content->show();
 }

@@ -280,7 +280,7 @@ void AppShell::renderBottom(const HotelSummary &open, ScreenSize screen, Dest de
     if (wanted != accountsBarFor) {
         accountsBarFor = wanted;
         delete accountsBar;
-        accountsBar = accounts ? new AccountsBar(path, AccPerms::of(open)) : nullptr;
+        accountsBar = accounts ? new AccountsBar(path, AccPerms::of(open), [this] { go(Dest::home); }) : nullptr;
         if (accountsBar)
             column->addWidget(accountsBar);
     }

@@ -2,6 +2,7 @@
 
 #include "core/auth/hotel_summary.h"
 #include "core/format/l10n_x.h"
+#include "features/activity/action_words.h"
 #include "features/setup/setup_data/setup_data.h"
 
 #include <array>
@@ -11,25 +12,6 @@ using namespace Qt::StringLiterals;
 namespace ShellRules {
 
 namespace {
-
-struct Sentence {
-    QString action;
-    QString en;
-    QString bn;
-};
-
-const std::array<Sentence, 6> &sentences()
-{
-    static const std::array<Sentence, 6> table { {
-        { u"booking.checked_in"_s, u" checked guests in"_s, u" অতিথিদের চেক-ইন করালেন"_s },
-        { u"booking.checked_out"_s, u" checked guests out"_s, u" অতিথিদের চেক-আউট করালেন"_s },
-        { u"booking.walk_in"_s, u" checked in a walk-in guest"_s, u" একজন ওয়াক-ইন অতিথিকে চেক-ইন করালেন"_s },
-        { u"booking.room_moved"_s, u" moved a guest to another room"_s, u" একজন অতিথিকে অন্য রুমে সরালেন"_s },
-        { u"booking.extended"_s, u": a guest stays longer"_s, u": একজন অতিথি আরও থাকবেন"_s },
-        { u"booking.ac"_s, u": a room’s AC turned on or off"_s, u": একটি রুমের এসি চালু বা বন্ধ হলো"_s },
-    } };
-    return table;
-}
 
 // The pages a phone reaches from its "More" tab.
 const QStringList &morePages()
@@ -86,12 +68,10 @@ std::optional<QString> liveToastText(const Ctx &ctx, const std::optional<LiveSta
     const std::optional<ChangedNote> &note = next.last();
     if (!note || next.seq() == (previous ? previous->seq() : 0) || note->by() == userDisplayName)
         return std::nullopt;
-    const QString actor = note->by().section(u' ', 0, 0);
-    for (const Sentence &sentence : sentences()) {
-        if (sentence.action == note->action())
-            return tr2(ctx, u"Live"_s, u"লাইভ"_s) + u" · "_s + actor + tr2(ctx, sentence.en, sentence.bn);
-    }
-    return std::nullopt;
+    const std::optional<QString> words = actionWords(ctx, note->action());
+    if (!words)
+        return std::nullopt;
+    return tr2(ctx, u"Live"_s, u"লাইভ"_s) + u" · "_s + actorOf(note->by()) + *words;
 }
 
 } // namespace ShellRules

@@ -140,16 +140,22 @@ void MarkWithNotes::setBox(QSizeF wanted)
         placeSolo();
     } else {
         const qreal chipMax = chipMaxFor(box, compact);
-        for (GlassChip *chip : chips)
-            chip->setMaxWidth(chipMax);
         RingRule rule = ring_->rule();
         rule.mark = m;
         rule.sideMark = compact ? 130 : 120;
         rule.gap = compact ? 12 : 20;
         rule.chipMax = chipMax;
-        ring_->setRule(rule);
+        setRule(rule);
     }
     updateGeometry();
+}
+
+void MarkWithNotes::setRule(const RingRule &rule)
+{
+    // A note is never narrower than its longest word, which would be cut.
+    for (GlassChip *chip : std::as_const(chips))
+        chip->setMaxWidth(std::max(rule.chipMax, rule.chipMin));
+    ring_->setRule(rule);
 }
 
 MarkWithNotes::~MarkWithNotes() = default;
@@ -202,5 +208,5 @@ void MarkWithNotes::readWords()
     }
     RingRule rule = ring_->rule();
     rule.chipMin = widestWord(texts, GlassChip::textLook(compact)) + GlassChip::chrome(compact) + 2;
-    ring_->setRule(rule);
+    setRule(rule);
 }

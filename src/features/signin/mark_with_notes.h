@@ -8,6 +8,7 @@
 
 class GlassChip;
 class RingLayout;
+struct RingRule;
 
 class MarkWithNotes final : public QWidget {
     Q_OBJECT
@@ -37,6 +38,7 @@ protected:
 
 private:
     void readWords();
+    void setRule(const RingRule &rule);
     void placeSolo();
 
     QSizeF box;

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -19,6 +20,12 @@ constexpr qreal rightReach = 0.424;
 // The ring around the mark: its centre sits a little up and left of the box's centre.
 constexpr QPointF ringShift { -0.02, -0.016 };
 constexpr qreal ringRadius = 0.444;
+// Between neighbouring notes.
+constexpr qreal noteGap = 8;
+// Notes by place: the pairs above and below the mark, left then right, and each side's column
+// from top to bottom.
+constexpr std::array<std::pair<int, int>, 2> mirroredPairs { { { 0, 3 }, { 2, 5 } } };
+constexpr std::array<std::array<int, 3>, 2> sideColumns { { { 0, 1, 2 }, { 3, 4, 5 } } };
 constexpr int distanceSteps = 40;
 constexpr int sizeSteps = 24;
 constexpr qreal searchBeyond = 400;
@@ -45,6 +52,32 @@ qreal clearDistance(QPointF ray, QSizeF size, qreal radius)
             lo = mid;
     }
     return hi;
+}
+
+// Moves the notes of `boxes` apart where neighbours would overlap: a pair above or below the mark
+// sideways, each from the other by half, and a side's upper and lower notes up and down from the
+// one beside the mark.
+void separate(QList<QRectF> &boxes)
+{
+    const auto has = [&](int note) { return note < boxes.size(); };
+    for (const auto &[left, right] : mirroredPairs) {
+        if (!has(right))
+            continue;
+        const qreal overlap = boxes[left].right() + noteGap - boxes[right].left();
+        if (overlap > 0 && boxes[left].intersects(boxes[right].adjusted(-noteGap, 0, 0, 0))) {
+            boxes[left].translate(-overlap / 2, 0);
+            boxes[right].translate(overlap / 2, 0);
+        }
+    }
+    for (const auto &[upper, side, lower] : sideColumns) {
+        if (!has(side))
+            continue;
+        const QRectF beside = boxes[side].adjusted(0, -noteGap, 0, noteGap);
+        if (boxes[upper].intersects(beside))
+            boxes[upper].moveBottom(beside.top());
+        if (has(lower) && boxes[lower].intersects(beside))
+            boxes[lower].moveTop(beside.bottom());
+    }
 }
 
 bool allFit(QSizeF box, const QList<QSizeF> &sizes, const QList<QPointF> &corners)
@@ -79,12 +112,16 @@ QList<QPointF> place(const RingRule &rule, QSizeF box, const QList<QSizeF> &size
     const QPointF c(box.width() / 2, box.height() / 2);
     const QPointF o = c + ringShift * a;
     const qreal R = ringRadius * a + rule.gap;
-    QList<QPointF> corners;
+    QList<QRectF> boxes;
     for (qsizetype i = 0; i < sizes.size(); ++i) {
         const QPointF ray = direction(int(i));
         const QSizeF s = sizes[i];
-        corners.append(o + ray * clearDistance(ray, s, R) - QPointF(s.width() / 2, s.height() / 2));
+        boxes.append(QRectF(o + ray * clearDistance(ray, s, R) - QPointF(s.width() / 2, s.height() / 2), s));
     }
+    separate(boxes);
+    QList<QPointF> corners;
+    for (const QRectF &each : std::as_const(boxes))
+        corners.append(each.topLeft());
     return corners;
 }
 

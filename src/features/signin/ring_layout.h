@@ -1,7 +1,7 @@
 #pragma once
 // The layout of the mark ringed by notes: each note sits on a ray from the mark at a fixed angle,
-// just clear of a circle around the mark, and the mark shrinks (not below 72) until every note
-// fits in the box.
+// just clear of a circle around the mark and moved off a neighbour it would overlap, and the mark
+// shrinks (not below 72) until every note fits in the box.
 
 #include <QLayout>
 #include <QList>

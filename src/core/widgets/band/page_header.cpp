@@ -10,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -183,7 +185,15 @@ bool PageHeader::shouldStack() const
     if (!ScreenSizeX::isPhone(ctx) || options.actions.isEmpty())
         return false;
     const qreal room = ctx.width - screenMargins - (options.onBack ? backRoom : 0);
-    return titleLook(options.size).width(options.title) > stackShare * room;
+    const qreal title = titleLook(options.size).width(options.title);
+    if (title > stackShare * room)
+        return true;
+    // Beside the title the actions wrap down to the widest of them, which keeps its whole label.
+    int widest = 0;
+    for (const QWidget *action : std::as_const(options.actions))
+        widest = std::max(widest, action->sizeHint().width());
+    const int helpRoom = help ? helpGap + help->sizeHint().width() : 0;
+    return title + actionsGap + widest + helpRoom > room;
 }
 
 void PageHeader::arrange()

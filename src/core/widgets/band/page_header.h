@@ -1,8 +1,8 @@
 #pragma once
 // The title block at the top of a page, drawn in white on the page band: an optional small line
 // above the title, the title, a back button when the page has a back action, the page's actions in
-// a wrapping flow and the help button. On a phone a title too wide for the row puts the actions on
-// a row of their own under it.
+// a wrapping flow and the help button. On a phone a title too wide for the row, or one that leaves
+// the actions too little room for their labels, puts the actions on a row of their own under it.
 
 #include <QList>
 #include <QString>
@@ -46,7 +46,8 @@ public:
     static constexpr int actionRunGap = 8;
     static constexpr int stackedActionsGap = 12;
     // On a phone the header stacks when the title on one line is wider than this share of the
-    // screen width less its margins and the back button.
+    // screen width less its margins and the back button, or when the widest action and the help
+    // button do not fit beside it.
     static constexpr qreal stackShare = 0.55;
     static constexpr qreal screenMargins = 32;
     static constexpr qreal backRoom = 52;

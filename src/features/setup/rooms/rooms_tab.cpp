@@ -16,6 +16,7 @@
 #include "core/widgets/keyed_fade.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/rise_in.h"
+#include "core/widgets/stay_in_view.h"
 #include "core/widgets/rooms/auto_grid.h"
 #include "core/widgets/rooms/room_tile.h"
 #include "core/widgets/toast.h"
@@ -302,9 +303,8 @@ RoomsTab::RoomsTab(ProviderContainer &container, RoomsTabInputs given, QWidget *
     selectSpace->setFixedHeight(selectRoom);
     // A widget, so that hiding it off desktops gives its share of the width to the floors.
     paneColumn = new QWidget;
-    auto *paneSide = columnOf(paneColumn);
-    paneSide->addWidget(new RiseIn(paneCard, 1));
-    paneSide->addStretch(1);
+    // However long the floors run, the room open beside them stays in view.
+    columnOf(paneColumn)->addWidget(new StayInView(new RiseIn(paneCard, 1)));
     columns->addLayout(floorsSide, floorsShare);
     columns->addWidget(paneColumn, paneShare);
     column->addWidget(emptyHolder);
