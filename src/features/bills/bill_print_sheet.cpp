@@ -489,9 +489,6 @@ QWidget *BillPrintSheet::preview(const Ctx &ctx)
     QString label = tr2(ctx, u"The bill, as printed"_s, u"বিল, প্রিন্টে যেমন"_s) + u" · "_s + paperWords(ctx);
     if (choice.landscape && !choice.roll())
         label += u" · "_s + tr2(ctx, u"Lying"_s, u"শোয়ানো"_s);
-    if (choice.roll())
-        label += u" · "_s
-            + (choice.paper == u"r58"_s ? u"32 · 58 mm"_s : QString::number(choice.rollLetters) + u" · 80 mm"_s);
     auto *box = new TintBox(&TolloraColors::fill);
     box->setObjectName(u"print-preview"_s);
     auto *inside = new QVBoxLayout(box);
@@ -509,7 +506,15 @@ QWidget *BillPrintSheet::preview(const Ctx &ctx)
     }
     auto *labelView = new SectionLabel(label.toUpper(), { 0, 0, 0, 0 });
     labelView->setObjectName(u"preview-label"_s);
-    return column({ labelView, box }, 10, { sidePadding, 16, sidePadding, 20 });
+    QWidget *head = labelView;
+    if (choice.roll()) {
+        // The roll's width stays as written: "mm" in capitals reads as another unit.
+        auto *width = new SectionLabel(
+            choice.paper == u"r58"_s ? u"32 · 58 mm"_s : QString::number(choice.rollLetters) + u" · 80 mm"_s, { 0, 0, 0, 0 });
+        width->setObjectName(u"preview-roll-width"_s);
+        head = wrapped({ labelView, width }, 12);
+    }
+    return column({ head, box }, 10, { sidePadding, 16, sidePadding, 20 });
 }
 
 QWidget *BillPrintSheet::sendSide(const Ctx &ctx)
