@@ -8,6 +8,7 @@
 #include "core/print/roll_printer.h"
 #include "core/whatsapp/tollora_whatsapp.h"
 #include "core/widgets/controls/painted_control.h"
+#include "core/widgets/controls/segmented.h"
 #include "core/widgets/print_sheet/paper_tile.h"
 #include "features/bills/bill_api.h"
 #include "features/bills/bill_file.h"
@@ -26,6 +27,7 @@
 #include "test_main.h"
 #include "toast_texts.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -143,6 +145,8 @@ private slots:
     void closingMidJobFinishesIt();
     void linkMadeSentAndStopped();
     void whatsAppThatDoesNotOpen();
+    void messageFollowsTheBillUntilTyped();
+    void cancelledBillSendsNoLink();
     void savedPdfIsARealPdf();
     void pictures();
 };
@@ -401,6 +405,43 @@ void TestPrintSheet::whatsAppThatDoesNotOpen()
     QTRY_COMPARE(sheet.toast(), TolloraWhatsApp::notOpened(Ctx {}));
     QCOMPARE(sheet.posts(sheetSharedPath).size(), 0);
     QVERIFY(sheet.named<QWidget>(u"link-status"_s));
+}
+
+void TestPrintSheet::messageFollowsTheBillUntilTyped()
+{
+    SheetDesk sheet;
+    QVERIFY(sheet.open(settingsOn(u"a5"_s)));
+    sheet.show();
+    sheet.openSheet(true);
+    const QString hotelName = sheet.desk.container.read(billHotelProvider)->name;
+    auto *message = sheet.named<QPlainTextEdit>(u"print-message"_s);
+    QCOMPARE(message->toPlainText(), billMessage(sheet.bill, hotelName, u"en"_s));
+    message->setPlainText(u"Typed"_s);
+    settle();
+    QCOMPARE(message->toPlainText(), u"Typed"_s);
+    // Choosing the language fills the box again, in that language.
+    static_cast<PaintedControl *>(sheet.named<Segmented>(u"print-sides"_s)->segment(0))->tap();
+    QTRY_VERIFY(sheet.named<ChoiceRow>(u"print-language"_s));
+    sheet.named<ChoiceRow>(u"print-language"_s)->pieceAt(1)->tap();
+    settle();
+    static_cast<PaintedControl *>(sheet.named<Segmented>(u"print-sides"_s)->segment(1))->tap();
+    QTRY_COMPARE(sheet.named<QPlainTextEdit>(u"print-message"_s)->toPlainText(),
+        billMessage(sheet.bill, hotelName, u"bn"_s));
+}
+
+void TestPrintSheet::cancelledBillSendsNoLink()
+{
+    SheetDesk sheet;
+    QVERIFY(sheet.open());
+    sheet.bill.status = u"cancelled"_s;
+    sheet.show();
+    sheet.openSheet(true);
+    QVERIFY(!sheet.named<QWidget>(u"wa-go"_s)->isEnabled());
+    sheet.desk.platform.share->fileOutcome = ShareOutcome::Cancelled;
+    sheet.tap(u"share-picture"_s);
+    QTRY_COMPARE(sheet.desk.platform.share->files.size(), 1);
+    QTRY_VERIFY(!sheet.named<QWidget>(u"job-overlay"_s));
+    QVERIFY(toastTexts(sheet.window).isEmpty());
 }
 
 void TestPrintSheet::savedPdfIsARealPdf()
