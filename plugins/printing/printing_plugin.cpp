@@ -1,4 +1,5 @@
-// Paper printing: the print dialog chooses the printer, then each page image fills its page.
+// Paper printing: the print dialog chooses the printer, then each page image covers its whole page
+// (the pages are drawn for the paper's own size, so nothing is stretched).
 
 #include "core/platform/printing.h"
 
@@ -17,13 +18,13 @@ PrintResult paint(QPrinter &printer, const QList<QImage> &pages)
     QPainter painter;
     if (!painter.begin(&printer))
         return {PrintOutcome::Failed, QStringLiteral("The printer could not be opened.")};
-    const QRectF target = printer.pageLayout().paintRectPixels(printer.resolution());
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    // Full-page mode: the painter's origin is the paper's corner, whatever margins the printer keeps.
+    const QRectF target(QPointF(0, 0), printer.pageLayout().fullRectPixels(printer.resolution()).size());
     for (qsizetype i = 0; i < pages.size(); ++i) {
         if (i > 0 && !printer.newPage())
             return {PrintOutcome::Failed, QStringLiteral("The printer stopped before the last page.")};
-        const QImage &page = pages.at(i);
-        const QSizeF fitted = QSizeF(page.size()).scaled(target.size(), Qt::KeepAspectRatio);
-        painter.drawImage(QRectF(QPointF(0, 0), fitted), page);
+        painter.drawImage(target, pages.at(i));
     }
     painter.end();
     return {PrintOutcome::Printed, {}};
@@ -38,6 +39,7 @@ public:
         if (pages.isEmpty())
             co_return PrintResult{PrintOutcome::Failed, QStringLiteral("There is nothing to print.")};
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setFullPage(true);
         printer->setPageLayout(layout);
         printer->setDocName(jobName);
         QPointer<QPrintDialog> dialog = new QPrintDialog(printer.get(), QApplication::activeWindow());

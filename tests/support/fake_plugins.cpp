@@ -38,7 +38,8 @@ QCoro::Task<PlatformStatus> FakeSecureStorage::remove(QString key)
     co_return PlatformStatus{};
 }
 
-QCoro::Task<QStringList> FakeThermalPrinter::printers() { co_return names; }
+// A copy: a member handed to co_return would be moved out of the fake.
+QCoro::Task<QStringList> FakeThermalPrinter::printers() { co_return QStringList(names); }
 
 QCoro::Task<RawPrintStatus> FakeThermalPrinter::printRaw(QString printer, QByteArray bytes, QString jobName)
 {

@@ -45,3 +45,5 @@ QString showMobile(const QString &text)
 }
 
 QString exampleMobile() { return QStringLiteral("98765 43210"); }
+
+QString mobileWords(const QString &text) { return text.isEmpty() ? text : showMobile(text); }

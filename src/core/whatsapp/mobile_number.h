@@ -13,3 +13,6 @@ bool isMobile(const QString &text);
 QString showMobile(const QString &text);
 // The made-up mobile that placeholders and the ten-digits messages show as an example.
 QString exampleMobile();
+// A mobile as a message or a job line says it: ten characters as "98765 43210", any other text
+// (an empty one too) as it is.
+QString mobileWords(const QString &text);

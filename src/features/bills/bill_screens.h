@@ -1,8 +1,8 @@
 #pragma once
 // What other features use of the bills: the bill records and their providers (bill_state.h),
-// and the bill screens. Until the screens land these are their smallest stand-ins: showing a
-// bill goes to its page without selecting it in the desktop's side drawer, the money card is
-// not placed, and no bill window is offered.
+// and the bill screens. "Print or send" opens its sheet; the others are still their smallest
+// stand-ins: showing a bill goes to its page without selecting it in the desktop's side drawer,
+// the money card is not placed, and their windows are not offered.
 
 #include "bill_state.h"
 

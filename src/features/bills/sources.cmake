@@ -9,6 +9,8 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bill_hotel.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_hotel.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_money.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_money.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_pages.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_pages.h
+  ${CMAKE_CURRENT_LIST_DIR}/bill_print_jobs.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_print_jobs.h
+  ${CMAKE_CURRENT_LIST_DIR}/bill_print_sheet.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_print_sheet.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_paper_view.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_paper_view.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_paper_state.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_paper_state.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_roll.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_roll.h
