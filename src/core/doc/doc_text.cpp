@@ -51,7 +51,40 @@ QString withLineSeparators(QString text)
     return text;
 }
 
+QString joined(const QList<TextRun> &runs)
+{
+    QString text;
+    for (const TextRun &run : runs)
+        text += run.text;
+    return text;
+}
+
+QList<QTextLayout::FormatRange> rangesOf(const QList<TextRun> &runs)
+{
+    QList<QTextLayout::FormatRange> ranges;
+    int start = 0;
+    for (const TextRun &run : runs) {
+        QTextLayout::FormatRange range;
+        range.start = start;
+        range.length = int(run.text.size());
+        if (run.color)
+            range.format.setForeground(*run.color);
+        if (run.weight)
+            range.format.setFontWeight(*run.weight);
+        ranges.append(range);
+        start += range.length;
+    }
+    return ranges;
+}
+
 } // namespace
+
+Text::Text(const QList<TextRun> &runs, TextStyle style)
+    : Text(joined(runs), std::move(style))
+{
+    m_runs = rangesOf(runs);
+    m_layout.setFormats(m_runs);
+}
 
 Text::Text(const QString &text, TextStyle style)
     : m_style(std::move(style))
@@ -66,6 +99,7 @@ qreal Text::naturalWidth() const
     if (!m_naturalWidth) {
         QTextLayout oneLine(m_layout.text(), m_layout.font());
         oneLine.setTextOption(optionOf(m_style, QTextOption::NoWrap));
+        oneLine.setFormats(m_runs);
         layLines(oneLine, 1e7, 1);
         qreal widest = 0;
         for (int i = 0; i < oneLine.lineCount(); ++i)
@@ -90,5 +124,7 @@ void Text::paintContent(QPainter &painter) const
 }
 
 BoxPtr text(const QString &text, const TextStyle &style) { return std::make_shared<Text>(text, style); }
+
+BoxPtr text(const QList<TextRun> &runs, const TextStyle &style) { return std::make_shared<Text>(runs, style); }
 
 } // namespace Doc

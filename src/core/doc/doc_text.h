@@ -25,9 +25,17 @@ struct TextStyle {
     bool strike = false;
 };
 
+// A piece of a paragraph drawn in a colour or weight of its own (a wordmark in its brand colours).
+struct TextRun {
+    QString text;
+    std::optional<QColor> color;
+    std::optional<int> weight;
+};
+
 class Text final : public Box {
 public:
     Text(const QString &text, TextStyle style);
+    Text(const QList<TextRun> &runs, TextStyle style);
 
     qreal naturalWidth() const override;
     int lineCount() const { return m_layout.lineCount(); }
@@ -39,9 +47,11 @@ protected:
 private:
     TextStyle m_style;
     QTextLayout m_layout;
+    QList<QTextLayout::FormatRange> m_runs;
     mutable std::optional<qreal> m_naturalWidth;
 };
 
 BoxPtr text(const QString &text, const TextStyle &style);
+BoxPtr text(const QList<TextRun> &runs, const TextStyle &style);
 
 } // namespace Doc

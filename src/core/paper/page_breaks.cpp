@@ -25,4 +25,19 @@ QList<RowRange> pageBreaks(double firstTop, double nextTop, const QList<double> 
     return pages;
 }
 
+QList<RowRange> settleBreaks(QList<RowRange> pages, double pageHeight,
+    const std::function<double(const QList<RowRange> &, int)> &heightOf)
+{
+    for (int i = 0; i < pages.size(); ++i) {
+        while (pages[i].to - pages[i].from > 1 && heightOf(pages, i) > pageHeight) {
+            --pages[i].to;
+            if (i + 1 == pages.size())
+                pages.append({ pages[i].to, pages[i].to + 1 });
+            else
+                pages[i + 1].from = pages[i].to;
+        }
+    }
+    return pages;
+}
+
 } // namespace Paper

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <functional>
+
 namespace Paper {
 
 // Rows `from` to before `to`.
@@ -18,5 +20,12 @@ struct RowRange {
 // point rows and the tail may reach; `tailHeight`: what follows the last row. No rows give (0, 0).
 QList<RowRange> pageBreaks(double firstTop, double nextTop, const QList<double> &heights, double bottom,
     double tailHeight);
+
+// The pages checked as they will print, first to last: while a page holding more than one row is
+// taller than `pageHeight`, its last row moves to the start of the next page (a new last page
+// when it was the last) and the page is checked again. `heightOf(pages, index)` lays page `index`
+// of `pages` out and gives its height; it sees the number of pages grow.
+QList<RowRange> settleBreaks(QList<RowRange> pages, double pageHeight,
+    const std::function<double(const QList<RowRange> &, int)> &heightOf);
 
 } // namespace Paper
