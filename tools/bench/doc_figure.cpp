@@ -14,17 +14,16 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-constexpr qreal pageRatio = 2.6;
-
-// Documents are set in the shipped fonts, which the program's data folder beside the bench holds.
 void loadShippedFonts()
 {
     static const int loaded = AppFonts::load(QCoreApplication::applicationDirPath() + u"/data/assets"_s);
     if (loaded == 0)
         throw std::runtime_error("the shipped fonts were not found beside the benchmark");
 }
+
+namespace {
+
+constexpr qreal pageRatio = 2.6;
 constexpr int rowsPerA4Page = 16;
 
 // The PNG of one page of `paper`, laid out at its sheet's size.
@@ -48,6 +47,8 @@ QByteArray a4Pdf(int pages)
     return Paper::billPdf(pngs, Paper::SheetSize::a4(), u"Report"_s);
 }
 
+} // namespace
+
 double millisecondsOf(const std::function<void()> &work)
 {
     QElapsedTimer clock;
@@ -55,8 +56,6 @@ double millisecondsOf(const std::function<void()> &work)
     work();
     return double(clock.nsecsElapsed()) / 1e6;
 }
-
-} // namespace
 
 QList<FigureLine> measureDocPdfA5(const RunPlan &plan)
 {

@@ -26,3 +26,4 @@ GallerySection brandSection();
 GallerySection bandSection();
 GallerySection kitsSection();
 GallerySection printSection();
+GallerySection reportSection();

@@ -48,7 +48,10 @@ ReportSlice sliceOf(const QList<Paper::RowRange> &pages, int index)
         .page = index + 1, .pages = count };
 }
 
-// Where the rows of a report longer than a page break, before each page is checked.
+// Where the rows of a report longer than a page break, before each page is checked. What lies
+// from the foot's top to the page's end is read off an empty continuation page, which is never
+// cut: a whole report past the layout's height cap would make the first pages far too long, and
+// the check would then move their rows on one at a time, laying each page out again per row.
 QList<Paper::RowRange> firstBreaks(const ReportPaper &paper, const Doc::Offscreen &whole, const ReportMarks &marks)
 {
     const Paper::MeasuredTable table = Paper::measureTable(whole, marks, int(paper.doc.rows.size()));
@@ -56,11 +59,11 @@ QList<Paper::RowRange> firstBreaks(const ReportPaper &paper, const Doc::Offscree
     const Doc::Offscreen probe
         = paper.layout({ .withHead = false, .withTail = false, .from = 0, .to = 0, .page = 2, .pages = 2 }, &probeMarks);
     const std::optional<Doc::Span> probeHead = probe.span(probeMarks.tableHead());
-    if (!probeHead)
-        throw Doc::DocError("the continuation page has no table head");
-    const double pageHeight = paper.sheet.heightPx();
+    const std::optional<Doc::Span> probeFoot = probe.span(probeMarks.foot());
+    if (!probeHead || !probeFoot)
+        throw Doc::DocError("the continuation page has no table head or foot");
     // Everything from the foot's top down to the page's end must fit under the rows.
-    const double bottom = pageHeight - (whole.size().height() - table.foot.top);
+    const double bottom = paper.sheet.heightPx() - (probe.size().height() - probeFoot->top);
     return Paper::pageBreaks(table.tableHead.bottom, probeHead->bottom, table.rowHeights, bottom,
         table.tail.bottom - table.tableEnd);
 }
@@ -79,6 +82,12 @@ QList<Paper::RowRange> breaksOf(const ReportPaper &paper)
 }
 
 } // namespace
+
+QList<Paper::RowRange> reportPageRanges(const ReportDoc &doc, const Paper::SheetSize &sheet, const QDateTime &time,
+    const BillHotel &hotel, const QString &printedBy)
+{
+    return breaksOf(ReportPaper(doc, sheet, time, hotel, printedBy));
+}
 
 QList<QByteArray> reportPages(const ReportDoc &doc, const Paper::SheetSize &sheet, const QDateTime &time,
     const BillHotel &hotel, const QString &printedBy)

@@ -5,6 +5,7 @@
 
 #include "report_doc.h"
 
+#include "core/paper/page_breaks.h"
 #include "core/paper/sheet_size.h"
 
 #include <QByteArray>
@@ -13,6 +14,9 @@
 
 struct BillHotel;
 
+// Where the pages break: rows from and to, page by page.
+QList<Paper::RowRange> reportPageRanges(const ReportDoc &doc, const Paper::SheetSize &sheet, const QDateTime &time,
+    const BillHotel &hotel, const QString &printedBy);
 // Rows are never split: a row or last page too tall for the paper stays on its page and is cut
 // at the paper's edge. Doc::DocError when a part cannot be measured or a page not encoded.
 QList<QByteArray> reportPages(const ReportDoc &doc, const Paper::SheetSize &sheet, const QDateTime &time,

@@ -151,8 +151,11 @@ Doc::BoxPtr tail(const ReportPaperView &view, const PaperType &type)
     return Doc::column(lines);
 }
 
-QString footText(const ReportPaperView &view)
+} // namespace
+
+QString ReportPaperView::footText() const
 {
+    const ReportPaperView &view = *this;
     const auto digits = [&](const QString &text) { return view.doc.bn ? bnDigits(text) : text; };
     QStringList pieces;
     if (!view.printedBy.isEmpty())
@@ -163,9 +166,11 @@ QString footText(const ReportPaperView &view)
     return pieces.join(u" · "_s) + u" · "_s;
 }
 
+namespace {
+
 Doc::BoxPtr foot(const ReportPaperView &view, const PaperType &type)
 {
-    QList<Doc::TextRun> runs { { footText(view), {}, {} } };
+    QList<Doc::TextRun> runs { { view.footText(), {}, {} } };
     runs.append(Paper::wordmark());
     return Doc::column({ Doc::space(8), Doc::text(runs, type.muted(0.8, Qt::AlignHCenter)) });
 }

@@ -36,4 +36,6 @@ struct ReportPaperView {
 
     // The view's boxes, laid out by the caller at the sheet's width.
     Doc::BoxPtr box() const;
+    // The foot's words before the wordmark: who printed it, when, and the page of how many.
+    QString footText() const;
 };

@@ -133,8 +133,8 @@ RollColumns rollColumns(const ReportDoc &doc, int letters)
         for (const RRow &row : doc.rows)
             cells.append(numberTexts(row, columns.numbers));
         columns.widths = ThermalSheet::fit(QList<int>(count, startWidth(letters, count)), cells, letters, least);
-        // Too many columns for their starting widths: they share what the label leaves.
-        if (letters - sum(columns.widths) < least)
+        // Columns that leave the label no room share what its smallest width leaves.
+        if (letters - sum(columns.widths) < 1)
             columns.widths = QList<int>(count, std::max(1, (letters - least) / int(count)));
     }
     columns.label = std::max(1, letters - sum(columns.widths));

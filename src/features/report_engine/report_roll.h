@@ -26,8 +26,8 @@ struct RollColumns {
 
 // `letters`: 32 on the 2-inch roll, 42 or 48 on the 3-inch one. The number columns start 14
 // letters wide (12 from three columns, 11 on a 2-inch roll) and widen to their longest cell
-// while the label keeps its smallest width (14, 10 on a 2-inch roll); columns that would leave
-// it less than that share what is left beside it.
+// while the label keeps its smallest width (14, 10 on a 2-inch roll); columns that leave the
+// label no room at all share what is left beside its smallest width.
 RollColumns rollColumns(const ReportDoc &doc, int letters);
 
 ReportRoll reportRoll(const ReportDoc &doc, const QDateTime &time, const BillHotel &hotel, const QString &printedBy,
