@@ -1,5 +1,6 @@
 #include "core/doc/doc_column.h"
 #include "core/doc/doc_error.h"
+#include "core/doc/doc_fit.h"
 #include "core/doc/doc_picture.h"
 #include "core/doc/doc_text.h"
 #include "core/doc/offscreen.h"
@@ -215,6 +216,42 @@ private Q_SLOTS:
         Doc::TextStyle proportional = tabular;
         proportional.families = AppFonts::textFamilies();
         QVERIFY(naturalWidthOf(u"1111"_s, proportional) < naturalWidthOf(u"8888"_s, proportional));
+    }
+
+    void anAmountTooWideForItsPlaceIsDrawnSmallerOnOneLine()
+    {
+        Doc::TextStyle style = Paper::documentText(false, 10);
+        style.align = Qt::AlignRight;
+        const Doc::BoxPtr amount = Doc::scaledDown(Doc::text(u"₹12,34,56,789.00"_s, style));
+        const qreal own = amount->naturalWidth();
+        const qreal line = 10 * style.lineHeight;
+        QCOMPARE(amount->layout(own * 2), line);
+        QCOMPARE(static_cast<const Doc::ScaledDown &>(*amount).scale(), 1.0);
+        QCOMPARE(amount->layout(own / 2), line / 2);
+        QCOMPARE(static_cast<const Doc::ScaledDown &>(*amount).scale(), 0.5);
+        QCOMPARE(amount->size().width(), own / 2);
+    }
+
+    void runsOfAParagraphKeepTheirOwnColours()
+    {
+        const Doc::TextStyle style = Paper::documentText(false, 40);
+        const Doc::BoxPtr mark = Doc::text(Paper::wordmark(), style);
+        QVERIFY(qAbs(mark->naturalWidth() - naturalWidthOf(u"Tollora"_s, [&] {
+            Doc::TextStyle bold = style;
+            bold.weight = QFont::Bold;
+            return bold;
+        }())) < 1);
+        const QImage image = Offscreen::layout(mark, mark->naturalWidth()).image(1);
+        int blue = 0;
+        int orange = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor ink = image.pixelColor(x, y);
+                if (ink.alpha() == 255)
+                    (ink.blue() > ink.red() ? blue : orange) += 1;
+            }
+        QVERIFY(blue > 4 * orange);
+        QVERIFY(orange > 20);
     }
 };
 

@@ -62,6 +62,21 @@ private Q_SLOTS:
         QCOMPARE(Paper::pageBreaks(300, 60, heights, 1000, tail), pages);
     }
 
+    void settledPagesGiveTheirLastRowsOnUntilEachFits()
+    {
+        // Pages of rows 100 high under 50 of head, on paper 400 high: three rows fit a page.
+        const auto heightOf = [](const QList<RowRange> &pages, int index) {
+            return 50 + 100.0 * (pages[index].to - pages[index].from);
+        };
+        QCOMPARE(Paper::settleBreaks({ { 0, 5 }, { 5, 6 } }, 400, heightOf),
+            (QList<RowRange> { { 0, 3 }, { 3, 6 } }));
+        QCOMPARE(Paper::settleBreaks({ { 0, 2 }, { 2, 7 } }, 400, heightOf),
+            (QList<RowRange> { { 0, 2 }, { 2, 5 }, { 5, 7 } }));
+        // A page of one row too tall for the paper keeps it.
+        QCOMPARE(Paper::settleBreaks({ { 0, 1 } }, 100, heightOf), (QList<RowRange> { { 0, 1 } }));
+        QCOMPARE(Paper::settleBreaks({ { 0, 0 } }, 10, heightOf), (QList<RowRange> { { 0, 0 } }));
+    }
+
     void pageFormatIsThePaperInPointsWithoutMargins_data()
     {
         QTest::addColumn<SheetSize>("sheet");
