@@ -2,12 +2,12 @@
 #include "core/doc/offscreen.h"
 #include "core/doc/png_file.h"
 #include "core/paper/page_pdf.h"
+#include "file_readers.h"
 #include "sample_paper.h"
 #include "shoot.h"
 #include "test_main.h"
 
 #include <QBuffer>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -17,20 +17,6 @@ using Paper::SheetSize;
 namespace {
 
 const QStringList readers { u"qpdf"_s, u"pdfinfo"_s, u"pdfimages"_s, u"pdftoppm"_s };
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-};
-
-Run run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000))
-        return {};
-    return { process.exitCode(), QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError()) };
-}
 
 QImage solid(QColor colour, QSize size = { 200, 280 })
 {
@@ -88,7 +74,7 @@ class PagePdfTest : public QObject {
         if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
             return {};
         file.close();
-        const Run check = run(u"qpdf"_s, { u"--check"_s, path });
+        const ReaderRun check = runReader(u"qpdf"_s, { u"--check"_s, path });
         if (check.exitCode != 0) {
             qWarning("%s", qPrintable(check.out));
             return {};
@@ -113,7 +99,7 @@ private Q_SLOTS:
         QVERIFY(rows && pdf.contains(rows->deflated));
         const QString path = written(pdf, u"a5.pdf"_s);
         QVERIFY(!path.isEmpty());
-        const QString info = run(u"pdfinfo"_s, { u"-f"_s, u"1"_s, u"-l"_s, u"9"_s, path }).out;
+        const QString info = runReader(u"pdfinfo"_s, { u"-f"_s, u"1"_s, u"-l"_s, u"9"_s, path }).out;
         QVERIFY2(info.contains(QRegularExpression(u"Pages: +1\\n"_s)), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(u"Title: +24-25/0042\\n"_s)), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(u"Creator: +Tollora\\n"_s)), qPrintable(info));
@@ -131,9 +117,9 @@ private Q_SLOTS:
             pages.append(Doc::pngBytes(solid(colour)));
         const QString path = written(Paper::billPdf(pages, SheetSize::a4(), u"Report"_s, 2), u"copies.pdf"_s);
         QVERIFY(!path.isEmpty());
-        QVERIFY(run(u"pdfinfo"_s, { path }).out.contains(QRegularExpression(u"Pages: +6\\n"_s)));
+        QVERIFY(runReader(u"pdfinfo"_s, { path }).out.contains(QRegularExpression(u"Pages: +6\\n"_s)));
 
-        QVERIFY(run(u"pdftoppm"_s, { u"-r"_s, u"4"_s, u"-png"_s, path, dir.filePath(u"copy"_s) }).exitCode == 0);
+        QVERIFY(runReader(u"pdftoppm"_s, { u"-r"_s, u"4"_s, u"-png"_s, path, dir.filePath(u"copy"_s) }).exitCode == 0);
         for (int page = 1; page <= 6; ++page) {
             const QImage shown(dir.filePath(u"copy-%1.png"_s.arg(page)));
             QVERIFY(!shown.isNull());
@@ -154,7 +140,7 @@ private Q_SLOTS:
         };
         const QString path = written(Paper::pagesPdf(pages, u"Mixed"_s), u"mixed.pdf"_s);
         QVERIFY(!path.isEmpty());
-        const QString info = run(u"pdfinfo"_s, { u"-f"_s, u"1"_s, u"-l"_s, u"4"_s, path }).out;
+        const QString info = runReader(u"pdfinfo"_s, { u"-f"_s, u"1"_s, u"-l"_s, u"4"_s, path }).out;
         const QList<QSizeF> sizes = pageSizes(info);
         QCOMPARE(sizes.size(), 4);
         QVERIFY2(near(sizes[0], { 595.276, 841.89 }), qPrintable(info));
@@ -178,7 +164,7 @@ private Q_SLOTS:
         };
         const QString path = written(Paper::pagesPdf(pages, u"Register"_s), u"register.pdf"_s);
         QVERIFY(!path.isEmpty());
-        const QStringList lines = run(u"pdfimages"_s, { u"-list"_s, path }).out.split(u'\n', Qt::SkipEmptyParts).mid(2);
+        const QStringList lines = runReader(u"pdfimages"_s, { u"-list"_s, path }).out.split(u'\n', Qt::SkipEmptyParts).mid(2);
         QCOMPARE(lines.size(), 3);
         // page num type width height color comp bpc enc …
         const auto encoding = [&](int i) { return lines[i].simplified().split(u' ')[8]; };
@@ -196,7 +182,7 @@ private Q_SLOTS:
         const QString path = written(Paper::billPdf({ Doc::pngBytes(page) }, SheetSize::a5(), u"Match"_s), u"match.pdf"_s);
         QVERIFY(!path.isEmpty());
         // 2.6 pixels a logical pixel at 96 a inch.
-        QVERIFY(run(u"pdftoppm"_s, { u"-r"_s, u"249.6"_s, u"-png"_s, u"-singlefile"_s, path, dir.filePath(u"match"_s) }).exitCode == 0);
+        QVERIFY(runReader(u"pdftoppm"_s, { u"-r"_s, u"249.6"_s, u"-png"_s, u"-singlefile"_s, path, dir.filePath(u"match"_s) }).exitCode == 0);
         const QImage shown(dir.filePath(u"match.png"_s));
         QVERIFY(qAbs(shown.width() - page.width()) <= 1 && qAbs(shown.height() - page.height()) <= 1);
         const QSize common = shown.size().boundedTo(page.size());
@@ -209,7 +195,7 @@ private Q_SLOTS:
     {
         QVERIFY_THROWS_EXCEPTION(Doc::DocError, Paper::pagesPdf({}, u"Empty"_s));
         const QString path = written(Paper::billPdf({ Doc::pngBytes(solid(Qt::white)) }, SheetSize::a5(), u"None"_s, 0), u"zero.pdf"_s);
-        QVERIFY(run(u"pdfinfo"_s, { path }).out.contains(QRegularExpression(u"Pages: +1\\n"_s)));
+        QVERIFY(runReader(u"pdfinfo"_s, { path }).out.contains(QRegularExpression(u"Pages: +1\\n"_s)));
     }
 
     void aPageImageThatDoesNotDecodeFailsTheDocument()

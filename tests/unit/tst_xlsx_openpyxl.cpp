@@ -1,6 +1,7 @@
 // A real reader opens what the writer makes: Python's openpyxl reads a workbook back.
 
 #include "core/print/xlsx_writer.h"
+#include "file_readers.h"
 #include "jpeg_picture.h"
 #include "test_main.h"
 
@@ -50,21 +51,6 @@ for sheet in book.worksheets:
     })
 print(json.dumps({"names": book.sheetnames, "sheets": sheets}, ensure_ascii=False))
 )py";
-
-// The first Python that has openpyxl and Pillow (openpyxl reads pictures through it): the one on
-// the path, else the system's, where the Debian packages put them.
-QString pythonWithOpenpyxl()
-{
-    for (const QString &python : {QStandardPaths::findExecutable(u"python3"_s), u"/usr/bin/python3"_s}) {
-        if (python.isEmpty())
-            continue;
-        QProcess probe;
-        probe.start(python, {u"-c"_s, u"import openpyxl, PIL"_s});
-        if (probe.waitForFinished(20000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-            return python;
-    }
-    return {};
-}
 
 QJsonObject readWithOpenpyxl(const QString &python, const QByteArray &workbook)
 {
@@ -154,7 +140,8 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        const QString python = pythonWithOpenpyxl();
+        // openpyxl reads pictures through Pillow.
+        const QString python = pythonWith(u"openpyxl, PIL"_s);
         if (python.isEmpty())
             QSKIP("python3 with openpyxl and Pillow (python3-openpyxl, python3-pil) is not installed");
         book = readWithOpenpyxl(python, buildXlsx({everyStyle(), photos()}));
