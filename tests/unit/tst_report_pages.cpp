@@ -75,6 +75,35 @@ private Q_SLOTS:
         QCOMPARE(footOf(bengali, printedBy, page, pages), foot);
     }
 
+    void theTypeAndMarginsFollowTheSheet_data()
+    {
+        QTest::addColumn<SheetSize>("sheet");
+        QTest::addColumn<double>("base");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("bottom");
+        QTest::newRow("A5 standing") << SheetSize::a5() << 9.8 << 22.0 << 16.0;
+        QTest::newRow("A4 turned is wide") << SheetSize::a4().landscape() << 11.0 << 30.0 << 22.0;
+        QTest::newRow("a narrow paper") << SheetSize::custom(100, 160) << 9.5 << 22.0 << 16.0;
+    }
+    void theTypeAndMarginsFollowTheSheet()
+    {
+        QFETCH(SheetSize, sheet);
+        QFETCH(double, base);
+        QFETCH(double, top);
+        QFETCH(double, bottom);
+        const ReportDoc doc = sampleReport(false, 2);
+        const BillHotel hotel = sampleReportHotel(false);
+        ReportMarks marks;
+        const ReportPaperView view { .doc = doc, .hotel = hotel, .time = pagesTime, .sheet = sheet, .fixed = true,
+            .marks = &marks };
+        const Doc::Offscreen page = Doc::Offscreen::layout(view.box(), sheet.widthPx(), sheet.heightPx());
+        // The column headings: one line of the base size with 5 above and below.
+        QCOMPARE(page.span(marks.tableHead())->height(), base * 1.4 + 10);
+        QCOMPARE(page.span(marks.boxes.value(u"head"_s))->top, top);
+        // A fixed page holds its foot at the bottom margin.
+        QVERIFY(qAbs(page.span(marks.foot())->bottom - (sheet.heightPx() - bottom)) < 1e-6);
+    }
+
     void aShortReportIsOnePageImageOfItsPaper()
     {
         const ReportDoc doc = sampleReport(false, 3);
