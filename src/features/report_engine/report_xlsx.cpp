@@ -1,5 +1,6 @@
 #include "report_xlsx.h"
 
+#include "core/print/xlsx_writer.h"
 #include "features/bills/bill_hotel.h"
 
 using namespace Qt::StringLiterals;
@@ -40,17 +41,8 @@ std::optional<XlsxCell> sheetCell(const ReportDoc &doc, const RRow &row, int col
 // The sheet of a part is named after the last " · " piece of its title.
 QString partName(const QString &title) { return title.split(u" · "_s).last(); }
 
-XlsxSheet sheetOf(const ReportDoc &doc, const BillHotel &hotel, const QString &name)
-{
-    XlsxSheet sheet { .name = name, .rows = reportXlsxRows(doc, hotel), .frozenRows = headingRows };
-    for (const RCol &col : doc.cols)
-        sheet.colWidths.append(col.xlsxWidth);
-    return sheet;
-}
-
-} // namespace
-
-QList<QList<std::optional<XlsxCell>>> reportXlsxRows(const ReportDoc &doc, const BillHotel &hotel)
+// The rows of one document's sheet.
+QList<SheetRow> sheetRows(const ReportDoc &doc, const BillHotel &hotel)
 {
     QList<SheetRow> rows { { textCell(hotel.name, XlsxStyle::title) }, { textCell(doc.title, XlsxStyle::bold) },
         { textCell(doc.subtitle, XlsxStyle::muted) }, {} };
@@ -70,6 +62,16 @@ QList<QList<std::optional<XlsxCell>>> reportXlsxRows(const ReportDoc &doc, const
         rows.append({ textCell(note, XlsxStyle::muted) });
     return rows;
 }
+
+XlsxSheet sheetOf(const ReportDoc &doc, const BillHotel &hotel, const QString &name)
+{
+    XlsxSheet sheet { .name = name, .rows = sheetRows(doc, hotel), .frozenRows = headingRows };
+    for (const RCol &col : doc.cols)
+        sheet.colWidths.append(col.xlsxWidth);
+    return sheet;
+}
+
+} // namespace
 
 QByteArray reportXlsx(const ReportDoc &doc, const BillHotel &hotel)
 {

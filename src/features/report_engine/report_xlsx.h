@@ -4,12 +4,8 @@
 
 #include "report_doc.h"
 
-#include "core/print/xlsx_writer.h"
-
 #include <QByteArray>
 
 struct BillHotel;
 
 QByteArray reportXlsx(const ReportDoc &doc, const BillHotel &hotel);
-// The rows of one document's sheet.
-QList<QList<std::optional<XlsxCell>>> reportXlsxRows(const ReportDoc &doc, const BillHotel &hotel);
