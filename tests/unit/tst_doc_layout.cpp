@@ -218,6 +218,23 @@ private Q_SLOTS:
         QVERIFY(naturalWidthOf(u"1111"_s, proportional) < naturalWidthOf(u"8888"_s, proportional));
     }
 
+    void documentTypeGrowsHeavierWithItsWeight()
+    {
+        // Ink of one line at each weight: each heavier weight puts down more of it.
+        int lighter = 0;
+        for (const int weight : { 400, 500, 600, 700, 800 }) {
+            Doc::TextStyle style = Paper::documentText(false, 20);
+            style.weight = weight;
+            const QImage line = Offscreen::layout(Doc::text(u"Room rent 4,500.00"_s, style), 300).image(2);
+            int ink = 0;
+            for (int y = 0; y < line.height(); ++y)
+                for (int x = 0; x < line.width(); ++x)
+                    ink += qAlpha(line.pixel(x, y));
+            QVERIFY2(ink > lighter, qPrintable(QString::number(weight)));
+            lighter = ink;
+        }
+    }
+
     void anAmountTooWideForItsPlaceIsDrawnSmallerOnOneLine()
     {
         Doc::TextStyle style = Paper::documentText(false, 10);
