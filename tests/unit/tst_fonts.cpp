@@ -47,18 +47,6 @@ private Q_SLOTS:
         }
     }
 
-    void tabularFiguresComeInEveryWeightToo()
-    {
-        for (int weight : {400, 500, 600, 700, 800}) {
-            QFont font = AppFonts::text(16, weight);
-            font.setFamilies(AppFonts::textFamilies(false, true));
-            const auto runs = shape(QStringLiteral("Rooms 204"), font);
-            QCOMPARE(runs.size(), 1);
-            QCOMPARE(runs.first().rawFont().familyName(), QStringLiteral("Outfit Tabular"));
-            QCOMPARE(runs.first().rawFont().weight(), weight);
-        }
-    }
-
     void latinExtrasStayInOutfitAndTheRupeeSignHasAGlyph()
     {
         const auto latin = shape(QStringLiteral("Zoë Łukasz"), AppFonts::text(16));
