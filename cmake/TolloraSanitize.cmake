@@ -8,8 +8,9 @@ if(TOLLORA_SANITIZE)
   endif()
   # Clang 14 cannot emit the function-type check for inline functions kept in their own sections
   # ("Cannot represent a difference across sections"); every other check of UBSan stays.
-  # -O1 and line tables only: the checks' reports need no more, and the build is far lighter.
+  # Unoptimized, line tables only: the checks' reports need no more, and it compiles in half the
+  # time of -O1, far more than the tests lose in running slower.
   add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize=function
-                      -fno-sanitize-recover=undefined -fno-omit-frame-pointer -O1 -gline-tables-only)
+                      -fno-sanitize-recover=undefined -fno-omit-frame-pointer -O0 -gline-tables-only)
   add_link_options(-fsanitize=address,undefined -fno-sanitize=function)
 endif()

@@ -1,6 +1,7 @@
 #include "demo_desk.h"
 #include "demo_hotels.h"
 #include "demo_process.h"
+#include "features/frontdesk/frontdesk_data/frontdesk_api.h"
 #include "features/guests/guests_api.h"
 #include "features/guests/id_image.h"
 #include "features/guests/mask_refusal.h"
@@ -128,6 +129,31 @@ private Q_SLOTS:
         QVERIFY(layouts && !layouts->layouts.isEmpty() && !layouts->layouts.first().shown().isEmpty());
         const std::optional<StorageInfo> storage = demo.answer(api.storage());
         QVERIFY(storage && !storage->onDrive() && !storage->move);
+    }
+
+    void bothSidesOfEveryIdInARoomClearItsIdsDue()
+    {
+        GuestsDemo demo;
+        QVERIFY(demo.ready());
+        GuestsApi api = demo.guests(lodgeId);
+        FrontDeskApi desk(demo.desk.api(), lodgeId);
+        const auto due = [&](const QString &roomId) {
+            const std::optional<BoardData> board = demo.answer(desk.board());
+            const QList<BoardRoom> rooms = board ? board->idDue() : QList<BoardRoom>();
+            return std::any_of(rooms.cbegin(), rooms.cend(), [&](const BoardRoom &room) { return room.id == roomId; });
+        };
+        QVERIFY(due(u"r-107"_s));
+        const std::optional<GuestsInfo> party = demo.answer(api.list(u"b-sg-2047"_s));
+        QVERIFY(party && !party->guests.isEmpty());
+        for (const StayGuest &guest : party->guests) {
+            QVERIFY(guest.due && !guest.hasKind());
+            QVERIFY(demo.answer(api.change(u"b-sg-2047"_s, guest.id, { { u"idType"_s, u"voter"_s } })));
+            QVERIFY(due(u"r-107"_s));
+            for (const QString side : { u"front"_s, u"back"_s })
+                QVERIFY(demo.answer(api.photo(u"b-sg-2047"_s, guest.id, side, cardJpeg())));
+        }
+        QVERIFY(!due(u"r-107"_s));
+        QVERIFY(due(u"r-204"_s));
     }
 
     void savedIdsOpenWithTheCode()

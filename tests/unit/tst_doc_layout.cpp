@@ -239,20 +239,20 @@ private Q_SLOTS:
     {
         Doc::TextStyle style = Paper::documentText(false, 10);
         style.align = Qt::AlignRight;
-        const Doc::BoxPtr amount = Doc::scaledDown(Doc::text(u"₹12,34,56,789.00"_s, style));
+        const Doc::BoxPtr amount = Doc::fitted(Doc::text(u"₹12,34,56,789.00"_s, style), Qt::AlignRight);
         const qreal own = amount->naturalWidth();
         const qreal line = 10 * style.lineHeight;
         QCOMPARE(amount->layout(own * 2), line);
-        QCOMPARE(static_cast<const Doc::ScaledDown &>(*amount).scale(), 1.0);
+        QCOMPARE(static_cast<const Doc::Fitted &>(*amount).scale(), 1.0);
         QCOMPARE(amount->layout(own / 2), line / 2);
-        QCOMPARE(static_cast<const Doc::ScaledDown &>(*amount).scale(), 0.5);
+        QCOMPARE(static_cast<const Doc::Fitted &>(*amount).scale(), 0.5);
         QCOMPARE(amount->size().width(), own / 2);
     }
 
     void runsOfAParagraphKeepTheirOwnColours()
     {
         const Doc::TextStyle style = Paper::documentText(false, 40);
-        const Doc::BoxPtr mark = Doc::text(Paper::wordmark(), style);
+        const Doc::BoxPtr mark = Doc::richText(Paper::wordmark(style), style);
         QVERIFY(qAbs(mark->naturalWidth() - naturalWidthOf(u"Tollora"_s, [&] {
             Doc::TextStyle bold = style;
             bold.weight = QFont::Bold;

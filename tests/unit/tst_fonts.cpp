@@ -47,6 +47,19 @@ private Q_SLOTS:
         }
     }
 
+    void documentTextUsesOutfitTabularInEveryWeight()
+    {
+        for (int weight : {400, 500, 600, 700, 800}) {
+            QFont font(AppFonts::outfitTabular);
+            font.setPixelSize(110);
+            font.setWeight(QFont::Weight(weight));
+            const auto runs = shape(QStringLiteral("1,250.00"), font);
+            QCOMPARE(runs.size(), 1);
+            QCOMPARE(runs.first().rawFont().familyName(), AppFonts::outfitTabular);
+            QCOMPARE(runs.first().rawFont().weight(), weight);
+        }
+    }
+
     void latinExtrasStayInOutfitAndTheRupeeSignHasAGlyph()
     {
         const auto latin = shape(QStringLiteral("Zoë Łukasz"), AppFonts::text(16));

@@ -2,7 +2,7 @@
 #include "core/doc/offscreen.h"
 #include "core/doc/png_file.h"
 #include "core/paper/page_pdf.h"
-#include "file_readers.h"
+#include "pdf_readers.h"
 #include "sample_paper.h"
 #include "shoot.h"
 #include "test_main.h"
@@ -15,8 +15,6 @@ using namespace Qt::StringLiterals;
 using Paper::SheetSize;
 
 namespace {
-
-const QStringList readers { u"qpdf"_s, u"pdfinfo"_s, u"pdfimages"_s, u"pdftoppm"_s };
 
 QImage solid(QColor colour, QSize size = { 200, 280 })
 {
@@ -35,30 +33,6 @@ QImage samplePage()
     return layout.image(2.6);
 }
 
-// Each "Page N size: W x H pts" line of pdfinfo, as (W, H).
-QList<QSizeF> pageSizes(const QString &info)
-{
-    QList<QSizeF> sizes;
-    static const QRegularExpression line(u"Page +\\d+ size: +([\\d.]+) x ([\\d.]+) pts"_s);
-    for (auto match = line.globalMatch(info); match.hasNext();) {
-        const auto found = match.next();
-        sizes.append({ found.captured(1).toDouble(), found.captured(2).toDouble() });
-    }
-    return sizes;
-}
-
-bool near(QSizeF a, QSizeF b) { return qAbs(a.width() - b.width()) < 0.1 && qAbs(a.height() - b.height()) < 0.1; }
-
-// The mean difference of the grey values of two pictures of one size.
-double meanDifference(const QImage &a, const QImage &b)
-{
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            sum += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
-    return sum / (double(a.width()) * a.height());
-}
-
 } // namespace
 
 class PagePdfTest : public QObject {
@@ -66,28 +40,13 @@ class PagePdfTest : public QObject {
 
     QTemporaryDir dir;
 
-    // Writes the PDF, checks it with qpdf and returns its path.
-    QString written(const QByteArray &pdf, const QString &name)
-    {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
-            return {};
-        file.close();
-        const ReaderRun check = runReader(u"qpdf"_s, { u"--check"_s, path });
-        if (check.exitCode != 0) {
-            qWarning("%s", qPrintable(check.out));
-            return {};
-        }
-        return path;
-    }
+    QString written(const QByteArray &pdf, const QString &name) { return checkedPdf(dir, pdf, name); }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        for (const QString &reader : readers)
-            if (QStandardPaths::findExecutable(reader).isEmpty())
-                QSKIP("the PDF readers (qpdf, poppler-utils) are not installed: tools/install-deps");
+        if (!pdfReadersInstalled())
+            QSKIP("the PDF readers (qpdf, poppler-utils) are not installed: tools/install-deps");
     }
 
     void anA5BillIsOnePageOfItsExactSizeWithItsTitleAndCreator()
@@ -104,9 +63,9 @@ private Q_SLOTS:
         QVERIFY2(info.contains(QRegularExpression(u"Title: +24-25/0042\\n"_s)), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(u"Creator: +Tollora\\n"_s)), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(u"CreationDate: +\\S"_s)), qPrintable(info));
-        const QList<QSizeF> sizes = pageSizes(info);
+        const QList<QSizeF> sizes = pdfPageSizes(info);
         QCOMPARE(sizes.size(), 1);
-        QVERIFY2(near(sizes[0], { 419.528, 595.276 }), qPrintable(info));
+        QVERIFY2(nearSize(sizes[0], { 419.528, 595.276 }), qPrintable(info));
     }
 
     void copiesRepeatThePagesInOrder()
@@ -141,12 +100,12 @@ private Q_SLOTS:
         const QString path = written(Paper::pagesPdf(pages, u"Mixed"_s), u"mixed.pdf"_s);
         QVERIFY(!path.isEmpty());
         const QString info = runReader(u"pdfinfo"_s, { u"-f"_s, u"1"_s, u"-l"_s, u"4"_s, path }).out;
-        const QList<QSizeF> sizes = pageSizes(info);
+        const QList<QSizeF> sizes = pdfPageSizes(info);
         QCOMPARE(sizes.size(), 4);
-        QVERIFY2(near(sizes[0], { 595.276, 841.89 }), qPrintable(info));
-        QVERIFY2(near(sizes[1], { 419.528, 595.276 }), qPrintable(info));
-        QVERIFY2(near(sizes[2], { 595.276, 419.528 }), qPrintable(info));
-        QVERIFY2(near(sizes[3], { 612, 792 }), qPrintable(info));
+        QVERIFY2(nearSize(sizes[0], { 595.276, 841.89 }), qPrintable(info));
+        QVERIFY2(nearSize(sizes[1], { 419.528, 595.276 }), qPrintable(info));
+        QVERIFY2(nearSize(sizes[2], { 595.276, 419.528 }), qPrintable(info));
+        QVERIFY2(nearSize(sizes[3], { 612, 792 }), qPrintable(info));
     }
 
     void pageImagesAreLosslessAndAPhotoMayStayJpeg()
@@ -185,9 +144,7 @@ private Q_SLOTS:
         QVERIFY(runReader(u"pdftoppm"_s, { u"-r"_s, u"249.6"_s, u"-png"_s, u"-singlefile"_s, path, dir.filePath(u"match"_s) }).exitCode == 0);
         const QImage shown(dir.filePath(u"match.png"_s));
         QVERIFY(qAbs(shown.width() - page.width()) <= 1 && qAbs(shown.height() - page.height()) <= 1);
-        const QSize common = shown.size().boundedTo(page.size());
-        const QImage flat = page.convertToFormat(QImage::Format_RGB32);
-        QVERIFY2(meanDifference(shown.copy(QRect(QPoint(), common)), flat.copy(QRect(QPoint(), common))) < 6,
+        QVERIFY2(meanGreyDifference(shown, page) < 6,
             "the rendered page differs from its picture");
     }
 

@@ -77,6 +77,18 @@ private Q_SLOTS:
         QCOMPARE(Paper::settleBreaks({ { 0, 0 } }, 10, heightOf), (QList<RowRange> { { 0, 0 } }));
     }
 
+    void eachPageCarriesTheHeadFirstTheTailLastAndItsNumber()
+    {
+        const QList<RowRange> pages { { 0, 3 }, { 3, 5 }, { 5, 6 } };
+        QCOMPARE(Paper::pageSlice(pages, 0),
+            (Paper::PaperSlice { .withHead = true, .withTail = false, .from = 0, .to = 3, .page = 1, .pages = 3 }));
+        QCOMPARE(Paper::pageSlice(pages, 1),
+            (Paper::PaperSlice { .withHead = false, .withTail = false, .from = 3, .to = 5, .page = 2, .pages = 3 }));
+        QCOMPARE(Paper::pageSlice(pages, 2),
+            (Paper::PaperSlice { .withHead = false, .withTail = true, .from = 5, .to = 6, .page = 3, .pages = 3 }));
+        QCOMPARE(Paper::pageSlice({ { 0, 4 } }, 0), (Paper::PaperSlice { .to = 4 }));
+    }
+
     void pageFormatIsThePaperInPointsWithoutMargins_data()
     {
         QTest::addColumn<SheetSize>("sheet");

@@ -6,7 +6,7 @@
 #include "features/report_engine/report_source.h"
 #include "features/report_engine/report_xlsx.h"
 #include "core/theme/ctx.h"
-#include "file_readers.h"
+#include "pdf_readers.h"
 #include "sample_report.h"
 #include "task_outcome.h"
 #include "test_main.h"

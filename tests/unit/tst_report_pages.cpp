@@ -5,7 +5,7 @@
 #include "features/report_engine/report_paper_view.h"
 #include "core/doc/offscreen.h"
 #include "core/paper/page_pdf.h"
-#include "file_readers.h"
+#include "pdf_readers.h"
 #include "sample_report.h"
 #include "test_main.h"
 
@@ -38,11 +38,8 @@ QList<Paper::RowRange> rangesOf(const ReportDoc &doc, const SheetSize &sheet)
 double heightOf(const ReportDoc &doc, const SheetSize &sheet, const QList<Paper::RowRange> &pages, int index)
 {
     const BillHotel hotel = sampleReportHotel(doc.bn);
-    const int count = int(pages.size());
     const ReportPaperView view { .doc = doc, .hotel = hotel, .printedBy = u"Rina Das"_s, .time = pagesTime,
-        .sheet = sheet,
-        .slice = { .withHead = index == 0, .withTail = index == count - 1, .from = pages[index].from,
-            .to = pages[index].to, .page = index + 1, .pages = count } };
+        .sheet = sheet, .slice = Paper::pageSlice(pages, index) };
     return Doc::Offscreen::layout(view.box(), sheet.widthPx()).size().height();
 }
 
@@ -154,17 +151,14 @@ private Q_SLOTS:
 
     void thePagesMakeAPdfThatRealReadersAccept()
     {
-        for (const QString &reader : { u"qpdf"_s, u"pdfinfo"_s })
-            if (QStandardPaths::findExecutable(reader).isEmpty())
-                QSKIP("the PDF readers (qpdf, poppler-utils) are not installed: tools/install-deps");
+        if (!pdfReadersInstalled())
+            QSKIP("the PDF readers (qpdf, poppler-utils) are not installed: tools/install-deps");
         const ReportDoc doc = sampleReport(false, 40);
         const QList<QByteArray> pages = reportPages(doc, SheetSize::a4(), pagesTime, sampleReportHotel(false), u"Rina Das"_s);
         QVERIFY(pages.size() >= 2);
         QTemporaryDir folder;
-        const QString path = folder.filePath(u"report.pdf"_s);
-        QVERIFY(writeFileWhole(path, Paper::billPdf(pages, SheetSize::a4(), doc.title)));
-        const ReaderRun check = runReader(u"qpdf"_s, { u"--check"_s, path });
-        QVERIFY2(check.exitCode == 0, qPrintable(check.out));
+        const QString path = checkedPdf(folder, Paper::billPdf(pages, SheetSize::a4(), doc.title), u"report.pdf"_s);
+        QVERIFY(!path.isEmpty());
         const QString info = runReader(u"pdfinfo"_s, { path }).out;
         QVERIFY2(info.contains(QRegularExpression(u"Pages: +%1\\n"_s.arg(pages.size()))), qPrintable(info));
         QVERIFY(info.contains(QRegularExpression(u"Title: +Day book\\n"_s)));

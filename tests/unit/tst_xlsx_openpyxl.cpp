@@ -1,15 +1,13 @@
 // A real reader opens what the writer makes: Python's openpyxl reads a workbook back.
 
 #include "core/print/xlsx_writer.h"
-#include "file_readers.h"
 #include "jpeg_picture.h"
+#include "pdf_readers.h"
 #include "test_main.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -56,17 +54,14 @@ QJsonObject readWithOpenpyxl(const QString &python, const QByteArray &workbook)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(u"check.xlsx"_s);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(workbook) != workbook.size())
+    if (!writeFileWhole(path, workbook))
         return {};
-    file.close();
-    QProcess reader;
-    reader.start(python, {u"-c"_s, QString::fromUtf8(readBack), path});
-    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) {
-        qWarning("openpyxl failed: %s", reader.readAllStandardError().constData());
+    const ReaderRun run = runReader(python, {u"-c"_s, QString::fromUtf8(readBack), path});
+    if (run.exitCode != 0) {
+        qWarning("openpyxl failed: %s", qPrintable(run.out));
         return {};
     }
-    return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    return QJsonDocument::fromJson(run.stdoutBytes).object();
 }
 
 constexpr int firstStyleRow = 4;

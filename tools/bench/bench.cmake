@@ -5,6 +5,7 @@ include(${PROJECT_SOURCE_DIR}/tests/support/fake_service.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/fake_plugins.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/booking_json.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/sample_paper.cmake)
+include(${PROJECT_SOURCE_DIR}/tests/support/sample_bill.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/sample_report.cmake)
 
 add_executable(minimal-label ${CMAKE_CURRENT_LIST_DIR}/minimal_label.cpp)
@@ -35,7 +36,7 @@ add_executable(tollora-bench
 )
 target_link_libraries(tollora-bench PRIVATE
   tollora_entry tollora_fake_service tollora_fake_plugins tollora_first_frame_probe tollora_options
-  tollora_booking_json tollora_sample_paper tollora_sample_report)
+  tollora_booking_json tollora_sample_paper tollora_sample_bill tollora_sample_report)
 target_precompile_headers(tollora-bench REUSE_FROM tollora_framework)
 # Its start-up figure starts the program and the yardstick beside it.
 add_dependencies(tollora-bench tollora minimal-label app)

@@ -4,7 +4,9 @@
 #include "core/doc/png_file.h"
 #include "core/paper/page_pdf.h"
 #include "core/theme/app_fonts.h"
+#include "features/bills/bill_pages.h"
 #include "kept_files.h"
+#include "sample_bill.h"
 #include "sample_paper.h"
 
 #include <QCoreApplication>
@@ -47,6 +49,13 @@ QByteArray a4Pdf(int pages)
     return Paper::billPdf(pngs, Paper::SheetSize::a4(), u"Report"_s);
 }
 
+// The A5 PDF of the sample bill of `rows` rows, from its record on.
+QByteArray billA5Pdf(int rows)
+{
+    const BillDoc doc = sampleBill({ .rows = rows });
+    return Paper::billPdf(billPages(doc, Paper::SheetSize::a5()), Paper::SheetSize::a5(), u"SG/25-26/0007"_s);
+}
+
 } // namespace
 
 double millisecondsOf(const std::function<void()> &work)
@@ -85,4 +94,20 @@ QList<FigureLine> measureDocPdfPages(const RunPlan &plan)
     const FigureLine ratio { .name = u"doc.pdf.pages.10.ratio"_s, .median = tens.median / one.median, .unit = u"x"_s,
         .runs = tens.runs };
     return { one, tens, ratio };
+}
+
+QList<FigureLine> measureBillPdfA5(const RunPlan &plan)
+{
+    loadShippedFonts();
+    QByteArray one;
+    QByteArray three;
+    const FigureLine onePage = summarise(u"bill.pdf.a5"_s, u"ms"_s,
+        repeat(plan, [&] { return millisecondsOf([&] { one = billA5Pdf(3); }); }));
+    const FigureLine threePages = summarise(u"bill.pdf.a5.3pages"_s, u"ms"_s,
+        repeat(plan, [&] { return millisecondsOf([&] { three = billA5Pdf(40); }); }));
+    keepFile(u"bill-a5.pdf"_s, one);
+    keepFile(u"bill-a5-3-pages.pdf"_s, three);
+    const FigureLine ratio { .name = u"bill.pdf.a5.3pages.ratio"_s, .median = threePages.median / onePage.median, .unit = u"x"_s,
+        .runs = threePages.runs };
+    return { onePage, threePages, ratio };
 }

@@ -33,6 +33,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("xlsx.rows"), .measure = measureXlsxRows},
         {.name = QStringLiteral("doc.pdf.a5"), .measure = measureDocPdfA5},
         {.name = QStringLiteral("doc.pdf.pages"), .measure = measureDocPdfPages},
+        {.name = QStringLiteral("bill.pdf.a5"), .measure = measureBillPdfA5},
         {.name = QStringLiteral("hotels.choose.300"), .measure = measureChooser},
         {.name = QStringLiteral("report.pages"), .measure = measureReportPages},
     };

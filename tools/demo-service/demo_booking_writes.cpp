@@ -715,3 +715,21 @@ DemoBookingChange DemoBookings::moveAdvance(const QString &id, const QString &to
 }
 
 void DemoBookings::setBills(const QString &id, const QJsonArray &bills) { held(id).insert(QStringLiteral("bills"), bills); }
+
+void DemoBookings::followIds(const QJsonObject &guests)
+{
+    QSet<QString> rooms;
+    QSet<QString> due;
+    for (const QJsonValue &value : guests.value(QLatin1String("guests")).toArray()) {
+        const QJsonObject guest = value.toObject();
+        const QString roomId = guest.value(QLatin1String("roomId")).toString();
+        if (roomId.isEmpty())
+            continue;
+        rooms.insert(roomId);
+        if (guest.value(QLatin1String("due")).toBool(true))
+            due.insert(roomId);
+    }
+    for (const QString &roomId : std::as_const(rooms))
+        if (!due.contains(roomId))
+            idDue.remove(roomId);
+}

@@ -78,6 +78,9 @@ public:
         const QDateTime &now);
     DemoBookingChange walkIn(const QJsonObject &body, const QString &by, const QJsonObject &setup, const QDateTime &now);
     QStringList cleaned(const QJsonObject &body, const QJsonObject &setup);
+    bool idsDueIn(const QString &roomId) const { return idDue.contains(roomId); }
+    // A room whose guests (a guests answer) all have their IDs on file has none due any more.
+    void followIds(const QJsonObject &guests);
 
     // The writes the bills make on a booking. Money of a bill: `kind` "taken" or "refund",
     // against the bill numbered `billNumber`, checked as any payment is.

@@ -137,6 +137,8 @@ void DemoService::serveGuests()
             route.method, hotelRoute(route.path), [this, route](const QString &user, const FakeRequest &request) {
                 return onGuests(user, request, route.permission, [&](const DemoGuestCall &call) {
                     const QJsonObject answer = route.write(call);
+                    if (!call.booking().isEmpty() && answer.contains(QLatin1String("guests")))
+                        call.bookings.followIds(answer);
                     if (!route.action.isEmpty())
                         announce(QJsonObject { { QStringLiteral("kind"), QStringLiteral("guests") },
                                      { QStringLiteral("bookingId"),

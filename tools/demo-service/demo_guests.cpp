@@ -128,10 +128,12 @@ DemoGuests::Party &DemoGuests::party(const QString &bookingId, const DemoBooking
     made.mobile = booking->value(u"mobile"_s).toString();
     const QJsonArray rooms = booking->value(u"rooms"_s).toArray();
     const int adults = std::max<int>(booking->value(u"adults"_s).toInt(1), int(rooms.size()));
-    const bool idsOnFile = inHouse(*booking);
+    const bool inside = inHouse(*booking);
     for (int at = 0; at < adults; ++at) {
         const QJsonObject room = rooms.isEmpty() ? QJsonObject() : rooms[at % rooms.size()].toObject();
         const QString roomId = room.value(u"id"_s).toString();
+        // A party in is on file but in the rooms the board shows with IDs still due.
+        const bool idsOnFile = inside && !bookings.idsDueIn(roomId);
         QJsonObject guest { { u"id"_s, u"gs-"_s + QString::number(++lastId) }, { u"kind"_s, u"adult"_s },
             { u"name"_s, at == 0 ? booking->value(u"name"_s).toString() : QString() },
             { u"roomId"_s, roomId.isEmpty() ? QJsonValue() : QJsonValue(roomId) },

@@ -26,4 +26,5 @@ GallerySection brandSection();
 GallerySection bandSection();
 GallerySection kitsSection();
 GallerySection printSection();
+GallerySection billsSection();
 GallerySection reportSection();

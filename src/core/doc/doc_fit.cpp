@@ -4,27 +4,32 @@
 
 namespace Doc {
 
-ScaledDown::ScaledDown(BoxPtr content)
+Fitted::Fitted(BoxPtr content, Qt::Alignment align)
     : m_content(std::move(content))
+    , m_align(align)
 {
     adopt(*this, *m_content);
 }
 
-ScaledDown::~ScaledDown() { release(*m_content); }
+Fitted::~Fitted() { release(*m_content); }
 
-qreal ScaledDown::layoutContent(qreal width, std::optional<qreal>)
+qreal Fitted::layoutContent(qreal width, std::optional<qreal>)
 {
-    const qreal own = m_content->naturalWidth();
-    m_scale = own > width && own > 0 ? width / own : 1;
-    return m_content->layout(m_scale < 1 ? own : width) * m_scale;
+    const qreal natural = m_content->naturalWidth();
+    m_scale = natural > width && natural > 0 ? width / natural : 1;
+    const qreal shown = natural * m_scale;
+    const qreal room = std::max<qreal>(0, width - shown);
+    m_left = m_align & Qt::AlignRight ? room : m_align & Qt::AlignHCenter ? room / 2 : 0;
+    return m_content->layout(natural) * m_scale;
 }
 
-void ScaledDown::paintContent(QPainter &painter) const
+void Fitted::paintContent(QPainter &painter) const
 {
+    painter.translate(m_left, 0);
     painter.scale(m_scale, m_scale);
     m_content->paint(painter);
 }
 
-BoxPtr scaledDown(BoxPtr content) { return std::make_shared<ScaledDown>(std::move(content)); }
+BoxPtr fitted(BoxPtr content, Qt::Alignment align) { return std::make_shared<Fitted>(std::move(content), align); }
 
 } // namespace Doc

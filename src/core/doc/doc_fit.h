@@ -1,18 +1,21 @@
 #pragma once
-// A box kept to one line: laid out at its content's own width and, when that is wider than the
-// place it gets, drawn scaled down to fit (an amount that must not wrap in its column).
+// A box kept on one line: its content laid out at its own width and, when that is wider than the
+// box, shrunk as a whole to fit, so a long amount gets smaller instead of wrapping.
 
 #include "doc_box.h"
 
+#include <Qt>
+
 namespace Doc {
 
-class ScaledDown final : public Box {
+class Fitted final : public Box {
 public:
-    explicit ScaledDown(BoxPtr content);
-    ~ScaledDown() override;
+    // `align` places the content across the box when it is narrower than the box.
+    Fitted(BoxPtr content, Qt::Alignment align);
+    ~Fitted() override;
 
     qreal naturalWidth() const override { return m_content->naturalWidth(); }
-    // 1 while the content fits.
+    // How much the content is shrunk by: 1 when it fits.
     qreal scale() const { return m_scale; }
 
 protected:
@@ -21,9 +24,11 @@ protected:
 
 private:
     BoxPtr m_content;
+    Qt::Alignment m_align;
     qreal m_scale = 1;
+    qreal m_left = 0;
 };
 
-BoxPtr scaledDown(BoxPtr content);
+BoxPtr fitted(BoxPtr content, Qt::Alignment align = Qt::AlignLeft);
 
 } // namespace Doc

@@ -41,6 +41,10 @@ std::optional<qreal> FramedBox::innerHeight(std::optional<qreal> height) const
 void FramedBox::paintFrame(QPainter &painter) const
 {
     const QRectF box(QPointF(0, 0), size());
+    if (m_frame.radius > 0) {
+        paintRoundedFrame(painter, box);
+        return;
+    }
     if (m_frame.fill.alpha() > 0)
         painter.fillRect(box, m_frame.fill);
     if (m_frame.rule.alpha() == 0 || m_frame.ruleWidth <= 0)
@@ -56,6 +60,19 @@ void FramedBox::paintFrame(QPainter &painter) const
         painter.fillRect(QRectF(box.left(), box.top(), w, box.height()), m_frame.rule);
     if (edges & Qt::RightEdge)
         painter.fillRect(QRectF(box.right() - w, box.top(), w, box.height()), m_frame.rule);
+}
+
+void FramedBox::paintRoundedFrame(QPainter &painter, const QRectF &box) const
+{
+    const bool ruled = m_frame.rule.alpha() > 0 && m_frame.ruleWidth > 0;
+    const qreal inset = ruled ? m_frame.ruleWidth / 2 : 0;
+    const QRectF line = box.adjusted(inset, inset, -inset, -inset);
+    const qreal radius = std::min({ m_frame.radius, line.width() / 2, line.height() / 2 });
+    painter.save();
+    painter.setBrush(m_frame.fill.alpha() > 0 ? QBrush(m_frame.fill) : QBrush(Qt::NoBrush));
+    painter.setPen(ruled ? QPen(m_frame.rule, m_frame.ruleWidth) : QPen(Qt::NoPen));
+    painter.drawRoundedRect(line, radius, radius);
+    painter.restore();
 }
 
 } // namespace Doc

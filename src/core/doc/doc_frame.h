@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QList>
 #include <QMarginsF>
+#include <QRectF>
 
 namespace Doc {
 
@@ -16,6 +17,9 @@ struct Frame {
     QColor rule = Qt::transparent;
     qreal ruleWidth = 0;
     Qt::Edges ruleEdges = {};
+    // Rounded corners; a rounded frame is ruled on all four edges. Larger than half a side, the
+    // ends are semicircles.
+    qreal radius = 0;
 };
 
 // A box with children inside a frame: it paints the frame, then the children where its layout put them.
@@ -35,6 +39,7 @@ protected:
 
 private:
     void paintFrame(QPainter &painter) const;
+    void paintRoundedFrame(QPainter &painter, const QRectF &box) const;
 
     Frame m_frame;
     QList<BoxPtr> m_children;

@@ -19,6 +19,8 @@ QFont fontOf(const TextStyle &style)
     font.setItalic(style.italic);
     font.setStrikeOut(style.strike);
     font.setHintingPreference(QFont::PreferNoHinting);
+    if (style.letterSpacing != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, style.letterSpacing * textMagnification);
     return font;
 }
 
@@ -59,32 +61,21 @@ QString joined(const QList<TextRun> &runs)
     return text;
 }
 
-QList<QTextLayout::FormatRange> rangesOf(const QList<TextRun> &runs)
+QList<QTextLayout::FormatRange> formatsOf(const QList<TextRun> &runs)
 {
-    QList<QTextLayout::FormatRange> ranges;
+    QList<QTextLayout::FormatRange> formats;
     int start = 0;
     for (const TextRun &run : runs) {
-        QTextLayout::FormatRange range;
-        range.start = start;
-        range.length = int(run.text.size());
-        if (run.color)
-            range.format.setForeground(*run.color);
-        if (run.weight)
-            range.format.setFontWeight(*run.weight);
-        ranges.append(range);
-        start += range.length;
+        QTextCharFormat format;
+        format.setFont(fontOf(run.style));
+        format.setForeground(run.style.color);
+        formats.append({ start, int(run.text.size()), format });
+        start += int(run.text.size());
     }
-    return ranges;
+    return formats;
 }
 
 } // namespace
-
-Text::Text(const QList<TextRun> &runs, TextStyle style)
-    : Text(joined(runs), std::move(style))
-{
-    m_runs = rangesOf(runs);
-    m_layout.setFormats(m_runs);
-}
 
 Text::Text(const QString &text, TextStyle style)
     : m_style(std::move(style))
@@ -94,12 +85,18 @@ Text::Text(const QString &text, TextStyle style)
     m_layout.setCacheEnabled(true);
 }
 
+Text::Text(const QList<TextRun> &runs, TextStyle paragraph)
+    : Text(joined(runs), std::move(paragraph))
+{
+    m_layout.setFormats(formatsOf(runs));
+}
+
 qreal Text::naturalWidth() const
 {
     if (!m_naturalWidth) {
         QTextLayout oneLine(m_layout.text(), m_layout.font());
         oneLine.setTextOption(optionOf(m_style, QTextOption::NoWrap));
-        oneLine.setFormats(m_runs);
+        oneLine.setFormats(m_layout.formats());
         layLines(oneLine, 1e7, 1);
         qreal widest = 0;
         for (int i = 0; i < oneLine.lineCount(); ++i)
@@ -125,6 +122,9 @@ void Text::paintContent(QPainter &painter) const
 
 BoxPtr text(const QString &text, const TextStyle &style) { return std::make_shared<Text>(text, style); }
 
-BoxPtr text(const QList<TextRun> &runs, const TextStyle &style) { return std::make_shared<Text>(runs, style); }
+BoxPtr richText(const QList<TextRun> &runs, const TextStyle &paragraph)
+{
+    return std::make_shared<Text>(runs, paragraph);
+}
 
 } // namespace Doc

@@ -23,19 +23,21 @@ struct TextStyle {
     Qt::Alignment align = Qt::AlignLeft;
     bool italic = false;
     bool strike = false;
+    // Added between letters, in logical pixels.
+    qreal letterSpacing = 0;
 };
 
-// A piece of a paragraph drawn in a colour or weight of its own (a wordmark in its brand colours).
+// A stretch of a paragraph in a style of its own (its size, weight, colour and spacing); the
+// paragraph's style sets the lines' height and alignment.
 struct TextRun {
     QString text;
-    std::optional<QColor> color;
-    std::optional<int> weight;
+    TextStyle style;
 };
 
 class Text final : public Box {
 public:
     Text(const QString &text, TextStyle style);
-    Text(const QList<TextRun> &runs, TextStyle style);
+    Text(const QList<TextRun> &runs, TextStyle paragraph);
 
     qreal naturalWidth() const override;
     int lineCount() const { return m_layout.lineCount(); }
@@ -47,11 +49,10 @@ protected:
 private:
     TextStyle m_style;
     QTextLayout m_layout;
-    QList<QTextLayout::FormatRange> m_runs;
     mutable std::optional<qreal> m_naturalWidth;
 };
 
 BoxPtr text(const QString &text, const TextStyle &style);
-BoxPtr text(const QList<TextRun> &runs, const TextStyle &style);
+BoxPtr richText(const QList<TextRun> &runs, const TextStyle &paragraph);
 
 } // namespace Doc

@@ -64,8 +64,14 @@ QImage Offscreen::image(qreal pixelRatio) const
     const auto stretch = [&](int pixels, qreal logical) { return (pixels + edgeOvershoot) / (logical * pixelRatio); };
     painter.scale(stretch(image.width(), m_size.width()), stretch(image.height(), m_size.height()));
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    m_root->paint(painter);
+    paint(painter);
     return image;
+}
+
+void Offscreen::paint(QPainter &painter) const
+{
+    if (m_root)
+        m_root->paint(painter);
 }
 
 void Offscreen::dispose() { m_root.reset(); }

@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+class QPainter;
+
 #include <optional>
 
 namespace Doc {
@@ -41,6 +43,8 @@ public:
     // The document painted at `pixelRatio`: its size times the ratio, rounded up, in pixels, and
     // transparent where the document paints nothing.
     QImage image(qreal pixelRatio) const;
+    // The document painted with its top left at the painter's origin, at the painter's scale.
+    void paint(QPainter &painter) const;
     // Lets go of the view; spans answer none after it. The destructor does it too.
     void dispose();
 

@@ -9,12 +9,18 @@ Doc::TextStyle documentText(bool bengali, double size)
     return { .families = AppFonts::textFamilies(bengali, true), .size = size };
 }
 
-QList<Doc::TextRun> wordmark()
+QList<Doc::TextRun> wordmark(Doc::TextStyle style)
 {
-    const QColor blue(0x0a, 0x5b, 0xd0);
-    const QColor orange(0xe0, 0x7a, 0x10);
-    return { { QStringLiteral("Toll"), blue, QFont::Bold }, { QStringLiteral("o"), orange, QFont::Bold },
-        { QStringLiteral("ra"), blue, QFont::Bold } };
+    style.weight = QFont::Bold;
+    const auto inColour = [&](const QString &letters, QColor colour) {
+        Doc::TextStyle inked = style;
+        inked.color = colour;
+        return Doc::TextRun { letters, inked };
+    };
+    const QColor blue(0xFF0A5BD0);
+    const QColor orange(0xFFE07A10);
+    return { inColour(QStringLiteral("Toll"), blue), inColour(QStringLiteral("o"), orange),
+        inColour(QStringLiteral("ra"), blue) };
 }
 
 } // namespace Paper

@@ -8,8 +8,8 @@ namespace Paper {
 
 Doc::TextStyle documentText(bool bengali, double size);
 
-// The product's name as papers sign their foot with it: "Toll", "o" and "ra" in bold, the "o"
-// in the brand's orange and the rest in its blue.
-QList<Doc::TextRun> wordmark();
+// The product's name as papers sign their foot with it: "Toll", "o" and "ra" in `style` made bold,
+// the "o" in the brand's orange and the rest in its blue.
+QList<Doc::TextRun> wordmark(Doc::TextStyle style);
 
 } // namespace Paper

@@ -40,4 +40,11 @@ QList<RowRange> settleBreaks(QList<RowRange> pages, double pageHeight,
     return pages;
 }
 
+PaperSlice pageSlice(const QList<RowRange> &pages, int index)
+{
+    const int count = int(pages.size());
+    return { .withHead = index == 0, .withTail = index == count - 1, .from = pages[index].from, .to = pages[index].to,
+        .page = index + 1, .pages = count };
+}
+
 } // namespace Paper

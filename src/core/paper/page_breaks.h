@@ -3,6 +3,8 @@
 // stay above `bottom`, a row is never split, every page holds at least one row, and a last page
 // whose rows leave no room for the tail gives its last row to a page of its own with the tail.
 
+#include "paper_slice.h"
+
 #include <QList>
 
 #include <functional>
@@ -27,5 +29,9 @@ QList<RowRange> pageBreaks(double firstTop, double nextTop, const QList<double> 
 // of `pages` out and gives its height; it sees the number of pages grow.
 QList<RowRange> settleBreaks(QList<RowRange> pages, double pageHeight,
     const std::function<double(const QList<RowRange> &, int)> &heightOf);
+
+// Page `index` of `pages` as it prints: the head on the first, the tail on the last, its rows and
+// its number of how many.
+PaperSlice pageSlice(const QList<RowRange> &pages, int index);
 
 } // namespace Paper

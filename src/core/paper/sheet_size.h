@@ -23,6 +23,10 @@ struct SheetSize {
     // The same paper turned; turned paper is always laid out as large paper.
     SheetSize landscape() const { return { height, width, true, false }; }
 
+    // A virtual paper `scale` times as large with the same type and margins: what is laid out on
+    // it and painted back at the paper's size comes out `scale` times smaller.
+    SheetSize scaledBy(double scale) const { return { width * scale, height * scale, wide, narrow }; }
+
     double widthPx() const { return width * pixelsPerMm; }
     double heightPx() const { return height * pixelsPerMm; }
 

@@ -2,6 +2,7 @@
 
 #include "core/format/l10n_x.h"
 #include "core/paint/box_shadow.h"
+#include "core/widgets/paper_shadow.h"
 #include "core/theme/ctx.h"
 #include "core/theme/icon.h"
 #include "core/widgets/controls/paint_beyond.h"
@@ -32,19 +33,6 @@ constexpr qreal cutRowHeight = 14;
 constexpr qreal glyphSize = 12.5;
 // A glyph wider than this share of its cell is squeezed to it.
 constexpr qreal widestShare = 0.96;
-
-Paint::BoxShadow paperShadow(bool dark)
-{
-    return { dark ? QColor(0, 0, 0, qRound(0.54 * 255)) : QColor::fromRgba(0x26000000), 14, 0, { 0, 4 } };
-}
-
-QMargins reachOf(const Paint::BoxShadow &shadow)
-{
-    const QRectF box(0, 0, 100, 100);
-    const QRectF reach = Paint::boxShadowReach(box, shadow);
-    return { int(std::ceil(box.left() - reach.left())), int(std::ceil(box.top() - reach.top())),
-             int(std::ceil(reach.right() - box.right())), int(std::ceil(reach.bottom() - box.bottom())) };
-}
 
 int leadingSpaces(const QString &line)
 {
@@ -165,7 +153,7 @@ RollPreview::RollPreview(QWidget *parent)
     : QWidget(parent), lines(std::make_unique<RollPainter>(nullptr))
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    shadow = new PaintBeyond(this, reachOf(paperShadow(true)), [this](QPainter &painter, const QRectF &box) {
+    shadow = new PaintBeyond(this, paperShadowReach(), [this](QPainter &painter, const QRectF &box) {
         Paint::paintBoxShadow(painter, paperRect().translated(box.topLeft()), 0,
                               paperShadow(Ctx::of(this).colors.isDark));
     });

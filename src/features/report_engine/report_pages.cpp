@@ -41,13 +41,6 @@ public:
     const QString printedBy;
 };
 
-ReportSlice sliceOf(const QList<Paper::RowRange> &pages, int index)
-{
-    const int count = int(pages.size());
-    return { .withHead = index == 0, .withTail = index == count - 1, .from = pages[index].from, .to = pages[index].to,
-        .page = index + 1, .pages = count };
-}
-
 // Where the rows of a report longer than a page break, before each page is checked. What lies
 // from the foot's top to the page's end is read off an empty continuation page, which is never
 // cut: a whole report past the layout's height cap would make the first pages far too long, and
@@ -77,7 +70,7 @@ QList<Paper::RowRange> breaksOf(const ReportPaper &paper)
         return { { 0, rows } };
     return Paper::settleBreaks(firstBreaks(paper, whole, marks), paper.sheet.heightPx(),
         [&](const QList<Paper::RowRange> &pages, int index) {
-            return paper.layout(sliceOf(pages, index)).size().height();
+            return paper.layout(Paper::pageSlice(pages, index)).size().height();
         });
 }
 
@@ -96,7 +89,7 @@ QList<QByteArray> reportPages(const ReportDoc &doc, const Paper::SheetSize &shee
     const QList<Paper::RowRange> pages = breaksOf(paper);
     QList<QByteArray> images;
     for (int i = 0; i < pages.size(); ++i)
-        images.append(paper.page(sliceOf(pages, i)));
+        images.append(paper.page(Paper::pageSlice(pages, i)));
     return images;
 }
 

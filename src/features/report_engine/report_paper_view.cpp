@@ -117,7 +117,7 @@ Doc::BoxPtr paperCell(const ReportDoc &doc, const RRow &row, int column, const P
     const QString text = row.cell(column).text;
     if (doc.cols[column].numeric) {
         style.align = Qt::AlignRight;
-        return Doc::scaledDown(Doc::text(text, style));
+        return Doc::fitted(Doc::text(text, style), Qt::AlignRight);
     }
     if (column != doc.tree)
         return Doc::text(text, style);
@@ -170,9 +170,10 @@ namespace {
 
 Doc::BoxPtr foot(const ReportPaperView &view, const PaperType &type)
 {
-    QList<Doc::TextRun> runs { { view.footText(), {}, {} } };
-    runs.append(Paper::wordmark());
-    return Doc::column({ Doc::space(8), Doc::text(runs, type.muted(0.8, Qt::AlignHCenter)) });
+    const Doc::TextStyle style = type.muted(0.8, Qt::AlignHCenter);
+    QList<Doc::TextRun> runs { { view.footText(), style } };
+    runs.append(Paper::wordmark(style));
+    return Doc::column({ Doc::space(8), Doc::richText(runs, style) });
 }
 
 } // namespace

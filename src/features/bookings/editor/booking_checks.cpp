@@ -1,7 +1,7 @@
 #include "booking_checks.h"
 
 #include "core/format/l10n_x.h"
-#include "core/whatsapp/mobile_number.h"
+#include "core/whatsapp/mobile_problem.h"
 #include "features/setup/setup_widgets/setup_input.h"
 
 using namespace Qt::StringLiterals;
@@ -24,13 +24,8 @@ FieldErrors checkRooms(const Ctx &ctx, const BookingDraft &draft, const SetupDat
 FieldErrors checkAll(const Ctx &ctx, const BookingDraft &draft, const SetupData &setup, const GuestTyped &typed)
 {
     FieldErrors errors = checkRooms(ctx, draft, setup);
-    const QString mobile = cleanMobile(typed.mobile);
-    const QString example = exampleMobile();
-    if (mobile.isEmpty())
-        errors.insert(u"mobile"_s, tr2(ctx, u"Enter the mobile number"_s, u"মোবাইল নম্বর লিখুন"_s));
-    else if (!isMobile(mobile))
-        errors.insert(u"mobile"_s,
-            tr2(ctx, u"A mobile number has 10 digits, like "_s + example, u"মোবাইল নম্বরে ১০টি সংখ্যা, যেমন "_s + example));
+    if (const std::optional<QString> problem = mobileProblem(ctx, typed.mobile))
+        errors.insert(u"mobile"_s, *problem);
     if (typed.name.trimmed().isEmpty())
         errors.insert(u"name"_s, tr2(ctx, u"Enter a name"_s, u"নাম লিখুন"_s));
     if (draft.isEdit())

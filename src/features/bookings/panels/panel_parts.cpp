@@ -69,7 +69,7 @@ void ChipChoices::build()
             if (onChosen)
                 onChosen(key);
         }, {}, choice.icon);
-        chip->setObjectName(u"choice-"_s + choice.key);
+        chip->setObjectName(choice.name.isEmpty() ? u"choice-"_s + choice.key : choice.name);
         row->addWidget(chip);
     }
 }

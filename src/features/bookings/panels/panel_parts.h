@@ -37,6 +37,8 @@ struct ChipChoice {
     QString key;
     QString label;
     QString icon;
+    // The chip's object name; "choice-" and the key without one.
+    QString name;
 };
 
 // A wrapping row of pick chips, one for each choice, the chosen one in its "on" look; a tap

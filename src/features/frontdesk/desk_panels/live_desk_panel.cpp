@@ -166,10 +166,7 @@ void LiveDeskPanel::refill(QBoxLayout *column, const QList<QWidget *> &views)
 
 void LiveDeskPanel::setTitle(const QString &title, const QString &subtitle)
 {
-    if (auto *heading = frameView->findChild<KitLabel *>(u"panel-title"_s))
-        heading->setText(title);
-    if (auto *under = frameView->findChild<KitLabel *>(u"panel-subtitle"_s); under && !subtitle.isEmpty())
-        under->setText(subtitle);
+    frameView->setTitle(title, subtitle);
 }
 
 void LiveDeskPanel::setGo(const QString &label, bool enabled)

@@ -104,6 +104,7 @@ DeskFrame::DeskFrame(DeskFrameOptions o, QWidget *parent)
     : SubmitPanel(o.onSubmit, parent)
 {
     setObjectName(u"desk-frame"_s);
+    setEnterSubmits(o.enterSubmits);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -123,4 +124,12 @@ DeskFrame::DeskFrame(DeskFrameOptions o, QWidget *parent)
         column->addWidget(o.foot);
     if (auto *foot = dynamic_cast<DeskFoot *>(o.foot))
         setMainButton(foot->mainButton());
+}
+
+void DeskFrame::setTitle(const QString &title, const QString &subtitle)
+{
+    if (auto *heading = findChild<KitLabel *>(u"panel-title"_s))
+        heading->setText(title);
+    if (auto *under = findChild<KitLabel *>(u"panel-subtitle"_s); under && !subtitle.isEmpty())
+        under->setText(subtitle);
 }

@@ -25,11 +25,16 @@ struct DeskFrameOptions {
     SubmitAction onSubmit;
     bool scroll = false;
     bool fill = false;
+    // False leaves Enter to the fields: only the main button submits.
+    bool enterSubmits = true;
 };
 
 class DeskFrame final : public SubmitPanel {
 public:
     explicit DeskFrame(DeskFrameOptions options, QWidget *parent = nullptr);
+
+    // A title that follows the panel's data; an empty subtitle keeps the one shown.
+    void setTitle(const QString &title, const QString &subtitle = {});
 };
 
 // "Step 1 of 2" / "ধাপ ১ / ২".

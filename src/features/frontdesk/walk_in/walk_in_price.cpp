@@ -2,7 +2,7 @@
 
 #include "core/format/l10n_x.h"
 #include "core/format/money_box.h"
-#include "core/whatsapp/mobile_number.h"
+#include "core/whatsapp/mobile_problem.h"
 #include "features/bookings/booking_prices.h"
 
 #include <cmath>
@@ -53,13 +53,8 @@ QString walkInName(const QString &typed) { return typed.simplified(); }
 QMap<QString, QString> walkInErrors(const Ctx &ctx, const WalkInForm &form)
 {
     QMap<QString, QString> errors;
-    const QString mobile = cleanMobile(form.mobile);
-    const QString example = exampleMobile();
-    if (mobile.isEmpty())
-        errors.insert(u"mobile"_s, tr2(ctx, u"Enter the mobile number"_s, u"মোবাইল নম্বর লিখুন"_s));
-    else if (!isMobile(mobile))
-        errors.insert(u"mobile"_s, tr2(ctx, u"A mobile number has 10 digits, like "_s + example,
-                                       u"মোবাইল নম্বরে ১০টি সংখ্যা, যেমন "_s + example));
+    if (const std::optional<QString> problem = mobileProblem(ctx, form.mobile))
+        errors.insert(u"mobile"_s, *problem);
     if (walkInName(form.name).isEmpty())
         errors.insert(u"name"_s, tr2(ctx, u"Enter a name"_s, u"নাম লিখুন"_s));
     if (form.rate < 1)

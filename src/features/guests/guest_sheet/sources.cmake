@@ -1,0 +1,4 @@
+target_sources(tollora_features PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/guest_sheet_rules.cpp ${CMAKE_CURRENT_LIST_DIR}/guest_sheet_rules.h
+  ${CMAKE_CURRENT_LIST_DIR}/guest_sheet.cpp ${CMAKE_CURRENT_LIST_DIR}/guest_sheet.h
+)

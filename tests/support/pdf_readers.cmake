@@ -1,0 +1,6 @@
+# The real readers (PDF, CSV, workbook) the document tests check their files with.
+include_guard(GLOBAL)
+
+add_library(tollora_pdf_readers STATIC ${CMAKE_CURRENT_LIST_DIR}/pdf_readers.cpp ${CMAKE_CURRENT_LIST_DIR}/pdf_readers.h)
+target_include_directories(tollora_pdf_readers PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(tollora_pdf_readers PUBLIC Qt6::Gui PRIVATE tollora_options)
