@@ -107,7 +107,8 @@ private Q_SLOTS:
         const QJsonArray bookings { calBookingJson(3, u"Third"_s, QDate(2026, 12, 17), 2),
             calBookingJson(1, u"First"_s, QDate(2026, 12, 13), 3), calBookingJson(2, u"Second"_s, QDate(2026, 12, 14), 5),
             calBookingJson(4, u"Far"_s, QDate(2027, 1, 20), 2), other };
-        const QList<QList<TapeRun>> lanes = waitingLanes(answer(bookings).bookings(), u"t1"_s, start, start.addDays(13));
+        // The runs of t1 in the window; the layout below leaves out the others.
+        const QList<QList<TapeRun>> lanes = waitingLanes(answer(bookings).bookings(), { { 0, 0 }, { 1, 0 }, { 2, 0 } });
         QCOMPARE(lanes.size(), 2);
         QCOMPARE(lanes[0], (QList<TapeRun> { { 1, 0 }, { 0, 0 } }));
         QCOMPARE(lanes[1], (QList<TapeRun> { { 2, 0 } }));

@@ -6,6 +6,7 @@
 #include "features/frontdesk/board_page.h"
 #include "features/frontdesk/frontdesk_widgets/board_tile.h"
 #include "features/frontdesk/frontdesk_widgets/cleaned_button.h"
+#include "features/frontdesk/frontdesk_widgets/live_chip.h"
 #include "features/frontdesk/board/board_views.h"
 #include "features/frontdesk/room_panel.h"
 #include "features/frontdesk/today_panel.h"
@@ -13,6 +14,7 @@
 #include "features/setup/setup_data/setup_state.h"
 #include "core/live/live_controller.h"
 #include "board_fixture.h"
+#include "paint_counts.h"
 #include "shell_desk.h"
 #include "shot_rows.h"
 #include "test_main.h"
@@ -120,6 +122,26 @@ private Q_SLOTS:
         QCOMPARE(desk.boardReads(), before + 1);
         desk.shell.desk.clock.advance(1300ms);
         QTRY_VERIFY(desk.page()->flashing().isEmpty());
+    }
+
+    void theLivePulseRepaintsItsOwnSquareAlone()
+    {
+        BoardDesk desk;
+        QVERIFY(desk.open({ .width = 1280, .reduceMotion = false }));
+        QVERIFY(desk.live());
+        auto *pulse = desk.shell.app->findChild<LivePulse *>();
+        QVERIFY(pulse);
+        QTRY_VERIFY(pulse->isPulsing());
+        settle();
+        const PaintCounts paints(pulse);
+        const int takes = pulse->backdrop().takes();
+        for (int frame = 0; frame < 5; ++frame) {
+            desk.shell.desk.clock.advance(AnimationClock::frame);
+            settle();
+        }
+        QVERIFY(paints.of(pulse) >= 5);
+        QCOMPARE(paints.total(), paints.of(pulse));
+        QCOMPARE(pulse->backdrop().takes(), takes);
     }
 
     void aNarrowTileStacksItsIdAndAcPills()

@@ -146,18 +146,25 @@ private Q_SLOTS:
     void brandMarkStartsEmptyAndIsHalfFadedNearTheEndOfItsCycle()
     {
         FakeClock clock;
+        // A loop view paints opaque, over the kept pixels of what lies beneath it.
+        const QColor full = LoopWindow(new BrandMark(markSide), true).shot().pixelColor(markCentre(markSide));
         LoopWindow on(new BrandMark(markSide));
         QVERIFY(on.view->isLooping());
-        QVERIFY(isTransparent(on.shot())); // progress 0
+        const QImage empty = on.shot(); // progress 0
+        const QColor ground = empty.pixelColor(0, 0);
+        QCOMPARE(empty.pixelColor(markCentre(markSide)), ground);
         clock.advance(3184ms); // the frame nearest v = 0.935
         const double v = on.view->value();
         const BrandMark::Frame frame = BrandMark::frameAt(v, false);
         QVERIFY2(qAbs(frame.opacity - 0.5) < 0.05, qPrintable(QString::number(v)));
         QCOMPARE(frame.progress, 1.0);
-        const int alpha = qAlpha(on.shot().pixel(markCentre(markSide)));
-        QVERIFY2(qAbs(alpha - 255 * frame.opacity) <= 2, qPrintable(QString::number(alpha)));
+        const QColor half = on.shot().pixelColor(markCentre(markSide));
+        const auto blended = [&](int g, int f) { return g + (f - g) * frame.opacity; };
+        QVERIFY2(qAbs(half.red() - blended(ground.red(), full.red())) <= 3
+                && qAbs(half.blue() - blended(ground.blue(), full.blue())) <= 3,
+            qPrintable(half.name()));
         clock.advance(3332ms - 3184ms); // v = 0.98
-        QVERIFY(isTransparent(on.shot()));
+        QCOMPARE(on.shot(), empty);
     }
 
     void brandMarkWithReducedMotionStandsCompleteAndStill()

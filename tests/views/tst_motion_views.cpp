@@ -1,5 +1,6 @@
 #include "core/motion/animation_clock.h"
 #include "core/theme/ctx_root.h"
+#include "core/widgets/brand/mini_loader.h"
 #include "core/widgets/coach_ring.h"
 #include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/count_up.h"
@@ -7,6 +8,7 @@
 #include "core/widgets/rise_in.h"
 #include "core/widgets/skeleton.h"
 #include "fake_clock.h"
+#include "paint_counts.h"
 #include "shoot.h"
 #include "test_main.h"
 
@@ -43,6 +45,13 @@ class PageGround final : public QWidget {
 protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Ctx::of(this).colors.page); }
 };
+
+const Backdrop &backdropOf(QWidget *loop)
+{
+    if (auto *skeleton = qobject_cast<Skeleton *>(loop))
+        return skeleton->backdrop();
+    return static_cast<BrandLoopView *>(loop)->backdrop();
+}
 
 bool nearRgb(const QColor &a, const QColor &b, int tolerance = 6)
 {
@@ -284,6 +293,54 @@ private Q_SLOTS:
         window.show();
         QVERIFY(skeleton->isShimmering());
         QVERIFY(ring->isPulsing());
+    }
+
+    void aLoopFrameRepaintsItsOwnBoxAlone_data()
+    {
+        QTest::addColumn<bool>("skeleton");
+        QTest::newRow("skeleton") << true;
+        QTest::newRow("small spinner") << false;
+    }
+
+    void aLoopFrameRepaintsItsOwnBoxAlone()
+    {
+        QFETCH(bool, skeleton);
+        FakeClock clock;
+        PageGround window;
+        auto *card = new PageGround;
+        (new QVBoxLayout(&window))->addWidget(card);
+        QWidget *loop = skeleton ? static_cast<QWidget *>(new Skeleton(16, 120, 8)) : new MiniLoader(24);
+        (new QVBoxLayout(card))->addWidget(loop);
+        showWithContext(&window, {.width = 300, .height = 200, .reduceMotion = false});
+        settle();
+        const PaintCounts paints(loop);
+        const int takes = backdropOf(loop).takes();
+        for (int frame = 0; frame < 5; ++frame) {
+            clock.advance(AnimationClock::frame);
+            settle();
+        }
+        QVERIFY(paints.of(loop) >= 5);
+        QCOMPARE(paints.total(), paints.of(loop));
+        QCOMPARE(backdropOf(loop).takes(), takes);
+    }
+
+    void aLoopShowsWhatLiesBeneathItAfterTheGroundChanges()
+    {
+        FakeClock clock;
+        PageGround window;
+        auto *skeleton = new Skeleton(20, 100, 10, &window);
+        skeleton->move(20, 20);
+        showWithContext(&window, {.width = 200, .height = 100, .reduceMotion = false});
+        settle();
+        const int takes = skeleton->backdrop().takes();
+        CtxRoot::find(&window)->setDark(true, Motion::Instant);
+        settle();
+        clock.advance(AnimationClock::frame);
+        settle();
+        QVERIFY(skeleton->backdrop().takes() > takes);
+        // The box's rounded corner shows the dark ground, not the light one it was first shown on.
+        const QImage image = picture(&window);
+        QVERIFY(nearRgb(image.pixelColor(21, 21), Ctx::of(&window).colors.page));
     }
 
     void skeletonSweepsItsBandAcross()

@@ -7,6 +7,7 @@
 #include "core/theme/ctx_root.h"
 #include "core/widgets/rooms/auto_grid.h"
 #include "features/frontdesk/board_page.h"
+#include "features/frontdesk/frontdesk_widgets/live_chip.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
 #include "features/setup/setup_data/setup_state.h"
 #include "inside_run.h"
@@ -19,6 +20,8 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QPainter>
+
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -68,22 +71,27 @@ private:
 };
 
 // The board page of `rooms` rooms on a desktop window, shown offscreen with its board read.
+enum class Settle { Wait, No };
+
 struct BoardBench {
-    explicit BoardBench(int rooms)
+    explicit BoardBench(int rooms, bool reduceMotion = true, Settle settle = Settle::Wait)
         : container({ sharedPrefsProvider.overrideWithValue(std::make_shared<NoPrefs>()),
             currentHotelProvider.overrideWith([] { return std::make_unique<OpenHotel>(QStringList { u"rooms.clean"_s }); }),
             setupProvider.overrideWith([rooms] { return std::make_unique<FixedSetup>(rooms); }),
             boardProvider.overrideWith(
                 [rooms](Ref &) -> QCoro::Task<BoardData> { co_return BoardData::fromJson(boardOf(rooms)); }) })
     {
-        new CtxRoot(&window, Ctx { .width = width, .reduceMotion = true });
+        new CtxRoot(&window, Ctx { .width = width, .reduceMotion = reduceMotion });
         window.setAttribute(Qt::WA_DontShowOnScreen);
         page = new RoomBoardPage(container, router, &window);
         window.resize(width, height);
         page->resize(width, height);
         window.show();
-        runFor(settleTime);
+        if (settle == Settle::Wait)
+            runFor(settleTime);
     }
+
+    bool boardShown() const { return !page->findChildren<AutoGrid *>().isEmpty(); }
 
     // The filter turned to or from "free" (every tile takes its new look in place), every floor
     // laid out again and the page painted, in milliseconds. The window keeps its size: a new
@@ -118,8 +126,24 @@ struct BoardBench {
     bool filtered = false;
 };
 
+// The page of `rooms` rooms built on an answer read from its JSON, its floors laid out and its
+// first frame painted, in milliseconds.
+double openAndPaint(int rooms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    BoardBench bench(rooms, true, Settle::No);
+    if (!spinUntil([&] { return bench.boardShown(); }, 10s))
+        throw std::runtime_error("the board did not show its rooms");
+    QPainter painter(&bench.target);
+    bench.page->render(&painter);
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
 const QString boardResident = u"memory.rss.board200"_s;
+const QString boardIdle = u"idle.cpu.board"_s;
 constexpr int residentRooms = 200;
+constexpr auto boardIdleSpan = 10s;
 
 } // namespace
 
@@ -133,6 +157,12 @@ QList<FigureLine> measureBoardLayout(const RunPlan &plan)
     return lines;
 }
 
+QList<FigureLine> measureBoardOpen(const RunPlan &plan)
+{
+    constexpr int rooms = 500;
+    return { summarise(u"board.open.%1"_s.arg(rooms), u"ms"_s, repeat(plan, [] { return openAndPaint(rooms); })) };
+}
+
 QList<FigureLine> measureBoardResident(const RunPlan &plan)
 {
     const RunPlan once { .warmups = 0, .runs = 1 };
@@ -143,4 +173,14 @@ QList<double> boardResidentInside(const RunPlan &plan)
 {
     BoardBench bench(residentRooms);
     return repeat(plan, residentMiB);
+}
+
+QList<FigureLine> measureBoardIdle(const RunPlan &plan) { return { summarise(boardIdle, u"%"_s, valuesInside(boardIdle, plan)) }; }
+
+QList<double> boardIdleInside(const RunPlan &plan)
+{
+    BoardBench bench(residentRooms, false);
+    // The chip pulses as on a desk whose live connection is up.
+    bench.page->findChild<LivePulse *>()->setLive(true, QColor::fromRgba(LiveChip::green));
+    return repeat(plan, [] { return cpuShareWhileIdle(boardIdleSpan); });
 }

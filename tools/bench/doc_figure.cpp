@@ -91,9 +91,7 @@ QList<FigureLine> measureDocPdfPages(const RunPlan &plan)
     const FigureLine tens
         = summarise(u"doc.pdf.pages.10"_s, u"ms"_s, repeat(plan, [&] { return millisecondsOf([&] { ten = a4Pdf(10); }); }));
     keepFile(u"doc-a4-10-pages.pdf"_s, ten);
-    const FigureLine ratio { .name = u"doc.pdf.pages.10.ratio"_s, .median = tens.median / one.median, .unit = u"x"_s,
-        .runs = tens.runs };
-    return { one, tens, ratio };
+    return { one, tens, ratioOf(u"doc.pdf.pages.10.ratio"_s, tens, one) };
 }
 
 QList<FigureLine> measureBillPdfA5(const RunPlan &plan)

@@ -5,7 +5,8 @@
 
 QString FigureLine::text() const
 {
-    return QStringLiteral("%1 %2 %3 (n=%4)").arg(name, QString::number(median, 'g', 4), unit).arg(runs);
+    const auto shown = [](double value) { return QString::number(value, 'g', 4); };
+    return QStringLiteral("%1 %2 %3 (n=%4, %5–%6)").arg(name, shown(median), unit).arg(runs).arg(shown(lowest), shown(highest));
 }
 
 FigureLine summarise(const QString &name, const QString &unit, QList<double> values)
@@ -15,7 +16,14 @@ FigureLine summarise(const QString &name, const QString &unit, QList<double> val
     std::sort(values.begin(), values.end());
     const qsizetype middle = values.size() / 2;
     const double median = values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-    return {.name = name, .median = median, .unit = unit, .runs = int(values.size())};
+    return {.name = name, .median = median, .unit = unit, .runs = int(values.size()), .lowest = values.first(),
+        .highest = values.last()};
+}
+
+FigureLine ratioOf(const QString &name, const FigureLine &over, const FigureLine &under)
+{
+    return {.name = name, .median = over.median / under.median, .unit = QStringLiteral("x"), .runs = over.runs,
+        .lowest = over.lowest / under.highest, .highest = over.highest / under.lowest};
 }
 
 QList<double> repeat(const RunPlan &plan, const std::function<double()> &once)

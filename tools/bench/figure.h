@@ -16,18 +16,22 @@ struct RunPlan {
     int total() const { return warmups + runs; }
 };
 
-// One printed line: "<name> <median> <unit> (n=<runs>)".
+// One printed line: "<name> <median> <unit> (n=<runs>, <lowest>–<highest>)".
 struct FigureLine {
     QString name;
     double median = 0;
     QString unit;
     int runs = 0;
+    double lowest = 0;
+    double highest = 0;
 
     QString text() const;
 };
 
-// The median of the values as a line.
+// The median of the values, with their range, as a line.
 FigureLine summarise(const QString &name, const QString &unit, QList<double> values);
+// How many times `over` is `under`, by their medians; the range is the widest their runs allow.
+FigureLine ratioOf(const QString &name, const FigureLine &over, const FigureLine &under);
 // Measures `plan.total()` times; the values of the runs after the warm-ups.
 QList<double> repeat(const RunPlan &plan, const std::function<double()> &once);
 

@@ -51,7 +51,5 @@ QList<FigureLine> measureStartup(const RunPlan &plan)
     minimalValues = minimalValues.mid(plan.warmups);
     const FigureLine first = summarise(QStringLiteral("startup.first_frame"), QStringLiteral("ms"), programValues);
     const FigureLine base = summarise(QStringLiteral("startup.first_frame.minimal"), QStringLiteral("ms"), minimalValues);
-    const FigureLine ratio {.name = QStringLiteral("startup.first_frame.ratio"), .median = first.median / base.median,
-        .unit = QStringLiteral("x"), .runs = first.runs};
-    return {first, base, ratio};
+    return {first, base, ratioOf(QStringLiteral("startup.first_frame.ratio"), first, base)};
 }

@@ -14,10 +14,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int tapeRooms = 200;
+// The smaller and the larger hotel; the layout should grow about as the rooms do.
+constexpr int fewRooms = 200;
+constexpr int manyRooms = 800;
 constexpr int tapeTypes = 4;
 constexpr int answerNights = 60;
-constexpr int tapeBookings = 1000;
+constexpr int bookingsPerRoom = 5;
 constexpr int tapeWidth = 1200;
 constexpr int screenHeight = 900;
 constexpr int scrollStep = 120;
@@ -26,7 +28,7 @@ const QDate tapeToday(2026, 12, 15);
 
 QString ymd(const QDate &date) { return date.toString(Qt::ISODate); }
 
-QJsonObject tapeSetup()
+QJsonObject tapeSetup(int tapeRooms)
 {
     QJsonArray types;
     for (int t = 0; t < tapeTypes; ++t)
@@ -42,10 +44,10 @@ QJsonObject tapeSetup()
 }
 
 // Five bookings a room, back to back over the answer's nights; one in ten still waiting for a room.
-QJsonObject tapeAnswer()
+QJsonObject tapeAnswer(int tapeRooms)
 {
     QJsonArray bookings;
-    for (int b = 0; b < tapeBookings; ++b) {
+    for (int b = 0; b < tapeRooms * bookingsPerRoom; ++b) {
         const int room = b % tapeRooms;
         const QDate first = answerStart.addDays((b / tapeRooms) * 12 + room % 5);
         const int nights = 2 + b % 7;
@@ -80,7 +82,9 @@ QJsonObject tapeAnswer()
 double msSince(const QElapsedTimer &clock) { return double(clock.nsecsElapsed()) / 1e6; }
 
 struct TapeBench {
-    TapeBench()
+    explicit TapeBench(int rooms)
+        : setup(SetupData::fromJson(tapeSetup(rooms), u"h1"_s))
+        , data(CalendarData::fromJson(tapeAnswer(rooms)))
     {
         new CtxRoot(&window, Ctx { .width = tapeWidth, .reduceMotion = true });
         window.setAttribute(Qt::WA_DontShowOnScreen);
@@ -112,8 +116,8 @@ struct TapeBench {
 
     QWidget window;
     Tape *tape = nullptr;
-    const SetupData setup = SetupData::fromJson(tapeSetup(), u"h1"_s);
-    const CalendarData data = CalendarData::fromJson(tapeAnswer());
+    const SetupData setup;
+    const CalendarData data;
     QImage screen { tapeWidth, screenHeight, QImage::Format_ARGB32_Premultiplied };
     int top = 0;
 };
@@ -122,8 +126,13 @@ struct TapeBench {
 
 QList<FigureLine> measureTape(const RunPlan &plan)
 {
-    TapeBench bench;
-    QList<FigureLine> lines { summarise(u"calendar.tape.layout"_s, u"ms"_s, repeat(plan, [&] { return bench.layOut(); })) };
+    TapeBench larger(manyRooms);
+    const FigureLine many
+        = summarise(u"calendar.tape.layout.%1"_s.arg(manyRooms), u"ms"_s, repeat(plan, [&] { return larger.layOut(); }));
+    TapeBench bench(fewRooms);
+    const FigureLine few
+        = summarise(u"calendar.tape.layout.%1"_s.arg(fewRooms), u"ms"_s, repeat(plan, [&] { return bench.layOut(); }));
+    QList<FigureLine> lines { few, many, ratioOf(u"calendar.tape.layout.ratio"_s, many, few) };
     const int layouts = bench.tape->layouts();
     lines << summarise(u"calendar.tape.scroll_paint"_s, u"ms"_s, repeat(plan, [&] { return bench.scrollAndPaint(); }));
     if (bench.tape->layouts() != layouts)

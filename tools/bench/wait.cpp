@@ -1,5 +1,6 @@
 #include "wait.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -13,6 +14,17 @@ bool waitFor(const std::function<bool()> &done, std::chrono::milliseconds limit)
         if (deadline.hasExpired())
             return false;
         runFor(20ms);
+    }
+    return true;
+}
+
+bool spinUntil(const std::function<bool()> &done, std::chrono::milliseconds limit)
+{
+    const QDeadlineTimer deadline(limit);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
     return true;
 }

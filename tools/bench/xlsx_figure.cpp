@@ -54,7 +54,5 @@ QList<FigureLine> measureXlsxRows(const RunPlan &plan)
 {
     const FigureLine small = xlsxRowsLine(plan, 10000);
     const FigureLine large = xlsxRowsLine(plan, 40000);
-    const FigureLine ratio {.name = u"xlsx.rows.ratio"_s, .median = large.median / small.median, .unit = u"x"_s,
-        .runs = small.runs};
-    return {small, large, ratio};
+    return {small, large, ratioOf(u"xlsx.rows.ratio"_s, large, small)};
 }

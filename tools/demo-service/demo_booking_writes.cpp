@@ -253,12 +253,15 @@ QJsonObject &DemoBookings::held(const QString &id)
     const qsizetype at = indexOf(id);
     if (at < 0)
         turnDown(QStringLiteral("This booking is no longer there."), 404, QStringLiteral("not_found"));
+    // Whoever holds this may change the booking: the reads work their index out again.
+    readIndex.reset();
     return bookings[at];
 }
 
 DemoBookingChange DemoBookings::kept(qsizetype at, QJsonObject booking, QStringList roomIds, const QString &action)
 {
     booking = repriced(booking);
+    readIndex.reset();
     if (at < 0)
         bookings << booking;
     else
@@ -625,7 +628,7 @@ DemoBookingChange DemoBookings::walkIn(const QJsonObject &body, const QString &b
     const QString roomId = body.value(QLatin1String("roomId")).toString();
     const QJsonObject room = roomOrRefuse(setup, roomId);
     const qint64 nights = wholeIn(body, QStringLiteral("nights"), 1, longestStay, QStringLiteral("Pick how many nights."));
-    const qint64 open = boardRoom(room, setup, now).value(QLatin1String("walkInNights")).toInteger();
+    const qint64 open = boardRoom(room, setup, inServiceByType(setup), now).value(QLatin1String("walkInNights")).toInteger();
     if (open == 0)
         refuseTaken(QStringLiteral("Room %1 is not free now.").arg(numberOf(room)));
     if (nights > open)

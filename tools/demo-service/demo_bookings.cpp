@@ -91,9 +91,10 @@ DemoBookings::DemoBookings(const QJsonObject &sample, const QJsonObject &setup)
 
 QJsonObject DemoBookings::board(const QJsonObject &setup, const QDateTime &now) const
 {
+    const QHash<QString, qint64> inService = inServiceByType(setup);
     QJsonArray rooms;
     for (const QJsonValue &room : setup.value(QLatin1String("rooms")).toArray())
-        rooms << boardRoom(room.toObject(), setup, now);
+        rooms << boardRoom(room.toObject(), setup, inService, now);
     QJsonArray types;
     qint64 freeTonight = 0;
     for (const QString &typeId : typeIdsOf(setup)) {
@@ -103,10 +104,10 @@ QJsonObject DemoBookings::board(const QJsonObject &setup, const QDateTime &now) 
             { QStringLiteral("inService"), inServiceOf(setup, typeId) }, { QStringLiteral("freeTonight"), free } };
     }
     QJsonArray onBoard;
-    QStringList ids;
+    QSet<QString> ids;
     const auto add = [&](const QJsonObject &booking) {
         if (!ids.contains(idOf(booking))) {
-            ids << idOf(booking);
+            ids.insert(idOf(booking));
             onBoard << booking;
         }
     };
@@ -133,7 +134,16 @@ QJsonObject DemoBookings::board(const QJsonObject &setup, const QDateTime &now) 
         { QStringLiteral("cleanOn"), setup.value(QLatin1String("hotel")).toObject().value(QLatin1String("cleanAfterCheckOut")).toBool() } };
 }
 
-QJsonObject DemoBookings::boardRoom(const QJsonObject &room, const QJsonObject &setup, const QDateTime &now) const
+QHash<QString, qint64> DemoBookings::inServiceByType(const QJsonObject &setup)
+{
+    QHash<QString, qint64> inService;
+    for (const QString &typeId : typeIdsOf(setup))
+        inService.insert(typeId, inServiceOf(setup, typeId));
+    return inService;
+}
+
+QJsonObject DemoBookings::boardRoom(
+    const QJsonObject &room, const QJsonObject &setup, const QHash<QString, qint64> &inService, const QDateTime &now) const
 {
     const QString roomId = idOf(room);
     const QString typeId = room.value(QLatin1String("roomTypeId")).toString();
@@ -141,7 +151,8 @@ QJsonObject DemoBookings::boardRoom(const QJsonObject &room, const QJsonObject &
     const std::optional<QJsonObject> guest = guestIn(roomId);
     const std::optional<QJsonObject> holder = holderOn(roomId, today, {});
     std::optional<QJsonObject> next;
-    for (const QJsonObject &booking : bookings) {
+    for (const qsizetype at : index().naming(roomId)) {
+        const QJsonObject &booking = bookings[at];
         if (!isOver(booking) && hasRoom(booking, roomId) && !enteredRoom(booking, roomId) && checkInDate(booking) > today
             && (!next || checkInDate(booking) < checkInDate(*next)))
             next = booking;
@@ -172,7 +183,8 @@ QJsonObject DemoBookings::boardRoom(const QJsonObject &room, const QJsonObject &
     qint64 nights = 0;
     while (state == QLatin1String("free") && nights < walkInLimit) {
         const QDate night = today.addDays(nights);
-        if ((next && night >= checkInDate(*next)) || holderOn(roomId, night, {}) || freeOn(typeId, night, {}, setup) <= 0)
+        if ((next && night >= checkInDate(*next)) || holderOn(roomId, night, {})
+            || inService.value(typeId) - bookedOn(typeId, night, {}) <= 0)
             break;
         ++nights;
     }
@@ -411,18 +423,8 @@ QJsonObject DemoBookings::calendar(const QDate &from, const QDate &to, const QJs
         for (const QString &typeId : typeIdsOf(setup))
             booked.insert(typeId, bookedOn(typeId, night, {}));
         // Arrivals and departures count rooms, as the calendar words them.
-        const auto count = [&](const std::function<bool(const QJsonObject &)> &on) {
-            qint64 rooms = 0;
-            for (const QJsonObject &booking : bookings) {
-                if (!isCancelled(booking) && on(booking))
-                    rooms += roomsBooked(booking);
-            }
-            return rooms;
-        };
         nights << QJsonObject { { QStringLiteral("date"), ymd(night) }, { QStringLiteral("booked"), booked },
-            { QStringLiteral("arriving"), count([&](const QJsonObject &b) { return checkInDate(b) == night; }) },
-            { QStringLiteral("leaving"),
-                count([&](const QJsonObject &b) { return timeOf(b, QStringLiteral("checkOut")).date() == night; }) } };
+            { QStringLiteral("arriving"), index().arriving(night) }, { QStringLiteral("leaving"), index().leaving(night) } };
     }
     QJsonArray touching;
     for (const QJsonObject &booking : bookings) {
@@ -492,11 +494,10 @@ qsizetype DemoBookings::indexOf(const QString &id) const
 
 qint64 DemoBookings::bookedOn(const QString &typeId, const QDate &night, const QString &except) const
 {
-    qint64 rooms = 0;
-    for (const QJsonObject &booking : bookings) {
-        if (!isOver(booking) && idOf(booking) != except && nightsOf(booking).contains(night))
-            rooms += roomsBooked(booking, typeId);
-    }
+    qint64 rooms = index().booked(typeId, night);
+    const qsizetype left = except.isEmpty() ? -1 : indexOf(except);
+    if (left >= 0 && !isOver(bookings[left]) && nightsOf(bookings[left]).contains(night))
+        rooms -= roomsBooked(bookings[left], typeId);
     return rooms;
 }
 
@@ -516,24 +517,24 @@ qint64 DemoBookings::freeFor(
 
 std::optional<QJsonObject> DemoBookings::guestIn(const QString &roomId) const
 {
-    for (const QJsonObject &booking : bookings) {
-        const QJsonArray open = openStays(booking);
-        if (!isCancelled(booking) && std::any_of(open.begin(), open.end(), [&](const QJsonValue &stay) {
-                return stay.toObject().value(QLatin1String("roomId")).toString() == roomId;
-            }))
-            return booking;
-    }
-    return std::nullopt;
+    const std::optional<qsizetype> at = index().guestIn(roomId);
+    return at ? std::optional(bookings[*at]) : std::nullopt;
 }
 
 std::optional<QJsonObject> DemoBookings::holderOn(const QString &roomId, const QDate &night, const QString &except) const
 {
-    for (const QJsonObject &booking : bookings) {
-        if (!isOver(booking) && idOf(booking) != except && hasRoom(booking, roomId) && !enteredRoom(booking, roomId)
-            && nightsOf(booking).contains(night))
-            return booking;
+    for (const qsizetype at : index().holding(roomId, night)) {
+        if (idOf(bookings[at]) != except)
+            return bookings[at];
     }
     return std::nullopt;
+}
+
+const DemoBookingIndex &DemoBookings::index() const
+{
+    if (!readIndex)
+        readIndex = std::make_shared<const DemoBookingIndex>(bookings);
+    return *readIndex;
 }
 
 qint64 DemoBookings::nextNumber() const

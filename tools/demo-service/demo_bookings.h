@@ -7,6 +7,7 @@
 // the service's words; 409 when the rooms asked for are not free.
 
 #include "demo_answers.h"
+#include "demo_booking_index.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -16,6 +17,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class DemoSetup;
@@ -112,13 +114,20 @@ private:
     // those needs another room number.
     void takeRoomsBack(const QJsonObject &booking, const QStringList &roomIds);
     std::optional<QJsonObject> holderOn(const QString &roomId, const QDate &night, const QString &except) const;
-    QJsonObject boardRoom(const QJsonObject &room, const QJsonObject &setup, const QDateTime &now) const;
+    // The rooms in service of each type.
+    static QHash<QString, qint64> inServiceByType(const QJsonObject &setup);
+    // `inService`: the rooms in service of each type.
+    QJsonObject boardRoom(const QJsonObject &room, const QJsonObject &setup, const QHash<QString, qint64> &inService,
+        const QDateTime &now) const;
     QJsonArray arriving(const QDateTime &now) const;
     QJsonArray leaving(const QDateTime &now) const;
     QString tabOf(const QJsonObject &booking, const QDateTime &now) const;
     qint64 nextNumber() const;
+    // Made on the first read after a write.
+    const DemoBookingIndex &index() const;
 
     QList<QJsonObject> bookings;
+    mutable std::shared_ptr<const DemoBookingIndex> readIndex;
     QHash<QString, Cleaning> toClean;
     QSet<QString> idDue;
 };

@@ -13,6 +13,7 @@ add_executable(demo-service
   ${CMAKE_CURRENT_LIST_DIR}/demo_booking_routes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_booking_store.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_booking_store.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_booking_writes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/demo_booking_index.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_booking_index.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_bookings.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_bookings.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_guest_routes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_guests.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_guests.h

@@ -1,4 +1,5 @@
 target_sources(tollora_framework PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/backdrop.cpp ${CMAKE_CURRENT_LIST_DIR}/backdrop.h
   ${CMAKE_CURRENT_LIST_DIR}/box_shadow.cpp ${CMAKE_CURRENT_LIST_DIR}/box_shadow.h
   ${CMAKE_CURRENT_LIST_DIR}/gradient_text.cpp ${CMAKE_CURRENT_LIST_DIR}/gradient_text.h
   ${CMAKE_CURRENT_LIST_DIR}/kept_text.cpp ${CMAKE_CURRENT_LIST_DIR}/kept_text.h

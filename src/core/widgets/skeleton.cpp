@@ -9,10 +9,10 @@
 #include <cmath>
 
 Skeleton::Skeleton(qreal height, std::optional<qreal> width, qreal radius, QWidget *parent)
-    : QWidget(parent), boxHeight(height), boxWidth(width), radius(radius), sweep(this)
+    : QWidget(parent), boxHeight(height), boxWidth(width), radius(radius), beneath(this), sweep(this)
 {
     setSizePolicy(width ? QSizePolicy::Fixed : QSizePolicy::Expanding, QSizePolicy::Fixed);
-    sweep.onFrame([this] { update(); });
+    sweep.onFrame([this] { beneath.frameChanged(); });
 }
 
 QSize Skeleton::sizeHint() const { return {int(std::ceil(boxWidth.value_or(0))), int(std::ceil(boxHeight))}; }
@@ -29,13 +29,15 @@ void Skeleton::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
-void Skeleton::paintEvent(QPaintEvent *)
+void Skeleton::paintEvent(QPaintEvent *event)
 {
+    QPainter painter(this);
+    if (!beneath.paintBeneath(painter, event))
+        return;
     const TolloraColors &c = Ctx::of(this).colors;
     const double v = sweep.phase();
     // The band runs from beyond the left edge (4v - 3) to beyond the right (4v - 1).
     const LinearGradient band{{c.skeleton, c.skeletonGlow, c.skeleton}, {}, {4 * v - 3, 0}, {4 * v - 1, 0}};
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath box;
     box.addRoundedRect(rect(), radius, radius);

@@ -1,8 +1,10 @@
 #pragma once
 // A loading placeholder: a rounded box with a light band sweeping across it once every 1100 ms.
-// It shimmers whatever reduced motion says, and only while it is on screen.
+// It shimmers whatever reduced motion says, and only while it is on screen; each frame repaints
+// the box alone.
 
 #include "core/motion/animation.h"
+#include "core/paint/backdrop.h"
 
 #include <QWidget>
 
@@ -18,6 +20,7 @@ public:
 
     QSize sizeHint() const override;
     bool isShimmering() const { return sweep.isRunning(); }
+    const Backdrop &backdrop() const { return beneath; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -28,5 +31,6 @@ private:
     qreal boxHeight;
     std::optional<qreal> boxWidth;
     qreal radius;
+    Backdrop beneath;
     LoopAnimation sweep;
 };

@@ -8,12 +8,14 @@
 
 BrandLoopView::BrandLoopView(qreal side, QWidget *parent)
     : QWidget(parent)
+    , beneath(this)
     , loop(this)
     , squareSide(side)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    // A frame repaints only what it changes, over whatever lies below it.
-    loop.onFrame([this] { update(frameArea().translated(squareOrigin()).toAlignedRect().adjusted(-1, -1, 1, 1)); });
+    // A frame repaints only what it changes, over the kept pixels of what lies below it.
+    loop.onFrame(
+        [this] { beneath.frameChanged(frameArea().translated(squareOrigin()).toAlignedRect().adjusted(-1, -1, 1, 1)); });
 }
 
 QSize BrandLoopView::sizeHint() const
@@ -42,9 +44,11 @@ void BrandLoopView::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
-void BrandLoopView::paintEvent(QPaintEvent *)
+void BrandLoopView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    if (!beneath.paintBeneath(painter, event))
+        return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(squareOrigin());
     paintSquare(painter);

@@ -3,6 +3,7 @@
 // spinner). Each frame repaints this square alone; the loop runs only while the square is on
 // screen, and each picture says what reduced motion means for it.
 
+#include "core/paint/backdrop.h"
 #include "core/widgets/brand/resumable_loop.h"
 
 #include <QWidget>
@@ -14,6 +15,7 @@ public:
     // The loop's value now (0 to 1).
     double value() const { return loop.value(); }
     bool isLooping() const { return loop.isRunning(); }
+    const Backdrop &backdrop() const { return beneath; }
 
     QSize sizeHint() const override;
 
@@ -33,6 +35,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
+    Backdrop beneath;
     ResumableLoop loop;
 
 private:

@@ -2,6 +2,8 @@
 
 #include "features/setup/setup_data/setup_dates.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -11,6 +13,27 @@ namespace {
 QDate lastNightOf(const CalRun &run) { return run.first.addDays(run.nights - 1); }
 
 } // namespace
+
+// The runs reaching into the window, grouped once per layout by the room they hold, or by room
+// type while they wait for a room number, so no room scans every booking.
+struct TapeRunsByPlace {
+    QHash<QString, QList<TapeRun>> byRoom;
+    QHash<QString, QList<TapeRun>> waitingByType;
+
+    TapeRunsByPlace(const QList<CalBooking> &bookings, const QDate &start, const QDate &last)
+    {
+        for (int b = 0; b < bookings.size(); ++b)
+            for (int r = 0; r < bookings[b].runs.size(); ++r) {
+                const CalRun &run = bookings[b].runs[r];
+                if (!overlapsWindow(run, start, last))
+                    continue;
+                if (run.roomId)
+                    byRoom[*run.roomId].append({ b, r });
+                else
+                    waitingByType[run.typeId].append({ b, r });
+            }
+    }
+};
 
 TapeKind tapeKindOf(const CalRun &run, const QDate &today)
 {
@@ -28,16 +51,8 @@ bool overlapsWindow(const CalRun &run, const QDate &start, const QDate &last)
     return lastNightOf(run) >= start && run.first <= last;
 }
 
-QList<QList<TapeRun>> waitingLanes(
-    const QList<CalBooking> &bookings, const QString &typeId, const QDate &start, const QDate &last)
+QList<QList<TapeRun>> waitingLanes(const QList<CalBooking> &bookings, QList<TapeRun> waiting)
 {
-    QList<TapeRun> waiting;
-    for (int b = 0; b < bookings.size(); ++b)
-        for (int r = 0; r < bookings[b].runs.size(); ++r) {
-            const CalRun &run = bookings[b].runs[r];
-            if (!run.roomId && run.typeId == typeId && overlapsWindow(run, start, last))
-                waiting.append({ b, r });
-        }
     const auto runOf = [&](const TapeRun &at) -> const CalRun & { return bookings[at.booking].runs[at.run]; };
     std::stable_sort(waiting.begin(), waiting.end(),
         [&](const TapeRun &a, const TapeRun &b) { return runOf(a).first < runOf(b).first; });
@@ -58,8 +73,9 @@ TapeLayout::TapeLayout(const TapeInputs &inputs, const CalendarData &data, const
     , dayColumn(std::max(0.0, (inputs.width - label()) / std::max(1, inputs.days)))
 {
     addRow(TapeRow::Kind::head, headHeight);
+    const TapeRunsByPlace runs(data.bookings(), given.start, last());
     for (const RoomType &type : setup.roomTypes())
-        addType(type, data, setup);
+        addType(type, data.bookings(), runs, setup);
 }
 
 TapeRow &TapeLayout::addRow(TapeRow::Kind kind, qreal height, const RoomType &type)
@@ -74,7 +90,8 @@ TapeRow &TapeLayout::addRow(TapeRow::Kind kind, qreal height, const RoomType &ty
     return all.last();
 }
 
-void TapeLayout::addType(const RoomType &type, const CalendarData &data, const SetupData &setup)
+void TapeLayout::addType(
+    const RoomType &type, const QList<CalBooking> &bookings, const TapeRunsByPlace &runs, const SetupData &setup)
 {
     const QList<Room> rooms = setup.ofType(type.id);
     if (rooms.isEmpty())
@@ -85,7 +102,6 @@ void TapeLayout::addType(const RoomType &type, const CalendarData &data, const S
     } else {
         addRow(TapeRow::Kind::band, bandHeight, type);
     }
-    const QList<CalBooking> &bookings = data.bookings();
     for (const Room &room : rooms) {
         TapeRow &row = addRow(TapeRow::Kind::room, rowHeight, type);
         row.room = room;
@@ -95,19 +111,16 @@ void TapeLayout::addType(const RoomType &type, const CalendarData &data, const S
             repair.kind = TapeKind::repair;
             row.bars.append(repair);
         }
-        for (int b = 0; b < bookings.size(); ++b)
-            for (int r = 0; r < bookings[b].runs.size(); ++r) {
-                const CalRun &run = bookings[b].runs[r];
-                if (run.roomId != room.id || !overlapsWindow(run, given.start, last()))
-                    continue;
-                TapeBar bar = barOver(row, run.first, lastNightOf(run));
-                bar.key = u"cal-bar-%1-%2-%3"_s.arg(bookings[b].number).arg(room.number, ymdOf(run.first));
-                bar.kind = tapeKindOf(run, given.today);
-                bar.run = TapeRun { b, r };
-                row.bars.append(bar);
-            }
+        for (const TapeRun &at : runs.byRoom.value(room.id)) {
+            const CalRun &run = bookings[at.booking].runs[at.run];
+            TapeBar bar = barOver(row, run.first, lastNightOf(run));
+            bar.key = u"cal-bar-%1-%2-%3"_s.arg(bookings[at.booking].number).arg(room.number, ymdOf(run.first));
+            bar.kind = tapeKindOf(run, given.today);
+            bar.run = at;
+            row.bars.append(bar);
+        }
     }
-    const QList<QList<TapeRun>> lanes = waitingLanes(bookings, type.id, given.start, last());
+    const QList<QList<TapeRun>> lanes = waitingLanes(bookings, runs.waitingByType.value(type.id));
     if (given.phone && !lanes.isEmpty())
         addRow(TapeRow::Kind::laneTitle, titleHeight, type);
     for (qsizetype l = 0; l < lanes.size(); ++l) {

@@ -24,10 +24,9 @@ struct TapeRun {
 TapeKind tapeKindOf(const CalRun &run, const QDate &today);
 // Whether the run holds a night from `start` to `last`.
 bool overlapsWindow(const CalRun &run, const QDate &start, const QDate &last);
-// The runs of one room type without a room, by first night, each in the first lane free again
-// before it starts.
-QList<QList<TapeRun>> waitingLanes(
-    const QList<CalBooking> &bookings, const QString &typeId, const QDate &start, const QDate &last);
+// Runs waiting for a room number, by first night, each in the first lane free again before it
+// starts.
+QList<QList<TapeRun>> waitingLanes(const QList<CalBooking> &bookings, QList<TapeRun> waiting);
 
 struct TapeBar {
     QString key;
@@ -71,6 +70,8 @@ struct TapeInputs {
     bool phone = false;
 };
 
+struct TapeRunsByPlace;
+
 class TapeLayout {
 public:
     static constexpr qreal phoneLabelWidth = 52;
@@ -104,7 +105,8 @@ public:
     static QString cellKey(const Room &room, const QDate &day);
 
 private:
-    void addType(const RoomType &type, const CalendarData &data, const SetupData &setup);
+    void addType(const RoomType &type, const QList<CalBooking> &bookings, const TapeRunsByPlace &runs,
+        const SetupData &setup);
     TapeRow &addRow(TapeRow::Kind kind, qreal height, const RoomType &type = {});
     TapeBar barOver(const TapeRow &row, const QDate &from, const QDate &to) const;
 

@@ -28,11 +28,12 @@ constexpr QRgb secondInk = 0xB3FFFFFF;
 
 LivePulse::LivePulse(QWidget *parent)
     : QWidget(parent)
+    , beneath(this)
     , ring(this)
 {
     const int reach = int(std::ceil(side + 2 * spread));
     setFixedSize(reach, reach);
-    ring.onFrame([this] { update(); });
+    ring.onFrame([this] { beneath.frameChanged(); });
 }
 
 void LivePulse::setLive(bool nowLive, const QColor &nowColor)
@@ -67,9 +68,11 @@ bool LivePulse::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void LivePulse::paintEvent(QPaintEvent *)
+void LivePulse::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    if (!beneath.paintBeneath(painter, event))
+        return;
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre = QRectF(rect()).center();
     const double t = phase();

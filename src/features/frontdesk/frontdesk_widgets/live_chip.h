@@ -5,6 +5,7 @@
 
 #include "core/live/live_state.h"
 #include "core/motion/animation.h"
+#include "core/paint/backdrop.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/controls/painted_control.h"
 
@@ -19,6 +20,7 @@ public:
     explicit LivePulse(QWidget *parent = nullptr);
     void setLive(bool live, const QColor &color);
     bool isPulsing() const;
+    const Backdrop &backdrop() const { return beneath; }
     // The ring's phase now: 0 without a ring.
     double phase() const;
     QSize sizeHint() const override;
@@ -32,6 +34,7 @@ private:
 
     bool live = false;
     QColor color;
+    Backdrop beneath;
     LoopAnimation ring;
 };
 

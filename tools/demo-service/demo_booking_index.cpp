@@ -1,0 +1,66 @@
+#include "demo_booking_index.h"
+
+#include "demo_booking_record.h"
+
+#include <QJsonArray>
+
+namespace {
+
+QString roomIdOf(const QJsonValue &item) { return item.toObject().value(QLatin1String("roomId")).toString(); }
+
+} // namespace
+
+DemoBookingIndex::DemoBookingIndex(const QList<QJsonObject> &bookings)
+{
+    for (qsizetype at = 0; at < bookings.size(); ++at) {
+        const QJsonObject &booking = bookings[at];
+        const bool over = isOver(booking);
+        const QList<QDate> nights = nightsOf(booking);
+        if (!over)
+            for (const QJsonValue &item : booking.value(QLatin1String("lines")).toArray()) {
+                const QJsonObject line = item.toObject();
+                const QString typeId = line.value(QLatin1String("roomTypeId")).toString();
+                const qint64 rooms = line.value(QLatin1String("rooms")).toInteger();
+                for (const QDate &night : nights) {
+                    QHash<QString, qint64> &byType = bookedByNight[night];
+                    byType[typeId] += rooms;
+                    byType[QString()] += rooms;
+                }
+            }
+        for (const QJsonValue &room : booking.value(QLatin1String("rooms")).toArray()) {
+            const QString roomId = idOf(room.toObject());
+            QList<qsizetype> &named = namingByRoom[roomId];
+            if (!named.isEmpty() && named.last() == at)
+                continue;
+            named << at;
+            if (over || enteredRoom(booking, roomId))
+                continue;
+            for (const QDate &night : nights)
+                holdersByRoom[roomId][night] << at;
+        }
+        if (isCancelled(booking))
+            continue;
+        for (const QJsonValue &stay : openStays(booking))
+            guests.insert(roomIdOf(stay), guests.value(roomIdOf(stay), at));
+        arrivals[checkInDate(booking)] += roomsBooked(booking);
+        departures[timeOf(booking, QStringLiteral("checkOut")).date()] += roomsBooked(booking);
+    }
+}
+
+qint64 DemoBookingIndex::booked(const QString &typeId, const QDate &night) const
+{
+    return bookedByNight.value(night).value(typeId);
+}
+
+QList<qsizetype> DemoBookingIndex::holding(const QString &roomId, const QDate &night) const
+{
+    return holdersByRoom.value(roomId).value(night);
+}
+
+QList<qsizetype> DemoBookingIndex::naming(const QString &roomId) const { return namingByRoom.value(roomId); }
+
+std::optional<qsizetype> DemoBookingIndex::guestIn(const QString &roomId) const
+{
+    const auto found = guests.constFind(roomId);
+    return found == guests.cend() ? std::nullopt : std::optional(*found);
+}
