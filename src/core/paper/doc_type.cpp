@@ -9,6 +9,10 @@ Doc::TextStyle documentText(bool bengali, double size)
     return { .families = AppFonts::textFamilies(bengali, true), .size = size };
 }
 
+QColor ink() { return QColor(0xFF16243A); }
+
+QColor quietInk() { return QColor(0xFF56657E); }
+
 QList<Doc::TextRun> wordmark(Doc::TextStyle style)
 {
     style.weight = QFont::Bold;

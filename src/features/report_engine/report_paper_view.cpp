@@ -14,8 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor inkColour(0x16, 0x24, 0x3a);
-const QColor mutedColour(0x56, 0x65, 0x7e);
 const QColor groupFill(0xf1, 0xf5, 0xfa);
 const QColor rowRule(0xc9, 0xd3, 0xe1);
 constexpr qreal cellGap = 6;
@@ -29,7 +27,7 @@ public:
         , base(sheet.narrow ? 9.5 : sheet.wide ? 11 : 9.8)
     { }
 
-    Doc::TextStyle style(qreal scale = 1, int weight = QFont::Normal, QColor colour = inkColour,
+    Doc::TextStyle style(qreal scale = 1, int weight = QFont::Normal, QColor colour = Paper::ink(),
         Qt::Alignment align = Qt::AlignLeft) const
     {
         Doc::TextStyle style = Paper::documentText(bn, base * scale);
@@ -41,7 +39,7 @@ public:
     }
     Doc::TextStyle muted(qreal scale = 1, Qt::Alignment align = Qt::AlignLeft) const
     {
-        return style(scale, QFont::Normal, mutedColour, align);
+        return style(scale, QFont::Normal, Paper::quietInk(), align);
     }
 
     const bool bn;
@@ -55,12 +53,12 @@ QMarginsF marginsOf(const Paper::SheetSize &sheet)
 
 Doc::BoxPtr fullHead(const ReportPaperView &view, const PaperType &type)
 {
-    QList<Doc::BoxPtr> lines { Doc::text(view.hotel.name, type.style(1.45, QFont::ExtraBold, inkColour, Qt::AlignHCenter)) };
+    QList<Doc::BoxPtr> lines { Doc::text(view.hotel.name, type.style(1.45, QFont::ExtraBold, Paper::ink(), Qt::AlignHCenter)) };
     if (!view.hotel.address.isEmpty())
         lines.append(Doc::text(view.hotel.address, type.muted(1, Qt::AlignHCenter)));
     if (!view.hotel.gstin.isEmpty())
         lines.append(Doc::text(u"GSTIN "_s + view.hotel.gstin, type.muted(1, Qt::AlignHCenter)));
-    lines << Doc::space(8) << Doc::text(view.doc.title, type.style(1.25, QFont::Bold, inkColour, Qt::AlignHCenter))
+    lines << Doc::space(8) << Doc::text(view.doc.title, type.style(1.25, QFont::Bold, Paper::ink(), Qt::AlignHCenter))
           << Doc::text(view.doc.subtitle, type.muted(1, Qt::AlignHCenter)) << Doc::space(10);
     return Doc::column(lines);
 }
@@ -90,9 +88,9 @@ Doc::BoxPtr tableHead(const ReportPaperView &view, const PaperType &type)
 {
     QList<Doc::BoxPtr> cells;
     for (const RCol &col : view.doc.cols)
-        cells.append(Doc::text(col.title, type.style(1, QFont::Bold, inkColour, col.numeric ? Qt::AlignRight : Qt::AlignLeft)));
+        cells.append(Doc::text(col.title, type.style(1, QFont::Bold, Paper::ink(), col.numeric ? Qt::AlignRight : Qt::AlignLeft)));
     return tableLine(view.doc, cells,
-        { .padding = { 0, 5, 0, 5 }, .rule = inkColour, .ruleWidth = 1, .ruleEdges = Qt::TopEdge | Qt::BottomEdge });
+        { .padding = { 0, 5, 0, 5 }, .rule = Paper::ink(), .ruleWidth = 1, .ruleEdges = Qt::TopEdge | Qt::BottomEdge });
 }
 
 int weightOf(RKind kind)
@@ -112,7 +110,7 @@ int weightOf(RKind kind)
 
 Doc::BoxPtr paperCell(const ReportDoc &doc, const RRow &row, int column, const PaperType &type)
 {
-    Doc::TextStyle style = type.style(1, weightOf(row.kind), row.struck ? mutedColour : inkColour);
+    Doc::TextStyle style = type.style(1, weightOf(row.kind), row.struck ? Paper::quietInk() : Paper::ink());
     style.strike = row.struck;
     const QString text = row.cell(column).text;
     if (doc.cols[column].numeric) {
@@ -130,7 +128,7 @@ Doc::BoxPtr paperCell(const ReportDoc &doc, const RRow &row, int column, const P
 Doc::Frame rowFrame(const RRow &row)
 {
     if (row.kind == RKind::total)
-        return { .padding = { 0, 6, 0, 6 }, .rule = inkColour, .ruleWidth = 1, .ruleEdges = Qt::TopEdge | Qt::BottomEdge };
+        return { .padding = { 0, 6, 0, 6 }, .rule = Paper::ink(), .ruleWidth = 1, .ruleEdges = Qt::TopEdge | Qt::BottomEdge };
     return { .padding = { 0, 3.5, 0, 3.5 }, .fill = row.kind == RKind::group ? groupFill : QColor(Qt::transparent),
         .rule = rowRule, .ruleWidth = 0.6, .ruleEdges = Qt::BottomEdge };
 }
