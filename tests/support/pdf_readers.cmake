@@ -1,4 +1,4 @@
-# The PDF readers the document tests check their files with.
+# The real readers (PDF, CSV, workbook) the document tests check their files with.
 include_guard(GLOBAL)
 
 add_library(tollora_pdf_readers STATIC ${CMAKE_CURRENT_LIST_DIR}/pdf_readers.cpp ${CMAKE_CURRENT_LIST_DIR}/pdf_readers.h)

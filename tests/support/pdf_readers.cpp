@@ -22,16 +22,30 @@ ReaderRun runReader(const QString &program, const QStringList &arguments)
     process.start(program, arguments);
     if (!process.waitForFinished(60000))
         return {};
-    return { process.exitCode(), QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError()) };
+    const QByteArray out = process.readAllStandardOutput();
+    return { process.exitCode(), QString::fromUtf8(out + process.readAllStandardError()), out };
+}
+
+QString pythonWith(const QString &modules)
+{
+    for (const QString &python : { QStandardPaths::findExecutable(u"python3"_s), u"/usr/bin/python3"_s }) {
+        if (!python.isEmpty() && runReader(python, { u"-c"_s, u"import "_s + modules }).exitCode == 0)
+            return python;
+    }
+    return {};
+}
+
+bool writeFileWhole(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
 QString checkedPdf(const QTemporaryDir &dir, const QByteArray &pdf, const QString &name)
 {
     const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+    if (!writeFileWhole(path, pdf))
         return {};
-    file.close();
     const ReaderRun check = runReader(u"qpdf"_s, { u"--check"_s, path });
     if (check.exitCode != 0) {
         qWarning("%s", qPrintable(check.out));

@@ -1,7 +1,8 @@
 #pragma once
-// The real PDF readers the document tests check their files with: qpdf and poppler's pdfinfo,
-// pdfimages and pdftoppm.
+// The real readers the document tests check their files with: qpdf and poppler's pdfinfo,
+// pdfimages and pdftoppm for PDFs, Python's csv and openpyxl for sheets, each run as a program.
 
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QSizeF>
@@ -12,13 +13,20 @@ class QTemporaryDir;
 
 struct ReaderRun {
     int exitCode = -1;
+    // Standard output, then standard error.
     QString out;
+    QByteArray stdoutBytes;
 };
 
 // Whether every reader is on the path (tools/install-deps puts them there).
 bool pdfReadersInstalled();
-// A reader run to its end, its standard output and error together.
+// A reader run to its end within a minute; exit code -1 when it did not end.
 ReaderRun runReader(const QString &program, const QStringList &arguments);
+// The first Python that imports `modules` ("openpyxl, PIL"): the one on the path, else the
+// system's, where the Debian packages put them; empty when none does.
+QString pythonWith(const QString &modules);
+// Writes `bytes` to `path` whole; false when it could not.
+bool writeFileWhole(const QString &path, const QByteArray &bytes);
 // Writes `pdf` as `name` in `dir` and checks it with qpdf; its path, or empty when it failed.
 QString checkedPdf(const QTemporaryDir &dir, const QByteArray &pdf, const QString &name);
 // Each "Page N size: W x H pts" line of pdfinfo, as (W, H).

@@ -1,5 +1,6 @@
 #include "core/doc/doc_column.h"
 #include "core/doc/doc_error.h"
+#include "core/doc/doc_fit.h"
 #include "core/doc/doc_picture.h"
 #include "core/doc/doc_text.h"
 #include "core/doc/offscreen.h"
@@ -215,6 +216,59 @@ private Q_SLOTS:
         Doc::TextStyle proportional = tabular;
         proportional.families = AppFonts::textFamilies();
         QVERIFY(naturalWidthOf(u"1111"_s, proportional) < naturalWidthOf(u"8888"_s, proportional));
+    }
+
+    void documentTypeGrowsHeavierWithItsWeight()
+    {
+        // Ink of one line at each weight: each heavier weight puts down more of it.
+        int lighter = 0;
+        for (const int weight : { 400, 500, 600, 700, 800 }) {
+            Doc::TextStyle style = Paper::documentText(false, 20);
+            style.weight = weight;
+            const QImage line = Offscreen::layout(Doc::text(u"Room rent 4,500.00"_s, style), 300).image(2);
+            int ink = 0;
+            for (int y = 0; y < line.height(); ++y)
+                for (int x = 0; x < line.width(); ++x)
+                    ink += qAlpha(line.pixel(x, y));
+            QVERIFY2(ink > lighter, qPrintable(QString::number(weight)));
+            lighter = ink;
+        }
+    }
+
+    void anAmountTooWideForItsPlaceIsDrawnSmallerOnOneLine()
+    {
+        Doc::TextStyle style = Paper::documentText(false, 10);
+        style.align = Qt::AlignRight;
+        const Doc::BoxPtr amount = Doc::fitted(Doc::text(u"₹12,34,56,789.00"_s, style), Qt::AlignRight);
+        const qreal own = amount->naturalWidth();
+        const qreal line = 10 * style.lineHeight;
+        QCOMPARE(amount->layout(own * 2), line);
+        QCOMPARE(static_cast<const Doc::Fitted &>(*amount).scale(), 1.0);
+        QCOMPARE(amount->layout(own / 2), line / 2);
+        QCOMPARE(static_cast<const Doc::Fitted &>(*amount).scale(), 0.5);
+        QCOMPARE(amount->size().width(), own / 2);
+    }
+
+    void runsOfAParagraphKeepTheirOwnColours()
+    {
+        const Doc::TextStyle style = Paper::documentText(false, 40);
+        const Doc::BoxPtr mark = Doc::richText(Paper::wordmark(style), style);
+        QVERIFY(qAbs(mark->naturalWidth() - naturalWidthOf(u"Tollora"_s, [&] {
+            Doc::TextStyle bold = style;
+            bold.weight = QFont::Bold;
+            return bold;
+        }())) < 1);
+        const QImage image = Offscreen::layout(mark, mark->naturalWidth()).image(1);
+        int blue = 0;
+        int orange = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor ink = image.pixelColor(x, y);
+                if (ink.alpha() == 255)
+                    (ink.blue() > ink.red() ? blue : orange) += 1;
+            }
+        QVERIFY(blue > 4 * orange);
+        QVERIFY(orange > 20);
     }
 };
 

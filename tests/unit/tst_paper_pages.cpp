@@ -62,6 +62,33 @@ private Q_SLOTS:
         QCOMPARE(Paper::pageBreaks(300, 60, heights, 1000, tail), pages);
     }
 
+    void settledPagesGiveTheirLastRowsOnUntilEachFits()
+    {
+        // Pages of rows 100 high under 50 of head, on paper 400 high: three rows fit a page.
+        const auto heightOf = [](const QList<RowRange> &pages, int index) {
+            return 50 + 100.0 * (pages[index].to - pages[index].from);
+        };
+        QCOMPARE(Paper::settleBreaks({ { 0, 5 }, { 5, 6 } }, 400, heightOf),
+            (QList<RowRange> { { 0, 3 }, { 3, 6 } }));
+        QCOMPARE(Paper::settleBreaks({ { 0, 2 }, { 2, 7 } }, 400, heightOf),
+            (QList<RowRange> { { 0, 2 }, { 2, 5 }, { 5, 7 } }));
+        // A page of one row too tall for the paper keeps it.
+        QCOMPARE(Paper::settleBreaks({ { 0, 1 } }, 100, heightOf), (QList<RowRange> { { 0, 1 } }));
+        QCOMPARE(Paper::settleBreaks({ { 0, 0 } }, 10, heightOf), (QList<RowRange> { { 0, 0 } }));
+    }
+
+    void eachPageCarriesTheHeadFirstTheTailLastAndItsNumber()
+    {
+        const QList<RowRange> pages { { 0, 3 }, { 3, 5 }, { 5, 6 } };
+        QCOMPARE(Paper::pageSlice(pages, 0),
+            (Paper::PaperSlice { .withHead = true, .withTail = false, .from = 0, .to = 3, .page = 1, .pages = 3 }));
+        QCOMPARE(Paper::pageSlice(pages, 1),
+            (Paper::PaperSlice { .withHead = false, .withTail = false, .from = 3, .to = 5, .page = 2, .pages = 3 }));
+        QCOMPARE(Paper::pageSlice(pages, 2),
+            (Paper::PaperSlice { .withHead = false, .withTail = true, .from = 5, .to = 6, .page = 3, .pages = 3 }));
+        QCOMPARE(Paper::pageSlice({ { 0, 4 } }, 0), (Paper::PaperSlice { .to = 4 }));
+    }
+
     void pageFormatIsThePaperInPointsWithoutMargins_data()
     {
         QTest::addColumn<SheetSize>("sheet");

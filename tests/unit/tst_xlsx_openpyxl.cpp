@@ -2,13 +2,12 @@
 
 #include "core/print/xlsx_writer.h"
 #include "jpeg_picture.h"
+#include "pdf_readers.h"
 #include "test_main.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -51,36 +50,18 @@ for sheet in book.worksheets:
 print(json.dumps({"names": book.sheetnames, "sheets": sheets}, ensure_ascii=False))
 )py";
 
-// The first Python that has openpyxl and Pillow (openpyxl reads pictures through it): the one on
-// the path, else the system's, where the Debian packages put them.
-QString pythonWithOpenpyxl()
-{
-    for (const QString &python : {QStandardPaths::findExecutable(u"python3"_s), u"/usr/bin/python3"_s}) {
-        if (python.isEmpty())
-            continue;
-        QProcess probe;
-        probe.start(python, {u"-c"_s, u"import openpyxl, PIL"_s});
-        if (probe.waitForFinished(20000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-            return python;
-    }
-    return {};
-}
-
 QJsonObject readWithOpenpyxl(const QString &python, const QByteArray &workbook)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(u"check.xlsx"_s);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(workbook) != workbook.size())
+    if (!writeFileWhole(path, workbook))
         return {};
-    file.close();
-    QProcess reader;
-    reader.start(python, {u"-c"_s, QString::fromUtf8(readBack), path});
-    if (!reader.waitForFinished(60000) || reader.exitCode() != 0) {
-        qWarning("openpyxl failed: %s", reader.readAllStandardError().constData());
+    const ReaderRun run = runReader(python, {u"-c"_s, QString::fromUtf8(readBack), path});
+    if (run.exitCode != 0) {
+        qWarning("openpyxl failed: %s", qPrintable(run.out));
         return {};
     }
-    return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    return QJsonDocument::fromJson(run.stdoutBytes).object();
 }
 
 constexpr int firstStyleRow = 4;
@@ -154,7 +135,8 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        const QString python = pythonWithOpenpyxl();
+        // openpyxl reads pictures through Pillow.
+        const QString python = pythonWith(u"openpyxl, PIL"_s);
         if (python.isEmpty())
             QSKIP("python3 with openpyxl and Pillow (python3-openpyxl, python3-pil) is not installed");
         book = readWithOpenpyxl(python, buildXlsx({everyStyle(), photos()}));

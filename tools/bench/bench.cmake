@@ -6,6 +6,7 @@ include(${PROJECT_SOURCE_DIR}/tests/support/fake_plugins.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/booking_json.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/sample_paper.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/sample_bill.cmake)
+include(${PROJECT_SOURCE_DIR}/tests/support/sample_report.cmake)
 
 add_executable(minimal-label ${CMAKE_CURRENT_LIST_DIR}/minimal_label.cpp)
 target_link_libraries(minimal-label PRIVATE tollora_first_frame_probe tollora_options)
@@ -23,6 +24,7 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/inside_run.cpp ${CMAKE_CURRENT_LIST_DIR}/inside_run.h
   ${CMAKE_CURRENT_LIST_DIR}/kept_files.cpp ${CMAKE_CURRENT_LIST_DIR}/kept_files.h
   ${CMAKE_CURRENT_LIST_DIR}/process_use.cpp ${CMAKE_CURRENT_LIST_DIR}/process_use.h
+  ${CMAKE_CURRENT_LIST_DIR}/report_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/report_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/wait.cpp ${CMAKE_CURRENT_LIST_DIR}/wait.h
   ${CMAKE_CURRENT_LIST_DIR}/startup_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/startup_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/palette_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/palette_figure.h
@@ -34,7 +36,7 @@ add_executable(tollora-bench
 )
 target_link_libraries(tollora-bench PRIVATE
   tollora_entry tollora_fake_service tollora_fake_plugins tollora_first_frame_probe tollora_options
-  tollora_booking_json tollora_sample_paper tollora_sample_bill)
+  tollora_booking_json tollora_sample_paper tollora_sample_bill tollora_sample_report)
 target_precompile_headers(tollora-bench REUSE_FROM tollora_framework)
 # Its start-up figure starts the program and the yardstick beside it.
 add_dependencies(tollora-bench tollora minimal-label app)

@@ -16,17 +16,16 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-constexpr qreal pageRatio = 2.6;
-
-// Documents are set in the shipped fonts, which the program's data folder beside the bench holds.
 void loadShippedFonts()
 {
     static const int loaded = AppFonts::load(QCoreApplication::applicationDirPath() + u"/data/assets"_s);
     if (loaded == 0)
         throw std::runtime_error("the shipped fonts were not found beside the benchmark");
 }
+
+namespace {
+
+constexpr qreal pageRatio = 2.6;
 constexpr int rowsPerA4Page = 16;
 
 // The PNG of one page of `paper`, laid out at its sheet's size.
@@ -50,14 +49,6 @@ QByteArray a4Pdf(int pages)
     return Paper::billPdf(pngs, Paper::SheetSize::a4(), u"Report"_s);
 }
 
-double millisecondsOf(const std::function<void()> &work)
-{
-    QElapsedTimer clock;
-    clock.start();
-    work();
-    return double(clock.nsecsElapsed()) / 1e6;
-}
-
 // The A5 PDF of the sample bill of `rows` rows, from its record on.
 QByteArray billA5Pdf(int rows)
 {
@@ -66,6 +57,14 @@ QByteArray billA5Pdf(int rows)
 }
 
 } // namespace
+
+double millisecondsOf(const std::function<void()> &work)
+{
+    QElapsedTimer clock;
+    clock.start();
+    work();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
 
 QList<FigureLine> measureDocPdfA5(const RunPlan &plan)
 {

@@ -7,6 +7,13 @@
 
 #include "figure.h"
 
+#include <functional>
+
+// Documents are set in the shipped fonts, which the program's data folder beside the bench holds.
+void loadShippedFonts();
+// How long `work` takes.
+double millisecondsOf(const std::function<void()> &work);
+
 QList<FigureLine> measureDocPdfA5(const RunPlan &plan);
 QList<FigureLine> measureDocPdfPages(const RunPlan &plan);
 QList<FigureLine> measureBillPdfA5(const RunPlan &plan);

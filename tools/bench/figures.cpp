@@ -6,6 +6,7 @@
 #include "bookings_figure.h"
 #include "chooser_figure.h"
 #include "palette_figure.h"
+#include "report_figure.h"
 #include "sign_in_figures.h"
 #include "startup_figure.h"
 #include "state_figure.h"
@@ -36,6 +37,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("doc.pdf.pages"), .measure = measureDocPdfPages},
         {.name = QStringLiteral("bill.pdf.a5"), .measure = measureBillPdfA5},
         {.name = QStringLiteral("hotels.choose.300"), .measure = measureChooser},
+        {.name = QStringLiteral("report.pages"), .measure = measureReportPages},
     };
     return figures;
 }

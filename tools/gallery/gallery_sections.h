@@ -27,3 +27,4 @@ GallerySection bandSection();
 GallerySection kitsSection();
 GallerySection printSection();
 GallerySection billsSection();
+GallerySection reportSection();

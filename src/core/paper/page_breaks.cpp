@@ -25,4 +25,26 @@ QList<RowRange> pageBreaks(double firstTop, double nextTop, const QList<double> 
     return pages;
 }
 
+QList<RowRange> settleBreaks(QList<RowRange> pages, double pageHeight,
+    const std::function<double(const QList<RowRange> &, int)> &heightOf)
+{
+    for (int i = 0; i < pages.size(); ++i) {
+        while (pages[i].to - pages[i].from > 1 && heightOf(pages, i) > pageHeight) {
+            --pages[i].to;
+            if (i + 1 == pages.size())
+                pages.append({ pages[i].to, pages[i].to + 1 });
+            else
+                pages[i + 1].from = pages[i].to;
+        }
+    }
+    return pages;
+}
+
+PaperSlice pageSlice(const QList<RowRange> &pages, int index)
+{
+    const int count = int(pages.size());
+    return { .withHead = index == 0, .withTail = index == count - 1, .from = pages[index].from, .to = pages[index].to,
+        .page = index + 1, .pages = count };
+}
+
 } // namespace Paper

@@ -79,25 +79,12 @@ public:
         return head->bottom;
     }
 
-    static Paper::PaperSlice sliceOf(const QList<Paper::RowRange> &ranges, int index)
+    // Each page checked as it prints, giving its last rows on while it overflows.
+    QList<Paper::RowRange> settled(QList<Paper::RowRange> ranges) const
     {
-        const int last = int(ranges.size()) - 1;
-        return { .withHead = index == 0, .withTail = index == last, .from = ranges[index].from, .to = ranges[index].to,
-            .page = index + 1, .pages = last + 1 };
-    }
-
-    // Gives a page that overflows its last rows, one at a time, while it holds more than one.
-    void corrected(QList<Paper::RowRange> &ranges) const
-    {
-        for (int j = 0; j < ranges.size(); ++j) {
-            while (ranges[j].to - ranges[j].from > 1 && !fits(sliceOf(ranges, j))) {
-                const int moved = --ranges[j].to;
-                if (j + 1 < ranges.size())
-                    ranges[j + 1].from = moved;
-                else
-                    ranges.append({ moved, moved + 1 });
-            }
-        }
+        return Paper::settleBreaks(std::move(ranges), sheet.heightPx(), [&](const QList<Paper::RowRange> &pages, int index) {
+            return layout(Paper::pageSlice(pages, index)).size().height();
+        });
     }
 
     qreal pageScale(const Paper::PaperSlice &slice) const
@@ -112,11 +99,10 @@ public:
     {
         if (const std::optional<qreal> scale = onePageScale())
             return { { Paper::PaperSlice::whole(), *scale } };
-        QList<Paper::RowRange> ranges = measuredBreaks();
-        corrected(ranges);
+        const QList<Paper::RowRange> ranges = settled(measuredBreaks());
         QList<BillPage> pages;
         for (int k = 0; k < ranges.size(); ++k) {
-            const Paper::PaperSlice slice = sliceOf(ranges, k);
+            const Paper::PaperSlice slice = Paper::pageSlice(ranges, k);
             pages.append({ slice, pageScale(slice) });
         }
         return pages;

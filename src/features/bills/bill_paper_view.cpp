@@ -15,14 +15,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor paperInk(0xFF16243A);
 const QColor hotelLineInk(0xFF2D3B52);
 const QColor labelInk(0xFF3A4860);
-const QColor quietInk(0xFF56657E);
 const QColor headFill(0xFFEEF3FB);
 const QColor subFill(0xFFF6F8FC);
-const QColor brandBlue(0xFF0A5BD0);
-const QColor brandOrange(0xFFE07A10);
 const QColor cancelledRed(0xFFC62828);
 const QColor oldCopyAmber(0xFFB26A00);
 
@@ -70,7 +66,7 @@ private:
     Doc::TextStyle baseStyle() const
     {
         Doc::TextStyle style = Paper::documentText(doc.bn(), x);
-        style.color = paperInk;
+        style.color = Paper::ink();
         style.lineHeight = 1.45;
         return style;
     }
@@ -78,7 +74,7 @@ private:
     struct Look {
         qreal size = 0;
         int weight = QFont::Normal;
-        QColor color = paperInk;
+        QColor color = Paper::ink();
         qreal lineHeight = 1.45;
         qreal letterSpacing = 0;
         Qt::Alignment align = Qt::AlignLeft;
@@ -114,13 +110,13 @@ private:
     // A box framed by a 1.5-pixel rule with rounded corners.
     static Doc::Frame boxFrame(QMarginsF padding = {})
     {
-        return { .padding = ruled(padding, boxRule), .rule = paperInk, .ruleWidth = boxRule, .ruleEdges = allEdges, .radius = 8 };
+        return { .padding = ruled(padding, boxRule), .rule = Paper::ink(), .ruleWidth = boxRule, .ruleEdges = allEdges, .radius = 8 };
     }
 
     // A line of ink; across a row that stretches its cells, as high as the row.
     static Doc::BoxPtr rule(qreal height = 0)
     {
-        return Doc::column({ height > 0 ? Doc::space(height) : nullptr }, { .frame = { .fill = paperInk } });
+        return Doc::column({ height > 0 ? Doc::space(height) : nullptr }, { .frame = { .fill = Paper::ink() } });
     }
 
     // The children centred down a column that is given a height.
@@ -182,7 +178,7 @@ private:
         if (doc.copyLabel.isEmpty())
             return Doc::column({ title }, { .frame = { .padding = space } });
         const Doc::BoxPtr pill = Doc::column({ words(doc.copyLabel, { .size = fraction(9), .weight = 600, .letterSpacing = 0.4 }) },
-            { .frame = { .padding = ruled(even(7, 1), cellRule), .rule = paperInk, .ruleWidth = cellRule,
+            { .frame = { .padding = ruled(even(7, 1), cellRule), .rule = Paper::ink(), .ruleWidth = cellRule,
                            .ruleEdges = allEdges, .radius = 99 } });
         return Doc::row({ Doc::flex(Doc::space(0)), Doc::hug(title), Doc::fixed(10, Doc::space(0)), Doc::hug(pill),
                             Doc::flex(Doc::space(0)) },
@@ -217,7 +213,7 @@ private:
     {
         const QString number = doc.facts.isEmpty() ? QString() : doc.facts.first().value;
         return Doc::column({ words(doc.title + u" · "_s + number + u" · "_s + doc.guestName,
-                               { .size = fraction(10), .weight = 600, .color = quietInk }) },
+                               { .size = fraction(10), .weight = 600, .color = Paper::quietInk() }) },
             { .frame = { .padding = { 0, 0, 0, 2 } } });
     }
 
@@ -230,7 +226,7 @@ private:
     {
         if (lastColumn)
             return Doc::column(content, { .frame = { .padding = even(7, 3.5) } });
-        return Doc::column(content, { .frame = { .padding = { 7, 3.5, 7 + cellRule, 3.5 }, .rule = paperInk,
+        return Doc::column(content, { .frame = { .padding = { 7, 3.5, 7 + cellRule, 3.5 }, .rule = Paper::ink(),
                                           .ruleWidth = cellRule, .ruleEdges = Qt::RightEdge } });
     }
 
@@ -238,7 +234,7 @@ private:
     static Doc::BoxPtr tableLine(QList<Doc::Cell> cells, QColor fill = Qt::transparent)
     {
         return Doc::row(cells, { .align = Doc::RowLook::Align::Stretch,
-                                   .frame = { .padding = { 0, 0, 0, cellRule }, .fill = fill, .rule = paperInk,
+                                   .frame = { .padding = { 0, 0, 0, cellRule }, .fill = fill, .rule = Paper::ink(),
                                        .ruleWidth = cellRule, .ruleEdges = Qt::BottomEdge } });
     }
 
@@ -256,7 +252,7 @@ private:
     {
         QList<Doc::BoxPtr> text { words(row.text, {}) };
         if (!row.subText.isEmpty())
-            text.append(words(row.subText, { .size = wide ? x * 0.84 : fraction(9.5), .color = quietInk }));
+            text.append(words(row.subText, { .size = wide ? x * 0.84 : fraction(9.5), .color = Paper::quietInk() }));
         return tableLine({ Doc::fixed(firstWidth(), cell({ words(row.label, { .weight = 600 }) }, false)),
                              Doc::flex(cell(text, false)),
                              Doc::fixed(amountWidth(), cell({ oneLine(row.amount, {}) }, true)) });
@@ -287,7 +283,7 @@ private:
         const Look look = totalLook(total.look);
         QList<Doc::TextRun> label { { total.label, style(look) } };
         if (!total.note.isEmpty())
-            label.append({ u" ("_s + total.note + u")"_s, style({ .size = fraction(9.5), .color = quietInk }) });
+            label.append({ u" ("_s + total.note + u")"_s, style({ .size = fraction(9.5), .color = Paper::quietInk() }) });
         return tableLine({ Doc::flex(cell({ Doc::richText(label, style(look)) }, false)),
                              Doc::fixed(amountWidth(), cell({ oneLine(total.amount, look) }, true)) },
             totalFill(total.look));
@@ -302,7 +298,7 @@ private:
         if (view.slice.withTail)
             for (const PaperTotal &total : doc.totals)
                 lines.append(totalLine(total));
-        const Doc::BoxPtr framed = Doc::column(lines, { .frame = { .padding = ruled({}, boxRule), .rule = paperInk,
+        const Doc::BoxPtr framed = Doc::column(lines, { .frame = { .padding = ruled({}, boxRule), .rule = Paper::ink(),
                                                           .ruleWidth = boxRule, .ruleEdges = allEdges } });
         return Doc::column({ Doc::space(9), framed });
     }
@@ -315,12 +311,12 @@ private:
             const bool last = i == cells.size() - 1;
             const Doc::BoxPtr content = i == 0 ? words(cells.at(i), look) : oneLine(cells.at(i), look);
             const Doc::Frame frame = last ? Doc::Frame { .padding = even(6, 3) }
-                                          : Doc::Frame { .padding = { 6, 3, 6 + cellRule, 3 }, .rule = paperInk,
+                                          : Doc::Frame { .padding = { 6, 3, 6 + cellRule, 3 }, .rule = Paper::ink(),
                                                 .ruleWidth = cellRule, .ruleEdges = Qt::RightEdge };
             shown.append(Doc::flex(Doc::column({ content }, { .frame = frame }), i == 0 ? 8 : 10));
         }
         return Doc::row(shown, { .align = Doc::RowLook::Align::Stretch,
-                                   .frame = { .padding = { 0, ruleAbove ? cellRule : 0, 0, 0 }, .fill = fill, .rule = paperInk,
+                                   .frame = { .padding = { 0, ruleAbove ? cellRule : 0, 0, 0 }, .fill = fill, .rule = Paper::ink(),
                                        .ruleWidth = ruleAbove ? cellRule : 0, .ruleEdges = Qt::TopEdge } });
     }
 
@@ -330,7 +326,7 @@ private:
         for (const QStringList &row : doc.sacRows)
             lines.append(sacLine(row, { .size = fraction(9.5) }, Qt::transparent, true));
         return Doc::column({ Doc::space(7),
-            Doc::column(lines, { .frame = { .padding = ruled({}, boxRule), .rule = paperInk, .ruleWidth = boxRule,
+            Doc::column(lines, { .frame = { .padding = ruled({}, boxRule), .rule = Paper::ink(), .ruleWidth = boxRule,
                                      .ruleEdges = allEdges } }) });
     }
 
@@ -372,14 +368,10 @@ private:
 
     Doc::BoxPtr footer() const
     {
-        const Look quiet { .size = fraction(8.5), .color = quietInk, .lineHeight = 1.4, .align = Qt::AlignHCenter };
-        const auto brand = [&](const QString &letters, QColor colour) {
-            return Doc::TextRun { letters, style({ .size = quiet.size, .weight = 700, .color = colour, .lineHeight = 1.4 }) };
-        };
-        const Doc::BoxPtr line = Doc::richText({ { doc.footerFor(view.slice.page, view.slice.pages) + u" "_s, style(quiet) },
-                                                   brand(u"Toll"_s, brandBlue), brand(u"o"_s, brandOrange),
-                                                   brand(u"ra"_s, brandBlue) },
-            style(quiet));
+        const Look quiet { .size = fraction(8.5), .color = Paper::quietInk(), .lineHeight = 1.4, .align = Qt::AlignHCenter };
+        QList<Doc::TextRun> runs { { doc.footerFor(view.slice.page, view.slice.pages) + u" "_s, style(quiet) } };
+        runs.append(Paper::wordmark(style(quiet)));
+        const Doc::BoxPtr line = Doc::richText(runs, style(quiet));
         return Doc::column({ Doc::space(8), line });
     }
 

@@ -1,0 +1,102 @@
+#include "report_pages.h"
+
+#include "report_paper_view.h"
+
+#include "core/doc/doc_error.h"
+#include "core/doc/offscreen.h"
+#include "core/doc/png_file.h"
+#include "core/paper/page_breaks.h"
+
+namespace {
+
+constexpr qreal pageRatio = 2.6;
+constexpr qreal pictureRatio = 2.2;
+
+// One report's paper on one sheet; each call lays a slice of it out.
+class ReportPaper {
+public:
+    ReportPaper(const ReportDoc &doc, const Paper::SheetSize &sheet, const QDateTime &time, const BillHotel &hotel,
+        const QString &printedBy)
+        : doc(doc), sheet(sheet), time(time), hotel(hotel), printedBy(printedBy)
+    { }
+
+    ReportPaperView view(const ReportSlice &slice, bool fixed = false, ReportMarks *marks = nullptr) const
+    {
+        return { doc, hotel, printedBy, time, sheet, slice, fixed, marks };
+    }
+    Doc::Offscreen layout(const ReportSlice &slice, ReportMarks *marks = nullptr) const
+    {
+        return Doc::Offscreen::layout(view(slice, false, marks).box(), sheet.widthPx());
+    }
+    QByteArray page(const ReportSlice &slice) const
+    {
+        const Doc::Offscreen page = Doc::Offscreen::layout(view(slice, true).box(), sheet.widthPx(), sheet.heightPx());
+        return Doc::pngBytes(page.image(pageRatio));
+    }
+
+    const ReportDoc &doc;
+    const Paper::SheetSize sheet;
+    const QDateTime time;
+    const BillHotel &hotel;
+    const QString printedBy;
+};
+
+// Where the rows of a report longer than a page break, before each page is checked. What lies
+// from the foot's top to the page's end is read off an empty continuation page, which is never
+// cut: a whole report past the layout's height cap would make the first pages far too long, and
+// the check would then move their rows on one at a time, laying each page out again per row.
+QList<Paper::RowRange> firstBreaks(const ReportPaper &paper, const Doc::Offscreen &whole, const ReportMarks &marks)
+{
+    const Paper::MeasuredTable table = Paper::measureTable(whole, marks, int(paper.doc.rows.size()));
+    ReportMarks probeMarks;
+    const Doc::Offscreen probe
+        = paper.layout({ .withHead = false, .withTail = false, .from = 0, .to = 0, .page = 2, .pages = 2 }, &probeMarks);
+    const std::optional<Doc::Span> probeHead = probe.span(probeMarks.tableHead());
+    const std::optional<Doc::Span> probeFoot = probe.span(probeMarks.foot());
+    if (!probeHead || !probeFoot)
+        throw Doc::DocError("the continuation page has no table head or foot");
+    // Everything from the foot's top down to the page's end must fit under the rows.
+    const double bottom = paper.sheet.heightPx() - (probe.size().height() - probeFoot->top);
+    return Paper::pageBreaks(table.tableHead.bottom, probeHead->bottom, table.rowHeights, bottom,
+        table.tail.bottom - table.tableEnd);
+}
+
+QList<Paper::RowRange> breaksOf(const ReportPaper &paper)
+{
+    const int rows = int(paper.doc.rows.size());
+    ReportMarks marks;
+    const Doc::Offscreen whole = paper.layout(ReportSlice::whole(), &marks);
+    if (whole.size().height() <= paper.sheet.heightPx())
+        return { { 0, rows } };
+    return Paper::settleBreaks(firstBreaks(paper, whole, marks), paper.sheet.heightPx(),
+        [&](const QList<Paper::RowRange> &pages, int index) {
+            return paper.layout(Paper::pageSlice(pages, index)).size().height();
+        });
+}
+
+} // namespace
+
+QList<Paper::RowRange> reportPageRanges(const ReportDoc &doc, const Paper::SheetSize &sheet, const QDateTime &time,
+    const BillHotel &hotel, const QString &printedBy)
+{
+    return breaksOf(ReportPaper(doc, sheet, time, hotel, printedBy));
+}
+
+QList<QByteArray> reportPages(const ReportDoc &doc, const Paper::SheetSize &sheet, const QDateTime &time,
+    const BillHotel &hotel, const QString &printedBy)
+{
+    const ReportPaper paper(doc, sheet, time, hotel, printedBy);
+    const QList<Paper::RowRange> pages = breaksOf(paper);
+    QList<QByteArray> images;
+    for (int i = 0; i < pages.size(); ++i)
+        images.append(paper.page(Paper::pageSlice(pages, i)));
+    return images;
+}
+
+ReportPicture reportPicture(const ReportDoc &doc, const QDateTime &time, const BillHotel &hotel,
+    const QString &printedBy)
+{
+    const ReportPaper paper(doc, Paper::SheetSize::a4(), time, hotel, printedBy);
+    const Doc::Offscreen whole = paper.layout(ReportSlice::whole());
+    return { Doc::pngBytes(whole.image(pictureRatio)), whole.cut() };
+}

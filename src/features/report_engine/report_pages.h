@@ -1,0 +1,33 @@
+#pragma once
+// A report cut into pages of a sheet, each a PNG image at 2.6 image pixels a logical pixel, ready
+// for the PDF writer; and the whole report as one picture for chats. Layouts are plain document
+// boxes, so both may run off the UI thread.
+
+#include "report_doc.h"
+
+#include "core/paper/page_breaks.h"
+#include "core/paper/sheet_size.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+
+struct BillHotel;
+
+// Where the pages break: rows from and to, page by page.
+QList<Paper::RowRange> reportPageRanges(const ReportDoc &doc, const Paper::SheetSize &sheet, const QDateTime &time,
+    const BillHotel &hotel, const QString &printedBy);
+// Rows are never split: a row or last page too tall for the paper stays on its page and is cut
+// at the paper's edge. Doc::DocError when a part cannot be measured or a page not encoded.
+QList<QByteArray> reportPages(const ReportDoc &doc, const Paper::SheetSize &sheet, const QDateTime &time,
+    const BillHotel &hotel, const QString &printedBy);
+
+struct ReportPicture {
+    QByteArray png;
+    // The report was longer than a picture may be and is cut there.
+    bool cut = false;
+};
+
+// On standing A4, as tall as the report, at 2.2 image pixels a logical pixel.
+ReportPicture reportPicture(const ReportDoc &doc, const QDateTime &time, const BillHotel &hotel,
+    const QString &printedBy);

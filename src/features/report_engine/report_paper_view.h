@@ -1,0 +1,41 @@
+#pragma once
+// A report drawn as printed paper: the hotel and the title on the first page (a one-line head on
+// later ones), the column headings, the page's rows, the notes on the last page and a foot with
+// who printed it, when, the page number and the wordmark. The sheet's preview, the picture and
+// every page image are this one view.
+
+#include "report_doc.h"
+
+#include "core/doc/doc_box.h"
+#include "core/paper/paper_marks.h"
+#include "core/paper/paper_slice.h"
+#include "core/paper/sheet_size.h"
+
+#include <QDateTime>
+
+struct BillHotel;
+
+// Which rows a page shows and where it stands: the first page carries the head, the last the notes.
+using ReportSlice = Paper::PaperSlice;
+// The laid-out parts of a view by key: "head", "tableHead", "row" and each row's index in the
+// whole report, "tail" and "foot".
+using ReportMarks = Paper::PaperMarks;
+
+struct ReportPaperView {
+    const ReportDoc &doc;
+    const BillHotel &hotel;
+    // "" when nobody is signed in.
+    QString printedBy;
+    QDateTime time;
+    Paper::SheetSize sheet;
+    ReportSlice slice = ReportSlice::whole();
+    // As high as the paper with the foot at its bottom; else as high as its content.
+    bool fixed = false;
+    // Where the view records its parts; none when nothing is measured.
+    ReportMarks *marks = nullptr;
+
+    // The view's boxes, laid out by the caller at the sheet's width.
+    Doc::BoxPtr box() const;
+    // The foot's words before the wordmark: who printed it, when, and the page of how many.
+    QString footText() const;
+};
