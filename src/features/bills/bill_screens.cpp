@@ -1,10 +1,41 @@
 #include "bill_screens.h"
 
+#include "core/format/labels.h"
 #include "core/layout/screen_size.h"
+#include "core/state/provider_container.h"
+#include "core/widgets/toast.h"
+#include "maker/bill_maker.h"
 #include "core/routing/router.h"
 #include "core/theme/ctx.h"
 
+#include <QPointer>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+QCoro::Task<> openMaker(
+    ProviderContainer &container, QPointer<QWidget> context, QString bookingId, std::optional<QString> fromBillId)
+{
+    BillMakerStart start;
+    if (fromBillId) {
+        const std::shared_ptr<BillApi> api = container.read(billApiProvider);
+        if (!api)
+            co_return;
+        try {
+            auto reading = api->get(*fromBillId);
+            start.from = co_await reading;
+        } catch (const std::exception &error) {
+            if (context)
+                Toast::show(context, errorText(Ctx::of(context), error), true);
+            co_return;
+        }
+    }
+    if (context)
+        co_await openBillMaker(container, context, bookingId, start);
+}
+
+} // namespace
 
 void showBill(ProviderContainer &, Router &router, QWidget *context, const QString &id)
 {
@@ -13,7 +44,13 @@ void showBill(ProviderContainer &, Router &router, QWidget *context, const QStri
 
 QWidget *moneyTodayCard(ProviderContainer &) { return nullptr; }
 
-BillAction billMakerAction(ProviderContainer &, QWidget *, const QString &, const std::optional<QString> &) { return {}; }
-BillAction printSheetAction(ProviderContainer &, QWidget *, const QString &) { return {}; }
+BillAction billMakerAction(
+    ProviderContainer &container, QWidget *context, const QString &bookingId, const std::optional<QString> &fromBillId)
+{
+    return [&container, context = QPointer<QWidget>(context), bookingId, fromBillId] {
+        openMaker(container, context, bookingId, fromBillId);
+    };
+}
+BillAction printSheetAction(ProviderContainer &, QWidget *, const QString &, bool) { return {}; }
 BillAction duesPayAction(ProviderContainer &, QWidget *, const QString &) { return {}; }
 BillAction advanceAction(ProviderContainer &, QWidget *, const Booking &, const QString &) { return {}; }
