@@ -419,6 +419,15 @@ void BillMaker::rebuild()
         arrange();
         refill(footColumn, footViews());
     }
+    // Kept inputs placed again show; those left out wait hidden on the maker.
+    for (const QPointer<SetupInput> &input : std::as_const(inputs))
+        if (input)
+            input->setVisible(input->parentWidget() != this);
+    for (const auto &row : std::as_const(others))
+        for (SetupInput *input : { row->text, static_cast<SetupInput *>(row->amount) })
+            input->setVisible(input->parentWidget() != this);
+    if (paper)
+        paper->setVisible(paper->parentWidget() != this);
     leftScroll->verticalScrollBar()->setValue(leftAt);
     rightScroll->verticalScrollBar()->setValue(rightAt);
     if (focused && focused->isVisibleTo(this))

@@ -42,6 +42,7 @@ struct BillMakerStart {
 QCoro::Task<> openBillMaker(ProviderContainer &container, QWidget *context, QString bookingId, BillMakerStart start = {});
 
 class BillMaker final : public SubmitPanel {
+    Q_OBJECT
 public:
     static constexpr int windowWidth = 1180;
     static constexpr int windowHeight = 860;
