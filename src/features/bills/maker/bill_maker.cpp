@@ -426,8 +426,9 @@ void BillMaker::rebuild()
     for (const auto &row : std::as_const(others))
         for (SetupInput *input : { row->text, static_cast<SetupInput *>(row->amount) })
             input->setVisible(input->parentWidget() != this);
-    if (paper)
-        paper->setVisible(paper->parentWidget() != this);
+    for (QWidget *held : { static_cast<QWidget *>(paper.data()), static_cast<QWidget *>(saveButton) })
+        if (held)
+            held->setVisible(held->parentWidget() != this);
     leftScroll->verticalScrollBar()->setValue(leftAt);
     rightScroll->verticalScrollBar()->setValue(rightAt);
     if (focused && focused->isVisibleTo(this))
