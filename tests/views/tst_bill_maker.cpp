@@ -127,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(m.makes().first().json(), expected.toJson());
         QTRY_VERIFY(maker->saved());
         QTRY_VERIFY(toastTexts(m.window).contains(u"Saved bill SG/25-26/0007"_s));
-        QVERIFY(m.named<QWidget>(u"bill-done"_s));
+        QTRY_VERIFY(m.named<QWidget>(u"bill-done"_s));
         QCOMPARE(m.makes().size(), 1);
     }
 
