@@ -24,6 +24,7 @@
 #include "features/setup/setup_widgets/small_controls.h"
 
 #include <QHBoxLayout>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -134,7 +135,9 @@ QList<QWidget *> BillMaker::savedView(const Bill &bill)
     if (shown)
         paperColumn->addWidget(shown);
     paperColumn->addStretch(1);
-    columns->addWidget(right, 11);
+    QScrollArea *paperScroll = scrollPage(right);
+    paperScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    columns->addWidget(paperScroll, 11);
     return { both };
 }
 
