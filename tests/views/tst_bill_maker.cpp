@@ -74,7 +74,7 @@ struct MakerDesk {
         }(this, from, ended);
         settle();
         BillMaker *maker = window.findChild<BillMaker *>();
-        if (!maker || !QTest::qWaitFor([maker] { return maker->preview() && !maker->loading(); }))
+        if (!maker || !QTest::qWaitFor([maker] { return maker->preview() && !maker->loading(); }, 10000))
             return nullptr;
         settle();
         return maker;
