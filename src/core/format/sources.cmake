@@ -1,6 +1,7 @@
 target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/booking_words.cpp ${CMAKE_CURRENT_LIST_DIR}/booking_words.h
   ${CMAKE_CURRENT_LIST_DIR}/date_format.cpp ${CMAKE_CURRENT_LIST_DIR}/date_format.h
+  ${CMAKE_CURRENT_LIST_DIR}/gst_states.cpp ${CMAKE_CURRENT_LIST_DIR}/gst_states.h
   ${CMAKE_CURRENT_LIST_DIR}/indian_states.cpp ${CMAKE_CURRENT_LIST_DIR}/indian_states.h
   ${CMAKE_CURRENT_LIST_DIR}/l10n_x.cpp ${CMAKE_CURRENT_LIST_DIR}/l10n_x.h
   ${CMAKE_CURRENT_LIST_DIR}/labels.cpp ${CMAKE_CURRENT_LIST_DIR}/labels.h

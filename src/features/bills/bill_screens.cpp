@@ -2,15 +2,58 @@
 
 #include "bill_print_sheet.h"
 #include "core/format/labels.h"
-#include "core/widgets/toast.h"
-
 #include "core/layout/screen_size.h"
+#include "core/state/provider_container.h"
+#include "core/widgets/toast.h"
+#include "maker/bill_maker.h"
 #include "core/routing/router.h"
 #include "core/theme/ctx.h"
 
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The bill read afresh; a failed read says why and gives nothing.
+QCoro::Task<std::optional<Bill>> freshBill(ProviderContainer &container, QPointer<QWidget> context, QString billId)
+{
+    const std::shared_ptr<BillApi> api = container.read(billApiProvider);
+    if (!api || !context)
+        co_return std::nullopt;
+    try {
+        auto reading = api->get(billId);
+        co_return co_await reading;
+    } catch (const std::exception &error) {
+        if (context)
+            Toast::show(context, errorText(Ctx::of(context), error), true);
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<> openMaker(
+    ProviderContainer &container, QPointer<QWidget> context, QString bookingId, std::optional<QString> fromBillId)
+{
+    BillMakerStart start;
+    if (fromBillId) {
+        auto reading = freshBill(container, context, *fromBillId);
+        start.from = co_await reading;
+        if (!start.from)
+            co_return;
+    }
+    if (context)
+        co_await openBillMaker(container, context, bookingId, start);
+}
+
+QCoro::Task<> openPrintSheetOf(ProviderContainer &container, QPointer<QWidget> context, QString billId, bool send)
+{
+    auto reading = freshBill(container, context, billId);
+    const std::optional<Bill> bill = co_await reading;
+    if (bill && context)
+        co_await openPrintSheet(container, context, *bill, send);
+}
+
+} // namespace
 
 void showBill(ProviderContainer &, Router &router, QWidget *context, const QString &id)
 {
@@ -19,33 +62,20 @@ void showBill(ProviderContainer &, Router &router, QWidget *context, const QStri
 
 QWidget *moneyTodayCard(ProviderContainer &) { return nullptr; }
 
-BillAction billMakerAction(ProviderContainer &, QWidget *, const QString &, const std::optional<QString> &) { return {}; }
-
-namespace {
-
-// The bill read afresh, then its sheet; a failed read says why and opens nothing.
-QCoro::Task<> openPrintSheetOf(ProviderContainer &container, QPointer<QWidget> context, QString billId)
+BillAction billMakerAction(
+    ProviderContainer &container, QWidget *context, const QString &bookingId, const std::optional<QString> &fromBillId)
 {
-    const std::shared_ptr<BillApi> api = container.read(billApiProvider);
-    if (!api || !context)
-        co_return;
-    std::optional<Bill> bill;
-    try {
-        bill = co_await api->get(billId);
-    } catch (const std::exception &error) {
-        if (context)
-            Toast::show(context, errorText(Ctx::of(context), error), true);
-        co_return;
-    }
-    if (context)
-        co_await openPrintSheet(container, context, *bill);
+    return [&container, context = QPointer<QWidget>(context), bookingId, fromBillId] {
+        openMaker(container, context, bookingId, fromBillId);
+    };
 }
 
-} // namespace
-
-BillAction printSheetAction(ProviderContainer &container, QWidget *context, const QString &billId)
+BillAction printSheetAction(ProviderContainer &container, QWidget *context, const QString &billId, bool send)
 {
-    return [&container, held = QPointer<QWidget>(context), billId] { openPrintSheetOf(container, held, billId); };
+    return [&container, context = QPointer<QWidget>(context), billId, send] {
+        openPrintSheetOf(container, context, billId, send);
+    };
 }
+
 BillAction duesPayAction(ProviderContainer &, QWidget *, const QString &) { return {}; }
 BillAction advanceAction(ProviderContainer &, QWidget *, const Booking &, const QString &) { return {}; }

@@ -29,8 +29,8 @@ using BillAction = std::function<void()>;
 // The bill maker for the booking, starting from the bill `fromBillId` when given.
 BillAction billMakerAction(
     ProviderContainer &container, QWidget *context, const QString &bookingId, const std::optional<QString> &fromBillId);
-// "Print or send" of a bill.
-BillAction printSheetAction(ProviderContainer &container, QWidget *context, const QString &billId);
+// "Print or send" of a bill; `send` opens it on sending (WhatsApp, PDF).
+BillAction printSheetAction(ProviderContainer &container, QWidget *context, const QString &billId, bool send = false);
 // The dues panel of one bill.
 BillAction duesPayAction(ProviderContainer &container, QWidget *context, const QString &billId);
 // The advance panel of a cancelled booking; `how` "back", "keep" or "move".

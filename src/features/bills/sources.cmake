@@ -16,6 +16,7 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bill_roll.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_roll.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_settings.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_settings.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_state.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_state.h
+  ${CMAKE_CURRENT_LIST_DIR}/bill_views.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_views.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_words.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_words.h
   ${CMAKE_CURRENT_LIST_DIR}/paper_kit.cpp ${CMAKE_CURRENT_LIST_DIR}/paper_kit.h
   ${CMAKE_CURRENT_LIST_DIR}/print_choice.cpp ${CMAKE_CURRENT_LIST_DIR}/print_choice.h
@@ -24,3 +25,4 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bill_screens.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_screens.h
   ${CMAKE_CURRENT_LIST_DIR}/bills_page.h
 )
+include(${CMAKE_CURRENT_LIST_DIR}/maker/sources.cmake)

@@ -1,5 +1,6 @@
 #include "signup_form.h"
 
+#include "core/format/gst_states.h"
 #include "core/format/indian_states.h"
 #include "core/format/l10n_x.h"
 #include "core/whatsapp/mobile_number.h"
@@ -23,10 +24,9 @@ constexpr qint64 secondsPerMinute = 60;
 
 bool tooShort(const QString &text) { return text.trimmed().size() < shortest; }
 
-bool isGstin(const QString &text)
+bool gstinShape(const QString &text)
 {
-    static const QRegularExpression pattern(u"^\\d{2}[A-Z]{5}\\d{4}[A-Z][1-9A-Z]Z[0-9A-Z]$"_s);
-    return pattern.match(text).hasMatch();
+    return gstinPattern().match(text).hasMatch();
 }
 
 int wholeSeconds(const QJsonValue &value)
@@ -81,7 +81,7 @@ QMap<QString, QString> signupErrors(const Ctx &ctx, const SignupForm &form)
             tr2(ctx, u"Type a 10-digit WhatsApp number, like "_s + exampleMobile() + u"."_s,
                 u"১০ অঙ্কের WhatsApp নম্বর লিখুন, যেমন "_s + exampleMobile() + u"।"_s));
     const QString gstin = form.gstin.trimmed().toUpper();
-    if (!gstin.isEmpty() && !isGstin(gstin))
+    if (!gstin.isEmpty() && !gstinShape(gstin))
         errors.insert(u"gstin"_s,
             tr2(ctx, u"That GSTIN doesn't look right (15 letters and digits), or leave it empty."_s,
                 u"GSTIN ঠিক লাগছে না (১৫টা অক্ষর আর অঙ্ক), নয়তো খালি রাখুন।"_s));

@@ -1,5 +1,6 @@
 #include "details_form.h"
 
+#include "core/format/gst_states.h"
 #include "core/format/l10n_x.h"
 #include "features/setup/room_numbers.h"
 
@@ -11,7 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QRegularExpression gstinPattern(u"^\\d{2}[A-Z]{5}\\d{4}[A-Z][1-9A-Z]Z[0-9A-Z]$"_s);
 const QRegularExpression emailPattern(u"^[^\\s@]+@[^\\s@]+\\.[^\\s@]+$"_s);
 const QRegularExpression pinPattern(u"^\\d{6}$"_s);
 const QRegularExpression blanks(u"\\s+"_s);
@@ -74,7 +74,7 @@ int minutes(const QString &text)
 
 QString gstinText(const QString &text) { return QString(text).remove(blanks).toUpper(); }
 
-bool gstinMatch(const QString &text) { return gstinPattern.match(text).hasMatch(); }
+bool gstinMatch(const QString &text) { return gstinPattern().match(text).hasMatch(); }
 
 HotelDetails current(const DetailsValues &values, const HotelDetails &stored)
 {
