@@ -14,6 +14,7 @@
 #include "features/frontdesk/move_room/move_room_panel.h"
 #include "features/frontdesk/stay_longer/stay_longer_panel.h"
 #include "features/frontdesk/walk_in/walk_in_panel.h"
+#include "features/guests/guests_screens.h"
 #include "features/setup/setup_data/setup_state.h"
 #include "core/widgets/controls/painted_control.h"
 #include "core/widgets/controls/text_block.h"
@@ -103,6 +104,11 @@ struct DeskDemo {
             return false;
         go->tap();
         return true;
+    }
+    int guestRows()
+    {
+        const QList<QWidget *> all = window.findChildren<QWidget *>();
+        return int(std::count_if(all.cbegin(), all.cend(), [](const QWidget *w) { return w->objectName().startsWith(u"gd-guest-"_qs); }));
     }
     bool panelGone(const char *className)
     {

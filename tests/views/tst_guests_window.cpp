@@ -78,7 +78,8 @@ struct GuestsDesk : FrontDesk {
     GuestsWindow *window_(bool after = false)
     {
         shown.emplace(openGuests(desk.container, &window, booking, after));
-        QTest::qWaitFor([&] { return named<QWidget>(u"guests-frame"_s) || named<QWidget>(u"gd-error"_s); });
+        if (!QTest::qWaitFor([&] { return named<QWidget>(u"guests-frame"_s) || named<QWidget>(u"gd-error"_s); }))
+            return nullptr;
         settle();
         return named<GuestsWindow>(u"guests-window"_s);
     }

@@ -261,7 +261,10 @@ void GuestsWindow::draw()
             .helpText = guestIdsHelpText(ctx),
             .container = &container,
             .body = body,
-            .foot = new DeskFoot({ .sheet = onSheet, .figures = { figure }, .main = done }),
+            .foot = new DeskFoot({ .sheet = onSheet,
+                .figures = { figure },
+                .main = done,
+                .keyHint = tr2(ctx, u"Esc closes"_s, u"Esc চাপলে বন্ধ"_s) }),
             .scroll = true,
             .fill = true });
         frame->setObjectName(u"guests-frame"_s);
