@@ -190,6 +190,20 @@ private Q_SLOTS:
         const QString leftRoom = leaving.inNow().first().roomId;
         QTRY_VERIFY_WITH_TIMEOUT(!RoomState::guestIn(run.board.value().room(leftRoom)->state), demoWait);
     }
+    void aSampleBookingsGuestsShowRoomByRoom()
+    {
+        DeskDemo run;
+        QVERIFY(run.ready());
+        const auto found = run.board.value().booking(u"b-sg-2050"_qs);
+        QVERIFY(found);
+        std::optional<QCoro::Task<>> shown;
+        shown.emplace(openGuests(run.desk.container, &run.window, *found));
+        QTRY_VERIFY_WITH_TIMEOUT(run.named<QWidget>(u"guests-frame"_qs), demoWait);
+        QTRY_COMPARE_WITH_TIMEOUT(run.guestRows(), 6, demoWait);
+        settle();
+        QVERIFY(run.named<QWidget>(u"gd-take-all"_qs));
+        QVERIFY(!saveShot(picture(&run.window), u"demo-guests-window"_qs).isEmpty());
+    }
 };
 
 TOLLORA_TEST_MAIN(TestDemoDeskPanels)
