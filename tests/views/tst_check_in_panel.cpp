@@ -11,6 +11,7 @@
 #include "features/setup/setup_data/setup_state.h"
 #include "features/setup/setup_widgets/small_controls.h"
 #include "check_in_scene.h"
+#include "guests_after.h"
 #include "shell_desk.h"
 #include "shot_rows.h"
 #include "test_main.h"
@@ -123,6 +124,7 @@ private Q_SLOTS:
         // The answer's wait starts when the request arrives, so the clock moves only after that.
         QTRY_COMPARE(desk.checkIns().size(), 1);
         desk.shell.desk.clock.advance(300ms);
+        QVERIFY(closeGuestsWindow(*desk.shell.app));
         QTRY_VERIFY(desk.opening->isReady());
         QCOMPARE(desk.checkIns().size(), 1);
         QCOMPARE(desk.checkIns().first().json(),
@@ -175,6 +177,7 @@ private Q_SLOTS:
         });
         QVERIFY(desk.open({ .width = 1280 }));
         desk.go(u"check-in-go"_s)->tap();
+        QVERIFY(closeGuestsWindow(*desk.shell.app));
         QTRY_VERIFY(desk.opening->isReady());
         QCOMPARE(desk.checkIns().size(), 1);
         const std::optional<std::optional<Booking>> result = valueOf(*desk.opening);

@@ -14,6 +14,7 @@
 #include "features/frontdesk/move_room/move_room_panel.h"
 #include "features/frontdesk/stay_longer/stay_longer_panel.h"
 #include "features/frontdesk/walk_in/walk_in_panel.h"
+#include "features/guests/guests_screens.h"
 #include "features/setup/setup_data/setup_state.h"
 #include "core/widgets/controls/painted_control.h"
 #include "core/widgets/controls/text_block.h"
@@ -104,6 +105,11 @@ struct DeskDemo {
         go->tap();
         return true;
     }
+    int guestRows()
+    {
+        const QList<QWidget *> all = window.findChildren<QWidget *>();
+        return int(std::count_if(all.cbegin(), all.cend(), [](const QWidget *w) { return w->objectName().startsWith(u"gd-guest-"_qs); }));
+    }
     bool panelGone(const char *className)
     {
         return QTest::qWaitFor([&] {
@@ -183,6 +189,20 @@ private Q_SLOTS:
         QVERIFY(run.panelGone("CheckOutPanel"));
         const QString leftRoom = leaving.inNow().first().roomId;
         QTRY_VERIFY_WITH_TIMEOUT(!RoomState::guestIn(run.board.value().room(leftRoom)->state), demoWait);
+    }
+    void aSampleBookingsGuestsShowRoomByRoom()
+    {
+        DeskDemo run;
+        QVERIFY(run.ready());
+        const auto found = run.board.value().booking(u"b-sg-2050"_qs);
+        QVERIFY(found);
+        std::optional<QCoro::Task<>> shown;
+        shown.emplace(openGuests(run.desk.container, &run.window, *found));
+        QTRY_VERIFY_WITH_TIMEOUT(run.named<QWidget>(u"guests-frame"_qs), demoWait);
+        QTRY_COMPARE_WITH_TIMEOUT(run.guestRows(), 6, demoWait);
+        settle();
+        QVERIFY(run.named<QWidget>(u"gd-take-all"_qs));
+        QVERIFY(!saveShot(picture(&run.window), u"demo-guests-window"_qs).isEmpty());
     }
 };
 

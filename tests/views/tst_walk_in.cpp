@@ -12,6 +12,7 @@
 #include "features/setup/setup_widgets/small_controls.h"
 #include "calendar_desk.h"
 #include "front_desk.h"
+#include "guests_after.h"
 #include "shot_rows.h"
 #include "test_main.h"
 #include "toast_texts.h"
@@ -115,6 +116,7 @@ private Q_SLOTS:
         QTRY_COMPARE(desk.posts(u"walk-ins"_s), 1);
         QVERIFY(desk.go()->isBusy());
         desk.desk.clock.advance(1s);
+        QVERIFY(closeGuestsWindow(desk.window));
         QVERIFY(finishes(*desk.shown));
         QCOMPARE(desk.posts(u"walk-ins"_s), 1);
         const QJsonObject body = desk.lastPost(u"walk-ins"_s);

@@ -1,7 +1,6 @@
 #pragma once
-// What other features open of the guests feature. Until it lands, these are its smallest
-// stand-ins: the guests window opens nothing and completes at once, the booking detail offers no
-// guests window and places no guests block.
+// What other features open of the guests feature. The booking detail's guests block is still its
+// smallest stand-in: none is placed.
 // A plain header: it carries QCoro tasks.
 
 #include "features/bookings/booking.h"
@@ -15,13 +14,9 @@ class QWidget;
 
 // The guests window of the booking; `after` marks it as opened right after a check-in or a
 // walk-in. Completes when the window closes.
-inline QCoro::Task<> openGuests(ProviderContainer &, QWidget *, const Booking &, bool after = false)
-{
-    Q_UNUSED(after)
-    co_return;
-}
+QCoro::Task<> openGuests(ProviderContainer &container, QWidget *context, const Booking &booking, bool after = false);
 
-// Opens the guests window of the booking; none while it is not offered.
-inline std::function<void()> guestsWindowAction(ProviderContainer &, QWidget *, const Booking &) { return {}; }
+// Opens the guests window of the booking over `context`; nothing once that view has gone.
+std::function<void()> guestsWindowAction(ProviderContainer &container, QWidget *context, const Booking &booking);
 // The guests of the booking with their ID state; none when there is nothing to show.
 inline QWidget *guestsSection(ProviderContainer &, const Booking &) { return nullptr; }

@@ -14,3 +14,4 @@ target_sources(tollora_features PRIVATE
 include(${CMAKE_CURRENT_LIST_DIR}/id_windows/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/take_all/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/guest_sheet/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/guests_window/sources.cmake)

@@ -1,0 +1,317 @@
+// The guests window of a booking on the fake service: guests grouped by room with their tags,
+// adding a guest opens the one that is new (also after two quick adds), the right to change
+// guests, the note after a check-in, the empty and failed reads, and pictures for review.
+
+#include "access_audit.h"
+#include "core/overlay/overlay.h"
+#include "core/state/provider_container.h"
+#include "core/widgets/controls/painted_control.h"
+#include "core/widgets/controls/pill.h"
+#include "features/frontdesk/frontdesk_widgets/desk_foot.h"
+#include "features/guests/guest_sheet/guest_sheet.h"
+#include "features/guests/guests_screens.h"
+#include "features/guests/guests_window/guests_window.h"
+#include "front_desk.h"
+#include "shot_rows.h"
+#include "task_outcome.h"
+#include "test_main.h"
+#include "toast_texts.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString bookingGuests = u"/api/v1/hotels/:id/bookings/:b/guests"_s;
+const QString deskRight = u"frontdesk.check_in_out"_s;
+
+QJsonObject guestJson(const QString &id, const QString &room, const QString &name, QJsonObject more = {})
+{
+    more.insert(u"id"_s, id);
+    more.insert(u"room"_s, room);
+    more.insert(u"roomId"_s, room.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(u"r"_s + room));
+    more.insert(u"name"_s, name);
+    return more;
+}
+
+struct GuestsDesk : FrontDesk {
+    QJsonArray guests;
+    qint64 due = 0;
+    bool failReads = false;
+    bool failAdds = false;
+    int added = 0;
+    std::optional<QCoro::Task<>> shown;
+    const Booking booking = Booking::fromJson(BoardFixture::booking(
+        u"b1"_s, 12, u"Asha Roy"_s, u"2026-03-06T14:00:00"_s, u"2026-03-08T11:00:00"_s, { u"r101"_s }, { u"r101"_s }));
+
+    QJsonObject answer() const
+    {
+        return { { u"mobile"_s, u"9830012345"_s }, { u"guests"_s, guests }, { u"due"_s, due },
+            { u"removeOn"_s, u"2027-03-08T11:00:00"_s },
+            { u"photos"_s, QJsonObject { { u"canTake"_s, true } } } };
+    }
+
+    bool openWith(const QStringList &rights = { deskRight })
+    {
+        desk.service.on("GET", bookingGuests, [this](const FakeRequest &) {
+            if (failReads)
+                return FakeAnswer::problem(500, u"Server error"_s, u"The guests could not be read"_s, u"error"_s);
+            return FakeAnswer::json(answer());
+        });
+        desk.service.on("POST", bookingGuests, [this](const FakeRequest &request) {
+            if (failAdds)
+                return FakeAnswer::problem(500, u"Server error"_s, u"The guest could not be added"_s, u"error"_s);
+            const QJsonValue room = request.json().value(u"roomId"_s);
+            // Sorted as the service likes, the new guest need not come last.
+            ++added;
+            guests.prepend(QJsonObject { { u"id"_s, u"new"_s + QString::number(added) }, { u"roomId"_s, room },
+                { u"room"_s, room.isString() ? room.toString().mid(1) : QString() },
+                { u"name"_s, u"New "_s + QString::number(added) } });
+            return FakeAnswer::json(answer());
+        });
+        return open(rights);
+    }
+
+    GuestsWindow *window_(bool after = false)
+    {
+        shown.emplace(openGuests(desk.container, &window, booking, after));
+        if (!QTest::qWaitFor([&] { return named<QWidget>(u"guests-frame"_s) || named<QWidget>(u"gd-error"_s); }))
+            return nullptr;
+        settle();
+        return named<GuestsWindow>(u"guests-window"_s);
+    }
+
+    QStringList rowOrder() const
+    {
+        QStringList keys;
+        const QList<PaintedControl *> controls = window.findChildren<PaintedControl *>();
+        QList<QWidget *> rows;
+        for (PaintedControl *control : controls)
+            if (control->objectName().startsWith(u"gd-guest-"_s))
+                rows << control;
+        std::sort(rows.begin(), rows.end(), [this](QWidget *a, QWidget *b) {
+            return a->mapTo(&window, QPoint()).y() < b->mapTo(&window, QPoint()).y();
+        });
+        for (QWidget *row : rows)
+            keys << row->objectName().mid(9);
+        return keys;
+    }
+
+    QList<FakeRequest> adds() const { return desk.service.requestsTo("POST", bookingGuests); }
+};
+
+void press(QWidget &window, const QString &key)
+{
+    auto *control = window.findChild<PaintedControl *>(key);
+    QVERIFY2(control, qPrintable(key));
+    control->tap();
+    settle();
+}
+
+QStringList labelsOf(QWidget *root)
+{
+    QStringList texts;
+    for (QLabel *label : root->findChildren<QLabel *>())
+        texts << label->text();
+    return texts;
+}
+
+} // namespace
+
+class TestGuestsWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void roomsKeepTheOrderOfTheirFirstGuest()
+    {
+        GuestsDesk desk;
+        desk.guests = { guestJson(u"a"_s, u"101"_s, u"Asha Roy"_s), guestJson(u"b"_s, u"102"_s, u"Bina Das"_s),
+            guestJson(u"c"_s, u"101"_s, {}), guestJson(u"d"_s, {}, u"Dipu"_s) };
+        QVERIFY(desk.openWith());
+        desk.show();
+        QVERIFY(desk.window_());
+        QCOMPARE(desk.rowOrder(), (QStringList { u"a"_s, u"c"_s, u"b"_s, u"d"_s }));
+        const QStringList labels = labelsOf(&desk.window);
+        QVERIFY(labels.contains(u"Room 101"_s));
+        QVERIFY(labels.contains(u"Room not given yet"_s));
+        QVERIFY(labels.contains(u"Name not typed yet"_s));
+        QVERIFY(desk.named<QWidget>(u"gd-add-"_s));
+        QVERIFY(desk.named<QWidget>(u"gd-add-102"_s));
+    }
+
+    void theTagsFollowTheGuest_data()
+    {
+        QTest::addColumn<QJsonObject>("guest");
+        QTest::addColumn<QStringList>("tags");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("due") << QJsonObject { { u"due"_s, true } } << QStringList { u"ID due"_s } << u"Adult"_s;
+        QTest::newRow("typed, no photo") << QJsonObject { { u"due"_s, false }, { u"idType"_s, u"voter"_s } }
+                                         << QStringList { u"ID in"_s, u"Typed, no photo"_s } << u"Adult · Voter ID"_s;
+        QTest::newRow("every tag")
+            << QJsonObject { { u"due"_s, false }, { u"fromCard"_s, true }, { u"qr"_s, true }, { u"masked"_s, true },
+                   { u"matched"_s, true }, { u"kind"_s, u"child"_s }, { u"age"_s, 9 }, { u"idType"_s, u"aadhaar"_s },
+                   { u"idShown"_s, u"XXXX XXXX 4821"_s }, { u"sides"_s, QJsonArray { u"front"_s } } }
+            << QStringList { u"ID in"_s, u"From the guest card"_s, u"Checked by Aadhaar QR"_s, u"Masked"_s,
+                   u"Came to Tollora before"_s }
+            << u"Child · 9 yrs · Aadhaar · XXXX XXXX 4821 · Front ✓"_s;
+    }
+    void theTagsFollowTheGuest()
+    {
+        QFETCH(QJsonObject, guest);
+        QFETCH(QStringList, tags);
+        QFETCH(QString, line);
+        GuestsDesk desk;
+        desk.guests = { guestJson(u"a"_s, u"101"_s, u"Asha Roy"_s, guest) };
+        QVERIFY(desk.openWith());
+        desk.show();
+        QVERIFY(desk.window_());
+        auto *row = desk.named<PaintedControl>(u"gd-guest-a"_s);
+        QVERIFY(row);
+        QStringList shown;
+        for (Pill *pill : row->findChildren<Pill *>())
+            shown << pill->text();
+        QCOMPARE(shown, tags);
+        QVERIFY2(labelsOf(row).contains(line), qPrintable(labelsOf(row).join(u" | "_s)));
+    }
+
+    void addingOpensTheNewGuestsSheet()
+    {
+        GuestsDesk desk;
+        desk.guests = { guestJson(u"a"_s, u"102"_s, u"Asha Roy"_s) };
+        QVERIFY(desk.openWith());
+        desk.show();
+        QVERIFY(desk.window_());
+        press(desk.window, u"gd-add-102"_s);
+        QTRY_COMPARE(desk.adds().size(), 1);
+        QCOMPARE(desk.adds().last().json(), (QJsonObject { { u"roomId"_s, u"r102"_s }, { u"kind"_s, u"adult"_s } }));
+        QTRY_VERIFY(desk.window.findChild<GuestSheet *>(u"guest-sheet"_s));
+        QTRY_VERIFY(desk.named<QLineEdit>(u"gd-name"_s));
+        QCOMPARE(desk.named<QLineEdit>(u"gd-name"_s)->text(), u"New 1"_s);
+    }
+
+    void twoQuickAddsPostTwoAndOpenTheirOwn()
+    {
+        GuestsDesk desk;
+        QVERIFY(desk.openWith());
+        desk.show();
+        GuestsWindow *window = desk.window_();
+        QVERIFY(window);
+        QVERIFY(desk.named<QWidget>(u"gd-empty"_s));
+        auto first = window->add({});
+        auto second = window->add({});
+        QTRY_COMPARE(desk.adds().size(), 2);
+        // With no room given, the first checked-in room.
+        QCOMPARE(desk.adds().first().json().value(u"roomId"_s), u"r101"_s);
+        QTRY_COMPARE(desk.window.findChildren<QLineEdit *>(u"gd-name"_s).size(), 2);
+        QStringList opened;
+        for (QLineEdit *name : desk.window.findChildren<QLineEdit *>(u"gd-name"_s))
+            opened << name->text();
+        opened.sort();
+        QCOMPARE(opened, (QStringList { u"New 1"_s, u"New 2"_s }));
+    }
+
+    void aFailedAddIsToldInAToast()
+    {
+        GuestsDesk desk;
+        desk.failAdds = true;
+        QVERIFY(desk.openWith());
+        desk.show();
+        QVERIFY(desk.window_());
+        press(desk.window, u"gd-add"_s);
+        QTRY_VERIFY(toastTexts(desk.window).contains(u"The guest could not be added"_s));
+        QVERIFY(!desk.window.findChild<GuestSheet *>(u"guest-sheet"_s));
+    }
+
+    void withoutTheRightRowsStillOpen()
+    {
+        GuestsDesk desk;
+        desk.guests = { guestJson(u"a"_s, u"101"_s, u"Asha Roy"_s) };
+        QVERIFY(desk.openWith({}));
+        desk.show();
+        QVERIFY(desk.window_());
+        QVERIFY(!desk.named<QWidget>(u"gd-add-101"_s));
+        QVERIFY(!desk.named<QWidget>(u"gd-take-all"_s));
+        press(desk.window, u"gd-guest-a"_s);
+        QTRY_VERIFY(desk.window.findChild<GuestSheet *>(u"guest-sheet"_s));
+    }
+
+    void theNoteAfterACheckInCountsTheIdsDue_data()
+    {
+        QTest::addColumn<qint64>("due");
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("none due") << qint64(0) << false;
+        QTest::newRow("two due") << qint64(2) << true;
+    }
+    void theNoteAfterACheckInCountsTheIdsDue()
+    {
+        QFETCH(qint64, due);
+        QFETCH(bool, noted);
+        GuestsDesk desk;
+        desk.due = due;
+        QVERIFY(desk.openWith());
+        desk.show();
+        QVERIFY(desk.window_(true));
+        auto *note = desk.named<QLabel>(u"gd-after-note"_s);
+        QCOMPARE(note != nullptr, noted);
+        if (note)
+            QVERIFY(note->text().startsWith(u"2 without an ID"_s));
+        const QStringList foot = labelsOf(desk.named<QWidget>(u"gd-figure"_s));
+        QVERIFY(foot.contains(noted ? u"2 IDs due"_s : u"Every ID is in"_s));
+    }
+
+    void doneCloses()
+    {
+        GuestsDesk desk;
+        QVERIFY(desk.openWith());
+        desk.show();
+        QVERIFY(desk.window_());
+        press(desk.window, u"gd-done"_s);
+        QVERIFY(finishes(*desk.shown));
+    }
+
+    void aFailedReadShowsTheErrorAndOnlyClose()
+    {
+        GuestsDesk desk;
+        desk.failReads = true;
+        QVERIFY(desk.openWith());
+        desk.show();
+        QVERIFY(desk.window_());
+        QTRY_VERIFY(desk.named<QLabel>(u"gd-error"_s));
+        QVERIFY(!desk.named<QWidget>(u"gd-done"_s));
+    }
+
+    void everyControlIsMetByTabAndScreenReaders()
+    {
+        GuestsDesk desk;
+        desk.guests = { guestJson(u"a"_s, u"101"_s, u"Asha Roy"_s) };
+        QVERIFY(desk.openWith());
+        desk.show();
+        QVERIFY(desk.window_());
+        const QStringList faults = accessFaults(&desk.window) + tabWalkFaults(&desk.window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
+    }
+
+    void pictures_data() { addShotRows({ 390, 1280 }); }
+    void pictures()
+    {
+        GuestsDesk desk;
+        desk.due = 1;
+        desk.guests = { guestJson(u"a"_s, u"101"_s, u"Asha Roy"_s,
+                            { { u"due"_s, false }, { u"masked"_s, true }, { u"idType"_s, u"aadhaar"_s },
+                                { u"idShown"_s, u"XXXX XXXX 4821"_s }, { u"age"_s, 34 },
+                                { u"sides"_s, QJsonArray { u"front"_s, u"back"_s } } }),
+            guestJson(u"b"_s, u"101"_s, {}, { { u"kind"_s, u"child"_s }, { u"due"_s, true } }),
+            guestJson(u"c"_s, {}, u"Ramen Roy"_s, { { u"due"_s, false }, { u"idType"_s, u"voter"_s }, { u"qr"_s, false } }) };
+        QVERIFY(desk.openWith());
+        const ShotSetup shot = shotRow();
+        desk.show(shot);
+        QVERIFY(desk.window_(true));
+        QVERIFY(!saveShot(picture(&desk.window), shotName(u"guests-window"_s, shot)).isEmpty());
+    }
+};
+
+TOLLORA_TEST_MAIN(TestGuestsWindow)
+#include "tst_guests_window.moc"
