@@ -33,6 +33,7 @@
 #include "core/widgets/fitted_paper.h"
 #include "core/widgets/print_sheet/paper_tile.h"
 #include "core/widgets/print_sheet/printer_box.h"
+#include "core/widgets/print_sheet/sheet_parts.h"
 #include "core/widgets/print_sheet/sheet_jobs.h"
 #include "core/widgets/roll_preview.h"
 #include "core/widgets/toast.h"
@@ -103,41 +104,6 @@ QString copiesWords(const Ctx &ctx, int copies)
     const QString count = L10nX::n(ctx, copies);
     return tr2(ctx, copies == 1 ? u"1 copy"_s : count + u" copies"_s, count + u" কপি"_s);
 }
-
-QWidget *column(const QList<QWidget *> &views, int spacing, QMargins margins = {})
-{
-    auto *box = new QWidget;
-    auto *layout = new QVBoxLayout(box);
-    layout->setContentsMargins(margins);
-    layout->setSpacing(spacing);
-    for (QWidget *view : views)
-        layout->addWidget(view);
-    layout->addStretch();
-    return box;
-}
-
-QWidget *wrapped(const QList<QWidget *> &views, int gap = 10)
-{
-    auto *box = new QWidget;
-    auto *row = new WrapRow(WrapRow::Align::Start, gap, box);
-    for (QWidget *view : views)
-        row->addWidget(view);
-    return box;
-}
-
-// A box filled with one colour and rounded corners.
-class TintBox final : public QWidget {
-public:
-    explicit TintBox(QColor TolloraColors::*tint)
-        : tint(tint)
-    { }
-
-protected:
-    void paintEvent(QPaintEvent *) override { fillNoteBox(this, Ctx::of(this).colors.*tint); }
-
-private:
-    QColor TolloraColors::*tint;
-};
 
 // The full-width green button of the WhatsApp box.
 class WhatsAppButton final : public PaintedControl {
@@ -348,12 +314,12 @@ void BillPrintSheet::draw()
     }
     sides->show();
     QWidget *side = send ? sendSide(ctx) : printSide(ctx);
-    QWidget *left = column({ sides, side }, sectionGap + 4, { sidePadding, 16, sidePadding, 20 });
+    QWidget *left = sheetColumn({ sides, side }, sectionGap + 4, { sidePadding, 16, sidePadding, 20 });
     if (ScreenSizeX::isPhone(ctx)) {
         QList<QWidget *> views { left };
         if (!send)
             views.append(preview(ctx));
-        content = scrolled(leftArea, column(views, 0), leftKept);
+        content = scrolled(leftArea, sheetColumn(views, 0), leftKept);
     } else {
         content = new QWidget;
         auto *row = new QHBoxLayout(content);
@@ -395,7 +361,7 @@ QWidget *BillPrintSheet::printSide(const Ctx &ctx)
             box->show();
             return box;
         };
-        views.append(wrapped({ new FieldBox(tr2(ctx, u"Width (mm)"_s, u"চওড়া (মিমি)"_s),
+        views.append(sheetWrap({ new FieldBox(tr2(ctx, u"Width (mm)"_s, u"চওড়া (মিমি)"_s),
                                    sizeInput(widthBox, choice.width, u"paper-width"_s, true)),
             new FieldBox(tr2(ctx, u"Height (mm)"_s, u"লম্বা (মিমি)"_s),
                 sizeInput(heightBox, choice.height, u"paper-height"_s, false)) }, 16));
@@ -417,7 +383,7 @@ QWidget *BillPrintSheet::printSide(const Ctx &ctx)
         views.append(new FieldBox(tr2(ctx, u"Bill in (this print only)"_s, u"বিলের ভাষা (শুধু এই প্রিন্টে)"_s), language));
     }
     views.append(printerBox(ctx));
-    return column(views, sectionGap);
+    return sheetColumn(views, sectionGap);
 }
 
 QWidget *BillPrintSheet::paperTiles(const Ctx &ctx)
@@ -435,7 +401,7 @@ QWidget *BillPrintSheet::paperTiles(const Ctx &ctx)
         tile->setObjectName(u"paper-"_s + kind.code);
         tiles.append(tile);
     }
-    return wrapped(tiles);
+    return sheetWrap(tiles);
 }
 
 QWidget *BillPrintSheet::choiceRow(const Ctx &ctx)
@@ -459,7 +425,7 @@ QWidget *BillPrintSheet::choiceRow(const Ctx &ctx)
         [this](int value) { choose([value](PrintChoice &c) { c.copies = value; }); }, copiesLabel);
     copies->setObjectName(u"print-copies"_s);
     fields.append(new FieldBox(copiesLabel, copies));
-    return wrapped(fields, 18);
+    return sheetWrap(fields, 18);
 }
 
 QWidget *BillPrintSheet::printerBox(const Ctx &ctx)
@@ -489,7 +455,7 @@ QWidget *BillPrintSheet::preview(const Ctx &ctx)
     QString label = tr2(ctx, u"The bill, as printed"_s, u"বিল, প্রিন্টে যেমন"_s) + u" · "_s + paperWords(ctx);
     if (choice.landscape && !choice.roll())
         label += u" · "_s + tr2(ctx, u"Lying"_s, u"শোয়ানো"_s);
-    auto *box = new TintBox(&TolloraColors::fill);
+    auto *box = new SheetTint(&TolloraColors::fill);
     box->setObjectName(u"print-preview"_s);
     auto *inside = new QVBoxLayout(box);
     inside->setContentsMargins(16, 16, 16, 16);
@@ -512,9 +478,9 @@ QWidget *BillPrintSheet::preview(const Ctx &ctx)
         auto *width = new SectionLabel(
             choice.paper == u"r58"_s ? u"32 · 58 mm"_s : QString::number(choice.rollLetters) + u" · 80 mm"_s, { 0, 0, 0, 0 });
         width->setObjectName(u"preview-roll-width"_s);
-        head = wrapped({ labelView, width }, 12);
+        head = sheetWrap({ labelView, width }, 12);
     }
-    return column({ head, box }, 10, { sidePadding, 16, sidePadding, 20 });
+    return sheetColumn({ head, box }, 10, { sidePadding, 16, sidePadding, 20 });
 }
 
 QWidget *BillPrintSheet::sendSide(const Ctx &ctx)
@@ -538,12 +504,12 @@ QWidget *BillPrintSheet::sendSide(const Ctx &ctx)
     views.append(fileRow(ctx, u"picture"_s));
     auto *name = new TextBlock(fileName(u"pdf"_s), { .size = 13 }, &TolloraColors::ink);
     name->setObjectName(u"print-file-name"_s);
-    auto *nameBox = new TintBox(&TolloraColors::fill);
+    auto *nameBox = new SheetTint(&TolloraColors::fill);
     auto *nameLine = new QVBoxLayout(nameBox);
     nameLine->setContentsMargins(12, 10, 12, 10);
     nameLine->addWidget(name);
     views.append(new FieldBox(tr2(ctx, u"File name"_s, u"ফাইলের নাম"_s), nameBox));
-    return column(views, sectionGap);
+    return sheetColumn(views, sectionGap);
 }
 
 void BillPrintSheet::fillMessage()
@@ -560,7 +526,7 @@ void BillPrintSheet::fillMessage()
 
 QWidget *BillPrintSheet::whatsAppBox(const Ctx &ctx)
 {
-    auto *box = new TintBox(&TolloraColors::greenSoft);
+    auto *box = new SheetTint(&TolloraColors::greenSoft);
     box->setObjectName(u"wa-box"_s);
     auto *inside = new QVBoxLayout(box);
     inside->setContentsMargins(14, 14, 14, 14);
