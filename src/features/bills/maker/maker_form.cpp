@@ -429,7 +429,7 @@ QWidget *BillMaker::reasonBox()
     auto *chips = new QWidget;
     auto *wrap = new WrapRow(WrapRow::Align::Start, 6, chips);
     for (const auto &[code, label] : reasons) {
-        auto *chip = new PickChip(label, changeReason == code ? PickLook::on : PickLook::normal, [this, code] {
+        auto *chip = new PickChip(label, changeReason == code ? PickLook::on : PickLook::normal, [this, code = code] {
             changeReason = code;
             faults.remove(u"reason"_s);
             requestRebuild();
