@@ -53,16 +53,16 @@ constexpr int sheetGap = 14;
 constexpr int plainWidth = 260;
 const QString canEdit = u"frontdesk.check_in_out"_s;
 
-struct FieldSpec {
+struct FieldShape {
     QString key;
     int width;
     int lines;
 };
 
 // The nine fields by their keys, with their widths.
-const QList<FieldSpec> &fieldSpecs()
+const QList<FieldShape> &fieldShapes()
 {
-    static const QList<FieldSpec> specs {
+    static const QList<FieldShape> shapes {
         { u"gd-name"_s, 300, 1 },
         { u"gd-age"_s, 100, 1 },
         { u"gd-number"_s, plainWidth, 1 },
@@ -73,7 +73,7 @@ const QList<FieldSpec> &fieldSpecs()
         { u"gd-nation"_s, 200, 1 },
         { u"gd-address"_s, 420, 2 },
     };
-    return specs;
+    return shapes;
 }
 
 class SideMark final : public QWidget {
@@ -136,16 +136,16 @@ GuestSheet::~GuestSheet() = default;
 void GuestSheet::makeFields()
 {
     const Ctx &ctx = words;
-    for (const FieldSpec &spec : fieldSpecs()) {
+    for (const FieldShape &field : fieldShapes()) {
         auto *input = new SetupInput({ .onChanged = [this](const QString &) { requestDraw(); },
-            .lineCount = spec.lines,
-            .key = spec.key });
-        inputs.insert(spec.key, input);
+            .lineCount = field.lines,
+            .key = field.key });
+        inputs.insert(field.key, input);
         auto *box = new FieldBox({}, input);
-        box->setObjectName(spec.key + u"-box"_s);
+        box->setObjectName(field.key + u"-box"_s);
         if (!onSheet)
-            box->setFixedWidth(spec.width);
-        boxes.insert(spec.key, box);
+            box->setFixedWidth(field.width);
+        boxes.insert(field.key, box);
     }
     boxes[u"gd-name"_s]->setLabel(tr2(ctx, u"Name"_s, u"নাম"_s));
     boxes[u"gd-age"_s]->setLabel(tr2(ctx, u"Age"_s, u"বয়স"_s));
