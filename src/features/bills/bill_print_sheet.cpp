@@ -41,6 +41,7 @@
 #include "features/frontdesk/frontdesk_widgets/desk_foot.h"
 #include "features/frontdesk/frontdesk_widgets/desk_frame.h"
 #include "features/frontdesk/frontdesk_widgets/go_button.h"
+#include "features/frontdesk/frontdesk_widgets/print_sheet_frame.h"
 #include "features/frontdesk/frontdesk_widgets/show_desk_panel.h"
 #include "features/help/help_alert_dialog.h"
 #include "features/help/show_help_dialog.h"
@@ -64,8 +65,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int sheetWidth = 1100;
-constexpr int sheetHeight = 840;
 constexpr int sidesHeight = 44;
 constexpr int sectionGap = 14;
 constexpr int sidePadding = 20;
@@ -77,7 +76,6 @@ constexpr int pickWidth = 420;
 constexpr int leftShare = 10;
 constexpr int rightShare = 11;
 constexpr QRgb whatsAppGreen = 0xFF1FAF55;
-const QString helpGuide = u"print-or-send-the-bill"_s;
 
 struct PaperKind {
     QString code;
@@ -640,7 +638,7 @@ QCoro::Task<std::optional<RollPrinter>> BillPrintSheet::pickRoll()
     content->setFixedWidth(pickWidth);
     auto *close = new SmallButton(tr2(ctx, u"Close"_s, u"বন্ধ করুন"_s), [content] { Overlay::close(content); });
     close->setObjectName(u"roll-pick-close"_s);
-    auto dialog = std::make_unique<HelpAlertDialog>(container, HelpAlertParts { .slug = helpGuide,
+    auto dialog = std::make_unique<HelpAlertDialog>(container, HelpAlertParts { .slug = printSheetGuide,
         .title = new TextBlock(tr2(ctx, u"Pick the roll printer"_s, u"রোল প্রিন্টার বাছুন"_s), { .size = 18, .weight = QFont::Bold },
             &TolloraColors::ink),
         .content = content,
@@ -750,35 +748,11 @@ QCoro::Task<> BillPrintSheet::stopLink(ShareLink shown)
 std::unique_ptr<QWidget> printSheetWindow(ProviderContainer &container, const Ctx &ctx, bool sheet, const Bill &bill, bool send)
 {
     auto *body = new BillPrintSheet(container, bill, send, sheet);
-    auto *go = new GoButton(tr2(ctx, u"Print · "_s, u"প্রিন্ট · "_s), [body] { body->print(); },
-        GoButton::Options { .icon = u"print"_s, .tone = GoTone::create });
-    go->setObjectName(u"print-go"_s);
-    auto *foot = new QWidget;
-    auto *feet = new QStackedLayout(foot);
-    feet->addWidget(new DeskFoot({ .sheet = sheet, .main = go,
-        .keyHint = sheet ? QString() : tr2(ctx, u"Enter prints · Esc closes"_s, u"Enter চাপলে প্রিন্ট · Esc চাপলে বন্ধ"_s) }));
-    feet->addWidget(new DeskFoot({ .sheet = sheet }));
-    body->setFoot(feet, go);
-    const QString number = bill.number;
-    auto frame = std::make_unique<DeskFrame>(DeskFrameOptions {
-        .sheet = sheet,
-        .title = tr2(ctx, u"Print or send · "_s, u"প্রিন্ট বা পাঠান · "_s) + number,
-        .subtitle = bill.guestName + u" · "_s + L10nX::money(ctx, bill.total),
-        .help = helpGuide,
-        .container = &container,
-        .body = body,
-        .foot = foot,
-        .onSubmit = [held = QPointer(body), sheet]() -> QCoro::Task<> {
-            // Posted, so the frame's own busy turn is over before the job shows its own.
-            if (held && !sheet)
-                QTimer::singleShot(0, held, [held] { held->enter(); });
-            co_return;
-        },
-        .scroll = false,
-        .fill = true,
-    });
-    frame->setObjectName(u"print-sheet-window"_s);
-    return frame;
+    return printSheetFrame(container, ctx, sheet, body,
+        { .title = tr2(ctx, u"Print or send · "_s, u"প্রিন্ট বা পাঠান · "_s) + bill.number,
+            .subtitle = bill.guestName + u" · "_s + L10nX::money(ctx, bill.total),
+            .goKey = u"print-go"_s,
+            .windowKey = u"print-sheet-window"_s });
 }
 
 } // namespace
@@ -788,5 +762,5 @@ QCoro::Task<> openPrintSheet(ProviderContainer &container, QWidget *context, Bil
     const PanelBuilder build = [&container, bill, send](QWidget *at, bool sheet) {
         return printSheetWindow(container, Ctx::of(at), sheet, bill, send);
     };
-    co_await showDeskPanel(context, build, sheetWidth, { .height = sheetHeight, .tall = true });
+    co_await showDeskPanel(context, build, printSheetWidth, { .height = printSheetHeight, .tall = true });
 }

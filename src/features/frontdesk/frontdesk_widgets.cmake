@@ -12,5 +12,6 @@ target_sources(tollora_features PRIVATE
   ${frontdesk_widgets_dir}/live_chip.cpp ${frontdesk_widgets_dir}/live_chip.h
   ${frontdesk_widgets_dir}/room_badge.cpp ${frontdesk_widgets_dir}/room_badge.h
   ${frontdesk_widgets_dir}/room_paint.cpp ${frontdesk_widgets_dir}/room_paint.h
+  ${frontdesk_widgets_dir}/print_sheet_frame.h
   ${frontdesk_widgets_dir}/show_desk_panel.cpp ${frontdesk_widgets_dir}/show_desk_panel.h
 )

@@ -32,6 +32,7 @@
 #include "features/frontdesk/frontdesk_widgets/desk_foot.h"
 #include "features/frontdesk/frontdesk_widgets/desk_frame.h"
 #include "features/frontdesk/frontdesk_widgets/go_button.h"
+#include "features/frontdesk/frontdesk_widgets/print_sheet_frame.h"
 #include "features/frontdesk/frontdesk_widgets/show_desk_panel.h"
 #include "features/setup/setup_widgets/field_box.h"
 #include "features/setup/setup_widgets/small_controls.h"
@@ -48,8 +49,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int sheetWidth = 1100;
-constexpr int sheetHeight = 840;
 constexpr int sidesHeight = 44;
 constexpr int sectionGap = 14;
 constexpr int sidePadding = 20;
@@ -58,7 +57,6 @@ constexpr int leftShare = 9;
 constexpr int rightShare = 12;
 constexpr int fewestCopies = 1;
 constexpr int mostCopies = 5;
-const QString helpGuide = u"print-or-send-the-bill"_s;
 
 struct PaperChip {
     QString code;
@@ -486,35 +484,12 @@ std::unique_ptr<QWidget> reportSheetWindow(
     ProviderContainer &container, const Ctx &ctx, bool sheet, const ReportSource &source, bool send)
 {
     auto *body = new ReportSheet(container, source, send);
-    auto *go = new GoButton(tr2(ctx, u"Print · "_s, u"প্রিন্ট · "_s), [body] { body->print(); },
-        GoButton::Options { .icon = u"print"_s, .tone = GoTone::create });
-    go->setObjectName(u"rp-print"_s);
-    auto *foot = new QWidget;
-    auto *feet = new QStackedLayout(foot);
-    feet->addWidget(new DeskFoot({ .sheet = sheet, .main = go,
-        .keyHint = sheet ? QString() : tr2(ctx, u"Enter prints · Esc closes"_s, u"Enter চাপলে প্রিন্ট · Esc চাপলে বন্ধ"_s) }));
-    feet->addWidget(new DeskFoot({ .sheet = sheet }));
-    body->setFoot(feet, go);
     const std::optional<ReportDoc> shown = source.loader ? std::nullopt : std::optional(source.build(ctx.language));
-    auto frame = std::make_unique<DeskFrame>(DeskFrameOptions {
-        .sheet = sheet,
-        .title = tr2(ctx, u"Print or send"_s, u"প্রিন্ট বা পাঠান"_s),
-        .subtitle = shown && !sheet ? busyNote(*shown) : QString(),
-        .help = helpGuide,
-        .container = &container,
-        .body = body,
-        .foot = foot,
-        .onSubmit = [held = QPointer(body), sheet]() -> QCoro::Task<> {
-            // Posted, so the frame's own busy turn is over before the job shows its own.
-            if (held && !sheet)
-                QTimer::singleShot(0, held, [held] { held->enter(); });
-            co_return;
-        },
-        .scroll = false,
-        .fill = true,
-    });
-    frame->setObjectName(u"report-sheet-window"_s);
-    return frame;
+    return printSheetFrame(container, ctx, sheet, body,
+        { .title = tr2(ctx, u"Print or send"_s, u"প্রিন্ট বা পাঠান"_s),
+            .subtitle = shown && !sheet ? busyNote(*shown) : QString(),
+            .goKey = u"rp-print"_s,
+            .windowKey = u"report-sheet-window"_s });
 }
 
 } // namespace
@@ -524,5 +499,5 @@ QCoro::Task<> openReportSheet(ProviderContainer &container, QWidget *context, Re
     const PanelBuilder build = [&container, source, send](QWidget *at, bool sheet) {
         return reportSheetWindow(container, Ctx::of(at), sheet, source, send);
     };
-    co_await showDeskPanel(context, build, sheetWidth, { .height = sheetHeight, .tall = true });
+    co_await showDeskPanel(context, build, printSheetWidth, { .height = printSheetHeight, .tall = true });
 }
