@@ -1,27 +1,12 @@
 #pragma once
-// Reading and typing into the command palette open over a window, and the labels of its lists.
+// Reading and typing into the command palette open over a window.
 
 #include "features/shell/command_palette/command_palette_panel.h"
+#include "palette_labels.h"
 #include "shoot.h"
 
 #include <QLineEdit>
 #include <QTest>
-
-inline QStringList labelsOf(const QList<PaletteItem> &items)
-{
-    QStringList labels;
-    for (const PaletteItem &item : items)
-        labels << item.label;
-    return labels;
-}
-
-inline QStringList labelsOf(const QList<PaletteRow> &rows)
-{
-    QStringList labels;
-    for (const PaletteRow &row : rows)
-        labels << row.item.label;
-    return labels;
-}
 
 struct PaletteProbe {
     const QWidget *over;

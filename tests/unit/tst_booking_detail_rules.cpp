@@ -6,7 +6,7 @@
 #include "core/theme/ctx.h"
 #include "core/widgets/controls/tag.h"
 #include "features/bookings/booking_tags.h"
-#include "features/bookings/detail/bill_sections.h"
+#include "features/bookings/detail/booking_history.h"
 #include "features/bookings/detail/detail_plan.h"
 #include "features/bookings/detail/kept_notes.h"
 #include "features/setup/setup_data/setup_data.h"

@@ -1,6 +1,6 @@
 #include "core/theme/ctx.h"
 #include "features/shell/command_palette/palette_filter.h"
-#include "palette_probe.h"
+#include "palette_labels.h"
 #include "test_main.h"
 
 using namespace Qt::StringLiterals;

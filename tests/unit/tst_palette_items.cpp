@@ -2,7 +2,7 @@
 #include "core/theme/ctx.h"
 #include "fake_clock.h"
 #include "features/shell/palette_items.h"
-#include "palette_probe.h"
+#include "palette_labels.h"
 #include "test_main.h"
 #include "test_languages.h"
 #include "fixture_day.h"

@@ -1,1 +1,1 @@
-tollora_test(tst_season_parts_views SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_season_parts_views.cpp LIBS tollora_features)
+tollora_test(tst_season_parts_views SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_season_parts_views.cpp LIBS tollora_feature_views)

@@ -1,1 +1,1 @@
-tollora_test(tst_setup_details_views SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_setup_details_views.cpp LIBS tollora_features tollora_entry)
+tollora_test(tst_setup_details_views SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_setup_details_views.cpp LIBS tollora_feature_views tollora_entry)

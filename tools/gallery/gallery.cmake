@@ -22,5 +22,5 @@ add_executable(gallery
   ${PROJECT_SOURCE_DIR}/tests/support/sample_slip.cpp ${PROJECT_SOURCE_DIR}/tests/support/sample_slip.h
 )
 target_include_directories(gallery PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
-target_link_libraries(gallery PRIVATE tollora_sample_bill tollora_sample_report tollora_features tollora_core tollora_test_paths tollora_options)
+target_link_libraries(gallery PRIVATE tollora_sample_bill tollora_sample_report tollora_feature_views tollora_core tollora_test_paths tollora_options)
 target_precompile_headers(gallery REUSE_FROM tollora_framework)

@@ -9,17 +9,19 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bill_hotel.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_hotel.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_money.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_money.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_pages.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_pages.h
-  ${CMAKE_CURRENT_LIST_DIR}/bill_print_jobs.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_print_jobs.h
-  ${CMAKE_CURRENT_LIST_DIR}/bill_print_sheet.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_print_sheet.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_paper_view.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_paper_view.h
-  ${CMAKE_CURRENT_LIST_DIR}/bill_paper_state.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_paper_state.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_roll.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_roll.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_settings.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_settings.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_state.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_state.h
-  ${CMAKE_CURRENT_LIST_DIR}/bill_views.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_views.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_words.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_words.h
   ${CMAKE_CURRENT_LIST_DIR}/paper_kit.cpp ${CMAKE_CURRENT_LIST_DIR}/paper_kit.h
   ${CMAKE_CURRENT_LIST_DIR}/print_choice.cpp ${CMAKE_CURRENT_LIST_DIR}/print_choice.h
+)
+target_sources(tollora_feature_views PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/bill_print_jobs.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_print_jobs.h
+  ${CMAKE_CURRENT_LIST_DIR}/bill_print_sheet.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_print_sheet.h
+  ${CMAKE_CURRENT_LIST_DIR}/bill_paper_state.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_paper_state.h
+  ${CMAKE_CURRENT_LIST_DIR}/bill_views.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_views.h
   ${CMAKE_CURRENT_LIST_DIR}/payment_row.cpp ${CMAKE_CURRENT_LIST_DIR}/payment_row.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_detail_page.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_screens.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_screens.h

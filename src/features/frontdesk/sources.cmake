@@ -1,8 +1,12 @@
-target_sources(tollora_features PRIVATE ${CMAKE_CURRENT_LIST_DIR}/board_page.cpp ${CMAKE_CURRENT_LIST_DIR}/board_page.h
+target_sources(tollora_features PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/today_row.cpp ${CMAKE_CURRENT_LIST_DIR}/today_row.h
+)
+target_sources(tollora_feature_views PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/board_page.cpp ${CMAKE_CURRENT_LIST_DIR}/board_page.h
   ${CMAKE_CURRENT_LIST_DIR}/room_panel.cpp ${CMAKE_CURRENT_LIST_DIR}/room_panel.h
   ${CMAKE_CURRENT_LIST_DIR}/today_panel.cpp ${CMAKE_CURRENT_LIST_DIR}/today_panel.h
   ${CMAKE_CURRENT_LIST_DIR}/desk_openers.cpp ${CMAKE_CURRENT_LIST_DIR}/desk_openers.h
-  ${CMAKE_CURRENT_LIST_DIR}/today_row.cpp ${CMAKE_CURRENT_LIST_DIR}/today_row.h)
+)
 include(${CMAKE_CURRENT_LIST_DIR}/frontdesk_data.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/board.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/frontdesk_widgets.cmake OPTIONAL)

@@ -1,6 +1,8 @@
 target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/guides.cpp ${CMAKE_CURRENT_LIST_DIR}/guides.h
   ${CMAKE_CURRENT_LIST_DIR}/help.cpp ${CMAKE_CURRENT_LIST_DIR}/help.h
+)
+target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/help_alert_dialog.cpp ${CMAKE_CURRENT_LIST_DIR}/help_alert_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/help_dialog.cpp ${CMAKE_CURRENT_LIST_DIR}/help_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/help_icon.cpp ${CMAKE_CURRENT_LIST_DIR}/help_icon.h

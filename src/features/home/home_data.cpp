@@ -9,7 +9,7 @@
 #include "core/net/json_fields.h"
 #include "core/settings/prefs.h"
 #include "core/state/provider_container.h"
-#include "features/bills/bill_screens.h"
+#include "features/bills/bill_state.h"
 #include "features/bookings/booking_state.h"
 #include "features/calendar/calendar_data.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"

@@ -1,4 +1,4 @@
-target_sources(tollora_features PRIVATE
+target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/choose_hotel_screen.cpp ${CMAKE_CURRENT_LIST_DIR}/choose_hotel_screen.h
   ${CMAKE_CURRENT_LIST_DIR}/hotel_card.cpp ${CMAKE_CURRENT_LIST_DIR}/hotel_card.h
   ${CMAKE_CURRENT_LIST_DIR}/hotel_grid.cpp ${CMAKE_CURRENT_LIST_DIR}/hotel_grid.h

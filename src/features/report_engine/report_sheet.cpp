@@ -1,5 +1,6 @@
 #include "report_sheet.h"
 
+#include "report_pages.h"
 #include "report_paper_view.h"
 #include "report_sheet_files.h"
 

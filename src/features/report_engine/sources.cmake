@@ -4,8 +4,10 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/report_pages.cpp ${CMAKE_CURRENT_LIST_DIR}/report_pages.h
   ${CMAKE_CURRENT_LIST_DIR}/report_paper_view.cpp ${CMAKE_CURRENT_LIST_DIR}/report_paper_view.h
   ${CMAKE_CURRENT_LIST_DIR}/report_roll.cpp ${CMAKE_CURRENT_LIST_DIR}/report_roll.h
-  ${CMAKE_CURRENT_LIST_DIR}/report_sheet.cpp ${CMAKE_CURRENT_LIST_DIR}/report_sheet.h
-  ${CMAKE_CURRENT_LIST_DIR}/report_sheet_files.cpp ${CMAKE_CURRENT_LIST_DIR}/report_sheet_files.h
   ${CMAKE_CURRENT_LIST_DIR}/report_source.cpp ${CMAKE_CURRENT_LIST_DIR}/report_source.h
   ${CMAKE_CURRENT_LIST_DIR}/report_xlsx.cpp ${CMAKE_CURRENT_LIST_DIR}/report_xlsx.h
+)
+target_sources(tollora_feature_views PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/report_sheet.cpp ${CMAKE_CURRENT_LIST_DIR}/report_sheet.h
+  ${CMAKE_CURRENT_LIST_DIR}/report_sheet_files.cpp ${CMAKE_CURRENT_LIST_DIR}/report_sheet_files.h
 )

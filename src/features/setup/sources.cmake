@@ -1,4 +1,4 @@
-target_sources(tollora_features PRIVATE
+target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/hotel_setup_page.cpp ${CMAKE_CURRENT_LIST_DIR}/hotel_setup_page.h
   ${CMAKE_CURRENT_LIST_DIR}/room_type_editor.h
   ${CMAKE_CURRENT_LIST_DIR}/setup_page_parts.cpp ${CMAKE_CURRENT_LIST_DIR}/setup_page_parts.h

@@ -5,7 +5,7 @@
 
 #include "nav.h"
 #include "core/auth/me.h"
-#include "features/bills/bill_screens.h"
+#include "features/bills/bill_answers.h"
 #include "features/bookings/booking.h"
 #include "features/setup/setup_data/setup_state.h"
 #include "features/shell/command_palette/palette_filter.h"

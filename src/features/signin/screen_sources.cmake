@@ -1,4 +1,4 @@
-target_sources(tollora_features PRIVATE
+target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dev_sign_in_button.cpp ${CMAKE_CURRENT_LIST_DIR}/dev_sign_in_button.h
   ${CMAKE_CURRENT_LIST_DIR}/dev_sign_in_sheet.cpp ${CMAKE_CURRENT_LIST_DIR}/dev_sign_in_sheet.h
   ${CMAKE_CURRENT_LIST_DIR}/device_dialogs.cpp ${CMAKE_CURRENT_LIST_DIR}/device_dialogs.h

@@ -1,3 +1,3 @@
-target_sources(tollora_features PRIVATE
+target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/splash_screen.cpp ${CMAKE_CURRENT_LIST_DIR}/splash_screen.h
 )

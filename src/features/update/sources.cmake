@@ -1,1 +1,3 @@
-target_sources(tollora_features PRIVATE ${CMAKE_CURRENT_LIST_DIR}/update_note.cpp ${CMAKE_CURRENT_LIST_DIR}/update_note.h)
+target_sources(tollora_feature_views PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/update_note.cpp ${CMAKE_CURRENT_LIST_DIR}/update_note.h
+)

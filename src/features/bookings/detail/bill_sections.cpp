@@ -1,11 +1,7 @@
 #include "bill_sections.h"
 
-#include "core/auth/session_providers.h"
 #include "core/format/l10n_x.h"
 #include "core/format/relative_time.h"
-#include "core/net/api_client.h"
-#include "core/net/api_path.h"
-#include "core/net/json_fields.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/controls/glyph_view.h"
 #include "core/widgets/controls/link_button.h"
@@ -156,16 +152,6 @@ QWidget *makeBillButton(const DetailParts &p)
         make, false, {}, u"detail-make-bill"_s);
 }
 
-bool namesBooking(const ActivityItem &item, qint64 number)
-{
-    static const QStringList kinds { u"booking."_s, u"payment."_s, u"bill."_s, u"advance."_s };
-    const bool ours = std::any_of(kinds.cbegin(), kinds.cend(), [&](const QString &kind) { return item.action.startsWith(kind); });
-    if (!ours || !item.data)
-        return false;
-    const QJsonValue no = item.data->value(u"no"_s);
-    return no.isDouble() && qint64(std::trunc(no.toDouble())) == number;
-}
-
 } // namespace
 
 QWidget *billSection(const DetailParts &p)
@@ -244,33 +230,6 @@ QWidget *advanceBox(const DetailParts &p)
     box->setObjectName(u"detail-advance"_s);
     return box;
 }
-
-QString historyFingerprint(const Booking &booking)
-{
-    return QStringList { booking.status, booking.checkIn.toString(Qt::ISODate), QString::number(booking.length),
-        QString::number(booking.rooms.size()), QString::number(booking.money.paid), QString::number(booking.money.total),
-        QString::number(booking.payments.size()), QString::number(booking.stays.size()),
-        QString::number(booking.inNow().size()), QString::number(booking.bills.size()) }
-        .join(u'|');
-}
-
-QList<ActivityItem> bookingActions(const QList<ActivityItem> &items, qint64 number)
-{
-    QList<ActivityItem> kept;
-    std::copy_if(items.cbegin(), items.cend(), std::back_inserter(kept),
-        [number](const ActivityItem &item) { return namesBooking(item, number); });
-    return kept;
-}
-
-const AsyncFamily<QList<ActivityItem>, HistoryKey> bookingHistoryProvider(
-    [](Ref &ref, const HistoryKey &key) -> QCoro::Task<QList<ActivityItem>> {
-        const std::shared_ptr<ApiClient> api = ref.read(apiProvider);
-        auto request = api->get(ApiPath::hotel(key.hotelId) / u"activity"_s, { { u"limit"_s, BookingHistory::asked } });
-        const QJsonValue answer = co_await request;
-        co_return bookingActions(
-            json_fields::requiredRecords<ActivityItem>(json_fields::objectOf(answer, u"activity"_s), u"items"_s), key.number);
-    },
-    Lifetime::AutoDispose);
 
 BookingHistory::BookingHistory(ProviderContainer &container, const QString &hotelId, const Booking &booking, QWidget *parent)
     : QWidget(parent)

@@ -31,7 +31,7 @@ namespace {
 
 const QString townId = u"ashoka-bolpur"_qs;
 
-struct CalendarDesk {
+struct DemoCalendar {
     bool ready() { return demo.baseUrl.isValid() && desk.signedIn(); }
     template <typename T> std::optional<T> answer(QCoro::Task<T> task) { return finishes(task) ? valueOf(task) : std::nullopt; }
     std::optional<CalendarData> nights(const QDate &from, const QDate &to, const QString &hotel = lodgeId)
@@ -54,7 +54,7 @@ public:
 void shootThePage(const QString &hotel, CalView view, int height, const QString &name,
     const std::function<bool(const QWidget &)> &shown)
 {
-    CalendarDesk desk;
+    DemoCalendar desk;
     QVERIFY(desk.ready());
     const std::optional<HotelSummary> summary = desk.desk.hotel(hotel);
     QVERIFY(summary);
@@ -85,7 +85,7 @@ private Q_SLOTS:
 
     void theLodgeShowsEveryFreeRoomsState()
     {
-        CalendarDesk desk;
+        DemoCalendar desk;
         QVERIFY(desk.ready());
         const QDate today = QDate::currentDate();
         const std::optional<CalendarData> data = desk.nights(today, today.addDays(27));
@@ -117,7 +117,7 @@ private Q_SLOTS:
     void theSampleMonthsShowEveryState()
     {
         QFETCH(QString, hotel);
-        CalendarDesk desk;
+        DemoCalendar desk;
         QVERIFY(desk.ready());
         const QDate today = QDate::currentDate();
         const CalendarRange month = monthRange(today);
@@ -152,7 +152,7 @@ private Q_SLOTS:
 
     void theSampleTapesShowEveryKindOfBar()
     {
-        CalendarDesk desk;
+        DemoCalendar desk;
         QVERIFY(desk.ready());
         const QDate today = QDate::currentDate();
         const TapeInputs window { .start = today.addDays(-2), .today = today, .days = 14, .width = 1200 };
@@ -179,7 +179,7 @@ private Q_SLOTS:
 
     void dayTotalsOfAYear()
     {
-        CalendarDesk desk;
+        DemoCalendar desk;
         QVERIFY(desk.ready());
         const QDate today = QDate::currentDate();
         const std::optional<CalDays> days = desk.days(today, today.addDays(364));
