@@ -21,6 +21,13 @@ private Q_SLOTS:
         QCOMPARE(Easing::standard(1), 1.0);
     }
 
+    void outCubicMatchesQtsCurve()
+    {
+        const QEasingCurve reference(QEasingCurve::OutCubic);
+        for (double t = 0; t <= 1.0001; t += 0.05)
+            QVERIFY2(std::abs(Easing::outCubic(t) - reference.valueForProgress(t)) < 1e-9, qPrintable(QString::number(t)));
+    }
+
     void overshootPassesOneBeforeSettling()
     {
         double highest = 0;

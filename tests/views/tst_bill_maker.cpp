@@ -1,12 +1,14 @@
 // The bill maker on the fake service: a bill made with the keyboard alone, previews answered out
 // of order, the caret kept across previews, a failed save that keeps the form, the money taken
-// when the bill cannot be read again, the phone's two steps, a change of a saved bill, and
+// when the bill cannot be read again, the head's guides, the saved paper's place across a payment,
+// the phone's discount shortcut and two steps, a change of a saved bill, and
 // pictures for review.
 
 #include "bill_json.h"
 #include "booking_json.h"
 #include "calendar_json.h"
 #include "features/bills/bill_ask.h"
+#include "core/widgets/controls/painted_control.h"
 #include "features/bills/maker/bill_maker.h"
 #include "features/setup/setup_widgets/kit_text.h"
 #include "features/setup/setup_widgets/small_controls.h"
@@ -16,6 +18,8 @@
 #include "toast_texts.h"
 
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -87,6 +91,14 @@ struct MakerDesk {
 };
 
 void pressControl(QWidget *control) { QTest::keyClick(control, Qt::Key_Space); }
+
+QScrollArea *scrollAround(QWidget *widget)
+{
+    QWidget *up = widget->parentWidget();
+    while (up && !qobject_cast<QScrollArea *>(up))
+        up = up->parentWidget();
+    return qobject_cast<QScrollArea *>(up);
+}
 
 } // namespace billMaker
 
@@ -229,6 +241,73 @@ private Q_SLOTS:
         QCOMPARE(paid.value(u"mode"_s).toString(), u"cash"_s);
     }
 
+    void theHeadNamesTheGuideOfWhatIsShown()
+    {
+        MakerDesk m;
+        QVERIFY(m.open());
+        BillMaker *maker = m.start();
+        QVERIFY(maker);
+        QVERIFY(m.named<QWidget>(u"how-make-the-bill"_s));
+        QTest::keyClick(m.line(u"bill-name"_s), Qt::Key_Return);
+        QTRY_VERIFY(maker->saved());
+        settle();
+        QVERIFY(m.named<QWidget>(u"how-print-or-send-the-bill"_s));
+    }
+
+    void theSavedPaperKeepsItsPlaceAcrossAPayment()
+    {
+        MakerDesk m;
+        QVERIFY(m.open());
+        m.desk.service.on("POST", u"/api/v1/hotels/:id/bills/pay"_s, FakeAnswer::json(QJsonObject { { u"parts"_s, QJsonArray() } }));
+        m.desk.service.on("GET", u"/api/v1/hotels/:id/bills/:bill"_s, FakeAnswer::json(billJson()));
+        BillMaker *maker = m.start({ .width = 1366, .height = 700 });
+        QVERIFY(maker);
+        QTest::keyClick(m.line(u"bill-name"_s), Qt::Key_Return);
+        QTRY_VERIFY(maker->saved());
+        settle();
+        const auto paperScroll = [&m]() -> QScrollBar * {
+            for (QScrollArea *scroll : m.window.findChildren<QScrollArea *>())
+                if (scroll->isVisible() && scroll->verticalScrollBar()->maximum() > 100)
+                    return scroll->verticalScrollBar();
+            return nullptr;
+        };
+        QTRY_VERIFY(paperScroll());
+        paperScroll()->setValue(90);
+        pressControl(m.named<QWidget>(u"mode-cash"_s));
+        settle();
+        QTest::keyClick(m.line(u"bill-pay-amount"_s), Qt::Key_Return);
+        QTRY_VERIFY(toastTexts(m.window).contains(u"Took ₹4,975 for SG/25-26/0007"_s));
+        settle();
+        QTRY_VERIFY(paperScroll());
+        QTRY_COMPARE(paperScroll()->value(), 90);
+    }
+
+    void thePhoneDiscountShortcutGlidesToTheDiscount()
+    {
+        MakerDesk m;
+        QVERIFY(m.open());
+        BillMaker *maker = m.start({ .width = 390, .height = 700 });
+        QVERIFY(maker);
+        QWidget *discount = m.named<QWidget>(u"bill-discount"_s);
+        QVERIFY(discount);
+        QScrollArea *scroll = scrollAround(discount);
+        QVERIFY(scroll);
+        QCOMPARE(scroll->verticalScrollBar()->value(), 0);
+        const QList<PaintedControl *> shortcuts = m.window.findChildren<PaintedControl *>(u"bill-top-discount"_s);
+        const auto shown = std::find_if(shortcuts.cbegin(), shortcuts.cend(), [](QWidget *w) { return w->isVisible(); });
+        QVERIFY(shown != shortcuts.cend());
+        (*shown)->tap();
+        // Part of the way after a frame, in place at the end of the glide.
+        m.desk.clock.advance(100ms);
+        QVERIFY(scroll->verticalScrollBar()->value() > 0);
+        m.desk.clock.advance(300ms);
+        const auto placed = [&] {
+            const int top = discount->mapTo(scroll->viewport(), QPoint()).y();
+            return std::abs(top - scroll->viewport()->height() / 5) <= 40;
+        };
+        QVERIFY(placed());
+    }
+
     void thePhoneGoesToTheGuestOnlyWithTheRowsRight()
     {
         MakerDesk m;
@@ -261,6 +340,7 @@ private Q_SLOTS:
         m.desk.service.on("PUT", u"/api/v1/hotels/:id/bills/:bill"_s, FakeAnswer::json(billJson()));
         BillMaker *maker = m.start({}, { .edit = Bill::fromJson(billJson()) });
         QVERIFY(maker);
+        QVERIFY(m.named<QWidget>(u"how-change-a-saved-bill"_s));
         QCOMPARE(m.desk.service.requestsTo("POST", editPreview).size(), 1);
         QTest::keyClick(m.line(u"bill-name"_s), Qt::Key_Return);
         settle();

@@ -16,6 +16,7 @@
 #include "core/widgets/skeleton.h"
 #include "demo_desk.h"
 #include "demo_process.h"
+#include "features/bills/bill_screens.h"
 #include "features/bookings/booking_screens.h"
 #include "features/bookings/panels/booking_panels.h"
 #include "features/frontdesk/desk_openers.h"
@@ -118,9 +119,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("width");
         for (const char *name : { "booking editor", "room type editor", "new room type", "season editor", "add rooms",
-                 "walk-in", "check-in", "check-out", "stay longer", "move room", "take money", "room numbers" })
+                 "walk-in", "check-in", "check-out", "stay longer", "move room", "take money", "room numbers",
+                 "bill maker" })
             QTest::newRow(name) << QString::fromLatin1(name) << 1280;
-        for (const char *name : { "walk-in", "check-in", "check-out", "stay longer", "move room", "take money" })
+        for (const char *name : { "walk-in", "check-in", "check-out", "stay longer", "move room", "take money", "bill maker" })
             QTest::addRow("%s phone", name) << QString::fromLatin1(name) << 390;
     }
     void everyWindow()
@@ -220,6 +222,8 @@ private:
             return run(DeskOpeners::takeMoney(c, at, *staying));
         } else if (window == u"room numbers"_s) {
             openRoomNumbers(c, at, *staying);
+        } else if (window == u"bill maker"_s) {
+            return run(billMakerAction(c, at, staying->id, std::nullopt));
         } else {
             return false;
         }

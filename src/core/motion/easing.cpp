@@ -65,4 +65,10 @@ double overshoot(double t)
 
 double linear(double t) { return std::clamp(t, 0.0, 1.0); }
 
+double outCubic(double t)
+{
+    const double rest = 1 - std::clamp(t, 0.0, 1.0);
+    return 1 - rest * rest * rest;
+}
+
 } // namespace Easing

@@ -21,5 +21,7 @@ double standard(double t);
 // (0.2, 1.35) (0.35, 1.0): passes 1 a little before it settles; the toast's entry.
 double overshoot(double t);
 double linear(double t);
+// 1 − (1 − t)³: quick at first, slowing to a stop; scrolls that bring a part into view.
+double outCubic(double t);
 
 } // namespace Easing

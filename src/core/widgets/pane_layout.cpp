@@ -4,8 +4,12 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -51,6 +55,24 @@ void revealInScroll(QWidget *widget)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         if (scroll && shown)
             scroll->ensureWidgetVisible(shown, 0, 24);
+    });
+}
+
+void restoreScroll(QScrollArea *scroll, int value)
+{
+    QScrollBar *bar = scroll->verticalScrollBar();
+    if (value <= 0)
+        return;
+    if (bar->maximum() >= value) {
+        bar->setValue(value);
+        return;
+    }
+    // A view built anew has no height until its layouts have run; its range grows as they do.
+    auto growing = std::make_shared<QMetaObject::Connection>();
+    *growing = QObject::connect(bar, &QScrollBar::rangeChanged, bar, [bar, value, growing](int, int most) {
+        bar->setValue(std::min(value, most));
+        if (most >= value)
+            QObject::disconnect(*growing);
     });
 }
 

@@ -19,6 +19,9 @@ QScrollArea *scrollPage(QWidget *content, QWidget *parent = nullptr);
 // Scrolls the nearest scroll view holding `widget` until all of it shows, once the layouts
 // waiting to be laid out are.
 void revealInScroll(QWidget *widget);
+// Scrolls a view just built to `value` once its content is tall enough: a view drawn again in
+// place of another keeps the other's place.
+void restoreScroll(QScrollArea *scroll, int value);
 // `content` as wide as the room, at most `maxWidth`, centred across.
 QWidget *centredAtMost(QWidget *content, int maxWidth);
 // A column or row without a frame of its own, `gap` apart.

@@ -20,6 +20,7 @@
 #include "features/frontdesk/frontdesk_widgets/desk_foot.h"
 #include "features/frontdesk/frontdesk_widgets/desk_frame.h"
 #include "features/frontdesk/frontdesk_widgets/go_button.h"
+#include "features/frontdesk/frontdesk_widgets/print_sheet_frame.h"
 #include "features/frontdesk/frontdesk_widgets/show_desk_panel.h"
 #include "features/setup/setup_data/setup_state.h"
 #include "features/setup/setup_widgets/field_box.h"
@@ -472,25 +473,23 @@ QWidget *BillMaker::header()
         subtitle = b.name + u" · "_s + L10nX::rooms(c, int(b.roomCount())) + u" · "_s
             + BookingWordsX::stayLength(c, b.kind, b.length);
     }
-    auto *bar = new QWidget;
-    QHBoxLayout *row = rowOf(bar, 12, { panelSide(sheet), sheet ? 8 : 18, panelSide(sheet), 12 });
-    const bool back = sheet && !savedBill && shownPreview && stepShown == 2;
-    if (back) {
-        auto *arrow = new LinkButton(QString(), [this] {
-            stepShown = 1;
-            requestRebuild();
-        }, u"arrow_back"_s);
-        arrow->setAccessibleName(tr2(c, u"Back"_s, u"পিছনে"_s));
-        row->addWidget(arrow, 0, Qt::AlignTop);
+    DeskFrameOptions head { .sheet = sheet, .title = title, .subtitle = subtitle, .container = &container };
+    if (shown) {
+        head.help = printSheetGuide;
+    } else if (!shownPreview) {
+        head.help = u"make-the-bill"_s;
+    } else {
+        head.help = edit ? u"change-a-saved-bill"_s : u"make-the-bill"_s;
+        head.helpText = edit ? tr2(c, u"How?"_s, u"কীভাবে?"_s) : tr2(c, u"How to make the bill"_s, u"কীভাবে বিল বানাবেন"_s);
+        if (sheet)
+            head.step = stepShown;
+        if (sheet && stepShown == 2)
+            head.onBack = [this] {
+                stepShown = 1;
+                requestRebuild();
+            };
     }
-    auto *words = new QWidget;
-    QVBoxLayout *titles = titleBlock(title, subtitle, sheet);
-    words->setLayout(titles);
-    if (sheet && !savedBill && shownPreview)
-        titles->addWidget(new KitLabel(stepWords(c, stepShown), 12.5, QFont::DemiBold, &TolloraColors::muted));
-    row->addWidget(words, 1);
-    row->addWidget(new CloseIconButton, 0, Qt::AlignTop);
-    return bar;
+    return deskFrameHead(head);
 }
 
 QList<QWidget *> BillMaker::footViews()

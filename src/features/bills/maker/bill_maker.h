@@ -13,6 +13,7 @@
 #include "features/bills/bill.h"
 #include "core/auth/hotel_summary.h"
 #include "core/async/clock.h"
+#include "core/motion/animation.h"
 #include "core/state/async_value.h"
 #include "core/state/provider_container.h"
 #include "features/bookings/booking.h"
@@ -101,6 +102,8 @@ private:
     QWidget *otherLines(const Bill &bill);
     QWidget *serviceLine();
     QWidget *discountBox();
+    // The phone's shortcut: the discount box glides to a fifth of the way down the view.
+    void toDiscount();
     QWidget *paperPreview(const Bill &bill);
     QWidget *paperOf(const Bill &bill);
     QWidget *errorLine(const QString &key);
@@ -179,4 +182,7 @@ private:
     QWidget *divider = nullptr;
     GoButton *saveButton = nullptr;
     QWidget *discountHolder = nullptr;
+    ValueAnimation discountGlide { this };
+    // The saved view's scrolls, whose places outlive its drawing again.
+    QList<QPointer<QScrollArea>> savedScrolls;
 };

@@ -5,6 +5,7 @@
 #include "core/format/booking_words.h"
 #include "core/format/gst_states.h"
 #include "core/format/l10n_x.h"
+#include "core/motion/easing.h"
 #include "core/paper/sheet_size.h"
 #include "core/theme/board_tones.h"
 #include "core/theme/ctx.h"
@@ -28,8 +29,12 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +44,9 @@ namespace {
 constexpr int amountWidth = 110;
 constexpr int otherAmountWidth = 120;
 constexpr int discountWidth = 130;
+// The phone's "Discount" shortcut.
+constexpr std::chrono::milliseconds discountGlideTime { 350 };
+constexpr double discountPlace = 0.2;
 constexpr int mobileWidth = 180;
 constexpr int paperLoaderHeight = 200;
 
@@ -188,10 +196,7 @@ QList<QWidget *> BillMaker::rowsColumn(const Bill &bill)
         addLine->setObjectName(u"bill-top-line"_s);
         QList<QWidget *> shortcuts { addLine };
         if (can(u"money.discount"_s)) {
-            auto *toDiscount = new SmallButton(tr2(c, u"Discount"_s, u"ছাড়"_s), [this] {
-                if (discountHolder)
-                    revealInScroll(discountHolder);
-            }, u"sell"_s);
+            auto *toDiscount = new SmallButton(tr2(c, u"Discount"_s, u"ছাড়"_s), [this] { this->toDiscount(); }, u"sell"_s);
             toDiscount->setObjectName(u"bill-top-discount"_s);
             shortcuts << toDiscount;
         }
@@ -219,7 +224,7 @@ QList<QWidget *> BillMaker::rowsColumn(const Bill &bill)
             if (can(u"booking.rate_change"_s)) {
                 SetupInput *amount = field(u"bill-"_s + r.kind + u"-amount"_s);
                 amount->setFixedWidth(amountWidth);
-                amount->setAccessibleName(words.label);
+                amount->editor()->setAccessibleName(words.label);
                 controlRow->addWidget(amount);
                 amount->show();
             }
@@ -549,4 +554,19 @@ QWidget *BillMaker::paperPreview(const Bill &bill)
         : new LockNote(tr2(c, u"Owner, Admin and Manager can change a saved bill till the 10th of next month (before the GST return). After that, cancel it and make it again."_s,
                            u"সেভ করা বিল পরের মাসের ১০ তারিখ পর্যন্ত (জিএসটি রিটার্নের আগে) মালিক, অ্যাডমিন আর ম্যানেজার বদলাতে পারেন। তারপর বাতিল করে আবার বানাতে হয়।"_s));
     return column({ head, new PaperTray(shown), note }, 10);
+}
+
+void BillMaker::toDiscount()
+{
+    if (!discountHolder || !discountHolder->isVisible() || !leftScroll->widget())
+        return;
+    QScrollBar *bar = leftScroll->verticalScrollBar();
+    const int top = discountHolder->mapTo(leftScroll->widget(), QPoint()).y();
+    const int place = std::clamp(top - int(leftScroll->viewport()->height() * discountPlace), bar->minimum(), bar->maximum());
+    const QPointer<QScrollBar> moved = bar;
+    discountGlide.onFrame([this, moved] {
+        if (moved)
+            moved->setValue(qRound(discountGlide.value()));
+    });
+    discountGlide.start(bar->value(), place, discountGlideTime, Easing::outCubic, Motion::Animated);
 }

@@ -25,6 +25,7 @@
 
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -122,22 +123,32 @@ QList<QWidget *> BillMaker::savedView(const Bill &bill)
     }
     column->addStretch(1);
     QWidget *shown = paperOf(bill);
+    // The view is drawn again after every payment; each of its scrolls stays where it was.
+    QList<int> were;
+    for (const QPointer<QScrollArea> &scroll : std::as_const(savedScrolls))
+        were << (scroll ? scroll->verticalScrollBar()->value() : 0);
+    savedScrolls.clear();
+    const auto scrolled = [this, &were](QWidget *content) {
+        QScrollArea *scroll = scrollPage(content);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        restoreScroll(scroll, were.value(savedScrolls.size()));
+        savedScrolls << scroll;
+        return scroll;
+    };
     if (sheet) {
         if (shown)
             column->addWidget(shown);
-        return { left };
+        return { scrolled(left) };
     }
     auto *both = new QWidget;
     QHBoxLayout *columns = rowOf(both, 24);
-    columns->addWidget(left, 10);
+    columns->addWidget(scrolled(left), 10);
     auto *right = new QWidget;
     QVBoxLayout *paperColumn = columnOf(right);
     if (shown)
         paperColumn->addWidget(shown);
     paperColumn->addStretch(1);
-    QScrollArea *paperScroll = scrollPage(right);
-    paperScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    columns->addWidget(paperScroll, 11);
+    columns->addWidget(scrolled(right), 11);
     return { both };
 }
 

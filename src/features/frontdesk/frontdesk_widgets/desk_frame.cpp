@@ -76,7 +76,9 @@ protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Ctx::of(this).colors.line); }
 };
 
-QWidget *header(const DeskFrameOptions &o)
+} // namespace
+
+QWidget *deskFrameHead(const DeskFrameOptions &o)
 {
     auto *box = new QWidget;
     auto *row = new QHBoxLayout(box);
@@ -93,8 +95,6 @@ QWidget *header(const DeskFrameOptions &o)
     return box;
 }
 
-} // namespace
-
 QString stepWords(const Ctx &ctx, int step)
 {
     return tr2(ctx, u"Step "_s + L10nX::n(ctx, step) + u" of 2"_s, u"ধাপ "_s + L10nX::n(ctx, step) + u" / ২"_s);
@@ -108,7 +108,7 @@ DeskFrame::DeskFrame(DeskFrameOptions o, QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(header(o));
+    column->addWidget(deskFrameHead(o));
     column->addWidget(new Divider);
     if (o.body) {
         QWidget *body = o.scroll ? new FitScroll(o.body, panelSide(o.sheet)) : o.body;

@@ -37,5 +37,9 @@ public:
     void setTitle(const QString &title, const QString &subtitle = {});
 };
 
+// The head of a desk panel, from the options' sheet flag, title, subtitle, help, step and back
+// action: what DeskFrame shows above its rule, for panels that lay out their own body.
+QWidget *deskFrameHead(const DeskFrameOptions &options);
+
 // "Step 1 of 2" / "ধাপ ১ / ২".
 QString stepWords(const struct Ctx &ctx, int step);
