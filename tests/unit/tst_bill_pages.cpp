@@ -6,6 +6,7 @@
 #include "pdf_readers.h"
 #include "sample_bill.h"
 #include "shoot.h"
+#include "task_outcome.h"
 #include "test_main.h"
 
 #include <QRegularExpression>
@@ -20,6 +21,15 @@ Q_DECLARE_METATYPE(PrintChoice)
 namespace {
 
 constexpr qreal pagePixels = 2.6;
+
+// What a task of the bill's pages or picture made; the test stops when it did not end or failed.
+template <typename T> T madeBy(QCoro::Task<T> task)
+{
+    std::optional<T> made = finishes(task) ? valueOf(task) : std::nullopt;
+    if (!made)
+        qFatal("the bill's pages were not made");
+    return *std::move(made);
+}
 
 // The most rows of the sample bill that fit one page of `sheet` as they are.
 int rowsFillingOnePage(const SheetSize &sheet, const QString &language)
@@ -206,7 +216,7 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(int, rows);
         QFETCH(int, pages);
-        const QList<QByteArray> pngs = billPages(sampleBill({ .rows = rows, .language = language }), sheet);
+        const QList<QByteArray> pngs = madeBy(billPages(sampleBill({ .rows = rows, .language = language }), sheet));
         QCOMPARE(pngs.size(), pages);
         for (int k = 0; k < pngs.size(); ++k) {
             const QImage page = QImage::fromData(pngs[k]);
@@ -220,7 +230,7 @@ private Q_SLOTS:
     void theWholeBillPictureIsTheSheetWideAndTheBillTall()
     {
         const BillDoc doc = sampleBill({ .rows = 12, .language = u"bn"_s });
-        const QImage picture = QImage::fromData(billPicture(doc, SheetSize::a5()));
+        const QImage picture = QImage::fromData(madeBy(billPicture(doc, SheetSize::a5())));
         QCOMPARE(picture.width(), int(std::ceil(SheetSize::a5().widthPx() * 2.2 - 1e-6)));
         QCOMPARE(picture.height(), int(std::ceil(laidOutHeight(doc, SheetSize::a5(), {}) * 2.2 - 1e-6)));
         saveShot(picture, u"bill-picture-bn-12"_s);
@@ -235,7 +245,7 @@ private Q_SLOTS:
     void aCancelledBillCarriesItsStamp()
     {
         QFETCH(bool, cancelled);
-        const QImage page = QImage::fromData(billPages(sampleBill({ .cancelled = cancelled }), SheetSize::a5()).first());
+        const QImage page = QImage::fromData(madeBy(billPages(sampleBill({ .cancelled = cancelled }), SheetSize::a5())).first());
         saveShot(page, cancelled ? u"bill-page-cancelled"_s : u"bill-page-standing"_s);
         QCOMPARE(reddish(page) > 500, cancelled);
     }
@@ -246,14 +256,14 @@ private Q_SLOTS:
         const BillDoc without = sampleBill({ .logo = false });
         doc.logo = QByteArray("not a picture");
         QCOMPARE(laidOutHeight(doc, SheetSize::a5(), {}), laidOutHeight(without, SheetSize::a5(), {}));
-        QCOMPARE(billPages(doc, SheetSize::a5()).size(), 1);
+        QCOMPARE(madeBy(billPages(doc, SheetSize::a5())).size(), 1);
     }
 
     void thePdfOfAThreePageBillReadsBackAsItsPages()
     {
         if (!pdfReadersInstalled())
             QSKIP("the PDF readers (qpdf, poppler-utils) are not installed: tools/install-deps");
-        const QList<QByteArray> pngs = billPages(sampleBill({ .rows = 40 }), SheetSize::a5());
+        const QList<QByteArray> pngs = madeBy(billPages(sampleBill({ .rows = 40 }), SheetSize::a5()));
         QCOMPARE(pngs.size(), 3);
         const QString path = checkedPdf(dir, Paper::billPdf(pngs, SheetSize::a5(), u"SG/25-26/0007"_s, 2), u"bill.pdf"_s);
         QVERIFY(!path.isEmpty());

@@ -8,10 +8,14 @@
 #include "kept_files.h"
 #include "sample_bill.h"
 #include "sample_paper.h"
+#include "wait.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <chrono>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -52,8 +56,13 @@ QByteArray a4Pdf(int pages)
 // The A5 PDF of the sample bill of `rows` rows, from its record on.
 QByteArray billA5Pdf(int rows)
 {
-    const BillDoc doc = sampleBill({ .rows = rows });
-    return Paper::billPdf(billPages(doc, Paper::SheetSize::a5()), Paper::SheetSize::a5(), u"SG/25-26/0007"_s);
+    auto pages = std::make_shared<std::optional<QList<QByteArray>>>();
+    [](BillDoc doc, std::shared_ptr<std::optional<QList<QByteArray>>> into) -> QCoro::Task<> {
+        *into = co_await billPages(std::move(doc), Paper::SheetSize::a5());
+    }(sampleBill({ .rows = rows }), pages);
+    if (!spinUntil([&] { return pages->has_value(); }, std::chrono::seconds(30)))
+        qFatal("the bill's pages were not made");
+    return Paper::billPdf(**pages, Paper::SheetSize::a5(), u"SG/25-26/0007"_s);
 }
 
 } // namespace

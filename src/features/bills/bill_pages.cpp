@@ -1,5 +1,6 @@
 #include "bill_pages.h"
 
+#include "core/async/worker.h"
 #include "core/doc/doc_error.h"
 #include "core/doc/offscreen.h"
 #include "core/doc/png_file.h"
@@ -47,10 +48,17 @@ public:
 
     std::optional<qreal> onePageScale() const
     {
-        for (int tenths = 10; tenths <= largestWholeBillTenths; ++tenths)
-            if (fits(Paper::PaperSlice::whole(), tenths / 10.0))
+        // A larger scale only gives the bill more room, so a bill that does not fit at the largest
+        // fits at none: a long bill is not laid out whole at every scale in between.
+        const Paper::PaperSlice whole = Paper::PaperSlice::whole();
+        if (fits(whole))
+            return 1.0;
+        if (!fits(whole, largestWholeBillTenths / 10.0))
+            return std::nullopt;
+        for (int tenths = 11; tenths < largestWholeBillTenths; ++tenths)
+            if (fits(whole, tenths / 10.0))
                 return tenths / 10.0;
-        return std::nullopt;
+        return largestWholeBillTenths / 10.0;
     }
 
     QList<Paper::RowRange> measuredBreaks() const
@@ -133,6 +141,13 @@ BillPaperView billPageView(const BillDoc &doc, const Paper::SheetSize &sheet, co
     return { doc, sheet.scaledBy(page.scale), page.slice, true };
 }
 
-QList<QByteArray> billPages(const BillDoc &doc, const Paper::SheetSize &sheet) { return PageMaker(doc, sheet).pages(); }
+// A document's layout holds no widget and no shared state, so it is made away from the screen's thread.
+QCoro::Task<QList<QByteArray>> billPages(BillDoc doc, Paper::SheetSize sheet)
+{
+    return onWorker([doc = std::move(doc), sheet] { return PageMaker(doc, sheet).pages(); });
+}
 
-QByteArray billPicture(const BillDoc &doc, const Paper::SheetSize &sheet) { return PageMaker(doc, sheet).picture(); }
+QCoro::Task<QByteArray> billPicture(BillDoc doc, Paper::SheetSize sheet)
+{
+    return onWorker([doc = std::move(doc), sheet] { return PageMaker(doc, sheet).picture(); });
+}

@@ -11,6 +11,8 @@
 #include <QByteArray>
 #include <QList>
 
+#include <qcoro/qcorotask.h>
+
 // One page of a paper bill: its part of the bill, and how much larger a paper it is laid out on
 // (1 to 2.5) to be painted back at the sheet's size.
 struct BillPage {
@@ -26,9 +28,10 @@ QList<BillPage> billPagePlan(const BillDoc &doc, const Paper::SheetSize &sheet);
 // The view of one planned page, for print.
 BillPaperView billPageView(const BillDoc &doc, const Paper::SheetSize &sheet, const BillPage &page);
 
-// Every page as a PNG of the sheet at 2.6 pixels a logical pixel, in page order. Doc::DocError
-// when a part that pages are cut by was not laid out.
-QList<QByteArray> billPages(const BillDoc &doc, const Paper::SheetSize &sheet);
+// Every page as a PNG of the sheet at 2.6 pixels a logical pixel, in page order, laid out and
+// painted on a worker. Doc::DocError when a part that pages are cut by was not laid out.
+QCoro::Task<QList<QByteArray>> billPages(BillDoc doc, Paper::SheetSize sheet);
 
-// The whole bill as one PNG, the sheet's width at 2.2 pixels a logical pixel, as tall as the bill.
-QByteArray billPicture(const BillDoc &doc, const Paper::SheetSize &sheet);
+// The whole bill as one PNG, the sheet's width at 2.2 pixels a logical pixel, as tall as the bill;
+// made on a worker.
+QCoro::Task<QByteArray> billPicture(BillDoc doc, Paper::SheetSize sheet);

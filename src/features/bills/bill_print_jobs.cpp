@@ -46,13 +46,16 @@ QString billSheetFileName(const BillPrint &print, const QString &ext)
     return billFileName(print.bill, print.hotel.name, ext);
 }
 
-BillFile billFile(const BillPrint &print, const QString &kind)
+QCoro::Task<BillFile> billFile(BillPrint print, QString kind)
 {
     const BillDoc doc = billDoc(print.bill, print.hotel, print.choice.language, print.printedBy);
     const Paper::SheetSize size = print.choice.roll() ? Paper::SheetSize::a5() : print.choice.size();
-    if (kind == u"picture"_s)
-        return { billPicture(doc, size), u"image/png"_s, billSheetFileName(print, u"png"_s) };
-    return { Paper::billPdf(billPages(doc, size), size, print.bill.number), u"application/pdf"_s,
+    if (kind == u"picture"_s) {
+        const QByteArray picture = co_await billPicture(doc, size);
+        co_return BillFile { picture, u"image/png"_s, billSheetFileName(print, u"png"_s) };
+    }
+    const QList<QByteArray> pages = co_await billPages(doc, size);
+    co_return BillFile { Paper::billPdf(pages, size, print.bill.number), u"application/pdf"_s,
         billSheetFileName(print, u"pdf"_s) };
 }
 
@@ -69,8 +72,8 @@ QCoro::Task<bool> printBill(ProviderContainer &container, BillPrint print, std::
     }
     const BillDoc doc = billDoc(print.bill, print.hotel, choice.language, print.printedBy);
     const Paper::SheetSize size = choice.size();
-    co_return co_await printPaperPages(
-        container, billPages(doc, size), size, choice.copies, billSheetFileName(print, u"pdf"_s));
+    const QList<QByteArray> pages = co_await billPages(doc, size);
+    co_return co_await printPaperPages(container, pages, size, choice.copies, billSheetFileName(print, u"pdf"_s));
 }
 
 QCoro::Task<std::optional<QString>> recordPrint(std::shared_ptr<BillApi> api, BillPrint print, Ctx words)

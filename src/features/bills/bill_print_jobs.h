@@ -42,7 +42,7 @@ int rollLettersOf(const PrintChoice &choice);
 // `ext` "pdf" or "png".
 QString billSheetFileName(const BillPrint &print, const QString &ext);
 // `kind` "pdf" (one copy) or "picture"; a roll choice gives an A5 standing file.
-BillFile billFile(const BillPrint &print, const QString &kind);
+QCoro::Task<BillFile> billFile(BillPrint print, QString kind);
 
 // Paper through the print dialog (the copies as pages), or the roll's bytes once per copy, one
 // after the other, stopping at the first failure (RollError). False when the dialog was

@@ -665,7 +665,7 @@ void BillPrintSheet::keep(const QString &kind, bool share)
     const QString detail = bill.number + u" · "_s + (kind == u"pdf"_s ? tr2(ctx, u"PDF"_s, u"পিডিএফ"_s) : tr2(ctx, u"Picture"_s, u"ছবি"_s));
     jobs->run(tr2(ctx, u"Preparing the bill"_s, u"বিল তৈরি হচ্ছে"_s), detail,
         [sheet = QPointer(this), &container = container, print, kind, share, ctx]() -> QCoro::Task<> {
-            const BillFile file = billFile(print, kind);
+            const BillFile file = co_await billFile(print, kind);
             if (!share) {
                 const std::optional<QString> path = co_await saveReportFile(container, file.bytes, file.name);
                 if (path) {
@@ -694,7 +694,7 @@ void BillPrintSheet::sendLink()
     jobs->run(tr2(ctx, u"Making the link"_s, u"লিংক তৈরি হচ্ছে"_s), bill.number + u" · "_s + mobileWords(bill.mobile),
         [sheet = QPointer(this), &container = container, print, typed, bills, ctx]() -> QCoro::Task<> {
             const Bill &bill = print.bill;
-            const BillFile pdf = billFile(print, u"pdf"_s);
+            const BillFile pdf = co_await billFile(print, u"pdf"_s);
             const ShareLink made = co_await bills->makeLink(*bill.id, pdf.bytes, bill.mobile);
             if (sheet) {
                 sheet->link = made;
