@@ -18,6 +18,7 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bill_state.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_state.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_views.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_views.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_words.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_words.h
+  ${CMAKE_CURRENT_LIST_DIR}/bill_tray.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_tray.h
   ${CMAKE_CURRENT_LIST_DIR}/paper_kit.cpp ${CMAKE_CURRENT_LIST_DIR}/paper_kit.h
   ${CMAKE_CURRENT_LIST_DIR}/print_choice.cpp ${CMAKE_CURRENT_LIST_DIR}/print_choice.h
   ${CMAKE_CURRENT_LIST_DIR}/payment_row.cpp ${CMAKE_CURRENT_LIST_DIR}/payment_row.h
@@ -26,3 +27,4 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bills_page.h
 )
 include(${CMAKE_CURRENT_LIST_DIR}/maker/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/panels/sources.cmake)
