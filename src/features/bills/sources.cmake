@@ -23,6 +23,10 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/print_choice.cpp ${CMAKE_CURRENT_LIST_DIR}/print_choice.h
   ${CMAKE_CURRENT_LIST_DIR}/payment_row.cpp ${CMAKE_CURRENT_LIST_DIR}/payment_row.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_detail_page.h
+  ${CMAKE_CURRENT_LIST_DIR}/detail/bill_detail.cpp ${CMAKE_CURRENT_LIST_DIR}/detail/bill_detail.h
+  ${CMAKE_CURRENT_LIST_DIR}/detail/bill_detail_page.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/detail/bill_drawer.cpp ${CMAKE_CURRENT_LIST_DIR}/detail/bill_drawer.h
+  ${CMAKE_CURRENT_LIST_DIR}/detail/detail_rules.cpp ${CMAKE_CURRENT_LIST_DIR}/detail/detail_rules.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_screens.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_screens.h
   ${CMAKE_CURRENT_LIST_DIR}/bills_page.h
 )
