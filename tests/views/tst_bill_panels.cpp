@@ -10,13 +10,17 @@
 #include "features/bills/panels/bill_panels.h"
 #include "features/bills/panels/dues_pay_panel.h"
 #include "features/bills/panels/give_back_panel.h"
+#include "features/bills/maker/bill_maker.h"
 #include "features/setup/setup_widgets/field_box.h"
 #include "session_desk.h"
 #include "shoot.h"
 #include "test_main.h"
 #include "toast_texts.h"
 
+#include <QLabel>
 #include <QLineEdit>
+
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -61,13 +65,15 @@ struct BillPanelDesk {
     QWidget window;
     std::shared_ptr<bool> closed = std::make_shared<bool>(false);
 
-    bool open()
+    bool open(const ShotSetup &setup = {})
     {
         desk.service.on("GET", u"/api/v1/hotels/:id/setup"_s, FakeAnswer::json(panelSetupJson()));
         desk.service.on("GET", u"/api/v1/hotels/:id/bills/dues"_s, FakeAnswer::json(panelThreeDues()));
         if (!desk.openedWith(ownHotelJson(billPanelRights)))
             return false;
-        showWithContext(&window, {});
+        ShotSetup shown = setup;
+        shown.height = shown.height.value_or(900);
+        showWithContext(&window, shown);
         return true;
     }
 
@@ -281,6 +287,93 @@ private Q_SLOTS:
         p.desk.container.invalidate(billProvider);
         settle();
         QCOMPARE(p.desk.service.requestsTo("GET", oldPath).size(), 1);
+    }
+
+    void theBillPickClosesThenOpensTheMaker()
+    {
+        BillPanelDesk p;
+        QVERIFY(p.open());
+        p.desk.service.on("GET", u"/api/v1/hotels/:id/bills/to-make"_s, FakeAnswer::json(toBillJson()));
+        p.run([&p] { return openBillPick(p.desk.container, &p.window); });
+        QTRY_VERIFY(p.named<QWidget>(u"pick-42"_s));
+        p.press(u"pick-42"_s);
+        QTRY_VERIFY(*p.closed);
+        QTRY_VERIFY(p.window.findChild<BillMaker *>());
+        QVERIFY(!p.named<QWidget>(u"bill-pick"_s) || !p.named<QWidget>(u"bill-pick"_s)->isVisible());
+    }
+
+    void anEmptyBillPickSaysEveryGuestHasABill()
+    {
+        BillPanelDesk p;
+        QVERIFY(p.open());
+        p.desk.service.on("GET", u"/api/v1/hotels/:id/bills/to-make"_s, FakeAnswer::json(QJsonArray {}));
+        p.run([&p] { return openBillPick(p.desk.container, &p.window); });
+        const auto says = [&p] {
+            const QList<QLabel *> labels = p.window.findChildren<QLabel *>();
+            return std::any_of(labels.cbegin(), labels.cend(),
+                [](const QLabel *label) { return label->text() == u"Every guest who checked in has a bill."_s; });
+        };
+        QTRY_VERIFY(says());
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("bengali");
+        for (const QString &panel : { u"dues"_s, u"cancel"_s, u"back"_s, u"advance"_s, u"old"_s, u"pick"_s })
+            for (const auto &[width, dark, bengali] : { std::tuple(390, false, false), std::tuple(390, true, true),
+                     std::tuple(1280, false, true), std::tuple(1280, true, false) })
+                QTest::addRow("%s-%d-%s-%s", qPrintable(panel), width, dark ? "dark" : "light", bengali ? "bn" : "en")
+                    << panel << width << dark << bengali;
+    }
+
+    void pictures()
+    {
+        QFETCH(QString, panel);
+        QFETCH(int, width);
+        QFETCH(bool, dark);
+        QFETCH(bool, bengali);
+        const ShotSetup setup { .width = width, .height = width < 600 ? 844 : 900, .dark = dark,
+            .language = bengali ? Language::Bn : Language::En };
+        BillPanelDesk p;
+        QVERIFY(p.open(setup));
+        p.desk.service.on("GET", u"/api/v1/hotels/:id/bills/to-make"_s, FakeAnswer::json(toBillJson()));
+        p.desk.service.on("GET", u"/api/v1/hotels/:id/bills/:b/old/:no"_s, FakeAnswer::json(billJson()));
+        QJsonObject other = bookingJson();
+        other.insert(u"id"_s, u"b9"_s);
+        other.insert(u"number"_s, 57);
+        p.desk.service.on("GET", u"/api/v1/hotels/:id/bookings"_s,
+            FakeAnswer::json(QJsonObject { { u"items"_s, QJsonArray { other } },
+                { u"counts"_s, QJsonObject { { u"upcoming"_s, 1 }, { u"past"_s, 0 }, { u"cancelled"_s, 1 } } },
+                { u"freeByDate"_s, QJsonObject {} } }));
+        const Bill bill = panelBill({ { u"giveBack"_s, 300 }, { u"due"_s, 0 } });
+        QJsonObject cancelled = bookingJson();
+        cancelled.insert(u"status"_s, u"cancelled"_s);
+        const Booking booking = Booking::fromJson(cancelled);
+        if (panel == u"dues"_s)
+            p.run([&p] { return openDuesPay(p.desk.container, &p.window, DueGroup::fromJson(panelThreeDues().first().toObject())); });
+        else if (panel == u"cancel"_s)
+            p.run([&p, bill] { return openCancelBill(p.desk.container, &p.window, bill); });
+        else if (panel == u"back"_s)
+            p.run([&p, bill] { return openGiveBack(p.desk.container, &p.window, bill); });
+        else if (panel == u"advance"_s)
+            p.run([&p, booking] { return openAdvance(p.desk.container, &p.window, booking, u"move"_s); });
+        else if (panel == u"old"_s)
+            p.run([&p, bill] { return openOldCopy(p.desk.container, &p.window, bill, bill.edits.first()); });
+        else
+            p.run([&p] { return openBillPick(p.desk.container, &p.window); });
+        if (panel != u"cancel"_s && panel != u"old"_s && panel != u"pick"_s)
+            QTRY_VERIFY(p.modesShown() || panel == u"advance"_s);
+        if (panel == u"advance"_s)
+            QTRY_VERIFY(p.named<QWidget>(u"adv-to-57"_s));
+        if (panel == u"old"_s)
+            QTRY_VERIFY(p.named<QWidget>(u"bill-paper"_s));
+        if (panel == u"pick"_s)
+            QTRY_VERIFY(p.named<QWidget>(u"pick-42"_s));
+        settle();
+        saveShot(picture(&p.window), shotName(u"bill-panel-"_s + panel, setup));
     }
 };
 
