@@ -108,7 +108,7 @@ private Q_SLOTS:
         const QList<QWidget *> tiles = drawer.findChildren<QWidget *>(QRegularExpression(u"^bill-old-"_s));
         QCOMPARE(tiles.size(), 3);
         QCOMPARE(tiles.first()->objectName(), u"bill-old-3"_s);
-        QVERIFY(tiles.first()->mapTo(&drawer, QPoint()).y() < tiles.last()->mapTo(&drawer, QPoint()).y());
+        QTRY_VERIFY(tiles.first()->mapTo(&drawer, QPoint()).y() < tiles.last()->mapTo(&drawer, QPoint()).y());
         QTRY_COMPARE(desk.historyReads(), 1);
         QTRY_COMPARE(drawer.findChildren<ActivityRow *>().size(), 8);
     }

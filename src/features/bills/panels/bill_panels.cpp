@@ -62,6 +62,7 @@ std::unique_ptr<QWidget> cancelWindow(ProviderContainer &container, const Ctx &c
                 co_await held->save();
         },
         .enterSubmits = false,
+        .keyHint = tr2(ctx, u"Esc closes"_s, u"Esc চাপলে বন্ধ"_s),
     });
     frame->setObjectName(u"cancel-bill-window"_s);
     return frame;

@@ -83,7 +83,7 @@ OldCopyBody::OldCopyBody(ProviderContainer &container, Bill shownBill, BillEdit 
     : QWidget(parent)
     , bill(std::move(shownBill))
     , edit(std::move(shownEdit))
-    , column(columnOf(this, copyGap))
+    , column(columnOf(this, copyGap, { 0, 16, 0, 8 }))
 {
     setObjectName(u"old-copy"_s);
     const Ctx &c = Ctx::forMeasuring(this);
@@ -131,7 +131,7 @@ void OldCopyBody::render()
 
 BillPickBody::BillPickBody(ProviderContainer &container, QWidget *parent)
     : QWidget(parent)
-    , column(columnOf(this, 10))
+    , column(columnOf(this, 10, { 0, 16, 0, 8 }))
 {
     setObjectName(u"bill-pick"_s);
     container.watch(toBillProvider, this, [this](const AsyncValue<QList<ToBill>> &value) { render(value); });
