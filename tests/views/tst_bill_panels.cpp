@@ -316,6 +316,30 @@ private Q_SLOTS:
         QTRY_VERIFY(says());
     }
 
+    void aGiveBackWithNoAnswerRepeatsItsKeyWhenPressedAgain()
+    {
+        BillPanelDesk p;
+        QVERIFY(p.open());
+        const QString backPath = u"/api/v1/hotels/:id/bills/:b/give-back"_s;
+        int sent = 0;
+        p.desk.service.on("POST", backPath, [&sent](const FakeRequest &) {
+            return sent++ == 0 ? FakeAnswer::drop() : FakeAnswer::json(billJson(u"bl2"_s));
+        });
+        const Bill over = panelBill({ { u"due"_s, 0 }, { u"giveBack"_s, 300 } });
+        p.run([&p, over] { return openGiveBack(p.desk.container, &p.window, over); });
+        QTRY_VERIFY(p.modesShown());
+        p.enterIn(u"back-amount"_s);
+        auto *panel = p.window.findChild<GiveBackPanel *>();
+        QTRY_VERIFY(!panel->error().isEmpty());
+        QVERIFY(!*p.closed);
+        p.enterIn(u"back-amount"_s);
+        QTRY_VERIFY(*p.closed);
+        const QList<FakeRequest> backs = p.desk.service.requestsTo("POST", backPath);
+        QCOMPARE(backs.size(), 2);
+        QVERIFY(!backs[0].header("Idempotency-Key").isEmpty());
+        QCOMPARE(backs[1].header("Idempotency-Key"), backs[0].header("Idempotency-Key"));
+    }
+
     void pictures_data()
     {
         QTest::addColumn<QString>("panel");

@@ -19,9 +19,11 @@
 #include "features/setup/setup_widgets/notes.h"
 #include "features/setup/setup_widgets/setup_input.h"
 #include "money_rules.h"
+#include "money_write.h"
 #include "other_bookings.h"
 #include "panel_box.h"
 
+#include <QJsonObject>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -240,21 +242,29 @@ QCoro::Task<> AdvancePanel::save()
     if (way == u"move"_s && !target)
         co_return;
     const std::shared_ptr<BillApi> api = container.read(billApiProvider);
+    if (!api)
+        co_return;
     const Alive alive(this);
     const QString how = way;
     const std::optional<QString> movedTo = target;
-    bool settled = false;
+    const QString id = booking.id;
+    const std::optional<double> amountSent = back ? std::optional(sent) : std::nullopt;
+    const std::optional<QString> modeSent = back ? mode : std::nullopt;
+    const std::optional<QString> toSent = how == u"move"_s ? movedTo : std::nullopt;
+    QJsonObject draft { { u"how"_s, how } };
+    if (amountSent)
+        draft.insert(u"amount"_s, *amountSent);
+    if (modeSent)
+        draft.insert(u"mode"_s, *modeSent);
+    if (toSent)
+        draft.insert(u"toBookingId"_s, *toSent);
     QString failure;
-    try {
-        if (!api)
-            throw std::runtime_error("no hotel is open");
-        auto settling = api->advance(booking.id, how, back ? std::optional(sent) : std::nullopt,
-            back ? mode : std::nullopt, how == u"move"_s ? movedTo : std::nullopt);
-        co_await settling;
-        settled = true;
-    } catch (const std::exception &e) {
-        failure = alive ? errorText(ctx(), e) : QString();
-    }
+    auto writing = writeOnce<Booking>(this, settling, draft,
+        [api, id, how, amountSent, modeSent, toSent](WriteKey key) {
+            return api->advance(id, how, amountSent, modeSent, toSent, std::move(key));
+        },
+        [this]() -> const Ctx & { return ctx(); }, failure);
+    const bool settled = (co_await writing).has_value();
     if (!alive || !frame())
         co_return;
     if (!settled) {

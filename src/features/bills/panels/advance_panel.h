@@ -3,6 +3,7 @@
 // charge), kept as a cancellation charge, or moved to the same guest's upcoming booking. Moving is
 // offered only for a booking with a valid ten-digit mobile.
 
+#include "core/net/action_key.h"
 #include "features/bookings/booking.h"
 #include "features/frontdesk/desk_panels/live_desk_panel.h"
 
@@ -41,4 +42,5 @@ private:
     QString _error;
     QList<Booking> others;
     MoneyInput *amountBox;
+    ActionKey settling;
 };

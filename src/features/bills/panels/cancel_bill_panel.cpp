@@ -17,9 +17,11 @@
 #include "features/setup/setup_widgets/small_controls.h"
 #include "core/widgets/controls/glyph_view.h"
 #include "money_rules.h"
+#include "money_write.h"
 #include "panel_box.h"
 
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -119,17 +121,17 @@ QCoro::Task<> CancelBillPanel::save()
         co_return;
     }
     const std::shared_ptr<BillApi> api = container.read(billApiProvider);
+    if (!api)
+        co_return;
     const Alive alive(this);
-    std::optional<Bill> cancelled;
+    const QString id = bill.id.value_or(QString());
+    const QString why = *chosen;
+    const QString typed = note->text().trimmed();
     QString failure;
-    try {
-        if (!api)
-            throw std::runtime_error("no hotel is open");
-        auto cancelling = api->cancel(bill.id.value_or(QString()), *chosen, note->text().trimmed());
-        cancelled = co_await cancelling;
-    } catch (const std::exception &e) {
-        failure = alive ? errorText(words, e) : QString();
-    }
+    auto writing = writeOnce<Bill>(this, cancelling, QJsonObject { { u"reason"_s, why }, { u"note"_s, typed } },
+        [api, id, why, typed](WriteKey key) { return api->cancel(id, why, typed, std::move(key)); },
+        [this]() -> const Ctx & { return words; }, failure);
+    const std::optional<Bill> cancelled = co_await writing;
     if (!alive)
         co_return;
     if (!cancelled) {

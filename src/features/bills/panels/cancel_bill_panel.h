@@ -2,6 +2,7 @@
 // Cancels one saved bill for one of four reasons. The number stays used; what was paid stays
 // with the booking for the bill made again. Only its "Cancel bill" button cancels: Enter does not.
 
+#include "core/net/action_key.h"
 #include "core/theme/ctx.h"
 #include "features/bills/bill.h"
 
@@ -37,4 +38,5 @@ private:
     QList<PickChip *> chips;
     FieldBox *reasonField;
     SetupInput *note;
+    ActionKey cancelling;
 };

@@ -19,8 +19,11 @@
 #include "features/setup/setup_widgets/kit_text.h"
 #include "features/setup/setup_widgets/setup_input.h"
 #include "money_rules.h"
+#include "money_write.h"
 #include "panel_box.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -255,17 +258,16 @@ QCoro::Task<> DuesPayPanel::save()
     for (int at : tickedPositions(*shown))
         ids.append(shown->bills[at].id);
     const std::shared_ptr<BillApi> api = container.read(billApiProvider);
+    if (!api)
+        co_return;
     const Alive alive(this);
-    std::optional<QList<PayPart>> parts;
+    const QString how = *mode;
     QString failure;
-    try {
-        if (!api)
-            throw std::runtime_error("no hotel is open");
-        auto paying = api->pay(ids, sent, *mode);
-        parts = co_await paying;
-    } catch (const std::exception &e) {
-        failure = alive ? errorText(ctx(), e) : QString();
-    }
+    auto writing = writeOnce<QList<PayPart>>(this, payment,
+        QJsonObject { { u"billIds"_s, QJsonArray::fromStringList(ids) }, { u"amount"_s, sent }, { u"mode"_s, how } },
+        [api, ids, sent, how](WriteKey key) { return api->pay(ids, sent, how, std::move(key)); }, [this]() -> const Ctx & { return ctx(); },
+        failure);
+    const std::optional<QList<PayPart>> parts = co_await writing;
     if (!alive || !frame())
         co_return;
     if (!parts) {

@@ -5,6 +5,7 @@
 
 #include "features/bills/bill.h"
 #include "features/bills/bill_answers.h"
+#include "core/net/action_key.h"
 #include "features/frontdesk/desk_panels/live_desk_panel.h"
 
 #include <QSet>
@@ -43,6 +44,7 @@ private:
     bool typed = false;
     QString _error;
     MoneyInput *amountBox;
+    ActionKey payment;
 };
 
 // A group of the bill alone, for a bill the dues list does not hold.

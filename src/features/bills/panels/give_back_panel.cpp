@@ -12,7 +12,10 @@
 #include "features/setup/setup_widgets/field_box.h"
 #include "features/setup/setup_widgets/setup_input.h"
 #include "money_rules.h"
+#include "money_write.h"
 #include "panel_box.h"
+
+#include <QJsonObject>
 
 #include <cmath>
 
@@ -86,18 +89,16 @@ QCoro::Task<> GiveBackPanel::save()
         co_return;
     }
     const std::shared_ptr<BillApi> api = container.read(billApiProvider);
+    if (!api)
+        co_return;
     const Alive alive(this);
-    bool given = false;
+    const QString id = bill.id.value_or(QString());
+    const QString how = *mode;
     QString failure;
-    try {
-        if (!api)
-            throw std::runtime_error("no hotel is open");
-        auto giving = api->giveBack(bill.id.value_or(QString()), sent, *mode);
-        co_await giving;
-        given = true;
-    } catch (const std::exception &e) {
-        failure = alive ? errorText(ctx(), e) : QString();
-    }
+    auto writing = writeOnce<Bill>(this, giving, QJsonObject { { u"amount"_s, sent }, { u"mode"_s, how } },
+        [api, id, sent, how](WriteKey key) { return api->giveBack(id, sent, how, std::move(key)); },
+        [this]() -> const Ctx & { return ctx(); }, failure);
+    const bool given = (co_await writing).has_value();
     if (!alive || !frame())
         co_return;
     if (!given) {

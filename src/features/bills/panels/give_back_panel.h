@@ -2,6 +2,7 @@
 // Money paid over a bill given back to the guest, all of it or less, and how. The box opens with
 // the amount to give back in whole rupees; left so, it gives back the exact amount.
 
+#include "core/net/action_key.h"
 #include "features/bills/bill.h"
 #include "features/frontdesk/desk_panels/live_desk_panel.h"
 
@@ -28,4 +29,5 @@ private:
     bool typed = false;
     QString _error;
     MoneyInput *amountBox;
+    ActionKey giving;
 };

@@ -9,6 +9,7 @@ target_sources(tollora_features PRIVATE
   ${bill_panels_dir}/dues_pay_panel.cpp ${bill_panels_dir}/dues_pay_panel.h
   ${bill_panels_dir}/give_back_panel.cpp ${bill_panels_dir}/give_back_panel.h
   ${bill_panels_dir}/money_rules.cpp ${bill_panels_dir}/money_rules.h
+  ${bill_panels_dir}/money_write.h
   ${bill_panels_dir}/old_copy_panel.cpp ${bill_panels_dir}/old_copy_panel.h
   ${bill_panels_dir}/other_bookings.cpp ${bill_panels_dir}/other_bookings.h
   ${bill_panels_dir}/panel_box.cpp ${bill_panels_dir}/panel_box.h
