@@ -2,6 +2,7 @@
 // the old copies last change first, the history read only for a user who may see it, showBill's
 // drawer on desktops and page on phones, and pictures for review.
 
+#include "access_audit.h"
 #include "bill_json.h"
 #include "booking_json.h"
 #include "core/routing/router.h"
@@ -146,6 +147,19 @@ private Q_SLOTS:
             QVERIFY(page);
             QTRY_VERIFY(page->findChild<BillDetail *>());
         }
+    }
+
+    void theDetailIsMetByTabAndScreenReaders()
+    {
+        BillDesk desk;
+        QVERIFY(desk.open({ .width = 1280 }, { u"money.collect"_s, u"bill.cancel"_s, u"bill.edit"_s, u"activity.view"_s }));
+        BillDrawer drawer(desk.shell.desk.container, desk.shell.router(), u"bl1"_s);
+        showWithContext(&drawer, { .width = BillDrawer::width, .height = 900 });
+        QTRY_VERIFY(drawer.findChild<QWidget *>(u"bill-old-1"_s));
+        QTRY_VERIFY(drawer.findChild<QWidget *>(u"bill-paper"_s));
+        settle();
+        const QStringList faults = accessFaults(&drawer) + tabWalkFaults(&drawer);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
     }
 
     void pictures_data() { addShotRows({ 390, 1280 }); }

@@ -2,6 +2,7 @@
 // the bills and closes with a toast; a failure keeps what was typed; Enter does not cancel a
 // bill; the advance moves to the guest's other booking; an old copy is read once.
 
+#include "access_audit.h"
 #include "bill_json.h"
 #include "booking_json.h"
 #include "calendar_json.h"
@@ -338,6 +339,46 @@ private Q_SLOTS:
         QCOMPARE(backs.size(), 2);
         QVERIFY(!backs[0].header("Idempotency-Key").isEmpty());
         QCOMPARE(backs[1].header("Idempotency-Key"), backs[0].header("Idempotency-Key"));
+    }
+
+    void everyWindowIsMetByTabAndScreenReaders_data()
+    {
+        QTest::addColumn<QString>("panel");
+        for (const QString &panel : { u"dues"_s, u"cancel"_s, u"back"_s, u"advance"_s })
+            QTest::newRow(qPrintable(panel)) << panel;
+    }
+
+    void everyWindowIsMetByTabAndScreenReaders()
+    {
+        QFETCH(QString, panel);
+        BillPanelDesk p;
+        QVERIFY(p.open());
+        QJsonObject other = bookingJson();
+        other.insert(u"id"_s, u"b9"_s);
+        other.insert(u"number"_s, 57);
+        p.desk.service.on("GET", u"/api/v1/hotels/:id/bookings"_s,
+            FakeAnswer::json(QJsonObject { { u"items"_s, QJsonArray { other } },
+                { u"counts"_s, QJsonObject { { u"upcoming"_s, 1 }, { u"past"_s, 0 }, { u"cancelled"_s, 1 } } },
+                { u"freeByDate"_s, QJsonObject {} } }));
+        const Bill bill = panelBill({ { u"giveBack"_s, 300 }, { u"due"_s, 0 } });
+        QJsonObject cancelled = bookingJson();
+        cancelled.insert(u"status"_s, u"cancelled"_s);
+        const Booking booking = Booking::fromJson(cancelled);
+        if (panel == u"dues"_s)
+            p.run([&p] { return openDuesPay(p.desk.container, &p.window, DueGroup::fromJson(panelThreeDues().first().toObject())); });
+        else if (panel == u"cancel"_s)
+            p.run([&p, bill] { return openCancelBill(p.desk.container, &p.window, bill); });
+        else if (panel == u"back"_s)
+            p.run([&p, bill] { return openGiveBack(p.desk.container, &p.window, bill); });
+        else
+            p.run([&p, booking] { return openAdvance(p.desk.container, &p.window, booking, u"move"_s); });
+        if (panel == u"advance"_s)
+            QTRY_VERIFY(p.named<QWidget>(u"adv-to-57"_s));
+        else if (panel != u"cancel"_s)
+            QTRY_VERIFY(p.modesShown());
+        settle();
+        const QStringList faults = accessFaults(&p.window) + tabWalkFaults(&p.window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
     }
 
     void pictures_data()
