@@ -183,9 +183,21 @@ void BillDetail::requestDraw()
     QMetaObject::invokeMethod(this, [this] { draw(); }, Qt::QueuedConnection);
 }
 
+std::optional<bool> BillDetail::bookingHasLiveBill() const
+{
+    if (!booking.hasValue() || booking.hasError())
+        return std::nullopt;
+    return booking.value().bill().has_value();
+}
+
 void BillDetail::draw()
 {
     drawPending = false;
+    const Ctx &c = Ctx::of(this);
+    Drawn now { shown, hotel, facts, myName, bookingHasLiveBill(), c.language };
+    if (drawn == now)
+        return;
+    drawn = std::move(now);
     if (historyBlock)
         historyBlock->setParent(nullptr);
     clearLayout(column);
@@ -250,8 +262,7 @@ QWidget *BillDetail::cancelFacts()
 QWidget *BillDetail::actions()
 {
     const Ctx &c = Ctx::of(this);
-    const std::optional<bool> liveBill =
-        booking.hasValue() && !booking.hasError() ? std::optional(booking.value().bill().has_value()) : std::nullopt;
+    const std::optional<bool> liveBill = bookingHasLiveBill();
     const Bill bill = shown;
     QList<QWidget *> buttons;
     for (const BillDetailAction action : billDetailActions(bill, [this](const QString &key) { return can(key); }, liveBill)) {

@@ -10,6 +10,7 @@
 #include "features/bills/bill.h"
 #include "features/bills/bill_hotel.h"
 #include "features/bookings/booking.h"
+#include "l10n/language.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -32,7 +33,20 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // What a draw shows; a change that leaves it equal (a live re-read) draws nothing, so focus stays.
+    struct Drawn {
+        Bill bill;
+        std::optional<HotelSummary> hotel;
+        std::optional<BillHotel> facts;
+        QString myName;
+        std::optional<bool> liveBill;
+        Language language;
+
+        bool operator==(const Drawn &) const = default;
+    };
+
     bool can(const QString &key) const { return hotel && hotel->can(key); }
+    std::optional<bool> bookingHasLiveBill() const;
     void watchBooking();
     void requestDraw();
     void draw();
@@ -58,6 +72,7 @@ private:
     // Kept across draws while it shows the same bill, so it is not read again.
     QPointer<QWidget> historyBlock;
     QString historyOf;
+    std::optional<Drawn> drawn;
     QVBoxLayout *column;
     bool drawPending = false;
 };
