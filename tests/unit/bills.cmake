@@ -7,3 +7,4 @@ tollora_test(tst_bill_pages SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_bill_pages.cpp
 set_property(TEST tst_bill_pages APPEND PROPERTY ENVIRONMENT TZ=Asia/Kolkata)
 tollora_test(tst_report_files SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_report_files.cpp LIBS tollora_features tollora_sample_report tollora_pdf_readers)
 tollora_test(tst_report_pages SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_report_pages.cpp LIBS tollora_features tollora_sample_report tollora_pdf_readers)
+tollora_test(tst_bill_money_rules SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_bill_money_rules.cpp LIBS tollora_features tollora_bill_json tollora_booking_json)

@@ -79,7 +79,7 @@ private Q_SLOTS:
         row("the bills with another tab", u"/app/bills?tab=x"_s, u"/app/bills?tab=x"_s, u"BillsPage"_s,
             u"dues: no · open: none"_s);
         row("a bill on a desktop", u"/app/bills/7"_s, u"/app/bills?open=7"_s, u"BillsPage"_s, u"dues: no · open: 7"_s);
-        row("a bill on a phone", u"/app/bills/7"_s, u"/app/bills/7"_s, u"BillDetailPage"_s, u"id: 7"_s, 500);
+        row("a bill on a phone", u"/app/bills/7"_s, u"/app/bills/7"_s, u"BillDetailPage"_s, u""_s, 500);
         row("accounts", u"/app/accounts"_s, u"/app/accounts"_s, u"AccountsPage"_s,
             u"tab: home · ledgerId: none · voucherId: none"_s);
         row("a ledger's statement", u"/app/accounts/ledger/7"_s, u"/app/accounts/ledger/7"_s, u"AccountsPage"_s,

@@ -101,16 +101,17 @@ QCoro::Task<Bill> BillApi::saveEdit(QString id, BillAsk ask, QString reason, QSt
     return _bill(client->put(billPath(id), ask.toEditJson(reason, note)));
 }
 
-QCoro::Task<QList<PayPart>> BillApi::pay(QStringList billIds, double amount, QString mode)
+QCoro::Task<QList<PayPart>> BillApi::pay(QStringList billIds, double amount, QString mode, std::optional<WriteKey> key)
 {
     auto request = client->post(base() / bills / u"pay"_s,
-        QJsonObject { { u"billIds"_s, QJsonArray::fromStringList(billIds) }, { u"amount"_s, amount }, { u"mode"_s, mode } });
+        QJsonObject { { u"billIds"_s, QJsonArray::fromStringList(billIds) }, { u"amount"_s, amount }, { u"mode"_s, mode } },
+        std::move(key));
     const QJsonValue answer = co_await request;
     co_return recordsIn<PayPart>(requiredList(objectOf(answer, u"pay"_s), u"parts"_s), u"parts"_s);
 }
 
 QCoro::Task<Booking> BillApi::advance(QString bookingId, QString how, std::optional<double> amount,
-    std::optional<QString> mode, std::optional<QString> toBookingId)
+    std::optional<QString> mode, std::optional<QString> toBookingId, std::optional<WriteKey> key)
 {
     QJsonObject body { { u"how"_s, how } };
     if (amount)
@@ -119,20 +120,21 @@ QCoro::Task<Booking> BillApi::advance(QString bookingId, QString how, std::optio
         body.insert(u"mode"_s, *mode);
     if (toBookingId)
         body.insert(u"toBookingId"_s, *toBookingId);
-    auto request = client->post(base() / u"bookings"_s / bookingId / u"advance"_s, body);
+    auto request = client->post(base() / u"bookings"_s / bookingId / u"advance"_s, body, std::move(key));
     const QJsonValue answer = co_await request;
     co_return bookingOf(answer);
 }
 
-QCoro::Task<Bill> BillApi::cancel(QString id, QString reason, QString note)
+QCoro::Task<Bill> BillApi::cancel(QString id, QString reason, QString note, std::optional<WriteKey> key)
 {
-    return _bill(client->post(billPath(id) / u"cancel"_s, QJsonObject { { u"reason"_s, reason }, { u"note"_s, note } }));
+    return _bill(client->post(
+        billPath(id) / u"cancel"_s, QJsonObject { { u"reason"_s, reason }, { u"note"_s, note } }, std::move(key)));
 }
 
-QCoro::Task<Bill> BillApi::giveBack(QString id, double amount, QString mode)
+QCoro::Task<Bill> BillApi::giveBack(QString id, double amount, QString mode, std::optional<WriteKey> key)
 {
-    return _bill(
-        client->post(billPath(id) / u"give-back"_s, QJsonObject { { u"amount"_s, amount }, { u"mode"_s, mode } }));
+    return _bill(client->post(
+        billPath(id) / u"give-back"_s, QJsonObject { { u"amount"_s, amount }, { u"mode"_s, mode } }, std::move(key)));
 }
 
 QCoro::Task<Bill> BillApi::oldCopy(QString id, qint64 no)

@@ -10,6 +10,7 @@
 #include "bill_ask.h"
 #include "bill_settings.h"
 #include "core/net/api_path.h"
+#include "core/net/write_key.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -44,14 +45,15 @@ public:
     // `reason` an edit reason code.
     QCoro::Task<Bill> saveEdit(QString id, BillAsk ask, QString reason, QString note);
     // One payment over the bills, as much to each as it takes.
-    QCoro::Task<QList<PayPart>> pay(QStringList billIds, double amount, QString mode);
+    // The money writes take the key of the user's action: the same action sent again repeats it.
+    QCoro::Task<QList<PayPart>> pay(QStringList billIds, double amount, QString mode, std::optional<WriteKey> key = std::nullopt);
     // `how` "back" (the amount given back in the mode), "keep" (kept as a cancellation charge)
     // or "move" (to another booking); each of the others is sent only when given.
     QCoro::Task<Booking> advance(QString bookingId, QString how, std::optional<double> amount,
-        std::optional<QString> mode, std::optional<QString> toBookingId);
+        std::optional<QString> mode, std::optional<QString> toBookingId, std::optional<WriteKey> key = std::nullopt);
     // `reason` a cancel reason code.
-    QCoro::Task<Bill> cancel(QString id, QString reason, QString note);
-    QCoro::Task<Bill> giveBack(QString id, double amount, QString mode);
+    QCoro::Task<Bill> cancel(QString id, QString reason, QString note, std::optional<WriteKey> key = std::nullopt);
+    QCoro::Task<Bill> giveBack(QString id, double amount, QString mode, std::optional<WriteKey> key = std::nullopt);
     // The bill as it was before change `no`.
     QCoro::Task<Bill> oldCopy(QString id, qint64 no);
     // `paper` a paper code.

@@ -5,7 +5,10 @@
 #include "core/layout/screen_size.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/toast.h"
+#include "features/bookings/booking.h"
+#include "core/whatsapp/mobile_number.h"
 #include "maker/bill_maker.h"
+#include "panels/bill_panels.h"
 #include "core/routing/router.h"
 #include "core/theme/ctx.h"
 
@@ -53,11 +56,24 @@ QCoro::Task<> openPrintSheetOf(ProviderContainer &container, QPointer<QWidget> c
         co_await openPrintSheet(container, context, *bill, send);
 }
 
+QCoro::Task<> openDuesPayOf(ProviderContainer &container, QPointer<QWidget> context, QString billId)
+{
+    auto reading = freshBill(container, context, billId);
+    const std::optional<Bill> bill = co_await reading;
+    if (bill && context)
+        co_await openDuesPay(container, context, std::nullopt, *bill);
+}
+
 } // namespace
 
-void showBill(ProviderContainer &, Router &router, QWidget *context, const QString &id)
+void showBill(ProviderContainer &container, Router &router, QWidget *context, const QString &id)
 {
-    router.go(Location(ScreenSizeX::isDesktop(Ctx::of(context)) ? u"/app/bills"_s : u"/app/bills/"_s + id));
+    if (ScreenSizeX::isDesktop(Ctx::of(context))) {
+        container.notifier(selectedBillProvider).set(id);
+        router.go(Location(u"/app/bills"_s));
+        return;
+    }
+    router.go(Location(u"/app/bills/"_s + id));
 }
 
 QWidget *moneyTodayCard(ProviderContainer &) { return nullptr; }
@@ -77,5 +93,18 @@ BillAction printSheetAction(ProviderContainer &container, QWidget *context, cons
     };
 }
 
-BillAction duesPayAction(ProviderContainer &, QWidget *, const QString &) { return {}; }
-BillAction advanceAction(ProviderContainer &, QWidget *, const Booking &, const QString &) { return {}; }
+BillAction duesPayAction(ProviderContainer &container, QWidget *context, const QString &billId)
+{
+    return [&container, context = QPointer<QWidget>(context), billId] { openDuesPayOf(container, context, billId); };
+}
+
+BillAction advanceAction(ProviderContainer &container, QWidget *context, const Booking &booking, const QString &how)
+{
+    // An advance moves only to a booking under the same valid mobile.
+    if (how == u"move"_s && !isMobile(booking.mobile))
+        return {};
+    return [&container, context = QPointer<QWidget>(context), booking, how] {
+        if (context)
+            openAdvance(container, context, booking, how);
+    };
+}

@@ -1,8 +1,7 @@
 #pragma once
 // What other features use of the bills: the bill records and their providers (bill_state.h),
-// and the bill screens. "Print or send" opens its sheet; the others are still their smallest
-// stand-ins: showing a bill goes to its page without selecting it in the desktop's side drawer,
-// the money card is not placed, and their windows are not offered.
+// and the bill screens: a bill shown in the bills page's drawer or on its own page, "Print or
+// send", the bill maker, the dues and advance windows. The money card is still not placed.
 
 #include "bill_state.h"
 
@@ -16,7 +15,8 @@ struct Booking;
 class QWidget;
 class Router;
 
-// On desktops the bills page, elsewhere the bill's own page.
+// On desktops the bills page with the bill in its drawer, elsewhere the bill's own page; the
+// location is replaced, never pushed.
 void showBill(ProviderContainer &container, Router &router, QWidget *context, const QString &id);
 
 // The card "Money today" for the home page; none while it is not offered.
@@ -33,5 +33,6 @@ BillAction billMakerAction(
 BillAction printSheetAction(ProviderContainer &container, QWidget *context, const QString &billId, bool send = false);
 // The dues panel of one bill.
 BillAction duesPayAction(ProviderContainer &container, QWidget *context, const QString &billId);
-// The advance panel of a cancelled booking; `how` "back", "keep" or "move".
+// The advance panel of a cancelled booking; `how` "back", "keep" or "move". "move" is not
+// offered for a booking without a valid ten-digit mobile.
 BillAction advanceAction(ProviderContainer &container, QWidget *context, const Booking &booking, const QString &how);

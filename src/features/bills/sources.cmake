@@ -16,15 +16,21 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bill_words.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_words.h
   ${CMAKE_CURRENT_LIST_DIR}/paper_kit.cpp ${CMAKE_CURRENT_LIST_DIR}/paper_kit.h
   ${CMAKE_CURRENT_LIST_DIR}/print_choice.cpp ${CMAKE_CURRENT_LIST_DIR}/print_choice.h
+  ${CMAKE_CURRENT_LIST_DIR}/detail/detail_rules.cpp ${CMAKE_CURRENT_LIST_DIR}/detail/detail_rules.h
 )
 target_sources(tollora_feature_views PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/bill_tray.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_tray.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_print_jobs.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_print_jobs.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_print_sheet.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_print_sheet.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_paper_state.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_paper_state.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_views.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_views.h
   ${CMAKE_CURRENT_LIST_DIR}/payment_row.cpp ${CMAKE_CURRENT_LIST_DIR}/payment_row.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_detail_page.h
+  ${CMAKE_CURRENT_LIST_DIR}/detail/bill_detail.cpp ${CMAKE_CURRENT_LIST_DIR}/detail/bill_detail.h
+  ${CMAKE_CURRENT_LIST_DIR}/detail/bill_detail_page.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/detail/bill_drawer.cpp ${CMAKE_CURRENT_LIST_DIR}/detail/bill_drawer.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_screens.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_screens.h
   ${CMAKE_CURRENT_LIST_DIR}/bills_page.h
 )
 include(${CMAKE_CURRENT_LIST_DIR}/maker/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/panels/sources.cmake)

@@ -5,6 +5,7 @@
 #include "check_out/check_out_panel.h"
 #include "core/auth/current_hotel_controller.h"
 #include "core/state/provider_container.h"
+#include "features/bills/bill_screens.h"
 #include "features/bookings/panels/booking_panels.h"
 #include "features/setup/setup_data/setup_state.h"
 #include "move_room/move_room_panel.h"
@@ -65,6 +66,10 @@ DeskAction walkIn(ProviderContainer &container, QWidget *context, const BoardRoo
 }
 DeskAction takeMoney(ProviderContainer &container, QWidget *context, const Booking &booking)
 {
+    // Money towards a billed booking goes on its bill.
+    if (const std::optional<BookingBill> bill = booking.bill())
+        if (BillAction open = duesPayAction(container, context, bill->id))
+            return open;
     return whileShown(context, [&container, booking](QWidget *at) {
         openTakeMoney(container, at, booking, paymentModesOf(container));
     });

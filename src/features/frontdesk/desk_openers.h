@@ -20,6 +20,7 @@ DeskAction stayLonger(ProviderContainer &container, QWidget *context, const Book
 DeskAction moveRoom(ProviderContainer &container, QWidget *context, const Booking &booking, const QString &roomId);
 DeskAction acSwitch(ProviderContainer &container, QWidget *context, const Booking &booking, const QString &roomId);
 DeskAction walkIn(ProviderContainer &container, QWidget *context, const BoardRoom &room);
+// A billed booking's money goes on its bill through the dues window, else on the booking.
 DeskAction takeMoney(ProviderContainer &container, QWidget *context, const Booking &booking);
 
 } // namespace DeskOpeners

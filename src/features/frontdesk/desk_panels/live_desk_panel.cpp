@@ -57,16 +57,18 @@ LiveDeskPanel::LiveDeskPanel(ProviderContainer &container, LivePanelStart start)
         .onSubmit = [this]() { return save(); },
         .scroll = start.scroll,
         .fill = start.fill,
+        .enterSubmits = start.enterSubmits,
     });
     frameView = owned.get();
     setParent(owned.get());
     // The frame set the button to submit; the panel decides when it may.
     setGo(start.goLabel, false);
 
-    container.watch(boardProvider, this, [this](const AsyncValue<BoardData> &value) {
-        board = value.hasValue() ? std::optional(value.value()) : std::nullopt;
-        requestDraw();
-    });
+    if (start.followsBoard)
+        container.watch(boardProvider, this, [this](const AsyncValue<BoardData> &value) {
+            board = value.hasValue() ? std::optional(value.value()) : std::nullopt;
+            requestDraw();
+        });
     container.watch(setupProvider, this, [this](const AsyncValue<SetupData> &value) {
         setup = setupOfOpenHotel(value, hotel ? std::optional(hotel->id()) : std::nullopt);
         requestDraw();

@@ -48,6 +48,10 @@ struct LivePanelStart {
     // The body scrolls inside the frame (a tall panel's body takes the height it is given).
     bool scroll = true;
     bool fill = false;
+    // False for a panel about bills or money alone: it reads no board.
+    bool followsBoard = true;
+    // False leaves Enter to the fields: only the main button submits.
+    bool enterSubmits = true;
 };
 
 class LiveDeskPanel : public QObject {

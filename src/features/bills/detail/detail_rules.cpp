@@ -1,0 +1,74 @@
+#include "detail_rules.h"
+
+#include "core/auth/session_providers.h"
+#include "core/live/live_tick.h"
+#include "core/net/api_client.h"
+#include "core/net/api_path.h"
+#include "core/net/json_fields.h"
+
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int historyLimit = 200;
+
+bool namesBill(const QJsonObject &data, const QString &number)
+{
+    if (data.value(u"bill"_s) == QJsonValue(number))
+        return true;
+    const QJsonArray bills = data.value(u"bills"_s).toArray();
+    return std::any_of(bills.cbegin(), bills.cend(),
+        [&number](const QJsonValue &bill) { return bill.isObject() && bill.toObject().value(u"bill"_s) == QJsonValue(number); });
+}
+
+} // namespace
+
+QList<BillDetailAction> billDetailActions(
+    const Bill &bill, const std::function<bool(const QString &)> &can, std::optional<bool> bookingHasLiveBill)
+{
+    const bool cancelled = bill.cancelled();
+    QList<BillDetailAction> actions;
+    if (!cancelled && bill.giveBack > 0 && can(u"money.refund"_s))
+        actions << BillDetailAction::giveBack;
+    if (!cancelled && bill.due > 0 && can(u"money.collect"_s))
+        actions << BillDetailAction::takeMoney;
+    actions << BillDetailAction::print << BillDetailAction::whatsapp;
+    if (bill.editOpen && can(u"bill.edit"_s))
+        actions << BillDetailAction::edit;
+    if (!cancelled && !bill.isCharge() && can(u"bill.cancel"_s))
+        actions << BillDetailAction::cancel;
+    if (cancelled && !bill.isCharge() && bookingHasLiveBill == false && can(u"bill.make"_s))
+        actions << BillDetailAction::makeAgain;
+    return actions;
+}
+
+DueBoxLook dueBoxOf(const Bill &bill)
+{
+    if (bill.due <= 0 && bill.giveBack <= 0)
+        return { DueBoxKind::paidInFull, bill.paid };
+    if (bill.giveBack > 0)
+        return { DueBoxKind::giveBack, bill.giveBack };
+    return { DueBoxKind::due, bill.due };
+}
+
+QList<ActivityItem> billHistoryOf(const QList<ActivityItem> &items, const QString &number)
+{
+    QList<ActivityItem> kept;
+    for (const ActivityItem &item : items)
+        if (item.data && namesBill(*item.data, number))
+            kept.append(item);
+    return kept;
+}
+
+const AsyncFamily<QList<ActivityItem>, BillHistoryKey> billHistoryProvider(
+    [](Ref &ref, const BillHistoryKey &key) -> QCoro::Task<QList<ActivityItem>> {
+        ref.watch(liveTickProvider);
+        const std::shared_ptr<ApiClient> api = ref.read(apiProvider);
+        auto request = api->get(ApiPath::hotel(key.hotelId) / u"activity"_s, { { u"limit"_s, historyLimit } });
+        const QJsonValue answer = co_await request;
+        co_return billHistoryOf(
+            json_fields::requiredRecords<ActivityItem>(json_fields::objectOf(answer, u"activity"_s), u"items"_s), key.number);
+    },
+    Lifetime::AutoDispose);

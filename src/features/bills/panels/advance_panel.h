@@ -1,0 +1,46 @@
+#pragma once
+// The advance of a cancelled booking settled one way: given back (all or part, the rest kept as a
+// charge), kept as a cancellation charge, or moved to the same guest's upcoming booking. Moving is
+// offered only for a booking with a valid ten-digit mobile.
+
+#include "core/net/action_key.h"
+#include "features/bookings/booking.h"
+#include "features/frontdesk/desk_panels/live_desk_panel.h"
+
+class MoneyInput;
+
+class AdvancePanel final : public LiveDeskPanel {
+    Q_OBJECT
+public:
+    static constexpr int windowWidth = 600;
+
+    // `how` "back", "keep" or "move".
+    AdvancePanel(ProviderContainer &container, Booking booking, QString how, bool sheet);
+
+    double advance() const;
+    // For "back": the typed whole rupees, else the exact advance.
+    double amount() const;
+    const QString &how() const { return way; }
+    bool movesOffered() const;
+    const QString &error() const { return _error; }
+
+protected:
+    QList<QWidget *> draw() override;
+    QCoro::Task<> save() override;
+
+private:
+    QList<QWidget *> options();
+    QList<QWidget *> backFields();
+    QList<QWidget *> targets();
+    void relabel();
+
+    Booking booking;
+    QString way;
+    std::optional<QString> mode;
+    std::optional<QString> target;
+    bool typed = false;
+    QString _error;
+    QList<Booking> others;
+    MoneyInput *amountBox;
+    ActionKey settling;
+};

@@ -1,0 +1,114 @@
+#include "give_back_panel.h"
+
+#include "core/async/alive.h"
+#include "core/format/l10n_x.h"
+#include "core/format/labels.h"
+#include "core/overlay/overlay.h"
+#include "core/state/provider_container.h"
+#include "features/bills/bill_state.h"
+#include "features/bills/bill_views.h"
+#include "features/frontdesk/desk_panels/desk_bits.h"
+#include "features/frontdesk/frontdesk_widgets/go_button.h"
+#include "features/setup/setup_widgets/field_box.h"
+#include "features/setup/setup_widgets/setup_input.h"
+#include "money_rules.h"
+#include "money_write.h"
+#include "panel_box.h"
+
+#include <QJsonObject>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int backAmountWidth = 180;
+
+} // namespace
+
+GiveBackPanel::GiveBackPanel(ProviderContainer &container, Bill shown, bool sheet)
+    : LiveDeskPanel(container,
+          { .sheet = sheet,
+              .help = u"change-a-saved-bill"_s,
+              .goIcon = u"undo"_s,
+              .goTone = GoTone::accent,
+              .goKey = u"back-go"_s,
+              .followsBoard = false })
+    , bill(std::move(shown))
+{
+    amountBox = kept<MoneyInput>(u"back-amount"_s, [this] {
+        return new MoneyInput({ .onChanged = [this](const QString &) {
+                                   if (filling())
+                                       return;
+                                   typed = true;
+                                   _error.clear();
+                                   requestDraw();
+                               },
+            .key = u"back-amount"_s });
+    });
+    fill(amountBox, QString::number(std::llround(bill.giveBack)));
+}
+
+double GiveBackPanel::amount() const { return boxStandsFor(typed, amountBox->text(), bill.giveBack); }
+
+QList<QWidget *> GiveBackPanel::draw()
+{
+    const Ctx &c = ctx();
+    const QStringList modes = setup ? setup->hotel().paymentModes : QStringList();
+    if (!mode && !modes.isEmpty())
+        mode = modes.first();
+    const double sent = amount();
+    setTitle(tr2(c, u"Give back · "_s, u"ফেরত · "_s) + bill.number);
+    setGo(tr2(c, u"Give back "_s + L10nX::money(c, sent), L10nX::money(c, sent) + u" ফেরত দিন"_s), sent > 0);
+
+    auto *box = new PanelBox(boxLines(bill.number + u" · "_s + bill.guestName,
+        tr2(c, u"Bill total"_s, u"বিলের মোট"_s) + u' ' + L10nX::money(c, bill.total) + u" · "_s + tr2(c, u"Paid"_s, u"জমা"_s)
+            + u' ' + L10nX::money(c, bill.paid)));
+    const QString over = L10nX::money(c, bill.giveBack);
+    auto *warn = new WarnNote(tr2(c, over + u" paid over the bill: give it back"_s, u"বিলের চেয়ে "_s + over + u" বেশি জমা: ফেরত দিন"_s),
+        u"undo"_s);
+    amountBox->setError(!_error.isEmpty());
+    auto *amountField = new FieldBox(tr2(c, u"Amount"_s, u"টাকা"_s), amountBox, {}, _error);
+    amountField->setFixedWidth(backAmountWidth);
+    // Choosing a mode leaves the error as it is.
+    auto *modeField = new FieldBox(tr2(c, u"How they paid"_s, u"কীভাবে দিলেন"_s),
+        new ModeChips(c, modes, mode, [this](const QString &picked) {
+            mode = picked;
+            requestDraw();
+        }));
+    return { box, warn, pairRow({ amountField, modeField }, sheet()) };
+}
+
+QCoro::Task<> GiveBackPanel::save()
+{
+    const double sent = amount();
+    _error = paymentProblem(ctx(), sent, bill.giveBack, mode);
+    if (!_error.isEmpty()) {
+        requestDraw();
+        co_return;
+    }
+    const std::shared_ptr<BillApi> api = container.read(billApiProvider);
+    if (!api)
+        co_return;
+    const Alive alive(this);
+    const QString id = bill.id.value_or(QString());
+    const QString how = *mode;
+    QString failure;
+    auto writing = writeOnce<Bill>(this, giving, QJsonObject { { u"amount"_s, sent }, { u"mode"_s, how } },
+        [api, id, sent, how](WriteKey key) { return api->giveBack(id, sent, how, std::move(key)); },
+        [this]() -> const Ctx & { return ctx(); }, failure);
+    const bool given = (co_await writing).has_value();
+    if (!alive || !frame())
+        co_return;
+    if (!given) {
+        _error = failure;
+        requestDraw();
+        co_return;
+    }
+    refreshBills(container, bill.id, bill.bookingId);
+    const Ctx &c = ctx();
+    const QString money = L10nX::money(c, sent);
+    toast(tr2(c, u"Gave back "_s + money + u" to "_s + bill.guestName, bill.guestName + u"-কে "_s + money + u" ফেরত দেওয়া হলো"_s));
+    Overlay::close(frame(), {});
+}
