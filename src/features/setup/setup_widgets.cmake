@@ -2,6 +2,7 @@
 set(setup_widgets_dir ${CMAKE_CURRENT_LIST_DIR}/setup_widgets)
 target_sources(tollora_features PRIVATE
   ${setup_widgets_dir}/busy_button.cpp ${setup_widgets_dir}/busy_button.h
+  ${setup_widgets_dir}/code_input.cpp ${setup_widgets_dir}/code_input.h
   ${setup_widgets_dir}/crest_mark_icon.cpp ${setup_widgets_dir}/crest_mark_icon.h
   ${setup_widgets_dir}/dashed_border.cpp ${setup_widgets_dir}/dashed_border.h
   ${setup_widgets_dir}/dropdown.cpp ${setup_widgets_dir}/dropdown.h
