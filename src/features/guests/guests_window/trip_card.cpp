@@ -4,10 +4,10 @@
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
 #include "core/state/provider_container.h"
-#include "core/widgets/controls/glyph_view.h"
 #include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/toast.h"
 #include "core/widgets/wrap_row.h"
+#include "features/frontdesk/frontdesk_widgets/desk_rows.h"
 #include "features/frontdesk/frontdesk_widgets/go_button.h"
 #include "features/guests/guests_state.h"
 #include "features/setup/input_formatters.h"
@@ -74,13 +74,7 @@ TripCard::TripCard(ProviderContainer &container, const Ctx &ctx, Booking shownBo
     auto *column = new QVBoxLayout(inside);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    auto *head = new QHBoxLayout;
-    head->setSpacing(8);
-    head->addWidget(new GlyphView(u"route"_s, 20, &TolloraColors::primary));
-    head->addWidget(new KitLabel(tr2(ctx, u"The trip, once for the booking"_s, u"যাত্রা, পুরো বুকিংয়ের জন্য একবার"_s), 14.5,
-        QFont::Bold, &TolloraColors::ink));
-    head->addStretch(1);
-    column->addLayout(head);
+    column->addWidget(new StepHead(u"route"_s, tr2(ctx, u"The trip, once for the booking"_s, u"যাত্রা, পুরো বুকিংয়ের জন্য একবার"_s)));
     auto *fields = new QWidget;
     auto *fieldRow = new WrapRow(WrapRow::Align::Start, 12, fields);
     fieldRow->setContentsMargins(0, 0, 0, 0);
