@@ -540,6 +540,9 @@ private Q_SLOTS:
     {
         GuestsDesk desk;
         desk.due = 1;
+        desk.savedIds = true;
+        desk.trip = { { u"from"_s, u"Kolkata"_s }, { u"to"_s, u"Puri"_s }, { u"purpose"_s, u"tourism"_s },
+            { u"vehicle"_s, u"WB 02 AB 1234"_s } };
         desk.guests = { guestJson(u"a"_s, u"101"_s, u"Asha Roy"_s,
                             { { u"due"_s, false }, { u"masked"_s, true }, { u"idType"_s, u"aadhaar"_s },
                                 { u"idShown"_s, u"XXXX XXXX 4821"_s }, { u"age"_s, 34 },
@@ -551,6 +554,21 @@ private Q_SLOTS:
         desk.show(shot);
         QVERIFY(desk.window_(true));
         QVERIFY(!saveShot(picture(&desk.window), shotName(u"guests-window"_s, shot)).isEmpty());
+        if (auto *make = desk.named<PaintedControl>(u"gd-qr-make"_s)) {
+            make->tap();
+            QTRY_VERIFY(desk.named<QWidget>(u"gd-qr-code"_s));
+        }
+        press(desk.window, u"gd-send-code"_s);
+        press(desk.window, u"gd-code-send"_s);
+        QTRY_VERIFY(desk.named<QLineEdit>(u"gd-code"_s));
+        desk.check(u"1234"_s);
+        QTRY_VERIFY(!desk.codeError().isEmpty());
+        QVERIFY(!saveShot(picture(&desk.window), shotName(u"guests-code"_s, shot)).isEmpty());
+        desk.people = { personJson(u"v1"_s, u"Asha Roy"_s), personJson(u"v2"_s, u"Ramen Roy"_s) };
+        desk.check(rightCode);
+        QTRY_VERIFY(desk.named<QWidget>(u"gd-people"_s));
+        settle();
+        QVERIFY(!saveShot(picture(&desk.window), shotName(u"guests-people"_s, shot)).isEmpty());
     }
 };
 

@@ -396,7 +396,7 @@ QWidget *DocsSettingsPage::driveArea(const Ctx &ctx, const StorageInfo &state)
                                   u"swap_horiz"_s),
             u"ds-change"_s));
         row->addWidget(button(new SmallButton(tr2(ctx, u"Disconnect"_s, u"বিচ্ছিন্ন করুন"_s), [this] { disconnectDrive(); },
-                                  u"link_off"_s, {}, true),
+                                  u"logout"_s, {}, true),
             u"ds-disconnect"_s));
         column->addWidget(buttons);
         return area;
