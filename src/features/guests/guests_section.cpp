@@ -110,10 +110,12 @@ void GuestsSection::draw()
         return;
     const bool anyone = info && !info->guests.isEmpty();
     if (booking.checkedIn().isEmpty() && !anyone) {
+        withheld = true;
         hide();
         return;
     }
-    if (parentWidget())
+    // Shown again only once hidden here: a show from within the first polish would skip the layout.
+    if (std::exchange(withheld, false))
         show();
     const Ctx &ctx = Ctx::of(this);
     clearLayout(column);

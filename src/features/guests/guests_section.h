@@ -35,6 +35,8 @@ private:
     bool reading = true;
     // Words and colours are known once the section is under the window.
     bool placed = false;
+    // Hidden while there is nothing to show.
+    bool withheld = false;
     std::optional<HotelSummary> hotel;
     QVBoxLayout *column;
 };
