@@ -5,6 +5,7 @@
 
 #include "core/widgets/controls/painted_control.h"
 #include "features/guests/bytes_words.h"
+#include "access_audit.h"
 #include "core/state/provider_container.h"
 #include "features/guests/docs_settings_page.h"
 #include "features/guests/guests_state.h"
@@ -260,6 +261,19 @@ private Q_SLOTS:
         QVERIFY(desk.showPage());
         QCOMPARE(desk.text(u"ds-use-line"_s), u"12 photo files · 1.5 MB on Tollora · kept a year after check-out"_s);
         QVERIFY(desk.named<QWidget>(u"gd-drive-down"_s));
+    }
+
+    void everyControlIsMetByTabAndScreenReaders()
+    {
+        DocsDesk desk;
+        desk.state.insert(u"driveAccount"_s, u"hotel@gmail.com"_s);
+        desk.state.insert(u"driveDown"_s, true);
+        desk.state.insert(u"move"_s, QJsonObject { { u"to"_s, u"stay"_s }, { u"total"_s, 4 }, { u"failed"_s, true } });
+        QVERIFY(desk.openWith());
+        QVERIFY(desk.showPage());
+        settle();
+        const QStringList faults = accessFaults(&desk.window) + tabWalkFaults(&desk.window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
     }
 
     void pictures_data() { addShotRows({ 390, 1280 }); }

@@ -535,6 +535,30 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
     }
 
+    void theCodeWindowAndThePeopleAreMetByTabAndScreenReaders()
+    {
+        GuestsDesk desk;
+        desk.savedIds = true;
+        desk.guests = { guestJson(u"a"_s, u"101"_s, u"Asha Roy"_s) };
+        desk.people = { personJson(u"v1"_s, u"Asha Roy"_s) };
+        QVERIFY(desk.openWith());
+        desk.show();
+        QVERIFY(desk.window_());
+        press(desk.window, u"gd-send-code"_s);
+        press(desk.window, u"gd-code-send"_s);
+        QTRY_VERIFY(desk.named<QLineEdit>(u"gd-code"_s));
+        settle();
+        // The code window is modal: what lies under it is rightly out of reach.
+        QWidget *codeWindow = desk.named<QWidget>(u"card-code-frame"_s);
+        QStringList faults = accessFaults(codeWindow) + tabWalkFaults(codeWindow);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
+        desk.check(rightCode);
+        QTRY_VERIFY(desk.named<QWidget>(u"gd-people"_s));
+        settle();
+        faults = accessFaults(&desk.window) + tabWalkFaults(&desk.window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
+    }
+
     void pictures_data() { addShotRows({ 390, 1280 }); }
     void pictures()
     {
@@ -554,6 +578,7 @@ private Q_SLOTS:
         desk.show(shot);
         QVERIFY(desk.window_(true));
         QVERIFY(!saveShot(picture(&desk.window), shotName(u"guests-window"_s, shot)).isEmpty());
+        QVERIFY(!saveShot(picture(desk.named<QWidget>(u"gd-trip"_s)), shotName(u"guests-trip"_s, shot)).isEmpty());
         if (auto *make = desk.named<PaintedControl>(u"gd-qr-make"_s)) {
             make->tap();
             QTRY_VERIFY(desk.named<QWidget>(u"gd-qr-code"_s));
