@@ -106,7 +106,7 @@ struct GuestsDesk : FrontDesk {
             return FakeAnswer::json(answer());
         });
         desk.service.on("POST", cardCode,
-            [](const FakeRequest &) { return FakeAnswer::json(QJsonObject { { u"sentTo"_s, u"WhatsApp ••••••2345"_s } }); });
+            [](const FakeRequest &) { return FakeAnswer::json(QJsonObject { { u"sentTo"_s, u"••••••2345"_s } }); });
         desk.service.on("POST", cardOpen, [this](const FakeRequest &request) {
             if (request.json().value(u"code"_s).toString() != rightCode)
                 return wrongCode(triesLeft);

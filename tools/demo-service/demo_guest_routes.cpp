@@ -66,7 +66,7 @@ QList<std::pair<QString, GuestAnswer>> guestReads()
                 return FakeAnswer::json(c.guests.layouts(c.request.queryValue(QStringLiteral("lang"))));
             } },
         { QStringLiteral("/docs/storage"),
-            [](const DemoGuestCall &c) { return FakeAnswer::json(c.guests.storage()); } },
+            [](const DemoGuestCall &c) { return FakeAnswer::json(c.guests.storage(c.bookings)); } },
     };
 }
 
@@ -115,7 +115,7 @@ QList<GuestWriteRoute> guestWrites()
         { "POST", QStringLiteral("/docs/storage/drive/disconnect"), setup, QStringLiteral("docs.drive_disconnected"),
             [](const DemoGuestCall &c) { return c.guests.disconnectDrive(); } },
         { "POST", QStringLiteral("/docs/storage/move-again"), setup, QStringLiteral("docs.move_again"),
-            [](const DemoGuestCall &c) { return c.guests.storage(); } },
+            [](const DemoGuestCall &c) { return c.guests.storage(c.bookings); } },
     };
 }
 

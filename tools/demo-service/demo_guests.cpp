@@ -146,6 +146,9 @@ DemoGuests::Party &DemoGuests::party(const QString &bookingId, const DemoBooking
             guest.insert(u"idShown"_s, number);
             guest.insert(u"nationality"_s, u"Indian"_s);
             guest.insert(u"sides"_s, QJsonArray { u"front"_s, u"back"_s });
+            for (const QString &side : { u"front"_s, u"back"_s })
+                photos.insert(photoKey(bookingId, guest.value(u"id"_s).toString(), side),
+                    drawnCard(side, int(qHash(guest.value(u"id"_s).toString()) % 97)));
         }
         made.guests.append(guest);
     }
@@ -349,7 +352,7 @@ QJsonObject DemoGuests::sendCode(const QJsonObject &body, const DemoBookings &bo
     if (savedIds(held.mobile, bookingId).isEmpty())
         turnDown(u"This mobile has no saved IDs."_s, 404, u"no_cards"_s);
     held.triesLeft = 3;
-    return { { u"sentTo"_s, u"WhatsApp ••••••"_s + held.mobile.right(4) }, { u"seconds"_s, 60 }, { u"again"_s, 3 } };
+    return { { u"sentTo"_s, u"••••••"_s + held.mobile.right(4) }, { u"seconds"_s, 60 }, { u"again"_s, 3 } };
 }
 
 QJsonObject DemoGuests::openCard(const QJsonObject &body, const DemoBookings &bookings)
@@ -428,6 +431,14 @@ QJsonObject DemoGuests::exported(const QJsonObject &body, const QDateTime &now)
     return { { u"key"_s, key.isEmpty() ? QJsonValue() : QJsonValue(key) },
         { u"watermark"_s,
             u"Given to "_s + body.value(u"givenTo"_s).toString() + u" · "_s + now.date().toString(Qt::ISODate) } };
+}
+
+QJsonObject DemoGuests::storage(const DemoBookings &bookings)
+{
+    // Every booking's guests are made, so the photos on file are all counted.
+    for (const QJsonObject &booking : bookings.all())
+        party(booking.value(u"id"_s).toString(), bookings);
+    return storage();
 }
 
 QJsonObject DemoGuests::storage() const

@@ -46,7 +46,7 @@ public:
     QJsonObject layouts(const QString &lang) const;
     QJsonObject saveLayout(const std::optional<QString> &id, const QJsonObject &body);
     QJsonObject exported(const QJsonObject &body, const QDateTime &now);
-    QJsonObject storage() const;
+    QJsonObject storage(const DemoBookings &bookings);
     QJsonObject setPlace(const QJsonObject &body);
     // The consent page's address; in the demo the Drive counts as allowed at once.
     QJsonObject connectDrive();
@@ -65,6 +65,7 @@ private:
     Party &party(const QString &bookingId, const DemoBookings &bookings);
     QJsonObject &guest(Party &party, const QString &guestId);
     QJsonObject answer(const QString &bookingId, const Party &party) const;
+    QJsonObject storage() const;
     // Saved IDs of the mobile from other bookings: each guest with a photo on file.
     QList<std::pair<QString, QJsonObject>> savedIds(const QString &mobile, const QString &except) const;
     QJsonObject photosInfo() const;
