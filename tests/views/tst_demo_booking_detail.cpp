@@ -190,8 +190,13 @@ private Q_SLOTS:
         BookingDrawer drawer(run.desk.container, run.router, u"b-sg-2041"_qs);
         showWithContext(&drawer, { .width = BookingDrawer::width, .height = 1600 });
         QTRY_VERIFY_WITH_TIMEOUT(drawer.findChild<QWidget *>(u"bk-guests-room-201"_qs), 10000);
-        QWidget *section = drawer.findChild<QWidget *>(u"bk-guests"_qs);
-        QVERIFY(section->isVisible() && section->height() > 0);
+        // The detail builds again as its data arrives; the section of the last build is laid out.
+        const auto laidOut = [&] {
+            const QList<QWidget *> sections = drawer.findChildren<QWidget *>(u"bk-guests"_qs);
+            return std::any_of(sections.cbegin(), sections.cend(),
+                [](const QWidget *section) { return section->isVisible() && section->height() > 0; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(laidOut(), 10000);
         settle();
         QVERIFY(!saveShot(picture(&drawer), u"demo-guests-section"_qs).isEmpty());
         auto *open = drawer.findChild<PaintedControl *>(u"bk-guests-open"_qs);
