@@ -3,10 +3,10 @@
 // place, disconnecting after the question, the move card and its bar, one action at a time, the
 // byte counts in words, and pictures for review.
 
-#include "core/widgets/controls/painted_control.h"
-#include "features/guests/bytes_words.h"
 #include "access_audit.h"
 #include "core/state/provider_container.h"
+#include "core/widgets/controls/painted_control.h"
+#include "features/guests/bytes_words.h"
 #include "features/guests/docs_settings_page.h"
 #include "features/guests/guests_state.h"
 #include "front_desk.h"
@@ -61,14 +61,18 @@ struct DocsDesk : FrontDesk {
         show(shot);
         auto *column = new QVBoxLayout(&window);
         column->setContentsMargins(0, 0, 0, 0);
-        page = new DocsSettingsPage(desk.container, [] {}, [this] { ++toDocs; });
+        page = new DocsSettingsPage(
+            desk.container, [] {}, [this] { ++toDocs; });
         column->addWidget(page);
         return QTest::qWaitFor([&] { return named<QWidget>(u"ds-storage"_s) != nullptr; });
     }
 
     PaintedControl *control(const QString &key) { return named<PaintedControl>(key); }
     QString text(const QString &key) { return named<QLabel>(key) ? named<QLabel>(key)->text() : QString(); }
-    int calls(const QByteArray &method, const QString &path) const { return desk.service.requestsTo(method, path).size(); }
+    int calls(const QByteArray &method, const QString &path) const
+    {
+        return desk.service.requestsTo(method, path).size();
+    }
 };
 
 } // namespace
@@ -103,21 +107,22 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("hidden");
         QTest::newRow("not connected") << QJsonObject {} << QStringList { u"ds-connect"_s }
                                        << QStringList { u"ds-use-drive"_s, u"ds-disconnect"_s, u"ds-use-stay"_s };
-        QTest::newRow("connected, kept here")
-            << QJsonObject { { u"driveAccount"_s, u"hotel@gmail.com"_s } }
-            << QStringList { u"ds-use-drive"_s, u"ds-change"_s, u"ds-disconnect"_s }
-            << QStringList { u"ds-connect"_s, u"ds-use-stay"_s };
+        QTest::newRow("connected, kept here") << QJsonObject { { u"driveAccount"_s, u"hotel@gmail.com"_s } }
+                                              << QStringList { u"ds-use-drive"_s, u"ds-change"_s, u"ds-disconnect"_s }
+                                              << QStringList { u"ds-connect"_s, u"ds-use-stay"_s };
         QTest::newRow("connected, on the Drive")
             << QJsonObject { { u"driveAccount"_s, u"hotel@gmail.com"_s }, { u"place"_s, u"drive"_s } }
-            << QStringList { u"ds-use-stay"_s, u"ds-change"_s, u"ds-disconnect"_s } << QStringList { u"ds-use-drive"_s };
+            << QStringList { u"ds-use-stay"_s, u"ds-change"_s, u"ds-disconnect"_s }
+            << QStringList { u"ds-use-drive"_s };
         QTest::newRow("drive not set up")
-            << QJsonObject { { u"driveAccount"_s, u"hotel@gmail.com"_s }, { u"driveReady"_s, false } }
-            << QStringList {} << QStringList { u"ds-connect"_s, u"ds-change"_s, u"ds-disconnect"_s };
-        QTest::newRow("may not change")
-            << QJsonObject { { u"canChange"_s, false }, { u"driveDown"_s, true }, { u"place"_s, u"drive"_s },
-                   { u"move"_s, QJsonObject { { u"to"_s, u"drive"_s }, { u"total"_s, 4 }, { u"failed"_s, true } } } }
-            << QStringList { u"ds-down"_s }
-            << QStringList { u"ds-connect"_s, u"ds-use-stay"_s, u"ds-connect-again"_s, u"ds-move-again"_s };
+            << QJsonObject { { u"driveAccount"_s, u"hotel@gmail.com"_s }, { u"driveReady"_s, false } } << QStringList {}
+            << QStringList { u"ds-connect"_s, u"ds-change"_s, u"ds-disconnect"_s };
+        QTest::newRow("may not change") << QJsonObject { { u"canChange"_s, false }, { u"driveDown"_s, true },
+            { u"place"_s, u"drive"_s },
+            { u"move"_s, QJsonObject { { u"to"_s, u"drive"_s }, { u"total"_s, 4 }, { u"failed"_s, true } } } }
+                                        << QStringList { u"ds-down"_s }
+                                        << QStringList { u"ds-connect"_s, u"ds-use-stay"_s, u"ds-connect-again"_s,
+                                               u"ds-move-again"_s };
     }
     void theControlsFollowWhatTheServiceAllows()
     {
@@ -191,7 +196,8 @@ private Q_SLOTS:
         QVERIFY(desk.showPage());
         desk.control(u"ds-use-drive"_s)->tap();
         QTRY_COMPARE(desk.calls("PUT", storagePath), 1);
-        QCOMPARE(desk.desk.service.requestsTo("PUT", storagePath).last().json(), (QJsonObject { { u"place"_s, u"drive"_s } }));
+        QCOMPARE(desk.desk.service.requestsTo("PUT", storagePath).last().json(),
+            (QJsonObject { { u"place"_s, u"drive"_s } }));
         QTRY_VERIFY(toastTexts(desk.window).contains(u"Changed. The photos move by themselves."_s));
         QTRY_VERIFY(desk.named<QWidget>(u"ds-use-stay"_s));
     }
@@ -223,14 +229,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("again");
         QTest::newRow("going") << QJsonObject { { u"to"_s, u"drive"_s }, { u"total"_s, 40 }, { u"moved"_s, 10 } }
                                << u"Moving 40 photos to Google Drive"_s << u"10 of 40"_s << false;
-        QTest::newRow("done") << QJsonObject { { u"to"_s, u"stay"_s }, { u"total"_s, 40 }, { u"moved"_s, 40 }, { u"done"_s, true } }
+        QTest::newRow("done") << QJsonObject { { u"to"_s, u"stay"_s }, { u"total"_s, 40 }, { u"moved"_s, 40 },
+            { u"done"_s, true } }
                               << u"Moved: all 40 photos are on Tollora."_s << u"40 of 40"_s << false;
-        QTest::newRow("nothing to move") << QJsonObject { { u"to"_s, u"drive"_s }, { u"total"_s, 0 }, { u"moved"_s, 0 } }
-                                         << u"Moving 0 photos to Google Drive"_s << u"0 of 0"_s << false;
-        QTest::newRow("stopped")
-            << QJsonObject { { u"to"_s, u"drive"_s }, { u"total"_s, 40 }, { u"moved"_s, 3 }, { u"failed"_s, true },
-                   { u"error"_s, u"The Drive is full."_s } }
-            << u"Moving 40 photos to Google Drive"_s << u"3 of 40"_s << true;
+        QTest::newRow("nothing to move") << QJsonObject { { u"to"_s, u"drive"_s }, { u"total"_s, 0 },
+            { u"moved"_s, 0 } } << u"Moving 0 photos to Google Drive"_s
+                                         << u"0 of 0"_s << false;
+        QTest::newRow("stopped") << QJsonObject { { u"to"_s, u"drive"_s }, { u"total"_s, 40 }, { u"moved"_s, 3 },
+            { u"failed"_s, true }, { u"error"_s, u"The Drive is full."_s } }
+                                 << u"Moving 40 photos to Google Drive"_s << u"3 of 40"_s << true;
     }
     void theMoveCardFollowsTheMove()
     {
@@ -246,7 +253,8 @@ private Q_SLOTS:
         QCOMPARE(desk.text(u"ds-move-count"_s), count);
         QCOMPARE(desk.control(u"ds-move-again"_s) != nullptr, again);
         if (again) {
-            QCOMPARE(desk.text(u"ds-move-stopped"_s), u"The move stopped: The Drive is full. Nothing old was deleted."_s);
+            QCOMPARE(
+                desk.text(u"ds-move-stopped"_s), u"The move stopped: The Drive is full. Nothing old was deleted."_s);
             desk.control(u"ds-move-again"_s)->tap();
             QTRY_COMPARE(desk.calls("POST", moveAgainPath), 1);
         }
@@ -255,8 +263,9 @@ private Q_SLOTS:
     void thePhotosCardCountsFilesAndSize()
     {
         DocsDesk desk;
-        desk.state.insert(u"photos"_s, QJsonObject { { u"canTake"_s, true }, { u"usedBytes"_s, 1572864 }, { u"driveDown"_s, true },
-                                             { u"waitDaysLeft"_s, 20 } });
+        desk.state.insert(u"photos"_s,
+            QJsonObject { { u"canTake"_s, true }, { u"usedBytes"_s, 1572864 }, { u"driveDown"_s, true },
+                { u"waitDaysLeft"_s, 20 } });
         QVERIFY(desk.openWith());
         QVERIFY(desk.showPage());
         QCOMPARE(desk.text(u"ds-use-line"_s), u"12 photo files · 1.5 MB on Tollora · kept a year after check-out"_s);

@@ -46,8 +46,9 @@ struct SectionDesk : FrontDesk {
 
     QWidget *section(bool checkedIn)
     {
-        const Booking booking = Booking::fromJson(BoardFixture::booking(u"b1"_s, 12, u"Asha Roy"_s,
-            u"2026-03-06T14:00:00"_s, u"2026-03-08T11:00:00"_s, { u"r101"_s }, checkedIn ? QStringList { u"r101"_s } : QStringList {}));
+        const Booking booking
+            = Booking::fromJson(BoardFixture::booking(u"b1"_s, 12, u"Asha Roy"_s, u"2026-03-06T14:00:00"_s,
+                u"2026-03-08T11:00:00"_s, { u"r101"_s }, checkedIn ? QStringList { u"r101"_s } : QStringList {}));
         auto *column = window.findChild<QVBoxLayout *>(u"section-column"_s);
         if (!column) {
             column = new QVBoxLayout(&window);
@@ -94,8 +95,9 @@ private Q_SLOTS:
     {
         SectionDesk desk;
         desk.due = 2;
-        desk.guests = { sectionGuest(u"a"_s, u"101"_s, u"Asha Roy"_s, false), sectionGuest(u"b"_s, u"101"_s, u"Bina Das"_s, true),
-            sectionGuest(u"c"_s, u"101"_s, {}, true), sectionGuest(u"d"_s, u"102"_s, {}, true) };
+        desk.guests = { sectionGuest(u"a"_s, u"101"_s, u"Asha Roy"_s, false),
+            sectionGuest(u"b"_s, u"101"_s, u"Bina Das"_s, true), sectionGuest(u"c"_s, u"101"_s, {}, true),
+            sectionGuest(u"d"_s, u"102"_s, {}, true) };
         desk.trip = { { u"from"_s, u"Kolkata"_s }, { u"to"_s, QString() }, { u"purpose"_s, u"work"_s },
             { u"vehicle"_s, u"WB 02 AB 1234"_s } };
         QVERIFY(desk.openWith());
@@ -142,7 +144,8 @@ private Q_SLOTS:
     {
         SectionDesk desk;
         desk.due = 1;
-        desk.guests = { sectionGuest(u"a"_s, u"101"_s, u"Asha Roy"_s, false), sectionGuest(u"b"_s, u"101"_s, {}, true) };
+        desk.guests
+            = { sectionGuest(u"a"_s, u"101"_s, u"Asha Roy"_s, false), sectionGuest(u"b"_s, u"101"_s, {}, true) };
         desk.trip = { { u"from"_s, u"Kolkata"_s }, { u"to"_s, u"Puri"_s }, { u"vehicle"_s, u"WB 02 AB 1234"_s } };
         QVERIFY(desk.openWith());
         const ShotSetup shot = shotRow(320);

@@ -247,7 +247,8 @@ DocsSettingsPage::DocsSettingsPage(
     setObjectName(u"DocsSettingsPage"_s);
     auto *content = new QWidget;
     body = columnIn(content, cardGap);
-    auto *page = new ShellPage(new RiseIn(header, 0), content, [this] { return refresh(); }, maxWidth);
+    auto *page = new ShellPage(
+        new RiseIn(header, 0), content, [this] { return refresh(); }, maxWidth);
     columnIn(this, 0)->addWidget(page);
     container.watch(currentHotelProvider, this, [this](const std::optional<HotelSummary> &value) {
         hotel = value;
@@ -282,10 +283,13 @@ void DocsSettingsPage::requestDraw()
 {
     if (std::exchange(drawPending, true))
         return;
-    QMetaObject::invokeMethod(this, [this] {
-        drawPending = false;
-        draw();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            drawPending = false;
+            draw();
+        },
+        Qt::QueuedConnection);
 }
 
 void DocsSettingsPage::draw()
@@ -300,8 +304,8 @@ void DocsSettingsPage::draw()
         auto *waiting = new QWidget;
         QVBoxLayout *column = columnIn(waiting, 0);
         if (storage.hasError()) {
-            auto *failure = new ErrorBox(errorText(ctx, storage.errorText()),
-                [this] { container.invalidate(docsStorageProvider); });
+            auto *failure = new ErrorBox(
+                errorText(ctx, storage.errorText()), [this] { container.invalidate(docsStorageProvider); });
             failure->setObjectName(u"ds-error"_s);
             column->addWidget(failure);
         } else {
@@ -339,7 +343,8 @@ QWidget *DocsSettingsPage::storageCard(const Ctx &ctx, const StorageInfo &state)
         auto *host = new QWidget;
         auto *line = new QHBoxLayout(host);
         line->setContentsMargins(0, 4, 0, 0);
-        line->addWidget(button(new SmallButton(tr2(ctx, u"Keep them on Tollora"_s, u"Tollora-তেই রাখুন"_s),
+        line->addWidget(button(new SmallButton(
+                                   tr2(ctx, u"Keep them on Tollora"_s, u"Tollora-তেই রাখুন"_s),
                                    [this] { choosePlace(u"stay"_s); }, u"cloud_done"_s),
             u"ds-use-stay"_s));
         line->addStretch(1);
@@ -384,19 +389,22 @@ QWidget *DocsSettingsPage::driveArea(const Ctx &ctx, const StorageInfo &state)
     auto *row = new WrapRow(WrapRow::Align::Start, 8, buttons);
     row->setContentsMargins(0, 0, 0, 0);
     if (!state.driveAccount.isEmpty()) {
-        auto *account = new KitLabel(tr2(ctx, u"Connected · "_s, u"যুক্ত · "_s) + state.driveAccount, 13, QFont::DemiBold,
-            &TolloraColors::ok);
+        auto *account = new KitLabel(
+            tr2(ctx, u"Connected · "_s, u"যুক্ত · "_s) + state.driveAccount, 13, QFont::DemiBold, &TolloraColors::ok);
         account->setObjectName(u"ds-account"_s);
         column->addWidget(account);
         if (!state.onDrive())
-            row->addWidget(button(new SmallButton(tr2(ctx, u"Keep them on this Drive"_s, u"এই Drive-এ রাখুন"_s),
+            row->addWidget(button(new SmallButton(
+                                      tr2(ctx, u"Keep them on this Drive"_s, u"এই Drive-এ রাখুন"_s),
                                       [this] { choosePlace(u"drive"_s); }, u"add_to_drive"_s),
                 u"ds-use-drive"_s));
-        row->addWidget(button(new SmallButton(tr2(ctx, u"Another Gmail"_s, u"অন্য Gmail"_s), [this] { connectDrive(); },
-                                  u"swap_horiz"_s),
-            u"ds-change"_s));
-        row->addWidget(button(new SmallButton(tr2(ctx, u"Disconnect"_s, u"বিচ্ছিন্ন করুন"_s), [this] { disconnectDrive(); },
-                                  u"logout"_s, {}, true),
+        row->addWidget(
+            button(new SmallButton(
+                       tr2(ctx, u"Another Gmail"_s, u"অন্য Gmail"_s), [this] { connectDrive(); }, u"swap_horiz"_s),
+                u"ds-change"_s));
+        row->addWidget(button(
+            new SmallButton(
+                tr2(ctx, u"Disconnect"_s, u"বিচ্ছিন্ন করুন"_s), [this] { disconnectDrive(); }, u"logout"_s, {}, true),
             u"ds-disconnect"_s));
         column->addWidget(buttons);
         return area;
@@ -405,9 +413,10 @@ QWidget *DocsSettingsPage::driveArea(const Ctx &ctx, const StorageInfo &state)
                               [this] { connectDrive(); }, { .icon = u"add_link"_s, .tone = GoTone::primary }),
         u"ds-connect"_s));
     if (opened)
-        row->addWidget(smallMuted(tr2(ctx, u"Google’s page opened. Pick a Gmail and press Allow; this page changes by itself."_s,
-                                      u"Google-এর পাতা খুলেছে। একটা Gmail বেছে Allow চাপুন; এই পাতা নিজে থেকেই বদলে যাবে।"_s),
-            u"ds-opened"_s));
+        row->addWidget(
+            smallMuted(tr2(ctx, u"Google’s page opened. Pick a Gmail and press Allow; this page changes by itself."_s,
+                           u"Google-এর পাতা খুলেছে। একটা Gmail বেছে Allow চাপুন; এই পাতা নিজে থেকেই বদলে যাবে।"_s),
+                u"ds-opened"_s));
     column->addWidget(buttons);
     return area;
 }
@@ -424,8 +433,9 @@ QWidget *DocsSettingsPage::moveCard(const Ctx &ctx, const StorageMove &move)
     auto *count = smallMuted(movedOfTotal(ctx, move), u"ds-move-count"_s);
     column->addWidget(count);
     if (!move.done && !move.failed)
-        column->addWidget(smallMuted(tr2(ctx, u"Work goes on: new photos go to the new place at once; each old copy is deleted only after its new copy is checked."_s,
-                                         u"কাজ চলতে থাকে: নতুন ছবি সঙ্গে সঙ্গে নতুন জায়গায় যায়; প্রতিটা পুরোনো কপি মোছা হয় নতুন কপি মিলিয়ে দেখার পরেই।"_s)));
+        column->addWidget(smallMuted(tr2(ctx,
+            u"Work goes on: new photos go to the new place at once; each old copy is deleted only after its new copy is checked."_s,
+            u"কাজ চলতে থাকে: নতুন ছবি সঙ্গে সঙ্গে নতুন জায়গায় যায়; প্রতিটা পুরোনো কপি মোছা হয় নতুন কপি মিলিয়ে দেখার পরেই।"_s)));
     if (move.failed) {
         auto *stopped = new KitLabel(tr2(ctx, u"The move stopped: "_s + move.error + u" Nothing old was deleted."_s,
                                          u"সরানো থেমে গেছে: "_s + move.error + u" পুরোনো কিছুই মোছা হয়নি।"_s),
@@ -434,9 +444,10 @@ QWidget *DocsSettingsPage::moveCard(const Ctx &ctx, const StorageMove &move)
         column->addWidget(stopped);
         if (storage.value().canChange) {
             auto *line = new QHBoxLayout;
-            line->addWidget(button(new SmallButton(tr2(ctx, u"Try again"_s, u"আবার চেষ্টা করুন"_s), [this] { moveAgain(); },
-                                       u"refresh"_s),
-                u"ds-move-again"_s));
+            line->addWidget(
+                button(new SmallButton(
+                           tr2(ctx, u"Try again"_s, u"আবার চেষ্টা করুন"_s), [this] { moveAgain(); }, u"refresh"_s),
+                    u"ds-move-again"_s));
             line->addStretch(1);
             column->addLayout(line);
         }
@@ -451,9 +462,10 @@ QWidget *DocsSettingsPage::photosCard(const Ctx &ctx, const StorageInfo &state)
     column->addWidget(title(tr2(ctx, u"This hotel’s ID photos"_s, u"এই হোটেলের আইডির ছবি"_s)));
     const QString files = L10nX::n(ctx, double(state.files));
     const QString size = bytesWords(ctx, state.photos.usedBytes);
-    auto *line = new KitLabel(tr2(ctx, files + u" photo files · "_s + size + u" on Tollora · kept a year after check-out"_s,
-                                  files + u"টা ছবির ফাইল · Tollora-এ "_s + size + u" · চেক-আউটের এক বছর পর্যন্ত"_s),
-        13.5, QFont::Normal, &TolloraColors::ink);
+    auto *line
+        = new KitLabel(tr2(ctx, files + u" photo files · "_s + size + u" on Tollora · kept a year after check-out"_s,
+                           files + u"টা ছবির ফাইল · Tollora-এ "_s + size + u" · চেক-আউটের এক বছর পর্যন্ত"_s),
+            13.5, QFont::Normal, &TolloraColors::ink);
     line->setObjectName(u"ds-use-line"_s);
     column->addWidget(line);
     const bool ownerOrAdmin = hotel && hotel->isOwnerOrAdmin();
@@ -480,11 +492,13 @@ QWidget *DocsSettingsPage::howToCard(const Ctx &ctx)
         auto *row = new QHBoxLayout;
         row->setSpacing(10);
         row->addWidget(new StepNumber(L10nX::n(ctx, double(i + 1))), 0, Qt::AlignTop);
-        row->addWidget(new KitLabel(tr2(ctx, steps[i].first, steps[i].second), 13.5, QFont::Normal, &TolloraColors::ink), 1);
+        row->addWidget(
+            new KitLabel(tr2(ctx, steps[i].first, steps[i].second), 13.5, QFont::Normal, &TolloraColors::ink), 1);
         column->addLayout(row);
     }
-    column->addWidget(smallMuted(tr2(ctx, u"Only Owner, Admin and Manager open ID photos; every look is written in History. Removed by themselves a year after check-out."_s,
-                                     u"শুধু মালিক, অ্যাডমিন আর ম্যানেজার আইডির ছবি খোলেন; প্রতিবার দেখা হিস্ট্রিতে লেখা থাকে। চেক-আউটের এক বছর পরে নিজে থেকেই মুছে যায়।"_s)));
+    column->addWidget(smallMuted(tr2(ctx,
+        u"Only Owner, Admin and Manager open ID photos; every look is written in History. Removed by themselves a year after check-out."_s,
+        u"শুধু মালিক, অ্যাডমিন আর ম্যানেজার আইডির ছবি খোলেন; প্রতিবার দেখা হিস্ট্রিতে লেখা থাকে। চেক-আউটের এক বছর পরে নিজে থেকেই মুছে যায়।"_s)));
     return card(content, u"ds-how"_s);
 }
 
@@ -523,8 +537,9 @@ QCoro::Task<> DocsSettingsPage::choosePlace(QString place)
         co_await setting;
     });
     if (co_await running && alive)
-        Toast::show(this, tr2(Ctx::of(this), u"Changed. The photos move by themselves."_s,
-                              u"বদলানো হলো। ছবি নিজে থেকেই সরে যাবে।"_s));
+        Toast::show(this,
+            tr2(Ctx::of(this), u"Changed. The photos move by themselves."_s,
+                u"বদলানো হলো। ছবি নিজে থেকেই সরে যাবে।"_s));
 }
 
 QCoro::Task<> DocsSettingsPage::connectDrive()
@@ -554,18 +569,20 @@ QCoro::Task<> DocsSettingsPage::disconnectDrive()
     if (!api || busy)
         co_return;
     const Ctx ctx = Ctx::of(this);
-    auto *content = new KitLabel(tr2(ctx, u"The photos come back to Tollora first; then Tollora’s access to this Drive is taken away."_s,
-                                     u"ছবি আগে Tollora-তে ফিরে আসবে; তারপর এই Drive-এ Tollora-র অনুমতি তুলে নেওয়া হবে।"_s),
+    auto *content = new KitLabel(
+        tr2(ctx, u"The photos come back to Tollora first; then Tollora’s access to this Drive is taken away."_s,
+            u"ছবি আগে Tollora-তে ফিরে আসবে; তারপর এই Drive-এ Tollora-র অনুমতি তুলে নেওয়া হবে।"_s),
         14, QFont::Normal, &TolloraColors::ink);
     auto *cancel = new SmallButton(tr2(ctx, u"Cancel"_s, u"বাতিল"_s), [content] { Overlay::close(content, false); });
     cancel->setObjectName(u"ds-disconnect-no"_s);
     auto *yes = new GoButton(tr2(ctx, u"Disconnect"_s, u"বিচ্ছিন্ন করুন"_s), [content] { Overlay::close(content, true); },
         { .tone = GoTone::accent });
     yes->setObjectName(u"ds-disconnect-yes"_s);
-    auto dialog = std::make_unique<HelpAlertDialog>(container, HelpAlertParts { .slug = storageGuide,
-        .title = new KitLabel(tr2(ctx, u"Disconnect"_s, u"বিচ্ছিন্ন করুন"_s), 18, QFont::Bold, &TolloraColors::ink),
-        .content = content,
-        .actions = { cancel, yes } });
+    auto dialog = std::make_unique<HelpAlertDialog>(container,
+        HelpAlertParts { .slug = storageGuide,
+            .title = new KitLabel(tr2(ctx, u"Disconnect"_s, u"বিচ্ছিন্ন করুন"_s), 18, QFont::Bold, &TolloraColors::ink),
+            .content = content,
+            .actions = { cancel, yes } });
     const Alive alive(this);
     auto asking = showHelpDialog(this, std::move(dialog));
     const std::optional<QVariant> answer = co_await asking;

@@ -58,7 +58,8 @@ QString roomGuestsLine(const Ctx &ctx, const QList<StayGuest> &guests)
             items << guest.name + (guest.due ? idDueWords(ctx) : QString());
     }
     if (unnamed > 0)
-        items << L10nX::n(ctx, double(unnamed)) + tr2(ctx, u" not typed yet"_s, u"জনের নাম লেখা হয়নি"_s) + idDueWords(ctx);
+        items << L10nX::n(ctx, double(unnamed)) + tr2(ctx, u" not typed yet"_s, u"জনের নাম লেখা হয়নি"_s)
+                + idDueWords(ctx);
     return items.join(u", "_s);
 }
 
@@ -122,14 +123,15 @@ void GuestsSection::draw()
     auto *head = new QHBoxLayout;
     head->setSpacing(8);
     head->addWidget(new GlyphView(u"badge"_s, 20, &TolloraColors::ink));
-    head->addWidget(new KitLabel(tr2(ctx, u"Guests and their IDs"_s, u"অতিথি আর তাঁদের আইডি"_s), 14.5, QFont::Bold,
-        &TolloraColors::ink));
+    head->addWidget(new KitLabel(
+        tr2(ctx, u"Guests and their IDs"_s, u"অতিথি আর তাঁদের আইডি"_s), 14.5, QFont::Bold, &TolloraColors::ink));
     head->addStretch(1);
     if (info) {
         const bool allIn = info->due < 1;
-        auto *state = new KitLabel(allIn ? tr2(ctx, u"Every ID is in"_s, u"সব আইডি নেওয়া হয়েছে"_s)
-                                         : L10nX::n(ctx, double(info->due)) + tr2(ctx, u" IDs due"_s, u"টা আইডি বাকি"_s),
-            13, QFont::DemiBold, allIn ? &TolloraColors::ok : &TolloraColors::accentInk);
+        auto *state
+            = new KitLabel(allIn ? tr2(ctx, u"Every ID is in"_s, u"সব আইডি নেওয়া হয়েছে"_s)
+                                 : L10nX::n(ctx, double(info->due)) + tr2(ctx, u" IDs due"_s, u"টা আইডি বাকি"_s),
+                13, QFont::DemiBold, allIn ? &TolloraColors::ok : &TolloraColors::accentInk);
         state->setWordWrap(false);
         state->setObjectName(u"bk-guests-state"_s);
         head->addWidget(state);
@@ -142,8 +144,8 @@ void GuestsSection::draw()
     }
     for (const auto &[roomId, label, guests] : info->byRoom()) {
         const QString room = label.isEmpty() ? tr2(ctx, u"Room not given yet"_s, u"রুম এখনও দেওয়া হয়নি"_s) : label;
-        auto *line = new KitLabel(u"<b>"_s + (room + u" · "_s).toHtmlEscaped() + u"</b>"_s
-                + roomGuestsLine(ctx, guests).toHtmlEscaped(),
+        auto *line = new KitLabel(
+            u"<b>"_s + (room + u" · "_s).toHtmlEscaped() + u"</b>"_s + roomGuestsLine(ctx, guests).toHtmlEscaped(),
             13.5, QFont::Normal, &TolloraColors::ink);
         line->setTextFormat(Qt::RichText);
         line->setObjectName(u"bk-guests-room-"_s + label);
@@ -158,8 +160,8 @@ void GuestsSection::draw()
         }
     }
     const bool take = hotel && hotel->can(u"frontdesk.check_in_out"_s) && info->due > 0;
-    auto *open = new SmallButton(take ? tr2(ctx, u"Take the IDs"_s, u"আইডি নিন"_s)
-                                      : tr2(ctx, u"Guests and IDs"_s, u"অতিথি আর আইডি"_s),
+    auto *open = new SmallButton(
+        take ? tr2(ctx, u"Take the IDs"_s, u"আইডি নিন"_s) : tr2(ctx, u"Guests and IDs"_s, u"অতিথি আর আইডি"_s),
         guestsWindowAction(container, this, booking), u"badge"_s);
     open->setObjectName(u"bk-guests-open"_s);
     auto *buttonRow = new QHBoxLayout;

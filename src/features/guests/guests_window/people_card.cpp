@@ -53,9 +53,8 @@ QList<PersonChoice> guessGuests(const QList<CardPerson> &people, const QList<Sta
     QList<PersonChoice> guessed;
     for (const CardPerson &person : people) {
         const auto free = [&](const StayGuest &guest) { return !taken.contains(guest.id); };
-        auto found = std::find_if(guests.begin(), guests.end(), [&](const StayGuest &guest) {
-            return free(guest) && sameName(guest.name) == sameName(person.name);
-        });
+        auto found = std::find_if(guests.begin(), guests.end(),
+            [&](const StayGuest &guest) { return free(guest) && sameName(guest.name) == sameName(person.name); });
         if (found == guests.end())
             found = std::find_if(
                 guests.begin(), guests.end(), [&](const StayGuest &guest) { return free(guest) && guest.due; });
@@ -113,12 +112,16 @@ void PeopleCard::draw()
     useButton = nullptr;
     column->addWidget(new KitLabel(tr2(ctx, u"Who of these is here today?"_s, u"এঁদের মধ্যে আজ কে এসেছেন?"_s), 15,
         QFont::Bold, &TolloraColors::ink));
-    column->addWidget(new KitLabel(tr2(ctx, u"Nothing shows without the guest’s code. Another hotel’s new photo never changes what this hotel saw."_s,
-                                  u"অতিথির কোড ছাড়া কিছুই দেখা যায় না। অন্য হোটেলের নতুন ছবি এই হোটেল যা দেখেছে তা কখনও বদলায় না।"_s),
+    column->addWidget(new KitLabel(
+        tr2(ctx,
+            u"Nothing shows without the guest’s code. Another hotel’s new photo never changes what this hotel saw."_s,
+            u"অতিথির কোড ছাড়া কিছুই দেখা যায় না। অন্য হোটেলের নতুন ছবি এই হোটেল যা দেখেছে তা কখনও বদলায় না।"_s),
         12.5, QFont::Normal, &TolloraColors::muted));
     if (people.isEmpty()) {
-        auto *none = new KitLabel(tr2(ctx, u"No saved IDs for this number. Take them here; with the guest’s code they are saved for next time."_s,
-                                 u"এই নম্বরে কোনো আগের আইডি নেই। এখানেই তুলুন; অতিথির কোড দিয়ে পরের বারের জন্য রাখা থাকবে।"_s),
+        auto *none = new KitLabel(
+            tr2(ctx,
+                u"No saved IDs for this number. Take them here; with the guest’s code they are saved for next time."_s,
+                u"এই নম্বরে কোনো আগের আইডি নেই। এখানেই তুলুন; অতিথির কোড দিয়ে পরের বারের জন্য রাখা থাকবে।"_s),
             13.5, QFont::Normal, &TolloraColors::ink);
         none->setObjectName(u"gd-people-none"_s);
         column->addWidget(none);
@@ -126,10 +129,12 @@ void PeopleCard::draw()
     for (int i = 0; i < people.size(); ++i)
         column->addWidget(personBox(people[i], i));
     const QPointer<PeopleCard> self(this);
-    auto *button = new GoButton(tr2(ctx, u"Use these"_s, u"এগুলো নিন"_s), [self] {
-        if (self)
-            self->use();
-    }, { .icon = u"check"_s, .busy = busy, .tone = GoTone::create });
+    auto *button = new GoButton(tr2(ctx, u"Use these"_s, u"এগুলো নিন"_s),
+        [self] {
+            if (self)
+                self->use();
+        },
+        { .icon = u"check"_s, .busy = busy, .tone = GoTone::create });
     button->setObjectName(u"gd-use"_s);
     useButton = button;
     auto *row = new QHBoxLayout;
@@ -178,7 +183,8 @@ void PeopleCard::enableUse()
 {
     if (!useButton)
         return;
-    const bool any = std::any_of(chosen.begin(), chosen.end(), [](const PersonChoice &c) { return c.second.has_value(); });
+    const bool any
+        = std::any_of(chosen.begin(), chosen.end(), [](const PersonChoice &c) { return c.second.has_value(); });
     useButton->setEnabled(any && !busy);
 }
 
@@ -203,8 +209,10 @@ QCoro::Task<> PeopleCard::use()
         container.invalidate(guestsProvider(booking.id));
         if (!alive)
             co_return;
-        Toast::show(this, L10nX::n(words, double(used))
-                + tr2(words, u" IDs taken from the guest’s saved IDs."_s, u"টা আইডি অতিথির আগের আইডি থেকে নেওয়া হলো।"_s));
+        Toast::show(this,
+            L10nX::n(words, double(used))
+                + tr2(
+                    words, u" IDs taken from the guest’s saved IDs."_s, u"টা আইডি অতিথির আগের আইডি থেকে নেওয়া হলো।"_s));
         busy = false;
         if (done)
             done();

@@ -63,13 +63,14 @@ QWidget *savedIdsCard(const Ctx &ctx, const QString &mobile, std::function<void(
     head->addWidget(new KitLabel(tr2(ctx, u"Saved IDs"_s, u"আগের আইডি"_s), 14.5, QFont::Bold, &TolloraColors::blueInk));
     head->addStretch(1);
     column->addLayout(head);
-    column->addWidget(new KitLabel(tr2(ctx, u"This mobile ("_s + mobile + u") has saved IDs at Tollora. Send the guest a code to use them."_s,
-                                  u"এই মোবাইলের ("_s + mobile + u") আইডি Tollora-তে রাখা আছে। ব্যবহার করতে অতিথিকে একটা কোড পাঠান।"_s),
+    column->addWidget(new KitLabel(
+        tr2(ctx, u"This mobile ("_s + mobile + u") has saved IDs at Tollora. Send the guest a code to use them."_s,
+            u"এই মোবাইলের ("_s + mobile + u") আইডি Tollora-তে রাখা আছে। ব্যবহার করতে অতিথিকে একটা কোড পাঠান।"_s),
         13.5, QFont::Normal, &TolloraColors::ink));
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(10);
-    auto *sendButton = new GoButton(tr2(ctx, u"Send the code"_s, u"কোড পাঠান"_s), std::move(send),
-        { .icon = u"sms"_s, .tone = GoTone::primary });
+    auto *sendButton = new GoButton(
+        tr2(ctx, u"Send the code"_s, u"কোড পাঠান"_s), std::move(send), { .icon = u"sms"_s, .tone = GoTone::primary });
     sendButton->setObjectName(u"gd-send-code"_s);
     buttons->addWidget(sendButton);
     auto *later = new LinkButton(tr2(ctx, u"Not now"_s, u"এখন নয়"_s), std::move(notNow), {});
@@ -99,7 +100,8 @@ CardCodeWindow::CardCodeWindow(
     auto *consent = new TintBox(&TolloraColors::accentSoft, cardRadius, cardPadding);
     consent->setObjectName(u"gd-consent"_s);
     consent->column()->addWidget(new KitLabel(
-        tr2(ctx, u"For the guest: "_s + hotelName
+        tr2(ctx,
+            u"For the guest: "_s + hotelName
                 + u" will see your saved IDs (name, ID and its photos) for this stay only, and keep its own copy as the law asks. Tell the code only if you agree."_s,
             u"অতিথির জন্য: "_s + hotelName
                 + u" শুধু এই থাকার জন্য আপনার রাখা আইডি (নাম, আইডি আর তার ছবি) দেখবে, আর আইন অনুযায়ী নিজের একটা কপি রাখবে। রাজি থাকলে তবেই কোডটা বলুন।"_s),
@@ -129,14 +131,15 @@ void CardCodeWindow::draw()
     clearLayout(steps);
     field = nullptr;
     if (!code) {
-        steps->addWidget(new KitLabel(tr2(ctx, u"This number may have saved IDs. To see them, send the guest a code on WhatsApp."_s,
-                                     u"এই নম্বরে আগের আইডি থাকতে পারে। দেখতে অতিথিকে WhatsApp-এ একটা কোড পাঠান।"_s),
-            13.5, QFont::Normal, &TolloraColors::ink));
+        steps->addWidget(
+            new KitLabel(tr2(ctx, u"This number may have saved IDs. To see them, send the guest a code on WhatsApp."_s,
+                             u"এই নম্বরে আগের আইডি থাকতে পারে। দেখতে অতিথিকে WhatsApp-এ একটা কোড পাঠান।"_s),
+                13.5, QFont::Normal, &TolloraColors::ink));
     } else {
         steps->addWidget(new KitLabel(tr2(ctx, u"Ask the guest for the code"_s, u"অতিথির কাছে কোডটা চেয়ে নিন"_s), 14.5,
             QFont::Bold, &TolloraColors::ink));
         steps->addWidget(new KitLabel(tr2(ctx, u"Sent on WhatsApp to "_s + code->sentTo + u". It works 10 minutes."_s,
-                                     u"WhatsApp-এ "_s + code->sentTo + u"-এ পাঠানো হলো। ১০ মিনিট চলবে।"_s),
+                                          u"WhatsApp-এ "_s + code->sentTo + u"-এ পাঠানো হলো। ১০ মিনিট চলবে।"_s),
             13.5, QFont::Normal, &TolloraColors::muted));
         field = new CodeInput({ .hintText = u"······"_s,
             .autofocus = true,
@@ -224,10 +227,9 @@ QCoro::Task<std::optional<QList<CardPerson>>> openCardCode(
     const PanelBuilder build = [&container, booking, mobile](QWidget *at, bool sheet) -> std::unique_ptr<QWidget> {
         const Ctx &ctx = Ctx::of(at);
         auto *body = new CardCodeWindow(container, ctx, booking, mobile);
-        auto *button = new GoButton(tr2(ctx, u"Send the code"_s, u"কোড পাঠান"_s), {},
-            { .icon = u"sms"_s, .tone = GoTone::create });
-        auto frame = std::make_unique<DeskFrame>(DeskFrameOptions {
-            .sheet = sheet,
+        auto *button = new GoButton(
+            tr2(ctx, u"Send the code"_s, u"কোড পাঠান"_s), {}, { .icon = u"sms"_s, .tone = GoTone::create });
+        auto frame = std::make_unique<DeskFrame>(DeskFrameOptions { .sheet = sheet,
             .title = tr2(ctx, u"Saved IDs"_s, u"আগের আইডি"_s),
             .subtitle = tr2(ctx, u"Guest’s mobile"_s, u"অতিথির মোবাইল"_s) + u": "_s + mobile,
             .help = savedIdsGuide,

@@ -30,8 +30,8 @@ class CardCodeWindow final : public QWidget {
 public:
     static constexpr int windowWidth = 560;
 
-    CardCodeWindow(ProviderContainer &container, const Ctx &ctx, Booking booking, QString mobile,
-        QWidget *parent = nullptr);
+    CardCodeWindow(
+        ProviderContainer &container, const Ctx &ctx, Booking booking, QString mobile, QWidget *parent = nullptr);
 
     // The main action of the step shown: send the code, or check the one typed.
     QCoro::Task<> go();

@@ -75,10 +75,12 @@ void TakeAllBar::draw()
     const Ctx &ctx = words;
     if (cameraHere(ctx)) {
         const QPointer<TakeAllBar> self(this);
-        auto *button = new GoButton(tr2(ctx, u"Take all IDs at once"_s, u"সব আইডি একসঙ্গে তুলুন"_s), [self] {
-            if (self)
-                openTakeAll(self->container, self, self->booking);
-        }, { .icon = u"photo_camera"_s, .tone = GoTone::primary });
+        auto *button = new GoButton(tr2(ctx, u"Take all IDs at once"_s, u"সব আইডি একসঙ্গে তুলুন"_s),
+            [self] {
+                if (self)
+                    openTakeAll(self->container, self, self->booking);
+            },
+            { .icon = u"photo_camera"_s, .tone = GoTone::primary });
         button->setObjectName(u"gd-take-all"_s);
         row->addWidget(button, 1);
         return;
@@ -97,8 +99,8 @@ QWidget *TakeAllBar::codeBox()
     line->setSpacing(16);
     QWidget *square = nullptr;
     if (live()) {
-        square = new QrCodeView(made->url(), codeSide,
-            tr2(ctx, u"Scan with the phone camera"_s, u"ফোনের ক্যামেরা দিয়ে স্ক্যান করুন"_s));
+        square = new QrCodeView(
+            made->url(), codeSide, tr2(ctx, u"Scan with the phone camera"_s, u"ফোনের ক্যামেরা দিয়ে স্ক্যান করুন"_s));
         square->setObjectName(u"gd-qr-code"_s);
         const qint64 left = Clock::current().now().msecsTo(made->endsAt());
         ending->start(std::chrono::milliseconds(std::max<qint64>(left, 0)));
@@ -115,21 +117,22 @@ QWidget *TakeAllBar::codeBox()
     line->addWidget(holder, 0, Qt::AlignTop);
     auto *text = new QVBoxLayout;
     text->setSpacing(6);
-    text->addWidget(new KitLabel(tr2(ctx, u"Take them on any phone"_s, u"যেকোনো ফোনে তুলুন"_s), 14.5, QFont::Bold,
-        &TolloraColors::ink));
-    auto *hint = new KitLabel(anyKind
-            ? tr2(ctx, u"Scan once: the phone asks for each guest’s ID, side by side, with the crop window. The guest may scan it too. Works 10 minutes."_s,
-                  u"একবার স্ক্যান করুন: ফোন প্রত্যেক অতিথির আইডি চাইবে, দিক ধরে ধরে, কাটার জানালা সহ। অতিথিও স্ক্যান করতে পারেন। ১০ মিনিট চলে।"_s)
-            : tr2(ctx, u"Pick each guest’s kind of ID first: the phone asks for the sides of that ID."_s,
-                  u"আগে প্রত্যেক অতিথির আইডির ধরন বাছুন: ফোন সেই আইডির দিকগুলো চাইবে।"_s),
+    text->addWidget(new KitLabel(
+        tr2(ctx, u"Take them on any phone"_s, u"যেকোনো ফোনে তুলুন"_s), 14.5, QFont::Bold, &TolloraColors::ink));
+    auto *hint = new KitLabel(
+        anyKind ? tr2(ctx,
+            u"Scan once: the phone asks for each guest’s ID, side by side, with the crop window. The guest may scan it too. Works 10 minutes."_s,
+            u"একবার স্ক্যান করুন: ফোন প্রত্যেক অতিথির আইডি চাইবে, দিক ধরে ধরে, কাটার জানালা সহ। অতিথিও স্ক্যান করতে পারেন। ১০ মিনিট চলে।"_s)
+                : tr2(ctx, u"Pick each guest’s kind of ID first: the phone asks for the sides of that ID."_s,
+                    u"আগে প্রত্যেক অতিথির আইডির ধরন বাছুন: ফোন সেই আইডির দিকগুলো চাইবে।"_s),
         12.5, QFont::Normal, &TolloraColors::muted);
     hint->setObjectName(u"gd-qr-hint"_s);
     hint->setWordWrap(true);
     text->addWidget(hint);
     if (!live()) {
         const QPointer<TakeAllBar> self(this);
-        auto *make = new SmallButton(made ? tr2(ctx, u"New code"_s, u"নতুন কোড"_s)
-                                          : tr2(ctx, u"Show the code"_s, u"কোড দেখান"_s),
+        auto *make = new SmallButton(
+            made ? tr2(ctx, u"New code"_s, u"নতুন কোড"_s) : tr2(ctx, u"Show the code"_s, u"কোড দেখান"_s),
             [self] {
                 if (self)
                     self->makeCode();

@@ -47,8 +47,8 @@ QWidget *labelled(const QString &label, SetupInput *input)
 
 } // namespace
 
-TripCard::TripCard(ProviderContainer &container, const Ctx &ctx, Booking shownBooking, const Trip &trip,
-    bool mayEdit, QWidget *parent)
+TripCard::TripCard(
+    ProviderContainer &container, const Ctx &ctx, Booking shownBooking, const Trip &trip, bool mayEdit, QWidget *parent)
     : QWidget(parent)
     , container(container)
     , words(ctx)
@@ -58,9 +58,8 @@ TripCard::TripCard(ProviderContainer &container, const Ctx &ctx, Booking shownBo
 {
     setObjectName(u"gd-trip"_s);
     const auto field = [this](const QString &text, const QString &key, QValidator *formatter) {
-        auto *input = new SetupInput({ .onChanged = [this](const QString &) { touched(); },
-            .inputFormatter = formatter,
-            .key = key });
+        auto *input = new SetupInput(
+            { .onChanged = [this](const QString &) { touched(); }, .inputFormatter = formatter, .key = key });
         input->setText(text);
         return input;
     };
@@ -74,7 +73,8 @@ TripCard::TripCard(ProviderContainer &container, const Ctx &ctx, Booking shownBo
     auto *column = new QVBoxLayout(inside);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    column->addWidget(new StepHead(u"route"_s, tr2(ctx, u"The trip, once for the booking"_s, u"যাত্রা, পুরো বুকিংয়ের জন্য একবার"_s)));
+    column->addWidget(
+        new StepHead(u"route"_s, tr2(ctx, u"The trip, once for the booking"_s, u"যাত্রা, পুরো বুকিংয়ের জন্য একবার"_s)));
     auto *fields = new QWidget;
     auto *fieldRow = new WrapRow(WrapRow::Align::Start, 12, fields);
     fieldRow->setContentsMargins(0, 0, 0, 0);
@@ -86,17 +86,20 @@ TripCard::TripCard(ProviderContainer &container, const Ctx &ctx, Booking shownBo
     auto *chipRow = new WrapRow(WrapRow::Align::Start, 8, chipBox);
     chipRow->setContentsMargins(0, 0, 0, 0);
     for (const Purpose &each : purposes()) {
-        auto *chip = new PickChip(tr2(ctx, each.en, each.bn), PickLook::normal, [this, code = each.code] { tapPurpose(code); });
+        auto *chip = new PickChip(
+            tr2(ctx, each.en, each.bn), PickLook::normal, [this, code = each.code] { tapPurpose(code); });
         chip->setObjectName(u"gd-purpose-"_s + each.code);
         chips.insert(each.code, chip);
         chipRow->addWidget(chip);
     }
     column->addWidget(new FieldBox(tr2(ctx, u"Purpose"_s, u"উদ্দেশ্য"_s), chipBox));
     const QPointer<TripCard> self(this);
-    auto *button = new GoButton(tr2(ctx, u"Save"_s, u"সেভ করুন"_s), [self] {
-        if (self)
-            self->save();
-    }, { .icon = u"check"_s, .tone = GoTone::primary });
+    auto *button = new GoButton(tr2(ctx, u"Save"_s, u"সেভ করুন"_s),
+        [self] {
+            if (self)
+                self->save();
+        },
+        { .icon = u"check"_s, .tone = GoTone::primary });
     button->setObjectName(u"gd-trip-save"_s);
     saveButton = button;
     auto *saveRow = new QHBoxLayout;
