@@ -74,6 +74,7 @@ struct GuestsDesk : FrontDesk {
     QJsonObject trip;
     QJsonArray people;
     qint64 triesLeft = 2;
+    bool failUses = false;
     int added = 0;
     std::optional<QCoro::Task<>> shown;
     const Booking booking = Booking::fromJson(BoardFixture::booking(
@@ -113,7 +114,11 @@ struct GuestsDesk : FrontDesk {
             cardOpened = true;
             return FakeAnswer::json(QJsonObject { { u"people"_s, people } });
         });
-        desk.service.on("POST", useSaved, [this](const FakeRequest &) { return FakeAnswer::json(answer()); });
+        desk.service.on("POST", useSaved, [this](const FakeRequest &) {
+            if (failUses)
+                return FakeAnswer::problem(500, u"Server error"_s, u"The saved ID could not be taken"_s, u"error"_s);
+            return FakeAnswer::json(answer());
+        });
         desk.service.on("PUT", tripPath, [this](const FakeRequest &request) {
             trip = request.json();
             return FakeAnswer::json(answer());
@@ -385,6 +390,53 @@ private Q_SLOTS:
         desk.check(rightCode);
         QTRY_VERIFY(desk.named<QWidget>(u"gd-people-none"_s));
         QVERIFY(!desk.named<QWidget>(u"gd-use"_s)->isEnabled());
+    }
+
+    void aCodeWindowClosedWithoutPeopleChangesNothing()
+    {
+        GuestsDesk desk;
+        desk.savedIds = true;
+        QVERIFY(desk.openWith());
+        desk.show();
+        QVERIFY(desk.window_());
+        press(desk.window, u"gd-send-code"_s);
+        QTRY_VERIFY(desk.named<QWidget>(u"card-code-window"_s));
+        Overlay::close(desk.named<QWidget>(u"card-code-window"_s));
+        QTRY_VERIFY(!desk.named<QWidget>(u"card-code-window"_s));
+        settle();
+        QVERIFY(desk.named<QWidget>(u"gd-saved"_s));
+        QVERIFY(!desk.named<QWidget>(u"gd-people"_s));
+    }
+
+    void aFailedUseKeepsTheChoices()
+    {
+        GuestsDesk desk;
+        desk.savedIds = true;
+        desk.failUses = true;
+        desk.guests = { guestJson(u"a"_s, u"101"_s, u"Asha Roy"_s, { { u"due"_s, true } }),
+            guestJson(u"b"_s, u"101"_s, {}, { { u"due"_s, true } }) };
+        desk.people = { personJson(u"v1"_s, u"Bina"_s), personJson(u"v2"_s, u"Asha Roy"_s) };
+        QVERIFY(desk.openWith());
+        desk.show();
+        QVERIFY(desk.window_());
+        press(desk.window, u"gd-send-code"_s);
+        press(desk.window, u"gd-code-send"_s);
+        QTRY_VERIFY(desk.named<QLineEdit>(u"gd-code"_s));
+        desk.check(rightCode);
+        QTRY_VERIFY(desk.named<QWidget>(u"gd-people"_s));
+        // In the people's order: Bina, matching no name, takes the first guest due; Asha's own
+        // guest is then taken, so she gets the next one due.
+        QCOMPARE(desk.named<Dropdown>(u"gd-for-v1"_s)->currentIndex(), 1);
+        QCOMPARE(desk.named<Dropdown>(u"gd-for-v2"_s)->currentIndex(), 2);
+        desk.named<Dropdown>(u"gd-for-v1"_s)->setCurrentIndex(0);
+        desk.named<Dropdown>(u"gd-for-v2"_s)->setCurrentIndex(0);
+        QVERIFY(!desk.named<QWidget>(u"gd-use"_s)->isEnabled());
+        desk.named<Dropdown>(u"gd-for-v2"_s)->setCurrentIndex(1);
+        press(desk.window, u"gd-use"_s);
+        QTRY_VERIFY(toastTexts(desk.window).contains(u"The saved ID could not be taken"_s));
+        QTRY_VERIFY(desk.named<QWidget>(u"gd-use"_s)->isEnabled());
+        QCOMPARE(desk.named<Dropdown>(u"gd-for-v2"_s)->currentIndex(), 1);
+        QCOMPARE(desk.desk.service.requestsTo("POST", useSaved).size(), 1);
     }
 
     void notNowPutsTheSavedCardAside()
