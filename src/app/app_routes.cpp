@@ -134,6 +134,14 @@ Route activity()
     });
 }
 
+Route docs(ProviderContainer &container)
+{
+    return Route::page(u"/app/docs"_s, page, [&container](const RouteState &, Router &router) {
+        return new DocsSettingsPage(container, router.backTo(Location(u"/app/settings"_s)),
+            [&router] { router.go(Location(u"/app/docs"_s)); });
+    });
+}
+
 Route frame(ProviderContainer &container)
 {
     return Route::shell(
@@ -149,7 +157,7 @@ Route frame(ProviderContainer &container)
             withState<CalendarPage>(u"/app/calendar"_s, container), bookings(container), bills(container), accounts(), reports(),
             setup(container), team(), activity(),
             withState<SettingsPage>(u"/app/settings"_s, container),
-            withBack<DocsSettingsPage>(u"/app/docs"_s, u"/app/settings"_s) });
+            docs(container) });
 }
 
 } // namespace

@@ -170,6 +170,45 @@ private Q_SLOTS:
             = demo.answer(api.trip(u"b-ar-1047"_s, { u"Kolkata"_s, u"Santiniketan"_s, u"Holiday"_s, u"WB 02 1234"_s }));
         QVERIFY(trip && !trip->trip.empty());
     }
+
+    void aReturningGuestsSavedIdsCountTheirTries()
+    {
+        GuestsDemo demo;
+        QVERIFY(demo.ready());
+        GuestsApi api = demo.guests(lodgeId);
+        const QString coming = u"b-sg-2055"_s;
+        const std::optional<GuestsInfo> info = demo.answer(api.list(coming));
+        QVERIFY(info && info->savedIds && !info->cardOpen);
+        QVERIFY(demo.answer(api.sendCode(info->mobile, coming)));
+        auto wrong = api.openCard(info->mobile, u"000000"_s, coming);
+        QVERIFY(finishes(wrong));
+        try {
+            rethrowFailure(wrong);
+            QFAIL("a wrong code opened the saved IDs");
+        } catch (const ApiException &refusal) {
+            QCOMPARE(refusal.body().value(u"left"_s).toInt(), 2);
+        }
+        const std::optional<QList<CardPerson>> people = demo.answer(api.openCard(info->mobile, u"123456"_s, coming));
+        QVERIFY(people && !people->isEmpty());
+        const std::optional<GuestsInfo> used
+            = demo.answer(api.use(coming, info->guests.first().id, people->first().versionId));
+        QVERIFY(used && used->guests.first().fromCard && used->cardOpen);
+    }
+
+    void theDriveConnectsTakesThePhotosAndLetsThemGo()
+    {
+        GuestsDemo demo;
+        QVERIFY(demo.ready());
+        GuestsApi api = demo.guests(lodgeId);
+        const std::optional<QString> address = demo.answer(api.connectUrl());
+        QVERIFY(address && address->startsWith(u"https://"_s));
+        const std::optional<StorageInfo> connected = demo.answer(api.storage());
+        QVERIFY(connected && connected->driveReady && !connected->driveAccount.isEmpty());
+        const std::optional<StorageInfo> onDrive = demo.answer(api.setPlace(u"drive"_s));
+        QVERIFY(onDrive && onDrive->onDrive() && onDrive->move && onDrive->move->done);
+        const std::optional<StorageInfo> back = demo.answer(api.disconnect());
+        QVERIFY(back && !back->onDrive() && back->driveAccount.isEmpty() && back->move->to == u"stay"_s);
+    }
 };
 
 TOLLORA_TEST_MAIN(DemoGuestsTest)

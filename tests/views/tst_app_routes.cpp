@@ -143,7 +143,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("back");
         QTest::newRow("team") << u"/app/team"_s << u"/app/settings"_s;
         QTest::newRow("history") << u"/app/activity?who=u1"_s << u"/app/settings"_s;
-        QTest::newRow("guest documents") << u"/app/docs"_s << u"/app/settings"_s;
         QTest::newRow("a role") << u"/app/team/role"_s << u"/app/team"_s;
     }
     void backActionsReplaceTheLocation()
@@ -157,11 +156,18 @@ private Q_SLOTS:
         QTEST(desk.router().location().text(), "back");
     }
 
-    // The setup page offers its back action on phones, as the header's arrow.
-    void theSetupPagesBackArrowOnAPhoneGoesToTheSettings()
+    // The setup and guest documents pages offer their back action on phones, as the header's arrow.
+    void theBackArrowOnAPhoneGoesToTheSettings_data()
     {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("setup") << u"/app/setup"_s;
+        QTest::newRow("guest documents") << u"/app/docs"_s;
+    }
+    void theBackArrowOnAPhoneGoesToTheSettings()
+    {
+        QFETCH(QString, page);
         Desk desk(390);
-        desk.router().go(Location::parse(u"/app/setup"_s));
+        desk.router().go(Location::parse(page));
         QTRY_VERIFY(desk.top() && desk.top()->findChild<PaintedControl *>(u"page-back"_s));
         auto *back = desk.top()->findChild<PaintedControl *>(u"page-back"_s);
         QTRY_VERIFY(!back->isHidden());

@@ -13,6 +13,10 @@
 #include "features/activity/activity_row.h"
 #include "features/bookings/detail/booking_detail_view.h"
 #include "features/bookings/detail/booking_drawer.h"
+#include "core/overlay/overlay.h"
+#include "features/guests/docs_settings_page.h"
+#include "features/guests/guests_screens.h"
+#include "core/widgets/controls/painted_control.h"
 #include "shoot.h"
 #include "shot_rows.h"
 #include "test_main.h"
@@ -177,6 +181,55 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(drawer.findChildren<ActivityRow *>().size() == 2, 10000);
         for (const ActivityRow *row : drawer.findChildren<ActivityRow *>())
             QCOMPARE(row->item().data->value(u"no"_qs).toInt(), 1041);
+    }
+
+    void aSampleBookingShowsItsGuestsAndOpensTheirWindow()
+    {
+        DetailDemo run;
+        QVERIFY(run.opened(lodgeId));
+        BookingDrawer drawer(run.desk.container, run.router, u"b-sg-2041"_qs);
+        showWithContext(&drawer, { .width = BookingDrawer::width, .height = 1600 });
+        QTRY_VERIFY_WITH_TIMEOUT(drawer.findChild<QWidget *>(u"bk-guests-room-201"_qs), 10000);
+        // The detail builds again as its data arrives; the section of the last build is laid out.
+        const auto laidOut = [&] {
+            const QList<QWidget *> sections = drawer.findChildren<QWidget *>(u"bk-guests"_qs);
+            return std::any_of(sections.cbegin(), sections.cend(),
+                [](const QWidget *section) { return section->isVisible() && section->height() > 0; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(laidOut(), 10000);
+        settle();
+        QVERIFY(!saveShot(picture(&drawer), u"demo-guests-section"_qs).isEmpty());
+        auto *open = drawer.findChild<PaintedControl *>(u"bk-guests-open"_qs);
+        QVERIFY(open);
+        open->tap();
+        QTRY_VERIFY_WITH_TIMEOUT(drawer.window()->findChild<QWidget *>(u"gd-trip"_qs), 10000);
+        Overlay::close(drawer.window()->findChild<QWidget *>(u"guests-window"_qs));
+        // The same guest's coming booking finds his IDs on file as saved IDs.
+        QTRY_VERIFY_WITH_TIMEOUT(!drawer.window()->findChild<QWidget *>(u"guests-window"_qs), 10000);
+        BookingDrawer later(run.desk.container, run.router, u"b-sg-2055"_qs);
+        showWithContext(&later, { .width = BookingDrawer::width, .height = 1600 });
+        QTRY_VERIFY_WITH_TIMEOUT(later.holder()->detail(), 10000);
+        auto shown = openGuests(run.desk.container, &later, later.holder()->detail()->booking());
+        QTRY_VERIFY_WITH_TIMEOUT(later.window()->findChild<QWidget *>(u"gd-saved"_qs), 10000);
+        settle();
+        QVERIFY(!saveShot(picture(later.window()), u"demo-guests-saved"_qs).isEmpty());
+    }
+
+    void theStoragePageShowsTheDemosPlaceAndPhotos()
+    {
+        DetailDemo run;
+        QVERIFY(run.opened(lodgeId));
+        DocsSettingsPage page(run.desk.container, [] {}, [] {});
+        showWithContext(&page, { .width = 1280, .height = 1300 });
+        QTRY_VERIFY_WITH_TIMEOUT(page.findChild<QWidget *>(u"ds-connect"_qs), 10000);
+        QVERIFY(page.findChild<QWidget *>(u"ds-use-line"_qs));
+        page.findChild<PaintedControl *>(u"ds-connect"_qs)->tap();
+        QTRY_VERIFY_WITH_TIMEOUT(page.findChild<QWidget *>(u"ds-use-drive"_qs), 10000);
+        page.findChild<PaintedControl *>(u"ds-use-drive"_qs)->tap();
+        QTRY_VERIFY_WITH_TIMEOUT(page.findChild<QWidget *>(u"ds-move"_qs), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!page.isBusy(), 10000);
+        settle();
+        QVERIFY(!saveShot(picture(&page), u"demo-docs-settings"_qs).isEmpty());
     }
 
     void pictures_data()

@@ -201,7 +201,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(run.named<QWidget>(u"guests-frame"_qs), demoWait);
         QTRY_COMPARE_WITH_TIMEOUT(run.guestRows(), 6, demoWait);
         settle();
-        QVERIFY(run.named<QWidget>(u"gd-take-all"_qs));
+        // A desktop takes them by the phone's QR code.
+        QVERIFY(run.named<QWidget>(u"gd-qr"_qs));
         QVERIFY(!saveShot(picture(&run.window), u"demo-guests-window"_qs).isEmpty());
     }
 };

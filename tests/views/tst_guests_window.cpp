@@ -1,8 +1,11 @@
 // The guests window of a booking on the fake service: guests grouped by room with their tags,
 // adding a guest opens the one that is new (also after two quick adds), the right to change
-// guests, the note after a check-in, the empty and failed reads, and pictures for review.
+// guests, the note after a check-in, the empty and failed reads, saved IDs opened by the guest's
+// code and taken into the guests, the trip, the phone code ending on the clock, and pictures.
 
 #include "access_audit.h"
+#include "accessible.h"
+#include "core/async/clock.h"
 #include "core/overlay/overlay.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/controls/painted_control.h"
@@ -11,6 +14,8 @@
 #include "features/guests/guest_sheet/guest_sheet.h"
 #include "features/guests/guests_screens.h"
 #include "features/guests/guests_window/guests_window.h"
+#include "features/guests/guests_window/people_card.h"
+#include "features/setup/setup_widgets/dropdown.h"
 #include "front_desk.h"
 #include "shot_rows.h"
 #include "task_outcome.h"
@@ -18,6 +23,7 @@
 #include "toast_texts.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -27,6 +33,25 @@ namespace {
 
 const QString bookingGuests = u"/api/v1/hotels/:id/bookings/:b/guests"_s;
 const QString deskRight = u"frontdesk.check_in_out"_s;
+const QString cardCode = u"/api/v1/hotels/:id/cards/code"_s;
+const QString cardOpen = u"/api/v1/hotels/:id/cards/open"_s;
+const QString useSaved = u"/api/v1/hotels/:id/bookings/:b/guests/:g/use"_s;
+const QString tripPath = u"/api/v1/hotels/:id/bookings/:b/trip"_s;
+const QString phoneCode = u"/api/v1/hotels/:id/bookings/:b/guest-code"_s;
+const QString rightCode = u"123456"_s;
+
+FakeAnswer wrongCode(qint64 left)
+{
+    const QJsonObject body { { u"title"_s, u"Wrong code"_s }, { u"detail"_s, u"The code is not right."_s },
+        { u"code"_s, u"code_wrong"_s }, { u"left"_s, left } };
+    return FakeAnswer::bytes(QJsonDocument(body).toJson(), "application/problem+json", 422);
+}
+
+QJsonObject personJson(const QString &versionId, const QString &name)
+{
+    return { { u"versionId"_s, versionId }, { u"name"_s, name }, { u"idType"_s, u"voter"_s },
+        { u"idShown"_s, u"WBX1234567"_s }, { u"version"_s, 2 }, { u"takenOn"_s, u"2025-11-02T10:00:00"_s } };
+}
 
 QJsonObject guestJson(const QString &id, const QString &room, const QString &name, QJsonObject more = {})
 {
@@ -37,11 +62,19 @@ QJsonObject guestJson(const QString &id, const QString &room, const QString &nam
     return more;
 }
 
+void press(QWidget &window, const QString &key);
+
 struct GuestsDesk : FrontDesk {
     QJsonArray guests;
     qint64 due = 0;
     bool failReads = false;
     bool failAdds = false;
+    bool savedIds = false;
+    bool cardOpened = false;
+    QJsonObject trip;
+    QJsonArray people;
+    qint64 triesLeft = 2;
+    bool failUses = false;
     int added = 0;
     std::optional<QCoro::Task<>> shown;
     const Booking booking = Booking::fromJson(BoardFixture::booking(
@@ -50,7 +83,8 @@ struct GuestsDesk : FrontDesk {
     QJsonObject answer() const
     {
         return { { u"mobile"_s, u"9830012345"_s }, { u"guests"_s, guests }, { u"due"_s, due },
-            { u"removeOn"_s, u"2027-03-08T11:00:00"_s },
+            { u"removeOn"_s, u"2027-03-08T11:00:00"_s }, { u"savedIds"_s, savedIds }, { u"cardOpen"_s, cardOpened },
+            { u"trip"_s, trip },
             { u"photos"_s, QJsonObject { { u"canTake"_s, true } } } };
     }
 
@@ -72,7 +106,44 @@ struct GuestsDesk : FrontDesk {
                 { u"name"_s, u"New "_s + QString::number(added) } });
             return FakeAnswer::json(answer());
         });
+        desk.service.on("POST", cardCode,
+            [](const FakeRequest &) { return FakeAnswer::json(QJsonObject { { u"sentTo"_s, u"••••••2345"_s } }); });
+        desk.service.on("POST", cardOpen, [this](const FakeRequest &request) {
+            if (request.json().value(u"code"_s).toString() != rightCode)
+                return wrongCode(triesLeft);
+            cardOpened = true;
+            return FakeAnswer::json(QJsonObject { { u"people"_s, people } });
+        });
+        desk.service.on("POST", useSaved, [this](const FakeRequest &) {
+            if (failUses)
+                return FakeAnswer::problem(500, u"Server error"_s, u"The saved ID could not be taken"_s, u"error"_s);
+            return FakeAnswer::json(answer());
+        });
+        desk.service.on("PUT", tripPath, [this](const FakeRequest &request) {
+            trip = request.json();
+            return FakeAnswer::json(answer());
+        });
+        desk.service.on("POST", phoneCode, [this](const FakeRequest &) {
+            const QDateTime ends = Clock::current().now().addSecs(600);
+            return FakeAnswer::json(QJsonObject { { u"code"_s, u"k3"_s }, { u"url"_s, u"https://p.tollora.in/k3"_s },
+                { u"endsAt"_s, ends.toString(Qt::ISODate) } });
+        });
         return open(rights);
+    }
+
+    // Types `code` into the code window and checks it.
+    void check(const QString &code)
+    {
+        auto *field = named<QLineEdit>(u"gd-code"_s);
+        QVERIFY(field);
+        field->setText(code);
+        press(window, u"gd-code-check"_s);
+    }
+
+    QString codeError() const
+    {
+        auto *line = window.findChild<QLabel *>(u"gd-code-error"_s);
+        return line && line->isVisible() ? line->text() : QString();
     }
 
     GuestsWindow *window_(bool after = false)
@@ -105,6 +176,7 @@ struct GuestsDesk : FrontDesk {
 
 void press(QWidget &window, const QString &key)
 {
+    QTRY_VERIFY2(window.findChild<PaintedControl *>(key), qPrintable(key));
     auto *control = window.findChild<PaintedControl *>(key);
     QVERIFY2(control, qPrintable(key));
     control->tap();
@@ -262,6 +334,227 @@ private Q_SLOTS:
         QVERIFY(foot.contains(noted ? u"2 IDs due"_s : u"Every ID is in"_s));
     }
 
+    void aSavedIdIsOpenedByTheGuestsCode()
+    {
+        GuestsDesk desk;
+        desk.savedIds = true;
+        desk.guests = { guestJson(u"a"_s, u"101"_s, u"asha roy "_s), guestJson(u"b"_s, u"101"_s, {}) };
+        desk.people = { personJson(u"v1"_s, u"Asha Roy"_s) };
+        QVERIFY(desk.openWith());
+        desk.show();
+        QVERIFY(desk.window_());
+        QVERIFY(desk.named<QWidget>(u"gd-saved"_s));
+        press(desk.window, u"gd-send-code"_s);
+        QTRY_VERIFY(desk.named<QWidget>(u"gd-consent"_s));
+        press(desk.window, u"gd-code-send"_s);
+        QTRY_VERIFY(desk.named<QLineEdit>(u"gd-code"_s));
+        QCOMPARE(desk.desk.service.requestsTo("POST", cardCode).last().json(),
+            (QJsonObject { { u"mobile"_s, u"9830012345"_s }, { u"bookingId"_s, u"b1"_s } }));
+        QCOMPARE(desk.named<QLineEdit>(u"gd-code"_s)->maxLength(), 6);
+
+        desk.check(u"12345"_s);
+        QTRY_COMPARE(desk.codeError(), u"The code has 6 digits."_s);
+        QVERIFY(desk.desk.service.requestsTo("POST", cardOpen).isEmpty());
+
+        desk.check(u"111111"_s);
+        QTRY_COMPARE(desk.codeError(), u"The code does not match. 2 tries left."_s);
+        desk.triesLeft = 0;
+        desk.check(u"222222"_s);
+        QTRY_COMPARE(desk.codeError(), u"Three wrong codes. Send a new one."_s);
+
+        desk.check(rightCode);
+        QTRY_VERIFY(desk.named<QWidget>(u"gd-people"_s));
+        QTRY_VERIFY(!desk.named<QWidget>(u"card-code-window"_s));
+        QVERIFY(!desk.named<QWidget>(u"gd-saved"_s));
+        // The name matches the first guest despite its case and blanks.
+        QCOMPARE(desk.named<Dropdown>(u"gd-for-v1"_s)->currentIndex(), 1);
+        press(desk.window, u"gd-use"_s);
+        QTRY_COMPARE(desk.desk.service.requestsTo("POST", useSaved).size(), 1);
+        QCOMPARE(desk.desk.service.requestsTo("POST", useSaved).last().json(),
+            (QJsonObject { { u"versionId"_s, u"v1"_s } }));
+        QTRY_VERIFY(toastTexts(desk.window).contains(u"1 IDs taken from the guest’s saved IDs."_s));
+        QTRY_VERIFY(!desk.named<QWidget>(u"gd-people"_s));
+    }
+
+    void aCodeThatOpensNobodySaysSo()
+    {
+        GuestsDesk desk;
+        desk.savedIds = true;
+        desk.guests = { guestJson(u"a"_s, u"101"_s, u"Asha Roy"_s) };
+        QVERIFY(desk.openWith());
+        desk.show();
+        QVERIFY(desk.window_());
+        press(desk.window, u"gd-send-code"_s);
+        press(desk.window, u"gd-code-send"_s);
+        QTRY_VERIFY(desk.named<QLineEdit>(u"gd-code"_s));
+        desk.check(rightCode);
+        QTRY_VERIFY(desk.named<QWidget>(u"gd-people-none"_s));
+        QVERIFY(!desk.named<QWidget>(u"gd-use"_s)->isEnabled());
+    }
+
+    void aCodeWindowClosedWithoutPeopleChangesNothing()
+    {
+        GuestsDesk desk;
+        desk.savedIds = true;
+        QVERIFY(desk.openWith());
+        desk.show();
+        QVERIFY(desk.window_());
+        press(desk.window, u"gd-send-code"_s);
+        QTRY_VERIFY(desk.named<QWidget>(u"card-code-window"_s));
+        Overlay::close(desk.named<QWidget>(u"card-code-window"_s));
+        QTRY_VERIFY(!desk.named<QWidget>(u"card-code-window"_s));
+        settle();
+        QVERIFY(desk.named<QWidget>(u"gd-saved"_s));
+        QVERIFY(!desk.named<QWidget>(u"gd-people"_s));
+    }
+
+    void aFailedUseKeepsTheChoices()
+    {
+        GuestsDesk desk;
+        desk.savedIds = true;
+        desk.failUses = true;
+        desk.guests = { guestJson(u"a"_s, u"101"_s, u"Asha Roy"_s, { { u"due"_s, true } }),
+            guestJson(u"b"_s, u"101"_s, {}, { { u"due"_s, true } }) };
+        desk.people = { personJson(u"v1"_s, u"Bina"_s), personJson(u"v2"_s, u"Asha Roy"_s) };
+        QVERIFY(desk.openWith());
+        desk.show();
+        QVERIFY(desk.window_());
+        press(desk.window, u"gd-send-code"_s);
+        press(desk.window, u"gd-code-send"_s);
+        QTRY_VERIFY(desk.named<QLineEdit>(u"gd-code"_s));
+        desk.check(rightCode);
+        QTRY_VERIFY(desk.named<QWidget>(u"gd-people"_s));
+        // In the people's order: Bina, matching no name, takes the first guest due; Asha's own
+        // guest is then taken, so she gets the next one due.
+        QCOMPARE(desk.named<Dropdown>(u"gd-for-v1"_s)->currentIndex(), 1);
+        QCOMPARE(desk.named<Dropdown>(u"gd-for-v2"_s)->currentIndex(), 2);
+        desk.named<Dropdown>(u"gd-for-v1"_s)->setCurrentIndex(0);
+        desk.named<Dropdown>(u"gd-for-v2"_s)->setCurrentIndex(0);
+        QVERIFY(!desk.named<QWidget>(u"gd-use"_s)->isEnabled());
+        desk.named<Dropdown>(u"gd-for-v2"_s)->setCurrentIndex(1);
+        press(desk.window, u"gd-use"_s);
+        QTRY_VERIFY(toastTexts(desk.window).contains(u"The saved ID could not be taken"_s));
+        QTRY_VERIFY(desk.named<QWidget>(u"gd-use"_s)->isEnabled());
+        QCOMPARE(desk.named<Dropdown>(u"gd-for-v2"_s)->currentIndex(), 1);
+        QCOMPARE(desk.desk.service.requestsTo("POST", useSaved).size(), 1);
+    }
+
+    void notNowPutsTheSavedCardAside()
+    {
+        GuestsDesk desk;
+        desk.savedIds = true;
+        QVERIFY(desk.openWith());
+        desk.show();
+        QVERIFY(desk.window_());
+        press(desk.window, u"gd-not-now"_s);
+        QTRY_VERIFY(!desk.named<QWidget>(u"gd-saved"_s));
+    }
+
+    void theFirstGuessMatchesNamesThenGuestsDue_data()
+    {
+        QTest::addColumn<bool>("firstDue");
+        QTest::addColumn<QList<PersonChoice>>("guessed");
+        QTest::newRow("first due") << true
+                                   << QList<PersonChoice> { { u"v1"_s, u"g2"_s }, { u"v2"_s, u"g1"_s } };
+        QTest::newRow("first in") << false
+                                  << QList<PersonChoice> { { u"v1"_s, u"g2"_s }, { u"v2"_s, std::nullopt } };
+    }
+    void theFirstGuessMatchesNamesThenGuestsDue()
+    {
+        QFETCH(bool, firstDue);
+        QFETCH(QList<PersonChoice>, guessed);
+        StayGuest first;
+        first.id = u"g1"_s;
+        first.name = u"Ramen Das"_s;
+        first.due = firstDue;
+        StayGuest second;
+        second.id = u"g2"_s;
+        second.name = u"  ASHA roy"_s;
+        second.due = false;
+        CardPerson asha;
+        asha.versionId = u"v1"_s;
+        asha.name = u"Asha Roy "_s;
+        CardPerson bina;
+        bina.versionId = u"v2"_s;
+        bina.name = u"Bina"_s;
+        QCOMPARE(guessGuests({ asha, bina }, { first, second }), guessed);
+    }
+
+    void theTripIsSavedAsTyped()
+    {
+        GuestsDesk desk;
+        desk.trip = { { u"from"_s, u"Kolkata"_s }, { u"to"_s, QString() }, { u"purpose"_s, u"work"_s },
+            { u"vehicle"_s, QString() } };
+        QVERIFY(desk.openWith());
+        desk.show();
+        QVERIFY(desk.window_());
+        QVERIFY(!desk.named<QWidget>(u"gd-trip-save"_s)->isVisible());
+        QCOMPARE(desk.named<QLineEdit>(u"gd-trip-from"_s)->text(), u"Kolkata"_s);
+        desk.named<QLineEdit>(u"gd-trip-to"_s)->setText(u"Puri "_s);
+        desk.named<QLineEdit>(u"gd-trip-vehicle"_s)->setText(u"wb 02 ab 1234"_s);
+        QCOMPARE(desk.named<QLineEdit>(u"gd-trip-vehicle"_s)->text(), u"WB 02 AB 1234"_s);
+        // Tapping the chosen purpose clears it.
+        press(desk.window, u"gd-purpose-work"_s);
+        press(desk.window, u"gd-trip-save"_s);
+        QTRY_COMPARE(desk.desk.service.requestsTo("PUT", tripPath).size(), 1);
+        QCOMPARE(desk.desk.service.requestsTo("PUT", tripPath).last().json(),
+            (QJsonObject { { u"from"_s, u"Kolkata"_s }, { u"to"_s, u"Puri "_s }, { u"purpose"_s, QString() },
+                { u"vehicle"_s, u"WB 02 AB 1234"_s } }));
+        QTRY_VERIFY(toastTexts(desk.window).contains(u"Trip saved"_s));
+        QTRY_VERIFY(!desk.named<QWidget>(u"gd-trip-save"_s)->isVisible());
+        // A re-read does not overwrite what is in the fields.
+        QCOMPARE(desk.named<QLineEdit>(u"gd-trip-to"_s)->text(), u"Puri "_s);
+    }
+
+    void withoutTheRightTheTripIsOnlyShown()
+    {
+        GuestsDesk desk;
+        desk.savedIds = true;
+        desk.trip = { { u"from"_s, u"Kolkata"_s }, { u"purpose"_s, u"work"_s } };
+        QVERIFY(desk.openWith({}));
+        desk.show();
+        QVERIFY(desk.window_());
+        QVERIFY(!desk.named<QWidget>(u"gd-saved"_s));
+        QVERIFY(!desk.named<QWidget>(u"gd-qr"_s));
+        QVERIFY(!desk.named<QLineEdit>(u"gd-trip-from"_s)->isEnabled());
+        press(desk.window, u"gd-purpose-tourism"_s);
+        QVERIFY(!desk.named<QWidget>(u"gd-trip-save"_s)->isVisible());
+    }
+
+    void thePhoneCodeEndsOnTheClock()
+    {
+        GuestsDesk desk;
+        desk.guests = { guestJson(u"a"_s, u"101"_s, u"Asha Roy"_s, { { u"idType"_s, u"aadhaar"_s } }),
+            guestJson(u"b"_s, u"101"_s, u"Bina"_s) };
+        QVERIFY(desk.openWith());
+        desk.show();
+        QVERIFY(desk.window_());
+        QVERIFY(desk.named<QWidget>(u"gd-qr"_s));
+        press(desk.window, u"gd-qr-make"_s);
+        QTRY_VERIFY(desk.named<QWidget>(u"gd-qr-code"_s));
+        QCOMPARE(desk.desk.service.requestsTo("POST", phoneCode).last().json(),
+            (QJsonObject { { u"guestIds"_s, QJsonArray { u"a"_s } }, { u"lang"_s, u"en"_s } }));
+        QVERIFY(!desk.named<QWidget>(u"gd-qr-make"_s));
+        desk.desk.clock.advance(std::chrono::seconds(599));
+        settle();
+        QVERIFY(desk.named<QWidget>(u"gd-qr-code"_s));
+        desk.desk.clock.advance(std::chrono::seconds(1));
+        QTRY_VERIFY(!desk.named<QWidget>(u"gd-qr-code"_s));
+        QTRY_VERIFY(desk.named<PaintedControl>(u"gd-qr-make"_s));
+        QCOMPARE(accessible(desk.named<PaintedControl>(u"gd-qr-make"_s))->text(QAccessible::Name), u"New code"_s);
+    }
+
+    void withNoKindOfIdThePhoneCodeWaits()
+    {
+        GuestsDesk desk;
+        desk.guests = { guestJson(u"a"_s, u"101"_s, u"Asha Roy"_s) };
+        QVERIFY(desk.openWith());
+        desk.show();
+        QVERIFY(desk.window_());
+        QVERIFY(!desk.named<QWidget>(u"gd-qr-make"_s)->isEnabled());
+        QVERIFY(desk.named<QLabel>(u"gd-qr-hint"_s)->text().startsWith(u"Pick each guest’s kind of ID first"_s));
+    }
+
     void doneCloses()
     {
         GuestsDesk desk;
@@ -294,11 +587,38 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
     }
 
+    void theCodeWindowAndThePeopleAreMetByTabAndScreenReaders()
+    {
+        GuestsDesk desk;
+        desk.savedIds = true;
+        desk.guests = { guestJson(u"a"_s, u"101"_s, u"Asha Roy"_s) };
+        desk.people = { personJson(u"v1"_s, u"Asha Roy"_s) };
+        QVERIFY(desk.openWith());
+        desk.show();
+        QVERIFY(desk.window_());
+        press(desk.window, u"gd-send-code"_s);
+        press(desk.window, u"gd-code-send"_s);
+        QTRY_VERIFY(desk.named<QLineEdit>(u"gd-code"_s));
+        settle();
+        // The code window is modal: what lies under it is rightly out of reach.
+        QWidget *codeWindow = desk.named<QWidget>(u"card-code-frame"_s);
+        QStringList faults = accessFaults(codeWindow) + tabWalkFaults(codeWindow);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
+        desk.check(rightCode);
+        QTRY_VERIFY(desk.named<QWidget>(u"gd-people"_s));
+        settle();
+        faults = accessFaults(&desk.window) + tabWalkFaults(&desk.window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
+    }
+
     void pictures_data() { addShotRows({ 390, 1280 }); }
     void pictures()
     {
         GuestsDesk desk;
         desk.due = 1;
+        desk.savedIds = true;
+        desk.trip = { { u"from"_s, u"Kolkata"_s }, { u"to"_s, u"Puri"_s }, { u"purpose"_s, u"tourism"_s },
+            { u"vehicle"_s, u"WB 02 AB 1234"_s } };
         desk.guests = { guestJson(u"a"_s, u"101"_s, u"Asha Roy"_s,
                             { { u"due"_s, false }, { u"masked"_s, true }, { u"idType"_s, u"aadhaar"_s },
                                 { u"idShown"_s, u"XXXX XXXX 4821"_s }, { u"age"_s, 34 },
@@ -310,6 +630,22 @@ private Q_SLOTS:
         desk.show(shot);
         QVERIFY(desk.window_(true));
         QVERIFY(!saveShot(picture(&desk.window), shotName(u"guests-window"_s, shot)).isEmpty());
+        QVERIFY(!saveShot(picture(desk.named<QWidget>(u"gd-trip"_s)), shotName(u"guests-trip"_s, shot)).isEmpty());
+        if (auto *make = desk.named<PaintedControl>(u"gd-qr-make"_s)) {
+            make->tap();
+            QTRY_VERIFY(desk.named<QWidget>(u"gd-qr-code"_s));
+        }
+        press(desk.window, u"gd-send-code"_s);
+        press(desk.window, u"gd-code-send"_s);
+        QTRY_VERIFY(desk.named<QLineEdit>(u"gd-code"_s));
+        desk.check(u"1234"_s);
+        QTRY_VERIFY(!desk.codeError().isEmpty());
+        QVERIFY(!saveShot(picture(&desk.window), shotName(u"guests-code"_s, shot)).isEmpty());
+        desk.people = { personJson(u"v1"_s, u"Asha Roy"_s), personJson(u"v2"_s, u"Ramen Roy"_s) };
+        desk.check(rightCode);
+        QTRY_VERIFY(desk.named<QWidget>(u"gd-people"_s));
+        settle();
+        QVERIFY(!saveShot(picture(&desk.window), shotName(u"guests-people"_s, shot)).isEmpty());
     }
 };
 

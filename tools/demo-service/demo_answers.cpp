@@ -1,5 +1,6 @@
 #include "demo_answers.h"
 
+#include <QJsonDocument>
 #include <QRegularExpression>
 
 namespace {
@@ -21,7 +22,13 @@ QString titleOf(int status)
 
 FakeAnswer answerOf(const DemoRefusal &refusal)
 {
-    return FakeAnswer::problem(refusal.status, titleOf(refusal.status), refusal.detail, refusal.code);
+    if (refusal.more.isEmpty())
+        return FakeAnswer::problem(refusal.status, titleOf(refusal.status), refusal.detail, refusal.code);
+    QJsonObject body = refusal.more;
+    body.insert(QStringLiteral("title"), titleOf(refusal.status));
+    body.insert(QStringLiteral("detail"), refusal.detail);
+    body.insert(QStringLiteral("code"), refusal.code);
+    return FakeAnswer::bytes(QJsonDocument(body).toJson(QJsonDocument::Compact), "application/problem+json", refusal.status);
 }
 
 void turnDown(const QString &detail, int status, const QString &code) { throw DemoRefusal { status, detail, code }; }

@@ -4,6 +4,8 @@
 
 #include "fake_service.h"
 
+#include <QJsonObject>
+
 #include <exception>
 
 // A request the service turns down: its HTTP status, the text the user reads and a code.
@@ -11,6 +13,8 @@ struct DemoRefusal {
     int status = 400;
     QString detail;
     QString code;
+    // Further fields of the refusal's body ("left": the tries left).
+    QJsonObject more;
 };
 
 FakeAnswer unauthorized();

@@ -66,7 +66,7 @@ QList<std::pair<QString, GuestAnswer>> guestReads()
                 return FakeAnswer::json(c.guests.layouts(c.request.queryValue(QStringLiteral("lang"))));
             } },
         { QStringLiteral("/docs/storage"),
-            [](const DemoGuestCall &c) { return FakeAnswer::json(c.guests.storage()); } },
+            [](const DemoGuestCall &c) { return FakeAnswer::json(c.guests.storage(c.bookings)); } },
     };
 }
 
@@ -111,14 +111,11 @@ QList<GuestWriteRoute> guestWrites()
         { "PUT", QStringLiteral("/docs/storage"), setup, QStringLiteral("docs.place"),
             [](const DemoGuestCall &c) { return c.guests.setPlace(c.body()); } },
         { "POST", QStringLiteral("/docs/storage/drive/connect"), setup, {},
-            [](const DemoGuestCall &) {
-                return QJsonObject { { QStringLiteral("url"),
-                    QStringLiteral("https://demo.tollora.invalid/drive-consent") } };
-            } },
+            [](const DemoGuestCall &c) { return c.guests.connectDrive(); } },
         { "POST", QStringLiteral("/docs/storage/drive/disconnect"), setup, QStringLiteral("docs.drive_disconnected"),
-            [](const DemoGuestCall &c) { return c.guests.storage(); } },
+            [](const DemoGuestCall &c) { return c.guests.disconnectDrive(); } },
         { "POST", QStringLiteral("/docs/storage/move-again"), setup, QStringLiteral("docs.move_again"),
-            [](const DemoGuestCall &c) { return c.guests.storage(); } },
+            [](const DemoGuestCall &c) { return c.guests.storage(c.bookings); } },
     };
 }
 

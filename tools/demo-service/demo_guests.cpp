@@ -146,10 +146,18 @@ DemoGuests::Party &DemoGuests::party(const QString &bookingId, const DemoBooking
             guest.insert(u"idShown"_s, number);
             guest.insert(u"nationality"_s, u"Indian"_s);
             guest.insert(u"sides"_s, QJsonArray { u"front"_s, u"back"_s });
+            for (const QString &side : { u"front"_s, u"back"_s })
+                photos.insert(photoKey(bookingId, guest.value(u"id"_s).toString(), side),
+                    drawnCard(side, int(qHash(guest.value(u"id"_s).toString()) % 97)));
         }
         made.guests.append(guest);
     }
-    return *parties.insert(bookingId, made);
+    parties.insert(bookingId, made);
+    // The mobile's other bookings are made too, so their IDs on file count as saved IDs.
+    for (const QJsonObject &other : bookings.all())
+        if (other.value(u"mobile"_s).toString() == made.mobile && !made.mobile.isEmpty())
+            party(other.value(u"id"_s).toString(), bookings);
+    return *parties.find(bookingId);
 }
 
 QJsonObject &DemoGuests::guest(Party &party, const QString &guestId)
@@ -340,18 +348,23 @@ QJsonObject DemoGuests::code(const QString &bookingId, const QDateTime &now) con
 QJsonObject DemoGuests::sendCode(const QJsonObject &body, const DemoBookings &bookings)
 {
     const QString bookingId = body.value(u"bookingId"_s).toString();
-    const Party &held = party(bookingId, bookings);
+    Party &held = party(bookingId, bookings);
     if (savedIds(held.mobile, bookingId).isEmpty())
         turnDown(u"This mobile has no saved IDs."_s, 404, u"no_cards"_s);
-    return { { u"sentTo"_s, u"WhatsApp ••••••"_s + held.mobile.right(4) }, { u"seconds"_s, 60 }, { u"again"_s, 3 } };
+    held.triesLeft = 3;
+    return { { u"sentTo"_s, u"••••••"_s + held.mobile.right(4) }, { u"seconds"_s, 60 }, { u"again"_s, 3 } };
 }
 
 QJsonObject DemoGuests::openCard(const QJsonObject &body, const DemoBookings &bookings)
 {
     const QString bookingId = body.value(u"bookingId"_s).toString();
     Party &held = party(bookingId, bookings);
-    if (body.value(u"code"_s).toString() != demoCode)
-        throw DemoRefusal { 422, u"The code is not right."_s, u"code_wrong"_s };
+    if (held.triesLeft < 1)
+        throw DemoRefusal { 422, u"Three wrong codes. Send a new one."_s, u"code_spent"_s, { { u"left"_s, 0 } } };
+    if (body.value(u"code"_s).toString() != demoCode) {
+        --held.triesLeft;
+        throw DemoRefusal { 422, u"The code is not right."_s, u"code_wrong"_s, { { u"left"_s, held.triesLeft } } };
+    }
     held.cardOpen = true;
     QJsonArray people;
     for (const auto &[fromBooking, saved] : savedIds(held.mobile, bookingId))
@@ -420,20 +433,48 @@ QJsonObject DemoGuests::exported(const QJsonObject &body, const QDateTime &now)
             u"Given to "_s + body.value(u"givenTo"_s).toString() + u" · "_s + now.date().toString(Qt::ISODate) } };
 }
 
+QJsonObject DemoGuests::storage(const DemoBookings &bookings)
+{
+    // Every booking's guests are made, so the photos on file are all counted.
+    for (const QJsonObject &booking : bookings.all())
+        party(booking.value(u"id"_s).toString(), bookings);
+    return storage();
+}
+
 QJsonObject DemoGuests::storage() const
 {
-    return { { u"place"_s, place }, { u"driveAccount"_s, QString() }, { u"driveDown"_s, false },
-        { u"canChange"_s, true }, { u"driveReady"_s, false }, { u"waitDaysLeft"_s, 0 }, { u"waiting"_s, 0 },
-        { u"files"_s, qint64(photos.size()) }, { u"photos"_s, photosInfo() }, { u"move"_s, QJsonValue() } };
+    return { { u"place"_s, place }, { u"driveAccount"_s, driveAccount }, { u"driveDown"_s, false },
+        { u"canChange"_s, true }, { u"driveReady"_s, true }, { u"waitDaysLeft"_s, 0 }, { u"waiting"_s, 0 },
+        { u"files"_s, qint64(photos.size()) }, { u"photos"_s, photosInfo() },
+        { u"move"_s, move ? QJsonValue(*move) : QJsonValue() } };
+}
+
+QJsonObject DemoGuests::connectDrive()
+{
+    driveAccount = u"frontdesk.demo@gmail.com"_s;
+    return { { u"url"_s, u"https://demo.tollora.invalid/drive-consent"_s } };
+}
+
+QJsonObject DemoGuests::disconnectDrive()
+{
+    if (place == u"drive")
+        move = QJsonObject { { u"to"_s, u"stay"_s }, { u"total"_s, qint64(photos.size()) },
+            { u"moved"_s, qint64(photos.size()) }, { u"done"_s, true } };
+    place = u"stay"_s;
+    driveAccount.clear();
+    return storage();
 }
 
 QJsonObject DemoGuests::setPlace(const QJsonObject &body)
 {
     const QString asked = body.value(u"place"_s).toString();
-    if (asked == u"drive")
+    if (asked == u"drive" && driveAccount.isEmpty())
         turnDown(u"Connect a Google Drive first."_s, 409, u"drive_not_connected"_s);
-    if (asked != u"stay")
+    if (asked != u"stay" && asked != u"drive")
         turnDown(u"The place is \"stay\" or \"drive\"."_s, 400, u"place"_s);
+    if (asked != place)
+        move = QJsonObject { { u"to"_s, asked }, { u"total"_s, qint64(photos.size()) },
+            { u"moved"_s, qint64(photos.size()) }, { u"done"_s, true } };
     place = asked;
     return storage();
 }

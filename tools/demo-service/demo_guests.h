@@ -2,8 +2,9 @@
 // One hotel's guests and their IDs as the demo service keeps them while it runs: the guests of
 // each booking (made on first ask from the booking: one guest per room, the booked adults
 // shared out, the IDs of an in-house party already on file), their ID photos as bytes, the
-// trip, saved IDs found by mobile with the demo code "123456", the police register with its
-// layouts, and where ID photos are stored. Nothing is written to disk. A write checks the request
+// trip, saved IDs found by mobile (the guests of the mobile's other bookings whose IDs are on
+// file) with the demo code "123456" and three tries, the police register with its layouts, and
+// where ID photos are stored (a Drive connects at once and every move is done). Nothing is written to disk. A write checks the request
 // before it changes anything and throws DemoRefusal in the service's words.
 
 #include "demo_answers.h"
@@ -45,8 +46,11 @@ public:
     QJsonObject layouts(const QString &lang) const;
     QJsonObject saveLayout(const std::optional<QString> &id, const QJsonObject &body);
     QJsonObject exported(const QJsonObject &body, const QDateTime &now);
-    QJsonObject storage() const;
+    QJsonObject storage(const DemoBookings &bookings);
     QJsonObject setPlace(const QJsonObject &body);
+    // The consent page's address; in the demo the Drive counts as allowed at once.
+    QJsonObject connectDrive();
+    QJsonObject disconnectDrive();
 
 private:
     struct Party {
@@ -54,11 +58,14 @@ private:
         QList<QJsonObject> guests;
         QJsonObject trip;
         bool cardOpen = false;
+        // Wrong codes still allowed before a new one must be sent.
+        qint64 triesLeft = 3;
     };
 
     Party &party(const QString &bookingId, const DemoBookings &bookings);
     QJsonObject &guest(Party &party, const QString &guestId);
     QJsonObject answer(const QString &bookingId, const Party &party) const;
+    QJsonObject storage() const;
     // Saved IDs of the mobile from other bookings: each guest with a photo on file.
     QList<std::pair<QString, QJsonObject>> savedIds(const QString &mobile, const QString &except) const;
     QJsonObject photosInfo() const;
@@ -69,6 +76,8 @@ private:
     QHash<QString, QByteArray> photos;
     QList<QJsonObject> customLayouts;
     QString place = QStringLiteral("stay");
+    QString driveAccount;
+    std::optional<QJsonObject> move;
     qint64 lastId = 0;
     qint64 exports = 0;
 };

@@ -19,6 +19,7 @@ target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/stay_in_view.cpp ${CMAKE_CURRENT_LIST_DIR}/stay_in_view.h
   ${CMAKE_CURRENT_LIST_DIR}/shown_children.cpp ${CMAKE_CURRENT_LIST_DIR}/shown_children.h
   ${CMAKE_CURRENT_LIST_DIR}/toast.cpp ${CMAKE_CURRENT_LIST_DIR}/toast.h
+  ${CMAKE_CURRENT_LIST_DIR}/tint_box.cpp ${CMAKE_CURRENT_LIST_DIR}/tint_box.h
   ${CMAKE_CURRENT_LIST_DIR}/wrap_row.cpp ${CMAKE_CURRENT_LIST_DIR}/wrap_row.h
 )
 foreach(group band brand controls print_sheet rooms)

@@ -24,7 +24,7 @@
 #include "features/setup/setup_widgets/small_controls.h"
 #include "features/setup/setup_widgets/whatsapp_button.h"
 #include "send_free.h"
-#include "tint_box.h"
+#include "core/widgets/tint_box.h"
 
 #include <QHBoxLayout>
 #include <QStringList>

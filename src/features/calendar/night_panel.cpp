@@ -23,7 +23,7 @@
 #include "fill_level.h"
 #include "night_words.h"
 #include "send_free.h"
-#include "tint_box.h"
+#include "core/widgets/tint_box.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

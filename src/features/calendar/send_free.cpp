@@ -15,7 +15,7 @@
 #include "features/setup/setup_widgets/show_setup_panel.h"
 #include "features/setup/setup_widgets/small_controls.h"
 #include "features/setup/setup_widgets/whatsapp_button.h"
-#include "tint_box.h"
+#include "core/widgets/tint_box.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -24,7 +24,6 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/next_nights.cpp ${CMAKE_CURRENT_LIST_DIR}/next_nights.h
   ${CMAKE_CURRENT_LIST_DIR}/night_panel.cpp ${CMAKE_CURRENT_LIST_DIR}/night_panel.h
   ${CMAKE_CURRENT_LIST_DIR}/send_free.cpp ${CMAKE_CURRENT_LIST_DIR}/send_free.h
-  ${CMAKE_CURRENT_LIST_DIR}/tint_box.cpp ${CMAKE_CURRENT_LIST_DIR}/tint_box.h
   ${CMAKE_CURRENT_LIST_DIR}/types_view.cpp ${CMAKE_CURRENT_LIST_DIR}/types_view.h
   ${CMAKE_CURRENT_LIST_DIR}/year_view.cpp ${CMAKE_CURRENT_LIST_DIR}/year_view.h
 )

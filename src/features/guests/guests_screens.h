@@ -1,6 +1,5 @@
 #pragma once
-// What other features open of the guests feature. The booking detail's guests block is still its
-// smallest stand-in: none is placed.
+// What other features open of the guests feature.
 // A plain header: it carries QCoro tasks.
 
 #include "features/bookings/booking.h"
@@ -18,5 +17,5 @@ QCoro::Task<> openGuests(ProviderContainer &container, QWidget *context, const B
 
 // Opens the guests window of the booking over `context`; nothing once that view has gone.
 std::function<void()> guestsWindowAction(ProviderContainer &container, QWidget *context, const Booking &booking);
-// The guests of the booking with their ID state; none when there is nothing to show.
-inline QWidget *guestsSection(ProviderContainer &, const Booking &) { return nullptr; }
+// The guests of the booking with their ID state, hidden while there is nothing to show.
+QWidget *guestsSection(ProviderContainer &container, const Booking &booking);

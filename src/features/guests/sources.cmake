@@ -12,6 +12,9 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/photos_note.cpp ${CMAKE_CURRENT_LIST_DIR}/photos_note.h
   ${CMAKE_CURRENT_LIST_DIR}/id_photo_viewer.cpp ${CMAKE_CURRENT_LIST_DIR}/id_photo_viewer.h
   ${CMAKE_CURRENT_LIST_DIR}/docs_settings_page.h
+  ${CMAKE_CURRENT_LIST_DIR}/guests_section.cpp ${CMAKE_CURRENT_LIST_DIR}/guests_section.h
+  ${CMAKE_CURRENT_LIST_DIR}/bytes_words.cpp ${CMAKE_CURRENT_LIST_DIR}/bytes_words.h
+  ${CMAKE_CURRENT_LIST_DIR}/docs_settings_page.cpp
   ${CMAKE_CURRENT_LIST_DIR}/guests_screens.h
 )
 include(${CMAKE_CURRENT_LIST_DIR}/id_windows/sources.cmake)

@@ -8,19 +8,18 @@
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
 #include "core/state/provider_container.h"
-#include "core/theme/app_fonts.h"
 #include "core/whatsapp/tollora_whatsapp.h"
 #include "core/widgets/controls/link_button.h"
 #include "core/widgets/toast.h"
 #include "features/frontdesk/frontdesk_widgets/go_button.h"
 #include "features/setup/input_formatters.h"
+#include "features/setup/setup_widgets/code_input.h"
 #include "features/setup/setup_widgets/kit_text.h"
 #include "features/setup/setup_widgets/notes.h"
 #include "features/setup/setup_widgets/setup_input.h"
 #include "signup_api.h"
 #include "signup_parts.h"
 
-#include <QEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -38,35 +37,6 @@ constexpr int gapBeforeField = 16;
 constexpr int gap = 10;
 constexpr int gapBeforeHelp = 12;
 constexpr int codeButtonHeight = 48;
-constexpr qreal codeSize = 30;
-constexpr int codeWeight = 800;
-constexpr qreal codeSpacing = 12;
-
-// The code in large spaced digits, centred.
-class CodeInput final : public SetupInput {
-public:
-    using SetupInput::SetupInput;
-
-protected:
-    bool event(QEvent *event) override
-    {
-        const bool handled = SetupInput::event(event);
-        if (event->type() == QEvent::Show || event->type() == QEvent::Polish)
-            enlarge();
-        return handled;
-    }
-
-private:
-    void enlarge()
-    {
-        QFont font = AppFonts::text(codeSize, codeWeight);
-        font.setLetterSpacing(QFont::AbsoluteSpacing, codeSpacing);
-        lineEdit()->setFont(font);
-        lineEdit()->setAlignment(Qt::AlignCenter);
-        const QMargins padding = layout()->contentsMargins();
-        setFixedHeight(padding.top() + padding.bottom() + QFontMetrics(font).height());
-    }
-};
 
 // The development note, tapped as a whole.
 class DevCodeNote final : public PaintedControl {

@@ -12,13 +12,3 @@ public:
 
     EditValue format(const EditValue &edited) const override;
 };
-
-// Upper case as typed; the caret stays where the edit left it.
-class UpperFormatter final : public InputFormatter {
-    Q_OBJECT
-
-public:
-    using InputFormatter::InputFormatter;
-
-    EditValue format(const EditValue &edited) const override;
-};

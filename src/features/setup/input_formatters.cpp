@@ -42,6 +42,13 @@ EditValue RoomNumberFormatter::format(const EditValue &edited) const
     return cleaned == edited.text ? edited : caretAtEnd(cleaned);
 }
 
+EditValue UpperFormatter::format(const EditValue &edited) const
+{
+    // Upper-casing can change the length (ß becomes SS): the caret is kept within the text.
+    const QString upper = edited.text.toUpper();
+    return { upper, int(std::min<qsizetype>(edited.caret, upper.size())) };
+}
+
 EditValue UpperCaseFormatter::format(const EditValue &edited) const
 {
     QString upper = latinDigits(edited.text).toUpper();

@@ -51,6 +51,16 @@ public:
     EditValue format(const EditValue &edited) const override;
 };
 
+// Upper case as typed, blanks kept; the caret stays where the edit left it.
+class UpperFormatter final : public InputFormatter {
+    Q_OBJECT
+
+public:
+    using InputFormatter::InputFormatter;
+
+    EditValue format(const EditValue &edited) const override;
+};
+
 // Bengali digits made Latin, upper case, no blanks (GSTINs, codes); the caret goes to the end.
 class UpperCaseFormatter final : public InputFormatter {
     Q_OBJECT

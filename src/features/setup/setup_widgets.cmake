@@ -6,6 +6,7 @@ target_sources(tollora_features PRIVATE
   ${setup_widgets_dir}/setup_input.cpp ${setup_widgets_dir}/setup_input.h
 )
 target_sources(tollora_feature_views PRIVATE
+  ${setup_widgets_dir}/code_input.cpp ${setup_widgets_dir}/code_input.h
   ${setup_widgets_dir}/crest_mark_icon.cpp ${setup_widgets_dir}/crest_mark_icon.h
   ${setup_widgets_dir}/dashed_border.cpp ${setup_widgets_dir}/dashed_border.h
   ${setup_widgets_dir}/dropdown.cpp ${setup_widgets_dir}/dropdown.h

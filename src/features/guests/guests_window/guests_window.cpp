@@ -5,7 +5,6 @@
 #include "core/format/booking_words.h"
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
-#include "core/photo_pick/photo_pick.h"
 #include "core/state/provider_container.h"
 #include "core/theme/icon.h"
 #include "core/widgets/brand/brand_loader.h"
@@ -27,7 +26,10 @@
 #include "features/guests/id_kind.h"
 #include "features/guests/id_windows/id_window_frame.h"
 #include "features/guests/photos_note.h"
-#include "features/guests/take_all/take_all_window.h"
+#include "people_card.h"
+#include "saved_ids.h"
+#include "take_all_bar.h"
+#include "trip_card.h"
 #include "features/setup/setup_widgets/kit_text.h"
 #include "features/setup/setup_widgets/small_controls.h"
 
@@ -292,6 +294,9 @@ void GuestsWindow::drawBody(const GuestsInfo &answer)
 {
     const Ctx &ctx = words;
     const bool change = mayChange();
+    for (QWidget *kept : { static_cast<QWidget *>(bar), static_cast<QWidget *>(people), static_cast<QWidget *>(trip) })
+        if (kept)
+            bodyColumn->removeWidget(kept);
     clearLayout(bodyColumn);
     const auto put = [this](QWidget *widget) { bodyColumn->addWidget(widget); };
     const auto muted = [&put](const QString &text, const QString &key) {
@@ -305,10 +310,10 @@ void GuestsWindow::drawBody(const GuestsInfo &answer)
                   + tr2(ctx, u" without an ID: they show “ID due” until added. Check-in is never stopped."_s,
                       u"জন আইডি ছাড়া: আইডি না দেওয়া পর্যন্ত তাঁদের পাশে “আইডি বাকি” থাকবে। চেক-ইন কখনও আটকায় না।"_s),
             u"gd-after-note"_s);
+    placeSaved(answer, change);
     if (QWidget *note = photosNote(ctx, answer.photos, {}))
         put(note);
-    if (change && answer.photos.canTake)
-        put(takeAllBar());
+    placeTakeAll(answer, change && answer.photos.canTake);
     for (const auto &[roomId, label, guests] : answer.byRoom()) {
         put(roomHead(label, roomId));
         for (const StayGuest &guest : guests)
@@ -330,6 +335,7 @@ void GuestsWindow::drawBody(const GuestsInfo &answer)
             put(host);
         }
     }
+    placeTrip(answer, change);
     muted(tr2(ctx, u"Only Owner, Admin and Manager open ID photos; every look is written in History. Removed by themselves a year after check-out."_s,
               u"শুধু মালিক, অ্যাডমিন আর ম্যানেজার আইডির ছবি খোলেন; প্রতিবার দেখা হিস্ট্রিতে লেখা থাকে। চেক-আউটের এক বছর পরে নিজে থেকেই মুছে যায়।"_s),
         u"gd-who-sees"_s);
@@ -372,16 +378,77 @@ QWidget *GuestsWindow::guestRow(const StayGuest &guest)
     });
 }
 
-// Stands in for the phone code until it comes: every layout takes the IDs on this device.
-QWidget *GuestsWindow::takeAllBar()
+void GuestsWindow::placeSaved(const GuestsInfo &answer, bool change)
 {
-    const QPointer<GuestsWindow> self(this);
-    auto *button = new GoButton(tr2(words, u"Take all IDs at once"_s, u"সব আইডি একসঙ্গে তুলুন"_s), [self] {
-        if (self)
-            openTakeAll(self->container, self, self->booking);
-    }, { .icon = u"photo_camera"_s, .tone = GoTone::primary });
-    button->setObjectName(u"gd-take-all"_s);
-    return button;
+    if (found) {
+        if (!people) {
+            const QPointer<GuestsWindow> self(this);
+            people = new PeopleCard(container, words, booking, answer, *found, [self] {
+                if (!self)
+                    return;
+                self->found.reset();
+                self->requestDraw();
+            });
+        } else {
+            people->setGuests(answer);
+        }
+        bodyColumn->addWidget(people);
+        return;
+    }
+    if (people) {
+        people->hide();
+        people->deleteLater();
+    }
+    if (change && answer.savedIds && !answer.cardOpen && !putAside) {
+        const QPointer<GuestsWindow> self(this);
+        bodyColumn->addWidget(savedIdsCard(words, answer.mobile, [self] {
+            if (self)
+                self->sendCode();
+        }, [self] {
+            if (!self)
+                return;
+            self->putAside = true;
+            self->requestDraw();
+        }));
+    }
+}
+
+void GuestsWindow::placeTakeAll(const GuestsInfo &answer, bool shown)
+{
+    if (!shown) {
+        // The phone code lives as long as its bar.
+        if (bar) {
+            bar->hide();
+            bar->deleteLater();
+        }
+        return;
+    }
+    if (!bar)
+        bar = new TakeAllBar(container, words, booking);
+    bar->setGuests(answer);
+    bodyColumn->addWidget(bar);
+}
+
+void GuestsWindow::placeTrip(const GuestsInfo &answer, bool change)
+{
+    if (!trip)
+        trip = new TripCard(container, words, booking, answer.trip, change);
+    else
+        trip->setEditable(change);
+    bodyColumn->addWidget(trip);
+}
+
+QCoro::Task<> GuestsWindow::sendCode()
+{
+    if (!info)
+        co_return;
+    const Alive alive(this);
+    auto asking = openCardCode(container, this, booking, info->mobile);
+    const std::optional<QList<CardPerson>> opened = co_await asking;
+    if (!alive || !opened)
+        co_return;
+    found = *opened;
+    requestDraw();
 }
 
 QCoro::Task<> GuestsWindow::add(std::optional<QString> roomId)

@@ -1,6 +1,6 @@
 #pragma once
-// A rounded block on a tint of the colour set, holding a column of views: the free-rooms answer
-// and the message about to be sent.
+// A rounded block on a tint of the colour set, holding a column of views (the calendar's free-rooms
+// answer, the guests window's saved-IDs card).
 
 #include "core/widgets/brand/themed_color.h"
 
