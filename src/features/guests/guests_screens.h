@@ -4,6 +4,7 @@
 // A plain header: it carries QCoro tasks.
 
 #include "features/bookings/booking.h"
+#include "features/guests/history/guest_docs_sentence.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -20,3 +21,6 @@ QCoro::Task<> openGuests(ProviderContainer &container, QWidget *context, const B
 std::function<void()> guestsWindowAction(ProviderContainer &container, QWidget *context, const Booking &booking);
 // The guests of the booking with their ID state; none when there is nothing to show.
 inline QWidget *guestsSection(ProviderContainer &, const Booking &) { return nullptr; }
+
+// The police register screen as the reports' page for the kind "police".
+QWidget *policeRegisterPage(ProviderContainer &container);

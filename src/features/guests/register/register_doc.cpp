@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-RCol columnOf(const RegisterColumn &column)
+RCol registerCol(const RegisterColumn &column)
 {
     if (column.key == u"address")
         return { .title = column.label, .weight = 22, .numeric = false, .xlsxWidth = 34 };
@@ -34,7 +34,7 @@ ReportDoc registerDoc(const Ctx &ctx, const RegisterGiving &giving, bool photosN
     doc.subject = tr2(ctx, u"Given to "_s % giving.givenTo, giving.givenTo % u"-কে দেওয়া");
     const QList<RegisterColumn> shown = giving.layout.shown();
     for (const RegisterColumn &column : shown)
-        doc.cols.append(columnOf(column));
+        doc.cols.append(registerCol(column));
     for (qsizetype index = 0; index < giving.rows.size(); ++index) {
         RRow row;
         for (const RegisterColumn &column : shown)

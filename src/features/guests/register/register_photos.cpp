@@ -116,27 +116,27 @@ QList<Paper::PdfPage> photoPages(const Ctx &ctx, const RegisterRow &row, qsizety
     return pages;
 }
 
-XlsxCell cell(const QString &text, XlsxStyle style) { return { .text = text, .value = {}, .formula = {}, .style = style }; }
+XlsxCell sheetCell(const QString &text, XlsxStyle style) { return { .text = text, .value = {}, .formula = {}, .style = style }; }
 
 XlsxSheet registerSheet(const Ctx &ctx, const RegisterGiving &giving, const QString &watermark)
 {
     const QList<RegisterColumn> shown = giving.layout.shown();
     XlsxSheet sheet;
     sheet.name = giving.layout.name;
-    sheet.rows.append({ cell(giving.layout.name, XlsxStyle::title) });
-    sheet.rows.append({ cell(BookingWordsX::dayDate(ctx, giving.from) % u" – " % BookingWordsX::dayDate(ctx, giving.to)
+    sheet.rows.append({ sheetCell(giving.layout.name, XlsxStyle::title) });
+    sheet.rows.append({ sheetCell(BookingWordsX::dayDate(ctx, giving.from) % u" – " % BookingWordsX::dayDate(ctx, giving.to)
             % u" · " % watermark,
         XlsxStyle::muted) });
     QList<std::optional<XlsxCell>> heading;
     for (const RegisterColumn &column : shown) {
-        heading.append(cell(column.label, XlsxStyle::heading));
+        heading.append(sheetCell(column.label, XlsxStyle::heading));
         sheet.colWidths.append(column.key == u"address" ? 34 : 16);
     }
     sheet.rows.append(heading);
     for (qsizetype index = 0; index < giving.rows.size(); ++index) {
         QList<std::optional<XlsxCell>> line;
         for (const RegisterColumn &column : shown)
-            line.append(cell(registerValue(ctx, column.key, giving.rows[index], index), XlsxStyle::normal));
+            line.append(sheetCell(registerValue(ctx, column.key, giving.rows[index], index), XlsxStyle::normal));
         sheet.rows.append(line);
     }
     sheet.frozenRows = 3;
@@ -147,14 +147,14 @@ XlsxSheet photosSheet(const Ctx &ctx, const QList<RegisterRow> &rows, const Gues
 {
     XlsxSheet sheet;
     sheet.name = tr2(ctx, u"ID photos"_s, u"আইডির ছবি"_s);
-    sheet.rows.append({ cell(sheet.name, XlsxStyle::title) });
-    sheet.rows.append({ cell(watermark, XlsxStyle::muted) });
+    sheet.rows.append({ sheetCell(sheet.name, XlsxStyle::title) });
+    sheet.rows.append({ sheetCell(watermark, XlsxStyle::muted) });
     for (qsizetype index = 0; index < rows.size(); ++index) {
         const RegisterRow &row = rows[index];
         const QList<SidePhoto> taken = photos.value(row.guestId);
         if (taken.isEmpty())
             continue;
-        sheet.rows.append({ cell(nameLine(ctx, row) % u" · " % registerValue(ctx, u"idType"_s, row, index) % u' '
+        sheet.rows.append({ sheetCell(nameLine(ctx, row) % u" · " % registerValue(ctx, u"idType"_s, row, index) % u' '
                 % row.v(u"idNo"_s),
             XlsxStyle::bold) });
         const int photoRow = int(sheet.rows.size());
