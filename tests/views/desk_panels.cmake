@@ -7,3 +7,4 @@ tollora_test(tst_check_out SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_check_out.cpp L
 tollora_test(tst_demo_desk_panels SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_desk_panels.cpp LIBS tollora_front_desk DEPENDS demo-service)
 tollora_test(tst_guest_sheet SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_guest_sheet.cpp LIBS tollora_front_desk)
 tollora_test(tst_guests_window SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_guests_window.cpp LIBS tollora_front_desk)
+tollora_test(tst_police_register SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_police_register.cpp LIBS tollora_front_desk)

@@ -245,8 +245,12 @@ QCoro::Task<> LayoutEditor::save()
     if (!api)
         throw std::runtime_error("no hotel is open");
     const Alive alive(this);
-    const RegisterLayouts saved
-        = co_await api->saveLayout(layout ? std::optional(layout->id) : std::nullopt, written, sent, useFirst, lang);
+    // Named before the wait: GCC 12 mishandles a conditional's temporaries inside a co_await.
+    std::optional<QString> id;
+    if (layout)
+        id = layout->id;
+    auto saving = api->saveLayout(id, written, sent, useFirst, lang);
+    const RegisterLayouts saved = co_await saving;
     if (!alive)
         co_return;
     Toast::show(this, tr2(ctx, u"Layout saved for this hotel."_s, u"এই হোটেলের জন্য ছাঁচ সেভ হলো।"_s));

@@ -15,7 +15,8 @@ QCoro::Task<> PoliceLog::printed(QString, QString, int, QString) { co_await reco
 
 QCoro::Task<> PoliceLog::exported(QString, QString format, QString)
 {
-    co_await record(format == u"xlsx" ? u"xlsx"_s : u"pdf"_s);
+    const QString recorded = format == u"xlsx" ? u"xlsx"_s : u"pdf"_s;
+    co_await record(recorded);
 }
 
 QCoro::Task<> PoliceLog::record(QString format)
