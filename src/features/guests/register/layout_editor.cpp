@@ -15,7 +15,6 @@
 #include "features/frontdesk/frontdesk_widgets/show_desk_panel.h"
 #include "features/guests/guests_state.h"
 #include "features/setup/setup_widgets/kit_text.h"
-#include "features/setup/setup_widgets/panel_chrome.h"
 #include "features/setup/setup_widgets/search_field.h"
 #include "features/setup/setup_widgets/setup_input.h"
 #include "features/setup/setup_widgets/small_controls.h"
@@ -81,12 +80,14 @@ LayoutEditor::LayoutEditor(ProviderContainer &container, const Ctx &ctx, Registe
         labelField(column.key, column.label);
 
     auto *body = new QWidget;
-    auto *column = columnOf(body, editorGap, { panelSide(sheet), 16, panelSide(sheet), 8 });
+    // The frame's scroll view keeps the panel's sides.
+    auto *column = columnOf(body, editorGap, { 0, 16, 0, 8 });
     name = new SetupInput({ .hintText = tr2(ctx, u"Kotwali Police Station"_s, u"কোতোয়ালি থানা"_s),
         .semanticsLabel = tr2(ctx, u"Layout name"_s, u"ছাঁচের নাম"_s),
         .key = u"rg-name"_s });
     name->setText(layout ? layout->name : QString());
-    name->setFixedWidth(nameWidth);
+    if (!sheet)
+        name->setFixedWidth(nameWidth);
     defaultChip = new PickChip(tr2(ctx, u"Use this first"_s, u"এটা আগে দেখান"_s),
         useFirst ? PickLook::on : PickLook::normal, [this] {
             useFirst = !useFirst;
@@ -96,10 +97,12 @@ LayoutEditor::LayoutEditor(ProviderContainer &container, const Ctx &ctx, Registe
     column->addWidget(new KitLabel(tr2(ctx, u"Layout name"_s, u"ছাঁচের নাম"_s), 13, QFont::DemiBold,
         &TolloraColors::muted));
     auto *nameRow = new QWidget;
-    auto *nameLine = rowOf(nameRow, 12);
+    // On a phone the chip goes under the full-width name.
+    QBoxLayout *nameLine = sheet ? static_cast<QBoxLayout *>(columnOf(nameRow, 10)) : rowOf(nameRow, 12);
     nameLine->addWidget(name);
-    nameLine->addWidget(defaultChip, 0, Qt::AlignVCenter);
-    nameLine->addStretch(1);
+    nameLine->addWidget(defaultChip, 0, sheet ? Qt::AlignLeft : Qt::AlignVCenter);
+    if (!sheet)
+        nameLine->addStretch(1);
     column->addWidget(nameRow);
 
     auto *list = new QWidget;

@@ -30,6 +30,7 @@ protected:
     {
         const TolloraColors &c = Ctx::of(this).colors;
         QPainter painter(this);
+        painter.fillRect(rect(), c.surface);
         const QRect head = grid->cellRect(0, 0);
         painter.fillRect(QRect(0, 0, width(), head.bottom() + cellPadding), c.blueSoft);
         painter.setPen(QPen(c.line, 1));
