@@ -161,8 +161,9 @@ private Q_SLOTS:
         PoliceRegister *screen = desk.place();
         QTRY_VERIFY(desk.loaded());
         QCOMPARE(screen->layout()->id, u"l1"_s);
+        // What a drawing adds is shown a turn later.
+        QTRY_VERIFY(shownLabels(desk.window).contains(u"3 guests"_s));
         const QStringList shown = shownLabels(desk.window);
-        QVERIFY(shown.contains(u"3 guests"_s));
         QVERIFY(shown.contains(u"Came"_s));
         QVERIFY(!shown.contains(u"Age"_s));
         QVERIFY(shown.contains(u"Passport"_s));
@@ -187,7 +188,7 @@ private Q_SLOTS:
         desk.tap(u"rg-give"_s);
         QTRY_COMPARE(screen->givenToError(),
             u"Write who gets it: it is printed on every page and written in History."_s);
-        QVERIFY(shownLabels(desk.window).contains(screen->givenToError()));
+        QTRY_VERIFY(shownLabels(desk.window).contains(screen->givenToError()));
         QVERIFY(desk.records().isEmpty());
         QVERIFY(!desk.named(u"report-sheet"_s));
         desk.typeGiven(u"Digha PS"_s);
@@ -302,6 +303,7 @@ private Q_SLOTS:
         QTRY_VERIFY(desk.named(u"rg-formc-0"_s));
         QVERIFY(!desk.named(u"rg-formc-1"_s));
         QWidget *card = desk.named(u"rg-formc-0"_s);
+        QTRY_VERIFY(shownLabels(*card).contains(u"Emma Clarke"_s));
         const QStringList shown = shownLabels(*card);
         for (const QString &value : { u"Emma Clarke"_s, u"British"_s, u"K4729163"_s, u"VT8812034, tourist"_s,
                  u"Puri"_s, u"14 Kings Road, Brighton"_s })
