@@ -3,6 +3,7 @@
 // export with ID photos recorded before any photo is fetched, the Form C lines copied, the layout
 // editor's columns and save, and pictures for review.
 
+#include "access_audit.h"
 #include "core/overlay/overlay.h"
 #include "core/widgets/controls/painted_control.h"
 #include "core/widgets/pane_layout.h"
@@ -363,6 +364,26 @@ private Q_SLOTS:
         QCOMPARE(body.value(u"columns"_s).toArray().last()[u"key"_s].toString(), u"rate"_s);
         QTRY_VERIFY(!desk.named(u"rg-editor"_s));
         QTRY_COMPARE(screen->layout() ? screen->layout()->id : QString(), u"l2"_s);
+    }
+
+    void everyControlSpeaksAndTabReadsInOrder()
+    {
+        RegisterDesk desk;
+        QVERIFY(desk.openWith());
+        desk.place();
+        QTRY_VERIFY(desk.loaded());
+        settle();
+        const QStringList faults = accessFaults(&desk.window) + tabWalkFaults(&desk.window);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
+        desk.screen->showFormC(true);
+        QTRY_VERIFY(desk.named(u"rg-formc-0"_s) && desk.named(u"rg-formc-0"_s)->isVisible());
+        const QStringList formFaults = accessFaults(&desk.window) + tabWalkFaults(&desk.window);
+        QVERIFY2(formFaults.isEmpty(), qPrintable(formFaults.join(u"\n"_s)));
+        desk.screen->editLayout(false);
+        QTRY_VERIFY(desk.named(u"rg-editor"_s) && desk.named(u"rg-editor"_s)->isVisible());
+        settle();
+        const QStringList editorFaults = accessFaults(desk.named(u"rg-editor"_s)) + tabWalkFaults(desk.named(u"rg-editor"_s));
+        QVERIFY2(editorFaults.isEmpty(), qPrintable(editorFaults.join(u"\n"_s)));
     }
 
     void pictures_data() { addShotRows({ 390, 1280 }); }

@@ -142,6 +142,10 @@ bool PoliceRegister::event(QEvent *event)
         built = true;
         watchLayouts();
         requestDraw();
+    } else if (event->type() == QEvent::Show) {
+        // Layouts that failed to load are asked for again when the screen is shown again.
+        if (layouts && layouts->hasError() && !layouts->isLoading())
+            container.invalidate(registerLayoutsProvider(watchedLang));
     } else if (event->type() == CtxChangeEvent::type()) {
         const CtxChanges what = static_cast<CtxChangeEvent *>(event)->what();
         if (what & CtxChange::Language)
@@ -346,7 +350,7 @@ QWidget *PoliceRegister::rangeRow()
     };
     auto *daysRow = partsRow({ dayButton(true), dayButton(false) }, false);
     givenTo->lineEdit()->setPlaceholderText(tr2(ctx, u"e.g. Sadar Police Station"_s, u"যেমন সদর থানা"_s));
-    givenTo->setAccessibleName(tr2(ctx, u"Given to"_s, u"কাকে দেওয়া"_s));
+    givenTo->lineEdit()->setAccessibleName(tr2(ctx, u"Given to"_s, u"কাকে দেওয়া"_s));
     givenTo->setError(!givenError.isEmpty());
     if (phone)
         givenTo->setMinimumWidth(0), givenTo->setMaximumWidth(QWIDGETSIZE_MAX);

@@ -113,6 +113,8 @@ void RegisterPreview::buildTable(const Ctx &ctx, const QList<RegisterColumn> &sh
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setWidget(sheet);
     scroll->setWidgetResizable(false);
+    // Like the page's own scroll views, not a Tab stop: the register is read, nothing in it is pressed.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->viewport()->setAutoFillBackground(false);
     scroll->setAutoFillBackground(false);
     scroll->setFixedHeight(sheet->sizeHint().height() + scroll->horizontalScrollBar()->sizeHint().height());
