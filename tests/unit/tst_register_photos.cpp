@@ -41,7 +41,8 @@ RegisterRow guest(const QString &id, const QString &name, QStringList sides)
 
 RegisterGiving giving()
 {
-    return { .layout = { .id = u"p"_s, .name = u"Sadar thana"_s,
+    return { .layout = { .id = u"p"_s,
+                 .name = u"Sadar thana"_s,
                  .columns = { { u"sl"_s, u"No"_s, true }, { u"name"_s, u"Name"_s, true },
                      { u"address"_s, u"Address"_s, true }, { u"mobile"_s, u"Mobile"_s, false } },
                  .isDefault = true },
@@ -131,7 +132,8 @@ private Q_SLOTS:
         if (!pdfReadersInstalled())
             QSKIP("the PDF readers (qpdf, poppler-utils) are not installed: tools/install-deps");
         QTemporaryDir dir;
-        const QString path = checkedPdf(dir, registerPhotosPdf(english, {}, giving().rows, photos(), u"W"_s), u"p.pdf"_s);
+        const QString path
+            = checkedPdf(dir, registerPhotosPdf(english, {}, giving().rows, photos(), u"W"_s), u"p.pdf"_s);
         QVERIFY(runReader(u"pdfinfo"_s, { path }).out.contains(QRegularExpression(u"Pages: +3\\n"_s)));
     }
 

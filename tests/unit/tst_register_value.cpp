@@ -12,7 +12,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-RegisterRow rowOf(const QString &key, const QString &value) { return { .guestId = u"g1"_s, .values = { { key, value } } }; }
+RegisterRow rowOf(const QString &key, const QString &value)
+{
+    return { .guestId = u"g1"_s, .values = { { key, value } } };
+}
 
 RegisterLayout layout(const QString &id, bool isDefault = false)
 {
@@ -33,8 +36,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::newRow("serial") << false << u"sl"_s << u"x"_s << 0 << u"1"_s;
         QTest::newRow("serial, Bengali digits") << true << u"sl"_s << QString() << 11 << u"১২"_s;
-        QTest::newRow("arrival, hotel time") << false << u"inAt"_s << u"2026-03-09T14:05:00"_s << 0
-                                             << u"{in}, 2:05 PM"_s;
+        QTest::newRow("arrival, hotel time")
+            << false << u"inAt"_s << u"2026-03-09T14:05:00"_s << 0 << u"{in}, 2:05 PM"_s;
         QTest::newRow("arrival, empty") << false << u"inAt"_s << QString() << 0 << u"—"_s;
         QTest::newRow("departure, not a time") << false << u"outAt"_s << u"soon"_s << 0 << u"—"_s;
         QTest::newRow("birth day") << false << u"dob"_s << u"1990-05-07"_s << 0 << u"07-05-1990"_s;
@@ -109,7 +112,8 @@ private Q_SLOTS:
 
     void documentHoldsTheShownColumns()
     {
-        const RegisterGiving giving { .layout = { .id = u"p"_s, .name = u"Sadar thana"_s,
+        const RegisterGiving giving { .layout = { .id = u"p"_s,
+                                          .name = u"Sadar thana"_s,
                                           .columns = { { u"sl"_s, u"No"_s, true }, { u"mobile"_s, u"Mobile"_s, false },
                                               { u"address"_s, u"Address"_s, true }, { u"sex"_s, u"Sex"_s, true } },
                                           .isDefault = true },
@@ -142,15 +146,16 @@ private Q_SLOTS:
 
     void fileNameLosesRefusedCharacters()
     {
-        const RegisterGiving giving { .layout = { .id = u"p"_s, .name = u"Sadar: A/B?"_s, .columns = {}, .isDefault = false },
+        const RegisterGiving giving { .layout
+            = { .id = u"p"_s, .name = u"Sadar: A/B?"_s, .columns = {}, .isDefault = false },
             .rows = {},
             .from = QDate(2026, 3, 1),
             .to = QDate(2026, 3, 9),
             .givenTo = u"x"_s };
         QCOMPARE(registerFileName(u"Hotel <Sea> View"_s, giving, u"pdf"_s),
             u"Tollora - Hotel Sea View - Sadar AB - 2026-03-01 to 2026-03-09.pdf"_s);
-        QCOMPARE(registerFileName(QString(), giving, u"xlsx"_s),
-            u"Tollora -  - Sadar AB - 2026-03-01 to 2026-03-09.xlsx"_s);
+        QCOMPARE(
+            registerFileName(QString(), giving, u"xlsx"_s), u"Tollora -  - Sadar AB - 2026-03-01 to 2026-03-09.xlsx"_s);
     }
 
     void foreignRowsKeepTheirOrder()

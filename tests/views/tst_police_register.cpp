@@ -59,8 +59,7 @@ QJsonObject row(const QString &id, QJsonObject values, bool foreign = false, QJs
 }
 
 struct RegisterDesk : FrontDesk {
-    QJsonArray layouts { QJsonObject { { u"id"_s, u"l1"_s }, { u"name"_s, u"Digha thana"_s },
-        { u"isDefault"_s, true },
+    QJsonArray layouts { QJsonObject { { u"id"_s, u"l1"_s }, { u"name"_s, u"Digha thana"_s }, { u"isDefault"_s, true },
         { u"columns"_s,
             QJsonArray { column(u"sl"_s, u"No."_s), column(u"name"_s, u"Guest"_s), column(u"address"_s, u"Address"_s),
                 column(u"idType"_s, u"ID"_s), column(u"inAt"_s, u"Came"_s), column(u"room"_s, u"Room"_s),
@@ -72,8 +71,8 @@ struct RegisterDesk : FrontDesk {
                           false, { u"front"_s, u"back"_s }),
         row(u"g2"_s,
             { { u"name"_s, u"Emma Clarke"_s }, { u"nation"_s, u"British"_s }, { u"passport"_s, u"K4729163"_s },
-                { u"visa"_s, u"VT8812034, tourist"_s }, { u"inAt"_s, u"2026-03-06T14:00:00"_s },
-                { u"to"_s, u"Puri"_s }, { u"address"_s, u"14 Kings Road, Brighton"_s }, { u"idType"_s, u"passport"_s },
+                { u"visa"_s, u"VT8812034, tourist"_s }, { u"inAt"_s, u"2026-03-06T14:00:00"_s }, { u"to"_s, u"Puri"_s },
+                { u"address"_s, u"14 Kings Road, Brighton"_s }, { u"idType"_s, u"passport"_s },
                 { u"room"_s, u"101"_s } },
             true, { u"photo"_s, u"visa"_s }),
         row(u"g3"_s, { { u"name"_s, u"Ramen Roy"_s }, { u"room"_s, u"102"_s } }) };
@@ -89,12 +88,13 @@ struct RegisterDesk : FrontDesk {
     {
         desk.service.on("GET", registerPath + u"/layouts"_s,
             [this](const FakeRequest &) { return FakeAnswer::json(layoutsAnswer()); });
-        desk.service.on(
-            "GET", registerPath, [this](const FakeRequest &) { return FakeAnswer::json(QJsonObject { { u"rows"_s, rows } }); });
+        desk.service.on("GET", registerPath, [this](const FakeRequest &) {
+            return FakeAnswer::json(QJsonObject { { u"rows"_s, rows } });
+        });
         desk.service.on("POST", registerPath + u"/exported"_s, [](const FakeRequest &request) {
             const bool docs = request.json().value(u"withDocs"_s).toBool();
-            return FakeAnswer::json(QJsonObject { { u"key"_s, docs ? QJsonValue(u"k-1"_s) : QJsonValue() },
-                { u"watermark"_s, u"For Digha PS only"_s } });
+            return FakeAnswer::json(QJsonObject {
+                { u"key"_s, docs ? QJsonValue(u"k-1"_s) : QJsonValue() }, { u"watermark"_s, u"For Digha PS only"_s } });
         });
         desk.service.on("GET", registerPath + u"/photo"_s, [](const FakeRequest &request) {
             // The foreign guest's visa page is not on the service.
@@ -187,8 +187,8 @@ private Q_SLOTS:
         QTRY_VERIFY(desk.loaded());
         desk.typeGiven(u"   "_s);
         desk.tap(u"rg-give"_s);
-        QTRY_COMPARE(screen->givenToError(),
-            u"Write who gets it: it is printed on every page and written in History."_s);
+        QTRY_COMPARE(
+            screen->givenToError(), u"Write who gets it: it is printed on every page and written in History."_s);
         QTRY_VERIFY(shownLabels(desk.window).contains(screen->givenToError()));
         QVERIFY(desk.records().isEmpty());
         QVERIFY(!desk.named(u"report-sheet"_s));
@@ -306,8 +306,8 @@ private Q_SLOTS:
         QWidget *card = desk.named(u"rg-formc-0"_s);
         QTRY_VERIFY(shownLabels(*card).contains(u"Emma Clarke"_s));
         const QStringList shown = shownLabels(*card);
-        for (const QString &value : { u"Emma Clarke"_s, u"British"_s, u"K4729163"_s, u"VT8812034, tourist"_s,
-                 u"Puri"_s, u"14 Kings Road, Brighton"_s })
+        for (const QString &value : { u"Emma Clarke"_s, u"British"_s, u"K4729163"_s, u"VT8812034, tourist"_s, u"Puri"_s,
+                 u"14 Kings Road, Brighton"_s })
             QVERIFY2(shown.contains(value), qPrintable(value));
         // Seven lines, each filled one with a copy button.
         const QList<PaintedControl *> copies = card->findChildren<PaintedControl *>();
@@ -336,10 +336,12 @@ private Q_SLOTS:
         QStringList keys;
         for (const RegisterColumn &each : editor.columns())
             keys << each.key;
-        QCOMPARE(keys, (QStringList { u"sl"_s, u"name"_s, u"age"_s, u"address"_s, u"nation"_s, u"idType"_s,
-                           u"inAt"_s, u"room"_s }));
+        QCOMPARE(keys,
+            (QStringList {
+                u"sl"_s, u"name"_s, u"age"_s, u"address"_s, u"nation"_s, u"idType"_s, u"inAt"_s, u"room"_s }));
         QVERIFY(std::ranges::all_of(editor.columns(), &RegisterColumn::on));
-        LayoutEditor bengali(desk.desk.container, Ctx { .language = Language::Bn }, answer, std::nullopt, false, u"bn"_s);
+        LayoutEditor bengali(
+            desk.desk.container, Ctx { .language = Language::Bn }, answer, std::nullopt, false, u"bn"_s);
         QCOMPARE(bengali.columns().value(1).label, u"নাম"_s);
     }
 
@@ -382,7 +384,8 @@ private Q_SLOTS:
         desk.screen->editLayout(false);
         QTRY_VERIFY(desk.named(u"rg-editor"_s) && desk.named(u"rg-editor"_s)->isVisible());
         settle();
-        const QStringList editorFaults = accessFaults(desk.named(u"rg-editor"_s)) + tabWalkFaults(desk.named(u"rg-editor"_s));
+        const QStringList editorFaults
+            = accessFaults(desk.named(u"rg-editor"_s)) + tabWalkFaults(desk.named(u"rg-editor"_s));
         QVERIFY2(editorFaults.isEmpty(), qPrintable(editorFaults.join(u"\n"_s)));
     }
 

@@ -109,8 +109,9 @@ std::optional<QString> idAdded(const Values &v)
     if (!v.has(u"kind"_s))
         return std::nullopt;
     QString sentence = v.flag(u"again"_s) ? words(v, u"Again: "_s, u"আবার: "_s) : QString();
-    sentence += words(v, u"Added the "_s % v.kind() % u' ' % v.side() % u" of " % v.guest() % u" (" % v.booking() % u")",
-        v.booking() % u"-এর " % v.guest() % u"-এর " % v.kind() % u"-এর " % v.side() % u" দিলেন");
+    sentence
+        += words(v, u"Added the "_s % v.kind() % u' ' % v.side() % u" of " % v.guest() % u" (" % v.booking() % u")",
+            v.booking() % u"-এর " % v.guest() % u"-এর " % v.kind() % u"-এর " % v.side() % u" দিলেন");
     if (const QString room = v.text(u"room"_s); !room.isEmpty())
         sentence += words(v, u", room "_s, u", রুম "_s) % room;
     const QString masked = v.text(u"masked"_s);
@@ -198,9 +199,8 @@ std::optional<QString> registerSentence(const Values &v, QStringView action)
             return std::nullopt;
         const QString docs = v.flag(u"docs"_s) ? words(v, u", with ID photos"_s, u", আইডির ছবি সহ"_s) : QString();
         return words(v,
-            u"Gave the police register of "_s % *range % u" to " % v.text(u"givenTo"_s) % u" ("
-                % v.count(u"guests"_s) % u" guests" % docs % u", " % v.format() % u", layout " % v.text(u"layout"_s)
-                % u")",
+            u"Gave the police register of "_s % *range % u" to " % v.text(u"givenTo"_s) % u" (" % v.count(u"guests"_s)
+                % u" guests" % docs % u", " % v.format() % u", layout " % v.text(u"layout"_s) % u")",
             *range % u"-এর থানার রেজিস্টার " % v.text(u"givenTo"_s) % u"-কে দিলেন (" % v.count(u"guests"_s)
                 % u" জন অতিথি" % docs % u", " % v.format() % u", ছাঁচ " % v.text(u"layout"_s) % u")");
     }
@@ -214,10 +214,11 @@ std::optional<QString> registerSentence(const Values &v, QStringView action)
         return words(v, u"Renamed the police register layout "_s % v.text(u"old"_s) % u" to " % name,
             u"থানার রেজিস্টারের ছাঁচ "_s % v.text(u"old"_s) % u"-এর নাম বদলে " % name % u" রাখলেন");
     if (what == u"removed")
-        return words(v, u"Removed the police register layout "_s % name, u"থানার রেজিস্টারের ছাঁচ "_s % name % u" সরালেন");
+        return words(
+            v, u"Removed the police register layout "_s % name, u"থানার রেজিস্টারের ছাঁচ "_s % name % u" সরালেন");
     if (what == u"default")
-        return words(v, u"Made "_s % name % u" the police register layout used first",
-            name % u" ছাঁচ আগে দেখানোর জন্য বাছলেন");
+        return words(
+            v, u"Made "_s % name % u" the police register layout used first", name % u" ছাঁচ আগে দেখানোর জন্য বাছলেন");
     return words(v, u"Changed the columns of the police register layout "_s % name,
         u"থানার রেজিস্টারের ছাঁচ "_s % name % u"-এর কলাম বদলালেন");
 }

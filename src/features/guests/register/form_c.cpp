@@ -1,8 +1,8 @@
 #include "form_c.h"
 
 #include "core/format/l10n_x.h"
-#include "core/widgets/controls/top_icon_button.h"
 #include "core/widgets/controls/tollora_card.h"
+#include "core/widgets/controls/top_icon_button.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/toast.h"
 #include "features/setup/setup_widgets/kit_text.h"
@@ -61,13 +61,14 @@ FormC::FormC(const Ctx &ctx, const QList<RegisterRow> &foreign, QWidget *parent)
     setObjectName(u"rg-formc"_s);
     auto *column = columnOf(this, 12);
     if (foreign.isEmpty()) {
-        column->addWidget(new KitLabel(
-            tr2(ctx, u"No foreign guests on these days."_s, u"এই দিনগুলোতে কোনো বিদেশি অতিথি নেই।"_s), 14,
-            QFont::Normal, &TolloraColors::muted));
+        column->addWidget(
+            new KitLabel(tr2(ctx, u"No foreign guests on these days."_s, u"এই দিনগুলোতে কোনো বিদেশি অতিথি নেই।"_s), 14,
+                QFont::Normal, &TolloraColors::muted));
         return;
     }
     auto *note = new KitLabel(
-        tr2(ctx, u"FRRO has no link for apps: copy each line into its website within 24 hours of the guest’s arrival."_s,
+        tr2(ctx,
+            u"FRRO has no link for apps: copy each line into its website within 24 hours of the guest’s arrival."_s,
             u"FRRO-র অ্যাপের জন্য কোনো লিংক নেই: অতিথি আসার ২৪ ঘণ্টার মধ্যে প্রতিটা লাইন ওদের ওয়েবসাইটে কপি করুন।"_s),
         13.5, QFont::Normal, &TolloraColors::muted);
     note->setWordWrap(true);
@@ -77,6 +78,7 @@ FormC::FormC(const Ctx &ctx, const QList<RegisterRow> &foreign, QWidget *parent)
         auto *lines = columnOf(content, 6);
         for (const FormCLine &each : formCLines(ctx, foreign[index], index))
             lines->addWidget(formLine(ctx, each));
-        column->addWidget(new TolloraCard(content, { .padding = { 16, 14, 16, 14 }, .key = u"rg-formc-"_s + QString::number(index) }));
+        column->addWidget(new TolloraCard(
+            content, { .padding = { 16, 14, 16, 14 }, .key = u"rg-formc-"_s + QString::number(index) }));
     }
 }

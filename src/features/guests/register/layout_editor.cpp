@@ -88,14 +88,14 @@ LayoutEditor::LayoutEditor(ProviderContainer &container, const Ctx &ctx, Registe
     name->setText(layout ? layout->name : QString());
     if (!sheet)
         name->setFixedWidth(nameWidth);
-    defaultChip = new PickChip(tr2(ctx, u"Use this first"_s, u"এটা আগে দেখান"_s),
-        useFirst ? PickLook::on : PickLook::normal, [this] {
+    defaultChip = new PickChip(
+        tr2(ctx, u"Use this first"_s, u"এটা আগে দেখান"_s), useFirst ? PickLook::on : PickLook::normal, [this] {
             useFirst = !useFirst;
             defaultChip->setLook(useFirst ? PickLook::on : PickLook::normal);
         });
     defaultChip->setObjectName(u"rg-default"_s);
-    column->addWidget(new KitLabel(tr2(ctx, u"Layout name"_s, u"ছাঁচের নাম"_s), 13, QFont::DemiBold,
-        &TolloraColors::muted));
+    column->addWidget(
+        new KitLabel(tr2(ctx, u"Layout name"_s, u"ছাঁচের নাম"_s), 13, QFont::DemiBold, &TolloraColors::muted));
     auto *nameRow = new QWidget;
     // On a phone the chip goes under the full-width name.
     QBoxLayout *nameLine = sheet ? static_cast<QBoxLayout *>(columnOf(nameRow, 10)) : rowOf(nameRow, 12);
@@ -109,11 +109,14 @@ LayoutEditor::LayoutEditor(ProviderContainer &container, const Ctx &ctx, Registe
     columnList = columnOf(list, 8);
     column->addWidget(list);
 
-    column->addWidget(new KitLabel(tr2(ctx, u"Add a column"_s, u"কলাম যোগ করুন"_s), 15, QFont::Bold, &TolloraColors::ink));
-    auto *searchField = new SearchField([this](const QString &text) {
-        search = text;
-        redraw();
-    }, u"rg-search"_s);
+    column->addWidget(
+        new KitLabel(tr2(ctx, u"Add a column"_s, u"কলাম যোগ করুন"_s), 15, QFont::Bold, &TolloraColors::ink));
+    auto *searchField = new SearchField(
+        [this](const QString &text) {
+            search = text;
+            redraw();
+        },
+        u"rg-search"_s);
     searchField->setHint(tr2(ctx, u"Search the fields"_s, u"ফিল্ড খুঁজুন"_s));
     column->addWidget(searchField);
     auto *chips = new QWidget;
@@ -127,8 +130,8 @@ LayoutEditor::LayoutEditor(ProviderContainer &container, const Ctx &ctx, Registe
     column->addWidget(error);
     column->addStretch(1);
 
-    auto *go = new GoButton(tr2(ctx, u"Save layout"_s, u"ছাঁচ সেভ করুন"_s), {},
-        { .icon = u"check"_s, .tone = GoTone::primary });
+    auto *go = new GoButton(
+        tr2(ctx, u"Save layout"_s, u"ছাঁচ সেভ করুন"_s), {}, { .icon = u"check"_s, .tone = GoTone::primary });
     go->setObjectName(u"rg-save"_s);
     frame = new DeskFrame({ .sheet = sheet,
         .title = layout ? tr2(ctx, u"Columns"_s, u"কলাম"_s) : tr2(ctx, u"New layout"_s, u"নতুন ছাঁচ"_s),
@@ -149,8 +152,8 @@ SetupInput *LayoutEditor::labelField(const QString &key, const QString &label)
 {
     SetupInput *field = labels.value(key);
     if (!field) {
-        field = new SetupInput({ .semanticsLabel = tr2(words, u"Heading"_s, u"শিরোনাম"_s), .key = u"rg-label-"_s + key },
-            this);
+        field = new SetupInput(
+            { .semanticsLabel = tr2(words, u"Heading"_s, u"শিরোনাম"_s), .key = u"rg-label-"_s + key }, this);
         field->hide();
         labels.insert(key, field);
     }
@@ -188,7 +191,8 @@ QWidget *LayoutEditor::columnRow(qsizetype index)
     auto *row = new ColumnRow(column.on);
     row->setObjectName(u"rg-col-"_s + column.key);
     auto *line = rowOf(row, 8, { 10, 6, 6, 6 });
-    line->addWidget(new ToggleSwitch(column.on,
+    line->addWidget(new ToggleSwitch(
+        column.on,
         [this, index](bool on) {
             cols[index] = cols[index].copy(std::nullopt, on);
             redraw();
@@ -200,8 +204,8 @@ QWidget *LayoutEditor::columnRow(qsizetype index)
     line->addWidget(label, 1);
     auto *up = new TopIconButton(u"arrow_upward"_s, tr2(ctx, u"Up"_s, u"উপরে"_s), [this, index] { move(index, -1); });
     up->setEnabled(index > 0);
-    auto *down = new TopIconButton(
-        u"arrow_downward"_s, tr2(ctx, u"Down"_s, u"নিচে"_s), [this, index] { move(index, 1); });
+    auto *down
+        = new TopIconButton(u"arrow_downward"_s, tr2(ctx, u"Down"_s, u"নিচে"_s), [this, index] { move(index, 1); });
     down->setEnabled(index + 1 < cols.size());
     auto *out = new TopIconButton(u"close"_s, tr2(ctx, u"Remove"_s, u"সরান"_s), [this, index] { remove(index); });
     for (QWidget *button : { up, down, out })
@@ -222,7 +226,8 @@ void LayoutEditor::redraw()
         columnList->addWidget(columnRow(index));
     clearLayout(offered);
     for (const RegisterField &field : addableFields(layouts.fields, cols, search)) {
-        auto *chip = new PickChip(fieldName(field, lang), PickLook::dashed, [this, field] { addField(field); },
+        auto *chip = new PickChip(
+            fieldName(field, lang), PickLook::dashed, [this, field] { addField(field); },
             groupWords(words, field.group), u"add"_s);
         chip->setObjectName(u"rg-add-"_s + field.key);
         offered->addWidget(chip);
@@ -263,7 +268,8 @@ QCoro::Task<> LayoutEditor::save()
 QCoro::Task<std::optional<RegisterLayouts>> editRegisterLayout(ProviderContainer &container, QWidget *context,
     RegisterLayouts layouts, std::optional<RegisterLayout> layout, QString lang)
 {
-    const PanelBuilder build = [&container, layouts, layout, lang](QWidget *at, bool sheet) -> std::unique_ptr<QWidget> {
+    const PanelBuilder build
+        = [&container, layouts, layout, lang](QWidget *at, bool sheet) -> std::unique_ptr<QWidget> {
         return std::make_unique<LayoutEditor>(container, Ctx::of(at), layouts, layout, sheet, lang);
     };
     co_return co_await showDeskPanelAs<RegisterLayouts>(

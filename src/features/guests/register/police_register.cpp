@@ -1,13 +1,13 @@
 #include "police_register.h"
 
 #include "core/async/alive.h"
-#include "core/overlay/overlay.h"
 #include "core/async/clock.h"
 #include "core/auth/current_hotel_controller.h"
 #include "core/format/booking_words.h"
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
 #include "core/layout/screen_size.h"
+#include "core/overlay/overlay.h"
 #include "core/print/report_file.h"
 #include "core/state/settled_value.h"
 #include "core/theme/ctx_root.h"
@@ -17,6 +17,7 @@
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/toast.h"
 #include "core/widgets/wrap_row.h"
+#include "day_picker.h"
 #include "features/bills/bill_paper_state.h"
 #include "features/frontdesk/desk_panels/desk_bits.h"
 #include "features/frontdesk/frontdesk_widgets/go_button.h"
@@ -41,7 +42,6 @@
 #include "register_photos.h"
 #include "register_preview.h"
 #include "register_state.h"
-#include "day_picker.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -65,7 +65,10 @@ public:
     const char *what() const noexcept override { return "NoHotelFacts"; }
 };
 
-QString howText(const Ctx &ctx) { return tr2(ctx, u"How to give the police register"_s, u"থানার রেজিস্টার কীভাবে দেবেন"_s); }
+QString howText(const Ctx &ctx)
+{
+    return tr2(ctx, u"How to give the police register"_s, u"থানার রেজিস্টার কীভাবে দেবেন"_s);
+}
 
 QDate registerToday() { return Clock::current().now().date(); }
 
@@ -108,14 +111,15 @@ PoliceRegister::PoliceRegister(ProviderContainer &container, QWidget *parent)
     const QDate now = registerToday();
     days = { QDate(now.year(), now.month(), 1), now };
     givenTo = new SetupInput({ .onChanged =
-                                   [this](const QString &) {
-                                       if (givenError.isEmpty())
-                                           return;
-                                       givenError.clear();
-                                       givenNote->setText(QString());
-                                       requestDraw();
-                                   },
-        .key = u"rg-given"_s }, this);
+                                     [this](const QString &) {
+                                         if (givenError.isEmpty())
+                                             return;
+                                         givenError.clear();
+                                         givenNote->setText(QString());
+                                         requestDraw();
+                                     },
+                                 .key = u"rg-given"_s },
+        this);
     givenTo->hide();
     givenNote = mutedLine(QString(), 12.5);
     givenNote->setParent(this);
@@ -171,11 +175,11 @@ void PoliceRegister::watchLayouts()
     watchedLang = lang();
     layoutsWatch.close();
     layouts.reset();
-    layoutsWatch = container.watch(registerLayoutsProvider(watchedLang), this,
-        [this](const AsyncValue<RegisterLayouts> &value) {
-            layouts = value;
-            requestDraw();
-        });
+    layoutsWatch
+        = container.watch(registerLayoutsProvider(watchedLang), this, [this](const AsyncValue<RegisterLayouts> &value) {
+              layouts = value;
+              requestDraw();
+          });
 }
 
 void PoliceRegister::watchRows()
@@ -192,8 +196,8 @@ void PoliceRegister::watchRows()
     watchedRange = days;
     rowsWatch.close();
     rows.reset();
-    rowsWatch = container.watch(registerRowsProvider(std::pair(days.from, days.to)), this,
-        [this](const AsyncValue<QList<RegisterRow>> &value) {
+    rowsWatch = container.watch(
+        registerRowsProvider(std::pair(days.from, days.to)), this, [this](const AsyncValue<QList<RegisterRow>> &value) {
             rows = value;
             requestDraw();
         });
@@ -240,7 +244,8 @@ void PoliceRegister::requestDraw()
 {
     if (std::exchange(drawPending, true))
         return;
-    QMetaObject::invokeMethod(this, [this] { draw(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { draw(); }, Qt::QueuedConnection);
 }
 
 void PoliceRegister::draw()
@@ -256,9 +261,10 @@ void PoliceRegister::draw()
     }
     clearLayout(column);
     if (!hotel || !hotel->can(givePermission)) {
-        auto *note = new InfoNote(tr2(ctx, u"Giving the police register needs “Give the police register”. Ask the owner."_s,
-                                      u"থানার রেজিস্টার দিতে “থানার রেজিস্টার দেওয়া” অনুমতি লাগে। মালিককে বলুন।"_s),
-            nullptr, u"lock"_s);
+        auto *note
+            = new InfoNote(tr2(ctx, u"Giving the police register needs “Give the police register”. Ask the owner."_s,
+                               u"থানার রেজিস্টার দিতে “থানার রেজিস্টার দেওয়া” অনুমতি লাগে। মালিককে বলুন।"_s),
+                nullptr, u"lock"_s);
         column->addWidget(new TolloraCard(note, { .key = u"rg-locked"_s }));
         return;
     }
@@ -268,7 +274,8 @@ void PoliceRegister::draw()
     if (!layouts || !layouts->hasValue()) {
         key = QString();
         if (layouts && layouts->hasError() && !layouts->isLoading()) {
-            auto *failure = new KitLabel(errorText(ctx, layouts->errorText()), 14, QFont::Medium, &TolloraColors::danger);
+            auto *failure
+                = new KitLabel(errorText(ctx, layouts->errorText()), 14, QFont::Medium, &TolloraColors::danger);
             failure->setWordWrap(true);
             inner->addWidget(failure);
         } else {
@@ -284,16 +291,19 @@ void PoliceRegister::draw()
 void PoliceRegister::drawPage(QVBoxLayout *inner, const RegisterLayouts &answer)
 {
     const Ctx &ctx = Ctx::of(this);
-    auto *title = new KitLabel(tr2(ctx, u"Police register"_s, u"থানার রেজিস্টার"_s), 22, QFont::Bold, &TolloraColors::ink);
+    auto *title
+        = new KitLabel(tr2(ctx, u"Police register"_s, u"থানার রেজিস্টার"_s), 22, QFont::Bold, &TolloraColors::ink);
     auto *how = new HowLink(container, registerGuide, howText(ctx));
     auto *heading = new QWidget;
     auto *wrap = new WrapRow(WrapRow::Align::Start, 12, heading);
     wrap->addWidget(title);
     wrap->addWidget(how);
     inner->addWidget(heading);
-    inner->addWidget(mutedLine(tr2(ctx,
-        u"Pick the layout your thana wants, the dates and who gets it. Every register given is written in History."_s,
-        u"আপনার থানা যে ছাঁচ চায়, তারিখ আর কে পাবেন বাছুন। প্রতিটা দেওয়া রেজিস্টার ইতিহাসে লেখা থাকে।"_s), 13.5));
+    inner->addWidget(mutedLine(
+        tr2(ctx,
+            u"Pick the layout your thana wants, the dates and who gets it. Every register given is written in History."_s,
+            u"আপনার থানা যে ছাঁচ চায়, তারিখ আর কে পাবেন বাছুন। প্রতিটা দেওয়া রেজিস্টার ইতিহাসে লেখা থাকে।"_s),
+        13.5));
     inner->addWidget(layoutRow(answer));
     inner->addWidget(rangeRow());
     inner->addWidget(photosRow(answer));
@@ -325,10 +335,12 @@ QWidget *PoliceRegister::layoutRow(const RegisterLayouts &answer)
         .key = u"rg-layout"_s });
     if (!phone)
         list->setFixedWidth(layoutWidth);
-    auto *edit = new SmallButton(tr2(ctx, u"Columns"_s, u"কলাম"_s), [this] { editLayout(false); }, u"view_column"_s);
+    auto *edit = new SmallButton(
+        tr2(ctx, u"Columns"_s, u"কলাম"_s), [this] { editLayout(false); }, u"view_column"_s);
     edit->setObjectName(u"rg-edit"_s);
     edit->setEnabled(chosen.has_value());
-    auto *add = new SmallButton(tr2(ctx, u"New layout"_s, u"নতুন ছাঁচ"_s), [this] { editLayout(true); }, u"add"_s);
+    auto *add = new SmallButton(
+        tr2(ctx, u"New layout"_s, u"নতুন ছাঁচ"_s), [this] { editLayout(true); }, u"add"_s);
     add->setObjectName(u"rg-new"_s);
     auto *buttons = partsRow({ edit, add }, false, 8);
     return partsRow({ labelledControl(tr2(ctx, u"Layout"_s, u"ছাঁচ"_s), list), buttons }, phone);
@@ -339,8 +351,9 @@ QWidget *PoliceRegister::rangeRow()
     const Ctx &ctx = Ctx::of(this);
     const bool phone = ScreenSizeX::isPhone(ctx);
     const auto dayButton = [&](bool first) {
-        auto *button = new SmallButton(BookingWordsX::dayDate(ctx, first ? days.from : days.to),
-            [this, first] { pick(first); }, u"calendar_today"_s);
+        auto *button = new SmallButton(
+            BookingWordsX::dayDate(ctx, first ? days.from : days.to), [this, first] { pick(first); },
+            u"calendar_today"_s);
         button->setObjectName(first ? u"rg-from"_s : u"rg-to"_s);
         if (phone)
             button->setFixedWidth(std::max(120, int(ctx.width / 2) - 76));
@@ -357,12 +370,13 @@ QWidget *PoliceRegister::rangeRow()
     else
         givenTo->setFixedWidth(givenWidth);
     givenNote->setText(givenError.isEmpty() ? tr2(ctx, u"Printed on every page and written in History."_s,
-                                                  u"প্রতি পাতায় ছাপা হয় আর ইতিহাসে লেখা থাকে।"_s)
+                           u"প্রতি পাতায় ছাপা হয় আর ইতিহাসে লেখা থাকে।"_s)
                                             : givenError);
     givenNote->setRole(givenError.isEmpty() ? &TolloraColors::muted : &TolloraColors::danger);
     auto *given = new QWidget;
     auto *givenColumn = columnOf(given, 6);
-    givenColumn->addWidget(new KitLabel(tr2(ctx, u"Given to"_s, u"কাকে দেওয়া"_s), 13, QFont::DemiBold, &TolloraColors::muted));
+    givenColumn->addWidget(
+        new KitLabel(tr2(ctx, u"Given to"_s, u"কাকে দেওয়া"_s), 13, QFont::DemiBold, &TolloraColors::muted));
     givenColumn->addWidget(givenTo);
     givenColumn->addWidget(givenNote);
     givenTo->show();
@@ -379,7 +393,8 @@ QWidget *PoliceRegister::photosRow(const RegisterLayouts &answer)
         return mutedLine(tr2(ctx, u"Only Owner and Admin give the register with ID photos."_s,
             u"শুধু মালিক আর অ্যাডমিন আইডির ছবি সহ রেজিস্টার দেন।"_s));
     const QString title = tr2(ctx, u"With the ID photos"_s, u"আইডির ছবি সহ"_s);
-    auto *toggle = new ToggleSwitch(photos, [this](bool on) { setPhotos(on); }, title);
+    auto *toggle = new ToggleSwitch(
+        photos, [this](bool on) { setPhotos(on); }, title);
     toggle->setObjectName(u"rg-docs"_s);
     auto *texts = new QWidget;
     auto *lines = columnOf(texts, 2);
@@ -418,11 +433,12 @@ QWidget *PoliceRegister::tabs()
     const Ctx &ctx = Ctx::of(this);
     const QList<RegisterRow> *loaded = loadedRows();
     const qsizetype foreign = loaded ? foreignRows(*loaded).size() : 0;
-    auto *list = new PickChip(tr2(ctx, u"Register"_s, u"রেজিস্টার"_s), formC ? PickLook::normal : PickLook::on,
-        [this] { showFormC(false); });
+    auto *list = new PickChip(
+        tr2(ctx, u"Register"_s, u"রেজিস্টার"_s), formC ? PickLook::normal : PickLook::on, [this] { showFormC(false); });
     list->setObjectName(u"rg-tab-list"_s);
-    auto *form = new PickChip(tr2(ctx, u"Form C (foreign guests)"_s, u"Form C (বিদেশি অতিথি)"_s),
-        formC ? PickLook::on : PickLook::normal, [this] { showFormC(true); }, L10nX::n(ctx, double(foreign)));
+    auto *form = new PickChip(
+        tr2(ctx, u"Form C (foreign guests)"_s, u"Form C (বিদেশি অতিথি)"_s), formC ? PickLook::on : PickLook::normal,
+        [this] { showFormC(true); }, L10nX::n(ctx, double(foreign)));
     form->setObjectName(u"rg-tab-formc"_s);
     return partsRow({ list, form }, false, 8);
 }
@@ -502,10 +518,11 @@ QCoro::Task<> PoliceRegister::give()
     const std::shared_ptr<GuestsApi> api = container.read(guestsApiProvider);
     if (!api)
         co_return;
-    const RegisterGiving giving { .layout = *chosen, .rows = all, .from = days.from, .to = days.to, .givenTo = recipient };
-    ReportSource source = ReportSource::of(
-        [giving](const Ctx &built) { return registerDoc(built, giving, false); }, true,
-        std::make_shared<PoliceLog>(api, giving));
+    const RegisterGiving giving {
+        .layout = *chosen, .rows = all, .from = days.from, .to = days.to, .givenTo = recipient
+    };
+    ReportSource source = ReportSource::of([giving](const Ctx &built) { return registerDoc(built, giving, false); },
+        true, std::make_shared<PoliceLog>(api, giving));
     source.from = days.from;
     source.to = days.to;
     co_await openReportSheet(container, this, std::move(source));
@@ -517,20 +534,24 @@ QCoro::Task<> PoliceRegister::withPhotos(RegisterLayout chosen, QList<RegisterRo
     const Ctx &ctx = Ctx::of(this);
     const auto option = [](const QString &label, const QString &icon, const QString &key, const QString &format) {
         const auto made = std::make_shared<QPointer<QWidget>>();
-        auto *chip = new PickChip(label, PickLook::normal, [made, format] {
-            if (*made)
-                Overlay::close(*made, QVariant(format));
-        }, {}, icon);
+        auto *chip = new PickChip(
+            label, PickLook::normal,
+            [made, format] {
+                if (*made)
+                    Overlay::close(*made, QVariant(format));
+            },
+            {}, icon);
         chip->setObjectName(key);
         *made = chip;
         return chip;
     };
-    auto *pdf = option(tr2(ctx, u"PDF, a page per guest with their ID photos"_s,
-                           u"PDF, প্রতি অতিথির একটা পাতায় তাঁর আইডির ছবি"_s),
+    auto *pdf = option(
+        tr2(ctx, u"PDF, a page per guest with their ID photos"_s, u"PDF, প্রতি অতিথির একটা পাতায় তাঁর আইডির ছবি"_s),
         u"picture_as_pdf"_s, u"rg-pdf"_s, u"pdf"_s);
     auto *xlsx = option(tr2(ctx, u"Excel, the photos in a tab of their own"_s, u"Excel, ছবিগুলো আলাদা ট্যাবে"_s),
         u"table_view"_s, u"rg-xlsx"_s, u"xlsx"_s);
-    auto *title = new KitLabel(tr2(ctx, u"With the ID photos"_s, u"আইডির ছবি সহ"_s), 22, QFont::Normal, &TolloraColors::ink);
+    auto *title
+        = new KitLabel(tr2(ctx, u"With the ID photos"_s, u"আইডির ছবি সহ"_s), 22, QFont::Normal, &TolloraColors::ink);
     auto dialog = std::make_unique<HelpSimpleDialog>(container, registerGuide, title, QList<QWidget *> { pdf, xlsx });
     const std::optional<QVariant> chosenFormat = co_await showHelpDialog(this, std::move(dialog));
     if (!alive || !chosenFormat)
@@ -565,7 +586,9 @@ QCoro::Task<> PoliceRegister::produce(RegisterLayout chosen, QList<RegisterRow> 
     const std::shared_ptr<GuestsApi> api = container.read(guestsApiProvider);
     if (!api)
         throw std::runtime_error("no hotel is open");
-    const RegisterGiving giving { .layout = chosen, .rows = all, .from = days.from, .to = days.to, .givenTo = recipient };
+    const RegisterGiving giving {
+        .layout = chosen, .rows = all, .from = days.from, .to = days.to, .givenTo = recipient
+    };
     const RegisterExported exported
         = co_await api->exported(format, giving.from, recipient, all.size(), chosen.name, giving.to, true);
     GuestPhotos taken;
@@ -594,8 +617,8 @@ QCoro::Task<> PoliceRegister::produce(RegisterLayout chosen, QList<RegisterRow> 
         bytes = registerPhotosXlsx(ctx, giving, taken, exported.watermark);
         name = registerFileName(facts->name, giving, u"xlsx"_s);
     } else {
-        const QList<QByteArray> pages = reportPages(doc, Paper::SheetSize::a4().landscape(), Clock::current().now(),
-            *facts, container.read(myNameProvider));
+        const QList<QByteArray> pages = reportPages(
+            doc, Paper::SheetSize::a4().landscape(), Clock::current().now(), *facts, container.read(myNameProvider));
         if (!alive)
             co_return;
         bytes = registerPhotosPdf(ctx, pages, all, taken, exported.watermark);

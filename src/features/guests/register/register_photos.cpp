@@ -88,8 +88,8 @@ QRectF fitted(const QSizeF &photo, const QRectF &box)
     return { box.topLeft(), photo * scale };
 }
 
-QList<Paper::PdfPage> photoPages(const Ctx &ctx, const RegisterRow &row, qsizetype index,
-    const QList<SidePhoto> &photos, const QString &watermark)
+QList<Paper::PdfPage> photoPages(
+    const Ctx &ctx, const RegisterRow &row, qsizetype index, const QList<SidePhoto> &photos, const QString &watermark)
 {
     const QByteArray first = textPng(nameLine(ctx, row), captionStyle(ctx, 30, 700, 0xFF0B1B3F));
     const QByteArray second = textPng(idLine(ctx, row, index, watermark), captionStyle(ctx, 22, 400, 0xFF5B6B86));
@@ -104,7 +104,8 @@ QList<Paper::PdfPage> photoPages(const Ctx &ctx, const RegisterRow &row, qsizety
         page.pictures.append(caption(second, top, height));
         top += height + beforePhotosPt;
         for (int i = start; i < start + count; ++i) {
-            const QRectF box = fitted(photoSize(photos[i].bytes), QRectF(marginPt, top, contentWidth, photoBoxHeightPt));
+            const QRectF box
+                = fitted(photoSize(photos[i].bytes), QRectF(marginPt, top, contentWidth, photoBoxHeightPt));
             if (!box.isEmpty())
                 page.pictures.append({ .image = {},
                     .place = QRectF(mm(box.x()), mm(box.y()), mm(box.width()), mm(box.height())),
@@ -116,7 +117,10 @@ QList<Paper::PdfPage> photoPages(const Ctx &ctx, const RegisterRow &row, qsizety
     return pages;
 }
 
-XlsxCell sheetCell(const QString &text, XlsxStyle style) { return { .text = text, .value = {}, .formula = {}, .style = style }; }
+XlsxCell sheetCell(const QString &text, XlsxStyle style)
+{
+    return { .text = text, .value = {}, .formula = {}, .style = style };
+}
 
 XlsxSheet registerSheet(const Ctx &ctx, const RegisterGiving &giving, const QString &watermark)
 {
@@ -124,8 +128,8 @@ XlsxSheet registerSheet(const Ctx &ctx, const RegisterGiving &giving, const QStr
     XlsxSheet sheet;
     sheet.name = giving.layout.name;
     sheet.rows.append({ sheetCell(giving.layout.name, XlsxStyle::title) });
-    sheet.rows.append({ sheetCell(BookingWordsX::dayDate(ctx, giving.from) % u" – " % BookingWordsX::dayDate(ctx, giving.to)
-            % u" · " % watermark,
+    sheet.rows.append({ sheetCell(
+        BookingWordsX::dayDate(ctx, giving.from) % u" – " % BookingWordsX::dayDate(ctx, giving.to) % u" · " % watermark,
         XlsxStyle::muted) });
     QList<std::optional<XlsxCell>> heading;
     for (const RegisterColumn &column : shown) {
@@ -143,7 +147,8 @@ XlsxSheet registerSheet(const Ctx &ctx, const RegisterGiving &giving, const QStr
     return sheet;
 }
 
-XlsxSheet photosSheet(const Ctx &ctx, const QList<RegisterRow> &rows, const GuestPhotos &photos, const QString &watermark)
+XlsxSheet photosSheet(
+    const Ctx &ctx, const QList<RegisterRow> &rows, const GuestPhotos &photos, const QString &watermark)
 {
     XlsxSheet sheet;
     sheet.name = tr2(ctx, u"ID photos"_s, u"আইডির ছবি"_s);
@@ -154,15 +159,18 @@ XlsxSheet photosSheet(const Ctx &ctx, const QList<RegisterRow> &rows, const Gues
         const QList<SidePhoto> taken = photos.value(row.guestId);
         if (taken.isEmpty())
             continue;
-        sheet.rows.append({ sheetCell(nameLine(ctx, row) % u" · " % registerValue(ctx, u"idType"_s, row, index) % u' '
-                % row.v(u"idNo"_s),
+        sheet.rows.append({ sheetCell(
+            nameLine(ctx, row) % u" · " % registerValue(ctx, u"idType"_s, row, index) % u' ' % row.v(u"idNo"_s),
             XlsxStyle::bold) });
         const int photoRow = int(sheet.rows.size());
         sheet.rows.append(QList<std::optional<XlsxCell>> {});
         sheet.rowHeights.insert(photoRow, photoRowHeight);
         for (int j = 0; j < taken.size(); ++j)
-            sheet.images.append({ .row = photoRow, .col = columnsPerPhoto * j, .jpeg = taken[j].bytes,
-                .w = sheetPhotoWidth, .h = sheetPhotoHeight });
+            sheet.images.append({ .row = photoRow,
+                .col = columnsPerPhoto * j,
+                .jpeg = taken[j].bytes,
+                .w = sheetPhotoWidth,
+                .h = sheetPhotoHeight });
     }
     sheet.colWidths = QList<double>(8, 12);
     return sheet;

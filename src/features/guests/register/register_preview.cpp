@@ -77,15 +77,15 @@ void RegisterPreview::buildCards(const Ctx &ctx, const QList<RegisterColumn> &sh
             if (value.isEmpty())
                 continue;
             const QString muted = ctx.colors.muted.name();
-            auto *line = new KitLabel(u"<span style=\"color:%1\">%2: </span><b>%3</b>"_s.arg(muted,
-                                          each.label.toHtmlEscaped(), value.toHtmlEscaped()),
+            auto *line = new KitLabel(u"<span style=\"color:%1\">%2: </span><b>%3</b>"_s.arg(
+                                          muted, each.label.toHtmlEscaped(), value.toHtmlEscaped()),
                 13.5, QFont::Normal, &TolloraColors::ink);
             line->setTextFormat(Qt::RichText);
             line->setWordWrap(true);
             lines->addWidget(line);
         }
-        column->addWidget(new TolloraCard(
-            content, { .padding = { 14, 12, 14, 12 }, .key = u"rg-row-"_s + QString::number(index) }));
+        column->addWidget(
+            new TolloraCard(content, { .padding = { 14, 12, 14, 12 }, .key = u"rg-row-"_s + QString::number(index) }));
     }
 }
 

@@ -12,8 +12,8 @@ public:
     static constexpr int addressWidth = 260;
     static constexpr int cellWidth = 180;
 
-    RegisterPreview(const Ctx &ctx, const RegisterLayout &layout, const QList<RegisterRow> &rows,
-        QWidget *parent = nullptr);
+    RegisterPreview(
+        const Ctx &ctx, const RegisterLayout &layout, const QList<RegisterRow> &rows, QWidget *parent = nullptr);
 
 private:
     void buildCards(const Ctx &ctx, const QList<RegisterColumn> &shown, const QList<RegisterRow> &rows);
