@@ -10,6 +10,7 @@
 #include "features/calendar/calendar_page.h"
 #include "features/frontdesk/board_page.h"
 #include "features/guests/docs_settings_page.h"
+#include "features/guests/guests_screens.h"
 #include "features/home/home_page.h"
 #include "features/hotels/choose_hotel_screen.h"
 #include "features/more/settings_page.h"
@@ -99,11 +100,14 @@ Route accounts()
             }) });
 }
 
-Route reports()
+Route reports(ProviderContainer &container)
 {
-    const auto build = [](const RouteState &state, Router &) {
+    const auto build = [&container](const RouteState &state, Router &) -> QWidget * {
         const std::optional<QString> name = state.parameter(u"rep"_s);
-        return new ReportsPage(name ? RepKind::of(*name) : std::nullopt, state.location.queryMap());
+        const std::optional<RepKind> kind = name ? RepKind::of(*name) : std::nullopt;
+        if (kind == RepKind::police)
+            return policeRegisterPage(container);
+        return new ReportsPage(kind, state.location.queryMap());
     };
     return Route::page(u"/app/reports"_s, page, build, { Route::page(u":rep"_s, page, build) });
 }
@@ -154,7 +158,7 @@ Route frame(ProviderContainer &container)
                 appShell->setLocation(state.location.path());
         },
         { withState<HomePage>(u"/app"_s, container), withState<RoomBoardPage>(u"/app/rooms"_s, container),
-            withState<CalendarPage>(u"/app/calendar"_s, container), bookings(container), bills(container), accounts(), reports(),
+            withState<CalendarPage>(u"/app/calendar"_s, container), bookings(container), bills(container), accounts(), reports(container),
             setup(container), team(), activity(),
             withState<SettingsPage>(u"/app/settings"_s, container),
             docs(container) });

@@ -131,6 +131,48 @@ private Q_SLOTS:
         QVERIFY(storage && !storage->onDrive() && !storage->move);
     }
 
+    // The sample hotels' register over the last month: the guests who came, a foreign one with
+    // what Form C asks, and the ID photos of an export with photos fetched by its key.
+    void theRegisterOfTheLastMonthListsTheDemosGuests_data()
+    {
+        QTest::addColumn<QString>("hotel");
+        QTest::addColumn<QString>("foreigner");
+        QTest::newRow("the lodge") << lodgeId << u"Emma Clarke"_s;
+        QTest::newRow("the town hotel") << townHotelId << u"Lukas Weber"_s;
+    }
+    void theRegisterOfTheLastMonthListsTheDemosGuests()
+    {
+        QFETCH(QString, hotel);
+        QFETCH(QString, foreigner);
+        GuestsDemo demo;
+        QVERIFY(demo.ready());
+        GuestsApi api = demo.guests(hotel);
+        const QDate today = QDate::currentDate();
+        const std::optional<QList<RegisterRow>> rows = demo.answer(api.registerRows(today.addMonths(-1), today));
+        QVERIFY(rows && rows->size() >= 4);
+        QVERIFY(std::ranges::all_of(*rows, [](const RegisterRow &row) {
+            return QDateTime::fromString(row.v(u"inAt"_s), Qt::ISODate).isValid() && !row.v(u"bookingNo"_s).isEmpty();
+        }));
+        const auto foreign = std::ranges::find_if(*rows, &RegisterRow::foreign);
+        QVERIFY(foreign != rows->end());
+        QCOMPARE(foreign->v(u"name"_s), foreigner);
+        for (const char *key : { "nation", "passport", "visa", "to", "address" })
+            QVERIFY2(!foreign->v(QString::fromLatin1(key)).isEmpty(), key);
+        QCOMPARE(foreign->sides, (QStringList { u"photo"_s, u"visa"_s }));
+        const std::optional<RegisterExported> given = demo.answer(
+            api.exported(u"pdf"_s, today.addMonths(-1), u"Sadar PS"_s, rows->size(), u"Police register"_s, today, true));
+        QVERIFY(given && given->key && !given->watermark.isEmpty());
+        const std::optional<std::optional<QByteArray>> photo
+            = demo.answer(api.registerPhoto(*given->key, foreign->guestId, u"photo"_s));
+        QVERIFY(photo && *photo && !QImage::fromData(**photo, "JPEG").isNull());
+        const std::optional<RegisterLayouts> layouts = demo.answer(api.layouts(u"en"_s));
+        QVERIFY(layouts);
+        QStringList shown;
+        for (const RegisterColumn &column : layouts->layouts.first().shown())
+            shown << column.key;
+        QVERIFY(shown.contains(u"inAt"_s) && shown.contains(u"idType"_s) && !shown.contains(u"mobile"_s));
+    }
+
     void bothSidesOfEveryIdInARoomClearItsIdsDue()
     {
         GuestsDemo demo;

@@ -9,3 +9,4 @@ tollora_test(tst_guest_sheet SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_guest_sheet.c
 tollora_test(tst_guests_window SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_guests_window.cpp LIBS tollora_front_desk)
 tollora_test(tst_guests_section SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_guests_section.cpp LIBS tollora_front_desk)
 tollora_test(tst_docs_settings_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_docs_settings_page.cpp LIBS tollora_front_desk)
+tollora_test(tst_police_register SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_police_register.cpp LIBS tollora_front_desk)

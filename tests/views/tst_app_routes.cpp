@@ -96,6 +96,8 @@ private Q_SLOTS:
             u"kind: none · query: {g=money}"_s);
         row("a report kind", u"/app/reports/register?d=2026-01-02"_s, u"/app/reports/register?d=2026-01-02"_s,
             u"ReportsPage"_s, u"kind: register · query: {d=2026-01-02}"_s);
+        row("the police register", u"/app/reports/police"_s, u"/app/reports/police"_s, u"PoliceRegisterPage"_s,
+            u""_s);
         row("an unknown report kind", u"/app/reports/nothing"_s, u"/app/reports/nothing"_s, u"ReportsPage"_s,
             u"kind: none · query: {}"_s);
         row("setup", u"/app/setup"_s, u"/app/setup"_s, u"HotelSetupPage"_s, u""_s);

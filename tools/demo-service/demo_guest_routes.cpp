@@ -61,6 +61,13 @@ QList<std::pair<QString, GuestAnswer>> guestReads()
                 return FakeAnswer::json(c.guests.registerRows(
                     dayOf(c.request, QStringLiteral("from")), dayOf(c.request, QStringLiteral("to")), c.bookings));
             } },
+        { QStringLiteral("/register/photo"),
+            [](const DemoGuestCall &c) {
+                const std::optional<QByteArray> photo = c.guests.registerPhoto(c.request.queryValue(QStringLiteral("key")),
+                    c.request.queryValue(QStringLiteral("guest")), c.request.queryValue(QStringLiteral("side")),
+                    c.bookings);
+                return photo ? FakeAnswer::bytes(*photo, "image/jpeg") : FakeAnswer::notFound();
+            } },
         { QStringLiteral("/register/layouts"),
             [](const DemoGuestCall &c) {
                 return FakeAnswer::json(c.guests.layouts(c.request.queryValue(QStringLiteral("lang"))));
@@ -125,9 +132,14 @@ void DemoService::serveGuests()
 {
     for (const auto &entry : guestReads()) {
         const auto &read = entry.second;
-        onSignedIn("GET", hotelRoute(entry.first), [this, read](const QString &user, const FakeRequest &request) {
-            return onGuests(user, request, {}, [&](const DemoGuestCall &call) { return read(call); });
-        });
+        // The register holds every guest's details: only those who give it read it.
+        const QString permission = entry.first.startsWith(QLatin1String("/register"))
+            ? QStringLiteral("register.export")
+            : QString();
+        onSignedIn("GET", hotelRoute(entry.first),
+            [this, read, permission](const QString &user, const FakeRequest &request) {
+                return onGuests(user, request, permission, [&](const DemoGuestCall &call) { return read(call); });
+            });
     }
     for (const GuestWriteRoute &route : guestWrites()) {
         onSignedIn(

@@ -81,17 +81,28 @@ const QStringList guestKeys { u"name"_s, u"kind"_s, u"sex"_s, u"age"_s, u"dob"_s
 QJsonArray registerFields()
 {
     const QList<std::array<QString, 4>> fields {
+        { u"sl"_s, u"staff"_s, u"Serial no."_s, u"ক্রমিক নং"_s },
         { u"name"_s, u"guest"_s, u"Name"_s, u"নাম"_s },
         { u"age"_s, u"guest"_s, u"Age"_s, u"বয়স"_s },
         { u"sex"_s, u"guest"_s, u"Sex"_s, u"লিঙ্গ"_s },
+        { u"dob"_s, u"guest"_s, u"Date of birth"_s, u"জন্মতারিখ"_s },
         { u"relative"_s, u"guest"_s, u"Father's or husband's name"_s, u"পিতা বা স্বামীর নাম"_s },
         { u"address"_s, u"guest"_s, u"Address"_s, u"ঠিকানা"_s },
-        { u"nationality"_s, u"guest"_s, u"Nationality"_s, u"জাতীয়তা"_s },
-        { u"idType"_s, u"id"_s, u"ID"_s, u"আইডি"_s },
-        { u"idShown"_s, u"id"_s, u"ID number"_s, u"আইডি নম্বর"_s },
+        { u"mobile"_s, u"booking"_s, u"Mobile"_s, u"মোবাইল"_s },
+        { u"nation"_s, u"guest"_s, u"Nationality"_s, u"জাতীয়তা"_s },
+        { u"idType"_s, u"guest"_s, u"ID"_s, u"আইডি"_s },
+        { u"idLast4"_s, u"guest"_s, u"ID last 4"_s, u"আইডির শেষ ৪"_s },
+        { u"idNo"_s, u"guest"_s, u"ID number"_s, u"আইডি নম্বর"_s },
+        { u"passport"_s, u"guest"_s, u"Passport"_s, u"পাসপোর্ট"_s },
+        { u"visa"_s, u"guest"_s, u"Visa"_s, u"ভিসা"_s },
+        { u"inAt"_s, u"stay"_s, u"Arrived"_s, u"আগমন"_s },
         { u"room"_s, u"stay"_s, u"Room"_s, u"ঘর"_s },
-        { u"checkIn"_s, u"stay"_s, u"Arrived"_s, u"আগমন"_s },
-        { u"mobile"_s, u"stay"_s, u"Mobile"_s, u"মোবাইল"_s },
+        { u"from"_s, u"stay"_s, u"Came from"_s, u"কোথা থেকে"_s },
+        { u"purpose"_s, u"stay"_s, u"Purpose"_s, u"উদ্দেশ্য"_s },
+        { u"outAt"_s, u"stay"_s, u"Left"_s, u"প্রস্থান"_s },
+        { u"to"_s, u"stay"_s, u"Going to"_s, u"কোথায় যাবেন"_s },
+        { u"bookingNo"_s, u"booking"_s, u"Booking no."_s, u"বুকিং নং"_s },
+        { u"rate"_s, u"money"_s, u"Rate"_s, u"ভাড়া"_s },
     };
     QJsonArray list;
     for (const auto &field : fields)
@@ -100,14 +111,79 @@ QJsonArray registerFields()
     return list;
 }
 
+// The thana's usual columns are printed; the others wait in the layout, switched off.
 QJsonObject defaultLayout(const QString &lang)
 {
+    static const QStringList printed { u"sl"_s, u"name"_s, u"age"_s, u"sex"_s, u"address"_s, u"nation"_s,
+        u"idType"_s, u"idNo"_s, u"room"_s, u"inAt"_s, u"outAt"_s, u"from"_s, u"to"_s, u"purpose"_s };
     QJsonArray columns;
     for (const QJsonValue &field : registerFields())
         columns.append(QJsonObject { { u"key"_s, field[u"key"_s] },
-            { u"label"_s, field[lang == u"bn" ? u"bn"_s : u"en"_s] }, { u"on"_s, field[u"key"_s] != u"mobile"_s } });
+            { u"label"_s, field[lang == u"bn" ? u"bn"_s : u"en"_s] },
+            { u"on"_s, printed.contains(field[u"key"_s].toString()) } });
     return { { u"id"_s, u"police"_s }, { u"name"_s, lang == u"bn" ? u"পুলিশ রেজিস্টার"_s : u"Police register"_s },
         { u"columns"_s, columns }, { u"isDefault"_s, true } };
+}
+
+// The foreign guest who shares the room of an in-house booking, for Form C.
+struct ForeignGuest {
+    QString bookingId;
+    QString name;
+    QString nation;
+    QString passport;
+    QString visa;
+    QString address;
+    QString to;
+};
+
+const QList<ForeignGuest> &foreignGuests()
+{
+    static const QList<ForeignGuest> guests {
+        { u"b-sg-2043"_s, u"Emma Clarke"_s, u"British"_s, u"K4729163"_s, u"VT8812034, tourist"_s,
+            u"14 Kings Road, Brighton BN1 2AB, United Kingdom"_s, u"Puri"_s },
+        { u"b-ar-1039"_s, u"Lukas Weber"_s, u"German"_s, u"C01X00T47"_s, u"VE5520931, e-tourist"_s,
+            u"Lindenstraße 8, 10969 Berlin, Germany"_s, u"Darjeeling"_s },
+    };
+    return guests;
+}
+
+const ForeignGuest *foreignGuestOf(const QString &bookingId)
+{
+    for (const ForeignGuest &guest : foreignGuests())
+        if (guest.bookingId == bookingId)
+            return &guest;
+    return nullptr;
+}
+
+// The register's values of one guest: the guest's own, the stay's and the booking's.
+QJsonObject registerValues(const QJsonObject &guest, const QJsonObject &booking, const QJsonObject &trip)
+{
+    const QJsonArray stays = booking.value(u"stays"_s).toArray();
+    const QJsonObject first = stays.first().toObject();
+    const QJsonObject last = stays.last().toObject();
+    const QString number = guest.value(u"idNumber"_s).toString();
+    QJsonObject values { { u"name"_s, guest.value(u"name"_s) }, { u"age"_s, guest.value(u"age"_s) },
+        { u"sex"_s, guest.value(u"sex"_s) }, { u"dob"_s, guest.value(u"dob"_s) },
+        { u"relative"_s, guest.value(u"relative"_s) }, { u"address"_s, guest.value(u"address"_s) },
+        { u"mobile"_s, booking.value(u"mobile"_s) },
+        { u"nation"_s, guest.value(u"nationality"_s) }, { u"idType"_s, guest.value(u"idType"_s) },
+        { u"idLast4"_s, number.right(4) }, { u"idNo"_s, guest.value(u"idShown"_s) },
+        { u"passport"_s, guest.value(u"passport"_s) }, { u"visa"_s, guest.value(u"visaNo"_s) },
+        { u"room"_s, guest.value(u"room"_s) },
+        { u"inAt"_s, demo_booking::timeOf(first, u"in"_s).toString(Qt::ISODate) },
+        { u"outAt"_s, last.contains(u"out"_s) ? demo_booking::timeOf(last, u"out"_s).toString(Qt::ISODate) : QString() },
+        { u"from"_s, trip.value(u"from"_s) }, { u"to"_s, guest.contains(u"goingTo"_s) ? guest.value(u"goingTo"_s) : trip.value(u"to"_s) },
+        { u"purpose"_s, trip.value(u"purpose"_s) },
+        { u"bookingNo"_s, QString::number(booking.value(u"number"_s).toInteger()) } };
+    for (auto it = values.begin(); it != values.end();)
+        if (it->toString().isEmpty() && !it->isDouble())
+            it = values.erase(it);
+        else {
+            if (it->isDouble())
+                *it = QString::number(it->toInteger());
+            ++it;
+        }
+    return values;
 }
 
 } // namespace
@@ -146,9 +222,21 @@ DemoGuests::Party &DemoGuests::party(const QString &bookingId, const DemoBooking
             guest.insert(u"idShown"_s, number);
             guest.insert(u"nationality"_s, u"Indian"_s);
             guest.insert(u"sides"_s, QJsonArray { u"front"_s, u"back"_s });
-            for (const QString &side : { u"front"_s, u"back"_s })
-                photos.insert(photoKey(bookingId, guest.value(u"id"_s).toString(), side),
-                    drawnCard(side, int(qHash(guest.value(u"id"_s).toString()) % 97)));
+            if (const ForeignGuest *foreign = at == 1 ? foreignGuestOf(bookingId) : nullptr) {
+                guest.insert(u"name"_s, foreign->name);
+                guest.insert(u"idType"_s, u"passport"_s);
+                guest.insert(u"idNumber"_s, foreign->passport);
+                guest.insert(u"idShown"_s, foreign->passport);
+                guest.insert(u"passport"_s, foreign->passport);
+                guest.insert(u"visaNo"_s, foreign->visa);
+                guest.insert(u"nationality"_s, foreign->nation);
+                guest.insert(u"address"_s, foreign->address);
+                guest.insert(u"goingTo"_s, foreign->to);
+                guest.insert(u"sides"_s, QJsonArray { u"photo"_s, u"visa"_s });
+            }
+            for (const QJsonValue side : guest.value(u"sides"_s).toArray())
+                photos.insert(photoKey(bookingId, guest.value(u"id"_s).toString(), side.toString()),
+                    drawnCard(side.toString(), int(qHash(guest.value(u"id"_s).toString()) % 97)));
         }
         made.guests.append(guest);
     }
@@ -384,12 +472,9 @@ QJsonObject DemoGuests::registerRows(const QDate &from, const QDate &to, const D
         // Only guests who arrived are in the register.
         if (arrived < from || arrived > to || booking.value(u"stays"_s).toArray().isEmpty())
             continue;
-        for (const QJsonObject &guest : party(bookingId, bookings).guests) {
-            QJsonObject values;
-            for (const QJsonValue &field : registerFields())
-                values.insert(field[u"key"_s].toString(), guest.value(field[u"key"_s].toString()));
-            values.insert(u"checkIn"_s, arrived.toString(Qt::ISODate));
-            values.insert(u"mobile"_s, booking.value(u"mobile"_s));
+        const Party &held = party(bookingId, bookings);
+        for (const QJsonObject &guest : held.guests) {
+            const QJsonObject values = registerValues(guest, booking, held.trip);
             const QString nationality = guest.value(u"nationality"_s).toString();
             rows.append(QJsonObject { { u"guestId"_s, guest.value(u"id"_s) }, { u"bookingId"_s, bookingId },
                 { u"values"_s, values }, { u"sides"_s, guest.value(u"sides"_s) },
@@ -439,6 +524,20 @@ QJsonObject DemoGuests::storage(const DemoBookings &bookings)
     for (const QJsonObject &booking : bookings.all())
         party(booking.value(u"id"_s).toString(), bookings);
     return storage();
+}
+
+std::optional<QByteArray> DemoGuests::registerPhoto(
+    const QString &key, const QString &guestId, const QString &side, const DemoBookings &bookings)
+{
+    bool whole = false;
+    const qint64 number = key.startsWith(u"ex-"_s) ? key.mid(3).toLongLong(&whole) : 0;
+    if (!whole || number < 1 || number > exports)
+        turnDown(u"This export gives no photos."_s, 403, u"forbidden"_s);
+    for (auto each = parties.cbegin(); each != parties.cend(); ++each)
+        for (const QJsonObject &guest : each->guests)
+            if (guest.value(u"id"_s).toString() == guestId)
+                return open(each.key(), guestId, side, bookings);
+    return std::nullopt;
 }
 
 QJsonObject DemoGuests::storage() const

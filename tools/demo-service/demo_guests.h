@@ -46,6 +46,10 @@ public:
     QJsonObject layouts(const QString &lang) const;
     QJsonObject saveLayout(const std::optional<QString> &id, const QJsonObject &body);
     QJsonObject exported(const QJsonObject &body, const QDateTime &now);
+    // A photo of a register given with photos, by the key its export gave; refused for a key
+    // never given, none for a guest or side without a photo.
+    std::optional<QByteArray> registerPhoto(
+        const QString &key, const QString &guestId, const QString &side, const DemoBookings &bookings);
     QJsonObject storage(const DemoBookings &bookings);
     QJsonObject setPlace(const QJsonObject &body);
     // The consent page's address; in the demo the Drive counts as allowed at once.

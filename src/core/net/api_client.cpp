@@ -110,9 +110,11 @@ QCoro::Task<QJsonValue> ApiClient::remove(QString path, std::optional<WriteKey> 
     return write(HttpRequest::bare(QByteArrayLiteral("DELETE"), std::move(path)), std::move(key));
 }
 
-QCoro::Task<std::optional<QByteArray>> ApiClient::getBytes(QString path)
+QCoro::Task<std::optional<QByteArray>> ApiClient::getBytes(QString path, QVariantMap query)
 {
-    const HttpAnswer answer = co_await exchange(HttpRequest::bare(QByteArrayLiteral("GET"), std::move(path)));
+    auto request = HttpRequest::bare(QByteArrayLiteral("GET"), std::move(path));
+    request.query = queryOf(query);
+    const HttpAnswer answer = co_await exchange(std::move(request));
     if (answer.succeeded())
         co_return answer.body.isEmpty() ? std::nullopt : std::optional(answer.body);
     if (answer.status == 404)

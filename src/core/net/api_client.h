@@ -60,8 +60,8 @@ public:
     QCoro::Task<QJsonValue> patch(QString path, QJsonObject body, std::optional<WriteKey> key = std::nullopt);
     // The DELETE verb ("delete" is taken by the language).
     QCoro::Task<QJsonValue> remove(QString path, std::optional<WriteKey> key = std::nullopt);
-    // The raw answer; none when it is empty or the service answers 404.
-    QCoro::Task<std::optional<QByteArray>> getBytes(QString path);
+    // The raw answer; none when it is empty or the service answers 404. The query as with `get`.
+    QCoro::Task<std::optional<QByteArray>> getBytes(QString path, QVariantMap query = {});
     // The query as with `get`.
     QCoro::Task<QJsonValue> postBytes(QString path, QByteArray bytes, QString contentType, QVariantMap query = {},
                                       std::optional<WriteKey> key = std::nullopt);

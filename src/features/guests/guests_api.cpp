@@ -164,6 +164,12 @@ QCoro::Task<RegisterExported> GuestsApi::exported(
     return recordOf<RegisterExported>(client->post(base() / u"register"_s / u"exported"_s, body), u"exported"_s);
 }
 
+QCoro::Task<std::optional<QByteArray>> GuestsApi::registerPhoto(QString key, QString guestId, QString side)
+{
+    const QVariantMap query { { u"key"_s, key }, { u"guest"_s, guestId }, { u"side"_s, side } };
+    return client->getBytes(base() / u"register"_s / u"photo"_s, query);
+}
+
 QCoro::Task<StorageInfo> GuestsApi::storage() { return storageOf(client->get(storagePath())); }
 
 QCoro::Task<StorageInfo> GuestsApi::setPlace(QString place)

@@ -62,6 +62,9 @@ public:
     // `format` "pdf" or "xlsx"; `guests` the number of rows given.
     QCoro::Task<RegisterExported> exported(
         QString format, QDate from, QString givenTo, qint64 guests, QString layout, QDate to, bool withDocs);
+    // One ID photo of a register given with photos, by the export's key; none when the service
+    // does not have it.
+    QCoro::Task<std::optional<QByteArray>> registerPhoto(QString key, QString guestId, QString side);
     QCoro::Task<StorageInfo> storage();
     // `place` "stay" or "drive".
     QCoro::Task<StorageInfo> setPlace(QString place);

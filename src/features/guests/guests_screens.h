@@ -3,6 +3,7 @@
 // A plain header: it carries QCoro tasks.
 
 #include "features/bookings/booking.h"
+#include "features/guests/history/guest_docs_sentence.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -19,3 +20,6 @@ QCoro::Task<> openGuests(ProviderContainer &container, QWidget *context, const B
 std::function<void()> guestsWindowAction(ProviderContainer &container, QWidget *context, const Booking &booking);
 // The guests of the booking with their ID state, hidden while there is nothing to show.
 QWidget *guestsSection(ProviderContainer &container, const Booking &booking);
+
+// The police register screen as the reports' page for the kind "police".
+QWidget *policeRegisterPage(ProviderContainer &container);
