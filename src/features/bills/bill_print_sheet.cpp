@@ -11,12 +11,9 @@
 #include "core/async/alive.h"
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
-#include "core/theme/icon.h"
-#include "core/widgets/controls/text_look.h"
 #include "core/layout/screen_size.h"
 #include "core/overlay/overlay.h"
-#include "core/platform/platform_provider.h"
-#include "core/platform/share.h"
+#include "core/print/keep_file.h"
 #include "core/print/report_file.h"
 #include "core/settings/prefs.h"
 #include "core/share_link/link_status_line.h"
@@ -35,26 +32,21 @@
 #include "core/widgets/print_sheet/printer_box.h"
 #include "core/widgets/print_sheet/sheet_parts.h"
 #include "core/widgets/print_sheet/sheet_jobs.h"
+#include "core/widgets/print_sheet/link_send_button.h"
 #include "core/widgets/roll_preview.h"
 #include "core/widgets/toast.h"
-#include "core/widgets/wrap_row.h"
 #include "features/frontdesk/frontdesk_widgets/desk_foot.h"
 #include "features/frontdesk/frontdesk_widgets/desk_frame.h"
 #include "features/frontdesk/frontdesk_widgets/go_button.h"
 #include "features/frontdesk/frontdesk_widgets/print_sheet_frame.h"
+#include "features/frontdesk/frontdesk_widgets/roll_printer_pick.h"
 #include "features/frontdesk/frontdesk_widgets/show_desk_panel.h"
-#include "features/help/help_alert_dialog.h"
-#include "features/help/show_help_dialog.h"
 #include "features/setup/input_formatters.h"
 #include "features/setup/setup_widgets/field_box.h"
 #include "features/setup/setup_widgets/notes.h"
 #include "features/setup/setup_widgets/setup_input.h"
 #include "features/setup/setup_widgets/small_controls.h"
 
-#include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedLayout>
@@ -65,17 +57,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int sidesHeight = 44;
 constexpr int sectionGap = 14;
 constexpr int sidePadding = 20;
 constexpr int sizeInputWidth = 140;
 constexpr int sizeDigits = 3;
 constexpr int messageLines = 7;
 constexpr int loaderSize = 64;
-constexpr int pickWidth = 420;
 constexpr int leftShare = 10;
 constexpr int rightShare = 11;
-constexpr QRgb whatsAppGreen = 0xFF1FAF55;
 
 struct PaperKind {
     QString code;
@@ -103,41 +92,6 @@ QString copiesWords(const Ctx &ctx, int copies)
     return tr2(ctx, copies == 1 ? u"1 copy"_s : count + u" copies"_s, count + u" কপি"_s);
 }
 
-// The full-width green button of the WhatsApp box.
-class WhatsAppButton final : public PaintedControl {
-public:
-    WhatsAppButton(const QString &label, bool enabled, std::function<void()> onTap)
-        : PaintedControl(QAccessible::Button, nullptr)
-        , label(label)
-    {
-        setTap(std::move(onTap));
-        setEnabled(enabled);
-        setMinimumHeight(44);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-    QSize sizeHint() const override { return { 200, 46 }; }
-
-protected:
-    QString spokenName() const override { return label; }
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), 12, 12);
-        painter.fillPath(shape, isEnabled() ? QColor::fromRgba(whatsAppGreen) : colors().disabled);
-        const TextLook look { .size = 15, .weight = QFont::DemiBold };
-        const qreal textWidth = look.width(label);
-        const QRectF icon(width() / 2.0 - textWidth / 2 - 28, 0, 22, height());
-        Icon::paint(painter, icon, u"link"_s, Qt::white, 20);
-        drawTextLine(painter, QRectF(icon.right() + 6, 0, textWidth + 4, height()), look, label, Qt::white);
-        paintFeedback(painter, shape, QColor(255, 255, 255, 30));
-    }
-
-private:
-    QString label;
-};
-
 class BillPrintSheet final : public QWidget {
 public:
     BillPrintSheet(ProviderContainer &container, Bill bill, bool send, bool inSheet);
@@ -164,7 +118,6 @@ private:
     BillPrint facts() const { return { bill, *hotel, printedBy, choice }; }
     QString fileName(const QString &ext) const { return billSheetFileName(facts(), ext); }
     std::shared_ptr<BillApi> api() const { return container.read(billApiProvider); }
-    QScrollArea *scrolled(QScrollArea *&area, QWidget *content, int kept);
 
     QCoro::Task<> loadRollPrinter();
     QCoro::Task<std::optional<RollPrinter>> pickRoll();
@@ -259,20 +212,6 @@ void BillPrintSheet::requestDraw()
     });
 }
 
-QScrollArea *BillPrintSheet::scrolled(QScrollArea *&area, QWidget *inside, int kept)
-{
-    area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->viewport()->setAutoFillBackground(false);
-    area->setWidget(inside);
-    inside->setAutoFillBackground(false);
-    // Where the user had scrolled to, once the new content has its height.
-    QTimer::singleShot(0, area, [area, kept] { area->verticalScrollBar()->setValue(kept); });
-    return area;
-}
-
 void BillPrintSheet::draw()
 {
     const Ctx &ctx = Ctx::of(this);
@@ -302,36 +241,22 @@ void BillPrintSheet::draw()
         return;
     }
     if (!sides) {
-        sides = new Segmented({ tr2(ctx, u"Print"_s, u"প্রিন্ট"_s), tr2(ctx, u"Send or keep"_s, u"পাঠান বা রাখুন"_s) },
-            send ? 1 : 0, [this](int index) {
-                send = index == 1;
-                sides->setSelected(index);
-                requestDraw();
-            }, sidesHeight);
+        sides = printOrSendSides(ctx, send, [this](bool toSend) {
+            send = toSend;
+            requestDraw();
+        });
         sides->setObjectName(u"print-sides"_s);
     }
     sides->show();
     QWidget *side = send ? sendSide(ctx) : printSide(ctx);
     QWidget *left = sheetColumn({ sides, side }, sectionGap + 4, { sidePadding, 16, sidePadding, 20 });
     if (ScreenSizeX::isPhone(ctx)) {
-        QList<QWidget *> views { left };
-        if (!send)
-            views.append(preview(ctx));
-        content = scrolled(leftArea, sheetColumn(views, 0), leftKept);
+        leftArea = sheetScroll(sheetColumn(send ? QList<QWidget *> { left } : QList { left, preview(ctx) }, 0), leftKept);
+        content = leftArea;
     } else {
-        content = new QWidget;
-        auto *row = new QHBoxLayout(content);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(0);
-        row->addWidget(scrolled(leftArea, left, leftKept), leftShare);
-        auto *divider = new QFrame;
-        divider->setFixedWidth(1);
-        divider->setAutoFillBackground(true);
-        QPalette line = divider->palette();
-        line.setColor(QPalette::Window, ctx.colors.line);
-        divider->setPalette(line);
-        row->addWidget(divider);
-        row->addWidget(scrolled(rightArea, preview(ctx), rightKept), rightShare);
+        leftArea = sheetScroll(left, leftKept);
+        rightArea = sheetScroll(preview(ctx), rightKept);
+        content = sheetPanes(leftArea, rightArea, leftShare, rightShare);
     }
     layout->addWidget(content);
 }
@@ -412,12 +337,9 @@ QWidget *BillPrintSheet::choiceRow(const Ctx &ctx)
         turn->setObjectName(u"print-turn"_s);
         fields.append(new FieldBox(tr2(ctx, u"Standing or lying"_s, u"খাড়া বা শোয়ানো"_s), turn));
     }
-    if (choice.paper == u"r80"_s) {
-        auto *letters = new ChoiceRow({ { 48, L10nX::n(ctx, 48), {} }, { 42, L10nX::n(ctx, 42), {} } }, choice.rollLetters,
-            [this](const QVariant &value) { choose([&value](PrintChoice &c) { c.rollLetters = value.toInt(); }); });
-        letters->setObjectName(u"print-letters"_s);
-        fields.append(new FieldBox(tr2(ctx, u"Letters a line"_s, u"লাইনে অক্ষর"_s), letters));
-    }
+    if (choice.paper == u"r80"_s)
+        fields.append(rollLettersField(ctx, choice.rollLetters, u"print-letters"_s,
+            [this](int letters) { choose([letters](PrintChoice &c) { c.rollLetters = letters; }); }));
     const QString copiesLabel = tr2(ctx, u"Copies"_s, u"কপি"_s);
     auto *copies = new NumberStepper(int(choice.copies), int(BillSettings::fewestCopies), int(BillSettings::mostCopies),
         [this](int value) { choose([value](PrintChoice &c) { c.copies = value; }); }, copiesLabel);
@@ -437,13 +359,7 @@ QWidget *BillPrintSheet::printerBox(const Ctx &ctx)
         box->setObjectName(u"printer-box"_s);
         return box;
     }
-    auto *change = new SmallButton(rollPrinter ? tr2(ctx, u"Change"_s, u"বদলান"_s) : tr2(ctx, u"Pick"_s, u"বাছুন"_s),
-        [this] { pickRoll(); });
-    change->setObjectName(u"roll-pick"_s);
-    auto *box = new PrinterBox(rollLook(),
-        rollPrinter ? tr2(ctx, u"Roll printer · "_s, u"রোল প্রিন্টার · "_s) + rollPrinter->name
-                    : tr2(ctx, u"No roll printer picked yet"_s, u"এখনও রোল প্রিন্টার বাছা হয়নি"_s),
-        tr2(ctx, u"USB, on this Reception PC"_s, u"USB, এই রিসেপশন পিসিতে"_s), { change });
+    QWidget *box = rollPrinterBox(ctx, rollPrinter, [this] { pickRoll(); });
     box->setObjectName(u"printer-box"_s);
     return box;
 }
@@ -537,7 +453,7 @@ QWidget *BillPrintSheet::whatsAppBox(const Ctx &ctx)
     inside->addLayout(head);
     inside->addWidget(new TextBlock(bill.guestName, { .size = 13 }, &TolloraColors::muted));
     const bool can = !jobs->busy() && bill.id && bill.status != u"cancelled"_s;
-    auto *goSend = new WhatsAppButton(tr2(ctx, u"Send the link on WhatsApp"_s, u"WhatsApp-এ লিংক পাঠান"_s), can,
+    auto *goSend = new LinkSendButton(tr2(ctx, u"Send the link on WhatsApp"_s, u"WhatsApp-এ লিংক পাঠান"_s), can,
         [this] { sendLink(); });
     goSend->setObjectName(u"wa-go"_s);
     inside->addWidget(goSend);
@@ -615,45 +531,12 @@ void BillPrintSheet::print()
 QCoro::Task<std::optional<RollPrinter>> BillPrintSheet::pickRoll()
 {
     const Alive alive(this);
-    ProviderContainer &store = container;
-    const QList<RollPrinter> printers = co_await availableRollPrinters(store);
-    if (!alive)
-        co_return std::nullopt;
-    const Ctx &ctx = Ctx::of(this);
-    auto *content = new QWidget;
-    auto *list = new QVBoxLayout(content);
-    list->setContentsMargins(0, 0, 0, 0);
-    list->setSpacing(8);
-    if (printers.isEmpty())
-        list->addWidget(new TextBlock(tr2(ctx, u"No printer is set up on this PC. Add the roll printer in Windows first."_s,
-                                          u"এই পিসিতে কোনো প্রিন্টার নেই। আগে উইন্ডোজে রোল প্রিন্টার যোগ করুন।"_s),
-            { .size = 14 }, &TolloraColors::ink));
-    for (qsizetype i = 0; i < printers.size(); ++i) {
-        const RollPrinter &printer = printers.at(i);
-        auto *row = new PickChip(printer.name, PickLook::normal, [i, content] { Overlay::close(content, int(i)); },
-            printer.address, printer.link == RollLink::bluetooth ? u"bluetooth"_s : u"print"_s);
-        row->setObjectName(u"roll-printer-"_s + QString::number(i));
-        list->addWidget(row);
-    }
-    content->setFixedWidth(pickWidth);
-    auto *close = new SmallButton(tr2(ctx, u"Close"_s, u"বন্ধ করুন"_s), [content] { Overlay::close(content); });
-    close->setObjectName(u"roll-pick-close"_s);
-    auto dialog = std::make_unique<HelpAlertDialog>(container, HelpAlertParts { .slug = printSheetGuide,
-        .title = new TextBlock(tr2(ctx, u"Pick the roll printer"_s, u"রোল প্রিন্টার বাছুন"_s), { .size = 18, .weight = QFont::Bold },
-            &TolloraColors::ink),
-        .content = content,
-        .actions = { close } });
-    const std::optional<QVariant> picked = co_await showHelpDialog(this, std::move(dialog));
-    if (!picked || !picked->canConvert<int>())
-        co_return std::nullopt;
-    const RollPrinter printer = printers.value(picked->toInt());
-    if (const std::shared_ptr<Prefs> prefs = store.read(sharedPrefsProvider))
-        printer.save(*prefs);
-    if (alive) {
-        rollPrinter = printer;
+    std::optional<RollPrinter> picked = co_await pickRollPrinter(container, this);
+    if (alive && picked) {
+        rollPrinter = picked;
         requestDraw();
     }
-    co_return printer;
+    co_return picked;
 }
 
 void BillPrintSheet::keep(const QString &kind, bool share)
@@ -666,20 +549,9 @@ void BillPrintSheet::keep(const QString &kind, bool share)
     jobs->run(tr2(ctx, u"Preparing the bill"_s, u"বিল তৈরি হচ্ছে"_s), detail,
         [sheet = QPointer(this), &container = container, print, kind, share, ctx]() -> QCoro::Task<> {
             const BillFile file = billFile(print, kind);
-            if (!share) {
-                const std::optional<QString> path = co_await saveReportFile(container, file.bytes, file.name);
-                if (path) {
-                    if (sheet)
-                        Toast::show(sheet, tr2(ctx, u"Saved: "_s, u"রাখা হলো: "_s) + *path);
-                    co_return;
-                }
-            }
-            Share *sheetOfSystem = platformPlugin<Share>(container);
-            if (!sheetOfSystem)
-                throw std::runtime_error("This computer has no share sheet.");
-            const ShareResult result = co_await sheetOfSystem->shareFile(file.bytes, file.name, file.mimeType);
-            if (result.outcome == ShareOutcome::Failed)
-                throw std::runtime_error(result.error.toStdString());
+            const KeptFile kept = co_await keepFile(container, file.bytes, file.name, file.mimeType, share);
+            if (kept.path && sheet)
+                Toast::show(sheet, tr2(ctx, u"Saved: "_s, u"রাখা হলো: "_s) + *kept.path);
         });
 }
 

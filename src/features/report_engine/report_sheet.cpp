@@ -1,6 +1,7 @@
 #include "report_sheet.h"
 
 #include "report_paper_view.h"
+#include "report_roll.h"
 #include "report_sheet_files.h"
 
 #include "core/async/alive.h"
@@ -8,12 +9,15 @@
 #include "core/format/labels.h"
 #include "core/layout/screen_size.h"
 #include "core/overlay/overlay.h"
-#include "core/platform/platform_provider.h"
-#include "core/platform/share.h"
-#include "core/print/paper_print.h"
-#include "core/print/report_file.h"
+#include "core/print/keep_file.h"
+#include "core/settings/prefs.h"
+#include "core/share_link/link_status_line.h"
 #include "core/state/provider_container.h"
 #include "core/theme/ctx.h"
+#include "core/whatsapp/mobile_number.h"
+#include "core/whatsapp/open_whatsapp_chat.h"
+#include "core/whatsapp/tollora_whatsapp.h"
+#include "core/whatsapp/whatsapp_icon.h"
 #include "core/widgets/brand/brand_loader.h"
 #include "core/widgets/controls/error_box.h"
 #include "core/widgets/controls/section_label.h"
@@ -24,17 +28,21 @@
 #include "core/widgets/print_sheet/printer_box.h"
 #include "core/widgets/print_sheet/sheet_jobs.h"
 #include "core/widgets/print_sheet/sheet_parts.h"
+#include "core/widgets/print_sheet/link_send_button.h"
+#include "core/widgets/roll_preview.h"
 #include "core/widgets/toast.h"
+#include "features/accounts/accounts_screens.h"
 #include "features/bills/bill_hotel.h"
 #include "features/bills/bill_paper_state.h"
 #include "features/bills/bill_state.h"
 #include "features/bills/bill_words.h"
-#include "features/frontdesk/frontdesk_widgets/desk_foot.h"
-#include "features/frontdesk/frontdesk_widgets/desk_frame.h"
+#include "features/bills/print_choice.h"
 #include "features/frontdesk/frontdesk_widgets/go_button.h"
 #include "features/frontdesk/frontdesk_widgets/print_sheet_frame.h"
+#include "features/frontdesk/frontdesk_widgets/roll_printer_pick.h"
 #include "features/frontdesk/frontdesk_widgets/show_desk_panel.h"
 #include "features/setup/setup_widgets/field_box.h"
+#include "features/setup/setup_widgets/notes.h"
 #include "features/setup/setup_widgets/small_controls.h"
 
 #include <QHBoxLayout>
@@ -49,7 +57,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int sidesHeight = 44;
 constexpr int sectionGap = 14;
 constexpr int sidePadding = 20;
 constexpr int loaderSize = 64;
@@ -57,6 +64,7 @@ constexpr int leftShare = 9;
 constexpr int rightShare = 12;
 constexpr int fewestCopies = 1;
 constexpr int mostCopies = 5;
+constexpr int missesShown = 5;
 
 struct PaperChip {
     QString code;
@@ -66,7 +74,7 @@ struct PaperChip {
 const QList<PaperChip> &paperChips()
 {
     static const QList<PaperChip> chips { { u"a4"_s, { 21, 29.7 } }, { u"a5"_s, { 14.8, 21 } },
-        { u"letter"_s, { 21.6, 27.9 } } };
+        { u"letter"_s, { 21.6, 27.9 } }, { u"r80"_s, { 8, 24 } }, { u"r58"_s, { 5.8, 24 } } };
     return chips;
 }
 
@@ -98,10 +106,23 @@ QString languageCode(Language language) { return language == Language::Bn ? u"bn
 
 QString busyNote(const ReportDoc &doc) { return doc.title + u" · "_s + doc.subtitle; }
 
+// "Some words are in Bengali letters…: " with the first five runs and how many more.
+QString missesWords(const Ctx &ctx, const QStringList &misses)
+{
+    QString runs = misses.mid(0, missesShown).join(u", "_s);
+    if (misses.size() > missesShown) {
+        const QString more = L10nX::n(ctx, int(misses.size()) - missesShown);
+        runs += tr2(ctx, u" and "_s + more + u" more"_s, u" এবং আরও "_s + more + u"টি"_s);
+    }
+    return tr2(ctx, u"Some words are in Bengali letters, which a roll can’t print: "_s + runs + u". Print this one on A4 or A5."_s,
+        u"কিছু লেখা বাংলা অক্ষরে, রোলে সেটা প্রিন্ট হয় না: "_s + runs + u"। এটা A4 বা A5-এ প্রিন্ট করুন।"_s);
+}
+
 class ReportSheet final : public QWidget {
 public:
     ReportSheet(ProviderContainer &container, ReportSource source, bool send);
 
+    // Enter on the "Print" side prints; elsewhere it does nothing.
     void enter();
     void print();
     void setFoot(QStackedLayout *feet, GoButton *go);
@@ -109,21 +130,32 @@ public:
 private:
     void requestDraw();
     void draw();
-    void drawLoading(const Ctx &ctx);
+    QWidget *loading();
     QWidget *printSide(const Ctx &ctx);
     QWidget *sendSide(const Ctx &ctx);
     QWidget *preview(const Ctx &ctx);
+    QWidget *rollPreview(const Ctx &ctx);
     QWidget *paperTiles(const Ctx &ctx);
     QWidget *choiceRow(const Ctx &ctx);
     QWidget *languageRow(const Ctx &ctx);
     QWidget *fileRow(const Ctx &ctx, const FileKind &kind);
-    QWidget *scrolled(QWidget *inside);
+    QWidget *whatsAppBox(const Ctx &ctx);
     void choose(const std::function<void()> &change);
+    void choosePaper(const QString &code);
     QCoro::Task<> fetch();
+    void watchLink();
+    QCoro::Task<> loadRollPrinter();
+    QCoro::Task<std::optional<RollPrinter>> pickRoll();
     void keep(const QString &kind, bool share);
-    const ReportDoc &doc();
+    void sendLink();
+    QCoro::Task<> stopLink(ShareLink shown);
+    const ReportDoc &docIn(Language language);
     ReportPrint facts();
-    std::shared_ptr<ReportLog> log() const { return source && source->log ? source->log : opened.log; }
+    bool roll() const { return BillPaper::isRoll(paper); }
+    Language printLanguage() const { return language.value_or(Language::En); }
+    std::shared_ptr<AccountsApi> accounts() const { return container.read(accountsApiProvider); }
+    // The source's log, else the one it was opened with, else the accounts service.
+    std::shared_ptr<ReportLog> log() const;
     QString paperWords(const Ctx &ctx) const { return paperName(ctx, paper); }
 
     ProviderContainer &container;
@@ -134,7 +166,11 @@ private:
     QString paper = u"a4"_s;
     bool landscape;
     int copies = fewestCopies;
+    int rollLetters = 48;
     std::optional<Language> language;
+    std::optional<RollPrinter> rollPrinter;
+    std::optional<ShareLink> link;
+    bool stopping = false;
     const QDateTime printTime = QDateTime::currentDateTime();
     std::map<Language, ReportDoc> docs;
     std::optional<BillHotel> hotel;
@@ -168,10 +204,13 @@ ReportSheet::ReportSheet(ProviderContainer &container, ReportSource source, bool
         printedBy = name;
         requestDraw();
     });
-    if (opened.loader)
+    loadRollPrinter();
+    if (opened.loader) {
         fetch();
-    else
+    } else {
         this->source = opened;
+        watchLink();
+    }
     requestDraw();
 }
 
@@ -180,7 +219,6 @@ QCoro::Task<> ReportSheet::fetch()
     const Alive alive(this);
     loadError.reset();
     requestDraw();
-    std::optional<QString> failure;
     try {
         ReportSource loaded = co_await opened.loader();
         if (!alive)
@@ -188,12 +226,41 @@ QCoro::Task<> ReportSheet::fetch()
         source = std::move(loaded);
         landscape = source->landscape;
         docs.clear();
+        watchLink();
     } catch (const std::exception &error) {
         if (!alive)
             co_return;
         loadError = errorText(Ctx::of(this), error);
     }
     requestDraw();
+}
+
+void ReportSheet::watchLink()
+{
+    if (!source->ledgerId || !source->mobile)
+        return;
+    container.watch(statementLinkProvider(*source->ledgerId), this,
+        [this](const AsyncValue<std::optional<ShareLink>> &read) {
+            link = read.hasValue() ? read.value() : std::nullopt;
+            requestDraw();
+        });
+}
+
+QCoro::Task<> ReportSheet::loadRollPrinter()
+{
+    if (const std::shared_ptr<Prefs> prefs = container.read(sharedPrefsProvider))
+        rollPrinter = RollPrinter::load(*prefs);
+    requestDraw();
+    co_return;
+}
+
+std::shared_ptr<ReportLog> ReportSheet::log() const
+{
+    if (source && source->log)
+        return source->log;
+    if (opened.log)
+        return opened.log;
+    return accounts();
 }
 
 void ReportSheet::setFoot(QStackedLayout *footStack, GoButton *button)
@@ -203,9 +270,8 @@ void ReportSheet::setFoot(QStackedLayout *footStack, GoButton *button)
     requestDraw();
 }
 
-const ReportDoc &ReportSheet::doc()
+const ReportDoc &ReportSheet::docIn(Language in)
 {
-    const Language in = language.value_or(Language::En);
     auto built = docs.find(in);
     if (built == docs.end())
         built = docs.emplace(in, source->build(in)).first;
@@ -214,7 +280,8 @@ const ReportDoc &ReportSheet::doc()
 
 ReportPrint ReportSheet::facts()
 {
-    return { doc(), &*hotel, printedBy, printTime, paper, landscape };
+    return { docIn(printLanguage()), docIn(Language::En), *hotel, printedBy, printTime, paper, landscape, copies,
+        rollLetters };
 }
 
 void ReportSheet::requestDraw()
@@ -228,28 +295,16 @@ void ReportSheet::requestDraw()
     });
 }
 
-QWidget *ReportSheet::scrolled(QWidget *inside)
+QWidget *ReportSheet::loading()
 {
-    auto *area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->viewport()->setAutoFillBackground(false);
-    area->setWidget(inside);
-    inside->setAutoFillBackground(false);
-    return area;
-}
-
-void ReportSheet::drawLoading(const Ctx &ctx)
-{
-    content = new QWidget;
-    auto *centred = new QVBoxLayout(content);
-    centred->addStretch();
-    centred->addWidget(new BrandLoader(loaderSize), 0, Qt::AlignCenter);
+    auto *centred = new QWidget;
+    auto *column = new QVBoxLayout(centred);
+    column->addStretch();
+    column->addWidget(new BrandLoader(loaderSize), 0, Qt::AlignCenter);
     if (!source && opened.loaderTitle)
-        centred->addWidget(new TextBlock(*opened.loaderTitle, { .size = 14 }, &TolloraColors::muted), 0, Qt::AlignCenter);
-    centred->addStretch();
-    Q_UNUSED(ctx);
+        column->addWidget(new TextBlock(*opened.loaderTitle, { .size = 14 }, &TolloraColors::muted), 0, Qt::AlignCenter);
+    column->addStretch();
+    return centred;
 }
 
 void ReportSheet::draw()
@@ -265,7 +320,7 @@ void ReportSheet::draw()
     content = nullptr;
     if (feet)
         feet->setCurrentIndex(send ? 1 : 0);
-    const bool ready = source && hotel;
+    const bool ready = source && hotel && !loadError;
     if (go) {
         go->setLabel(tr2(ctx, u"Print · "_s, u"প্রিন্ট · "_s) + paperWords(ctx));
         go->setBusy(jobs->busy());
@@ -274,90 +329,96 @@ void ReportSheet::draw()
     if (loadError) {
         content = new ErrorBox(*loadError, [this] { fetch(); });
         content->setObjectName(u"rp-error"_s);
-        layout->addWidget(content);
-        return;
-    }
-    if (!ready) {
-        drawLoading(ctx);
-        layout->addWidget(content);
-        return;
-    }
-    if (!sides) {
-        sides = new Segmented({ tr2(ctx, u"Print"_s, u"প্রিন্ট"_s), tr2(ctx, u"Send or keep"_s, u"পাঠান বা রাখুন"_s) },
-            send ? 1 : 0, [this](int index) {
-                send = index == 1;
-                sides->setSelected(index);
-                requestDraw();
-            }, sidesHeight);
-        sides->setObjectName(u"rp-sides"_s);
-    }
-    sides->show();
-    QWidget *side = send ? sendSide(ctx) : printSide(ctx);
-    QWidget *left = sheetColumn({ sides, side }, sectionGap + 4, { sidePadding, 16, sidePadding, 20 });
-    if (ScreenSizeX::isPhone(ctx)) {
-        QList<QWidget *> views { left };
-        if (!send)
-            views.append(preview(ctx));
-        content = scrolled(sheetColumn(views, 0));
+    } else if (!ready) {
+        content = loading();
     } else {
-        content = new QWidget;
-        auto *row = new QHBoxLayout(content);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(0);
-        row->addWidget(scrolled(left), leftShare);
-        auto *divider = new QFrame;
-        divider->setFixedWidth(1);
-        divider->setAutoFillBackground(true);
-        QPalette line = divider->palette();
-        line.setColor(QPalette::Window, ctx.colors.line);
-        divider->setPalette(line);
-        row->addWidget(divider);
-        row->addWidget(scrolled(preview(ctx)), rightShare);
+        if (!sides) {
+            sides = printOrSendSides(ctx, send, [this](bool toSend) {
+                send = toSend;
+                requestDraw();
+            });
+            sides->setObjectName(u"rp-sides"_s);
+        }
+        sides->show();
+        QWidget *side = send ? sendSide(ctx) : printSide(ctx);
+        QWidget *left = sheetColumn({ sides, side }, sectionGap + 4, { sidePadding, 16, sidePadding, 20 });
+        if (!ScreenSizeX::isPhone(ctx))
+            content = sheetPanes(sheetScroll(left), sheetScroll(preview(ctx)), leftShare, rightShare);
+        else
+            content = sheetScroll(sheetColumn(send ? QList<QWidget *> { left } : QList { left, preview(ctx) }, 0));
     }
     layout->addWidget(content);
 }
 
 QWidget *ReportSheet::printSide(const Ctx &ctx)
 {
-    return sheetColumn({ new SectionLabel(tr2(ctx, u"Paper"_s, u"কাগজ"_s), { 0, 0, 0, 0 }), paperTiles(ctx),
-                           choiceRow(ctx), languageRow(ctx) },
-        sectionGap);
+    QList<QWidget *> views { new SectionLabel(tr2(ctx, u"Paper"_s, u"কাগজ"_s), { 0, 0, 0, 0 }), paperTiles(ctx),
+        choiceRow(ctx) };
+    if (roll()) {
+        views.append(new InfoNote(tr2(ctx, u"A roll prints English letters only, as with bills."_s,
+            u"রোলে শুধু ইংরেজি অক্ষর প্রিন্ট হয়, বিলের মতোই।"_s)));
+        QWidget *printer = rollPrinterBox(ctx, rollPrinter, [this] { pickRoll(); });
+        printer->setObjectName(u"rp-roll-printer"_s);
+        views.append(printer);
+    } else {
+        views.append(languageRow(ctx));
+    }
+    return sheetColumn(views, sectionGap);
 }
 
 QWidget *ReportSheet::paperTiles(const Ctx &ctx)
 {
     QList<QWidget *> tiles;
     for (const PaperChip &chip : paperChips()) {
+        const bool isRoll = BillPaper::isRoll(chip.code);
         const Paper::SheetSize size = reportSheetSize(chip.code, false);
-        const QString line = L10nX::n(ctx, qRound(size.width)) + u" × "_s + L10nX::n(ctx, qRound(size.height))
-            + tr2(ctx, u" mm"_s, u" মিমি"_s);
+        const QString millimetres = tr2(ctx, u" mm"_s, u" মিমি"_s);
+        const QString line = isRoll
+            ? L10nX::n(ctx, qRound(chip.centimetres.width() * 10)) + millimetres + tr2(ctx, u" roll"_s, u" রোল"_s)
+            : L10nX::n(ctx, qRound(size.width)) + u" × "_s + L10nX::n(ctx, qRound(size.height)) + millimetres;
         auto *tile = new PaperTile(paperName(ctx, chip.code), line, chip.centimetres, paper == chip.code,
-            [this, code = chip.code] { choose([this, &code] { paper = code; }); });
+            [this, code = chip.code] { choosePaper(code); });
         tile->setObjectName(u"rp-paper-"_s + chip.code);
         tiles.append(tile);
     }
     return sheetWrap(tiles);
 }
 
+void ReportSheet::choosePaper(const QString &code)
+{
+    choose([this, &code] {
+        paper = code;
+        // A roll has no lying; back on a sheet it stays standing until changed.
+        if (roll())
+            landscape = false;
+    });
+}
+
 QWidget *ReportSheet::choiceRow(const Ctx &ctx)
 {
-    auto *turn = new ChoiceRow({ { false, tr2(ctx, u"Standing"_s, u"খাড়া"_s), u"crop_portrait"_s },
-                                   { true, tr2(ctx, u"Lying"_s, u"শোয়ানো"_s), u"crop_landscape"_s } },
-        landscape, [this](const QVariant &value) { choose([this, &value] { landscape = value.toBool(); }); });
-    turn->setObjectName(u"rp-turn"_s);
+    QList<QWidget *> fields;
+    if (!roll()) {
+        auto *turn = new ChoiceRow({ { false, tr2(ctx, u"Standing"_s, u"খাড়া"_s), u"crop_portrait"_s },
+                                       { true, tr2(ctx, u"Lying"_s, u"শোয়ানো"_s), u"crop_landscape"_s } },
+            landscape, [this](const QVariant &value) { choose([this, &value] { landscape = value.toBool(); }); });
+        turn->setObjectName(u"rp-turn"_s);
+        fields.append(new FieldBox(tr2(ctx, u"Standing or lying"_s, u"খাড়া বা শোয়ানো"_s), turn));
+    }
+    if (paper == u"r80"_s)
+        fields.append(rollLettersField(ctx, rollLetters, u"rp-letters"_s,
+            [this](int letters) { choose([this, letters] { rollLetters = letters; }); }));
     const QString copiesLabel = tr2(ctx, u"Copies"_s, u"কপি"_s);
     auto *copiesBox = new NumberStepper(copies, fewestCopies, mostCopies,
         [this](int value) { choose([this, value] { copies = value; }); }, copiesLabel);
     copiesBox->setObjectName(u"rp-copies"_s);
-    return sheetWrap({ new FieldBox(tr2(ctx, u"Standing or lying"_s, u"খাড়া বা শোয়ানো"_s), turn),
-                         new FieldBox(copiesLabel, copiesBox) },
-        18);
+    fields.append(new FieldBox(copiesLabel, copiesBox));
+    return sheetWrap(fields, 18);
 }
 
 QWidget *ReportSheet::languageRow(const Ctx &ctx)
 {
     auto *words = new ChoiceRow({ { u"en"_s, u"English"_s, {} }, { u"bn"_s, u"বাংলা"_s, {} } },
-        languageCode(*language), [this](const QVariant &value) {
+        languageCode(printLanguage()), [this](const QVariant &value) {
             choose([this, &value] { language = value.toString() == u"bn"_s ? Language::Bn : Language::En; });
         });
     words->setObjectName(u"rp-language"_s);
@@ -367,18 +428,50 @@ QWidget *ReportSheet::languageRow(const Ctx &ctx)
 QWidget *ReportSheet::preview(const Ctx &ctx)
 {
     QString label = tr2(ctx, u"As it prints"_s, u"প্রিন্টে যেমন"_s) + u" · "_s + paperWords(ctx);
-    if (landscape)
+    if (landscape && !roll())
         label += u" · "_s + tr2(ctx, u"Lying"_s, u"শোয়ানো"_s);
+    auto *labelView = new SectionLabel(label.toUpper(), { 0, 0, 0, 0 });
+    labelView->setObjectName(u"rp-preview-label"_s);
     auto *box = new SheetTint(&TolloraColors::fill);
     box->setObjectName(u"rp-preview"_s);
     auto *inside = new QVBoxLayout(box);
     inside->setContentsMargins(16, 16, 16, 16);
-    const Paper::SheetSize size = reportSheetSize(paper, landscape);
-    const ReportPaperView view { doc(), *hotel, printedBy, printTime, size };
-    inside->addWidget(new FittedPaper(view.box(), size.widthPx()));
-    auto *labelView = new SectionLabel(label.toUpper(), { 0, 0, 0, 0 });
-    labelView->setObjectName(u"rp-preview-label"_s);
-    return sheetColumn({ labelView, box }, 10, { sidePadding, 16, sidePadding, 20 });
+    QList<QWidget *> views { labelView };
+    if (roll()) {
+        // The roll shows the English document; the print's language is built too, for the files.
+        docIn(printLanguage());
+        const QStringList misses = rollMisses(docIn(Language::En), *hotel);
+        if (!misses.isEmpty()) {
+            const auto onPaper = [this](const QString &code, const QString &key, const QString &words) {
+                auto *button = new SmallButton(words, [this, code] { choosePaper(code); });
+                button->setObjectName(key);
+                return button;
+            };
+            auto *warning = new DangerBox(missesWords(ctx, misses),
+                { onPaper(u"a4"_s, u"rp-roll-a4"_s, tr2(ctx, u"Print on A4"_s, u"A4-এ প্রিন্ট"_s)),
+                    onPaper(u"a5"_s, u"rp-roll-a5"_s, tr2(ctx, u"Print on A5"_s, u"A5-এ প্রিন্ট"_s)) });
+            warning->setObjectName(u"rp-roll-bengali"_s);
+            views.append(warning);
+        }
+        inside->addWidget(rollPreview(ctx));
+    } else {
+        docIn(Language::En);
+        const Paper::SheetSize size = reportSheetSize(paper, landscape);
+        const ReportPaperView view { docIn(printLanguage()), *hotel, printedBy, printTime, size };
+        inside->addWidget(new FittedPaper(view.box(), size.widthPx()));
+    }
+    views.append(box);
+    return sheetColumn(views, 10, { sidePadding, 16, sidePadding, 20 });
+}
+
+QWidget *ReportSheet::rollPreview(const Ctx &)
+{
+    const ReportPrint print = facts();
+    const ReportRoll slip = reportRoll(print.docEn, print.time, print.hotel, print.printedBy, print.rollWidth());
+    auto *strip = new RollPreview;
+    strip->setObjectName(u"rp-roll-preview"_s);
+    strip->setRoll(std::make_shared<const RollLines>(slip.lines), print.rollWidth());
+    return strip;
 }
 
 QWidget *ReportSheet::sendSide(const Ctx &ctx)
@@ -386,6 +479,8 @@ QWidget *ReportSheet::sendSide(const Ctx &ctx)
     QList<QWidget *> rows;
     for (const FileKind &kind : fileKinds())
         rows.append(fileRow(ctx, kind));
+    if (source->mobile)
+        rows.append(whatsAppBox(ctx));
     return sheetColumn(rows, sectionGap);
 }
 
@@ -403,6 +498,36 @@ QWidget *ReportSheet::fileRow(const Ctx &ctx, const FileKind &kind)
     return row;
 }
 
+QWidget *ReportSheet::whatsAppBox(const Ctx &ctx)
+{
+    auto *box = new SheetTint(&TolloraColors::greenSoft);
+    box->setObjectName(u"rp-wa-box"_s);
+    auto *inside = new QVBoxLayout(box);
+    inside->setContentsMargins(14, 14, 14, 14);
+    inside->setSpacing(8);
+    auto *head = new QHBoxLayout;
+    head->addWidget(new WhatsAppIcon(22, false));
+    const QString to = mobileWords(*source->mobile);
+    head->addWidget(new TextBlock(tr2(ctx, u"Send on WhatsApp to "_s + to, to + u"-এ হোয়াটসঅ্যাপে পাঠান"_s),
+                        { .size = 15, .weight = QFont::Bold }, &TolloraColors::ink), 1);
+    inside->addLayout(head);
+    // Without the accounts service there is nothing to make the link with: not offered.
+    const bool can = !jobs->busy() && source->ledgerId && accounts();
+    auto *goSend = new LinkSendButton(tr2(ctx, u"Send the link on WhatsApp"_s, u"WhatsApp-এ লিংক পাঠান"_s), can,
+        [this] { sendLink(); });
+    goSend->setObjectName(u"rp-wa"_s);
+    inside->addWidget(goSend);
+    inside->addWidget(new TextBlock(ScreenSizeX::isPhone(ctx)
+            ? tr2(ctx, u"WhatsApp opens on this chat with the message and the link typed. Tap send."_s,
+                  u"WhatsApp এই চ্যাটে খোলে, মেসেজ আর লিংক লেখা থাকে। পাঠান চাপুন।"_s)
+            : tr2(ctx, u"WhatsApp opens on this chat with the message and the link typed. Press Enter. The same in the web app and on phones."_s,
+                  u"WhatsApp এই চ্যাটে খোলে, মেসেজ আর লিংক লেখা থাকে। Enter চাপুন। ওয়েব আর ফোনেও একই।"_s),
+        { .size = 12 }, &TolloraColors::muted));
+    if (link && source->ledgerId)
+        inside->addWidget(new LinkStatusLine(*link, [this, shown = *link] { stopLink(shown); }, stopping));
+    return box;
+}
+
 void ReportSheet::choose(const std::function<void()> &change)
 {
     change();
@@ -415,6 +540,17 @@ void ReportSheet::enter()
         print();
 }
 
+QCoro::Task<std::optional<RollPrinter>> ReportSheet::pickRoll()
+{
+    const Alive alive(this);
+    std::optional<RollPrinter> picked = co_await pickRollPrinter(container, this);
+    if (alive && picked) {
+        rollPrinter = picked;
+        requestDraw();
+    }
+    co_return picked;
+}
+
 void ReportSheet::print()
 {
     if (!source || !hotel || jobs->busy())
@@ -422,19 +558,23 @@ void ReportSheet::print()
     const Ctx ctx = Ctx::of(this);
     const ReportPrint print = facts();
     jobs->run(tr2(ctx, u"Sending to the printer"_s, u"প্রিন্টারে পাঠানো হচ্ছে"_s), busyNote(print.doc),
-        [sheet = QPointer(this), &container = container, print, hotel = *hotel, copies = copies, log = log(),
+        [sheet = QPointer(this), &container = container, print, printer = rollPrinter, log = log(),
             ctx]() -> QCoro::Task<> {
-            const ReportDoc &doc = print.doc;
-            const Paper::SheetSize size = print.size();
-            const QList<QByteArray> pages = reportPages(doc, size, print.time, hotel, print.printedBy);
-            if (!co_await printPaperPages(container, pages, size, copies, reportFileName(doc, hotel.name, u"pdf"_s)))
+            std::optional<RollPrinter> use = printer;
+            if (print.roll() && !use) {
+                if (!sheet)
+                    co_return;
+                use = co_await sheet->pickRoll();
+            }
+            if (!co_await printReport(container, print, use))
                 co_return;
+            const ReportDoc &doc = print.doc;
             const QString sent = doc.title + tr2(ctx, u" sent to the printer"_s, u" প্রিন্টারে পাঠানো হলো"_s);
             try {
                 if (log)
-                    co_await log->printed(doc.key, print.paper, copies, doc.logSubject());
+                    co_await log->printed(doc.key, print.paper, print.copies, doc.logSubject());
             } catch (const std::exception &error) {
-                // The pages went out: say so, and that only the record of it failed.
+                // The print went out: say so, and that only the record of it failed.
                 if (sheet)
                     Toast::show(sheet, sent + tr2(ctx, u". It could not be recorded: "_s, u"। তা লিখে রাখা গেল না: "_s)
                             + errorText(ctx, error), true);
@@ -452,32 +592,74 @@ void ReportSheet::keep(const QString &kind, bool share)
     const Ctx ctx = Ctx::of(this);
     const ReportPrint print = facts();
     jobs->run(tr2(ctx, u"Preparing the bill"_s, u"বিল তৈরি হচ্ছে"_s), busyNote(print.doc),
-        [sheet = QPointer(this), &container = container, print, hotel = *hotel, kind, share, log = log(),
-            ctx]() -> QCoro::Task<> {
-            ReportPrint from = print;
-            from.hotel = &hotel;
-            const ReportFile file = reportFile(from, kind);
-            std::optional<QString> saved;
-            if (share) {
-                Share *sheetOfSystem = platformPlugin<Share>(container);
-                if (!sheetOfSystem)
-                    throw std::runtime_error("This computer has no share sheet.");
-                const ShareResult result = co_await sheetOfSystem->shareFile(file.bytes, file.name, file.contentType);
-                if (result.outcome == ShareOutcome::Failed)
-                    throw std::runtime_error(result.error.toStdString());
-                // A dismissed share sheet sent nothing: nothing to record.
-                if (result.outcome == ShareOutcome::Cancelled)
-                    co_return;
-            } else {
-                saved = co_await saveReportFile(container, file.bytes, file.name);
-                if (!saved)
-                    throw std::runtime_error("This computer has no save dialog.");
-            }
+        [sheet = QPointer(this), &container = container, print, kind, share, log = log(), ctx]() -> QCoro::Task<> {
+            const ReportFile file = reportFile(print, kind);
+            const KeptFile kept = co_await keepFile(container, file.bytes, file.name, file.contentType, share);
+            // A dismissed share sheet sent nothing: nothing to record.
+            if (!kept.out)
+                co_return;
             if (log)
                 co_await log->exported(print.doc.key, kind, print.doc.logSubject());
-            if (saved && sheet)
-                Toast::show(sheet, tr2(ctx, u"Saved: "_s, u"রাখা হলো: "_s) + *saved);
+            if (kept.path && sheet)
+                Toast::show(sheet, tr2(ctx, u"Saved: "_s, u"রাখা হলো: "_s) + *kept.path);
         });
+}
+
+void ReportSheet::sendLink()
+{
+    const std::shared_ptr<AccountsApi> api = accounts();
+    if (!source || !hotel || !source->ledgerId || !source->mobile || !api)
+        return;
+    const Ctx ctx = Ctx::of(this);
+    const ReportPrint print = facts();
+    const QString ledgerId = *source->ledgerId;
+    const QString mobile = *source->mobile;
+    const QDate today = QDate::currentDate();
+    const QDate from = source->from.value_or(today);
+    const QDate to = source->to.value_or(today);
+    const QString lang = languageCode(printLanguage());
+    jobs->run(tr2(ctx, u"Making the link"_s, u"লিংক তৈরি হচ্ছে"_s), busyNote(print.doc),
+        [sheet = QPointer(this), &container = container, print, api, ledgerId, mobile, from, to, lang,
+            ctx]() -> QCoro::Task<> {
+            const ReportFile pdf = reportFile(print, u"pdf"_s);
+            const ShareLink made = co_await api->statementLink(ledgerId, pdf.bytes, from, lang, to, mobile);
+            if (!co_await openWhatsAppChat(container, mobile, statementMessage(print, lang, made.url()))) {
+                if (sheet)
+                    Toast::show(sheet, TolloraWhatsApp::notOpened(ctx), true);
+                co_return;
+            }
+            co_await api->sent(ledgerId, mobile, made.code());
+            container.invalidate(statementLinkProvider(ledgerId));
+            if (sheet)
+                Toast::show(sheet, tr2(ctx, u"Statement sent to "_s + mobileWords(mobile),
+                                       mobileWords(mobile) + u"-এ হিসাবের বিবরণ পাঠানো হলো"_s));
+        });
+}
+
+QCoro::Task<> ReportSheet::stopLink(ShareLink shown)
+{
+    const std::shared_ptr<AccountsApi> api = accounts();
+    if (!source || !source->ledgerId || !api || stopping)
+        co_return;
+    const Alive alive(this);
+    const Ctx ctx = Ctx::of(this);
+    const QString ledgerId = *source->ledgerId;
+    ProviderContainer &store = container;
+    stopping = true;
+    requestDraw();
+    try {
+        co_await api->stopStatementLink(ledgerId, shown.code());
+        store.invalidate(statementLinkProvider(ledgerId));
+        if (alive)
+            Toast::show(this, tr2(ctx, u"The link is stopped. The guest’s page says so."_s, u"লিংক থামল। অতিথির পাতায় তা লেখা।"_s));
+    } catch (const std::exception &error) {
+        if (alive)
+            Toast::show(this, errorText(ctx, error), true);
+    }
+    if (!alive)
+        co_return;
+    stopping = false;
+    requestDraw();
 }
 
 std::unique_ptr<QWidget> reportSheetWindow(
