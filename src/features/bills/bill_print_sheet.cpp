@@ -8,6 +8,7 @@
 #include "bill_roll.h"
 #include "bill_state.h"
 #include "bill_words.h"
+#include "print_sheet_body.h"
 #include "core/async/alive.h"
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
@@ -32,7 +33,7 @@
 #include "core/widgets/print_sheet/printer_box.h"
 #include "core/widgets/print_sheet/sheet_parts.h"
 #include "core/widgets/print_sheet/sheet_jobs.h"
-#include "core/widgets/print_sheet/link_send_button.h"
+#include "core/widgets/print_sheet/whatsapp_box.h"
 #include "core/widgets/roll_preview.h"
 #include "core/widgets/toast.h"
 #include "features/frontdesk/frontdesk_widgets/desk_foot.h"
@@ -92,173 +93,67 @@ QString copiesWords(const Ctx &ctx, int copies)
     return tr2(ctx, copies == 1 ? u"1 copy"_s : count + u" copies"_s, count + u" কপি"_s);
 }
 
-class BillPrintSheet final : public QWidget {
+class BillPrintSheet final : public PrintSheetBody {
 public:
     BillPrintSheet(ProviderContainer &container, Bill bill, bool send, bool inSheet);
 
-    // Enter on the "Print" side prints; elsewhere it does nothing.
-    void enter();
-    void print();
-    void setFoot(QStackedLayout *feet, GoButton *go);
+    void print() override;
 
 private:
-    void requestDraw();
-    void draw();
-    QWidget *printSide(const Ctx &ctx);
-    QWidget *sendSide(const Ctx &ctx);
-    QWidget *preview(const Ctx &ctx);
+    QWidget *waiting(const Ctx &ctx) override;
+    QString paperWords(const Ctx &ctx) const override { return paperName(ctx, choice.paper); }
+    QWidget *printSide(const Ctx &ctx) override;
+    QWidget *sendSide(const Ctx &ctx) override;
+    QWidget *preview(const Ctx &ctx) override;
+    QList<QWidget *> keptViews() const override { return { message, widthBox, heightBox }; }
     QWidget *paperTiles(const Ctx &ctx);
     QWidget *choiceRow(const Ctx &ctx);
     QWidget *printerBox(const Ctx &ctx);
-    QWidget *whatsAppBox(const Ctx &ctx);
     QWidget *fileRow(const Ctx &ctx, const QString &kind);
     void choose(const std::function<void(PrintChoice &)> &change);
     void fillMessage();
-    QString paperWords(const Ctx &ctx) const { return paperName(ctx, choice.paper); }
     BillPrint facts() const { return { bill, *hotel, printedBy, choice }; }
     QString fileName(const QString &ext) const { return billSheetFileName(facts(), ext); }
     std::shared_ptr<BillApi> api() const { return container.read(billApiProvider); }
 
-    QCoro::Task<> loadRollPrinter();
-    QCoro::Task<std::optional<RollPrinter>> pickRoll();
     void keep(const QString &kind, bool share);
     void sendLink();
-    QCoro::Task<> stopLink(ShareLink shown);
+    void stopLink(const ShareLink &shown);
 
-    ProviderContainer &container;
     const Bill bill;
     const bool inSheet;
-    bool send;
     PrintChoice choice;
-    std::optional<RollPrinter> rollPrinter;
     std::optional<ShareLink> link;
     std::optional<ShareLink> billLink;
-    bool stopping = false;
     bool edited = false;
     bool filling = false;
-    std::optional<BillHotel> hotel;
-    QString printedBy;
 
-    SheetJobs *jobs;
-    Segmented *sides = nullptr;
     SetupInput *message = nullptr;
     SetupInput *widthBox = nullptr;
     SetupInput *heightBox = nullptr;
-    QVBoxLayout *layout;
-    QWidget *content = nullptr;
-    QScrollArea *leftArea = nullptr;
-    QScrollArea *rightArea = nullptr;
-    QStackedLayout *feet = nullptr;
-    GoButton *go = nullptr;
-    bool drawPending = false;
 };
 
 BillPrintSheet::BillPrintSheet(ProviderContainer &container, Bill bill, bool send, bool inSheet)
-    : container(container)
+    : PrintSheetBody(container, send, { u"print-sheet"_s, u"print-sides"_s, leftShare, rightShare })
     , bill(std::move(bill))
     , inSheet(inSheet)
-    , send(send)
-    , jobs(new SheetJobs(this))
-    , layout(new QVBoxLayout(this))
 {
-    setObjectName(u"print-sheet"_s);
-    layout->setContentsMargins(0, 0, 0, 0);
     const AsyncValue<BillSettings> settings = container.read(billSettingsProvider);
     choice = firstPrintChoice(settings.hasValue() ? std::optional(settings.value()) : std::nullopt, this->bill);
-    connect(jobs, &SheetJobs::busyChanged, this, [this](bool) { requestDraw(); });
     container.watch(billSettingsProvider, this, [](const AsyncValue<BillSettings> &) { });
-    container.watch(billHotelProvider, this, [this](const std::optional<BillHotel> &facts) {
-        hotel = facts;
-        requestDraw();
-    });
-    container.watch(myNameProvider, this, [this](const QString &name) {
-        printedBy = name;
-        requestDraw();
-    });
     if (this->bill.id)
         container.watch(billProvider(*this->bill.id), this, [this](const AsyncValue<Bill> &read) {
             billLink = read.hasValue() ? read.value().link : std::nullopt;
             requestDraw();
         });
-    loadRollPrinter();
-    // Drawn once the frame stands in its window, so the controls read the window's language.
-    requestDraw();
 }
 
-void BillPrintSheet::setFoot(QStackedLayout *footStack, GoButton *button)
+QWidget *BillPrintSheet::waiting(const Ctx &)
 {
-    feet = footStack;
-    go = button;
-    requestDraw();
-}
-
-QCoro::Task<> BillPrintSheet::loadRollPrinter()
-{
-    const std::shared_ptr<Prefs> prefs = container.read(sharedPrefsProvider);
-    if (prefs)
-        rollPrinter = RollPrinter::load(*prefs);
-    requestDraw();
-    co_return;
-}
-
-void BillPrintSheet::requestDraw()
-{
-    if (drawPending)
-        return;
-    drawPending = true;
-    QTimer::singleShot(0, this, [this] {
-        drawPending = false;
-        draw();
-    });
-}
-
-void BillPrintSheet::draw()
-{
-    const Ctx &ctx = Ctx::of(this);
-    for (QWidget *held : { static_cast<QWidget *>(sides), static_cast<QWidget *>(message),
-             static_cast<QWidget *>(widthBox), static_cast<QWidget *>(heightBox) })
-        if (held) {
-            held->hide();
-            held->setParent(this);
-        }
-    const int leftKept = leftArea ? leftArea->verticalScrollBar()->value() : 0;
-    const int rightKept = rightArea ? rightArea->verticalScrollBar()->value() : 0;
-    leftArea = rightArea = nullptr;
-    delete content;
-    content = nullptr;
-    if (feet)
-        feet->setCurrentIndex(send ? 1 : 0);
-    if (go) {
-        go->setLabel(tr2(ctx, u"Print · "_s, u"প্রিন্ট · "_s) + paperWords(ctx));
-        go->setBusy(jobs->busy());
-        go->setVisible(!send);
-    }
-    if (!hotel) {
-        content = new QWidget;
-        auto *centred = new QVBoxLayout(content);
-        centred->addWidget(new BrandLoader(loaderSize), 0, Qt::AlignCenter);
-        layout->addWidget(content);
-        return;
-    }
-    if (!sides) {
-        sides = printOrSendSides(ctx, send, [this](bool toSend) {
-            send = toSend;
-            requestDraw();
-        });
-        sides->setObjectName(u"print-sides"_s);
-    }
-    sides->show();
-    QWidget *side = send ? sendSide(ctx) : printSide(ctx);
-    QWidget *left = sheetColumn({ sides, side }, sectionGap + 4, { sidePadding, 16, sidePadding, 20 });
-    if (ScreenSizeX::isPhone(ctx)) {
-        leftArea = sheetScroll(sheetColumn(send ? QList<QWidget *> { left } : QList { left, preview(ctx) }, 0), leftKept);
-        content = leftArea;
-    } else {
-        leftArea = sheetScroll(left, leftKept);
-        rightArea = sheetScroll(preview(ctx), rightKept);
-        content = sheetPanes(leftArea, rightArea, leftShare, rightShare);
-    }
-    layout->addWidget(content);
+    auto *centred = new QWidget;
+    auto *column = new QVBoxLayout(centred);
+    column->addWidget(new BrandLoader(loaderSize), 0, Qt::AlignCenter);
+    return centred;
 }
 
 QWidget *BillPrintSheet::printSide(const Ctx &ctx)
@@ -399,7 +294,16 @@ QWidget *BillPrintSheet::preview(const Ctx &ctx)
 
 QWidget *BillPrintSheet::sendSide(const Ctx &ctx)
 {
-    QList<QWidget *> views { whatsAppBox(ctx) };
+    QList<QWidget *> views { whatsAppBox(ctx,
+        { .key = u"wa-box"_s,
+            .mobile = bill.mobile,
+            .detail = bill.guestName,
+            .sendKey = u"wa-go"_s,
+            .canSend = !busy() && bill.id && bill.status != u"cancelled"_s,
+            .onSend = [this] { sendLink(); },
+            .link = shownLink(billLink, link),
+            .onStop = [this](const ShareLink &shown) { stopLink(shown); },
+            .stopping = stopping }) };
     if (!message) {
         message = new SetupInput({ .hintText = tr2(ctx, u"The link goes in the message by itself."_s, u"লিংক মেসেজে নিজেই বসে যায়।"_s),
             .onChanged = [this](const QString &) {
@@ -438,48 +342,14 @@ void BillPrintSheet::fillMessage()
     filling = false;
 }
 
-QWidget *BillPrintSheet::whatsAppBox(const Ctx &ctx)
-{
-    auto *box = new SheetTint(&TolloraColors::greenSoft);
-    box->setObjectName(u"wa-box"_s);
-    auto *inside = new QVBoxLayout(box);
-    inside->setContentsMargins(14, 14, 14, 14);
-    inside->setSpacing(8);
-    auto *head = new QHBoxLayout;
-    head->addWidget(new WhatsAppIcon(22, false));
-    const QString to = mobileWords(bill.mobile);
-    head->addWidget(new TextBlock(tr2(ctx, u"Send on WhatsApp to "_s + to, to + u"-এ হোয়াটসঅ্যাপে পাঠান"_s),
-                        { .size = 15, .weight = QFont::Bold }, &TolloraColors::ink), 1);
-    inside->addLayout(head);
-    inside->addWidget(new TextBlock(bill.guestName, { .size = 13 }, &TolloraColors::muted));
-    const bool can = !jobs->busy() && bill.id && bill.status != u"cancelled"_s;
-    auto *goSend = new LinkSendButton(tr2(ctx, u"Send the link on WhatsApp"_s, u"WhatsApp-এ লিংক পাঠান"_s), can,
-        [this] { sendLink(); });
-    goSend->setObjectName(u"wa-go"_s);
-    inside->addWidget(goSend);
-    inside->addWidget(new TextBlock(ScreenSizeX::isPhone(ctx)
-            ? tr2(ctx, u"WhatsApp opens on this chat with the message and the link typed. Tap send."_s,
-                  u"WhatsApp এই চ্যাটে খোলে, মেসেজ আর লিংক লেখা থাকে। পাঠান চাপুন।"_s)
-            : tr2(ctx, u"WhatsApp opens on this chat with the message and the link typed. Press Enter. The same in the web app and on phones."_s,
-                  u"WhatsApp এই চ্যাটে খোলে, মেসেজ আর লিংক লেখা থাকে। Enter চাপুন। ওয়েব আর ফোনেও একই।"_s),
-        { .size = 12 }, &TolloraColors::muted));
-    if (const std::optional<ShareLink> shown = shownLink(billLink, link))
-        inside->addWidget(new LinkStatusLine(*shown, [this, code = *shown] { stopLink(code); }, stopping));
-    return box;
-}
-
 QWidget *BillPrintSheet::fileRow(const Ctx &ctx, const QString &kind)
 {
     const bool pdf = kind == u"pdf"_s;
-    auto *share = new SmallButton(tr2(ctx, u"Share"_s, u"শেয়ার"_s), [this, kind] { keep(kind, true); }, u"share"_s);
-    share->setObjectName(u"share-"_s + kind);
-    auto *save = new SmallButton(tr2(ctx, u"Save"_s, u"রাখুন"_s), [this, kind] { keep(kind, false); }, u"download"_s);
-    save->setObjectName(u"save-"_s + kind);
     return new PrinterBox(pdf ? rollLook(u"picture_as_pdf"_s) : paperLook(u"image"_s),
         pdf ? tr2(ctx, u"PDF"_s, u"পিডিএফ"_s) : tr2(ctx, u"Picture"_s, u"ছবি"_s),
         pdf ? tr2(ctx, u"To print, keep or send"_s, u"প্রিন্ট, রাখা বা পাঠানোর জন্য"_s)
             : tr2(ctx, u"For WhatsApp and chats"_s, u"হোয়াটসঅ্যাপ আর চ্যাটের জন্য"_s),
-        { share, save });
+        fileActions(ctx, kind, {}, [this, kind](bool share) { keep(kind, share); }));
 }
 
 void BillPrintSheet::choose(const std::function<void(PrintChoice &)> &change)
@@ -488,29 +358,19 @@ void BillPrintSheet::choose(const std::function<void(PrintChoice &)> &change)
     requestDraw();
 }
 
-void BillPrintSheet::enter()
-{
-    if (!send)
-        print();
-}
-
 void BillPrintSheet::print()
 {
-    if (!hotel || jobs->busy())
+    if (!hotel || busy())
         return;
     const Ctx ctx = Ctx::of(this);
     const BillPrint print = facts();
     const QString detail = bill.number + u" · "_s + paperWords(ctx) + u" · "_s + copiesWords(ctx, choice.copies);
     jobs->run(tr2(ctx, u"Sending to the printer"_s, u"প্রিন্টারে পাঠানো হচ্ছে"_s), detail,
         [sheet = QPointer(this), &container = container, print, printer = rollPrinter, api = api(), ctx]() -> QCoro::Task<> {
-            std::optional<RollPrinter> use = printer;
-            if (print.choice.roll() && !use) {
-                if (!sheet)
-                    co_return;
-                use = co_await sheet->pickRoll();
-                if (!use)
-                    co_return;
-            }
+            // No co_await inside ?: here: GCC 12 miscompiles it (the heap breaks).
+            std::optional<RollPrinter> use;
+            if (print.choice.roll())
+                use = co_await rollPrinterFor(sheet.data(), printer);
             if (!co_await printBill(container, print, use))
                 co_return;
             const std::optional<QString> notRecorded = co_await recordPrint(api, print, ctx);
@@ -526,17 +386,6 @@ void BillPrintSheet::print()
             else
                 Toast::show(sheet, printed);
         });
-}
-
-QCoro::Task<std::optional<RollPrinter>> BillPrintSheet::pickRoll()
-{
-    const Alive alive(this);
-    std::optional<RollPrinter> picked = co_await pickRollPrinter(container, this);
-    if (alive && picked) {
-        rollPrinter = picked;
-        requestDraw();
-    }
-    co_return picked;
 }
 
 void BillPrintSheet::keep(const QString &kind, bool share)
@@ -591,30 +440,17 @@ void BillPrintSheet::sendLink()
         });
 }
 
-QCoro::Task<> BillPrintSheet::stopLink(ShareLink shown)
+void BillPrintSheet::stopLink(const ShareLink &shown)
 {
     const std::shared_ptr<BillApi> bills = api();
-    if (!bill.id || !bills || stopping)
-        co_return;
-    const Alive alive(this);
-    const Ctx ctx = Ctx::of(this);
-    stopping = true;
-    requestDraw();
-    try {
-        const ShareLink stopped = co_await bills->stopLink(*bill.id, shown.code());
-        if (!alive)
-            co_return;
-        link = stopped;
+    if (!bill.id || !bills)
+        return;
+    stopLinkWith([sheet = QPointer(this), &container = container, bills, bill = bill, code = shown.code()]() -> QCoro::Task<> {
+        const ShareLink stopped = co_await bills->stopLink(*bill.id, code);
         refreshBills(container, bill.id, bill.bookingId);
-        Toast::show(this, tr2(ctx, u"The link is stopped. The guest’s page says so."_s, u"লিংক থামল। অতিথির পাতায় তা লেখা।"_s));
-    } catch (const std::exception &error) {
-        if (alive)
-            Toast::show(this, errorText(ctx, error), true);
-    }
-    if (!alive)
-        co_return;
-    stopping = false;
-    requestDraw();
+        if (sheet)
+            sheet->link = stopped;
+    });
 }
 
 std::unique_ptr<QWidget> printSheetWindow(ProviderContainer &container, const Ctx &ctx, bool sheet, const Bill &bill, bool send)

@@ -20,6 +20,7 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bill_words.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_words.h
   ${CMAKE_CURRENT_LIST_DIR}/paper_kit.cpp ${CMAKE_CURRENT_LIST_DIR}/paper_kit.h
   ${CMAKE_CURRENT_LIST_DIR}/print_choice.cpp ${CMAKE_CURRENT_LIST_DIR}/print_choice.h
+  ${CMAKE_CURRENT_LIST_DIR}/print_sheet_body.cpp ${CMAKE_CURRENT_LIST_DIR}/print_sheet_body.h
   ${CMAKE_CURRENT_LIST_DIR}/payment_row.cpp ${CMAKE_CURRENT_LIST_DIR}/payment_row.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_detail_page.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_screens.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_screens.h

@@ -28,7 +28,7 @@
 #include "core/widgets/print_sheet/printer_box.h"
 #include "core/widgets/print_sheet/sheet_jobs.h"
 #include "core/widgets/print_sheet/sheet_parts.h"
-#include "core/widgets/print_sheet/link_send_button.h"
+#include "core/widgets/print_sheet/whatsapp_box.h"
 #include "core/widgets/roll_preview.h"
 #include "core/widgets/toast.h"
 #include "features/accounts/accounts_screens.h"
@@ -37,6 +37,7 @@
 #include "features/bills/bill_state.h"
 #include "features/bills/bill_words.h"
 #include "features/bills/print_choice.h"
+#include "features/bills/print_sheet_body.h"
 #include "features/frontdesk/frontdesk_widgets/go_button.h"
 #include "features/frontdesk/frontdesk_widgets/print_sheet_frame.h"
 #include "features/frontdesk/frontdesk_widgets/roll_printer_pick.h"
@@ -118,100 +119,64 @@ QString missesWords(const Ctx &ctx, const QStringList &misses)
         u"কিছু লেখা বাংলা অক্ষরে, রোলে সেটা প্রিন্ট হয় না: "_s + runs + u"। এটা A4 বা A5-এ প্রিন্ট করুন।"_s);
 }
 
-class ReportSheet final : public QWidget {
+class ReportSheet final : public PrintSheetBody {
 public:
     ReportSheet(ProviderContainer &container, ReportSource source, bool send);
 
-    // Enter on the "Print" side prints; elsewhere it does nothing.
-    void enter();
-    void print();
-    void setFoot(QStackedLayout *feet, GoButton *go);
+    void print() override;
 
 private:
-    void requestDraw();
-    void draw();
-    QWidget *loading();
-    QWidget *printSide(const Ctx &ctx);
-    QWidget *sendSide(const Ctx &ctx);
-    QWidget *preview(const Ctx &ctx);
-    QWidget *rollPreview(const Ctx &ctx);
+    bool ready() const override { return source && hotel && !loadError; }
+    QWidget *waiting(const Ctx &ctx) override;
+    QString paperWords(const Ctx &ctx) const override { return paperName(ctx, paper); }
+    QWidget *printSide(const Ctx &ctx) override;
+    QWidget *sendSide(const Ctx &ctx) override;
+    QWidget *preview(const Ctx &ctx) override;
+    QWidget *rollPreview();
     QWidget *paperTiles(const Ctx &ctx);
     QWidget *choiceRow(const Ctx &ctx);
     QWidget *languageRow(const Ctx &ctx);
     QWidget *fileRow(const Ctx &ctx, const FileKind &kind);
-    QWidget *whatsAppBox(const Ctx &ctx);
     void choose(const std::function<void()> &change);
     void choosePaper(const QString &code);
     QCoro::Task<> fetch();
     void watchLink();
-    QCoro::Task<> loadRollPrinter();
-    QCoro::Task<std::optional<RollPrinter>> pickRoll();
     void keep(const QString &kind, bool share);
     void sendLink();
-    QCoro::Task<> stopLink(ShareLink shown);
+    void stopLink(const ShareLink &shown);
     const ReportDoc &docIn(Language language);
     ReportPrint facts();
     bool roll() const { return BillPaper::isRoll(paper); }
-    Language printLanguage() const { return language.value_or(Language::En); }
+    // The app's language until one is chosen.
+    Language printLanguage() const { return language.value_or(Ctx::of(this).language); }
     std::shared_ptr<AccountsApi> accounts() const { return container.read(accountsApiProvider); }
     // The source's log, else the one it was opened with, else the accounts service.
     std::shared_ptr<ReportLog> log() const;
-    QString paperWords(const Ctx &ctx) const { return paperName(ctx, paper); }
 
-    ProviderContainer &container;
     const ReportSource opened;
     std::optional<ReportSource> source;
     std::optional<QString> loadError;
-    bool send;
     QString paper = u"a4"_s;
     bool landscape;
     int copies = fewestCopies;
     int rollLetters = 48;
     std::optional<Language> language;
-    std::optional<RollPrinter> rollPrinter;
     std::optional<ShareLink> link;
-    bool stopping = false;
     const QDateTime printTime = QDateTime::currentDateTime();
     std::map<Language, ReportDoc> docs;
-    std::optional<BillHotel> hotel;
-    QString printedBy;
-
-    SheetJobs *jobs;
-    Segmented *sides = nullptr;
-    QVBoxLayout *layout;
-    QWidget *content = nullptr;
-    QStackedLayout *feet = nullptr;
-    GoButton *go = nullptr;
-    bool drawPending = false;
 };
 
 ReportSheet::ReportSheet(ProviderContainer &container, ReportSource source, bool send)
-    : container(container)
+    : PrintSheetBody(container, send, { u"report-sheet"_s, u"rp-sides"_s, leftShare, rightShare })
     , opened(std::move(source))
-    , send(send)
     , landscape(opened.landscape)
-    , jobs(new SheetJobs(this))
-    , layout(new QVBoxLayout(this))
 {
-    setObjectName(u"report-sheet"_s);
-    layout->setContentsMargins(0, 0, 0, 0);
-    connect(jobs, &SheetJobs::busyChanged, this, [this](bool) { requestDraw(); });
-    container.watch(billHotelProvider, this, [this](const std::optional<BillHotel> &facts) {
-        hotel = facts;
-        requestDraw();
-    });
-    container.watch(myNameProvider, this, [this](const QString &name) {
-        printedBy = name;
-        requestDraw();
-    });
-    loadRollPrinter();
     if (opened.loader) {
         fetch();
     } else {
         this->source = opened;
         watchLink();
     }
-    requestDraw();
 }
 
 QCoro::Task<> ReportSheet::fetch()
@@ -246,14 +211,6 @@ void ReportSheet::watchLink()
         });
 }
 
-QCoro::Task<> ReportSheet::loadRollPrinter()
-{
-    if (const std::shared_ptr<Prefs> prefs = container.read(sharedPrefsProvider))
-        rollPrinter = RollPrinter::load(*prefs);
-    requestDraw();
-    co_return;
-}
-
 std::shared_ptr<ReportLog> ReportSheet::log() const
 {
     if (source && source->log)
@@ -261,13 +218,6 @@ std::shared_ptr<ReportLog> ReportSheet::log() const
     if (opened.log)
         return opened.log;
     return accounts();
-}
-
-void ReportSheet::setFoot(QStackedLayout *footStack, GoButton *button)
-{
-    feet = footStack;
-    go = button;
-    requestDraw();
 }
 
 const ReportDoc &ReportSheet::docIn(Language in)
@@ -284,19 +234,13 @@ ReportPrint ReportSheet::facts()
         rollLetters };
 }
 
-void ReportSheet::requestDraw()
+QWidget *ReportSheet::waiting(const Ctx &)
 {
-    if (drawPending)
-        return;
-    drawPending = true;
-    QTimer::singleShot(0, this, [this] {
-        drawPending = false;
-        draw();
-    });
-}
-
-QWidget *ReportSheet::loading()
-{
+    if (loadError) {
+        auto *error = new ErrorBox(*loadError, [this] { fetch(); });
+        error->setObjectName(u"rp-error"_s);
+        return error;
+    }
     auto *centred = new QWidget;
     auto *column = new QVBoxLayout(centred);
     column->addStretch();
@@ -305,49 +249,6 @@ QWidget *ReportSheet::loading()
         column->addWidget(new TextBlock(*opened.loaderTitle, { .size = 14 }, &TolloraColors::muted), 0, Qt::AlignCenter);
     column->addStretch();
     return centred;
-}
-
-void ReportSheet::draw()
-{
-    const Ctx &ctx = Ctx::of(this);
-    if (!language)
-        language = ctx.language;
-    if (sides) {
-        sides->hide();
-        sides->setParent(this);
-    }
-    delete content;
-    content = nullptr;
-    if (feet)
-        feet->setCurrentIndex(send ? 1 : 0);
-    const bool ready = source && hotel && !loadError;
-    if (go) {
-        go->setLabel(tr2(ctx, u"Print · "_s, u"প্রিন্ট · "_s) + paperWords(ctx));
-        go->setBusy(jobs->busy());
-        go->setVisible(!send && ready);
-    }
-    if (loadError) {
-        content = new ErrorBox(*loadError, [this] { fetch(); });
-        content->setObjectName(u"rp-error"_s);
-    } else if (!ready) {
-        content = loading();
-    } else {
-        if (!sides) {
-            sides = printOrSendSides(ctx, send, [this](bool toSend) {
-                send = toSend;
-                requestDraw();
-            });
-            sides->setObjectName(u"rp-sides"_s);
-        }
-        sides->show();
-        QWidget *side = send ? sendSide(ctx) : printSide(ctx);
-        QWidget *left = sheetColumn({ sides, side }, sectionGap + 4, { sidePadding, 16, sidePadding, 20 });
-        if (!ScreenSizeX::isPhone(ctx))
-            content = sheetPanes(sheetScroll(left), sheetScroll(preview(ctx)), leftShare, rightShare);
-        else
-            content = sheetScroll(sheetColumn(send ? QList<QWidget *> { left } : QList { left, preview(ctx) }, 0));
-    }
-    layout->addWidget(content);
 }
 
 QWidget *ReportSheet::printSide(const Ctx &ctx)
@@ -453,7 +354,7 @@ QWidget *ReportSheet::preview(const Ctx &ctx)
             warning->setObjectName(u"rp-roll-bengali"_s);
             views.append(warning);
         }
-        inside->addWidget(rollPreview(ctx));
+        inside->addWidget(rollPreview());
     } else {
         docIn(Language::En);
         const Paper::SheetSize size = reportSheetSize(paper, landscape);
@@ -464,7 +365,7 @@ QWidget *ReportSheet::preview(const Ctx &ctx)
     return sheetColumn(views, 10, { sidePadding, 16, sidePadding, 20 });
 }
 
-QWidget *ReportSheet::rollPreview(const Ctx &)
+QWidget *ReportSheet::rollPreview()
 {
     const ReportPrint print = facts();
     const ReportRoll slip = reportRoll(print.docEn, print.time, print.hotel, print.printedBy, print.rollWidth());
@@ -480,52 +381,25 @@ QWidget *ReportSheet::sendSide(const Ctx &ctx)
     for (const FileKind &kind : fileKinds())
         rows.append(fileRow(ctx, kind));
     if (source->mobile)
-        rows.append(whatsAppBox(ctx));
+        // Without the accounts service there is nothing to make the link with: not offered.
+        rows.append(whatsAppBox(ctx,
+            { .key = u"rp-wa-box"_s,
+                .mobile = *source->mobile,
+                .sendKey = u"rp-wa"_s,
+                .canSend = !busy() && source->ledgerId && accounts(),
+                .onSend = [this] { sendLink(); },
+                .link = source->ledgerId ? link : std::nullopt,
+                .onStop = [this](const ShareLink &shown) { stopLink(shown); },
+                .stopping = stopping }));
     return sheetColumn(rows, sectionGap);
 }
 
 QWidget *ReportSheet::fileRow(const Ctx &ctx, const FileKind &kind)
 {
-    auto *share = new SmallButton(tr2(ctx, u"Share"_s, u"শেয়ার"_s), [this, code = kind.kind] { keep(code, true); },
-        u"share"_s);
-    share->setObjectName(u"rp-share-"_s + kind.kind);
-    auto *save = new SmallButton(tr2(ctx, u"Save"_s, u"রাখুন"_s), [this, code = kind.kind] { keep(code, false); },
-        u"download"_s);
-    save->setObjectName(u"rp-save-"_s + kind.kind);
-    auto *row = new PrinterBox(kind.look, tr2(ctx, kind.en, kind.bn),
-        tr2(ctx, kind.hintEn, kind.hintBn), { share, save });
+    auto *row = new PrinterBox(kind.look, tr2(ctx, kind.en, kind.bn), tr2(ctx, kind.hintEn, kind.hintBn),
+        fileActions(ctx, kind.kind, u"rp-"_s, [this, code = kind.kind](bool share) { keep(code, share); }));
     row->setObjectName(u"rp-file-"_s + kind.kind);
     return row;
-}
-
-QWidget *ReportSheet::whatsAppBox(const Ctx &ctx)
-{
-    auto *box = new SheetTint(&TolloraColors::greenSoft);
-    box->setObjectName(u"rp-wa-box"_s);
-    auto *inside = new QVBoxLayout(box);
-    inside->setContentsMargins(14, 14, 14, 14);
-    inside->setSpacing(8);
-    auto *head = new QHBoxLayout;
-    head->addWidget(new WhatsAppIcon(22, false));
-    const QString to = mobileWords(*source->mobile);
-    head->addWidget(new TextBlock(tr2(ctx, u"Send on WhatsApp to "_s + to, to + u"-এ হোয়াটসঅ্যাপে পাঠান"_s),
-                        { .size = 15, .weight = QFont::Bold }, &TolloraColors::ink), 1);
-    inside->addLayout(head);
-    // Without the accounts service there is nothing to make the link with: not offered.
-    const bool can = !jobs->busy() && source->ledgerId && accounts();
-    auto *goSend = new LinkSendButton(tr2(ctx, u"Send the link on WhatsApp"_s, u"WhatsApp-এ লিংক পাঠান"_s), can,
-        [this] { sendLink(); });
-    goSend->setObjectName(u"rp-wa"_s);
-    inside->addWidget(goSend);
-    inside->addWidget(new TextBlock(ScreenSizeX::isPhone(ctx)
-            ? tr2(ctx, u"WhatsApp opens on this chat with the message and the link typed. Tap send."_s,
-                  u"WhatsApp এই চ্যাটে খোলে, মেসেজ আর লিংক লেখা থাকে। পাঠান চাপুন।"_s)
-            : tr2(ctx, u"WhatsApp opens on this chat with the message and the link typed. Press Enter. The same in the web app and on phones."_s,
-                  u"WhatsApp এই চ্যাটে খোলে, মেসেজ আর লিংক লেখা থাকে। Enter চাপুন। ওয়েব আর ফোনেও একই।"_s),
-        { .size = 12 }, &TolloraColors::muted));
-    if (link && source->ledgerId)
-        inside->addWidget(new LinkStatusLine(*link, [this, shown = *link] { stopLink(shown); }, stopping));
-    return box;
 }
 
 void ReportSheet::choose(const std::function<void()> &change)
@@ -534,38 +408,19 @@ void ReportSheet::choose(const std::function<void()> &change)
     requestDraw();
 }
 
-void ReportSheet::enter()
-{
-    if (!send)
-        print();
-}
-
-QCoro::Task<std::optional<RollPrinter>> ReportSheet::pickRoll()
-{
-    const Alive alive(this);
-    std::optional<RollPrinter> picked = co_await pickRollPrinter(container, this);
-    if (alive && picked) {
-        rollPrinter = picked;
-        requestDraw();
-    }
-    co_return picked;
-}
-
 void ReportSheet::print()
 {
-    if (!source || !hotel || jobs->busy())
+    if (!source || !hotel || busy())
         return;
     const Ctx ctx = Ctx::of(this);
     const ReportPrint print = facts();
     jobs->run(tr2(ctx, u"Sending to the printer"_s, u"প্রিন্টারে পাঠানো হচ্ছে"_s), busyNote(print.doc),
         [sheet = QPointer(this), &container = container, print, printer = rollPrinter, log = log(),
             ctx]() -> QCoro::Task<> {
-            std::optional<RollPrinter> use = printer;
-            if (print.roll() && !use) {
-                if (!sheet)
-                    co_return;
-                use = co_await sheet->pickRoll();
-            }
+            // No co_await inside ?: here: GCC 12 miscompiles it (the heap breaks).
+            std::optional<RollPrinter> use;
+            if (print.roll())
+                use = co_await rollPrinterFor(sheet.data(), printer);
             if (!co_await printReport(container, print, use))
                 co_return;
             const ReportDoc &doc = print.doc;
@@ -636,30 +491,15 @@ void ReportSheet::sendLink()
         });
 }
 
-QCoro::Task<> ReportSheet::stopLink(ShareLink shown)
+void ReportSheet::stopLink(const ShareLink &shown)
 {
     const std::shared_ptr<AccountsApi> api = accounts();
-    if (!source || !source->ledgerId || !api || stopping)
-        co_return;
-    const Alive alive(this);
-    const Ctx ctx = Ctx::of(this);
-    const QString ledgerId = *source->ledgerId;
-    ProviderContainer &store = container;
-    stopping = true;
-    requestDraw();
-    try {
-        co_await api->stopStatementLink(ledgerId, shown.code());
-        store.invalidate(statementLinkProvider(ledgerId));
-        if (alive)
-            Toast::show(this, tr2(ctx, u"The link is stopped. The guest’s page says so."_s, u"লিংক থামল। অতিথির পাতায় তা লেখা।"_s));
-    } catch (const std::exception &error) {
-        if (alive)
-            Toast::show(this, errorText(ctx, error), true);
-    }
-    if (!alive)
-        co_return;
-    stopping = false;
-    requestDraw();
+    if (!source || !source->ledgerId || !api)
+        return;
+    stopLinkWith([&container = container, api, ledgerId = *source->ledgerId, code = shown.code()]() -> QCoro::Task<> {
+        co_await api->stopStatementLink(ledgerId, code);
+        container.invalidate(statementLinkProvider(ledgerId));
+    });
 }
 
 std::unique_ptr<QWidget> reportSheetWindow(
