@@ -666,18 +666,37 @@ void TestReportSheet::statementLinkWaitsForTheAccounts()
 
 void TestReportSheet::pictures()
 {
-    for (const bool send : { false, true })
+    // Paper, the 3-inch roll with a saved printer and the Bengali warning, and a guest's statement
+    // with its link in "Send or keep".
+    for (const QString scene : { u"print"_s, u"roll"_s, u"send"_s })
         for (const int width : { 390, 1280 })
             for (const bool dark : { false, true })
                 for (const Language language : { Language::En, Language::Bn }) {
                     ReportDesk sheet;
+                    if (scene == u"roll"_s) {
+                        // The first entries named in Bengali, even in English.
+                        sheet.shownSource.builder = [](const Ctx &ctx) {
+                            ReportDoc doc = sampleReport(ctx.language == Language::Bn, threePagesOfRows);
+                            const ReportDoc bengali = sampleReport(true, threePagesOfRows);
+                            for (int row = 0; row < 4; ++row)
+                                doc.rows[row].rollLabel = bengali.rows[row].rollLabel;
+                            return doc;
+                        };
+                        sheet.keepRollPrinter({ RollLink::usb, u"POS-80"_s, {} });
+                    }
+                    if (scene == u"send"_s) {
+                        sheet.statement();
+                        sheet.accounts->current = KeptAccounts::linkIn(u"ok"_s, true);
+                    }
                     QVERIFY(sheet.open());
                     const ShotSetup setup { .width = width, .height = width < 600 ? 844 : 900, .dark = dark,
                         .language = language };
                     sheet.show(setup);
-                    sheet.openSheet(send);
+                    sheet.openSheet(scene == u"send"_s);
+                    if (scene == u"roll"_s)
+                        sheet.tap(u"rp-paper-r80"_s);
                     settle();
-                    const QString name = shotName(send ? u"report-sheet-send"_s : u"report-sheet-print"_s, setup);
+                    const QString name = shotName(u"report-sheet-"_s + scene, setup);
                     QVERIFY(!saveShot(picture(&sheet.window), name).isEmpty());
                 }
 }
