@@ -9,36 +9,26 @@
 #include "bill_state.h"
 #include "bill_words.h"
 #include "print_sheet_body.h"
-#include "core/async/alive.h"
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
 #include "core/layout/screen_size.h"
-#include "core/overlay/overlay.h"
 #include "core/print/keep_file.h"
-#include "core/print/report_file.h"
-#include "core/settings/prefs.h"
-#include "core/share_link/link_status_line.h"
 #include "core/state/provider_container.h"
 #include "core/theme/ctx.h"
 #include "core/whatsapp/mobile_number.h"
 #include "core/whatsapp/open_whatsapp_chat.h"
 #include "core/whatsapp/tollora_whatsapp.h"
-#include "core/whatsapp/whatsapp_icon.h"
 #include "core/widgets/brand/brand_loader.h"
 #include "core/widgets/controls/section_label.h"
-#include "core/widgets/controls/segmented.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/fitted_paper.h"
 #include "core/widgets/print_sheet/paper_tile.h"
 #include "core/widgets/print_sheet/printer_box.h"
-#include "core/widgets/print_sheet/sheet_parts.h"
 #include "core/widgets/print_sheet/sheet_jobs.h"
+#include "core/widgets/print_sheet/sheet_parts.h"
 #include "core/widgets/print_sheet/whatsapp_box.h"
 #include "core/widgets/roll_preview.h"
 #include "core/widgets/toast.h"
-#include "features/frontdesk/frontdesk_widgets/desk_foot.h"
-#include "features/frontdesk/frontdesk_widgets/desk_frame.h"
-#include "features/frontdesk/frontdesk_widgets/go_button.h"
 #include "features/frontdesk/frontdesk_widgets/print_sheet_frame.h"
 #include "features/frontdesk/frontdesk_widgets/roll_printer_pick.h"
 #include "features/frontdesk/frontdesk_widgets/show_desk_panel.h"
@@ -48,10 +38,6 @@
 #include "features/setup/setup_widgets/setup_input.h"
 #include "features/setup/setup_widgets/small_controls.h"
 
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QStackedLayout>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;

@@ -7,21 +7,15 @@
 #include "core/async/alive.h"
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
-#include "core/layout/screen_size.h"
-#include "core/overlay/overlay.h"
 #include "core/print/keep_file.h"
-#include "core/settings/prefs.h"
-#include "core/share_link/link_status_line.h"
 #include "core/state/provider_container.h"
 #include "core/theme/ctx.h"
 #include "core/whatsapp/mobile_number.h"
 #include "core/whatsapp/open_whatsapp_chat.h"
 #include "core/whatsapp/tollora_whatsapp.h"
-#include "core/whatsapp/whatsapp_icon.h"
 #include "core/widgets/brand/brand_loader.h"
 #include "core/widgets/controls/error_box.h"
 #include "core/widgets/controls/section_label.h"
-#include "core/widgets/controls/segmented.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/fitted_paper.h"
 #include "core/widgets/print_sheet/paper_tile.h"
@@ -34,11 +28,9 @@
 #include "features/accounts/accounts_screens.h"
 #include "features/bills/bill_hotel.h"
 #include "features/bills/bill_paper_state.h"
-#include "features/bills/bill_state.h"
 #include "features/bills/bill_words.h"
 #include "features/bills/print_choice.h"
 #include "features/bills/print_sheet_body.h"
-#include "features/frontdesk/frontdesk_widgets/go_button.h"
 #include "features/frontdesk/frontdesk_widgets/print_sheet_frame.h"
 #include "features/frontdesk/frontdesk_widgets/roll_printer_pick.h"
 #include "features/frontdesk/frontdesk_widgets/show_desk_panel.h"
@@ -46,10 +38,6 @@
 #include "features/setup/setup_widgets/notes.h"
 #include "features/setup/setup_widgets/small_controls.h"
 
-#include <QHBoxLayout>
-#include <QScrollArea>
-#include <QStackedLayout>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <map>
@@ -388,7 +376,7 @@ QWidget *ReportSheet::sendSide(const Ctx &ctx)
                 .sendKey = u"rp-wa"_s,
                 .canSend = !busy() && source->ledgerId && accounts(),
                 .onSend = [this] { sendLink(); },
-                .link = source->ledgerId ? link : std::nullopt,
+                .link = link,
                 .onStop = [this](const ShareLink &shown) { stopLink(shown); },
                 .stopping = stopping }));
     return sheetColumn(rows, sectionGap);
