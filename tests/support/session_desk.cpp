@@ -35,12 +35,14 @@ PlatformRegistry *pointedAt(const QUrl &base, PlatformRegistry &registry)
 }
 } // namespace
 
-SessionDesk::SessionDesk() : container(overrides()) { }
+SessionDesk::SessionDesk(std::vector<Override> stands) : stands(std::move(stands)), container(overrides()) { }
 
 std::vector<Override> SessionDesk::overrides()
 {
-    return {platformProvider.overrideWithValue(pointedAt(service.baseUrl(), platform.registry)),
-            sharedPrefsProvider.overrideWithValue(prefs)};
+    std::vector<Override> all {platformProvider.overrideWithValue(pointedAt(service.baseUrl(), platform.registry)),
+                               sharedPrefsProvider.overrideWithValue(prefs)};
+    all.insert(all.end(), stands.begin(), stands.end());
+    return all;
 }
 
 std::unique_ptr<ProviderContainer> SessionDesk::newContainer() { return std::make_unique<ProviderContainer>(overrides()); }

@@ -22,7 +22,8 @@ QJsonObject sessionAnswerJson(const QJsonObject &me = meJson());
 QJsonObject ownHotelJson(const QStringList &rights);
 
 struct SessionDesk {
-    SessionDesk();
+    // `stands` replace providers of features this one does not reach through the service.
+    explicit SessionDesk(std::vector<Override> stands = {});
 
     AuthController &auth() { return container.notifier(authProvider); }
     AuthState state() { return container.read(authProvider); }
@@ -41,6 +42,7 @@ struct SessionDesk {
     FakeService service;
     FakePlatform platform;
     std::shared_ptr<MemoryPrefs> prefs = std::make_shared<MemoryPrefs>();
+    std::vector<Override> stands;
     ProviderContainer container;
 
 private:

@@ -1,2 +1,2 @@
-# The report "Print or send" sheet on a sample report with the fake printer, save dialog and share sheet.
-tollora_test(tst_report_sheet SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_report_sheet.cpp LIBS tollora_feature_views tollora_sample_report)
+# The report "Print or send" sheet on a sample report with the fake printers, save dialog, share sheet and launcher.
+tollora_test(tst_report_sheet SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_report_sheet.cpp LIBS tollora_feature_views tollora_sample_report tollora_pdf_readers)

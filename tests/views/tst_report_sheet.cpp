@@ -1,14 +1,28 @@
 // The report "Print or send" sheet on a sample report with the fake service's hotel and the fake
-// printer, save dialog and share sheet: each paper reaches the printer with its size, copies and
-// job name and is logged once; a cancelled print window or share logs nothing; a log that fails
-// after the print says the print went out; each file kind saved or shared with its bytes; pictures.
+// printers, save dialog, share sheet and launcher: each paper and roll reaches its printer with
+// its size, copies, bytes and job name and is logged once; a cancelled print window, picker or
+// share logs nothing; a log that fails after the print says the print went out; each file kind
+// saved or shared with its bytes; the roll's Bengali warning; a statement link made, sent and
+// stopped through a stand-in accounts service; pictures.
 
 #include "core/overlay/overlay.h"
+#include "core/print/roll_printer.h"
+#include "core/share_link/link_status_line.h"
+#include "core/whatsapp/mobile_number.h"
+#include "core/widgets/controls/section_label.h"
+#include "core/widgets/controls/segmented.h"
+#include "core/widgets/controls/text_block.h"
+#include "core/widgets/print_sheet/paper_tile.h"
+#include "core/whatsapp/tollora_whatsapp.h"
 #include "core/widgets/controls/painted_control.h"
+#include "features/accounts/accounts_screens.h"
 #include "features/bills/bill_paper_state.h"
 #include "features/report_engine/report_pages.h"
+#include "features/report_engine/report_roll.h"
 #include "features/report_engine/report_sheet.h"
+#include "features/setup/setup_widgets/notes.h"
 #include "features/setup/setup_widgets/small_controls.h"
+#include "pdf_readers.h"
 #include "sample_report.h"
 #include "session_desk.h"
 #include "setup_json.h"
@@ -17,6 +31,8 @@
 #include "toast_texts.h"
 
 #include <QFile>
+#include <QJsonObject>
+#include <QUrlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -53,14 +69,85 @@ public:
     }
 };
 
+// The accounts service as the sheet sees it: what it was asked, in order, and the ledger's link.
+class KeptAccounts final : public AccountsApi {
+public:
+    QStringList calls;
+    QByteArray pdf;
+    std::optional<ShareLink> current;
+    bool stopFails = false;
+
+    static ShareLink linkIn(const QString &state, bool sent)
+    {
+        QJsonObject json { { u"code"_s, u"s9K1"_s }, { u"url"_s, u"https://tollora.example/s/s9K1"_s },
+            { u"to"_s, u"9830012345"_s }, { u"madeBy"_s, u"Ananya Sen"_s }, { u"state"_s, state },
+            { u"madeAt"_s, QDateTime::currentDateTime().toString(Qt::ISODate) },
+            { u"endsAt"_s, QDateTime::currentDateTime().addDays(30).toString(Qt::ISODate) } };
+        if (sent)
+            json.insert(u"sentAt"_s, QDateTime::currentDateTime().toString(Qt::ISODate));
+        if (state == u"stopped"_s)
+            json.insert(u"stoppedAt"_s, QDateTime::currentDateTime().toString(Qt::ISODate));
+        return ShareLink::fromJson(json);
+    }
+
+    QCoro::Task<> printed(QString report, QString paper, int copies, QString subject) override
+    {
+        calls.append(u"printed %1 %2 %3 %4"_s.arg(report, paper).arg(copies).arg(subject));
+        co_return;
+    }
+    QCoro::Task<> exported(QString report, QString format, QString subject) override
+    {
+        calls.append(u"exported %1 %2 %3"_s.arg(report, format, subject));
+        co_return;
+    }
+    QCoro::Task<ShareLink> statementLink(
+        QString ledgerId, QByteArray bytes, QDate from, QString lang, QDate to, QString mobile) override
+    {
+        pdf = bytes;
+        calls.append(u"link %1 %2 %3 %4 %5"_s.arg(ledgerId, from.toString(Qt::ISODate), lang,
+            to.toString(Qt::ISODate), mobile));
+        co_return linkIn(u"ok"_s, false);
+    }
+    QCoro::Task<> sent(QString ledgerId, QString to, QString code) override
+    {
+        calls.append(u"sent %1 %2 %3"_s.arg(ledgerId, to, code));
+        current = linkIn(u"ok"_s, true);
+        co_return;
+    }
+    QCoro::Task<ShareLink> stopStatementLink(QString ledgerId, QString code) override
+    {
+        if (stopFails)
+            throw std::runtime_error("The link service is down.");
+        calls.append(u"stop %1 %2"_s.arg(ledgerId, code));
+        const ShareLink stopped = linkIn(u"stopped"_s, true);
+        current = stopped;
+        co_return stopped;
+    }
+};
+
+std::vector<Override> accountsStandIns(const std::shared_ptr<KeptAccounts> &accounts)
+{
+    return { accountsApiProvider.overrideWithValue(std::shared_ptr<AccountsApi>(accounts)),
+        statementLinkProvider.overrideWith([accounts](Ref &, const QString &) -> QCoro::Task<std::optional<ShareLink>> {
+            const std::optional<ShareLink> now = accounts->current;
+            co_return now;
+        }) };
+}
+
 // Sixty entries: three pages of A4 standing.
 constexpr int threePagesOfRows = 60;
 
+const QString ledgerMobile = u"9830012345"_s;
+
 struct ReportDesk {
-    SessionDesk desk;
+    std::shared_ptr<KeptAccounts> accounts = std::make_shared<KeptAccounts>();
+    SessionDesk desk { accountsStandIns(accounts) };
     QWidget window;
     std::shared_ptr<KeptLog> log = std::make_shared<KeptLog>();
     std::shared_ptr<bool> closed = std::make_shared<bool>(false);
+    // What the next sheet opens with: the sample report on the sheet's log.
+    ReportSource shownSource = ReportSource::of(
+        [](const Ctx &ctx) { return sampleReport(ctx.language == Language::Bn, threePagesOfRows); }, false, log);
 
     bool open()
     {
@@ -71,11 +158,16 @@ struct ReportDesk {
         return QTest::qWaitFor([&] { return bool(desk.container.read(billHotelProvider)); });
     }
 
-    ReportSource source() const
+    // A guest's ledger statement for April, with its mobile.
+    void statement()
     {
-        return ReportSource::of([](const Ctx &ctx) { return sampleReport(ctx.language == Language::Bn, threePagesOfRows); },
-            false, log);
+        shownSource.ledgerId = u"L7"_s;
+        shownSource.mobile = ledgerMobile;
+        shownSource.from = QDate(2026, 4, 1);
+        shownSource.to = QDate(2026, 4, 30);
     }
+    BillHotel hotel() { return *desk.container.read(billHotelProvider); }
+    void keepRollPrinter(RollPrinter printer) { printer.save(*desk.prefs); }
 
     void show(ShotSetup setup = {})
     {
@@ -89,7 +181,7 @@ struct ReportDesk {
         [](ReportDesk *self, ReportSource shown, bool toSend, std::shared_ptr<bool> into) -> QCoro::Task<> {
             co_await openReportSheet(self->desk.container, &self->window, shown, toSend);
             *into = true;
-        }(this, source(), send, closed);
+        }(this, shownSource, send, closed);
         settle();
         QTRY_VERIFY(named(u"rp-preview"_s) || named(u"rp-file-pdf"_s));
     }
@@ -114,9 +206,37 @@ struct ReportDesk {
         Overlay::close(named(u"report-sheet"_s));
         QTRY_VERIFY(*closed);
     }
+    void choose(const QString &key, int piece)
+    {
+        auto *row = named<ChoiceRow>(key);
+        QVERIFY2(row, qPrintable(key));
+        row->pieceAt(piece)->tap();
+        settle();
+    }
+    void side(bool send)
+    {
+        static_cast<PaintedControl *>(named<Segmented>(u"rp-sides"_s)->segment(send ? 1 : 0))->tap();
+        settle();
+    }
     QString toast() { return toastTexts(window).value(0); }
     bool working() { return named(u"job-overlay"_s); }
 };
+
+QString labelTexts(QWidget *box)
+{
+    QStringList texts;
+    for (const TextBlock *block : box->findChildren<TextBlock *>())
+        texts.append(block->text());
+    return texts.join(u" "_s);
+}
+
+// The slip the sheet sends for the sample report, but for its time (a minute may pass).
+QByteArray sampleSlip(ReportDesk &sheet, int letters)
+{
+    return reportRoll(sampleReport(false, threePagesOfRows), QDateTime::currentDateTime(), sheet.hotel(),
+        sheet.desk.container.read(myNameProvider), letters)
+        .bytes;
+}
 
 } // namespace
 
@@ -132,6 +252,17 @@ private slots:
     void filesCarryTheirBytes_data();
     void filesCarryTheirBytes();
     void dismissedShareLogsNothing();
+    void rollSendsTheSlipOncePerCopy_data();
+    void rollSendsTheSlipOncePerCopy();
+    void rollWithoutPrinterAsksFirst();
+    void rollProblemIsWorded();
+    void rollTurnsLyingOff();
+    void rollWarnsOfBengaliWords();
+    void pdfOfARollChoiceIsA4Standing();
+    void noLogOfItsOwnRecordsWithTheAccounts();
+    void statementLinkMadeSentAndStopped();
+    void statementLinkWhoseChatDidNotOpen();
+    void statementLinkWaitsForTheAccounts();
     void pictures();
 };
 
@@ -290,20 +421,282 @@ void TestReportSheet::dismissedShareLogsNothing()
     QVERIFY(sheet.toast().isEmpty());
 }
 
+void TestReportSheet::rollSendsTheSlipOncePerCopy_data()
+{
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<int>("letterChoice");
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<int>("letters");
+    QTest::newRow("3-inch, 48") << u"r80"_s << 0 << 3 << 48;
+    QTest::newRow("3-inch, 42") << u"r80"_s << 1 << 1 << 42;
+    QTest::newRow("2-inch") << u"r58"_s << -1 << 2 << 32;
+}
+
+void TestReportSheet::rollSendsTheSlipOncePerCopy()
+{
+    QFETCH(QString, paper);
+    QFETCH(int, letterChoice);
+    QFETCH(int, copies);
+    QFETCH(int, letters);
+    ReportDesk sheet;
+    QVERIFY(sheet.open());
+    sheet.keepRollPrinter({ RollLink::usb, u"POS-80"_s, {} });
+    sheet.show({ .language = Language::Bn });
+    sheet.openSheet();
+    sheet.tap(u"rp-paper-"_s + paper);
+    QVERIFY(sheet.named(u"rp-roll-preview"_s));
+    QVERIFY(!sheet.named(u"rp-language"_s));
+    QCOMPARE(bool(sheet.named(u"rp-letters"_s)), letterChoice >= 0);
+    if (letterChoice >= 0)
+        sheet.choose(u"rp-letters"_s, letterChoice);
+    for (int more = 1; more < copies; ++more)
+        sheet.addCopy();
+    sheet.tap(u"rp-print"_s);
+    QTRY_COMPARE(sheet.log->calls.size(), 1);
+    // The paper language was Bengali; the roll still prints the English slip.
+    QCOMPARE(sheet.log->calls.first(), u"printed day %1 %2 %3"_s.arg(paper).arg(copies).arg(sampleReport(true, threePagesOfRows).logSubject()));
+    const auto &jobs = sheet.desk.platform.thermalPrinter->jobs;
+    QCOMPARE(jobs.size(), copies);
+    const QByteArray expected = sampleSlip(sheet, letters);
+    for (const auto &job : jobs) {
+        QCOMPARE(job.printer, u"POS-80"_s);
+        QCOMPARE(job.bytes.size(), expected.size());
+        QCOMPARE(job.bytes, jobs.first().bytes);
+    }
+    QCOMPARE(sheet.desk.platform.printing->jobs.size(), 0);
+    QTRY_COMPARE(sheet.toast(), sampleReport(true).title + u" প্রিন্টারে পাঠানো হলো"_s);
+}
+
+void TestReportSheet::rollWithoutPrinterAsksFirst()
+{
+    ReportDesk sheet;
+    QVERIFY(sheet.open());
+    sheet.desk.platform.thermalPrinter->names = { u"POS-80"_s, u"Office"_s };
+    sheet.show();
+    sheet.openSheet();
+    sheet.tap(u"rp-paper-r58"_s);
+    sheet.tap(u"rp-print"_s);
+    QTRY_VERIFY(sheet.named(u"roll-pick-close"_s));
+    QVERIFY(sheet.named(u"roll-printer-1"_s));
+    sheet.tap(u"roll-pick-close"_s);
+    QTRY_VERIFY(!sheet.working());
+    settle();
+    QCOMPARE(sheet.desk.platform.thermalPrinter->jobs.size(), 0);
+    QVERIFY(sheet.log->calls.isEmpty());
+    QVERIFY(sheet.toast().isEmpty());
+
+    sheet.tap(u"rp-print"_s);
+    QTRY_VERIFY(sheet.named(u"roll-printer-0"_s));
+    sheet.tap(u"roll-printer-0"_s);
+    QTRY_COMPARE(sheet.log->calls.size(), 1);
+    QCOMPARE(sheet.desk.platform.thermalPrinter->jobs.first().printer, u"POS-80"_s);
+    QCOMPARE(RollPrinter::load(*sheet.desk.prefs)->name, u"POS-80"_s);
+    QTRY_VERIFY(sheet.named<QWidget>(u"rp-roll-printer"_s)->findChild<PaintedControl *>(u"roll-pick"_s));
+    QCOMPARE(sheet.named<QWidget>(u"rp-roll-printer"_s)->findChild<PaintedControl *>(u"roll-pick"_s)->accessibleName(),
+        u"Change"_s);
+}
+
+void TestReportSheet::rollProblemIsWorded()
+{
+    ReportDesk sheet;
+    QVERIFY(sheet.open());
+    sheet.keepRollPrinter({ RollLink::usb, u"POS-80"_s, {} });
+    sheet.desk.platform.thermalPrinter->answer = { RawPrintFailure::printerMissing, u"test"_s };
+    sheet.show();
+    sheet.openSheet();
+    sheet.tap(u"rp-paper-r80"_s);
+    sheet.addCopy();
+    sheet.tap(u"rp-print"_s);
+    QTRY_COMPARE(sheet.toast(), rollProblemText(Ctx {}, RollError(RollProblem::notFound, u"POS-80"_s)));
+    // The first failing copy ends the job; nothing is logged.
+    QCOMPARE(sheet.desk.platform.thermalPrinter->jobs.size(), 1);
+    QVERIFY(sheet.log->calls.isEmpty());
+}
+
+void TestReportSheet::rollTurnsLyingOff()
+{
+    ReportDesk sheet;
+    QVERIFY(sheet.open());
+    sheet.show();
+    sheet.openSheet();
+    sheet.choose(u"rp-turn"_s, 1);
+    QVERIFY(sheet.named<SectionLabel>(u"rp-preview-label"_s)->shownText().endsWith(u" · LYING"_s));
+    sheet.tap(u"rp-paper-r80"_s);
+    QVERIFY(!sheet.named(u"rp-turn"_s));
+    QCOMPARE(sheet.named<SectionLabel>(u"rp-preview-label"_s)->shownText(), u"AS IT PRINTS · 3-INCH ROLL"_s);
+    sheet.tap(u"rp-paper-a4"_s);
+    QCOMPARE(sheet.named<ChoiceRow>(u"rp-turn"_s)->chosenIndex(), 0);
+    QCOMPARE(sheet.named<SectionLabel>(u"rp-preview-label"_s)->shownText(), u"AS IT PRINTS · A4"_s);
+}
+
+void TestReportSheet::rollWarnsOfBengaliWords()
+{
+    ReportDesk sheet;
+    // A report whose English build still carries Bengali names.
+    sheet.shownSource.builder = [](const Ctx &) { return sampleReport(true, threePagesOfRows); };
+    QVERIFY(sheet.open());
+    sheet.show();
+    sheet.openSheet();
+    QVERIFY(!sheet.named(u"rp-roll-bengali"_s));
+    sheet.tap(u"rp-paper-r58"_s);
+    auto *warning = sheet.named<DangerBox>(u"rp-roll-bengali"_s);
+    QVERIFY(warning);
+    const QStringList misses = rollMisses(sampleReport(true, threePagesOfRows), sheet.hotel());
+    QVERIFY(misses.size() > 5);
+    const QString expected = u"Some words are in Bengali letters, which a roll can’t print: "_s
+        + misses.mid(0, 5).join(u", "_s) + u" and "_s + QString::number(misses.size() - 5)
+        + u" more. Print this one on A4 or A5."_s;
+    QCOMPARE(warning->text(), expected);
+    sheet.tap(u"rp-roll-a5"_s);
+    QVERIFY(!sheet.named(u"rp-roll-bengali"_s));
+    QVERIFY(sheet.named<PaperTile>(u"rp-paper-a5"_s)->chosen());
+}
+
+void TestReportSheet::pdfOfARollChoiceIsA4Standing()
+{
+    if (!pdfReadersInstalled())
+        QSKIP("qpdf and poppler-utils are not installed");
+    QTemporaryDir dir;
+    ReportDesk sheet;
+    QVERIFY(sheet.open());
+    const QString path = dir.filePath(u"report.pdf"_s);
+    sheet.desk.platform.files->answer = path;
+    sheet.show();
+    sheet.openSheet();
+    sheet.tap(u"rp-paper-r80"_s);
+    sheet.side(true);
+    sheet.tap(u"rp-save-pdf"_s);
+    QTRY_COMPARE(sheet.toast(), u"Saved: "_s + path);
+    QCOMPARE(runReader(u"qpdf"_s, { u"--check"_s, path }).exitCode, 0);
+    const QList<QSizeF> sizes = pdfPageSizes(runReader(u"pdfinfo"_s, { u"-f"_s, u"1"_s, u"-l"_s, u"9"_s, path }).out);
+    QCOMPARE(sizes.size(), 3);
+    for (const QSizeF &size : sizes)
+        QVERIFY(nearSize(size, QSizeF(595.28, 841.89)));
+    QCOMPARE(sheet.log->calls, QStringList { u"exported day pdf %1"_s.arg(sampleReport(false).logSubject()) });
+}
+
+void TestReportSheet::noLogOfItsOwnRecordsWithTheAccounts()
+{
+    ReportDesk sheet;
+    sheet.shownSource.log.reset();
+    QVERIFY(sheet.open());
+    sheet.show();
+    sheet.openSheet();
+    sheet.tap(u"rp-print"_s);
+    QTRY_COMPARE(sheet.accounts->calls,
+        QStringList { u"printed day a4 1 %1"_s.arg(sampleReport(false).logSubject()) });
+    QVERIFY(sheet.log->calls.isEmpty());
+}
+
+void TestReportSheet::statementLinkMadeSentAndStopped()
+{
+    ReportDesk sheet;
+    sheet.statement();
+    QVERIFY(sheet.open());
+    sheet.show({ .language = Language::Bn });
+    sheet.openSheet(true);
+    QVERIFY(labelTexts(sheet.named(u"rp-wa-box"_s)).contains(mobileWords(ledgerMobile)));
+    QVERIFY(!sheet.named(u"link-status"_s));
+    sheet.tap(u"rp-wa"_s);
+    QTRY_COMPARE(sheet.accounts->calls.size(), 2);
+    QCOMPARE(sheet.accounts->calls.first(), u"link L7 2026-04-01 bn 2026-04-30 9830012345"_s);
+    QVERIFY(sheet.accounts->pdf.startsWith("%PDF"));
+    QCOMPARE(sheet.accounts->calls.at(1), u"sent L7 9830012345 s9K1"_s);
+    const QList<QUrl> &opened = sheet.desk.platform.urlLauncher->opened;
+    QCOMPARE(opened.size(), 1);
+    const QString text = QUrlQuery(opened.first()).queryItemValue(u"text"_s, QUrl::FullyDecoded).replace(u'+', u' ');
+    const BillHotel hotel = sheet.hotel();
+    const ReportDoc bengali = sampleReport(true, threePagesOfRows);
+    QCOMPARE(text, u"*"_s + hotel.name + u"*\n"_s + bengali.waTitle.value_or(bengali.title)
+            + u"\nআপনার হিসাবের বিবরণ: https://tollora.example/s/s9K1"_s);
+    QTRY_COMPARE(sheet.toast(), mobileWords(ledgerMobile) + u"-এ হিসাবের বিবরণ পাঠানো হলো"_s);
+    // The ledger's link is read again and shown with its stop.
+    QTRY_VERIFY(sheet.named(u"link-stop"_s));
+    sheet.tap(u"link-stop"_s);
+    QTRY_COMPARE(sheet.accounts->calls.size(), 3);
+    QCOMPARE(sheet.accounts->calls.last(), u"stop L7 s9K1"_s);
+    QTRY_COMPARE(sheet.toast(), u"লিংক থামল। অতিথির পাতায় তা লেখা।"_s);
+    QTRY_COMPARE(sheet.named<LinkStatusLine>(u"link-status"_s)->link().state(), u"stopped"_s);
+    QVERIFY(!sheet.named(u"link-stop"_s)->isVisible());
+    // Stopping is not a job: it never logs a file.
+    QVERIFY(sheet.log->calls.isEmpty());
+}
+
+void TestReportSheet::statementLinkWhoseChatDidNotOpen()
+{
+    ReportDesk sheet;
+    sheet.statement();
+    sheet.shownSource.from.reset();
+    QVERIFY(sheet.open());
+    sheet.desk.platform.urlLauncher->opens = false;
+    sheet.show();
+    sheet.openSheet(true);
+    sheet.tap(u"rp-wa"_s);
+    QTRY_COMPARE(sheet.toast(), TolloraWhatsApp::notOpened(Ctx {}));
+    // Made, never marked sent; a missing first day is the day of sending.
+    QCOMPARE(sheet.accounts->calls,
+        QStringList { u"link L7 %1 en 2026-04-30 9830012345"_s.arg(QDate::currentDate().toString(Qt::ISODate)) });
+    QVERIFY(!sheet.named(u"link-status"_s));
+}
+
+void TestReportSheet::statementLinkWaitsForTheAccounts()
+{
+    // The shipped stand-in: no accounts service, so the link is not offered and nothing records.
+    SessionDesk desk;
+    desk.service.on("GET", u"/api/v1/hotels/:id/setup"_s, FakeAnswer::json(setupSampleJson({})));
+    QVERIFY(desk.openedWith(ownHotelJson({ u"bill.print"_s })));
+    QVERIFY(!desk.container.read(accountsApiProvider));
+    QWidget window;
+    showWithContext(&window, { .width = 1280, .height = 900 });
+    desk.container.watch(billHotelProvider, &window, [](const auto &) { });
+    QTRY_VERIFY(desk.container.read(billHotelProvider));
+    ReportSource source = ReportSource::of([](const Ctx &) { return sampleReport(false); }, false, nullptr);
+    source.ledgerId = u"L7"_s;
+    source.mobile = ledgerMobile;
+    [](ProviderContainer &container, QWidget *at, ReportSource shown) -> QCoro::Task<> {
+        co_await openReportSheet(container, at, shown, true);
+    }(desk.container, &window, source);
+    QTRY_VERIFY(window.findChild<PaintedControl *>(u"rp-wa"_s));
+    QVERIFY(!window.findChild<PaintedControl *>(u"rp-wa"_s)->isEnabled());
+    QTemporaryDir dir;
+    desk.platform.files->answer = dir.filePath(u"r.csv"_s);
+    window.findChild<PaintedControl *>(u"rp-save-csv"_s)->tap();
+    QTRY_COMPARE(toastTexts(window).value(0), u"Saved: "_s + dir.filePath(u"r.csv"_s));
+}
+
 void TestReportSheet::pictures()
 {
-    for (const bool send : { false, true })
+    // Paper, the 3-inch roll with a saved printer and the Bengali warning, and a guest's statement
+    // with its link in "Send or keep".
+    for (const QString scene : { u"print"_s, u"roll"_s, u"send"_s })
         for (const int width : { 390, 1280 })
             for (const bool dark : { false, true })
                 for (const Language language : { Language::En, Language::Bn }) {
                     ReportDesk sheet;
+                    if (scene == u"roll"_s) {
+                        // The first entries named in Bengali, even in English.
+                        sheet.shownSource.builder = [](const Ctx &ctx) {
+                            ReportDoc doc = sampleReport(ctx.language == Language::Bn, threePagesOfRows);
+                            const ReportDoc bengali = sampleReport(true, threePagesOfRows);
+                            for (int row = 0; row < 4; ++row)
+                                doc.rows[row].rollLabel = bengali.rows[row].rollLabel;
+                            return doc;
+                        };
+                        sheet.keepRollPrinter({ RollLink::usb, u"POS-80"_s, {} });
+                    }
+                    if (scene == u"send"_s) {
+                        sheet.statement();
+                        sheet.accounts->current = KeptAccounts::linkIn(u"ok"_s, true);
+                    }
                     QVERIFY(sheet.open());
                     const ShotSetup setup { .width = width, .height = width < 600 ? 844 : 900, .dark = dark,
                         .language = language };
                     sheet.show(setup);
-                    sheet.openSheet(send);
+                    sheet.openSheet(scene == u"send"_s);
+                    if (scene == u"roll"_s)
+                        sheet.tap(u"rp-paper-r80"_s);
                     settle();
-                    const QString name = shotName(send ? u"report-sheet-send"_s : u"report-sheet-print"_s, setup);
+                    const QString name = shotName(u"report-sheet-"_s + scene, setup);
                     QVERIFY(!saveShot(picture(&sheet.window), name).isEmpty());
                 }
 }

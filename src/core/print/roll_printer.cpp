@@ -131,3 +131,9 @@ QCoro::Task<void> printRoll(ProviderContainer &container, RollPrinter printer, Q
         throw RollError(RollProblem::notHere, QString());
     co_await printRoll(*system, std::move(printer), std::move(bytes));
 }
+
+QCoro::Task<void> printRollCopies(ProviderContainer &container, RollPrinter printer, QByteArray bytes, int copies)
+{
+    for (int copy = 0; copy < copies; ++copy)
+        co_await printRoll(container, printer, bytes);
+}

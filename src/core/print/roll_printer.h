@@ -72,3 +72,6 @@ QCoro::Task<QList<RollPrinter>> availableRollPrinters(ProviderContainer &contain
 QCoro::Task<void> printRoll(ThermalPrinter &system, RollPrinter printer, QByteArray bytes);
 // As above through the container's plug-in; notHere when this build has none.
 QCoro::Task<void> printRoll(ProviderContainer &container, RollPrinter printer, QByteArray bytes);
+// `copies` jobs of the same bytes, each sent once the one before went out; the first failure
+// ends the run.
+QCoro::Task<void> printRollCopies(ProviderContainer &container, RollPrinter printer, QByteArray bytes, int copies);

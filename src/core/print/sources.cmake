@@ -1,5 +1,6 @@
 target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/job_failure.cpp ${CMAKE_CURRENT_LIST_DIR}/job_failure.h
+  ${CMAKE_CURRENT_LIST_DIR}/keep_file.cpp ${CMAKE_CURRENT_LIST_DIR}/keep_file.h
   ${CMAKE_CURRENT_LIST_DIR}/paper_print.cpp ${CMAKE_CURRENT_LIST_DIR}/paper_print.h
   ${CMAKE_CURRENT_LIST_DIR}/report_file.cpp ${CMAKE_CURRENT_LIST_DIR}/report_file.h
   ${CMAKE_CURRENT_LIST_DIR}/roll_printer.cpp ${CMAKE_CURRENT_LIST_DIR}/roll_printer.h

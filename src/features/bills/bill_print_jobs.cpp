@@ -65,9 +65,8 @@ QCoro::Task<bool> printBill(ProviderContainer &container, BillPrint print, std::
     if (choice.roll()) {
         if (!printer)
             co_return false;
-        const QByteArray bytes = billRoll(print.bill, print.hotel, print.printedBy, rollLettersOf(choice)).bytes;
-        for (int copy = 0; copy < choice.copies; ++copy)
-            co_await printRoll(container, *printer, bytes);
+        co_await printRollCopies(container, *printer,
+            billRoll(print.bill, print.hotel, print.printedBy, rollLettersOf(choice)).bytes, choice.copies);
         co_return true;
     }
     const BillDoc doc = billDoc(print.bill, print.hotel, choice.language, print.printedBy);

@@ -8,74 +8,50 @@
 #include "bill_roll.h"
 #include "bill_state.h"
 #include "bill_words.h"
-#include "core/async/alive.h"
+#include "print_sheet_body.h"
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
-#include "core/theme/icon.h"
-#include "core/widgets/controls/text_look.h"
 #include "core/layout/screen_size.h"
-#include "core/overlay/overlay.h"
-#include "core/platform/platform_provider.h"
-#include "core/platform/share.h"
-#include "core/print/report_file.h"
-#include "core/settings/prefs.h"
-#include "core/share_link/link_status_line.h"
+#include "core/print/keep_file.h"
 #include "core/state/provider_container.h"
 #include "core/theme/ctx.h"
 #include "core/whatsapp/mobile_number.h"
 #include "core/whatsapp/open_whatsapp_chat.h"
 #include "core/whatsapp/tollora_whatsapp.h"
-#include "core/whatsapp/whatsapp_icon.h"
 #include "core/widgets/brand/brand_loader.h"
 #include "core/widgets/controls/section_label.h"
-#include "core/widgets/controls/segmented.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/fitted_paper.h"
 #include "core/widgets/print_sheet/paper_tile.h"
 #include "core/widgets/print_sheet/printer_box.h"
-#include "core/widgets/print_sheet/sheet_parts.h"
 #include "core/widgets/print_sheet/sheet_jobs.h"
+#include "core/widgets/print_sheet/sheet_parts.h"
+#include "core/widgets/print_sheet/whatsapp_box.h"
 #include "core/widgets/roll_preview.h"
 #include "core/widgets/toast.h"
-#include "core/widgets/wrap_row.h"
-#include "features/frontdesk/frontdesk_widgets/desk_foot.h"
-#include "features/frontdesk/frontdesk_widgets/desk_frame.h"
-#include "features/frontdesk/frontdesk_widgets/go_button.h"
 #include "features/frontdesk/frontdesk_widgets/print_sheet_frame.h"
+#include "features/frontdesk/frontdesk_widgets/roll_printer_pick.h"
 #include "features/frontdesk/frontdesk_widgets/show_desk_panel.h"
-#include "features/help/help_alert_dialog.h"
-#include "features/help/show_help_dialog.h"
 #include "features/setup/input_formatters.h"
 #include "features/setup/setup_widgets/field_box.h"
 #include "features/setup/setup_widgets/notes.h"
 #include "features/setup/setup_widgets/setup_input.h"
 #include "features/setup/setup_widgets/small_controls.h"
 
-#include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPlainTextEdit>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QStackedLayout>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int sidesHeight = 44;
 constexpr int sectionGap = 14;
 constexpr int sidePadding = 20;
 constexpr int sizeInputWidth = 140;
 constexpr int sizeDigits = 3;
 constexpr int messageLines = 7;
 constexpr int loaderSize = 64;
-constexpr int pickWidth = 420;
 constexpr int leftShare = 10;
 constexpr int rightShare = 11;
-constexpr QRgb whatsAppGreen = 0xFF1FAF55;
 
 struct PaperKind {
     QString code;
@@ -103,237 +79,67 @@ QString copiesWords(const Ctx &ctx, int copies)
     return tr2(ctx, copies == 1 ? u"1 copy"_s : count + u" copies"_s, count + u" কপি"_s);
 }
 
-// The full-width green button of the WhatsApp box.
-class WhatsAppButton final : public PaintedControl {
-public:
-    WhatsAppButton(const QString &label, bool enabled, std::function<void()> onTap)
-        : PaintedControl(QAccessible::Button, nullptr)
-        , label(label)
-    {
-        setTap(std::move(onTap));
-        setEnabled(enabled);
-        setMinimumHeight(44);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-    QSize sizeHint() const override { return { 200, 46 }; }
-
-protected:
-    QString spokenName() const override { return label; }
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), 12, 12);
-        painter.fillPath(shape, isEnabled() ? QColor::fromRgba(whatsAppGreen) : colors().disabled);
-        const TextLook look { .size = 15, .weight = QFont::DemiBold };
-        const qreal textWidth = look.width(label);
-        const QRectF icon(width() / 2.0 - textWidth / 2 - 28, 0, 22, height());
-        Icon::paint(painter, icon, u"link"_s, Qt::white, 20);
-        drawTextLine(painter, QRectF(icon.right() + 6, 0, textWidth + 4, height()), look, label, Qt::white);
-        paintFeedback(painter, shape, QColor(255, 255, 255, 30));
-    }
-
-private:
-    QString label;
-};
-
-class BillPrintSheet final : public QWidget {
+class BillPrintSheet final : public PrintSheetBody {
 public:
     BillPrintSheet(ProviderContainer &container, Bill bill, bool send, bool inSheet);
 
-    // Enter on the "Print" side prints; elsewhere it does nothing.
-    void enter();
-    void print();
-    void setFoot(QStackedLayout *feet, GoButton *go);
+    void print() override;
 
 private:
-    void requestDraw();
-    void draw();
-    QWidget *printSide(const Ctx &ctx);
-    QWidget *sendSide(const Ctx &ctx);
-    QWidget *preview(const Ctx &ctx);
+    QWidget *waiting(const Ctx &ctx) override;
+    QString paperWords(const Ctx &ctx) const override { return paperName(ctx, choice.paper); }
+    QWidget *printSide(const Ctx &ctx) override;
+    QWidget *sendSide(const Ctx &ctx) override;
+    QWidget *preview(const Ctx &ctx) override;
+    QList<QWidget *> keptViews() const override { return { message, widthBox, heightBox }; }
     QWidget *paperTiles(const Ctx &ctx);
     QWidget *choiceRow(const Ctx &ctx);
     QWidget *printerBox(const Ctx &ctx);
-    QWidget *whatsAppBox(const Ctx &ctx);
     QWidget *fileRow(const Ctx &ctx, const QString &kind);
     void choose(const std::function<void(PrintChoice &)> &change);
     void fillMessage();
-    QString paperWords(const Ctx &ctx) const { return paperName(ctx, choice.paper); }
     BillPrint facts() const { return { bill, *hotel, printedBy, choice }; }
     QString fileName(const QString &ext) const { return billSheetFileName(facts(), ext); }
     std::shared_ptr<BillApi> api() const { return container.read(billApiProvider); }
-    QScrollArea *scrolled(QScrollArea *&area, QWidget *content, int kept);
 
-    QCoro::Task<> loadRollPrinter();
-    QCoro::Task<std::optional<RollPrinter>> pickRoll();
     void keep(const QString &kind, bool share);
     void sendLink();
-    QCoro::Task<> stopLink(ShareLink shown);
+    void stopLink(const ShareLink &shown);
 
-    ProviderContainer &container;
     const Bill bill;
     const bool inSheet;
-    bool send;
     PrintChoice choice;
-    std::optional<RollPrinter> rollPrinter;
     std::optional<ShareLink> link;
     std::optional<ShareLink> billLink;
-    bool stopping = false;
     bool edited = false;
     bool filling = false;
-    std::optional<BillHotel> hotel;
-    QString printedBy;
 
-    SheetJobs *jobs;
-    Segmented *sides = nullptr;
     SetupInput *message = nullptr;
     SetupInput *widthBox = nullptr;
     SetupInput *heightBox = nullptr;
-    QVBoxLayout *layout;
-    QWidget *content = nullptr;
-    QScrollArea *leftArea = nullptr;
-    QScrollArea *rightArea = nullptr;
-    QStackedLayout *feet = nullptr;
-    GoButton *go = nullptr;
-    bool drawPending = false;
 };
 
 BillPrintSheet::BillPrintSheet(ProviderContainer &container, Bill bill, bool send, bool inSheet)
-    : container(container)
+    : PrintSheetBody(container, send, { u"print-sheet"_s, u"print-sides"_s, leftShare, rightShare })
     , bill(std::move(bill))
     , inSheet(inSheet)
-    , send(send)
-    , jobs(new SheetJobs(this))
-    , layout(new QVBoxLayout(this))
 {
-    setObjectName(u"print-sheet"_s);
-    layout->setContentsMargins(0, 0, 0, 0);
     const AsyncValue<BillSettings> settings = container.read(billSettingsProvider);
     choice = firstPrintChoice(settings.hasValue() ? std::optional(settings.value()) : std::nullopt, this->bill);
-    connect(jobs, &SheetJobs::busyChanged, this, [this](bool) { requestDraw(); });
     container.watch(billSettingsProvider, this, [](const AsyncValue<BillSettings> &) { });
-    container.watch(billHotelProvider, this, [this](const std::optional<BillHotel> &facts) {
-        hotel = facts;
-        requestDraw();
-    });
-    container.watch(myNameProvider, this, [this](const QString &name) {
-        printedBy = name;
-        requestDraw();
-    });
     if (this->bill.id)
         container.watch(billProvider(*this->bill.id), this, [this](const AsyncValue<Bill> &read) {
             billLink = read.hasValue() ? read.value().link : std::nullopt;
             requestDraw();
         });
-    loadRollPrinter();
-    // Drawn once the frame stands in its window, so the controls read the window's language.
-    requestDraw();
 }
 
-void BillPrintSheet::setFoot(QStackedLayout *footStack, GoButton *button)
+QWidget *BillPrintSheet::waiting(const Ctx &)
 {
-    feet = footStack;
-    go = button;
-    requestDraw();
-}
-
-QCoro::Task<> BillPrintSheet::loadRollPrinter()
-{
-    const std::shared_ptr<Prefs> prefs = container.read(sharedPrefsProvider);
-    if (prefs)
-        rollPrinter = RollPrinter::load(*prefs);
-    requestDraw();
-    co_return;
-}
-
-void BillPrintSheet::requestDraw()
-{
-    if (drawPending)
-        return;
-    drawPending = true;
-    QTimer::singleShot(0, this, [this] {
-        drawPending = false;
-        draw();
-    });
-}
-
-QScrollArea *BillPrintSheet::scrolled(QScrollArea *&area, QWidget *inside, int kept)
-{
-    area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->viewport()->setAutoFillBackground(false);
-    area->setWidget(inside);
-    inside->setAutoFillBackground(false);
-    // Where the user had scrolled to, once the new content has its height.
-    QTimer::singleShot(0, area, [area, kept] { area->verticalScrollBar()->setValue(kept); });
-    return area;
-}
-
-void BillPrintSheet::draw()
-{
-    const Ctx &ctx = Ctx::of(this);
-    for (QWidget *held : { static_cast<QWidget *>(sides), static_cast<QWidget *>(message),
-             static_cast<QWidget *>(widthBox), static_cast<QWidget *>(heightBox) })
-        if (held) {
-            held->hide();
-            held->setParent(this);
-        }
-    const int leftKept = leftArea ? leftArea->verticalScrollBar()->value() : 0;
-    const int rightKept = rightArea ? rightArea->verticalScrollBar()->value() : 0;
-    leftArea = rightArea = nullptr;
-    delete content;
-    content = nullptr;
-    if (feet)
-        feet->setCurrentIndex(send ? 1 : 0);
-    if (go) {
-        go->setLabel(tr2(ctx, u"Print · "_s, u"প্রিন্ট · "_s) + paperWords(ctx));
-        go->setBusy(jobs->busy());
-        go->setVisible(!send);
-    }
-    if (!hotel) {
-        content = new QWidget;
-        auto *centred = new QVBoxLayout(content);
-        centred->addWidget(new BrandLoader(loaderSize), 0, Qt::AlignCenter);
-        layout->addWidget(content);
-        return;
-    }
-    if (!sides) {
-        sides = new Segmented({ tr2(ctx, u"Print"_s, u"প্রিন্ট"_s), tr2(ctx, u"Send or keep"_s, u"পাঠান বা রাখুন"_s) },
-            send ? 1 : 0, [this](int index) {
-                send = index == 1;
-                sides->setSelected(index);
-                requestDraw();
-            }, sidesHeight);
-        sides->setObjectName(u"print-sides"_s);
-    }
-    sides->show();
-    QWidget *side = send ? sendSide(ctx) : printSide(ctx);
-    QWidget *left = sheetColumn({ sides, side }, sectionGap + 4, { sidePadding, 16, sidePadding, 20 });
-    if (ScreenSizeX::isPhone(ctx)) {
-        QList<QWidget *> views { left };
-        if (!send)
-            views.append(preview(ctx));
-        content = scrolled(leftArea, sheetColumn(views, 0), leftKept);
-    } else {
-        content = new QWidget;
-        auto *row = new QHBoxLayout(content);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(0);
-        row->addWidget(scrolled(leftArea, left, leftKept), leftShare);
-        auto *divider = new QFrame;
-        divider->setFixedWidth(1);
-        divider->setAutoFillBackground(true);
-        QPalette line = divider->palette();
-        line.setColor(QPalette::Window, ctx.colors.line);
-        divider->setPalette(line);
-        row->addWidget(divider);
-        row->addWidget(scrolled(rightArea, preview(ctx), rightKept), rightShare);
-    }
-    layout->addWidget(content);
+    auto *centred = new QWidget;
+    auto *column = new QVBoxLayout(centred);
+    column->addWidget(new BrandLoader(loaderSize), 0, Qt::AlignCenter);
+    return centred;
 }
 
 QWidget *BillPrintSheet::printSide(const Ctx &ctx)
@@ -412,12 +218,9 @@ QWidget *BillPrintSheet::choiceRow(const Ctx &ctx)
         turn->setObjectName(u"print-turn"_s);
         fields.append(new FieldBox(tr2(ctx, u"Standing or lying"_s, u"খাড়া বা শোয়ানো"_s), turn));
     }
-    if (choice.paper == u"r80"_s) {
-        auto *letters = new ChoiceRow({ { 48, L10nX::n(ctx, 48), {} }, { 42, L10nX::n(ctx, 42), {} } }, choice.rollLetters,
-            [this](const QVariant &value) { choose([&value](PrintChoice &c) { c.rollLetters = value.toInt(); }); });
-        letters->setObjectName(u"print-letters"_s);
-        fields.append(new FieldBox(tr2(ctx, u"Letters a line"_s, u"লাইনে অক্ষর"_s), letters));
-    }
+    if (choice.paper == u"r80"_s)
+        fields.append(rollLettersField(ctx, choice.rollLetters, u"print-letters"_s,
+            [this](int letters) { choose([letters](PrintChoice &c) { c.rollLetters = letters; }); }));
     const QString copiesLabel = tr2(ctx, u"Copies"_s, u"কপি"_s);
     auto *copies = new NumberStepper(int(choice.copies), int(BillSettings::fewestCopies), int(BillSettings::mostCopies),
         [this](int value) { choose([value](PrintChoice &c) { c.copies = value; }); }, copiesLabel);
@@ -437,13 +240,7 @@ QWidget *BillPrintSheet::printerBox(const Ctx &ctx)
         box->setObjectName(u"printer-box"_s);
         return box;
     }
-    auto *change = new SmallButton(rollPrinter ? tr2(ctx, u"Change"_s, u"বদলান"_s) : tr2(ctx, u"Pick"_s, u"বাছুন"_s),
-        [this] { pickRoll(); });
-    change->setObjectName(u"roll-pick"_s);
-    auto *box = new PrinterBox(rollLook(),
-        rollPrinter ? tr2(ctx, u"Roll printer · "_s, u"রোল প্রিন্টার · "_s) + rollPrinter->name
-                    : tr2(ctx, u"No roll printer picked yet"_s, u"এখনও রোল প্রিন্টার বাছা হয়নি"_s),
-        tr2(ctx, u"USB, on this Reception PC"_s, u"USB, এই রিসেপশন পিসিতে"_s), { change });
+    QWidget *box = rollPrinterBox(ctx, rollPrinter, [this] { pickRoll(); });
     box->setObjectName(u"printer-box"_s);
     return box;
 }
@@ -483,7 +280,16 @@ QWidget *BillPrintSheet::preview(const Ctx &ctx)
 
 QWidget *BillPrintSheet::sendSide(const Ctx &ctx)
 {
-    QList<QWidget *> views { whatsAppBox(ctx) };
+    QList<QWidget *> views { whatsAppBox(ctx,
+        { .key = u"wa-box"_s,
+            .mobile = bill.mobile,
+            .detail = bill.guestName,
+            .sendKey = u"wa-go"_s,
+            .canSend = !busy() && bill.id && bill.status != u"cancelled"_s,
+            .onSend = [this] { sendLink(); },
+            .link = shownLink(billLink, link),
+            .onStop = [this](const ShareLink &shown) { stopLink(shown); },
+            .stopping = stopping }) };
     if (!message) {
         message = new SetupInput({ .hintText = tr2(ctx, u"The link goes in the message by itself."_s, u"লিংক মেসেজে নিজেই বসে যায়।"_s),
             .onChanged = [this](const QString &) {
@@ -522,48 +328,14 @@ void BillPrintSheet::fillMessage()
     filling = false;
 }
 
-QWidget *BillPrintSheet::whatsAppBox(const Ctx &ctx)
-{
-    auto *box = new SheetTint(&TolloraColors::greenSoft);
-    box->setObjectName(u"wa-box"_s);
-    auto *inside = new QVBoxLayout(box);
-    inside->setContentsMargins(14, 14, 14, 14);
-    inside->setSpacing(8);
-    auto *head = new QHBoxLayout;
-    head->addWidget(new WhatsAppIcon(22, false));
-    const QString to = mobileWords(bill.mobile);
-    head->addWidget(new TextBlock(tr2(ctx, u"Send on WhatsApp to "_s + to, to + u"-এ হোয়াটসঅ্যাপে পাঠান"_s),
-                        { .size = 15, .weight = QFont::Bold }, &TolloraColors::ink), 1);
-    inside->addLayout(head);
-    inside->addWidget(new TextBlock(bill.guestName, { .size = 13 }, &TolloraColors::muted));
-    const bool can = !jobs->busy() && bill.id && bill.status != u"cancelled"_s;
-    auto *goSend = new WhatsAppButton(tr2(ctx, u"Send the link on WhatsApp"_s, u"WhatsApp-এ লিংক পাঠান"_s), can,
-        [this] { sendLink(); });
-    goSend->setObjectName(u"wa-go"_s);
-    inside->addWidget(goSend);
-    inside->addWidget(new TextBlock(ScreenSizeX::isPhone(ctx)
-            ? tr2(ctx, u"WhatsApp opens on this chat with the message and the link typed. Tap send."_s,
-                  u"WhatsApp এই চ্যাটে খোলে, মেসেজ আর লিংক লেখা থাকে। পাঠান চাপুন।"_s)
-            : tr2(ctx, u"WhatsApp opens on this chat with the message and the link typed. Press Enter. The same in the web app and on phones."_s,
-                  u"WhatsApp এই চ্যাটে খোলে, মেসেজ আর লিংক লেখা থাকে। Enter চাপুন। ওয়েব আর ফোনেও একই।"_s),
-        { .size = 12 }, &TolloraColors::muted));
-    if (const std::optional<ShareLink> shown = shownLink(billLink, link))
-        inside->addWidget(new LinkStatusLine(*shown, [this, code = *shown] { stopLink(code); }, stopping));
-    return box;
-}
-
 QWidget *BillPrintSheet::fileRow(const Ctx &ctx, const QString &kind)
 {
     const bool pdf = kind == u"pdf"_s;
-    auto *share = new SmallButton(tr2(ctx, u"Share"_s, u"শেয়ার"_s), [this, kind] { keep(kind, true); }, u"share"_s);
-    share->setObjectName(u"share-"_s + kind);
-    auto *save = new SmallButton(tr2(ctx, u"Save"_s, u"রাখুন"_s), [this, kind] { keep(kind, false); }, u"download"_s);
-    save->setObjectName(u"save-"_s + kind);
     return new PrinterBox(pdf ? rollLook(u"picture_as_pdf"_s) : paperLook(u"image"_s),
         pdf ? tr2(ctx, u"PDF"_s, u"পিডিএফ"_s) : tr2(ctx, u"Picture"_s, u"ছবি"_s),
         pdf ? tr2(ctx, u"To print, keep or send"_s, u"প্রিন্ট, রাখা বা পাঠানোর জন্য"_s)
             : tr2(ctx, u"For WhatsApp and chats"_s, u"হোয়াটসঅ্যাপ আর চ্যাটের জন্য"_s),
-        { share, save });
+        fileActions(ctx, kind, {}, [this, kind](bool share) { keep(kind, share); }));
 }
 
 void BillPrintSheet::choose(const std::function<void(PrintChoice &)> &change)
@@ -572,29 +344,19 @@ void BillPrintSheet::choose(const std::function<void(PrintChoice &)> &change)
     requestDraw();
 }
 
-void BillPrintSheet::enter()
-{
-    if (!send)
-        print();
-}
-
 void BillPrintSheet::print()
 {
-    if (!hotel || jobs->busy())
+    if (!hotel || busy())
         return;
     const Ctx ctx = Ctx::of(this);
     const BillPrint print = facts();
     const QString detail = bill.number + u" · "_s + paperWords(ctx) + u" · "_s + copiesWords(ctx, choice.copies);
     jobs->run(tr2(ctx, u"Sending to the printer"_s, u"প্রিন্টারে পাঠানো হচ্ছে"_s), detail,
         [sheet = QPointer(this), &container = container, print, printer = rollPrinter, api = api(), ctx]() -> QCoro::Task<> {
-            std::optional<RollPrinter> use = printer;
-            if (print.choice.roll() && !use) {
-                if (!sheet)
-                    co_return;
-                use = co_await sheet->pickRoll();
-                if (!use)
-                    co_return;
-            }
+            // No co_await inside ?: here: GCC 12 miscompiles it (the heap breaks).
+            std::optional<RollPrinter> use;
+            if (print.choice.roll())
+                use = co_await rollPrinterFor(sheet.data(), printer);
             if (!co_await printBill(container, print, use))
                 co_return;
             const std::optional<QString> notRecorded = co_await recordPrint(api, print, ctx);
@@ -612,50 +374,6 @@ void BillPrintSheet::print()
         });
 }
 
-QCoro::Task<std::optional<RollPrinter>> BillPrintSheet::pickRoll()
-{
-    const Alive alive(this);
-    ProviderContainer &store = container;
-    const QList<RollPrinter> printers = co_await availableRollPrinters(store);
-    if (!alive)
-        co_return std::nullopt;
-    const Ctx &ctx = Ctx::of(this);
-    auto *content = new QWidget;
-    auto *list = new QVBoxLayout(content);
-    list->setContentsMargins(0, 0, 0, 0);
-    list->setSpacing(8);
-    if (printers.isEmpty())
-        list->addWidget(new TextBlock(tr2(ctx, u"No printer is set up on this PC. Add the roll printer in Windows first."_s,
-                                          u"এই পিসিতে কোনো প্রিন্টার নেই। আগে উইন্ডোজে রোল প্রিন্টার যোগ করুন।"_s),
-            { .size = 14 }, &TolloraColors::ink));
-    for (qsizetype i = 0; i < printers.size(); ++i) {
-        const RollPrinter &printer = printers.at(i);
-        auto *row = new PickChip(printer.name, PickLook::normal, [i, content] { Overlay::close(content, int(i)); },
-            printer.address, printer.link == RollLink::bluetooth ? u"bluetooth"_s : u"print"_s);
-        row->setObjectName(u"roll-printer-"_s + QString::number(i));
-        list->addWidget(row);
-    }
-    content->setFixedWidth(pickWidth);
-    auto *close = new SmallButton(tr2(ctx, u"Close"_s, u"বন্ধ করুন"_s), [content] { Overlay::close(content); });
-    close->setObjectName(u"roll-pick-close"_s);
-    auto dialog = std::make_unique<HelpAlertDialog>(container, HelpAlertParts { .slug = printSheetGuide,
-        .title = new TextBlock(tr2(ctx, u"Pick the roll printer"_s, u"রোল প্রিন্টার বাছুন"_s), { .size = 18, .weight = QFont::Bold },
-            &TolloraColors::ink),
-        .content = content,
-        .actions = { close } });
-    const std::optional<QVariant> picked = co_await showHelpDialog(this, std::move(dialog));
-    if (!picked || !picked->canConvert<int>())
-        co_return std::nullopt;
-    const RollPrinter printer = printers.value(picked->toInt());
-    if (const std::shared_ptr<Prefs> prefs = store.read(sharedPrefsProvider))
-        printer.save(*prefs);
-    if (alive) {
-        rollPrinter = printer;
-        requestDraw();
-    }
-    co_return printer;
-}
-
 void BillPrintSheet::keep(const QString &kind, bool share)
 {
     if (!hotel)
@@ -666,20 +384,9 @@ void BillPrintSheet::keep(const QString &kind, bool share)
     jobs->run(tr2(ctx, u"Preparing the bill"_s, u"বিল তৈরি হচ্ছে"_s), detail,
         [sheet = QPointer(this), &container = container, print, kind, share, ctx]() -> QCoro::Task<> {
             const BillFile file = co_await billFile(print, kind);
-            if (!share) {
-                const std::optional<QString> path = co_await saveReportFile(container, file.bytes, file.name);
-                if (path) {
-                    if (sheet)
-                        Toast::show(sheet, tr2(ctx, u"Saved: "_s, u"রাখা হলো: "_s) + *path);
-                    co_return;
-                }
-            }
-            Share *sheetOfSystem = platformPlugin<Share>(container);
-            if (!sheetOfSystem)
-                throw std::runtime_error("This computer has no share sheet.");
-            const ShareResult result = co_await sheetOfSystem->shareFile(file.bytes, file.name, file.mimeType);
-            if (result.outcome == ShareOutcome::Failed)
-                throw std::runtime_error(result.error.toStdString());
+            const KeptFile kept = co_await keepFile(container, file.bytes, file.name, file.mimeType, share);
+            if (kept.path && sheet)
+                Toast::show(sheet, tr2(ctx, u"Saved: "_s, u"রাখা হলো: "_s) + *kept.path);
         });
 }
 
@@ -719,30 +426,17 @@ void BillPrintSheet::sendLink()
         });
 }
 
-QCoro::Task<> BillPrintSheet::stopLink(ShareLink shown)
+void BillPrintSheet::stopLink(const ShareLink &shown)
 {
     const std::shared_ptr<BillApi> bills = api();
-    if (!bill.id || !bills || stopping)
-        co_return;
-    const Alive alive(this);
-    const Ctx ctx = Ctx::of(this);
-    stopping = true;
-    requestDraw();
-    try {
-        const ShareLink stopped = co_await bills->stopLink(*bill.id, shown.code());
-        if (!alive)
-            co_return;
-        link = stopped;
+    if (!bill.id || !bills)
+        return;
+    stopLinkWith([sheet = QPointer(this), &container = container, bills, bill = bill, code = shown.code()]() -> QCoro::Task<> {
+        const ShareLink stopped = co_await bills->stopLink(*bill.id, code);
         refreshBills(container, bill.id, bill.bookingId);
-        Toast::show(this, tr2(ctx, u"The link is stopped. The guest’s page says so."_s, u"লিংক থামল। অতিথির পাতায় তা লেখা।"_s));
-    } catch (const std::exception &error) {
-        if (alive)
-            Toast::show(this, errorText(ctx, error), true);
-    }
-    if (!alive)
-        co_return;
-    stopping = false;
-    requestDraw();
+        if (sheet)
+            sheet->link = stopped;
+    });
 }
 
 std::unique_ptr<QWidget> printSheetWindow(ProviderContainer &container, const Ctx &ctx, bool sheet, const Bill &bill, bool send)

@@ -24,6 +24,7 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bill_print_sheet.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_print_sheet.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_paper_state.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_paper_state.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_views.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_views.h
+  ${CMAKE_CURRENT_LIST_DIR}/print_sheet_body.cpp ${CMAKE_CURRENT_LIST_DIR}/print_sheet_body.h
   ${CMAKE_CURRENT_LIST_DIR}/payment_row.cpp ${CMAKE_CURRENT_LIST_DIR}/payment_row.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_detail_page.h
   ${CMAKE_CURRENT_LIST_DIR}/detail/bill_detail.cpp ${CMAKE_CURRENT_LIST_DIR}/detail/bill_detail.h

@@ -13,6 +13,7 @@ target_sources(tollora_feature_views PRIVATE
   ${frontdesk_widgets_dir}/desk_rows.cpp ${frontdesk_widgets_dir}/desk_rows.h
   ${frontdesk_widgets_dir}/go_button.cpp ${frontdesk_widgets_dir}/go_button.h
   ${frontdesk_widgets_dir}/live_chip.cpp ${frontdesk_widgets_dir}/live_chip.h
+  ${frontdesk_widgets_dir}/roll_printer_pick.cpp ${frontdesk_widgets_dir}/roll_printer_pick.h
   ${frontdesk_widgets_dir}/room_badge.cpp ${frontdesk_widgets_dir}/room_badge.h
   ${frontdesk_widgets_dir}/print_sheet_frame.h
   ${frontdesk_widgets_dir}/show_desk_panel.cpp ${frontdesk_widgets_dir}/show_desk_panel.h

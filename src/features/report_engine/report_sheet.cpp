@@ -2,46 +2,43 @@
 
 #include "report_pages.h"
 #include "report_paper_view.h"
+#include "report_roll.h"
 #include "report_sheet_files.h"
 
 #include "core/async/alive.h"
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
-#include "core/layout/screen_size.h"
-#include "core/overlay/overlay.h"
-#include "core/platform/platform_provider.h"
-#include "core/platform/share.h"
-#include "core/print/paper_print.h"
-#include "core/print/report_file.h"
+#include "core/print/keep_file.h"
 #include "core/state/provider_container.h"
 #include "core/theme/ctx.h"
+#include "core/whatsapp/mobile_number.h"
+#include "core/whatsapp/open_whatsapp_chat.h"
+#include "core/whatsapp/tollora_whatsapp.h"
 #include "core/widgets/brand/brand_loader.h"
 #include "core/widgets/controls/error_box.h"
 #include "core/widgets/controls/section_label.h"
-#include "core/widgets/controls/segmented.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/fitted_paper.h"
 #include "core/widgets/print_sheet/paper_tile.h"
 #include "core/widgets/print_sheet/printer_box.h"
 #include "core/widgets/print_sheet/sheet_jobs.h"
 #include "core/widgets/print_sheet/sheet_parts.h"
+#include "core/widgets/print_sheet/whatsapp_box.h"
+#include "core/widgets/roll_preview.h"
 #include "core/widgets/toast.h"
+#include "features/accounts/accounts_screens.h"
 #include "features/bills/bill_hotel.h"
 #include "features/bills/bill_paper_state.h"
-#include "features/bills/bill_state.h"
 #include "features/bills/bill_words.h"
-#include "features/frontdesk/frontdesk_widgets/desk_foot.h"
-#include "features/frontdesk/frontdesk_widgets/desk_frame.h"
-#include "features/frontdesk/frontdesk_widgets/go_button.h"
+#include "features/bills/print_choice.h"
+#include "features/bills/print_sheet_body.h"
 #include "features/frontdesk/frontdesk_widgets/print_sheet_frame.h"
+#include "features/frontdesk/frontdesk_widgets/roll_printer_pick.h"
 #include "features/frontdesk/frontdesk_widgets/show_desk_panel.h"
 #include "features/setup/setup_widgets/field_box.h"
+#include "features/setup/setup_widgets/notes.h"
 #include "features/setup/setup_widgets/small_controls.h"
 
-#include <QHBoxLayout>
-#include <QScrollArea>
-#include <QStackedLayout>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <map>
@@ -50,7 +47,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int sidesHeight = 44;
 constexpr int sectionGap = 14;
 constexpr int sidePadding = 20;
 constexpr int loaderSize = 64;
@@ -58,6 +54,7 @@ constexpr int leftShare = 9;
 constexpr int rightShare = 12;
 constexpr int fewestCopies = 1;
 constexpr int mostCopies = 5;
+constexpr int missesShown = 5;
 
 struct PaperChip {
     QString code;
@@ -67,7 +64,7 @@ struct PaperChip {
 const QList<PaperChip> &paperChips()
 {
     static const QList<PaperChip> chips { { u"a4"_s, { 21, 29.7 } }, { u"a5"_s, { 14.8, 21 } },
-        { u"letter"_s, { 21.6, 27.9 } } };
+        { u"letter"_s, { 21.6, 27.9 } }, { u"r80"_s, { 8, 24 } }, { u"r58"_s, { 5.8, 24 } } };
     return chips;
 }
 
@@ -99,81 +96,76 @@ QString languageCode(Language language) { return language == Language::Bn ? u"bn
 
 QString busyNote(const ReportDoc &doc) { return doc.title + u" · "_s + doc.subtitle; }
 
-class ReportSheet final : public QWidget {
+// "Some words are in Bengali letters…: " with the first five runs and how many more.
+QString missesWords(const Ctx &ctx, const QStringList &misses)
+{
+    QString runs = misses.mid(0, missesShown).join(u", "_s);
+    if (misses.size() > missesShown) {
+        const QString more = L10nX::n(ctx, int(misses.size()) - missesShown);
+        runs += tr2(ctx, u" and "_s + more + u" more"_s, u" এবং আরও "_s + more + u"টি"_s);
+    }
+    return tr2(ctx, u"Some words are in Bengali letters, which a roll can’t print: "_s + runs + u". Print this one on A4 or A5."_s,
+        u"কিছু লেখা বাংলা অক্ষরে, রোলে সেটা প্রিন্ট হয় না: "_s + runs + u"। এটা A4 বা A5-এ প্রিন্ট করুন।"_s);
+}
+
+class ReportSheet final : public PrintSheetBody {
 public:
     ReportSheet(ProviderContainer &container, ReportSource source, bool send);
 
-    void enter();
-    void print();
-    void setFoot(QStackedLayout *feet, GoButton *go);
+    void print() override;
 
 private:
-    void requestDraw();
-    void draw();
-    void drawLoading(const Ctx &ctx);
-    QWidget *printSide(const Ctx &ctx);
-    QWidget *sendSide(const Ctx &ctx);
-    QWidget *preview(const Ctx &ctx);
+    bool ready() const override { return source && hotel && !loadError; }
+    QWidget *waiting(const Ctx &ctx) override;
+    QString paperWords(const Ctx &ctx) const override { return paperName(ctx, paper); }
+    QWidget *printSide(const Ctx &ctx) override;
+    QWidget *sendSide(const Ctx &ctx) override;
+    QWidget *preview(const Ctx &ctx) override;
+    QWidget *rollPreview();
     QWidget *paperTiles(const Ctx &ctx);
     QWidget *choiceRow(const Ctx &ctx);
     QWidget *languageRow(const Ctx &ctx);
     QWidget *fileRow(const Ctx &ctx, const FileKind &kind);
-    QWidget *scrolled(QWidget *inside);
     void choose(const std::function<void()> &change);
+    void choosePaper(const QString &code);
     QCoro::Task<> fetch();
+    void watchLink();
     void keep(const QString &kind, bool share);
-    const ReportDoc &doc();
+    void sendLink();
+    void stopLink(const ShareLink &shown);
+    const ReportDoc &docIn(Language language);
     ReportPrint facts();
-    std::shared_ptr<ReportLog> log() const { return source && source->log ? source->log : opened.log; }
-    QString paperWords(const Ctx &ctx) const { return paperName(ctx, paper); }
+    bool roll() const { return BillPaper::isRoll(paper); }
+    // The app's language until one is chosen.
+    Language printLanguage() const { return language.value_or(Ctx::of(this).language); }
+    std::shared_ptr<AccountsApi> accounts() const { return container.read(accountsApiProvider); }
+    // The source's log, else the one it was opened with, else the accounts service.
+    std::shared_ptr<ReportLog> log() const;
 
-    ProviderContainer &container;
     const ReportSource opened;
     std::optional<ReportSource> source;
     std::optional<QString> loadError;
-    bool send;
     QString paper = u"a4"_s;
     bool landscape;
     int copies = fewestCopies;
+    int rollLetters = 48;
     std::optional<Language> language;
+    std::optional<ShareLink> link;
     const QDateTime printTime = QDateTime::currentDateTime();
     std::map<Language, ReportDoc> docs;
-    std::optional<BillHotel> hotel;
-    QString printedBy;
-
-    SheetJobs *jobs;
-    Segmented *sides = nullptr;
-    QVBoxLayout *layout;
-    QWidget *content = nullptr;
-    QStackedLayout *feet = nullptr;
-    GoButton *go = nullptr;
-    bool drawPending = false;
 };
 
 ReportSheet::ReportSheet(ProviderContainer &container, ReportSource source, bool send)
-    : container(container)
+    : PrintSheetBody(container, send, { u"report-sheet"_s, u"rp-sides"_s, leftShare, rightShare })
     , opened(std::move(source))
-    , send(send)
     , landscape(opened.landscape)
-    , jobs(new SheetJobs(this))
-    , layout(new QVBoxLayout(this))
 {
-    setObjectName(u"report-sheet"_s);
-    layout->setContentsMargins(0, 0, 0, 0);
-    connect(jobs, &SheetJobs::busyChanged, this, [this](bool) { requestDraw(); });
-    container.watch(billHotelProvider, this, [this](const std::optional<BillHotel> &facts) {
-        hotel = facts;
-        requestDraw();
-    });
-    container.watch(myNameProvider, this, [this](const QString &name) {
-        printedBy = name;
-        requestDraw();
-    });
-    if (opened.loader)
+    if (opened.loader) {
         fetch();
-    else
+    } else {
         this->source = opened;
-    requestDraw();
+        watchLink();
+    }
 }
 
 QCoro::Task<> ReportSheet::fetch()
@@ -181,7 +173,6 @@ QCoro::Task<> ReportSheet::fetch()
     const Alive alive(this);
     loadError.reset();
     requestDraw();
-    std::optional<QString> failure;
     try {
         ReportSource loaded = co_await opened.loader();
         if (!alive)
@@ -189,6 +180,7 @@ QCoro::Task<> ReportSheet::fetch()
         source = std::move(loaded);
         landscape = source->landscape;
         docs.clear();
+        watchLink();
     } catch (const std::exception &error) {
         if (!alive)
             co_return;
@@ -197,16 +189,28 @@ QCoro::Task<> ReportSheet::fetch()
     requestDraw();
 }
 
-void ReportSheet::setFoot(QStackedLayout *footStack, GoButton *button)
+void ReportSheet::watchLink()
 {
-    feet = footStack;
-    go = button;
-    requestDraw();
+    if (!source->ledgerId || !source->mobile)
+        return;
+    container.watch(statementLinkProvider(*source->ledgerId), this,
+        [this](const AsyncValue<std::optional<ShareLink>> &read) {
+            link = read.hasValue() ? read.value() : std::nullopt;
+            requestDraw();
+        });
 }
 
-const ReportDoc &ReportSheet::doc()
+std::shared_ptr<ReportLog> ReportSheet::log() const
 {
-    const Language in = language.value_or(Language::En);
+    if (source && source->log)
+        return source->log;
+    if (opened.log)
+        return opened.log;
+    return accounts();
+}
+
+const ReportDoc &ReportSheet::docIn(Language in)
+{
     auto built = docs.find(in);
     if (built == docs.end())
         built = docs.emplace(in, source->build(in)).first;
@@ -215,150 +219,96 @@ const ReportDoc &ReportSheet::doc()
 
 ReportPrint ReportSheet::facts()
 {
-    return { doc(), &*hotel, printedBy, printTime, paper, landscape };
+    return { docIn(printLanguage()), docIn(Language::En), *hotel, printedBy, printTime, paper, landscape, copies,
+        rollLetters };
 }
 
-void ReportSheet::requestDraw()
+QWidget *ReportSheet::waiting(const Ctx &)
 {
-    if (drawPending)
-        return;
-    drawPending = true;
-    QTimer::singleShot(0, this, [this] {
-        drawPending = false;
-        draw();
-    });
-}
-
-QWidget *ReportSheet::scrolled(QWidget *inside)
-{
-    auto *area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->viewport()->setAutoFillBackground(false);
-    area->setWidget(inside);
-    inside->setAutoFillBackground(false);
-    return area;
-}
-
-void ReportSheet::drawLoading(const Ctx &ctx)
-{
-    content = new QWidget;
-    auto *centred = new QVBoxLayout(content);
-    centred->addStretch();
-    centred->addWidget(new BrandLoader(loaderSize), 0, Qt::AlignCenter);
-    if (!source && opened.loaderTitle)
-        centred->addWidget(new TextBlock(*opened.loaderTitle, { .size = 14 }, &TolloraColors::muted), 0, Qt::AlignCenter);
-    centred->addStretch();
-    Q_UNUSED(ctx);
-}
-
-void ReportSheet::draw()
-{
-    const Ctx &ctx = Ctx::of(this);
-    if (!language)
-        language = ctx.language;
-    if (sides) {
-        sides->hide();
-        sides->setParent(this);
-    }
-    delete content;
-    content = nullptr;
-    if (feet)
-        feet->setCurrentIndex(send ? 1 : 0);
-    const bool ready = source && hotel;
-    if (go) {
-        go->setLabel(tr2(ctx, u"Print · "_s, u"প্রিন্ট · "_s) + paperWords(ctx));
-        go->setBusy(jobs->busy());
-        go->setVisible(!send && ready);
-    }
     if (loadError) {
-        content = new ErrorBox(*loadError, [this] { fetch(); });
-        content->setObjectName(u"rp-error"_s);
-        layout->addWidget(content);
-        return;
+        auto *error = new ErrorBox(*loadError, [this] { fetch(); });
+        error->setObjectName(u"rp-error"_s);
+        return error;
     }
-    if (!ready) {
-        drawLoading(ctx);
-        layout->addWidget(content);
-        return;
-    }
-    if (!sides) {
-        sides = new Segmented({ tr2(ctx, u"Print"_s, u"প্রিন্ট"_s), tr2(ctx, u"Send or keep"_s, u"পাঠান বা রাখুন"_s) },
-            send ? 1 : 0, [this](int index) {
-                send = index == 1;
-                sides->setSelected(index);
-                requestDraw();
-            }, sidesHeight);
-        sides->setObjectName(u"rp-sides"_s);
-    }
-    sides->show();
-    QWidget *side = send ? sendSide(ctx) : printSide(ctx);
-    QWidget *left = sheetColumn({ sides, side }, sectionGap + 4, { sidePadding, 16, sidePadding, 20 });
-    if (ScreenSizeX::isPhone(ctx)) {
-        QList<QWidget *> views { left };
-        if (!send)
-            views.append(preview(ctx));
-        content = scrolled(sheetColumn(views, 0));
-    } else {
-        content = new QWidget;
-        auto *row = new QHBoxLayout(content);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(0);
-        row->addWidget(scrolled(left), leftShare);
-        auto *divider = new QFrame;
-        divider->setFixedWidth(1);
-        divider->setAutoFillBackground(true);
-        QPalette line = divider->palette();
-        line.setColor(QPalette::Window, ctx.colors.line);
-        divider->setPalette(line);
-        row->addWidget(divider);
-        row->addWidget(scrolled(preview(ctx)), rightShare);
-    }
-    layout->addWidget(content);
+    auto *centred = new QWidget;
+    auto *column = new QVBoxLayout(centred);
+    column->addStretch();
+    column->addWidget(new BrandLoader(loaderSize), 0, Qt::AlignCenter);
+    if (!source && opened.loaderTitle)
+        column->addWidget(new TextBlock(*opened.loaderTitle, { .size = 14 }, &TolloraColors::muted), 0, Qt::AlignCenter);
+    column->addStretch();
+    return centred;
 }
 
 QWidget *ReportSheet::printSide(const Ctx &ctx)
 {
-    return sheetColumn({ new SectionLabel(tr2(ctx, u"Paper"_s, u"কাগজ"_s), { 0, 0, 0, 0 }), paperTiles(ctx),
-                           choiceRow(ctx), languageRow(ctx) },
-        sectionGap);
+    QList<QWidget *> views { new SectionLabel(tr2(ctx, u"Paper"_s, u"কাগজ"_s), { 0, 0, 0, 0 }), paperTiles(ctx),
+        choiceRow(ctx) };
+    if (roll()) {
+        views.append(new InfoNote(tr2(ctx, u"A roll prints English letters only, as with bills."_s,
+            u"রোলে শুধু ইংরেজি অক্ষর প্রিন্ট হয়, বিলের মতোই।"_s)));
+        QWidget *printer = rollPrinterBox(ctx, rollPrinter, [this] { pickRoll(); });
+        printer->setObjectName(u"rp-roll-printer"_s);
+        views.append(printer);
+    } else {
+        views.append(languageRow(ctx));
+    }
+    return sheetColumn(views, sectionGap);
 }
 
 QWidget *ReportSheet::paperTiles(const Ctx &ctx)
 {
     QList<QWidget *> tiles;
     for (const PaperChip &chip : paperChips()) {
+        const bool isRoll = BillPaper::isRoll(chip.code);
         const Paper::SheetSize size = reportSheetSize(chip.code, false);
-        const QString line = L10nX::n(ctx, qRound(size.width)) + u" × "_s + L10nX::n(ctx, qRound(size.height))
-            + tr2(ctx, u" mm"_s, u" মিমি"_s);
+        const QString millimetres = tr2(ctx, u" mm"_s, u" মিমি"_s);
+        const QString line = isRoll
+            ? L10nX::n(ctx, qRound(chip.centimetres.width() * 10)) + millimetres + tr2(ctx, u" roll"_s, u" রোল"_s)
+            : L10nX::n(ctx, qRound(size.width)) + u" × "_s + L10nX::n(ctx, qRound(size.height)) + millimetres;
         auto *tile = new PaperTile(paperName(ctx, chip.code), line, chip.centimetres, paper == chip.code,
-            [this, code = chip.code] { choose([this, &code] { paper = code; }); });
+            [this, code = chip.code] { choosePaper(code); });
         tile->setObjectName(u"rp-paper-"_s + chip.code);
         tiles.append(tile);
     }
     return sheetWrap(tiles);
 }
 
+void ReportSheet::choosePaper(const QString &code)
+{
+    choose([this, &code] {
+        paper = code;
+        // A roll has no lying; back on a sheet it stays standing until changed.
+        if (roll())
+            landscape = false;
+    });
+}
+
 QWidget *ReportSheet::choiceRow(const Ctx &ctx)
 {
-    auto *turn = new ChoiceRow({ { false, tr2(ctx, u"Standing"_s, u"খাড়া"_s), u"crop_portrait"_s },
-                                   { true, tr2(ctx, u"Lying"_s, u"শোয়ানো"_s), u"crop_landscape"_s } },
-        landscape, [this](const QVariant &value) { choose([this, &value] { landscape = value.toBool(); }); });
-    turn->setObjectName(u"rp-turn"_s);
+    QList<QWidget *> fields;
+    if (!roll()) {
+        auto *turn = new ChoiceRow({ { false, tr2(ctx, u"Standing"_s, u"খাড়া"_s), u"crop_portrait"_s },
+                                       { true, tr2(ctx, u"Lying"_s, u"শোয়ানো"_s), u"crop_landscape"_s } },
+            landscape, [this](const QVariant &value) { choose([this, &value] { landscape = value.toBool(); }); });
+        turn->setObjectName(u"rp-turn"_s);
+        fields.append(new FieldBox(tr2(ctx, u"Standing or lying"_s, u"খাড়া বা শোয়ানো"_s), turn));
+    }
+    if (paper == u"r80"_s)
+        fields.append(rollLettersField(ctx, rollLetters, u"rp-letters"_s,
+            [this](int letters) { choose([this, letters] { rollLetters = letters; }); }));
     const QString copiesLabel = tr2(ctx, u"Copies"_s, u"কপি"_s);
     auto *copiesBox = new NumberStepper(copies, fewestCopies, mostCopies,
         [this](int value) { choose([this, value] { copies = value; }); }, copiesLabel);
     copiesBox->setObjectName(u"rp-copies"_s);
-    return sheetWrap({ new FieldBox(tr2(ctx, u"Standing or lying"_s, u"খাড়া বা শোয়ানো"_s), turn),
-                         new FieldBox(copiesLabel, copiesBox) },
-        18);
+    fields.append(new FieldBox(copiesLabel, copiesBox));
+    return sheetWrap(fields, 18);
 }
 
 QWidget *ReportSheet::languageRow(const Ctx &ctx)
 {
     auto *words = new ChoiceRow({ { u"en"_s, u"English"_s, {} }, { u"bn"_s, u"বাংলা"_s, {} } },
-        languageCode(*language), [this](const QVariant &value) {
+        languageCode(printLanguage()), [this](const QVariant &value) {
             choose([this, &value] { language = value.toString() == u"bn"_s ? Language::Bn : Language::En; });
         });
     words->setObjectName(u"rp-language"_s);
@@ -368,18 +318,50 @@ QWidget *ReportSheet::languageRow(const Ctx &ctx)
 QWidget *ReportSheet::preview(const Ctx &ctx)
 {
     QString label = tr2(ctx, u"As it prints"_s, u"প্রিন্টে যেমন"_s) + u" · "_s + paperWords(ctx);
-    if (landscape)
+    if (landscape && !roll())
         label += u" · "_s + tr2(ctx, u"Lying"_s, u"শোয়ানো"_s);
+    auto *labelView = new SectionLabel(label.toUpper(), { 0, 0, 0, 0 });
+    labelView->setObjectName(u"rp-preview-label"_s);
     auto *box = new SheetTint(&TolloraColors::fill);
     box->setObjectName(u"rp-preview"_s);
     auto *inside = new QVBoxLayout(box);
     inside->setContentsMargins(16, 16, 16, 16);
-    const Paper::SheetSize size = reportSheetSize(paper, landscape);
-    const ReportPaperView view { doc(), *hotel, printedBy, printTime, size };
-    inside->addWidget(new FittedPaper(view.box(), size.widthPx()));
-    auto *labelView = new SectionLabel(label.toUpper(), { 0, 0, 0, 0 });
-    labelView->setObjectName(u"rp-preview-label"_s);
-    return sheetColumn({ labelView, box }, 10, { sidePadding, 16, sidePadding, 20 });
+    QList<QWidget *> views { labelView };
+    if (roll()) {
+        // The roll shows the English document; the print's language is built too, for the files.
+        docIn(printLanguage());
+        const QStringList misses = rollMisses(docIn(Language::En), *hotel);
+        if (!misses.isEmpty()) {
+            const auto onPaper = [this](const QString &code, const QString &key, const QString &words) {
+                auto *button = new SmallButton(words, [this, code] { choosePaper(code); });
+                button->setObjectName(key);
+                return button;
+            };
+            auto *warning = new DangerBox(missesWords(ctx, misses),
+                { onPaper(u"a4"_s, u"rp-roll-a4"_s, tr2(ctx, u"Print on A4"_s, u"A4-এ প্রিন্ট"_s)),
+                    onPaper(u"a5"_s, u"rp-roll-a5"_s, tr2(ctx, u"Print on A5"_s, u"A5-এ প্রিন্ট"_s)) });
+            warning->setObjectName(u"rp-roll-bengali"_s);
+            views.append(warning);
+        }
+        inside->addWidget(rollPreview());
+    } else {
+        docIn(Language::En);
+        const Paper::SheetSize size = reportSheetSize(paper, landscape);
+        const ReportPaperView view { docIn(printLanguage()), *hotel, printedBy, printTime, size };
+        inside->addWidget(new FittedPaper(view.box(), size.widthPx()));
+    }
+    views.append(box);
+    return sheetColumn(views, 10, { sidePadding, 16, sidePadding, 20 });
+}
+
+QWidget *ReportSheet::rollPreview()
+{
+    const ReportPrint print = facts();
+    const ReportRoll slip = reportRoll(print.docEn, print.time, print.hotel, print.printedBy, print.rollWidth());
+    auto *strip = new RollPreview;
+    strip->setObjectName(u"rp-roll-preview"_s);
+    strip->setRoll(std::make_shared<const RollLines>(slip.lines), print.rollWidth());
+    return strip;
 }
 
 QWidget *ReportSheet::sendSide(const Ctx &ctx)
@@ -387,19 +369,24 @@ QWidget *ReportSheet::sendSide(const Ctx &ctx)
     QList<QWidget *> rows;
     for (const FileKind &kind : fileKinds())
         rows.append(fileRow(ctx, kind));
+    if (source->mobile)
+        // Without the accounts service there is nothing to make the link with: not offered.
+        rows.append(whatsAppBox(ctx,
+            { .key = u"rp-wa-box"_s,
+                .mobile = *source->mobile,
+                .sendKey = u"rp-wa"_s,
+                .canSend = !busy() && source->ledgerId && accounts(),
+                .onSend = [this] { sendLink(); },
+                .link = link,
+                .onStop = [this](const ShareLink &shown) { stopLink(shown); },
+                .stopping = stopping }));
     return sheetColumn(rows, sectionGap);
 }
 
 QWidget *ReportSheet::fileRow(const Ctx &ctx, const FileKind &kind)
 {
-    auto *share = new SmallButton(tr2(ctx, u"Share"_s, u"শেয়ার"_s), [this, code = kind.kind] { keep(code, true); },
-        u"share"_s);
-    share->setObjectName(u"rp-share-"_s + kind.kind);
-    auto *save = new SmallButton(tr2(ctx, u"Save"_s, u"রাখুন"_s), [this, code = kind.kind] { keep(code, false); },
-        u"download"_s);
-    save->setObjectName(u"rp-save-"_s + kind.kind);
-    auto *row = new PrinterBox(kind.look, tr2(ctx, kind.en, kind.bn),
-        tr2(ctx, kind.hintEn, kind.hintBn), { share, save });
+    auto *row = new PrinterBox(kind.look, tr2(ctx, kind.en, kind.bn), tr2(ctx, kind.hintEn, kind.hintBn),
+        fileActions(ctx, kind.kind, u"rp-"_s, [this, code = kind.kind](bool share) { keep(code, share); }));
     row->setObjectName(u"rp-file-"_s + kind.kind);
     return row;
 }
@@ -410,32 +397,28 @@ void ReportSheet::choose(const std::function<void()> &change)
     requestDraw();
 }
 
-void ReportSheet::enter()
-{
-    if (!send)
-        print();
-}
-
 void ReportSheet::print()
 {
-    if (!source || !hotel || jobs->busy())
+    if (!source || !hotel || busy())
         return;
     const Ctx ctx = Ctx::of(this);
     const ReportPrint print = facts();
     jobs->run(tr2(ctx, u"Sending to the printer"_s, u"প্রিন্টারে পাঠানো হচ্ছে"_s), busyNote(print.doc),
-        [sheet = QPointer(this), &container = container, print, hotel = *hotel, copies = copies, log = log(),
+        [sheet = QPointer(this), &container = container, print, printer = rollPrinter, log = log(),
             ctx]() -> QCoro::Task<> {
-            const ReportDoc &doc = print.doc;
-            const Paper::SheetSize size = print.size();
-            const QList<QByteArray> pages = reportPages(doc, size, print.time, hotel, print.printedBy);
-            if (!co_await printPaperPages(container, pages, size, copies, reportFileName(doc, hotel.name, u"pdf"_s)))
+            // No co_await inside ?: here: GCC 12 miscompiles it (the heap breaks).
+            std::optional<RollPrinter> use;
+            if (print.roll())
+                use = co_await rollPrinterFor(sheet.data(), printer);
+            if (!co_await printReport(container, print, use))
                 co_return;
+            const ReportDoc &doc = print.doc;
             const QString sent = doc.title + tr2(ctx, u" sent to the printer"_s, u" প্রিন্টারে পাঠানো হলো"_s);
             try {
                 if (log)
-                    co_await log->printed(doc.key, print.paper, copies, doc.logSubject());
+                    co_await log->printed(doc.key, print.paper, print.copies, doc.logSubject());
             } catch (const std::exception &error) {
-                // The pages went out: say so, and that only the record of it failed.
+                // The print went out: say so, and that only the record of it failed.
                 if (sheet)
                     Toast::show(sheet, sent + tr2(ctx, u". It could not be recorded: "_s, u"। তা লিখে রাখা গেল না: "_s)
                             + errorText(ctx, error), true);
@@ -453,32 +436,59 @@ void ReportSheet::keep(const QString &kind, bool share)
     const Ctx ctx = Ctx::of(this);
     const ReportPrint print = facts();
     jobs->run(tr2(ctx, u"Preparing the bill"_s, u"বিল তৈরি হচ্ছে"_s), busyNote(print.doc),
-        [sheet = QPointer(this), &container = container, print, hotel = *hotel, kind, share, log = log(),
-            ctx]() -> QCoro::Task<> {
-            ReportPrint from = print;
-            from.hotel = &hotel;
-            const ReportFile file = reportFile(from, kind);
-            std::optional<QString> saved;
-            if (share) {
-                Share *sheetOfSystem = platformPlugin<Share>(container);
-                if (!sheetOfSystem)
-                    throw std::runtime_error("This computer has no share sheet.");
-                const ShareResult result = co_await sheetOfSystem->shareFile(file.bytes, file.name, file.contentType);
-                if (result.outcome == ShareOutcome::Failed)
-                    throw std::runtime_error(result.error.toStdString());
-                // A dismissed share sheet sent nothing: nothing to record.
-                if (result.outcome == ShareOutcome::Cancelled)
-                    co_return;
-            } else {
-                saved = co_await saveReportFile(container, file.bytes, file.name);
-                if (!saved)
-                    throw std::runtime_error("This computer has no save dialog.");
-            }
+        [sheet = QPointer(this), &container = container, print, kind, share, log = log(), ctx]() -> QCoro::Task<> {
+            const ReportFile file = reportFile(print, kind);
+            const KeptFile kept = co_await keepFile(container, file.bytes, file.name, file.contentType, share);
+            // A dismissed share sheet sent nothing: nothing to record.
+            if (!kept.out)
+                co_return;
             if (log)
                 co_await log->exported(print.doc.key, kind, print.doc.logSubject());
-            if (saved && sheet)
-                Toast::show(sheet, tr2(ctx, u"Saved: "_s, u"রাখা হলো: "_s) + *saved);
+            if (kept.path && sheet)
+                Toast::show(sheet, tr2(ctx, u"Saved: "_s, u"রাখা হলো: "_s) + *kept.path);
         });
+}
+
+void ReportSheet::sendLink()
+{
+    const std::shared_ptr<AccountsApi> api = accounts();
+    if (!source || !hotel || !source->ledgerId || !source->mobile || !api)
+        return;
+    const Ctx ctx = Ctx::of(this);
+    const ReportPrint print = facts();
+    const QString ledgerId = *source->ledgerId;
+    const QString mobile = *source->mobile;
+    const QDate today = QDate::currentDate();
+    const QDate from = source->from.value_or(today);
+    const QDate to = source->to.value_or(today);
+    const QString lang = languageCode(printLanguage());
+    jobs->run(tr2(ctx, u"Making the link"_s, u"লিংক তৈরি হচ্ছে"_s), busyNote(print.doc),
+        [sheet = QPointer(this), &container = container, print, api, ledgerId, mobile, from, to, lang,
+            ctx]() -> QCoro::Task<> {
+            const ReportFile pdf = reportFile(print, u"pdf"_s);
+            const ShareLink made = co_await api->statementLink(ledgerId, pdf.bytes, from, lang, to, mobile);
+            if (!co_await openWhatsAppChat(container, mobile, statementMessage(print, lang, made.url()))) {
+                if (sheet)
+                    Toast::show(sheet, TolloraWhatsApp::notOpened(ctx), true);
+                co_return;
+            }
+            co_await api->sent(ledgerId, mobile, made.code());
+            container.invalidate(statementLinkProvider(ledgerId));
+            if (sheet)
+                Toast::show(sheet, tr2(ctx, u"Statement sent to "_s + mobileWords(mobile),
+                                       mobileWords(mobile) + u"-এ হিসাবের বিবরণ পাঠানো হলো"_s));
+        });
+}
+
+void ReportSheet::stopLink(const ShareLink &shown)
+{
+    const std::shared_ptr<AccountsApi> api = accounts();
+    if (!source || !source->ledgerId || !api)
+        return;
+    stopLinkWith([&container = container, api, ledgerId = *source->ledgerId, code = shown.code()]() -> QCoro::Task<> {
+        co_await api->stopStatementLink(ledgerId, code);
+        container.invalidate(statementLinkProvider(ledgerId));
+    });
 }
 
 std::unique_ptr<QWidget> reportSheetWindow(

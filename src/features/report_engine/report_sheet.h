@@ -1,7 +1,8 @@
 #pragma once
-// "Print or send" of any report: print it on paper with a live preview of what comes out, or keep
-// or share it as Excel, PDF, CSV or a picture; each print and file recorded on the source's log.
-// A plain header: it carries a QCoro task.
+// "Print or send" of any report: print it on paper or a thermal roll with a live preview of what
+// comes out, keep or share it as Excel, PDF, CSV or a picture, or send a guest's ledger statement
+// as a link on WhatsApp; each print and file recorded on the source's log (else the accounts
+// service's). A plain header: it carries a QCoro task.
 
 #include "report_source.h"
 

@@ -2,12 +2,20 @@
 
 #include "report_csv.h"
 #include "report_pages.h"
+#include "report_roll.h"
 #include "report_xlsx.h"
 
 #include "core/paper/page_pdf.h"
-#include "features/bills/bill_hotel.h"
+#include "core/print/paper_print.h"
+#include "features/bills/print_choice.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int narrowRollLetters = 32;
+
+} // namespace
 
 Paper::SheetSize reportSheetSize(const QString &paper, bool landscape)
 {
@@ -17,12 +25,16 @@ Paper::SheetSize reportSheetSize(const QString &paper, bool landscape)
     return landscape ? standing.landscape() : standing;
 }
 
-Paper::SheetSize ReportPrint::size() const { return reportSheetSize(paper, landscape); }
+bool ReportPrint::roll() const { return BillPaper::isRoll(paper); }
+
+Paper::SheetSize ReportPrint::size() const { return reportSheetSize(paper, landscape && !roll()); }
+
+int ReportPrint::rollWidth() const { return paper == u"r58"_s ? narrowRollLetters : rollLetters; }
 
 ReportFile reportFile(const ReportPrint &print, const QString &kind)
 {
     const ReportDoc &doc = print.doc;
-    const BillHotel &hotel = *print.hotel;
+    const BillHotel &hotel = print.hotel;
     const auto named = [&](const QString &extension) { return reportFileName(doc, hotel.name, extension); };
     if (kind == u"xlsx"_s)
         return { reportXlsx(doc, hotel), u"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"_s,
@@ -34,4 +46,30 @@ ReportFile reportFile(const ReportPrint &print, const QString &kind)
     const Paper::SheetSize sheet = print.size();
     const QList<QByteArray> pages = reportPages(doc, sheet, print.time, hotel, print.printedBy);
     return { Paper::billPdf(pages, sheet, doc.title), u"application/pdf"_s, named(u"pdf"_s) };
+}
+
+QByteArray reportRollBytes(const ReportPrint &print)
+{
+    return reportRoll(print.docEn, print.time, print.hotel, print.printedBy, print.rollWidth()).bytes;
+}
+
+QCoro::Task<bool> printReport(ProviderContainer &container, ReportPrint print, std::optional<RollPrinter> printer)
+{
+    if (print.roll()) {
+        if (!printer)
+            co_return false;
+        co_await printRollCopies(container, *printer, reportRollBytes(print), print.copies);
+        co_return true;
+    }
+    const Paper::SheetSize sheet = print.size();
+    const QList<QByteArray> pages = reportPages(print.doc, sheet, print.time, print.hotel, print.printedBy);
+    co_return co_await printPaperPages(
+        container, pages, sheet, print.copies, reportFileName(print.doc, print.hotel.name, u"pdf"_s));
+}
+
+QString statementMessage(const ReportPrint &print, const QString &language, const QString &url)
+{
+    const QString yours = language == u"bn"_s ? u"আপনার হিসাবের বিবরণ"_s : u"Your statement"_s;
+    return u"*"_s + print.hotel.name + u"*\n"_s + print.doc.waTitle.value_or(print.doc.title) + u"\n"_s + yours
+        + u": "_s + url;
 }
