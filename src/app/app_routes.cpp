@@ -70,11 +70,11 @@ Route bookings(ProviderContainer &container)
         }) });
 }
 
-Route bills()
+Route bills(ProviderContainer &container)
 {
     return Route::page(u"/app/bills"_s, page,
-        [](const RouteState &state, Router &) {
-            return new BillsPage(state.query(u"tab"_s) == u"dues"_s, state.query(u"open"_s));
+        [&container](const RouteState &state, Router &router) {
+            return new BillsPage(container, router, state.query(u"tab"_s) == u"dues"_s, state.query(u"open"_s));
         },
         { Route::page(u":id"_s, page, [](const RouteState &state, Router &) {
             return new BillDetailPage(state.parameter(u"id"_s).value_or(QString()));
@@ -146,7 +146,7 @@ Route frame(ProviderContainer &container)
                 appShell->setLocation(state.location.path());
         },
         { withState<HomePage>(u"/app"_s, container), withState<RoomBoardPage>(u"/app/rooms"_s, container),
-            withState<CalendarPage>(u"/app/calendar"_s, container), bookings(container), bills(), accounts(), reports(),
+            withState<CalendarPage>(u"/app/calendar"_s, container), bookings(container), bills(container), accounts(), reports(),
             setup(container), team(), activity(),
             withState<SettingsPage>(u"/app/settings"_s, container),
             withBack<DocsSettingsPage>(u"/app/docs"_s, u"/app/settings"_s) });

@@ -2,6 +2,7 @@
 
 #include "bill_print_sheet.h"
 #include "core/format/labels.h"
+#include "core/layout/page_placeholder.h"
 #include "core/layout/screen_size.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/toast.h"
@@ -55,12 +56,24 @@ QCoro::Task<> openPrintSheetOf(ProviderContainer &container, QPointer<QWidget> c
 
 } // namespace
 
-void showBill(ProviderContainer &, Router &router, QWidget *context, const QString &id)
+void showBill(ProviderContainer &container, Router &router, QWidget *context, const QString &id)
 {
-    router.go(Location(ScreenSizeX::isDesktop(Ctx::of(context)) ? u"/app/bills"_s : u"/app/bills/"_s + id));
+    if (!ScreenSizeX::isDesktop(Ctx::of(context))) {
+        router.go(Location(u"/app/bills/"_s + id));
+        return;
+    }
+    container.notifier(selectedBillProvider).set(id);
+    if (router.location().path() != u"/app/bills"_s)
+        router.go(Location(u"/app/bills"_s));
 }
 
-QWidget *moneyTodayCard(ProviderContainer &) { return nullptr; }
+QWidget *billDrawer(ProviderContainer &, Router &, const QString &billId, QWidget *parent)
+{
+    auto *drawer = new PagePlaceholder(u"BillDrawer"_s, { { u"id"_s, billId } });
+    drawer->setParent(parent);
+    drawer->setAutoFillBackground(true);
+    return drawer;
+}
 
 BillAction billMakerAction(
     ProviderContainer &container, QWidget *context, const QString &bookingId, const std::optional<QString> &fromBillId)
@@ -78,4 +91,6 @@ BillAction printSheetAction(ProviderContainer &container, QWidget *context, cons
 }
 
 BillAction duesPayAction(ProviderContainer &, QWidget *, const QString &) { return {}; }
+BillAction duesPayAction(ProviderContainer &, QWidget *, const DueGroup &) { return {}; }
+BillAction billPickAction(ProviderContainer &, QWidget *) { return {}; }
 BillAction advanceAction(ProviderContainer &, QWidget *, const Booking &, const QString &) { return {}; }

@@ -1,8 +1,9 @@
 #pragma once
 // What other features use of the bills: the bill records and their providers (bill_state.h),
-// and the bill screens. "Print or send" opens its sheet; the others are still their smallest
-// stand-ins: showing a bill goes to its page without selecting it in the desktop's side drawer,
-// the money card is not placed, and their windows are not offered.
+// and the bill screens. "Print or send" opens its sheet and the money card is placed; the others
+// are still their smallest stand-ins: showing a bill selects it for the desktop's side drawer and
+// goes to the bills page (elsewhere to its own page), the drawer names its bill, and the windows
+// are not offered.
 
 #include "bill_state.h"
 
@@ -15,12 +16,16 @@ class ProviderContainer;
 struct Booking;
 class QWidget;
 class Router;
+struct Ctx;
 
 // On desktops the bills page, elsewhere the bill's own page.
 void showBill(ProviderContainer &container, Router &router, QWidget *context, const QString &id);
 
-// The card "Money today" for the home page; none while it is not offered.
-QWidget *moneyTodayCard(ProviderContainer &container);
+// The side drawer of the bills page on desktops, showing one bill.
+QWidget *billDrawer(ProviderContainer &container, Router &router, const QString &billId, QWidget *parent);
+
+// The card "Money today" for the home page.
+QWidget *moneyTodayCard(ProviderContainer &container, Router &router, const Ctx &ctx);
 
 // The actions that open the bill windows of a booking; none while a window is not offered, and
 // then its button is not shown. Each reads the bill it needs first and opens nothing when that fails.
@@ -33,5 +38,9 @@ BillAction billMakerAction(
 BillAction printSheetAction(ProviderContainer &container, QWidget *context, const QString &billId, bool send = false);
 // The dues panel of one bill.
 BillAction duesPayAction(ProviderContainer &container, QWidget *context, const QString &billId);
+// The dues panel of a guest's whole group of unpaid bills.
+BillAction duesPayAction(ProviderContainer &container, QWidget *context, const DueGroup &group);
+// The pick of a checked-in booking to bill, which then opens the bill maker.
+BillAction billPickAction(ProviderContainer &container, QWidget *context);
 // The advance panel of a cancelled booking; `how` "back", "keep" or "move".
 BillAction advanceAction(ProviderContainer &container, QWidget *context, const Booking &booking, const QString &how);

@@ -26,3 +26,4 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bills_page.h
 )
 include(${CMAKE_CURRENT_LIST_DIR}/maker/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/page/sources.cmake)
