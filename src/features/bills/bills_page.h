@@ -94,6 +94,7 @@ private:
     QWidget *chipsBox;
     QList<PickChip *> chips;
     QWidget *chipsBlock;
+    QWidget *chipsRise;
     QVBoxLayout *body;
     BillRows *list;
     DuesList *dues;

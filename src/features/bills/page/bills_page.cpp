@@ -129,22 +129,21 @@ BillsPage::BillsPage(
     }
     columnOf(chipsBlock, 0, { 0, chipsAbove, 0, 0 })->addWidget(chipsBox);
 
-    auto *headBox = new QWidget;
-    QVBoxLayout *head = columnOf(headBox, blockGap);
-    head->addWidget(new RiseIn(header, 0));
-    head->addWidget(new RiseIn(tiles, 1));
+    // The tiles and the controls go with the body, which takes the page's whole width; the
+    // header's row leaves room for the refresh button.
+    auto *bodyBox = new QWidget;
+    body = columnOf(bodyBox, blockGap);
+    body->addWidget(new RiseIn(tiles, 1));
     auto *controlsBlock = new QWidget;
     QVBoxLayout *controlsColumn = columnOf(controlsBlock);
     controlsColumn->addWidget(controls);
-    controlsColumn->addWidget(new RiseIn(chipsBlock, 3));
-    head->addWidget(new RiseIn(controlsBlock, 2));
-
-    auto *bodyBox = new QWidget;
-    body = columnOf(bodyBox, blockGap);
+    chipsRise = new RiseIn(chipsBlock, 3);
+    controlsColumn->addWidget(chipsRise);
+    body->addWidget(new RiseIn(controlsBlock, 2));
     body->addWidget(list);
     body->addWidget(this->dues);
     list->hide();
-    page = new ShellPage(headBox, bodyBox,
+    page = new ShellPage(new RiseIn(header, 0), bodyBox,
         [this]() -> QCoro::Task<> {
             rereadLists(this->container);
             this->container.invalidate(duesProvider);
@@ -261,7 +260,7 @@ void BillsPage::relabel()
         chips[i]->setLook(filters[i] == shownFilter ? PickLook::on : PickLook::normal);
     }
     searchField->setVisible(!_dues);
-    chipsBlock->setVisible(!_dues);
+    chipsRise->setVisible(!_dues);
 }
 
 void BillsPage::chooseTab(int index)
