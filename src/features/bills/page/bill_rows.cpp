@@ -365,7 +365,7 @@ const BillRows::Words &BillRows::wordsOf(int item) const
     if (!b.guestGstin.isEmpty())
         w->guestUnder += u" · GSTIN "_s + b.guestGstin;
     w->booking = b.isCharge() ? tr2(ctx, u"Cancellation charge"_s, u"বাতিলের চার্জ"_s)
-                              : tr2(ctx, u"Booking "_s, u"বুকিং "_s) + L10nX::n(ctx, double(b.bookingNumber));
+                              : BookingWordsX::bookingNo(ctx, b.bookingNumber);
     w->rooms = b.roomNumbers.isEmpty() ? QString() : roomRanges(b.roomNumbers);
     w->amount = L10nX::money(ctx, b.total);
     if (b.gst)
