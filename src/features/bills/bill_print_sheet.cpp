@@ -6,6 +6,7 @@
 #include "bill_paper_view.h"
 #include "bill_print_jobs.h"
 #include "bill_roll.h"
+#include "roll_pick.h"
 #include "bill_state.h"
 #include "bill_words.h"
 #include "core/async/alive.h"
@@ -72,7 +73,6 @@ constexpr int sizeInputWidth = 140;
 constexpr int sizeDigits = 3;
 constexpr int messageLines = 7;
 constexpr int loaderSize = 64;
-constexpr int pickWidth = 420;
 constexpr int leftShare = 10;
 constexpr int rightShare = 11;
 constexpr QRgb whatsAppGreen = 0xFF1FAF55;
@@ -615,41 +615,8 @@ void BillPrintSheet::print()
 QCoro::Task<std::optional<RollPrinter>> BillPrintSheet::pickRoll()
 {
     const Alive alive(this);
-    ProviderContainer &store = container;
-    const QList<RollPrinter> printers = co_await availableRollPrinters(store);
-    if (!alive)
-        co_return std::nullopt;
-    const Ctx &ctx = Ctx::of(this);
-    auto *content = new QWidget;
-    auto *list = new QVBoxLayout(content);
-    list->setContentsMargins(0, 0, 0, 0);
-    list->setSpacing(8);
-    if (printers.isEmpty())
-        list->addWidget(new TextBlock(tr2(ctx, u"No printer is set up on this PC. Add the roll printer in Windows first."_s,
-                                          u"এই পিসিতে কোনো প্রিন্টার নেই। আগে উইন্ডোজে রোল প্রিন্টার যোগ করুন।"_s),
-            { .size = 14 }, &TolloraColors::ink));
-    for (qsizetype i = 0; i < printers.size(); ++i) {
-        const RollPrinter &printer = printers.at(i);
-        auto *row = new PickChip(printer.name, PickLook::normal, [i, content] { Overlay::close(content, int(i)); },
-            printer.address, printer.link == RollLink::bluetooth ? u"bluetooth"_s : u"print"_s);
-        row->setObjectName(u"roll-printer-"_s + QString::number(i));
-        list->addWidget(row);
-    }
-    content->setFixedWidth(pickWidth);
-    auto *close = new SmallButton(tr2(ctx, u"Close"_s, u"বন্ধ করুন"_s), [content] { Overlay::close(content); });
-    close->setObjectName(u"roll-pick-close"_s);
-    auto dialog = std::make_unique<HelpAlertDialog>(container, HelpAlertParts { .slug = printSheetGuide,
-        .title = new TextBlock(tr2(ctx, u"Pick the roll printer"_s, u"রোল প্রিন্টার বাছুন"_s), { .size = 18, .weight = QFont::Bold },
-            &TolloraColors::ink),
-        .content = content,
-        .actions = { close } });
-    const std::optional<QVariant> picked = co_await showHelpDialog(this, std::move(dialog));
-    if (!picked || !picked->canConvert<int>())
-        co_return std::nullopt;
-    const RollPrinter printer = printers.value(picked->toInt());
-    if (const std::shared_ptr<Prefs> prefs = store.read(sharedPrefsProvider))
-        printer.save(*prefs);
-    if (alive) {
+    const std::optional<RollPrinter> printer = co_await pickRollPrinter(container, this, printSheetGuide);
+    if (printer && alive) {
         rollPrinter = printer;
         requestDraw();
     }

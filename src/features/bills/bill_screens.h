@@ -6,6 +6,7 @@
 // are not offered.
 
 #include "bill_state.h"
+#include "settings/bill_settings_tab.h"
 
 #include <QString>
 

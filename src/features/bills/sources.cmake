@@ -19,6 +19,7 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bill_views.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_views.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_words.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_words.h
   ${CMAKE_CURRENT_LIST_DIR}/paper_kit.cpp ${CMAKE_CURRENT_LIST_DIR}/paper_kit.h
+  ${CMAKE_CURRENT_LIST_DIR}/roll_pick.cpp ${CMAKE_CURRENT_LIST_DIR}/roll_pick.h
   ${CMAKE_CURRENT_LIST_DIR}/print_choice.cpp ${CMAKE_CURRENT_LIST_DIR}/print_choice.h
   ${CMAKE_CURRENT_LIST_DIR}/payment_row.cpp ${CMAKE_CURRENT_LIST_DIR}/payment_row.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_detail_page.h
@@ -27,3 +28,4 @@ target_sources(tollora_features PRIVATE
 )
 include(${CMAKE_CURRENT_LIST_DIR}/maker/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/page/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/settings/sources.cmake)
