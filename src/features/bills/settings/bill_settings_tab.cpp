@@ -51,6 +51,7 @@ constexpr int percentWidth = 64;
 constexpr int noteLength = 500;
 constexpr int noteLines = 4;
 constexpr int firstRise = 2;
+constexpr int dropdownWidth = 132;
 const QString rightToChange = u"setup.rooms_rates"_s;
 const QList<qint64> freeChoices { 30, 60, 120 };
 const QStringList halfTillChoices { u"13:00"_s, u"15:00"_s, u"18:00"_s };
@@ -114,6 +115,7 @@ Dropdown *choiceDropdown(const QList<T> &values, const QStringList &labels, cons
         .dense = true,
         .key = key });
     dropdown->setEnabled(enabled);
+    dropdown->setMinimumWidth(dropdownWidth);
     return dropdown;
 }
 
@@ -325,7 +327,6 @@ void BillSettingsTab::rebuild()
     const QList<QWidget *> cards { gstCard(ctx), numbersCard(ctx), chargesCard(ctx), paperCard(ctx), everyBillCard(ctx) };
     for (int i = 0; i < cards.size(); ++i)
         stack->addWidget(new RiseIn(cards[i], firstRise + i));
-    stack->addStretch(1);
     live = new SettingsPreview(container, inputs.setup);
     content = new QWidget;
     if (ScreenSizeX::isDesktop(ctx)) {
@@ -393,8 +394,10 @@ QWidget *BillSettingsTab::gstCard(const Ctx &ctx)
     }
     const QString gstin = inputs.setup.hotel().gstin;
     QString state = u"—"_s;
-    if (saved->hotelState)
-        state = saved->hotelState->of(ctx.language == Language::Bn ? u"bn"_s : u"en"_s) + u" ("_s + saved->hotelState->code + u")"_s;
+    if (saved->hotelState) {
+        const QString name = saved->hotelState->of(ctx.language == Language::Bn ? u"bn"_s : u"en"_s);
+        state = (name.isEmpty() ? saved->hotelState->name : name) + u" ("_s + saved->hotelState->code + u")"_s;
+    }
     const QList<std::pair<QString, QString>> facts { { tr2(ctx, u"Hotel GSTIN"_s, u"হোটেলের GSTIN"_s), gstin.isEmpty() ? u"—"_s : gstin },
         { tr2(ctx, u"State"_s, u"রাজ্য"_s), state }, { tr2(ctx, u"Code for rooms"_s, u"রুমের কোড"_s), u"996311 · 5% / 18%"_s } };
     for (const auto &[label, value] : facts) {
