@@ -326,6 +326,40 @@ private Q_SLOTS:
         QVERIFY(today);
     }
 
+    void takeMoneyIsOfferedOnlyToThoseWhoMayCollect_data()
+    {
+        QTest::addColumn<QStringList>("rights");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("may collect") << QStringList { u"money.collect"_s } << true;
+        QTest::newRow("may not") << QStringList() << false;
+    }
+
+    void takeMoneyIsOfferedOnlyToThoseWhoMayCollect()
+    {
+        QFETCH(QStringList, rights);
+        QFETCH(bool, offered);
+        BillsDesk desk;
+        QVERIFY(desk.open(rights));
+        QStringList paid;
+        DuesList list(desk.desk.container,
+            { .payAction = [&paid](const DueGroup &group) { return [&paid, group] { paid.append(group.name); }; } });
+        showWithContext(&list, { .width = 1280, .height = 1400 });
+        QTRY_COMPARE(list.state(), u"list"_s);
+        auto *take = list.findChild<PaintedControl *>(u"due-take-9830012345"_s);
+        QCOMPARE(bool(take), offered);
+        // The groups without a mobile have buttons of their own.
+        QCOMPARE(bool(list.findChild<PaintedControl *>(u"due-take-#2"_s)), offered);
+        QCOMPARE(bool(list.findChild<PaintedControl *>(u"due-take-#3"_s)), offered);
+        QVERIFY(list.findChild<PaintedControl *>(u"due-remind-L7"_s));
+        if (!take)
+            return;
+        QCOMPARE(take->accessibleName().isEmpty() ? QAccessible::queryAccessibleInterface(take)->text(QAccessible::Name)
+                                                  : take->accessibleName(),
+            u"Take money · ₹3,000"_s);
+        take->tap();
+        QCOMPARE(paid, QStringList { u"Ravi Das"_s });
+    }
+
     void dueGroupKeysNeverRepeat()
     {
         DueGroup none;

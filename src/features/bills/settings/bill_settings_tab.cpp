@@ -125,6 +125,7 @@ BillSettingsTab::BillSettingsTab(ProviderContainer &container, BillSettingsTabIn
     : QWidget(parent)
     , container(container)
     , inputs(std::move(inputs))
+    , bar(this->inputs.bar)
     , prefixInput(new SetupInput({ .onChanged = [this](const QString &) { typed(true); },
           .inputFormatter = new PrefixFormatter,
           .maxLength = prefixLength,
@@ -150,8 +151,8 @@ BillSettingsTab::BillSettingsTab(ProviderContainer &container, BillSettingsTabIn
 BillSettingsTab::~BillSettingsTab()
 {
     // After the frame, so the bar goes once the page has drawn without the tab.
-    if (inputs.bar)
-        inputs.bar->publish(std::nullopt);
+    if (bar)
+        bar->publish(std::nullopt);
     // The inputs may sit in no section just now.
     for (SetupInput *input : { prefixInput, percentInput, noteInput })
         if (!input->parent())
@@ -162,6 +163,7 @@ void BillSettingsTab::setInputs(BillSettingsTabInputs next)
 {
     const bool rightsChanged = next.canEdit != inputs.canEdit;
     inputs = std::move(next);
+    bar = inputs.bar;
     if (live)
         live->setSetup(inputs.setup);
     if (rightsChanged)
@@ -364,14 +366,14 @@ void BillSettingsTab::refreshLive()
 
 void BillSettingsTab::_publish(bool changed)
 {
-    if (!inputs.bar)
+    if (!bar)
         return;
     if (!changed) {
-        inputs.bar->publish(std::nullopt);
+        bar->publish(std::nullopt);
         return;
     }
     const QPointer<BillSettingsTab> self(this);
-    inputs.bar->publish(SaveBarModel { .busy = busy,
+    bar->publish(SaveBarModel { .busy = busy,
         .onSave = [self] {
             if (self)
                 self->_save();

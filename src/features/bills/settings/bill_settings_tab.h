@@ -75,6 +75,8 @@ private:
 
     ProviderContainer &container;
     BillSettingsTabInputs inputs;
+    // The page's holder may go before the tab does.
+    QPointer<SaveBarHolder> bar;
     std::optional<BillSettings> saved;
     // The newest answer, for Discard.
     std::optional<BillSettings> latest;
