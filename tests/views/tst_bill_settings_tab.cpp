@@ -150,6 +150,25 @@ private Q_SLOTS:
         QCOMPARE(desk.saves().first().json().value(u"serviceOn"_s).toBool(), false);
     }
 
+    void ctrlSSavesOnce()
+    {
+        SettingsDesk desk;
+        QVERIFY(desk.open());
+        BillSettingsTab *tab = desk.show();
+        QVERIFY(tab);
+        QLineEdit *prefix = desk.line(u"bs-prefix"_s);
+        prefix->setFocus();
+        QTest::keyClicks(prefix, u"X"_s);
+        QVERIFY(tab->isDirty());
+        QTest::keyClick(prefix, Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(desk.saves().size(), 1);
+        QCOMPARE(desk.saves().first().json().value(u"prefix"_s).toString(), u"SGX"_s);
+        QTRY_VERIFY(!tab->isDirty());
+        QTest::keyClick(prefix, Qt::Key_S, Qt::ControlModifier);
+        settle();
+        QCOMPARE(desk.saves().size(), 1);
+    }
+
     void switchingOnAndOffLeavesNoChange()
     {
         SettingsDesk desk;

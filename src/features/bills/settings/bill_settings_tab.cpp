@@ -31,7 +31,9 @@
 #include "features/setup/setup_widgets/small_controls.h"
 #include "settings_preview.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -146,6 +148,7 @@ BillSettingsTab::BillSettingsTab(ProviderContainer &container, BillSettingsTabIn
     for (SetupInput *input : { prefixInput, percentInput, noteInput })
         input->hide();
     container.watch(billSettingsProvider, this, [this](const AsyncValue<BillSettings> &answer) { offer(answer); });
+    qApp->installEventFilter(this);
 }
 
 BillSettingsTab::~BillSettingsTab()
@@ -279,6 +282,17 @@ QCoro::Task<> BillSettingsTab::_pickRoll()
         roll = picked;
         redraw.ask();
     }
+}
+
+bool BillSettingsTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && inputs.canEdit
+        && takeSaveKey(this, static_cast<QKeyEvent *>(event), [this] {
+               if (isDirty())
+                   _save();
+           }))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 bool BillSettingsTab::event(QEvent *event)

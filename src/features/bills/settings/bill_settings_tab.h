@@ -54,6 +54,8 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    // Ctrl+S saves while the tab is shown.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void offer(const AsyncValue<BillSettings> &answer);
