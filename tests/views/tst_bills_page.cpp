@@ -442,7 +442,7 @@ private Q_SLOTS:
         QVERIFY(dues);
         QTRY_COMPARE(dues->words().small, u"Ravi Das ₹4,975"_s);
         const QList<MoneyFigure *> panels = card->findChildren<MoneyFigure *>();
-        QCOMPARE(panels.first()->words().small, u"1 bill · GST ₹475"_s);
+        QTRY_COMPARE(panels.first()->words().small, u"1 bill · GST ₹475"_s);
         QCOMPARE(card->findChild<FigureGrid *>()->columns(), 3);
         dues->tap();
         QTRY_COMPARE(desk.router.location().path(), u"/app/bills"_s);
