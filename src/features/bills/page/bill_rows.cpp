@@ -3,6 +3,7 @@
 #include "core/format/booking_words.h"
 #include "core/format/l10n_x.h"
 #include "core/paint/box_shadow.h"
+#include "core/widgets/painted_list.h"
 #include "core/theme/ctx_root.h"
 #include "core/whatsapp/mobile_number.h"
 #include "core/widgets/controls/tag.h"
@@ -67,10 +68,6 @@ const TextLook cardSubLook { .size = 12.5, .lineHeight = 1.35 };
 const TextLook cardMoneyLook { .size = 14, .weight = QFont::DemiBold, .lineHeight = 1.3 };
 const TextLook cardTaxLook { .size = 13, .lineHeight = 1.3 };
 
-// The table's shadow is drawn for a slice of this height around what is shown, so one blurred
-// picture serves every scroll position.
-constexpr int shadowSlice = 2400;
-
 qreal tagHeight() { return Tag::measure(u"M"_s).height(); }
 
 // The six cells inside a row's side space: left edge and width of each.
@@ -90,16 +87,6 @@ std::array<std::pair<qreal, qreal>, 6> tableColumns(qreal left, qreal width)
         x += widths[i] + cellGap;
     }
     return columns;
-}
-
-void strike(QPainter &painter, const QRectF &line, const TextLook &look, const QString &text, const QColor &ink)
-{
-    const qreal width = std::min(look.width(text), line.width());
-    const qreal y = line.top() + look.baseline() - look.size * 0.3;
-    painter.save();
-    painter.setPen(QPen(ink, 1.2));
-    painter.drawLine(QPointF(line.left(), y), QPointF(line.left() + width, y));
-    painter.restore();
 }
 
 void paintTagAtEnd(QPainter &painter, const QRectF &cell, const Ctx &ctx, const QString &text, Tone tone)
@@ -144,13 +131,12 @@ struct BillRows::Words {
 BillRows::BillRows(std::function<void(const BillBrief &)> onOpen, QWidget *parent)
     : QWidget(parent)
     , onOpen(std::move(onOpen))
-    , entry(this, 1)
+    , rise(this)
 {
     setObjectName(u"bills-rows"_s);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setCursor(Qt::PointingHandCursor);
     installPaintedItemsAccessible();
-    entry.onFrame([this] { update(); });
 }
 
 BillRows::~BillRows() = default;
@@ -188,14 +174,14 @@ void BillRows::pressItem(const QString &key)
         }
 }
 
-void BillRows::setList(const QList<BillBrief> &list, bool rise)
+void BillRows::setList(const QList<BillBrief> &list, bool riseAgain)
 {
     items = list;
     dayRuns = billDays(items);
     words.clear();
     laidWidth = -1;
-    if (rise)
-        replay();
+    if (riseAgain)
+        rise.replay();
     updateGeometry();
     update();
 }
@@ -208,30 +194,7 @@ void BillRows::setSelected(const std::optional<QString> &billId)
     update();
 }
 
-void BillRows::replay()
-{
-    if (Ctx::forMeasuring(this).reduceMotion) {
-        entry.start(1, 1, std::chrono::milliseconds(0), Easing::linear, Motion::Instant);
-        risePending = false;
-        return;
-    }
-    risePending = true;
-    if (isVisible()) {
-        risePending = false;
-        const auto span = RiseIn::step * RiseIn::lastStaggered + RiseIn::duration;
-        entry.start(0, 1, span, Easing::linear, Motion::Animated);
-    }
-}
-
-double BillRows::entryProgress(int block) const
-{
-    if (!entry.isRunning() && !risePending)
-        return 1;
-    const auto span = RiseIn::step * RiseIn::lastStaggered + RiseIn::duration;
-    const double elapsed = entry.value() * double(span.count());
-    const double start = double((RiseIn::step * std::min(block, RiseIn::lastStaggered)).count());
-    return Easing::standard(std::clamp((elapsed - start) / double(RiseIn::duration.count()), 0.0, 1.0));
-}
+double BillRows::entryProgress(int block) const { return rise.progress(block); }
 
 bool BillRows::event(QEvent *event)
 {
@@ -242,8 +205,8 @@ bool BillRows::event(QEvent *event)
         updateGeometry();
         update();
     }
-    if (event->type() == QEvent::Show && risePending)
-        replay();
+    if (event->type() == QEvent::Show)
+        rise.shown();
     return handled;
 }
 
@@ -394,46 +357,22 @@ void BillRows::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect exposed = event->rect();
     if (table)
-        paintTableFrame(painter, exposed);
+        paintListCard(painter, Ctx::of(this).colors, width(), laidHeight, exposed, rise.progress(firstBlock));
     const auto from = std::upper_bound(entries.cbegin(), entries.cend(), qreal(exposed.top()),
         [](qreal y, const Entry &e) { return y < e.y + e.h; });
     for (auto it = from; it != entries.cend() && it->y < exposed.bottom() + 1; ++it)
         paintEntry(painter, *it);
 }
 
-void BillRows::paintTableFrame(QPainter &painter, const QRect &exposed) const
-{
-    const TolloraColors &c = Ctx::of(this).colors;
-    const double rise = entryProgress(firstBlock);
-    if (rise <= 0)
-        return;
-    painter.save();
-    painter.setOpacity(rise);
-    painter.translate(0, (1 - rise) * RiseIn::rise);
-    const int slice = std::max(shadowSlice, exposed.height() * 2);
-    qreal top = std::max<qreal>(0, exposed.center().y() - slice / 2.0);
-    const qreal bottom = std::min<qreal>(laidHeight, top + slice);
-    top = std::max<qreal>(0, bottom - slice);
-    for (const Paint::BoxShadow &shadow : c.cardShadow)
-        Paint::paintBoxShadow(painter, QRectF(0, top, width(), bottom - top), TolloraCard::radius, shadow);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(0, 0, width(), laidHeight).adjusted(0.5, 0.5, -0.5, -0.5), TolloraCard::radius,
-        TolloraCard::radius);
-    painter.setPen(QPen(c.line, 1));
-    painter.setBrush(c.surface);
-    painter.drawPath(shape);
-    painter.restore();
-}
-
 void BillRows::paintEntry(QPainter &painter, const Entry &e) const
 {
-    const double rise = entryProgress(e.block);
-    if (rise <= 0)
+    const double risen = rise.progress(e.block);
+    if (risen <= 0)
         return;
     painter.save();
-    if (rise < 1) {
-        painter.setOpacity(rise);
-        painter.translate(0, (1 - rise) * RiseIn::rise);
+    if (risen < 1) {
+        painter.setOpacity(risen);
+        painter.translate(0, (1 - risen) * RiseIn::rise);
     }
     const QRectF box(0, e.y, width(), e.h);
     switch (e.kind) {
@@ -529,7 +468,7 @@ void BillRows::paintRow(QPainter &painter, const QRectF &box, int item, bool fir
 
     drawTextLine(painter, cell(0, top, numberLook), numberLook, w.number, c.ink);
     if (cancelled)
-        strike(painter, cell(0, top, numberLook), numberLook, w.number, c.muted);
+        strikeWords(painter, cell(0, top, numberLook), numberLook, w.number, c.muted);
     drawTextLine(painter, cell(0, under, underLook), underLook, w.numberUnder, c.muted);
     drawTextLine(painter, cell(1, top, cellLook), cellLook, w.guest, c.ink);
     drawTextLine(painter, cell(1, under, underLook), underLook, w.guestUnder, c.muted);

@@ -5,7 +5,7 @@
 // bill. Screen readers reach every day head and bill by name, and press a bill.
 
 #include "bill_list_words.h"
-#include "core/motion/animation.h"
+#include "core/widgets/painted_list.h"
 #include "core/widgets/painted_items.h"
 #include "features/bills/bill_answers.h"
 
@@ -60,9 +60,7 @@ private:
     struct Words;
 
     void layOut(int width) const;
-    void replay();
     const Words &wordsOf(int item) const;
-    void paintTableFrame(QPainter &painter, const QRect &exposed) const;
     void paintEntry(QPainter &painter, const Entry &entry) const;
     void paintHeader(QPainter &painter, const QRectF &box) const;
     void paintHead(QPainter &painter, const QRectF &box, const BillDay &day, bool inTable) const;
@@ -80,7 +78,6 @@ private:
     mutable int laidHeight = 0;
     mutable int layouts = 0;
     mutable QHash<int, std::shared_ptr<Words>> words;
-    ValueAnimation entry;
-    bool risePending = false;
+    ListRise rise;
     std::optional<int> pressed;
 };
