@@ -63,7 +63,8 @@ void showBill(ProviderContainer &container, Router &router, QWidget *context, co
         return;
     }
     container.notifier(selectedBillProvider).set(id);
-    if (router.location().path() != u"/app/bills"_s)
+    // From "?tab=dues" too: the bills page comes back on its Bills tab.
+    if (router.location().text() != u"/app/bills"_s)
         router.go(Location(u"/app/bills"_s));
 }
 
