@@ -61,7 +61,7 @@ struct SettingsDesk {
     BillSettingsTab *show(ShotSetup look = {}, bool canEdit = true)
     {
         if (!look.height)
-            look.height = look.width < 600 ? 3000 : 1800;
+            look.height = look.width < 1024 ? 3000 : 1800;
         tab = std::make_unique<BillSettingsTab>(desk.container,
             BillSettingsTabInputs { SetupData::fromJson(setup, u"h1"_s), canEdit, &bar });
         showWithContext(tab.get(), look);

@@ -355,6 +355,8 @@ void BillSettingsTab::rebuild()
         lines->addWidget(live);
     }
     column->addWidget(content);
+    // Room the page gives beyond the form stays below it.
+    column->addStretch(1);
     refreshLive();
 }
 
