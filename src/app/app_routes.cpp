@@ -74,8 +74,8 @@ Route bookings(ProviderContainer &container)
 Route bills(ProviderContainer &container)
 {
     return Route::page(u"/app/bills"_s, page,
-        [](const RouteState &state, Router &) {
-            return new BillsPage(state.query(u"tab"_s) == u"dues"_s, state.query(u"open"_s));
+        [&container](const RouteState &state, Router &router) {
+            return new BillsPage(container, router, state.query(u"tab"_s) == u"dues"_s, state.query(u"open"_s));
         },
         { Route::page(u":id"_s, page, [&container](const RouteState &state, Router &router) {
             return new BillDetailPage(container, router, state.parameter(u"id"_s).value_or(QString()));

@@ -1,1 +1,2 @@
 tollora_test(tst_setup_details_views SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_setup_details_views.cpp LIBS tollora_feature_views tollora_entry)
+tollora_test(tst_bill_settings_tab SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_bill_settings_tab.cpp LIBS tollora_feature_views tollora_bill_json)

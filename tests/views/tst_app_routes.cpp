@@ -12,6 +12,7 @@
 #include "features/team/team_role.h"
 #include "fixed_session.h"
 #include "shoot.h"
+#include "features/bills/bills_page.h"
 #include "test_main.h"
 
 #include <QPushButton>
@@ -74,11 +75,9 @@ private Q_SLOTS:
         row("a booking on a desktop", u"/app/bookings/42"_s, u"/app/bookings?open=42"_s, u"BookingsPage"_s,
             u""_s);
         row("a booking on a phone", u"/app/bookings/42"_s, u"/app/bookings/42"_s, u"BookingDetailPage"_s, u""_s, 500);
-        row("the bills on their dues", u"/app/bills?tab=dues"_s, u"/app/bills?tab=dues"_s, u"BillsPage"_s,
-            u"dues: yes · open: none"_s);
-        row("the bills with another tab", u"/app/bills?tab=x"_s, u"/app/bills?tab=x"_s, u"BillsPage"_s,
-            u"dues: no · open: none"_s);
-        row("a bill on a desktop", u"/app/bills/7"_s, u"/app/bills?open=7"_s, u"BillsPage"_s, u"dues: no · open: 7"_s);
+        row("the bills on their dues", u"/app/bills?tab=dues"_s, u"/app/bills?tab=dues"_s, u"BillsPage"_s, u""_s);
+        row("the bills with another tab", u"/app/bills?tab=x"_s, u"/app/bills?tab=x"_s, u"BillsPage"_s, u""_s);
+        row("a bill on a desktop", u"/app/bills/7"_s, u"/app/bills?open=7"_s, u"BillsPage"_s, u""_s);
         row("a bill on a phone", u"/app/bills/7"_s, u"/app/bills/7"_s, u"BillDetailPage"_s, u""_s, 500);
         row("accounts", u"/app/accounts"_s, u"/app/accounts"_s, u"AccountsPage"_s,
             u"tab: home · ledgerId: none · voucherId: none"_s);
@@ -125,6 +124,19 @@ private Q_SLOTS:
         QTEST(desk.top()->objectName(), "page");
         const PagePlaceholder *placeholder = desk.page();
         QTEST(placeholder ? placeholder->argumentsText() : QString(), "arguments");
+    }
+
+    void theBillsPageTakesItsTabFromTheQuery()
+    {
+        Desk desk(1280);
+        desk.router().go(Location::parse(u"/app/bills?tab=dues"_s));
+        auto *dues = qobject_cast<BillsPage *>(desk.top());
+        QVERIFY(dues);
+        QVERIFY(dues->onDues());
+        desk.router().go(Location::parse(u"/app/bills?tab=x"_s));
+        auto *bills = qobject_cast<BillsPage *>(desk.top());
+        QVERIFY(bills);
+        QVERIFY(!bills->onDues());
     }
 
     void theFrameIsBuiltWithThePathWithoutItsQuery()

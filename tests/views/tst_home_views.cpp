@@ -196,13 +196,13 @@ private Q_SLOTS:
                                                  u"home-board"_s, u"home-history"_s, u"home-guests"_s, u"home-help"_s };
         QTest::newRow("bookings, desktop") << true << 1280
                                            << QStringList { u"home-setup"_s, u"home-today-row"_s, u"home-next-nights"_s, u"home-today"_s,
-                                                  u"home-rooms"_s, u"home-staff"_s, u"home-history"_s, u"home-help"_s };
+                                                  u"home-rooms"_s, u"home-money"_s, u"home-staff"_s, u"home-history"_s, u"home-help"_s };
         QTest::newRow("bookings, tablet") << true << 800
                                           << QStringList { u"home-setup"_s, u"home-today-row"_s, u"home-next-nights"_s, u"home-today"_s,
-                                                 u"home-rooms"_s, u"home-staff"_s, u"home-history"_s, u"home-help"_s };
+                                                 u"home-money"_s, u"home-rooms"_s, u"home-staff"_s, u"home-history"_s, u"home-help"_s };
         QTest::newRow("bookings, phone") << true << 390
-                                         << QStringList { u"home-setup"_s, u"home-today-row"_s, u"home-next-nights"_s, u"home-today"_s,
-                                                u"home-staff"_s, u"home-rooms"_s, u"home-history"_s, u"home-help"_s };
+                                         << QStringList { u"home-setup"_s, u"home-today-row"_s, u"home-next-nights"_s, u"home-money"_s,
+                                                u"home-today"_s, u"home-staff"_s, u"home-rooms"_s, u"home-history"_s, u"home-help"_s };
     }
     void theCardsStandInTheOrderOfTheScreen()
     {
@@ -218,7 +218,8 @@ private Q_SLOTS:
         const QString rooms = busy ? u"home-rooms"_s : u"home-board"_s;
         if (width == 1280) {
             QVERIFY(left(u"home-help"_s) > left(u"home-setup"_s) + 300);
-            QCOMPARE(top(u"home-staff"_s), top(u"home-setup"_s));
+            // The right column starts with the money card once there are bookings.
+            QCOMPARE(top(busy ? u"home-money"_s : u"home-staff"_s), top(u"home-setup"_s));
         } else if (width == 800) {
             QVERIFY(left(u"home-staff"_s) > left(rooms) + 200);
             QCOMPARE(top(u"home-staff"_s), top(rooms));

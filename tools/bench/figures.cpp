@@ -3,6 +3,7 @@
 #include "figure.h"
 #include "board_figure.h"
 #include "doc_figure.h"
+#include "bills_figure.h"
 #include "bookings_figure.h"
 #include "chooser_figure.h"
 #include "palette_figure.h"
@@ -29,6 +30,9 @@ const QList<Figure> &allFigures()
             .measureInside = bookingsResident500Inside},
         {.name = QStringLiteral("memory.rss.bookings2000"), .measure = measureBookingsResident2000,
             .measureInside = bookingsResident2000Inside},
+        {.name = QStringLiteral("bills.list"), .measure = measureBillsList},
+        {.name = QStringLiteral("memory.rss.bills500"), .measure = measureBillsResident500,
+            .measureInside = billsResident500Inside},
         {.name = QStringLiteral("idle.cpu"), .measure = measureIdleCpu, .measureInside = idleCpuInside},
         {.name = QStringLiteral("memory.rss.signin"), .measure = measureResident, .measureInside = residentInside},
         {.name = QStringLiteral("idle.cpu.loops"), .measure = measureIdleLoops, .measureInside = idleLoopsInside},

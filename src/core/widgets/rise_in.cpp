@@ -92,7 +92,9 @@ bool RiseIn::event(QEvent *event)
 {
     if (event->type() == CtxChangeEvent::type() && Ctx::of(this).reduceMotion)
         land();
-    // Read before handling: a deferred delete ends this object inside QWidget::event.
+    // A deferred delete ends this object inside QWidget::event: nothing of it is read after.
+    if (event->type() == QEvent::DeferredDelete)
+        return QWidget::event(event);
     const bool placed = event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest ||
                         event->type() == QEvent::Polish;
     const bool handled = QWidget::event(event);

@@ -1,6 +1,7 @@
 #include "bill_screens.h"
 
 #include "bill_print_sheet.h"
+#include "detail/bill_drawer.h"
 #include "core/format/labels.h"
 #include "core/layout/screen_size.h"
 #include "core/state/provider_container.h"
@@ -68,15 +69,20 @@ QCoro::Task<> openDuesPayOf(ProviderContainer &container, QPointer<QWidget> cont
 
 void showBill(ProviderContainer &container, Router &router, QWidget *context, const QString &id)
 {
-    if (ScreenSizeX::isDesktop(Ctx::of(context))) {
-        container.notifier(selectedBillProvider).set(id);
-        router.go(Location(u"/app/bills"_s));
+    if (!ScreenSizeX::isDesktop(Ctx::of(context))) {
+        router.go(Location(u"/app/bills/"_s + id));
         return;
     }
-    router.go(Location(u"/app/bills/"_s + id));
+    container.notifier(selectedBillProvider).set(id);
+    // From "?tab=dues" too: the bills page comes back on its Bills tab.
+    if (router.location().text() != u"/app/bills"_s)
+        router.go(Location(u"/app/bills"_s));
 }
 
-QWidget *moneyTodayCard(ProviderContainer &) { return nullptr; }
+QWidget *billDrawer(ProviderContainer &container, Router &router, const QString &billId, QWidget *parent)
+{
+    return new BillDrawer(container, router, billId, parent);
+}
 
 BillAction billMakerAction(
     ProviderContainer &container, QWidget *context, const QString &bookingId, const std::optional<QString> &fromBillId)
@@ -96,6 +102,22 @@ BillAction printSheetAction(ProviderContainer &container, QWidget *context, cons
 BillAction duesPayAction(ProviderContainer &container, QWidget *context, const QString &billId)
 {
     return [&container, context = QPointer<QWidget>(context), billId] { openDuesPayOf(container, context, billId); };
+}
+
+BillAction duesPayAction(ProviderContainer &container, QWidget *context, const DueGroup &group)
+{
+    return [&container, context = QPointer<QWidget>(context), group] {
+        if (context)
+            openDuesPay(container, context, group);
+    };
+}
+
+BillAction billPickAction(ProviderContainer &container, QWidget *context)
+{
+    return [&container, context = QPointer<QWidget>(context)] {
+        if (context)
+            openBillPick(container, context);
+    };
 }
 
 BillAction advanceAction(ProviderContainer &container, QWidget *context, const Booking &booking, const QString &how)

@@ -69,15 +69,21 @@ Tag *kindChip(const Ctx &ctx, bool gst)
                : new Tag(tr2(ctx, u"Bill without GST"_s, u"জিএসটি ছাড়া বিল"_s), Tone::Muted);
 }
 
-Tag *billChip(const Ctx &ctx, bool cancelled, double due, double giveBack)
+BillChipWords billChipWords(const Ctx &ctx, bool cancelled, double due, double giveBack)
 {
     if (cancelled)
-        return new Tag(tr2(ctx, u"Cancelled"_s, u"বাতিল"_s), Tone::Orange);
+        return { tr2(ctx, u"Cancelled"_s, u"বাতিল"_s), Tone::Orange };
     if (giveBack > 0)
-        return new Tag(tr2(ctx, u"To give back"_s, u"ফেরত দিতে হবে"_s) + u' ' + L10nX::money(ctx, giveBack), Tone::Orange);
+        return { tr2(ctx, u"To give back"_s, u"ফেরত দিতে হবে"_s) + u' ' + L10nX::money(ctx, giveBack), Tone::Orange };
     if (due > 0)
-        return new Tag(tr2(ctx, u"Due"_s, u"বাকি"_s) + u' ' + L10nX::money(ctx, due), Tone::Orange);
-    return new Tag(tr2(ctx, u"Paid"_s, u"পুরো জমা"_s), Tone::Green);
+        return { tr2(ctx, u"Due"_s, u"বাকি"_s) + u' ' + L10nX::money(ctx, due), Tone::Orange };
+    return { tr2(ctx, u"Paid"_s, u"পুরো জমা"_s), Tone::Green };
+}
+
+Tag *billChip(const Ctx &ctx, bool cancelled, double due, double giveBack)
+{
+    const BillChipWords words = billChipWords(ctx, cancelled, due, giveBack);
+    return new Tag(words.text, words.tone);
 }
 
 ModeChips::ModeChips(const Ctx &ctx, const QStringList &modes, const std::optional<QString> &chosen,

@@ -5,6 +5,7 @@
 // the context it is given.
 
 #include "core/theme/tollora_colors.h"
+#include "core/widgets/controls/tone.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -19,7 +20,12 @@ struct Ctx;
 
 // "GST bill" in blue, else "Bill without GST" muted.
 Tag *kindChip(const Ctx &ctx, bool gst);
-// Cancelled, else to give back, else due, else paid.
+// The words and tone of a bill's state: cancelled, else to give back, else due, else paid.
+struct BillChipWords {
+    QString text;
+    Tone tone;
+};
+BillChipWords billChipWords(const Ctx &ctx, bool cancelled, double due, double giveBack);
 Tag *billChip(const Ctx &ctx, bool cancelled, double due, double giveBack);
 
 // One chip per mode, keyed "mode-" + mode; the chosen one on.

@@ -19,6 +19,12 @@ QString wrongRows(const Ctx &ctx)
 
 } // namespace
 
+QString billCount(const Ctx &ctx, qint64 count)
+{
+    const QString n = L10nX::n(ctx, double(count));
+    return tr2(ctx, count == 1 ? u"1 bill"_s : n + u" bills"_s, n + u"টি বিল"_s);
+}
+
 QString paperName(const Ctx &ctx, const QString &code)
 {
     if (code == u"a4")

@@ -8,6 +8,8 @@ struct Ctx;
 
 // "a4", "a5", "letter", "r80" or "r58"; any other code is the user's own size.
 QString paperName(const Ctx &ctx, const QString &code);
+// "1 bill", "3 bills" / "৩টি বিল".
+QString billCount(const Ctx &ctx, qint64 count);
 // The reason's label with the note after it in brackets; an unknown code shows the note alone.
 QString billEditReason(const Ctx &ctx, const QString &code, const QString &note);
 // A known reason's label alone; an unknown code shows the note.

@@ -14,6 +14,7 @@
 #include "core/widgets/print_sheet/sheet_parts.h"
 #include "core/widgets/toast.h"
 #include "features/frontdesk/frontdesk_widgets/go_button.h"
+#include "features/frontdesk/frontdesk_widgets/print_sheet_frame.h"
 #include "features/frontdesk/frontdesk_widgets/roll_printer_pick.h"
 #include "features/setup/setup_widgets/small_controls.h"
 
@@ -50,8 +51,7 @@ PrintSheetBody::PrintSheetBody(ProviderContainer &container, bool send, const Lo
         printedBy = name;
         requestDraw();
     });
-    if (const std::shared_ptr<Prefs> prefs = container.read(sharedPrefsProvider))
-        rollPrinter = RollPrinter::load(*prefs);
+    rollPrinter = storedRollPrinter(container);
     // Drawn once the frame stands in its window, so the controls read the window's language.
     requestDraw();
 }
@@ -133,7 +133,7 @@ void PrintSheetBody::draw()
 QCoro::Task<std::optional<RollPrinter>> PrintSheetBody::pickRoll()
 {
     const Alive alive(this);
-    std::optional<RollPrinter> picked = co_await pickRollPrinter(container, this);
+    std::optional<RollPrinter> picked = co_await pickRollPrinter(container, this, printSheetGuide);
     if (alive && picked) {
         rollPrinter = picked;
         requestDraw();

@@ -35,3 +35,5 @@ target_sources(tollora_feature_views PRIVATE
 )
 include(${CMAKE_CURRENT_LIST_DIR}/maker/sources.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/panels/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/page/sources.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/settings/sources.cmake)

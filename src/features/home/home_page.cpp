@@ -325,7 +325,7 @@ void HomePage::renderBody(const HotelSummary &hotel)
         : nullptr;
     QWidget *figures = todayRow(ctx, values.roomsReady, hasBookings ? values.today : std::nullopt, to, motion);
     QWidget *nights = values.roomsReady ? nextNightsCard(container, router, ctx) : nullptr;
-    QWidget *money = hasBookings ? moneyTodayCard(container) : nullptr;
+    QWidget *money = hasBookings ? moneyTodayCard(container, router, ctx) : nullptr;
     QWidget *today = hasBookings ? todayCard(ctx, *values.today, board, to) : nullptr;
     QWidget *guests = hasBookings ? nullptr : guestsCard(ctx);
     QWidget *rooms = values.roomsReady ? roomsCard(ctx, *values.setup, board, to) : boardCard(ctx);

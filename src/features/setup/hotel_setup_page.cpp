@@ -221,6 +221,10 @@ void HotelSetupPage::renderBody(const Ctx &ctx)
         details->setInputs(detailsTabInputs());
         return;
     }
+    if (key == body->key() && billsTab && key == u"3"_s) {
+        billsTab->setInputs(billsTabInputs());
+        return;
+    }
     if (key == body->key())
         return;
     body->setContent(key, bodyFor(ctx, key));
@@ -251,7 +255,8 @@ QWidget *HotelSetupPage::bodyFor(const Ctx &ctx, const QString &key)
         details = new DetailsTab(container, detailsTabInputs());
         return details.data();
     }
-    return tabStandIn(ctx, u"BillSettingsTab"_s);
+    billsTab = new BillSettingsTab(container, billsTabInputs());
+    return billsTab.data();
 }
 
 RoomsTabInputs HotelSetupPage::roomsTabInputs()
@@ -275,13 +280,7 @@ TypesTabInputs HotelSetupPage::typesTabInputs()
 
 DetailsTabInputs HotelSetupPage::detailsTabInputs() const { return { *document(), canEdit(), saveBarHolder }; }
 
-// The tabs still to come show their names in a card.
-QWidget *HotelSetupPage::tabStandIn(const Ctx &, const QString &name)
-{
-    auto *text = new TextBlock(name, { .size = 15, .weight = QFont::DemiBold }, &TolloraColors::muted);
-    auto *card = new TolloraCard(text, { .padding = { 24, 40, 24, 40 }, .key = name });
-    return card;
-}
+BillSettingsTabInputs HotelSetupPage::billsTabInputs() const { return { *document(), canEdit(), saveBarHolder }; }
 
 void HotelSetupPage::renderBar(const Ctx &ctx)
 {

@@ -13,6 +13,7 @@
 #include "features/setup/rooms/select_bar.h"
 #include "features/setup/types/types_tab.h"
 #include "features/setup/details/details_tab.h"
+#include "features/bills/bill_screens.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -51,6 +52,7 @@ public:
     RoomsTab *roomsTab() const { return rooms; }
     TypesTab *typesTab() const { return types; }
     DetailsTab *detailsTab() const { return details; }
+    BillSettingsTab *billSettingsTab() const { return billsTab; }
     FloatingSaveBar *saveBar() const { return floatingSave; }
     // What the body shows: "loading", "failed", "first", or the tab's number.
     QString bodyKey() const;
@@ -76,7 +78,7 @@ private:
     RoomsTabInputs roomsTabInputs();
     TypesTabInputs typesTabInputs();
     DetailsTabInputs detailsTabInputs() const;
-    QWidget *tabStandIn(const Ctx &ctx, const QString &name);
+    BillSettingsTabInputs billsTabInputs() const;
 
     void _setTab(int index);
     void _addRooms();
@@ -112,6 +114,7 @@ private:
     QPointer<TypesTab> types;
     QPointer<SelectBar> floatingBar;
     QPointer<DetailsTab> details;
+    QPointer<BillSettingsTab> billsTab;
     // The save bar of the details and bills tabs, released with the page.
     SaveBarHolder *saveBarHolder;
     FloatingSaveBar *floatingSave;

@@ -56,8 +56,3 @@ QString cancelBillProblem(const Ctx &ctx, const std::optional<QString> &reason, 
     return {};
 }
 
-QString billCount(const Ctx &ctx, qint64 count)
-{
-    const QString n = L10nX::n(ctx, double(count));
-    return tr2(ctx, count == 1 ? u"1 bill"_s : n + u" bills"_s, n + u"টি বিল"_s);
-}

@@ -4,6 +4,7 @@
 // (each gives the first failing check's words, or an empty text when the request may go).
 
 #include <QList>
+#include "features/bills/bill_words.h"
 #include <QSet>
 #include <QString>
 
@@ -26,5 +27,3 @@ QString paymentProblem(const Ctx &ctx, double amount, double most, const std::op
 // "Pick a reason", or "Write the reason" for "other" with a blank note.
 QString cancelBillProblem(const Ctx &ctx, const std::optional<QString> &reason, const QString &note);
 
-// "1 bill", "3 bills"; "৩টি বিল".
-QString billCount(const Ctx &ctx, qint64 count);

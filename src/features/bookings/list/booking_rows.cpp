@@ -75,27 +75,12 @@ constexpr qreal cardSubBelow = 4;
 constexpr qreal cardStayBelow = 6;
 constexpr qreal cardRoomsGap = 8;
 
-// The table's shadow is drawn for a slice of this height around what is shown, so one blurred
-// picture serves every scroll position.
-constexpr int shadowSlice = 2400;
-
 qreal tagHeight() { return Tag::measure(u"M"_s).height(); }
 
 QColor faded(QColor color, qreal strength)
 {
     color.setAlphaF(color.alphaF() * strength);
     return color;
-}
-
-// A line through the words, as a strike-through font would draw it.
-void strike(QPainter &painter, const QRectF &line, const TextLook &look, const QString &text, const QColor &ink)
-{
-    const qreal width = std::min(look.width(text), line.width());
-    const qreal y = line.top() + look.baseline() - look.size * 0.3;
-    painter.save();
-    painter.setPen(QPen(ink, 1.2));
-    painter.drawLine(QPointF(line.left(), y), QPointF(line.left() + width, y));
-    painter.restore();
 }
 
 } // namespace
@@ -132,14 +117,13 @@ BookingRows::BookingRows(std::function<void(const Booking &)> onOpen, QWidget *p
     : QWidget(parent)
     , onOpen(std::move(onOpen))
     , today(QDate::currentDate())
-    , entry(this, 1)
+    , rise(this)
 {
     setObjectName(u"bookings-rows"_s);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setCursor(Qt::PointingHandCursor);
     installPaintedItemsAccessible();
-    entry.onFrame([this] { update(); });
 }
 
 QString BookingRows::itemsName() const { return tr2(Ctx::of(this), u"Bookings"_s, u"বুকিং"_s); }
@@ -177,7 +161,7 @@ void BookingRows::pressItem(const QString &key)
 
 BookingRows::~BookingRows() = default;
 
-void BookingRows::setList(const BookingList &list, const QString &shownTab, bool rise)
+void BookingRows::setList(const BookingList &list, const QString &shownTab, bool riseAgain)
 {
     items = list.items;
     freeByDate.clear();
@@ -187,8 +171,8 @@ void BookingRows::setList(const BookingList &list, const QString &shownTab, bool
     tab = shownTab;
     words.clear();
     laidWidth = -1;
-    if (rise)
-        replay();
+    if (riseAgain)
+        rise.replay();
     updateGeometry();
     update();
 }
@@ -210,30 +194,7 @@ void BookingRows::setToday(const QDate &day)
     update();
 }
 
-void BookingRows::replay()
-{
-    if (Ctx::forMeasuring(this).reduceMotion) {
-        entry.start(1, 1, std::chrono::milliseconds(0), Easing::linear, Motion::Instant);
-        risePending = false;
-        return;
-    }
-    risePending = true;
-    if (isVisible()) {
-        risePending = false;
-        const auto span = RiseIn::step * RiseIn::lastStaggered + RiseIn::duration;
-        entry.start(0, 1, span, Easing::linear, Motion::Animated);
-    }
-}
-
-double BookingRows::entryProgress(int block) const
-{
-    if (!entry.isRunning() && !risePending)
-        return 1;
-    const auto span = RiseIn::step * RiseIn::lastStaggered + RiseIn::duration;
-    const double elapsed = entry.value() * double(span.count());
-    const double start = double((RiseIn::step * std::min(block, RiseIn::lastStaggered)).count());
-    return Easing::standard(std::clamp((elapsed - start) / double(RiseIn::duration.count()), 0.0, 1.0));
-}
+double BookingRows::entryProgress(int block) const { return rise.progress(block); }
 
 bool BookingRows::event(QEvent *event)
 {
@@ -244,8 +205,8 @@ bool BookingRows::event(QEvent *event)
         updateGeometry();
         update();
     }
-    if (event->type() == QEvent::Show && risePending)
-        replay();
+    if (event->type() == QEvent::Show)
+        rise.shown();
     return handled;
 }
 
@@ -405,48 +366,22 @@ void BookingRows::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect exposed = event->rect();
     if (table)
-        paintTableFrame(painter, exposed);
+        paintListCard(painter, Ctx::of(this).colors, width(), laidHeight, exposed, rise.progress(2));
     const auto from = std::upper_bound(entries.cbegin(), entries.cend(), qreal(exposed.top()),
         [](qreal y, const Entry &e) { return y < e.y + e.h; });
     for (auto it = from; it != entries.cend() && it->y < exposed.bottom() + 1; ++it)
         paintEntry(painter, *it);
 }
 
-void BookingRows::paintTableFrame(QPainter &painter, const QRect &exposed) const
-{
-    const TolloraColors &c = Ctx::of(this).colors;
-    const double rise = entryProgress(2);
-    if (rise <= 0)
-        return;
-    painter.save();
-    painter.setOpacity(rise);
-    painter.translate(0, (1 - rise) * RiseIn::rise);
-    const QRectF card(0, 0, width(), laidHeight);
-    // The shadow of a slice around the exposed part, as tall as the card allows.
-    const int slice = std::max(shadowSlice, exposed.height() * 2);
-    qreal top = std::max<qreal>(0, exposed.center().y() - slice / 2.0);
-    qreal bottom = std::min<qreal>(laidHeight, top + slice);
-    top = std::max<qreal>(0, bottom - slice);
-    const QRectF piece(0, top, width(), bottom - top);
-    for (const Paint::BoxShadow &shadow : c.cardShadow)
-        Paint::paintBoxShadow(painter, piece, TolloraCard::radius, shadow);
-    QPainterPath shape;
-    shape.addRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), TolloraCard::radius, TolloraCard::radius);
-    painter.setPen(QPen(c.line, 1));
-    painter.setBrush(c.surface);
-    painter.drawPath(shape);
-    painter.restore();
-}
-
 void BookingRows::paintEntry(QPainter &painter, const Entry &e) const
 {
-    const double rise = entryProgress(e.block);
-    if (rise <= 0)
+    const double risen = rise.progress(e.block);
+    if (risen <= 0)
         return;
     painter.save();
-    if (rise < 1) {
-        painter.setOpacity(rise);
-        painter.translate(0, (1 - rise) * RiseIn::rise);
+    if (risen < 1) {
+        painter.setOpacity(risen);
+        painter.translate(0, (1 - risen) * RiseIn::rise);
     }
     const QRectF box(0, e.y, width(), e.h);
     switch (e.kind) {
@@ -599,7 +534,7 @@ void BookingRows::paintRow(QPainter &painter, const QRectF &box, int item, bool 
 
     drawTextLine(painter, cell(1, top, cellLook), cellLook, w.name, ink);
     if (b.cancelled())
-        strike(painter, cell(1, top, cellLook), cellLook, w.name, ink);
+        strikeWords(painter, cell(1, top, cellLook), cellLook, w.name, ink);
     drawTextLine(painter, cell(1, under, underLook), underLook, w.under, muted);
 
     drawTextLine(painter, cell(2, top, cellLook), cellLook, w.range, ink);
@@ -663,7 +598,7 @@ void BookingRows::paintCard(QPainter &painter, const QRectF &box, int item) cons
     const QRectF name(inner.left(), inner.top(), inner.width() - tag.width() - cardTagGap, nameLine);
     drawTextLine(painter, name, cardNameLook, w.name, c.ink);
     if (b.cancelled())
-        strike(painter, name.adjusted(0, (nameLine - cardNameLook.lineBox()) / 2, 0, 0), cardNameLook, w.name, c.ink);
+        strikeWords(painter, name.adjusted(0, (nameLine - cardNameLook.lineBox()) / 2, 0, 0), cardNameLook, w.name, c.ink);
     qreal y = inner.top() + nameLine + cardNameBelow;
     drawTextLine(painter, QRectF(inner.left(), y, inner.width(), cardSubLook.lineBox()), cardSubLook, w.cardSub, c.muted);
     y += cardSubLook.lineBox() + cardSubBelow;

@@ -5,7 +5,7 @@
 // opens its booking. Each block rises in on the list's first showing, the twelfth and later
 // with the twelfth. Screen readers reach every day head and booking by name, and press a booking.
 
-#include "core/motion/animation.h"
+#include "core/widgets/painted_list.h"
 #include "core/widgets/painted_items.h"
 #include "features/bookings/booking_answers.h"
 #include "list_words.h"
@@ -62,9 +62,7 @@ private:
     struct Words;
 
     void layOut(int width) const;
-    void replay();
     const Words &wordsOf(int item) const;
-    void paintTableFrame(QPainter &painter, const QRect &exposed) const;
     void paintEntry(QPainter &painter, const Entry &entry) const;
     void paintHeader(QPainter &painter, const QRectF &box) const;
     void paintHead(QPainter &painter, const QRectF &box, const DayGroup &group, bool inTable) const;
@@ -88,7 +86,6 @@ private:
     mutable int layouts = 0;
     mutable QHash<int, std::shared_ptr<Words>> words;
     mutable quint64 wordsVersion = 0;
-    ValueAnimation entry;
-    bool risePending = false;
+    ListRise rise;
     std::optional<int> pressed;
 };

@@ -68,7 +68,7 @@ QWidget *rollLettersField(const Ctx &ctx, int letters, const QString &key, std::
     return new FieldBox(tr2(ctx, u"Letters a line"_s, u"লাইনে অক্ষর"_s), choices);
 }
 
-QCoro::Task<std::optional<RollPrinter>> pickRollPrinter(ProviderContainer &container, QWidget *over)
+QCoro::Task<std::optional<RollPrinter>> pickRollPrinter(ProviderContainer &container, QWidget *over, QString guide)
 {
     const Alive alive(over);
     const QList<RollPrinter> printers = co_await availableRollPrinters(container);
@@ -78,7 +78,7 @@ QCoro::Task<std::optional<RollPrinter>> pickRollPrinter(ProviderContainer &conta
     QWidget *content = printerRows(ctx, printers);
     auto *close = new SmallButton(tr2(ctx, u"Close"_s, u"বন্ধ করুন"_s), [content] { Overlay::close(content); });
     close->setObjectName(u"roll-pick-close"_s);
-    auto dialog = std::make_unique<HelpAlertDialog>(container, HelpAlertParts { .slug = printSheetGuide,
+    auto dialog = std::make_unique<HelpAlertDialog>(container, HelpAlertParts { .slug = guide,
         .title = new TextBlock(tr2(ctx, u"Pick the roll printer"_s, u"রোল প্রিন্টার বাছুন"_s),
             { .size = 18, .weight = QFont::Bold }, &TolloraColors::ink),
         .content = content,
@@ -90,4 +90,10 @@ QCoro::Task<std::optional<RollPrinter>> pickRollPrinter(ProviderContainer &conta
     if (const std::shared_ptr<Prefs> prefs = container.read(sharedPrefsProvider))
         printer.save(*prefs);
     co_return printer;
+}
+
+std::optional<RollPrinter> storedRollPrinter(ProviderContainer &container)
+{
+    const std::shared_ptr<Prefs> prefs = container.read(sharedPrefsProvider);
+    return prefs ? RollPrinter::load(*prefs) : std::nullopt;
 }

@@ -5,6 +5,7 @@
 
 #include "core/print/roll_printer.h"
 
+#include <QString>
 #include <qcoro/qcorotask.h>
 
 #include <functional>
@@ -18,7 +19,11 @@ struct Ctx;
 QWidget *rollPrinterBox(const Ctx &ctx, const std::optional<RollPrinter> &printer, std::function<void()> onPick);
 // "Letters a line": "48" | "42".
 QWidget *rollLettersField(const Ctx &ctx, int letters, const QString &key, std::function<void(int)> onChoose);
-// "Pick the roll printer" over `over`: this computer's printers (a failure to list them counts as
-// none), each picked with a tap ("roll-printer-" and its place), or "Close" ("roll-pick-close").
-// The pick is kept in the preferences; none when the window closed without one.
-QCoro::Task<std::optional<RollPrinter>> pickRollPrinter(ProviderContainer &container, QWidget *over);
+// "Pick the roll printer" over `over`, with the help guide `guide`: this computer's printers (a
+// failure to list them counts as none), each picked with a tap ("roll-printer-" and its place), or
+// "Close" ("roll-pick-close"). The pick is kept in the preferences; none when the window closed
+// without one.
+QCoro::Task<std::optional<RollPrinter>> pickRollPrinter(
+    ProviderContainer &container, QWidget *over, QString guide);
+// The roll printer this device keeps, or none.
+std::optional<RollPrinter> storedRollPrinter(ProviderContainer &container);

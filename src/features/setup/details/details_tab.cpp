@@ -783,14 +783,8 @@ bool DetailsTab::eventFilter(QObject *watched, QEvent *event)
 // saves once.
 bool DetailsTab::_onKey(QKeyEvent *event)
 {
-    if (event->key() != Qt::Key_S || !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
-        return false;
-    if (!canEdit || !isVisible())
-        return false;
-    const OverlayHost *layer = OverlayHost::find(this);
-    if (layer && !layer->openEntries().isEmpty())
-        return false;
-    if (!event->isAutoRepeat() && isDirty())
-        _save();
-    return true;
+    return canEdit && takeSaveKey(this, event, [this] {
+        if (isDirty())
+            _save();
+    });
 }

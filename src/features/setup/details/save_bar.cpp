@@ -3,6 +3,7 @@
 #include "core/format/l10n_x.h"
 #include "core/layout/screen_size.h"
 #include "core/motion/animation.h"
+#include "core/overlay/overlay_host.h"
 #include "core/paint/box_shadow.h"
 #include "core/paint/widget_picture.h"
 #include "core/theme/ctx_root.h"
@@ -13,6 +14,7 @@
 #include "features/setup/rooms/rooms_parts.h"
 #include "features/setup/setup_widgets/busy_button.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
@@ -275,4 +277,18 @@ void FloatingSaveBar::paintEvent(QPaintEvent *)
     painter.setOpacity(std::clamp(share, 0.0, 1.0));
     const qreal drop = (1 - share) * slideShare * content->height();
     painter.drawPixmap(QPointF(0, drop), slide->picture);
+}
+
+bool takeSaveKey(const QWidget *tab, const QKeyEvent *event, const std::function<void()> &save)
+{
+    if (event->key() != Qt::Key_S || !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        return false;
+    if (!tab->isVisible())
+        return false;
+    const OverlayHost *layer = OverlayHost::find(tab);
+    if (layer && !layer->openEntries().isEmpty())
+        return false;
+    if (!event->isAutoRepeat())
+        save();
+    return true;
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 class BusyCreateButton;
+class QKeyEvent;
 
 struct SaveBarModel {
     // The tab's save is running.
@@ -38,6 +39,10 @@ Q_SIGNALS:
 private:
     std::optional<SaveBarModel> model;
 };
+
+// Ctrl+S (Cmd+S) on a tab saved from the bar: taken (true) while `tab` is shown with nothing above
+// it, and then `save` runs once per press, not again for a held key.
+bool takeSaveKey(const QWidget *tab, const QKeyEvent *event, const std::function<void()> &save);
 
 // The bar itself, on the inverse colour with its shadow inside its own margins.
 class SaveBar final : public QWidget {

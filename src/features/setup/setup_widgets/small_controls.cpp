@@ -100,6 +100,17 @@ void PickChip::setLook(PickLook look)
     update();
 }
 
+void PickChip::setTexts(const QString &nextLabel, const QString &nextSide)
+{
+    if (nextLabel == label && nextSide == sideText)
+        return;
+    label = nextLabel;
+    sideText = nextSide;
+    refreshSpokenName();
+    updateGeometry();
+    update();
+}
+
 QSize PickChip::sizeHint() const
 {
     const Row row { icon, label, { .size = 13, .weight = QFont::DemiBold }, sideText, { .size = 12 } };

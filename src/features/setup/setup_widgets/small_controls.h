@@ -18,6 +18,7 @@ public:
 
     PickLook look() const { return chipLook; }
     void setLook(PickLook look);
+    void setTexts(const QString &label, const QString &sideText);
     QSize sizeHint() const override;
 
 protected:

@@ -1,0 +1,136 @@
+#include "bills_figure.h"
+
+#include "bench_state.h"
+#include "core/routing/router.h"
+#include "core/state/provider_container.h"
+#include "core/theme/ctx_root.h"
+#include "features/bills/bill_state.h"
+#include "features/bills/bills_page.h"
+#include "features/shell/shell_page.h"
+#include "inside_run.h"
+#include "process_use.h"
+#include "wait.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QJsonArray>
+#include <QLayout>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int billsWidth = 1280;
+constexpr int billsHeight = 900;
+constexpr int billsPerDay = 15;
+constexpr int billsListed = 500;
+
+// `count` bills, fifteen a day going back from 16 December 2026, some with GST, some cancelled,
+// some with money due or to give back.
+BillList billsOf(int count)
+{
+    QJsonArray items;
+    for (int n = 0; n < count; ++n) {
+        const QDateTime made(QDate(2026, 12, 16).addDays(-(n / billsPerDay)), QTime(8 + n % 12, 5 * (n % 12)));
+        const double total = 1200.0 + 150 * (n % 20);
+        const double paid = n % 3 == 0 ? total : n % 3 == 1 ? 1000 : total + 200;
+        items.append(QJsonObject { { u"id"_s, u"bl%1"_s.arg(n) }, { u"number"_s, u"SG/26-27/%1"_s.arg(9000 - n, 4, 10, QChar(u'0')) },
+            { u"kind"_s, n % 25 == 0 ? u"charge"_s : u"stay"_s }, { u"gst"_s, n % 2 == 0 },
+            { u"status"_s, n % 17 == 0 ? u"cancelled"_s : u"ok"_s }, { u"bookingNumber"_s, 4000 + n },
+            { u"guestName"_s, u"Guest %1"_s.arg(n) }, { u"mobile"_s, u"98300%1"_s.arg(10000 + n) },
+            { u"guestGstin"_s, n % 9 == 0 ? u"19ABCDE1234F1Z5"_s : QString() },
+            { u"roomNumbers"_s, QJsonArray { QString::number(101 + n % 30), QString::number(102 + n % 30) } },
+            { u"total"_s, total }, { u"tax"_s, total * 0.05 }, { u"paid"_s, paid }, { u"due"_s, std::max(0.0, total - paid) },
+            { u"madeBy"_s, u"Ananya Sen"_s }, { u"madeAt"_s, made.toString(Qt::ISODate) },
+            { u"giveBack"_s, std::max(0.0, paid - total) } });
+    }
+    return BillList::fromJson(QJsonObject { { u"counts"_s, QJsonObject { { u"all"_s, count }, { u"due"_s, count / 3 }, { u"cancelled"_s, count / 17 } } },
+        { u"items"_s, items } });
+}
+
+// The bills page of a list of `count` on a desktop window, offscreen.
+struct BillsBench {
+    explicit BillsBench(int count)
+        : answer(billsOf(count))
+        , container({ sharedPrefsProvider.overrideWithValue(std::make_shared<NoPrefs>()),
+              currentHotelProvider.overrideWith([] { return std::make_unique<OpenHotel>(QStringList { u"bill.make"_s }); }),
+              billListProvider.overrideWith([this](Ref &, const BillListQuery &) -> QCoro::Task<BillList> { co_return answer; }),
+              duesProvider.overrideWithValue({}), moneyTodayProvider.overrideWithValue(MoneyToday {}),
+              billSettingsProvider.overrideWithValue(BillSettings {}) })
+    {
+        new CtxRoot(&window, Ctx { .width = billsWidth, .reduceMotion = true });
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.resize(billsWidth, billsHeight);
+        window.show();
+    }
+
+    // A new page built, its list read, laid out and its first screen painted, in milliseconds.
+    double build()
+    {
+        delete page;
+        QElapsedTimer clock;
+        clock.start();
+        page = new BillsPage(container, router, false, std::nullopt, &window);
+        page->resize(billsWidth, billsHeight);
+        page->show();
+        waitFor([this] { return page->bodyState() == u"list"_s; }, 5s);
+        page->frame()->scrollArea()->widget()->layout()->activate();
+        paint();
+        return double(clock.nsecsElapsed()) / 1e6;
+    }
+
+    // One screenful further down (back to the top at the end) and painted, in milliseconds.
+    double scrollStep()
+    {
+        QScrollBar *bar = page->frame()->scrollArea()->verticalScrollBar();
+        QElapsedTimer clock;
+        clock.start();
+        const int next = bar->value() + bar->pageStep();
+        bar->setValue(next > bar->maximum() ? 0 : next);
+        paint();
+        return double(clock.nsecsElapsed()) / 1e6;
+    }
+
+    void paint()
+    {
+        QPainter painter(&target);
+        page->render(&painter);
+    }
+
+    BillList answer;
+    ProviderContainer container;
+    Router router { { Route::page(u"/app/bills"_s, {}, [](const RouteState &, Router &) { return new QWidget; }) },
+        [](const Location &, const QWidget *) { return std::optional<Location>(); },
+        [](const Location &) { return Location::parse(u"/app"_s); }, Location::parse(u"/app/bills"_s) };
+    QWidget window;
+    BillsPage *page = nullptr;
+    QImage target { billsWidth, billsHeight, QImage::Format_ARGB32_Premultiplied };
+};
+
+} // namespace
+
+QList<FigureLine> measureBillsList(const RunPlan &plan)
+{
+    BillsBench bench(billsListed);
+    QList<FigureLine> lines { summarise(u"bills.list.build.500"_s, u"ms"_s, repeat(plan, [&] { return bench.build(); })) };
+    lines << summarise(u"bills.list.scroll_step.500"_s, u"ms"_s, repeat(plan, [&] { return bench.scrollStep(); }));
+    return lines;
+}
+
+QList<FigureLine> measureBillsResident500(const RunPlan &plan)
+{
+    const RunPlan once { .warmups = 0, .runs = 1 };
+    return { summarise(u"memory.rss.bills500"_s, u"MiB"_s,
+        repeat(plan, [&] { return valuesInside(u"memory.rss.bills500"_s, once).constFirst(); })) };
+}
+
+QList<double> billsResident500Inside(const RunPlan &plan)
+{
+    BillsBench bench(billsListed);
+    bench.build();
+    return repeat(plan, residentMiB);
+}
