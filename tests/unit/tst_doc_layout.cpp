@@ -3,6 +3,7 @@
 #include "core/doc/doc_fit.h"
 #include "core/doc/doc_picture.h"
 #include "core/doc/doc_text.h"
+#include "core/doc/doc_wrap.h"
 #include "core/doc/offscreen.h"
 #include "core/doc/png_file.h"
 #include "core/paper/doc_type.h"
@@ -44,6 +45,22 @@ qreal naturalWidthOf(const QString &text, const Doc::TextStyle &style) { return 
 class DocLayoutTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void aCentredWrapCentresItsRunsAndTheirChildren()
+    {
+        const QImage blank(1, 1, QImage::Format_ARGB32);
+        const Doc::BoxPtr title = Doc::picture(blank, QSizeF(120, 20));
+        const Doc::BoxPtr pill = Doc::picture(blank, QSizeF(60, 10));
+        Doc::Wrap line({ title, pill }, { .gap = 10, .runGap = 4, .centred = true });
+        // Both fit: one run, centred across, the smaller in the middle of the taller.
+        QCOMPARE(line.layout(300), 20.0);
+        QCOMPARE(title->position(), QPointF(55, 0));
+        QCOMPARE(pill->position(), QPointF(185, 5));
+        // Too narrow for both: the second goes on a run of its own, centred under the first.
+        QCOMPARE(line.layout(150), 34.0);
+        QCOMPARE(title->position(), QPointF(15, 0));
+        QCOMPARE(pill->position(), QPointF(45, 24));
+    }
+
     void aViewWithoutAHeightMeasuresItsOwnHeight()
     {
         const Offscreen layout = Offscreen::layout(Doc::space(1000), 600);

@@ -9,6 +9,8 @@ namespace Doc {
 struct WrapLook {
     qreal gap = 0;
     qreal runGap = 0;
+    // Each run centred across the box, and each child in the middle of its run's height.
+    bool centred = false;
 };
 
 class Wrap final : public FramedBox {
@@ -21,6 +23,9 @@ protected:
     qreal layoutContent(qreal width, std::optional<qreal> height) override;
 
 private:
+    // Places a laid-out run, `used` wide and `height` tall, at `top`.
+    void placeRun(const QList<Box *> &run, qreal used, qreal height, qreal top, qreal width);
+
     WrapLook m_look;
 };
 

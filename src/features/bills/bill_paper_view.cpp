@@ -26,6 +26,8 @@ const Qt::Edges allEdges = Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::Bott
 constexpr qreal boxRule = 1.5;
 constexpr qreal cellRule = 1;
 constexpr qreal logoSide = 34;
+// Between a title that wraps and the copy pill under it.
+constexpr qreal titleRunGap = 4;
 
 QMarginsF even(qreal across, qreal down) { return { across, down, across, down }; }
 
@@ -180,9 +182,9 @@ private:
         const Doc::BoxPtr pill = Doc::column({ words(doc.copyLabel, { .size = fraction(9), .weight = 600, .letterSpacing = 0.4 }) },
             { .frame = { .padding = ruled(even(7, 1), cellRule), .rule = Paper::ink(), .ruleWidth = cellRule,
                            .ruleEdges = allEdges, .radius = 99 } });
-        return Doc::row({ Doc::flex(Doc::space(0)), Doc::hug(title), Doc::fixed(10, Doc::space(0)), Doc::hug(pill),
-                            Doc::flex(Doc::space(0)) },
-            { .align = Doc::RowLook::Align::Middle, .frame = { .padding = space } });
+        // A title too long for the line wraps across the whole width, the pill centred under it.
+        return Doc::column({ Doc::wrap({ title, pill }, { .gap = 10, .runGap = titleRunGap, .centred = true }) },
+            { .frame = { .padding = space } });
     }
 
     Doc::BoxPtr factWrap(const QList<BillFact> &facts) const
