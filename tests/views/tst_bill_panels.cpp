@@ -27,6 +27,8 @@ using namespace Qt::StringLiterals;
 
 namespace billPanels {
 
+const QString backPath = QStringLiteral("/api/v1/hotels/:id/bills/:b/give-back");
+
 const QStringList billPanelRights { u"money.collect"_s, u"money.refund"_s, u"bill.cancel"_s, u"bill.make"_s };
 
 QJsonObject panelSetupJson()
@@ -99,6 +101,14 @@ struct BillPanelDesk {
         QTest::keyClick(control, Qt::Key_Space);
     }
     void enterIn(const QString &key) { QTest::keyClick(line(key), Qt::Key_Return); }
+
+    // The give back of ₹100.5 paid over, its box showing the whole rupees once the modes are read.
+    bool openGiveBackOfPaise()
+    {
+        const Bill over = panelBill({ { u"due"_s, 0 }, { u"giveBack"_s, 100.5 } });
+        run([this, over] { return openGiveBack(desk.container, &window, over); });
+        return QTest::qWaitFor([this] { return modesShown() && line(u"back-amount"_s)->text() == u"101"_s; });
+    }
 
     // Opens the bill window named `panel` (dues, cancel, back, advance, old, pick) on its sample
     // and waits until it shows all it reads.
@@ -200,12 +210,8 @@ private Q_SLOTS:
     {
         BillPanelDesk p;
         QVERIFY(p.open());
-        const QString backPath = u"/api/v1/hotels/:id/bills/:b/give-back"_s;
         p.desk.service.on("POST", backPath, FakeAnswer::json(billJson(u"bl2"_s)));
-        const Bill over = panelBill({ { u"due"_s, 0 }, { u"giveBack"_s, 100.5 } });
-        p.run([&p, over] { return openGiveBack(p.desk.container, &p.window, over); });
-        QTRY_COMPARE(p.line(u"back-amount"_s)->text(), u"101"_s);
-        QTRY_VERIFY(p.modesShown());
+        QVERIFY(p.openGiveBackOfPaise());
         auto *panel = p.window.findChild<GiveBackPanel *>();
         // Typed, 101 is more than the exact ₹100.5.
         p.line(u"back-amount"_s)->selectAll();
@@ -227,12 +233,8 @@ private Q_SLOTS:
     {
         BillPanelDesk p;
         QVERIFY(p.open());
-        const QString backPath = u"/api/v1/hotels/:id/bills/:b/give-back"_s;
         p.desk.service.on("POST", backPath, FakeAnswer::json(billJson(u"bl2"_s)));
-        const Bill over = panelBill({ { u"due"_s, 0 }, { u"giveBack"_s, 100.5 } });
-        p.run([&p, over] { return openGiveBack(p.desk.container, &p.window, over); });
-        QTRY_COMPARE(p.line(u"back-amount"_s)->text(), u"101"_s);
-        QTRY_VERIFY(p.modesShown());
+        QVERIFY(p.openGiveBackOfPaise());
         p.enterIn(u"back-amount"_s);
         QTRY_VERIFY(*p.closed);
         QCOMPARE(p.desk.service.requestsTo("POST", backPath).first().json().value(u"amount"_s).toDouble(), 100.5);
@@ -356,7 +358,6 @@ private Q_SLOTS:
     {
         BillPanelDesk p;
         QVERIFY(p.open());
-        const QString backPath = u"/api/v1/hotels/:id/bills/:b/give-back"_s;
         int sent = 0;
         p.desk.service.on("POST", backPath, [&sent](const FakeRequest &) {
             return sent++ == 0 ? FakeAnswer::drop() : FakeAnswer::json(billJson(u"bl2"_s));
