@@ -84,8 +84,8 @@ QList<QWidget *> AdvancePanel::draw()
     if (!mode) {
         if (const std::optional<PaymentEntry> receipt = firstReceipt(booking); receipt && !receipt->mode.isEmpty())
             mode = receipt->mode;
-        else if (setup && !setup->hotel().paymentModes.isEmpty())
-            mode = setup->hotel().paymentModes.first();
+        else
+            startOnFirstMode();
     }
     if (way == u"back"_s && !typed)
         fill(amountBox, QString::number(std::llround(advance())));
@@ -177,9 +177,8 @@ QList<QWidget *> AdvancePanel::options()
 QList<QWidget *> AdvancePanel::backFields()
 {
     const Ctx &c = ctx();
-    const QStringList modes = setup ? setup->hotel().paymentModes : QStringList();
     QList<QWidget *> views { pairRow(
-        { amountField(tr2(c, u"Give back"_s, u"ফেরত দেবেন"_s)), modeField(tr2(c, u"How"_s, u"কীভাবে"_s), modes) }, sheet()) };
+        { amountField(tr2(c, u"Give back"_s, u"ফেরত দেবেন"_s)), modeField(tr2(c, u"How"_s, u"কীভাবে"_s)) }, sheet()) };
     const double given = amount();
     if (given > 0 && given < advance()) {
         const QString rest = L10nX::money(c, advance() - given);

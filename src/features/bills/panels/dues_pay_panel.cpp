@@ -168,9 +168,7 @@ QList<QWidget *> DuesPayPanel::draw()
             if (!only || bill.id == only->id)
                 ticked->insert(bill.id);
     }
-    const QStringList modes = setup ? setup->hotel().paymentModes : QStringList();
-    if (!mode && !modes.isEmpty())
-        mode = modes.first();
+    startOnFirstMode();
     const double total = tickedTotal();
     if (!typed)
         fill(amountBox, QString::number(std::llround(total)));
@@ -189,7 +187,7 @@ QList<QWidget *> DuesPayPanel::draw()
         tr2(c, u"The money goes to the oldest bill first. Untick a bill to leave it, or type less to pay part."_s,
             u"টাকা আগে পুরনো বিলে যাবে। কোনো বিল বাদ দিতে টিক তুলে দিন, বা কম লিখে কিছুটা নিন।"_s));
     return { box,
-        pairRow({ amountField(tr2(c, u"Amount"_s, u"টাকা"_s)), modeField(tr2(c, u"How they paid"_s, u"কীভাবে দিলেন"_s), modes) },
+        pairRow({ amountField(tr2(c, u"Amount"_s, u"টাকা"_s)), modeField(tr2(c, u"How they paid"_s, u"কীভাবে দিলেন"_s)) },
             sheet()),
         bills };
 }

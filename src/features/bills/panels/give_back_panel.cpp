@@ -40,9 +40,7 @@ double GiveBackPanel::amount() const { return boxStandsFor(typed, amountBox->tex
 QList<QWidget *> GiveBackPanel::draw()
 {
     const Ctx &c = ctx();
-    const QStringList modes = setup ? setup->hotel().paymentModes : QStringList();
-    if (!mode && !modes.isEmpty())
-        mode = modes.first();
+    startOnFirstMode();
     const double sent = amount();
     setTitle(tr2(c, u"Give back · "_s, u"ফেরত · "_s) + bill.number);
     setGo(tr2(c, u"Give back "_s + L10nX::money(c, sent), L10nX::money(c, sent) + u" ফেরত দিন"_s), sent > 0);
@@ -54,7 +52,7 @@ QList<QWidget *> GiveBackPanel::draw()
     auto *warn = new WarnNote(tr2(c, over + u" paid over the bill: give it back"_s, u"বিলের চেয়ে "_s + over + u" বেশি জমা: ফেরত দিন"_s),
         u"undo"_s);
     return { box, warn,
-        pairRow({ amountField(tr2(c, u"Amount"_s, u"টাকা"_s)), modeField(tr2(c, u"How they paid"_s, u"কীভাবে দিলেন"_s), modes) },
+        pairRow({ amountField(tr2(c, u"Amount"_s, u"টাকা"_s)), modeField(tr2(c, u"How they paid"_s, u"কীভাবে দিলেন"_s)) },
             sheet()) };
 }
 

@@ -29,9 +29,18 @@ QWidget *MoneyPanel::amountField(const QString &label)
     return field;
 }
 
-QWidget *MoneyPanel::modeField(const QString &label, const QStringList &modes)
+QStringList MoneyPanel::hotelModes() const { return setup ? setup->hotel().paymentModes : QStringList(); }
+
+void MoneyPanel::startOnFirstMode()
 {
-    return new FieldBox(label, new ModeChips(ctx(), modes, mode, [this](const QString &picked) {
+    const QStringList modes = hotelModes();
+    if (!mode && !modes.isEmpty())
+        mode = modes.first();
+}
+
+QWidget *MoneyPanel::modeField(const QString &label)
+{
+    return new FieldBox(label, new ModeChips(ctx(), hotelModes(), mode, [this](const QString &picked) {
         mode = picked;
         requestDraw();
     }));

@@ -18,8 +18,12 @@ protected:
 
     // The amount box under `label`, marked while there is an error.
     QWidget *amountField(const QString &label);
-    // The modes as chips under `label`; choosing one leaves the error as it is.
-    QWidget *modeField(const QString &label, const QStringList &modes);
+    // The hotel's payment modes as chips under `label`; choosing one leaves the error as it is.
+    QWidget *modeField(const QString &label);
+    // The hotel's payment modes, none while its setup is not read.
+    QStringList hotelModes() const;
+    // Opens on the hotel's first mode until one is chosen.
+    void startOnFirstMode();
 
     std::optional<QString> mode;
     // The user typed in the amount box since the panel last filled it.
