@@ -27,6 +27,8 @@ using namespace Qt::StringLiterals;
 
 namespace billPanels {
 
+const QString backPath = QStringLiteral("/api/v1/hotels/:id/bills/:b/give-back");
+
 const QStringList billPanelRights { u"money.collect"_s, u"money.refund"_s, u"bill.cancel"_s, u"bill.make"_s };
 
 QJsonObject panelSetupJson()
@@ -99,6 +101,49 @@ struct BillPanelDesk {
         QTest::keyClick(control, Qt::Key_Space);
     }
     void enterIn(const QString &key) { QTest::keyClick(line(key), Qt::Key_Return); }
+
+    // The give back of ₹100.5 paid over, its box showing the whole rupees once the modes are read.
+    bool openGiveBackOfPaise()
+    {
+        const Bill over = panelBill({ { u"due"_s, 0 }, { u"giveBack"_s, 100.5 } });
+        run([this, over] { return openGiveBack(desk.container, &window, over); });
+        return QTest::qWaitFor([this] { return modesShown() && line(u"back-amount"_s)->text() == u"101"_s; });
+    }
+
+    // Opens the bill window named `panel` (dues, cancel, back, advance, old, pick) on its sample
+    // and waits until it shows all it reads.
+    bool openNamed(const QString &panel)
+    {
+        QJsonObject other = bookingJson();
+        other.insert(u"id"_s, u"b9"_s);
+        other.insert(u"number"_s, 57);
+        desk.service.on("GET", u"/api/v1/hotels/:id/bookings"_s,
+            FakeAnswer::json(QJsonObject { { u"items"_s, QJsonArray { other } },
+                { u"counts"_s, QJsonObject { { u"upcoming"_s, 1 }, { u"past"_s, 0 }, { u"cancelled"_s, 1 } } },
+                { u"freeByDate"_s, QJsonObject {} } }));
+        const Bill bill = panelBill({ { u"giveBack"_s, 300 }, { u"due"_s, 0 } });
+        QJsonObject cancelled = bookingJson();
+        cancelled.insert(u"status"_s, u"cancelled"_s);
+        const Booking booking = Booking::fromJson(cancelled);
+        if (panel == u"dues"_s)
+            run([this] { return openDuesPay(desk.container, &window, DueGroup::fromJson(panelThreeDues().first().toObject())); });
+        else if (panel == u"cancel"_s)
+            run([this, bill] { return openCancelBill(desk.container, &window, bill); });
+        else if (panel == u"back"_s)
+            run([this, bill] { return openGiveBack(desk.container, &window, bill); });
+        else if (panel == u"advance"_s)
+            run([this, booking] { return openAdvance(desk.container, &window, booking, u"move"_s); });
+        else if (panel == u"old"_s)
+            run([this, bill] { return openOldCopy(desk.container, &window, bill, bill.edits.first()); });
+        else
+            run([this] { return openBillPick(desk.container, &window); });
+        const QString last = panel == u"advance"_s ? u"adv-to-57"_s
+            : panel == u"old"_s                    ? u"bill-paper"_s
+            : panel == u"pick"_s                   ? u"pick-42"_s
+            : panel == u"cancel"_s                 ? QString()
+                                                   : u"mode-cash"_s;
+        return last.isEmpty() || QTest::qWaitFor([this, last] { return named<QWidget>(last) != nullptr; });
+    }
 };
 
 } // namespace billPanels
@@ -165,12 +210,8 @@ private Q_SLOTS:
     {
         BillPanelDesk p;
         QVERIFY(p.open());
-        const QString backPath = u"/api/v1/hotels/:id/bills/:b/give-back"_s;
         p.desk.service.on("POST", backPath, FakeAnswer::json(billJson(u"bl2"_s)));
-        const Bill over = panelBill({ { u"due"_s, 0 }, { u"giveBack"_s, 100.5 } });
-        p.run([&p, over] { return openGiveBack(p.desk.container, &p.window, over); });
-        QTRY_COMPARE(p.line(u"back-amount"_s)->text(), u"101"_s);
-        QTRY_VERIFY(p.modesShown());
+        QVERIFY(p.openGiveBackOfPaise());
         auto *panel = p.window.findChild<GiveBackPanel *>();
         // Typed, 101 is more than the exact ₹100.5.
         p.line(u"back-amount"_s)->selectAll();
@@ -192,12 +233,8 @@ private Q_SLOTS:
     {
         BillPanelDesk p;
         QVERIFY(p.open());
-        const QString backPath = u"/api/v1/hotels/:id/bills/:b/give-back"_s;
         p.desk.service.on("POST", backPath, FakeAnswer::json(billJson(u"bl2"_s)));
-        const Bill over = panelBill({ { u"due"_s, 0 }, { u"giveBack"_s, 100.5 } });
-        p.run([&p, over] { return openGiveBack(p.desk.container, &p.window, over); });
-        QTRY_COMPARE(p.line(u"back-amount"_s)->text(), u"101"_s);
-        QTRY_VERIFY(p.modesShown());
+        QVERIFY(p.openGiveBackOfPaise());
         p.enterIn(u"back-amount"_s);
         QTRY_VERIFY(*p.closed);
         QCOMPARE(p.desk.service.requestsTo("POST", backPath).first().json().value(u"amount"_s).toDouble(), 100.5);
@@ -321,7 +358,6 @@ private Q_SLOTS:
     {
         BillPanelDesk p;
         QVERIFY(p.open());
-        const QString backPath = u"/api/v1/hotels/:id/bills/:b/give-back"_s;
         int sent = 0;
         p.desk.service.on("POST", backPath, [&sent](const FakeRequest &) {
             return sent++ == 0 ? FakeAnswer::drop() : FakeAnswer::json(billJson(u"bl2"_s));
@@ -353,29 +389,7 @@ private Q_SLOTS:
         QFETCH(QString, panel);
         BillPanelDesk p;
         QVERIFY(p.open());
-        QJsonObject other = bookingJson();
-        other.insert(u"id"_s, u"b9"_s);
-        other.insert(u"number"_s, 57);
-        p.desk.service.on("GET", u"/api/v1/hotels/:id/bookings"_s,
-            FakeAnswer::json(QJsonObject { { u"items"_s, QJsonArray { other } },
-                { u"counts"_s, QJsonObject { { u"upcoming"_s, 1 }, { u"past"_s, 0 }, { u"cancelled"_s, 1 } } },
-                { u"freeByDate"_s, QJsonObject {} } }));
-        const Bill bill = panelBill({ { u"giveBack"_s, 300 }, { u"due"_s, 0 } });
-        QJsonObject cancelled = bookingJson();
-        cancelled.insert(u"status"_s, u"cancelled"_s);
-        const Booking booking = Booking::fromJson(cancelled);
-        if (panel == u"dues"_s)
-            p.run([&p] { return openDuesPay(p.desk.container, &p.window, DueGroup::fromJson(panelThreeDues().first().toObject())); });
-        else if (panel == u"cancel"_s)
-            p.run([&p, bill] { return openCancelBill(p.desk.container, &p.window, bill); });
-        else if (panel == u"back"_s)
-            p.run([&p, bill] { return openGiveBack(p.desk.container, &p.window, bill); });
-        else
-            p.run([&p, booking] { return openAdvance(p.desk.container, &p.window, booking, u"move"_s); });
-        if (panel == u"advance"_s)
-            QTRY_VERIFY(p.named<QWidget>(u"adv-to-57"_s));
-        else if (panel != u"cancel"_s)
-            QTRY_VERIFY(p.modesShown());
+        QVERIFY(p.openNamed(panel));
         settle();
         const QStringList faults = accessFaults(&p.window) + tabWalkFaults(&p.window);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
@@ -406,37 +420,7 @@ private Q_SLOTS:
         QVERIFY(p.open(setup));
         p.desk.service.on("GET", u"/api/v1/hotels/:id/bills/to-make"_s, FakeAnswer::json(toBillJson()));
         p.desk.service.on("GET", u"/api/v1/hotels/:id/bills/:b/old/:no"_s, FakeAnswer::json(billJson()));
-        QJsonObject other = bookingJson();
-        other.insert(u"id"_s, u"b9"_s);
-        other.insert(u"number"_s, 57);
-        p.desk.service.on("GET", u"/api/v1/hotels/:id/bookings"_s,
-            FakeAnswer::json(QJsonObject { { u"items"_s, QJsonArray { other } },
-                { u"counts"_s, QJsonObject { { u"upcoming"_s, 1 }, { u"past"_s, 0 }, { u"cancelled"_s, 1 } } },
-                { u"freeByDate"_s, QJsonObject {} } }));
-        const Bill bill = panelBill({ { u"giveBack"_s, 300 }, { u"due"_s, 0 } });
-        QJsonObject cancelled = bookingJson();
-        cancelled.insert(u"status"_s, u"cancelled"_s);
-        const Booking booking = Booking::fromJson(cancelled);
-        if (panel == u"dues"_s)
-            p.run([&p] { return openDuesPay(p.desk.container, &p.window, DueGroup::fromJson(panelThreeDues().first().toObject())); });
-        else if (panel == u"cancel"_s)
-            p.run([&p, bill] { return openCancelBill(p.desk.container, &p.window, bill); });
-        else if (panel == u"back"_s)
-            p.run([&p, bill] { return openGiveBack(p.desk.container, &p.window, bill); });
-        else if (panel == u"advance"_s)
-            p.run([&p, booking] { return openAdvance(p.desk.container, &p.window, booking, u"move"_s); });
-        else if (panel == u"old"_s)
-            p.run([&p, bill] { return openOldCopy(p.desk.container, &p.window, bill, bill.edits.first()); });
-        else
-            p.run([&p] { return openBillPick(p.desk.container, &p.window); });
-        if (panel != u"cancel"_s && panel != u"old"_s && panel != u"pick"_s)
-            QTRY_VERIFY(p.modesShown() || panel == u"advance"_s);
-        if (panel == u"advance"_s)
-            QTRY_VERIFY(p.named<QWidget>(u"adv-to-57"_s));
-        if (panel == u"old"_s)
-            QTRY_VERIFY(p.named<QWidget>(u"bill-paper"_s));
-        if (panel == u"pick"_s)
-            QTRY_VERIFY(p.named<QWidget>(u"pick-42"_s));
+        QVERIFY(p.openNamed(panel));
         settle();
         saveShot(picture(&p.window), shotName(u"bill-panel-"_s + panel, setup));
     }

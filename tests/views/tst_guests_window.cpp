@@ -155,6 +155,22 @@ struct GuestsDesk : FrontDesk {
         return named<GuestsWindow>(u"guests-window"_s);
     }
 
+    // Signed in with `rights`, shown, and the booking's guests window opened.
+    GuestsWindow *opened(const QStringList &rights = { deskRight }, bool after = false)
+    {
+        if (!openWith(rights))
+            return nullptr;
+        show();
+        return window_(after);
+    }
+
+    // A code sent to the guest, its box shown.
+    bool codeAsked()
+    {
+        press(window, u"gd-send-code"_s);
+        press(window, u"gd-code-send"_s);
+        return QTest::qWaitFor([this] { return named<QLineEdit>(u"gd-code"_s) != nullptr; });
+    }
     QStringList rowOrder() const
     {
         QStringList keys;
@@ -202,9 +218,7 @@ private Q_SLOTS:
         GuestsDesk desk;
         desk.guests = { guestJson(u"a"_s, u"101"_s, u"Asha Roy"_s), guestJson(u"b"_s, u"102"_s, u"Bina Das"_s),
             guestJson(u"c"_s, u"101"_s, {}), guestJson(u"d"_s, {}, u"Dipu"_s) };
-        QVERIFY(desk.openWith());
-        desk.show();
-        QVERIFY(desk.window_());
+        QVERIFY(desk.opened());
         QCOMPARE(desk.rowOrder(), (QStringList { u"a"_s, u"c"_s, u"b"_s, u"d"_s }));
         const QStringList labels = labelsOf(&desk.window);
         QVERIFY(labels.contains(u"Room 101"_s));
@@ -237,9 +251,7 @@ private Q_SLOTS:
         QFETCH(QString, line);
         GuestsDesk desk;
         desk.guests = { guestJson(u"a"_s, u"101"_s, u"Asha Roy"_s, guest) };
-        QVERIFY(desk.openWith());
-        desk.show();
-        QVERIFY(desk.window_());
+        QVERIFY(desk.opened());
         auto *row = desk.named<PaintedControl>(u"gd-guest-a"_s);
         QVERIFY(row);
         QStringList shown;
@@ -253,9 +265,7 @@ private Q_SLOTS:
     {
         GuestsDesk desk;
         desk.guests = { guestJson(u"a"_s, u"102"_s, u"Asha Roy"_s) };
-        QVERIFY(desk.openWith());
-        desk.show();
-        QVERIFY(desk.window_());
+        QVERIFY(desk.opened());
         press(desk.window, u"gd-add-102"_s);
         QTRY_COMPARE(desk.adds().size(), 1);
         QCOMPARE(desk.adds().last().json(), (QJsonObject { { u"roomId"_s, u"r102"_s }, { u"kind"_s, u"adult"_s } }));
@@ -267,9 +277,7 @@ private Q_SLOTS:
     void twoQuickAddsPostTwoAndOpenTheirOwn()
     {
         GuestsDesk desk;
-        QVERIFY(desk.openWith());
-        desk.show();
-        GuestsWindow *window = desk.window_();
+        GuestsWindow *window = desk.opened();
         QVERIFY(window);
         QVERIFY(desk.named<QWidget>(u"gd-empty"_s));
         auto first = window->add({});
@@ -289,9 +297,7 @@ private Q_SLOTS:
     {
         GuestsDesk desk;
         desk.failAdds = true;
-        QVERIFY(desk.openWith());
-        desk.show();
-        QVERIFY(desk.window_());
+        QVERIFY(desk.opened());
         press(desk.window, u"gd-add"_s);
         QTRY_VERIFY(toastTexts(desk.window).contains(u"The guest could not be added"_s));
         QVERIFY(!desk.window.findChild<GuestSheet *>(u"guest-sheet"_s));
@@ -301,9 +307,7 @@ private Q_SLOTS:
     {
         GuestsDesk desk;
         desk.guests = { guestJson(u"a"_s, u"101"_s, u"Asha Roy"_s) };
-        QVERIFY(desk.openWith({}));
-        desk.show();
-        QVERIFY(desk.window_());
+        QVERIFY(desk.opened({}));
         QVERIFY(!desk.named<QWidget>(u"gd-add-101"_s));
         QVERIFY(!desk.named<QWidget>(u"gd-take-all"_s));
         press(desk.window, u"gd-guest-a"_s);
@@ -323,9 +327,7 @@ private Q_SLOTS:
         QFETCH(bool, noted);
         GuestsDesk desk;
         desk.due = due;
-        QVERIFY(desk.openWith());
-        desk.show();
-        QVERIFY(desk.window_(true));
+        QVERIFY(desk.opened({ deskRight }, true));
         auto *note = desk.named<QLabel>(u"gd-after-note"_s);
         QCOMPARE(note != nullptr, noted);
         if (note)
@@ -340,9 +342,7 @@ private Q_SLOTS:
         desk.savedIds = true;
         desk.guests = { guestJson(u"a"_s, u"101"_s, u"asha roy "_s), guestJson(u"b"_s, u"101"_s, {}) };
         desk.people = { personJson(u"v1"_s, u"Asha Roy"_s) };
-        QVERIFY(desk.openWith());
-        desk.show();
-        QVERIFY(desk.window_());
+        QVERIFY(desk.opened());
         QVERIFY(desk.named<QWidget>(u"gd-saved"_s));
         press(desk.window, u"gd-send-code"_s);
         QTRY_VERIFY(desk.named<QWidget>(u"gd-consent"_s));
@@ -381,12 +381,8 @@ private Q_SLOTS:
         GuestsDesk desk;
         desk.savedIds = true;
         desk.guests = { guestJson(u"a"_s, u"101"_s, u"Asha Roy"_s) };
-        QVERIFY(desk.openWith());
-        desk.show();
-        QVERIFY(desk.window_());
-        press(desk.window, u"gd-send-code"_s);
-        press(desk.window, u"gd-code-send"_s);
-        QTRY_VERIFY(desk.named<QLineEdit>(u"gd-code"_s));
+        QVERIFY(desk.opened());
+        QVERIFY(desk.codeAsked());
         desk.check(rightCode);
         QTRY_VERIFY(desk.named<QWidget>(u"gd-people-none"_s));
         QVERIFY(!desk.named<QWidget>(u"gd-use"_s)->isEnabled());
@@ -396,9 +392,7 @@ private Q_SLOTS:
     {
         GuestsDesk desk;
         desk.savedIds = true;
-        QVERIFY(desk.openWith());
-        desk.show();
-        QVERIFY(desk.window_());
+        QVERIFY(desk.opened());
         press(desk.window, u"gd-send-code"_s);
         QTRY_VERIFY(desk.named<QWidget>(u"card-code-window"_s));
         Overlay::close(desk.named<QWidget>(u"card-code-window"_s));
@@ -416,12 +410,8 @@ private Q_SLOTS:
         desk.guests = { guestJson(u"a"_s, u"101"_s, u"Asha Roy"_s, { { u"due"_s, true } }),
             guestJson(u"b"_s, u"101"_s, {}, { { u"due"_s, true } }) };
         desk.people = { personJson(u"v1"_s, u"Bina"_s), personJson(u"v2"_s, u"Asha Roy"_s) };
-        QVERIFY(desk.openWith());
-        desk.show();
-        QVERIFY(desk.window_());
-        press(desk.window, u"gd-send-code"_s);
-        press(desk.window, u"gd-code-send"_s);
-        QTRY_VERIFY(desk.named<QLineEdit>(u"gd-code"_s));
+        QVERIFY(desk.opened());
+        QVERIFY(desk.codeAsked());
         desk.check(rightCode);
         QTRY_VERIFY(desk.named<QWidget>(u"gd-people"_s));
         // In the people's order: Bina, matching no name, takes the first guest due; Asha's own
@@ -443,9 +433,7 @@ private Q_SLOTS:
     {
         GuestsDesk desk;
         desk.savedIds = true;
-        QVERIFY(desk.openWith());
-        desk.show();
-        QVERIFY(desk.window_());
+        QVERIFY(desk.opened());
         press(desk.window, u"gd-not-now"_s);
         QTRY_VERIFY(!desk.named<QWidget>(u"gd-saved"_s));
     }
@@ -485,9 +473,7 @@ private Q_SLOTS:
         GuestsDesk desk;
         desk.trip = { { u"from"_s, u"Kolkata"_s }, { u"to"_s, QString() }, { u"purpose"_s, u"work"_s },
             { u"vehicle"_s, QString() } };
-        QVERIFY(desk.openWith());
-        desk.show();
-        QVERIFY(desk.window_());
+        QVERIFY(desk.opened());
         QVERIFY(!desk.named<QWidget>(u"gd-trip-save"_s)->isVisible());
         QCOMPARE(desk.named<QLineEdit>(u"gd-trip-from"_s)->text(), u"Kolkata"_s);
         desk.named<QLineEdit>(u"gd-trip-to"_s)->setText(u"Puri "_s);
@@ -511,9 +497,7 @@ private Q_SLOTS:
         GuestsDesk desk;
         desk.savedIds = true;
         desk.trip = { { u"from"_s, u"Kolkata"_s }, { u"purpose"_s, u"work"_s } };
-        QVERIFY(desk.openWith({}));
-        desk.show();
-        QVERIFY(desk.window_());
+        QVERIFY(desk.opened({}));
         QVERIFY(!desk.named<QWidget>(u"gd-saved"_s));
         QVERIFY(!desk.named<QWidget>(u"gd-qr"_s));
         QVERIFY(!desk.named<QLineEdit>(u"gd-trip-from"_s)->isEnabled());
@@ -526,9 +510,7 @@ private Q_SLOTS:
         GuestsDesk desk;
         desk.guests = { guestJson(u"a"_s, u"101"_s, u"Asha Roy"_s, { { u"idType"_s, u"aadhaar"_s } }),
             guestJson(u"b"_s, u"101"_s, u"Bina"_s) };
-        QVERIFY(desk.openWith());
-        desk.show();
-        QVERIFY(desk.window_());
+        QVERIFY(desk.opened());
         QVERIFY(desk.named<QWidget>(u"gd-qr"_s));
         press(desk.window, u"gd-qr-make"_s);
         QTRY_VERIFY(desk.named<QWidget>(u"gd-qr-code"_s));
@@ -548,9 +530,7 @@ private Q_SLOTS:
     {
         GuestsDesk desk;
         desk.guests = { guestJson(u"a"_s, u"101"_s, u"Asha Roy"_s) };
-        QVERIFY(desk.openWith());
-        desk.show();
-        QVERIFY(desk.window_());
+        QVERIFY(desk.opened());
         QVERIFY(!desk.named<QWidget>(u"gd-qr-make"_s)->isEnabled());
         QVERIFY(desk.named<QLabel>(u"gd-qr-hint"_s)->text().startsWith(u"Pick each guest’s kind of ID first"_s));
     }
@@ -558,9 +538,7 @@ private Q_SLOTS:
     void doneCloses()
     {
         GuestsDesk desk;
-        QVERIFY(desk.openWith());
-        desk.show();
-        QVERIFY(desk.window_());
+        QVERIFY(desk.opened());
         press(desk.window, u"gd-done"_s);
         QVERIFY(finishes(*desk.shown));
     }
@@ -569,9 +547,7 @@ private Q_SLOTS:
     {
         GuestsDesk desk;
         desk.failReads = true;
-        QVERIFY(desk.openWith());
-        desk.show();
-        QVERIFY(desk.window_());
+        QVERIFY(desk.opened());
         QTRY_VERIFY(desk.named<QLabel>(u"gd-error"_s));
         QVERIFY(!desk.named<QWidget>(u"gd-done"_s));
     }
@@ -580,9 +556,7 @@ private Q_SLOTS:
     {
         GuestsDesk desk;
         desk.guests = { guestJson(u"a"_s, u"101"_s, u"Asha Roy"_s) };
-        QVERIFY(desk.openWith());
-        desk.show();
-        QVERIFY(desk.window_());
+        QVERIFY(desk.opened());
         const QStringList faults = accessFaults(&desk.window) + tabWalkFaults(&desk.window);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
     }
@@ -593,12 +567,8 @@ private Q_SLOTS:
         desk.savedIds = true;
         desk.guests = { guestJson(u"a"_s, u"101"_s, u"Asha Roy"_s) };
         desk.people = { personJson(u"v1"_s, u"Asha Roy"_s) };
-        QVERIFY(desk.openWith());
-        desk.show();
-        QVERIFY(desk.window_());
-        press(desk.window, u"gd-send-code"_s);
-        press(desk.window, u"gd-code-send"_s);
-        QTRY_VERIFY(desk.named<QLineEdit>(u"gd-code"_s));
+        QVERIFY(desk.opened());
+        QVERIFY(desk.codeAsked());
         settle();
         // The code window is modal: what lies under it is rightly out of reach.
         QWidget *codeWindow = desk.named<QWidget>(u"card-code-frame"_s);
@@ -635,9 +605,7 @@ private Q_SLOTS:
             make->tap();
             QTRY_VERIFY(desk.named<QWidget>(u"gd-qr-code"_s));
         }
-        press(desk.window, u"gd-send-code"_s);
-        press(desk.window, u"gd-code-send"_s);
-        QTRY_VERIFY(desk.named<QLineEdit>(u"gd-code"_s));
+        QVERIFY(desk.codeAsked());
         desk.check(u"1234"_s);
         QTRY_VERIFY(!desk.codeError().isEmpty());
         QVERIFY(!saveShot(picture(&desk.window), shotName(u"guests-code"_s, shot)).isEmpty());

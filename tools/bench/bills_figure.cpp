@@ -1,31 +1,20 @@
 #include "bills_figure.h"
 
 #include "bench_state.h"
-#include "core/routing/router.h"
 #include "core/state/provider_container.h"
-#include "core/theme/ctx_root.h"
 #include "features/bills/bill_state.h"
 #include "features/bills/bills_page.h"
 #include "features/shell/shell_page.h"
 #include "inside_run.h"
+#include "list_page_bench.h"
 #include "process_use.h"
-#include "wait.h"
 
-#include <QElapsedTimer>
-#include <QImage>
 #include <QJsonArray>
-#include <QLayout>
-#include <QPainter>
-#include <QScrollArea>
-#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int billsWidth = 1280;
-constexpr int billsHeight = 900;
 constexpr int billsPerDay = 15;
 constexpr int billsListed = 500;
 
@@ -61,54 +50,16 @@ struct BillsBench {
               billListProvider.overrideWith([this](Ref &, const BillListQuery &) -> QCoro::Task<BillList> { co_return answer; }),
               duesProvider.overrideWithValue({}), moneyTodayProvider.overrideWithValue(MoneyToday {}),
               billSettingsProvider.overrideWithValue(BillSettings {}) })
+        , list(
+              u"/app/bills"_s,
+              [this](Router &router, QWidget *window) { return new BillsPage(container, router, false, std::nullopt, window); },
+              [](const BillsPage &page) { return page.bodyState() == u"list"_s; })
     {
-        new CtxRoot(&window, Ctx { .width = billsWidth, .reduceMotion = true });
-        window.setAttribute(Qt::WA_DontShowOnScreen);
-        window.resize(billsWidth, billsHeight);
-        window.show();
-    }
-
-    // A new page built, its list read, laid out and its first screen painted, in milliseconds.
-    double build()
-    {
-        delete page;
-        QElapsedTimer clock;
-        clock.start();
-        page = new BillsPage(container, router, false, std::nullopt, &window);
-        page->resize(billsWidth, billsHeight);
-        page->show();
-        waitFor([this] { return page->bodyState() == u"list"_s; }, 5s);
-        page->frame()->scrollArea()->widget()->layout()->activate();
-        paint();
-        return double(clock.nsecsElapsed()) / 1e6;
-    }
-
-    // One screenful further down (back to the top at the end) and painted, in milliseconds.
-    double scrollStep()
-    {
-        QScrollBar *bar = page->frame()->scrollArea()->verticalScrollBar();
-        QElapsedTimer clock;
-        clock.start();
-        const int next = bar->value() + bar->pageStep();
-        bar->setValue(next > bar->maximum() ? 0 : next);
-        paint();
-        return double(clock.nsecsElapsed()) / 1e6;
-    }
-
-    void paint()
-    {
-        QPainter painter(&target);
-        page->render(&painter);
     }
 
     BillList answer;
     ProviderContainer container;
-    Router router { { Route::page(u"/app/bills"_s, {}, [](const RouteState &, Router &) { return new QWidget; }) },
-        [](const Location &, const QWidget *) { return std::optional<Location>(); },
-        [](const Location &) { return Location::parse(u"/app"_s); }, Location::parse(u"/app/bills"_s) };
-    QWidget window;
-    BillsPage *page = nullptr;
-    QImage target { billsWidth, billsHeight, QImage::Format_ARGB32_Premultiplied };
+    ListPageBench<BillsPage> list;
 };
 
 } // namespace
@@ -116,8 +67,8 @@ struct BillsBench {
 QList<FigureLine> measureBillsList(const RunPlan &plan)
 {
     BillsBench bench(billsListed);
-    QList<FigureLine> lines { summarise(u"bills.list.build.500"_s, u"ms"_s, repeat(plan, [&] { return bench.build(); })) };
-    lines << summarise(u"bills.list.scroll_step.500"_s, u"ms"_s, repeat(plan, [&] { return bench.scrollStep(); }));
+    QList<FigureLine> lines { summarise(u"bills.list.build.500"_s, u"ms"_s, repeat(plan, [&] { return bench.list.build(); })) };
+    lines << summarise(u"bills.list.scroll_step.500"_s, u"ms"_s, repeat(plan, [&] { return bench.list.scrollStep(); }));
     return lines;
 }
 
@@ -131,6 +82,6 @@ QList<FigureLine> measureBillsResident500(const RunPlan &plan)
 QList<double> billsResident500Inside(const RunPlan &plan)
 {
     BillsBench bench(billsListed);
-    bench.build();
+    bench.list.build();
     return repeat(plan, residentMiB);
 }

@@ -2,30 +2,20 @@
 
 #include "bench_state.h"
 #include "booking_json.h"
-#include "core/routing/router.h"
 #include "core/state/provider_container.h"
-#include "core/theme/ctx_root.h"
 #include "features/bookings/booking_state.h"
 #include "features/bookings/bookings_page.h"
 #include "features/shell/shell_page.h"
 #include "inside_run.h"
+#include "list_page_bench.h"
 #include "process_use.h"
-#include "wait.h"
 
-#include <QElapsedTimer>
-#include <QImage>
 #include <QJsonArray>
-#include <QPainter>
-#include <QScrollArea>
-#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int listWidth = 1280;
-constexpr int listHeight = 900;
 constexpr int bookingsPerDay = 12;
 
 // `count` upcoming bookings, a dozen a day from 16 December 2026, of one to three rooms, some
@@ -62,54 +52,18 @@ struct ListBench {
               currentHotelProvider.overrideWith([] { return std::make_unique<OpenHotel>(QStringList()); }),
               bookingListProvider.overrideWith(
                   [this](Ref &, const BookingListKey &) -> QCoro::Task<BookingList> { co_return answer; }) })
+        , list(
+              u"/app/bookings"_s,
+              [this](Router &router, QWidget *window) {
+                  return new BookingsPage(container, router, u"upcoming"_s, std::nullopt, window);
+              },
+              [](const BookingsPage &page) { return page.bodyState().startsWith(u"list:"_s); })
     {
-        new CtxRoot(&window, Ctx { .width = listWidth, .reduceMotion = true });
-        window.setAttribute(Qt::WA_DontShowOnScreen);
-        window.resize(listWidth, listHeight);
-        window.show();
-    }
-
-    // A new page built, its list read, laid out and its first screen painted, in milliseconds.
-    double build()
-    {
-        delete page;
-        QElapsedTimer clock;
-        clock.start();
-        page = new BookingsPage(container, router, u"upcoming"_s, std::nullopt, &window);
-        page->resize(listWidth, listHeight);
-        page->show();
-        waitFor([this] { return page->bodyState().startsWith(u"list:"_s); }, 5s);
-        page->frame()->scrollArea()->widget()->layout()->activate();
-        paint();
-        return double(clock.nsecsElapsed()) / 1e6;
-    }
-
-    // One screenful further down (back to the top at the end) and painted, in milliseconds.
-    double scrollStep()
-    {
-        QScrollBar *bar = page->frame()->scrollArea()->verticalScrollBar();
-        QElapsedTimer clock;
-        clock.start();
-        const int next = bar->value() + bar->pageStep();
-        bar->setValue(next > bar->maximum() ? 0 : next);
-        paint();
-        return double(clock.nsecsElapsed()) / 1e6;
-    }
-
-    void paint()
-    {
-        QPainter painter(&target);
-        page->render(&painter);
     }
 
     BookingList answer;
     ProviderContainer container;
-    Router router { { Route::page(u"/app/bookings"_s, {}, [](const RouteState &, Router &) { return new QWidget; }) },
-        [](const Location &, const QWidget *) { return std::optional<Location>(); },
-        [](const Location &) { return Location::parse(u"/app"_s); }, Location::parse(u"/app/bookings"_s) };
-    QWidget window;
-    BookingsPage *page = nullptr;
-    QImage target { listWidth, listHeight, QImage::Format_ARGB32_Premultiplied };
+    ListPageBench<BookingsPage> list;
 };
 
 QList<FigureLine> listResidentOf(const QString &name, const RunPlan &plan)
@@ -121,7 +75,7 @@ QList<FigureLine> listResidentOf(const QString &name, const RunPlan &plan)
 QList<double> listResidentInside(int count, const RunPlan &plan)
 {
     ListBench bench(count);
-    bench.build();
+    bench.list.build();
     return repeat(plan, residentMiB);
 }
 
@@ -130,8 +84,8 @@ QList<double> listResidentInside(int count, const RunPlan &plan)
 QList<FigureLine> measureBookingsList(const RunPlan &plan)
 {
     ListBench bench(2000);
-    QList<FigureLine> lines { summarise(u"bookings.list.build.2000"_s, u"ms"_s, repeat(plan, [&] { return bench.build(); })) };
-    lines << summarise(u"bookings.list.scroll_step.2000"_s, u"ms"_s, repeat(plan, [&] { return bench.scrollStep(); }));
+    QList<FigureLine> lines { summarise(u"bookings.list.build.2000"_s, u"ms"_s, repeat(plan, [&] { return bench.list.build(); })) };
+    lines << summarise(u"bookings.list.scroll_step.2000"_s, u"ms"_s, repeat(plan, [&] { return bench.list.scrollStep(); }));
     return lines;
 }
 

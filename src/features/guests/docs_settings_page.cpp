@@ -14,6 +14,7 @@
 #include "core/widgets/band/page_header.h"
 #include "core/widgets/brand/brand_loader.h"
 #include "core/widgets/controls/error_box.h"
+#include "core/widgets/controls/number_mark.h"
 #include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/rise_in.h"
@@ -44,7 +45,8 @@ constexpr int sideBySideFrom = 640;
 constexpr int cardGap = 14;
 constexpr qreal optionRadius = 14;
 constexpr qreal barHeight = 8;
-constexpr qreal stepCircle = 24;
+// A step's number in a small filled circle.
+const NumberMarkLook stepLook { .side = 24, .radius = 12, .fill = &TolloraColors::primary, .ink = &TolloraColors::surface };
 const QString storageGuide = u"id-storage"_s;
 const QMargins cardPadding { 18, 16, 18, 16 };
 
@@ -175,34 +177,6 @@ private:
     bool failed;
 };
 
-// A step's number in a small filled circle.
-class StepNumber final : public QWidget {
-public:
-    explicit StepNumber(QString number)
-        : number(std::move(number))
-    {
-        setFixedSize(int(stepCircle), int(stepCircle));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const TolloraColors &c = Ctx::of(this).colors;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(c.primary);
-        painter.drawEllipse(QRectF(rect()));
-        painter.setPen(c.surface);
-        QFont font = this->font();
-        font.setBold(true);
-        painter.setFont(font);
-        painter.drawText(rect(), Qt::AlignCenter, number);
-    }
-
-private:
-    QString number;
-};
 
 QString movedOfTotal(const Ctx &ctx, const StorageMove &move)
 {
@@ -491,7 +465,7 @@ QWidget *DocsSettingsPage::howToCard(const Ctx &ctx)
     for (int i = 0; i < steps.size(); ++i) {
         auto *row = new QHBoxLayout;
         row->setSpacing(10);
-        row->addWidget(new StepNumber(L10nX::n(ctx, double(i + 1))), 0, Qt::AlignTop);
+        row->addWidget(new NumberMark(L10nX::n(ctx, double(i + 1)), stepLook), 0, Qt::AlignTop);
         row->addWidget(
             new KitLabel(tr2(ctx, steps[i].first, steps[i].second), 13.5, QFont::Normal, &TolloraColors::ink), 1);
         column->addLayout(row);

@@ -7,6 +7,7 @@
 #include "core/widgets/brand/brand_art.h"
 #include "core/widgets/controls/avatar.h"
 #include "core/widgets/controls/link_button.h"
+#include "core/widgets/controls/number_mark.h"
 #include "core/widgets/controls/painted_button.h"
 #include "core/widgets/controls/text_look.h"
 #include "core/widgets/rise_in.h"
@@ -57,9 +58,12 @@ constexpr int gapButtons = 10;
 constexpr qreal userBoxRadius = 14;
 constexpr int userBoxPadding = 12;
 constexpr qreal avatarSize = 40;
-constexpr qreal badgeSide = 26;
-constexpr qreal badgeRadius = 8;
-const TextLook badgeText { .size = 13, .weight = QFont::Bold };
+// The number of a numbered line on its blue badge.
+const NumberMarkLook badgeLook { .side = 26,
+    .radius = 8,
+    .fill = &TolloraColors::blueSoft,
+    .ink = &TolloraColors::blueInk,
+    .text = TextLook { .size = 13, .weight = QFont::Bold } };
 constexpr qreal lineTextSize = 14.5;
 constexpr int lineBottom = 10;
 constexpr int firstLineIndex = 2;
@@ -209,30 +213,6 @@ protected:
     }
 };
 
-// The number of a numbered line on its blue badge.
-class NumberBadge final : public QWidget {
-public:
-    explicit NumberBadge(QString number)
-        : number(std::move(number))
-    {
-        setFixedSize(int(badgeSide), int(badgeSide));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const TolloraColors &c = Ctx::of(this).colors;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(c.blueSoft);
-        painter.drawRoundedRect(QRectF(rect()), badgeRadius, badgeRadius);
-        drawTextLine(painter, QRectF(rect()), badgeText, number, c.blueInk, Qt::AlignHCenter);
-    }
-
-private:
-    QString number;
-};
 
 QWidget *numberedLine(const Ctx &ctx, int number, const QString &text)
 {
@@ -240,7 +220,7 @@ QWidget *numberedLine(const Ctx &ctx, int number, const QString &text)
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, lineBottom);
     row->setSpacing(userBoxPadding);
-    row->addWidget(new NumberBadge(L10nX::n(ctx, number)), 0, Qt::AlignTop);
+    row->addWidget(new NumberMark(L10nX::n(ctx, number), badgeLook), 0, Qt::AlignTop);
     row->addWidget(kitText(text, lineTextSize), 1);
     return new RiseIn(line, firstLineIndex + number - 1);
 }

@@ -17,6 +17,7 @@ target_sources(tollora_feature_views PRIVATE
   ${setup_widgets_dir}/panel_chrome.cpp ${setup_widgets_dir}/panel_chrome.h
   ${setup_widgets_dir}/panel_frame.cpp ${setup_widgets_dir}/panel_frame.h
   ${setup_widgets_dir}/panel_submit.cpp ${setup_widgets_dir}/panel_submit.h
+  ${setup_widgets_dir}/reason_note.cpp ${setup_widgets_dir}/reason_note.h
   ${setup_widgets_dir}/search_field.cpp ${setup_widgets_dir}/search_field.h
   ${setup_widgets_dir}/small_controls.cpp ${setup_widgets_dir}/small_controls.h
   ${setup_widgets_dir}/show_setup_panel.cpp ${setup_widgets_dir}/show_setup_panel.h

@@ -32,6 +32,8 @@ target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/tag.h
   ${CMAKE_CURRENT_LIST_DIR}/text_block.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_block.h
+  ${CMAKE_CURRENT_LIST_DIR}/number_mark.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/number_mark.h
   ${CMAKE_CURRENT_LIST_DIR}/text_look.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_look.h
   ${CMAKE_CURRENT_LIST_DIR}/tollora_card.cpp

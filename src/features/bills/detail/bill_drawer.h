@@ -4,21 +4,17 @@
 // again), else its error box with "Try again", else a loader.
 
 #include "core/state/async_value.h"
+#include "core/widgets/drawer/side_drawer.h"
+#include "core/widgets/drawer/value_holder.h"
 #include "features/bills/bill.h"
 
-#include <QWidget>
-
 class BillDetail;
-class PageHeader;
 class ProviderContainer;
-class QVBoxLayout;
 class Router;
 
-class BillHolder final : public QWidget {
+class BillHolder final : public ValueHolder {
     Q_OBJECT
 public:
-    static constexpr qreal loaderSize = 64;
-
     BillHolder(ProviderContainer &container, Router &router, const QString &billId, QWidget *parent = nullptr);
 
     BillDetail *detail() const { return shownDetail; }
@@ -26,39 +22,26 @@ public:
 Q_SIGNALS:
     void billChanged(const std::optional<Bill> &bill);
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
-    void render();
+    void render() override;
 
     ProviderContainer &container;
     Router &router;
     QString id;
     AsyncValue<Bill> value = AsyncValue<Bill>::loading();
-    QVBoxLayout *column;
     BillDetail *shownDetail = nullptr;
-    QString state;
-    bool placed = false;
 };
 
-class BillDrawer final : public QWidget {
+class BillDrawer final : public SideDrawer {
     Q_OBJECT
 public:
     static constexpr int width = 600;
-    static constexpr QMargins detailMargins { 22, 0, 22, 28 };
 
     BillDrawer(ProviderContainer &container, Router &router, const QString &billId, QWidget *parent = nullptr);
 
     QString billId() const { return id; }
-    BillHolder *holder() const { return held; }
-
-protected:
-    bool event(QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    BillHolder *holder() const { return static_cast<BillHolder *>(holderWidget()); }
 
 private:
     QString id;
-    BillHolder *held;
-    QWidget *close;
 };

@@ -32,7 +32,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int advanceAmountWidth = 180;
 constexpr qreal chosenOptionBorder = 2;
 
 std::optional<PaymentEntry> firstReceipt(const Booking &booking)
@@ -46,28 +45,19 @@ std::optional<PaymentEntry> firstReceipt(const Booking &booking)
 } // namespace
 
 AdvancePanel::AdvancePanel(ProviderContainer &container, Booking shown, QString how, bool sheet)
-    : LiveDeskPanel(container,
+    : MoneyPanel(container,
           { .sheet = sheet,
               .help = u"advance-back-or-move"_s,
               .goIcon = u"undo"_s,
               .goTone = GoTone::accent,
               .goKey = u"adv-go"_s,
-              .followsBoard = false })
+              .followsBoard = false },
+          u"adv-amount"_s)
     , booking(std::move(shown))
     , way(std::move(how))
 {
     if (way != u"keep"_s && (way != u"move"_s || !movesOffered()))
         way = u"back"_s;
-    amountBox = kept<MoneyInput>(u"adv-amount"_s, [this] {
-        return new MoneyInput({ .onChanged = [this](const QString &) {
-                                   if (filling())
-                                       return;
-                                   typed = true;
-                                   _error.clear();
-                                   requestDraw();
-                               },
-            .key = u"adv-amount"_s });
-    });
     if (movesOffered())
         container.watch(otherBookingsProvider(OtherBookingsKey { booking.id, booking.mobile }), this,
             [this](const AsyncValue<QList<Booking>> &value) {
@@ -94,8 +84,8 @@ QList<QWidget *> AdvancePanel::draw()
     if (!mode) {
         if (const std::optional<PaymentEntry> receipt = firstReceipt(booking); receipt && !receipt->mode.isEmpty())
             mode = receipt->mode;
-        else if (setup && !setup->hotel().paymentModes.isEmpty())
-            mode = setup->hotel().paymentModes.first();
+        else
+            startOnFirstMode();
     }
     if (way == u"back"_s && !typed)
         fill(amountBox, QString::number(std::llround(advance())));
@@ -187,15 +177,8 @@ QList<QWidget *> AdvancePanel::options()
 QList<QWidget *> AdvancePanel::backFields()
 {
     const Ctx &c = ctx();
-    const QStringList modes = setup ? setup->hotel().paymentModes : QStringList();
-    amountBox->setError(!_error.isEmpty());
-    auto *amountField = new FieldBox(tr2(c, u"Give back"_s, u"ফেরত দেবেন"_s), amountBox, {}, _error);
-    amountField->setFixedWidth(advanceAmountWidth);
-    auto *modeField = new FieldBox(tr2(c, u"How"_s, u"কীভাবে"_s), new ModeChips(c, modes, mode, [this](const QString &picked) {
-        mode = picked;
-        requestDraw();
-    }));
-    QList<QWidget *> views { pairRow({ amountField, modeField }, sheet()) };
+    QList<QWidget *> views { pairRow(
+        { amountField(tr2(c, u"Give back"_s, u"ফেরত দেবেন"_s)), modeField(tr2(c, u"How"_s, u"কীভাবে"_s)) }, sheet()) };
     const double given = amount();
     if (given > 0 && given < advance()) {
         const QString rest = L10nX::money(c, advance() - given);

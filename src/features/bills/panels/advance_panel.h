@@ -5,11 +5,9 @@
 
 #include "core/net/action_key.h"
 #include "features/bookings/booking.h"
-#include "features/frontdesk/desk_panels/live_desk_panel.h"
+#include "money_panel.h"
 
-class MoneyInput;
-
-class AdvancePanel final : public LiveDeskPanel {
+class AdvancePanel final : public MoneyPanel {
     Q_OBJECT
 public:
     static constexpr int windowWidth = 600;
@@ -22,7 +20,6 @@ public:
     double amount() const;
     const QString &how() const { return way; }
     bool movesOffered() const;
-    const QString &error() const { return _error; }
 
 protected:
     QList<QWidget *> draw() override;
@@ -36,11 +33,7 @@ private:
 
     Booking booking;
     QString way;
-    std::optional<QString> mode;
     std::optional<QString> target;
-    bool typed = false;
-    QString _error;
     QList<Booking> others;
-    MoneyInput *amountBox;
     ActionKey settling;
 };

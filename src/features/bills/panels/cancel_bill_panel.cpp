@@ -11,6 +11,7 @@
 #include "features/bills/bill_state.h"
 #include "features/bills/bill_words.h"
 #include "features/setup/setup_widgets/field_box.h"
+#include "features/setup/setup_widgets/reason_note.h"
 #include "features/setup/setup_widgets/kit_text.h"
 #include "features/setup/setup_widgets/notes.h"
 #include "features/setup/setup_widgets/setup_input.h"
@@ -77,13 +78,7 @@ CancelBillPanel::CancelBillPanel(ProviderContainer &container, const Ctx &ctx, B
     reasonField = new FieldBox(tr2(ctx, u"Why"_s, u"কারণ"_s), chipsHost);
     column->addWidget(reasonField);
 
-    const QString placeholder = tr2(ctx, u"Write the reason"_s, u"কারণ লিখুন"_s);
-    note = new SetupInput({ .hintText = placeholder,
-        .onChanged = [this](const QString &) { showError({}); },
-        .maxLength = noteMaxLength,
-        .semanticsLabel = placeholder,
-        .key = u"cx-note"_s });
-    note->hide();
+    note = reasonNote(ctx, reasonField, noteMaxLength, u"cx-note"_s);
     column->addWidget(note);
     column->addWidget(numberKept(ctx, bill.number));
     if (bill.paid > 0) {
@@ -102,22 +97,16 @@ void CancelBillPanel::choose(const QString &code)
     chosen = code;
     for (int at = 0; at < chips.size(); ++at)
         chips[at]->setLook(cancelReasons[at] == code ? PickLook::on : PickLook::normal);
-    showError({});
+    showFieldError(reasonField, {});
     // Another reason hides the note and keeps what it holds.
     note->setVisible(code == u"other"_s);
-}
-
-void CancelBillPanel::showError(const QString &text)
-{
-    if (reasonField->noteShown() != text)
-        reasonField->setNote({}, text);
 }
 
 QCoro::Task<> CancelBillPanel::save()
 {
     const QString problem = cancelBillProblem(words, chosen, note->text());
     if (!problem.isEmpty()) {
-        showError(problem);
+        showFieldError(reasonField, problem);
         co_return;
     }
     const std::shared_ptr<BillApi> api = container.read(billApiProvider);
@@ -135,7 +124,7 @@ QCoro::Task<> CancelBillPanel::save()
     if (!alive)
         co_return;
     if (!cancelled) {
-        showError(failure);
+        showFieldError(reasonField, failure);
         co_return;
     }
     refreshBills(container, cancelled->id, cancelled->bookingId);

@@ -28,7 +28,6 @@ public:
 
 private:
     void choose(const QString &code);
-    void showError(const QString &text);
 
     ProviderContainer &container;
     // The language the window opened in.

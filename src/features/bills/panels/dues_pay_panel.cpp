@@ -32,7 +32,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int duesAmountWidth = 180;
 constexpr qreal duesLoaderSize = 56;
 constexpr int duesRowGap = 8;
 
@@ -81,26 +80,17 @@ DueGroup groupOfBill(const Bill &bill, const QDateTime &now)
 }
 
 DuesPayPanel::DuesPayPanel(ProviderContainer &container, std::optional<DueGroup> group, std::optional<Bill> only, bool sheet)
-    : LiveDeskPanel(container,
+    : MoneyPanel(container,
           { .sheet = sheet,
               .help = u"money-and-dues"_s,
               .goIcon = u"account_balance_wallet"_s,
               .goTone = GoTone::create,
               .goKey = u"dues-go"_s,
-              .followsBoard = false })
+              .followsBoard = false },
+          u"dues-amount"_s)
     , given(std::move(group))
     , only(std::move(only))
 {
-    amountBox = kept<MoneyInput>(u"dues-amount"_s, [this] {
-        return new MoneyInput({ .onChanged = [this](const QString &) {
-                                   if (filling())
-                                       return;
-                                   typed = true;
-                                   _error.clear();
-                                   requestDraw();
-                               },
-            .key = u"dues-amount"_s });
-    });
     container.watch(duesProvider, this, [this](const AsyncValue<QList<DueGroup>> &value) {
         dues = value.hasValue() ? std::optional(value.value()) : std::nullopt;
         requestDraw();
@@ -178,9 +168,7 @@ QList<QWidget *> DuesPayPanel::draw()
             if (!only || bill.id == only->id)
                 ticked->insert(bill.id);
     }
-    const QStringList modes = setup ? setup->hotel().paymentModes : QStringList();
-    if (!mode && !modes.isEmpty())
-        mode = modes.first();
+    startOnFirstMode();
     const double total = tickedTotal();
     if (!typed)
         fill(amountBox, QString::number(std::llround(total)));
@@ -195,18 +183,13 @@ QList<QWidget *> DuesPayPanel::draw()
     auto *box = new PanelBox(boxLines(shown->name,
         tr2(c, count + u" · "_s + due + u" due"_s, count + u" · বাকি "_s + due) + u" · "_s + mobileShown(shown->mobile)));
 
-    amountBox->setError(!_error.isEmpty());
-    auto *amountField = new FieldBox(tr2(c, u"Amount"_s, u"টাকা"_s), amountBox, {}, _error);
-    amountField->setFixedWidth(duesAmountWidth);
-    auto *modeField = new FieldBox(tr2(c, u"How they paid"_s, u"কীভাবে দিলেন"_s),
-        new ModeChips(c, modes, mode, [this](const QString &picked) {
-            mode = picked;
-            requestDraw();
-        }));
     auto *bills = new FieldBox(tr2(c, u"Oldest bill first"_s, u"পুরনো বিল আগে"_s), billRows(*shown),
         tr2(c, u"The money goes to the oldest bill first. Untick a bill to leave it, or type less to pay part."_s,
             u"টাকা আগে পুরনো বিলে যাবে। কোনো বিল বাদ দিতে টিক তুলে দিন, বা কম লিখে কিছুটা নিন।"_s));
-    return { box, pairRow({ amountField, modeField }, sheet()), bills };
+    return { box,
+        pairRow({ amountField(tr2(c, u"Amount"_s, u"টাকা"_s)), modeField(tr2(c, u"How they paid"_s, u"কীভাবে দিলেন"_s)) },
+            sheet()),
+        bills };
 }
 
 QWidget *DuesPayPanel::billRows(const DueGroup &shown)

@@ -6,13 +6,11 @@
 #include "features/bills/bill.h"
 #include "features/bills/bill_answers.h"
 #include "core/net/action_key.h"
-#include "features/frontdesk/desk_panels/live_desk_panel.h"
+#include "money_panel.h"
 
 #include <QSet>
 
-class MoneyInput;
-
-class DuesPayPanel final : public LiveDeskPanel {
+class DuesPayPanel final : public MoneyPanel {
     Q_OBJECT
 public:
     static constexpr int windowWidth = 600;
@@ -24,7 +22,6 @@ public:
     // What the payment sends: the typed whole rupees, else the ticked bills' exact dues.
     double amount() const;
     double tickedTotal() const;
-    const QString &error() const { return _error; }
 
 protected:
     QList<QWidget *> draw() override;
@@ -40,10 +37,6 @@ private:
     std::optional<Bill> only;
     std::optional<QList<DueGroup>> dues;
     std::optional<QSet<QString>> ticked;
-    std::optional<QString> mode;
-    bool typed = false;
-    QString _error;
-    MoneyInput *amountBox;
     ActionKey payment;
 };
 

@@ -21,32 +21,17 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-constexpr int backAmountWidth = 180;
-
-} // namespace
-
 GiveBackPanel::GiveBackPanel(ProviderContainer &container, Bill shown, bool sheet)
-    : LiveDeskPanel(container,
+    : MoneyPanel(container,
           { .sheet = sheet,
               .help = u"change-a-saved-bill"_s,
               .goIcon = u"undo"_s,
               .goTone = GoTone::accent,
               .goKey = u"back-go"_s,
-              .followsBoard = false })
+              .followsBoard = false },
+          u"back-amount"_s)
     , bill(std::move(shown))
 {
-    amountBox = kept<MoneyInput>(u"back-amount"_s, [this] {
-        return new MoneyInput({ .onChanged = [this](const QString &) {
-                                   if (filling())
-                                       return;
-                                   typed = true;
-                                   _error.clear();
-                                   requestDraw();
-                               },
-            .key = u"back-amount"_s });
-    });
     fill(amountBox, QString::number(std::llround(bill.giveBack)));
 }
 
@@ -55,9 +40,7 @@ double GiveBackPanel::amount() const { return boxStandsFor(typed, amountBox->tex
 QList<QWidget *> GiveBackPanel::draw()
 {
     const Ctx &c = ctx();
-    const QStringList modes = setup ? setup->hotel().paymentModes : QStringList();
-    if (!mode && !modes.isEmpty())
-        mode = modes.first();
+    startOnFirstMode();
     const double sent = amount();
     setTitle(tr2(c, u"Give back · "_s, u"ফেরত · "_s) + bill.number);
     setGo(tr2(c, u"Give back "_s + L10nX::money(c, sent), L10nX::money(c, sent) + u" ফেরত দিন"_s), sent > 0);
@@ -68,16 +51,9 @@ QList<QWidget *> GiveBackPanel::draw()
     const QString over = L10nX::money(c, bill.giveBack);
     auto *warn = new WarnNote(tr2(c, over + u" paid over the bill: give it back"_s, u"বিলের চেয়ে "_s + over + u" বেশি জমা: ফেরত দিন"_s),
         u"undo"_s);
-    amountBox->setError(!_error.isEmpty());
-    auto *amountField = new FieldBox(tr2(c, u"Amount"_s, u"টাকা"_s), amountBox, {}, _error);
-    amountField->setFixedWidth(backAmountWidth);
-    // Choosing a mode leaves the error as it is.
-    auto *modeField = new FieldBox(tr2(c, u"How they paid"_s, u"কীভাবে দিলেন"_s),
-        new ModeChips(c, modes, mode, [this](const QString &picked) {
-            mode = picked;
-            requestDraw();
-        }));
-    return { box, warn, pairRow({ amountField, modeField }, sheet()) };
+    return { box, warn,
+        pairRow({ amountField(tr2(c, u"Amount"_s, u"টাকা"_s)), modeField(tr2(c, u"How they paid"_s, u"কীভাবে দিলেন"_s)) },
+            sheet()) };
 }
 
 QCoro::Task<> GiveBackPanel::save()

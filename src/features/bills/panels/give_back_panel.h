@@ -4,11 +4,9 @@
 
 #include "core/net/action_key.h"
 #include "features/bills/bill.h"
-#include "features/frontdesk/desk_panels/live_desk_panel.h"
+#include "money_panel.h"
 
-class MoneyInput;
-
-class GiveBackPanel final : public LiveDeskPanel {
+class GiveBackPanel final : public MoneyPanel {
     Q_OBJECT
 public:
     static constexpr int windowWidth = 540;
@@ -17,7 +15,6 @@ public:
 
     // The typed whole rupees, else the exact amount to give back.
     double amount() const;
-    const QString &error() const { return _error; }
 
 protected:
     QList<QWidget *> draw() override;
@@ -25,9 +22,5 @@ protected:
 
 private:
     Bill bill;
-    std::optional<QString> mode;
-    bool typed = false;
-    QString _error;
-    MoneyInput *amountBox;
     ActionKey giving;
 };

@@ -384,20 +384,7 @@ void BillSettingsTab::_publish(bool changed)
 {
     if (!bar)
         return;
-    if (!changed) {
-        bar->publish(std::nullopt);
-        return;
-    }
-    const QPointer<BillSettingsTab> self(this);
-    bar->publish(SaveBarModel { .busy = busy,
-        .onSave = [self] {
-            if (self)
-                self->_save();
-        },
-        .onDiscard = [self] {
-            if (self)
-                self->_discard();
-        } });
+    bar->publishFor(this, changed, busy, [this] { _save(); }, [this] { _discard(); });
 }
 
 QWidget *BillSettingsTab::gstCard(const Ctx &ctx)

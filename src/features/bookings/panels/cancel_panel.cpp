@@ -8,6 +8,7 @@
 #include "features/bookings/booking_api.h"
 #include "core/whatsapp/mobile_number.h"
 #include "features/setup/setup_widgets/field_box.h"
+#include "features/setup/setup_widgets/reason_note.h"
 #include "features/setup/setup_widgets/notes.h"
 #include "features/setup/setup_widgets/setup_input.h"
 #include "money_checks.h"
@@ -84,13 +85,7 @@ CancelPanel::CancelPanel(ProviderContainer &container, const Ctx &ctx, Booking s
     reasonField->setObjectName(u"cancel-why"_s);
     column->addWidget(reasonField);
 
-    const QString placeholder = tr2(ctx, u"Write the reason"_s, u"কারণ লিখুন"_s);
-    note = new SetupInput({ .hintText = placeholder,
-        .onChanged = [this](const QString &) { showError({}); },
-        .maxLength = noteMaxLength,
-        .semanticsLabel = placeholder,
-        .key = u"cancel-note"_s });
-    note->hide();
+    note = reasonNote(ctx, reasonField, noteMaxLength, u"cancel-note"_s);
     column->addWidget(note);
     column->addWidget(new InfoNote(freedNote(ctx, booking)));
 }
@@ -98,7 +93,7 @@ CancelPanel::CancelPanel(ProviderContainer &container, const Ctx &ctx, Booking s
 void CancelPanel::chose(const QString &key)
 {
     reason = key;
-    showError({});
+    showFieldError(reasonField, {});
     const bool other = key == otherReason;
     if (other == note->isVisible())
         return;
@@ -107,18 +102,12 @@ void CancelPanel::chose(const QString &key)
         note->editor()->setFocus(Qt::OtherFocusReason);
 }
 
-void CancelPanel::showError(const QString &text)
-{
-    if (reasonField->noteShown() != text)
-        reasonField->setNote({}, text);
-}
-
 QCoro::Task<> CancelPanel::save()
 {
     const Ctx &ctx = words;
     const QString problem = cancelProblem(ctx, reason, note->text());
     if (!problem.isEmpty()) {
-        showError(problem);
+        showFieldError(reasonField, problem);
         co_return;
     }
     const QString id = booking.id;

@@ -25,7 +25,6 @@ public:
 
 private:
     void chose(const QString &key);
-    void showError(const QString &text);
 
     ProviderContainer &container;
     // The language the window opened in.

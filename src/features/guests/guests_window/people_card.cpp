@@ -1,5 +1,6 @@
 #include "people_card.h"
 
+#include "card_call.h"
 #include "core/async/alive.h"
 #include "core/format/booking_words.h"
 #include "core/format/l10n_x.h"
@@ -190,39 +191,26 @@ void PeopleCard::enableUse()
 
 QCoro::Task<> PeopleCard::use()
 {
-    const std::shared_ptr<GuestsApi> api = container.read(guestsApiProvider);
-    if (!api || busy)
-        co_return;
-    busy = true;
-    draw();
-    const Alive alive(this);
-    const QList<PersonChoice> taking = chosen;
-    qint64 used = 0;
-    try {
+    return runCardCall({ this, container, words, busy, [this] { draw(); } }, [this](GuestsApi &api) -> QCoro::Task<bool> {
+        const Alive alive(this);
+        const QList<PersonChoice> taking = chosen;
+        qint64 used = 0;
         for (const auto &[versionId, guestId] : taking) {
             if (!guestId)
                 continue;
-            auto using_ = api->use(booking.id, *guestId, versionId);
+            auto using_ = api.use(booking.id, *guestId, versionId);
             co_await using_;
             ++used;
         }
         container.invalidate(guestsProvider(booking.id));
         if (!alive)
-            co_return;
+            co_return false;
         Toast::show(this,
             L10nX::n(words, double(used))
-                + tr2(
-                    words, u" IDs taken from the guest’s saved IDs."_s, u"টা আইডি অতিথির আগের আইডি থেকে নেওয়া হলো।"_s));
+                + tr2(words, u" IDs taken from the guest’s saved IDs."_s, u"টা আইডি অতিথির আগের আইডি থেকে নেওয়া হলো।"_s));
         busy = false;
         if (done)
             done();
-        co_return;
-    } catch (const std::exception &e) {
-        if (alive)
-            Toast::show(this, errorText(words, e), true);
-    }
-    if (!alive)
-        co_return;
-    busy = false;
-    draw();
+        co_return false;
+    });
 }

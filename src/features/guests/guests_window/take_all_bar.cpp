@@ -1,5 +1,6 @@
 #include "take_all_bar.h"
 
+#include "card_call.h"
 #include "core/async/alive.h"
 #include "core/async/clock.h"
 #include "core/format/l10n_x.h"
@@ -152,24 +153,13 @@ QWidget *TakeAllBar::codeBox()
 
 QCoro::Task<> TakeAllBar::makeCode()
 {
-    const std::shared_ptr<GuestsApi> api = container.read(guestsApiProvider);
-    if (!api || busy)
-        co_return;
-    busy = true;
-    draw();
-    const Alive alive(this);
-    try {
-        auto asking = api->code(booking.id, idsWithKind(guests), L10nX::isBn(words) ? u"bn"_s : u"en"_s);
+    return runCardCall({ this, container, words, busy, [this] { draw(); } }, [this](GuestsApi &api) -> QCoro::Task<bool> {
+        const Alive alive(this);
+        auto asking = api.code(booking.id, idsWithKind(guests), L10nX::isBn(words) ? u"bn"_s : u"en"_s);
         const PhotoCode answer = co_await asking;
         if (!alive)
-            co_return;
+            co_return false;
         made = answer;
-    } catch (const std::exception &e) {
-        if (alive)
-            Toast::show(this, errorText(words, e), true);
-    }
-    if (!alive)
-        co_return;
-    busy = false;
-    draw();
+        co_return true;
+    });
 }

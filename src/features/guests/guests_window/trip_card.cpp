@@ -1,5 +1,6 @@
 #include "trip_card.h"
 
+#include "card_call.h"
 #include "core/async/alive.h"
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
@@ -149,26 +150,15 @@ void TripCard::showState()
 
 QCoro::Task<> TripCard::save()
 {
-    const std::shared_ptr<GuestsApi> api = container.read(guestsApiProvider);
-    if (!api || busy)
-        co_return;
-    busy = true;
-    showState();
-    const Alive alive(this);
-    try {
-        auto saving = api->trip(booking.id, typed());
+    return runCardCall({ this, container, words, busy, [this] { showState(); } }, [this](GuestsApi &api) -> QCoro::Task<bool> {
+        const Alive alive(this);
+        auto saving = api.trip(booking.id, typed());
         co_await saving;
         container.invalidate(guestsProvider(booking.id));
         if (!alive)
-            co_return;
+            co_return false;
         changed = false;
         Toast::show(this, tr2(words, u"Trip saved"_s, u"যাত্রার তথ্য সেভ হলো"_s));
-    } catch (const std::exception &e) {
-        if (alive)
-            Toast::show(this, errorText(words, e), true);
-    }
-    if (!alive)
-        co_return;
-    busy = false;
-    showState();
+        co_return true;
+    });
 }

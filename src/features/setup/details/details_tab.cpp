@@ -661,20 +661,7 @@ void DetailsTab::_publishBar(bool dirty)
 {
     if (!bar)
         return;
-    if (!dirty) {
-        bar->publish(std::nullopt);
-        return;
-    }
-    const QPointer<DetailsTab> self(this);
-    bar->publish(SaveBarModel { .busy = _saveBusy,
-        .onSave = [self] {
-            if (self)
-                self->_save();
-        },
-        .onDiscard = [self] {
-            if (self)
-                self->_discard();
-        } });
+    bar->publishFor(this, dirty, _saveBusy, [this] { _save(); }, [this] { _discard(); });
 }
 
 void DetailsTab::followLogo()

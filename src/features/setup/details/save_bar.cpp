@@ -103,6 +103,24 @@ void SaveBarHolder::publish(std::optional<SaveBarModel> candidate)
     QTimer::singleShot(0, this, [this, candidate = std::move(candidate)] { set(candidate); });
 }
 
+void SaveBarHolder::publishFor(QObject *tab, bool changes, bool busy, std::function<void()> save, std::function<void()> discard)
+{
+    if (!changes) {
+        publish(std::nullopt);
+        return;
+    }
+    const QPointer<QObject> alive(tab);
+    publish(SaveBarModel { .busy = busy,
+        .onSave = [alive, save = std::move(save)] {
+            if (alive)
+                save();
+        },
+        .onDiscard = [alive, discard = std::move(discard)] {
+            if (alive)
+                discard();
+        } });
+}
+
 SaveBar::SaveBar(QWidget *parent)
     : QWidget(parent)
 {

@@ -32,6 +32,9 @@ public:
     void set(std::optional<SaveBarModel> candidate);
     // The same after the current frame, so the holder never changes while a page is built.
     void publish(std::optional<SaveBarModel> candidate);
+    // Publishes the bar of `tab` while it has `changes` (else none); its buttons run `save` and
+    // `discard` only while the tab lives.
+    void publishFor(QObject *tab, bool changes, bool busy, std::function<void()> save, std::function<void()> discard);
 
 Q_SIGNALS:
     void changed();
