@@ -192,17 +192,20 @@ void PeopleCard::enableUse()
 QCoro::Task<> PeopleCard::use()
 {
     return runCardCall({ this, container, words, busy, [this] { draw(); } }, [this](GuestsApi &api) -> QCoro::Task<bool> {
+        // What the loop needs is copied first: the card may close while an ID is being taken.
         const Alive alive(this);
         const QList<PersonChoice> taking = chosen;
+        const QString bookingId = booking.id;
+        ProviderContainer &store = container;
         qint64 used = 0;
         for (const auto &[versionId, guestId] : taking) {
             if (!guestId)
                 continue;
-            auto using_ = api.use(booking.id, *guestId, versionId);
+            auto using_ = api.use(bookingId, *guestId, versionId);
             co_await using_;
             ++used;
         }
-        container.invalidate(guestsProvider(booking.id));
+        store.invalidate(guestsProvider(bookingId));
         if (!alive)
             co_return false;
         Toast::show(this,
