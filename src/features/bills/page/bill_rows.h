@@ -4,7 +4,7 @@
 // A tap opens a bill.
 
 #include "bill_list_words.h"
-#include "core/widgets/painted_list.h"
+#include "core/widgets/lists/painted_list.h"
 #include "features/bills/bill_answers.h"
 
 #include <QHash>

@@ -3,7 +3,7 @@
 // wide, cards below. Each booking's words are worked out once per list, day and language. A tap
 // on a row or card opens its booking.
 
-#include "core/widgets/painted_list.h"
+#include "core/widgets/lists/painted_list.h"
 #include "features/bookings/booking_answers.h"
 #include "list_words.h"
 
