@@ -214,6 +214,8 @@ private Q_SLOTS:
         QTest::keyClick(page->tabs()->segment(0), Qt::Key_Space);
         QTRY_VERIFY(!page->onDues());
         QCOMPARE(page->filter(), u"due"_s);
+        QVERIFY(page->rows()->isVisible());
+        QVERIFY(!page->duesList()->isVisible());
     }
 
     void dayGroupsKeepTheServicesOrderAndCountCancelledBills()
