@@ -12,7 +12,6 @@
 
 #include <QWidget>
 
-#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -32,8 +31,6 @@ class BillsPage final : public QWidget {
 public:
     static constexpr int maxWidth = 1320;
     static constexpr int drawerWidth = 600;
-    static constexpr std::chrono::milliseconds searchWait { 300 };
-    static constexpr std::chrono::milliseconds slideDuration { 420 };
     static constexpr int tabsWidth = 320;
     static constexpr int searchWidth = 380;
 

@@ -12,7 +12,6 @@
 
 #include <QWidget>
 
-#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -30,8 +29,6 @@ class BookingsPage final : public QWidget {
 public:
     static constexpr int maxWidth = 1320;
     static constexpr int drawerWidth = 520;
-    static constexpr std::chrono::milliseconds searchWait { 300 };
-    static constexpr std::chrono::milliseconds slideDuration { 420 };
     static constexpr int tabsWidth = 440;
     static constexpr int searchWidth = 380;
 

@@ -90,10 +90,8 @@ void ListControls::arrange(bool phone)
     }
 }
 
-SearchPause::SearchPause(std::chrono::milliseconds wait, std::function<QString()> typedWords,
-    std::function<void(const QString &)> changed)
+SearchPause::SearchPause(std::function<QString()> typedWords, std::function<void(const QString &)> changed)
     : timer(std::make_unique<Timer>())
-    , wait(wait)
 {
     timer->setSingleShot(true);
     QObject::connect(timer.get(), &Timer::timeout, timer.get(),
@@ -169,11 +167,10 @@ void ListBody::setShown(bool shown)
     list->setVisible(shown && onList);
 }
 
-SideDrawer::SideDrawer(QWidget *page, int width, std::chrono::milliseconds slide, const QString &name)
+SideDrawer::SideDrawer(QWidget *page, int width, const QString &name)
     : QObject(page)
     , page(page)
     , width(width)
-    , slideTime(slide)
     , name(name)
     , slide(page, 1)
 {

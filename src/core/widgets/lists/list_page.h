@@ -46,15 +46,15 @@ private:
 // the last ones.
 class SearchPause {
 public:
-    SearchPause(std::chrono::milliseconds wait, std::function<QString()> typedWords,
-        std::function<void(const QString &)> changed);
+    static constexpr std::chrono::milliseconds wait { 300 };
+
+    SearchPause(std::function<QString()> typedWords, std::function<void(const QString &)> changed);
     ~SearchPause();
 
     void typed();
 
 private:
     std::unique_ptr<Timer> timer;
-    std::chrono::milliseconds wait;
     QString last;
 };
 
@@ -94,7 +94,9 @@ private:
 // as the page resizes. One drawer at a time, kept while the same key is shown.
 class SideDrawer final : public QObject {
 public:
-    SideDrawer(QWidget *page, int width, std::chrono::milliseconds slide, const QString &name);
+    static constexpr std::chrono::milliseconds slideTime { 420 };
+
+    SideDrawer(QWidget *page, int width, const QString &name);
 
     // The drawer `make` builds for `key`, unless it stands open already.
     void open(const QString &key, const std::function<QWidget *()> &make);
@@ -112,7 +114,6 @@ private:
 
     QWidget *page;
     int width;
-    std::chrono::milliseconds slideTime;
     QString name;
     QPointer<QWidget> side;
     std::optional<QString> shownKey;

@@ -93,12 +93,12 @@ BillsPage::BillsPage(
           { .payAction = [this](const DueGroup &group) { return duesPayAction(this->container, this, group); },
               .openBill = [this](const QString &id) { _open(id); },
               .remind = [this](const DueGroup &group) { remindDues(this->container, this, group); } }))
-    , pause(searchWait, [this] { return searchField->lineEdit()->text(); },
+    , pause([this] { return searchField->lineEdit()->text(); },
           [this](const QString &words) {
               searchText = words;
               watchList();
           })
-    , side(new SideDrawer(this, drawerWidth, slideDuration, u"bills-drawer"_s))
+    , side(new SideDrawer(this, drawerWidth, u"bills-drawer"_s))
     , body(new QWidget, blockGap, list)
 {
     setObjectName(u"BillsPage"_s);

@@ -67,12 +67,12 @@ BookingsPage::BookingsPage(
     , controls(new ListControls(tabSwitch, searchField,
           { .tabsWidth = tabsWidth, .searchWidth = searchWidth, .gap = controlsGap, .runGap = controlsGap }))
     , list(new BookingRows([this](const Booking &booking) { _open(booking); }))
-    , pause(searchWait, [this] { return searchField->lineEdit()->text(); },
+    , pause([this] { return searchField->lineEdit()->text(); },
           [this](const QString &words) {
               searchText = words;
               watchList();
           })
-    , side(new SideDrawer(this, drawerWidth, slideDuration, u"bookings-drawer"_s))
+    , side(new SideDrawer(this, drawerWidth, u"bookings-drawer"_s))
     , body(new QWidget, bodyGap, list)
 {
     setObjectName(u"BookingsPage"_s);
