@@ -1,7 +1,6 @@
 #include "features/bills/bills_page.h"
 
 #include "bill_rows.h"
-#include "core/async/clock.h"
 #include "core/auth/current_hotel_controller.h"
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
