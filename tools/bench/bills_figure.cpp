@@ -1,31 +1,19 @@
 #include "bills_figure.h"
 
 #include "bench_state.h"
-#include "core/routing/router.h"
 #include "core/state/provider_container.h"
-#include "core/theme/ctx_root.h"
 #include "features/bills/bill_state.h"
 #include "features/bills/bills_page.h"
-#include "features/shell/shell_page.h"
 #include "inside_run.h"
+#include "list_page_bench.h"
 #include "process_use.h"
-#include "wait.h"
 
-#include <QElapsedTimer>
-#include <QImage>
 #include <QJsonArray>
-#include <QLayout>
-#include <QPainter>
-#include <QScrollArea>
-#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int billsWidth = 1280;
-constexpr int billsHeight = 900;
 constexpr int billsPerDay = 15;
 constexpr int billsListed = 500;
 
@@ -52,7 +40,7 @@ BillList billsOf(int count)
         { u"items"_s, items } });
 }
 
-// The bills page of a list of `count` on a desktop window, offscreen.
+// The bills page of a list of `count` on the bench's desktop window.
 struct BillsBench {
     explicit BillsBench(int count)
         : answer(billsOf(count))
@@ -62,53 +50,21 @@ struct BillsBench {
               duesProvider.overrideWithValue({}), moneyTodayProvider.overrideWithValue(MoneyToday {}),
               billSettingsProvider.overrideWithValue(BillSettings {}) })
     {
-        new CtxRoot(&window, Ctx { .width = billsWidth, .reduceMotion = true });
-        window.setAttribute(Qt::WA_DontShowOnScreen);
-        window.resize(billsWidth, billsHeight);
-        window.show();
     }
 
-    // A new page built, its list read, laid out and its first screen painted, in milliseconds.
     double build()
     {
-        delete page;
-        QElapsedTimer clock;
-        clock.start();
-        page = new BillsPage(container, router, false, std::nullopt, &window);
-        page->resize(billsWidth, billsHeight);
-        page->show();
-        waitFor([this] { return page->bodyState() == u"list"_s; }, 5s);
-        page->frame()->scrollArea()->widget()->layout()->activate();
-        paint();
-        return double(clock.nsecsElapsed()) / 1e6;
+        return onWindow.build(
+            [this](QWidget *window) { return page = new BillsPage(container, onWindow.router, false, std::nullopt, window); },
+            [this] { return page->bodyState() == u"list"_s; });
     }
 
-    // One screenful further down (back to the top at the end) and painted, in milliseconds.
-    double scrollStep()
-    {
-        QScrollBar *bar = page->frame()->scrollArea()->verticalScrollBar();
-        QElapsedTimer clock;
-        clock.start();
-        const int next = bar->value() + bar->pageStep();
-        bar->setValue(next > bar->maximum() ? 0 : next);
-        paint();
-        return double(clock.nsecsElapsed()) / 1e6;
-    }
-
-    void paint()
-    {
-        QPainter painter(&target);
-        page->render(&painter);
-    }
+    double scrollStep() { return onWindow.scrollStep(); }
 
     BillList answer;
     ProviderContainer container;
-    Router router { { Route::page(u"/app/bills"_s, {}, [](const RouteState &, Router &) { return new QWidget; }) },
-        [](const Location &, const QWidget *) { return std::optional<Location>(); },
-        [](const Location &) { return Location::parse(u"/app"_s); }, Location::parse(u"/app/bills"_s) };
-    QWidget window;
+    ListPageBench onWindow { u"/app/bills"_s };
     BillsPage *page = nullptr;
-    QImage target { billsWidth, billsHeight, QImage::Format_ARGB32_Premultiplied };
 };
 
 } // namespace

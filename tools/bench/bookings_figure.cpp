@@ -2,30 +2,19 @@
 
 #include "bench_state.h"
 #include "booking_json.h"
-#include "core/routing/router.h"
 #include "core/state/provider_container.h"
-#include "core/theme/ctx_root.h"
 #include "features/bookings/booking_state.h"
 #include "features/bookings/bookings_page.h"
-#include "features/shell/shell_page.h"
 #include "inside_run.h"
+#include "list_page_bench.h"
 #include "process_use.h"
-#include "wait.h"
 
-#include <QElapsedTimer>
-#include <QImage>
 #include <QJsonArray>
-#include <QPainter>
-#include <QScrollArea>
-#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int listWidth = 1280;
-constexpr int listHeight = 900;
 constexpr int bookingsPerDay = 12;
 
 // `count` upcoming bookings, a dozen a day from 16 December 2026, of one to three rooms, some
@@ -54,7 +43,7 @@ BookingList listOf(int count)
     return BookingList::fromJson(answer);
 }
 
-// The bookings page of a list of `count` on a desktop window, offscreen.
+// The bookings page of a list of `count` on the bench's desktop window.
 struct ListBench {
     explicit ListBench(int count)
         : answer(listOf(count))
@@ -63,53 +52,23 @@ struct ListBench {
               bookingListProvider.overrideWith(
                   [this](Ref &, const BookingListKey &) -> QCoro::Task<BookingList> { co_return answer; }) })
     {
-        new CtxRoot(&window, Ctx { .width = listWidth, .reduceMotion = true });
-        window.setAttribute(Qt::WA_DontShowOnScreen);
-        window.resize(listWidth, listHeight);
-        window.show();
     }
 
-    // A new page built, its list read, laid out and its first screen painted, in milliseconds.
     double build()
     {
-        delete page;
-        QElapsedTimer clock;
-        clock.start();
-        page = new BookingsPage(container, router, u"upcoming"_s, std::nullopt, &window);
-        page->resize(listWidth, listHeight);
-        page->show();
-        waitFor([this] { return page->bodyState().startsWith(u"list:"_s); }, 5s);
-        page->frame()->scrollArea()->widget()->layout()->activate();
-        paint();
-        return double(clock.nsecsElapsed()) / 1e6;
+        return onWindow.build(
+            [this](QWidget *window) {
+                return page = new BookingsPage(container, onWindow.router, u"upcoming"_s, std::nullopt, window);
+            },
+            [this] { return page->bodyState().startsWith(u"list:"_s); });
     }
 
-    // One screenful further down (back to the top at the end) and painted, in milliseconds.
-    double scrollStep()
-    {
-        QScrollBar *bar = page->frame()->scrollArea()->verticalScrollBar();
-        QElapsedTimer clock;
-        clock.start();
-        const int next = bar->value() + bar->pageStep();
-        bar->setValue(next > bar->maximum() ? 0 : next);
-        paint();
-        return double(clock.nsecsElapsed()) / 1e6;
-    }
-
-    void paint()
-    {
-        QPainter painter(&target);
-        page->render(&painter);
-    }
+    double scrollStep() { return onWindow.scrollStep(); }
 
     BookingList answer;
     ProviderContainer container;
-    Router router { { Route::page(u"/app/bookings"_s, {}, [](const RouteState &, Router &) { return new QWidget; }) },
-        [](const Location &, const QWidget *) { return std::optional<Location>(); },
-        [](const Location &) { return Location::parse(u"/app"_s); }, Location::parse(u"/app/bookings"_s) };
-    QWidget window;
+    ListPageBench onWindow { u"/app/bookings"_s };
     BookingsPage *page = nullptr;
-    QImage target { listWidth, listHeight, QImage::Format_ARGB32_Premultiplied };
 };
 
 QList<FigureLine> listResidentOf(const QString &name, const RunPlan &plan)
