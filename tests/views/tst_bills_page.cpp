@@ -205,7 +205,8 @@ private Q_SLOTS:
         settle();
         QCOMPARE(desk.lists(u"due"_s, std::nullopt).size(), 1);
 
-        // The search and filter stay across the dues tab.
+        // The search and filter stay across the dues tab, and the list shows again on return.
+        QTRY_COMPARE(page->bodyState(), u"list"_s);
         page->tabs()->segment(1)->setFocus();
         QTest::keyClick(page->tabs()->segment(1), Qt::Key_Space);
         QTRY_VERIFY(page->onDues());
@@ -214,6 +215,8 @@ private Q_SLOTS:
         QTest::keyClick(page->tabs()->segment(0), Qt::Key_Space);
         QTRY_VERIFY(!page->onDues());
         QCOMPARE(page->filter(), u"due"_s);
+        QVERIFY(page->rows()->isVisible());
+        QVERIFY(!page->duesList()->isVisible());
     }
 
     void dayGroupsKeepTheServicesOrderAndCountCancelledBills()

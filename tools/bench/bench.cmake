@@ -24,7 +24,7 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/figures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/inside_run.cpp ${CMAKE_CURRENT_LIST_DIR}/inside_run.h
   ${CMAKE_CURRENT_LIST_DIR}/kept_files.cpp ${CMAKE_CURRENT_LIST_DIR}/kept_files.h
-  ${CMAKE_CURRENT_LIST_DIR}/list_page_bench.h
+  ${CMAKE_CURRENT_LIST_DIR}/list_page_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/list_page_bench.h
   ${CMAKE_CURRENT_LIST_DIR}/process_use.cpp ${CMAKE_CURRENT_LIST_DIR}/process_use.h
   ${CMAKE_CURRENT_LIST_DIR}/report_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/report_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/wait.cpp ${CMAKE_CURRENT_LIST_DIR}/wait.h

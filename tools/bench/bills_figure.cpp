@@ -4,7 +4,6 @@
 #include "core/state/provider_container.h"
 #include "features/bills/bill_state.h"
 #include "features/bills/bills_page.h"
-#include "features/shell/shell_page.h"
 #include "inside_run.h"
 #include "list_page_bench.h"
 #include "process_use.h"
@@ -41,7 +40,7 @@ BillList billsOf(int count)
         { u"items"_s, items } });
 }
 
-// The bills page of a list of `count` on a desktop window, offscreen.
+// The bills page of a list of `count` on the bench's desktop window.
 struct BillsBench {
     explicit BillsBench(int count)
         : answer(billsOf(count))
@@ -50,16 +49,22 @@ struct BillsBench {
               billListProvider.overrideWith([this](Ref &, const BillListQuery &) -> QCoro::Task<BillList> { co_return answer; }),
               duesProvider.overrideWithValue({}), moneyTodayProvider.overrideWithValue(MoneyToday {}),
               billSettingsProvider.overrideWithValue(BillSettings {}) })
-        , list(
-              u"/app/bills"_s,
-              [this](Router &router, QWidget *window) { return new BillsPage(container, router, false, std::nullopt, window); },
-              [](const BillsPage &page) { return page.bodyState() == u"list"_s; })
     {
     }
 
+    double build()
+    {
+        return onWindow.build(
+            [this](QWidget *window) { return page = new BillsPage(container, onWindow.router, false, std::nullopt, window); },
+            [this] { return page->bodyState() == u"list"_s; });
+    }
+
+    double scrollStep() { return onWindow.scrollStep(); }
+
     BillList answer;
     ProviderContainer container;
-    ListPageBench<BillsPage> list;
+    ListPageBench onWindow { u"/app/bills"_s };
+    BillsPage *page = nullptr;
 };
 
 } // namespace
@@ -67,8 +72,8 @@ struct BillsBench {
 QList<FigureLine> measureBillsList(const RunPlan &plan)
 {
     BillsBench bench(billsListed);
-    QList<FigureLine> lines { summarise(u"bills.list.build.500"_s, u"ms"_s, repeat(plan, [&] { return bench.list.build(); })) };
-    lines << summarise(u"bills.list.scroll_step.500"_s, u"ms"_s, repeat(plan, [&] { return bench.list.scrollStep(); }));
+    QList<FigureLine> lines { summarise(u"bills.list.build.500"_s, u"ms"_s, repeat(plan, [&] { return bench.build(); })) };
+    lines << summarise(u"bills.list.scroll_step.500"_s, u"ms"_s, repeat(plan, [&] { return bench.scrollStep(); }));
     return lines;
 }
 
@@ -82,6 +87,6 @@ QList<FigureLine> measureBillsResident500(const RunPlan &plan)
 QList<double> billsResident500Inside(const RunPlan &plan)
 {
     BillsBench bench(billsListed);
-    bench.list.build();
+    bench.build();
     return repeat(plan, residentMiB);
 }

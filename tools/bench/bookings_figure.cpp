@@ -5,7 +5,6 @@
 #include "core/state/provider_container.h"
 #include "features/bookings/booking_state.h"
 #include "features/bookings/bookings_page.h"
-#include "features/shell/shell_page.h"
 #include "inside_run.h"
 #include "list_page_bench.h"
 #include "process_use.h"
@@ -44,7 +43,7 @@ BookingList listOf(int count)
     return BookingList::fromJson(answer);
 }
 
-// The bookings page of a list of `count` on a desktop window, offscreen.
+// The bookings page of a list of `count` on the bench's desktop window.
 struct ListBench {
     explicit ListBench(int count)
         : answer(listOf(count))
@@ -52,18 +51,24 @@ struct ListBench {
               currentHotelProvider.overrideWith([] { return std::make_unique<OpenHotel>(QStringList()); }),
               bookingListProvider.overrideWith(
                   [this](Ref &, const BookingListKey &) -> QCoro::Task<BookingList> { co_return answer; }) })
-        , list(
-              u"/app/bookings"_s,
-              [this](Router &router, QWidget *window) {
-                  return new BookingsPage(container, router, u"upcoming"_s, std::nullopt, window);
-              },
-              [](const BookingsPage &page) { return page.bodyState().startsWith(u"list:"_s); })
     {
     }
 
+    double build()
+    {
+        return onWindow.build(
+            [this](QWidget *window) {
+                return page = new BookingsPage(container, onWindow.router, u"upcoming"_s, std::nullopt, window);
+            },
+            [this] { return page->bodyState().startsWith(u"list:"_s); });
+    }
+
+    double scrollStep() { return onWindow.scrollStep(); }
+
     BookingList answer;
     ProviderContainer container;
-    ListPageBench<BookingsPage> list;
+    ListPageBench onWindow { u"/app/bookings"_s };
+    BookingsPage *page = nullptr;
 };
 
 QList<FigureLine> listResidentOf(const QString &name, const RunPlan &plan)
@@ -75,7 +80,7 @@ QList<FigureLine> listResidentOf(const QString &name, const RunPlan &plan)
 QList<double> listResidentInside(int count, const RunPlan &plan)
 {
     ListBench bench(count);
-    bench.list.build();
+    bench.build();
     return repeat(plan, residentMiB);
 }
 
@@ -84,8 +89,8 @@ QList<double> listResidentInside(int count, const RunPlan &plan)
 QList<FigureLine> measureBookingsList(const RunPlan &plan)
 {
     ListBench bench(2000);
-    QList<FigureLine> lines { summarise(u"bookings.list.build.2000"_s, u"ms"_s, repeat(plan, [&] { return bench.list.build(); })) };
-    lines << summarise(u"bookings.list.scroll_step.2000"_s, u"ms"_s, repeat(plan, [&] { return bench.list.scrollStep(); }));
+    QList<FigureLine> lines { summarise(u"bookings.list.build.2000"_s, u"ms"_s, repeat(plan, [&] { return bench.build(); })) };
+    lines << summarise(u"bookings.list.scroll_step.2000"_s, u"ms"_s, repeat(plan, [&] { return bench.scrollStep(); }));
     return lines;
 }
 

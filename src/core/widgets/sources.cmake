@@ -8,7 +8,6 @@ target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/keyed_fade.cpp ${CMAKE_CURRENT_LIST_DIR}/keyed_fade.h
   ${CMAKE_CURRENT_LIST_DIR}/fit_scroll.cpp ${CMAKE_CURRENT_LIST_DIR}/fit_scroll.h
   ${CMAKE_CURRENT_LIST_DIR}/fitted_paper.cpp ${CMAKE_CURRENT_LIST_DIR}/fitted_paper.h
-  ${CMAKE_CURRENT_LIST_DIR}/painted_list.cpp ${CMAKE_CURRENT_LIST_DIR}/painted_list.h
   ${CMAKE_CURRENT_LIST_DIR}/painted_items.cpp ${CMAKE_CURRENT_LIST_DIR}/painted_items.h
   ${CMAKE_CURRENT_LIST_DIR}/paper_shadow.cpp ${CMAKE_CURRENT_LIST_DIR}/paper_shadow.h
   ${CMAKE_CURRENT_LIST_DIR}/pane_layout.cpp ${CMAKE_CURRENT_LIST_DIR}/pane_layout.h
@@ -23,6 +22,6 @@ target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/tint_box.cpp ${CMAKE_CURRENT_LIST_DIR}/tint_box.h
   ${CMAKE_CURRENT_LIST_DIR}/wrap_row.cpp ${CMAKE_CURRENT_LIST_DIR}/wrap_row.h
 )
-foreach(group band brand controls drawer print_sheet rooms)
+foreach(group band brand controls drawer lists print_sheet rooms)
   include(${CMAKE_CURRENT_LIST_DIR}/${group}/sources.cmake OPTIONAL)
 endforeach()

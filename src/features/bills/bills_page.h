@@ -4,21 +4,19 @@
 // three filters and the bills by day (a painted table or cards). On desktops a bill opens in the
 // side drawer at the right edge; elsewhere on its own page.
 
-#include "core/motion/animation.h"
 #include "core/state/async_value.h"
 #include "core/state/provider_container.h"
+#include "core/widgets/lists/list_page.h"
 #include "features/bills/bill_answers.h"
 #include "features/bills/bill_state.h"
 
-#include <QPointer>
 #include <QWidget>
 
-#include <chrono>
-#include <memory>
 #include <optional>
 
 class BillRows;
 class DuesList;
+class ListControls;
 class MoneyTiles;
 class PageHeader;
 class PickChip;
@@ -26,16 +24,12 @@ class Router;
 class SearchField;
 class Segmented;
 class ShellPage;
-class Timer;
-class QVBoxLayout;
 
 class BillsPage final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int maxWidth = 1320;
     static constexpr int drawerWidth = 600;
-    static constexpr std::chrono::milliseconds searchWait { 300 };
-    static constexpr std::chrono::milliseconds slideDuration { 420 };
     static constexpr int tabsWidth = 320;
     static constexpr int searchWidth = 380;
 
@@ -52,26 +46,22 @@ public:
     DuesList *duesList() const { return dues; }
     Segmented *tabs() const { return tabSwitch; }
     // The drawer on desktops while a bill is selected; none otherwise.
-    QWidget *drawer() const { return side; }
-    std::optional<QString> drawerBill() const { return sideBill; }
+    QWidget *drawer() const { return side->drawer(); }
+    std::optional<QString> drawerBill() const { return side->key(); }
     // What the Bills tab's body shows: "error", "loading", "empty", "nothing" or "list".
-    QString bodyState() const { return state.section(u':', 0, 0); }
+    QString bodyState() const { return body.state().section(u':', 0, 0); }
 
 protected:
     bool event(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void _open(const QString &billId);
     void chooseTab(int index);
     void chooseFilter(const QString &filter);
-    void typed();
     void watchList();
     void refreshHeader();
     void refreshBody();
-    void showBody(const QString &next, QWidget *view);
     void relabel();
-    void placeDrawer();
     void showSelected(const std::optional<QString> &billId);
     void arrange();
     bool desktop() const;
@@ -85,27 +75,21 @@ private:
     AsyncValue<BillList> listValue = AsyncValue<BillList>::loading();
     std::optional<BillCounts> counts;
     Subscription listWatch;
-    std::unique_ptr<Timer> debounce;
     PageHeader *header;
     MoneyTiles *tiles;
     Segmented *tabSwitch;
     SearchField *searchField;
-    QWidget *controls;
+    ListControls *controls;
     QWidget *chipsBox;
     QList<PickChip *> chips;
     QWidget *chipsBlock;
     QWidget *chipsRise;
-    QVBoxLayout *body;
     BillRows *list;
     DuesList *dues;
-    QWidget *shownView = nullptr;
+    SearchPause pause;
+    DrawerSlot *side;
+    ListBody body;
     ShellPage *page;
-    QPointer<QWidget> side;
-    std::optional<QString> sideBill;
     std::optional<QString> selected;
-    ValueAnimation slide;
-    QString state;
     QString listKey;
-    bool phoneLayout = false;
-    bool started = false;
 };

@@ -4,37 +4,31 @@
 // the width the body gets. On desktops a booking opens in the side drawer, which slides in at
 // the right edge; elsewhere on its own page.
 
-#include "core/motion/animation.h"
 #include "core/state/async_value.h"
 #include "core/state/provider_container.h"
 #include "features/bookings/booking_answers.h"
+#include "core/widgets/lists/list_page.h"
 #include "features/bookings/detail/booking_drawer.h"
 
-#include <QPointer>
 #include <QWidget>
 
-#include <chrono>
 #include <memory>
 #include <optional>
 
 class BookingRows;
+class ListControls;
 class MidnightTimer;
 class PageHeader;
 class Router;
 class SearchField;
 class Segmented;
 class ShellPage;
-class Timer;
-class QVBoxLayout;
-class WrapRow;
 
 class BookingsPage final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int maxWidth = 1320;
     static constexpr int drawerWidth = 520;
-    static constexpr std::chrono::milliseconds searchWait { 300 };
-    static constexpr std::chrono::milliseconds slideDuration { 420 };
     static constexpr int tabsWidth = 440;
     static constexpr int searchWidth = 380;
 
@@ -48,25 +42,21 @@ public:
     BookingRows *rows() const { return list; }
     Segmented *tabs() const { return tabSwitch; }
     // The drawer on desktops while a booking is selected; none otherwise.
-    BookingDrawer *drawer() const { return side; }
+    BookingDrawer *drawer() const { return static_cast<BookingDrawer *>(side->drawer()); }
     // 0 while the drawer stands at its place, 1 a full drawer width to the right.
-    double drawerOffset() const { return slide.value(); }
+    double drawerOffset() const { return side->offset(); }
     // What the body shows: "error", "loading", "empty", "nothing" or "list".
-    QString bodyState() const { return state; }
+    QString bodyState() const { return body.state(); }
 
 protected:
     bool event(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void _open(const Booking &booking);
     void chooseTab(int index);
-    void typed();
     void watchList();
     void refreshBody();
-    void showBody(const QString &next, QWidget *view);
     void relabelTabs();
-    void placeDrawer();
     void showSelected(const std::optional<QString> &bookingId);
     void arrange();
     bool desktop() const;
@@ -79,21 +69,16 @@ private:
     AsyncValue<BookingList> listValue = AsyncValue<BookingList>::loading();
     std::optional<BookingCounts> counts;
     Subscription listWatch;
-    std::unique_ptr<Timer> debounce;
     std::unique_ptr<MidnightTimer> midnight;
     PageHeader *header;
     Segmented *tabSwitch;
     SearchField *searchField;
-    QWidget *controls;
-    QVBoxLayout *body;
+    ListControls *controls;
     BookingRows *list;
-    QWidget *shownView = nullptr;
+    SearchPause pause;
+    DrawerSlot *side;
+    ListBody body;
     ShellPage *page;
-    QPointer<BookingDrawer> side;
     std::optional<QString> selected;
-    ValueAnimation slide;
-    QString state;
     QString listKey;
-    bool phoneLayout = false;
-    bool started = false;
 };

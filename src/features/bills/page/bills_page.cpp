@@ -1,25 +1,21 @@
 #include "features/bills/bills_page.h"
 
 #include "bill_rows.h"
-#include "core/async/clock.h"
 #include "core/auth/current_hotel_controller.h"
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
 #include "core/layout/screen_size.h"
-#include "core/motion/easing.h"
 #include "core/routing/router.h"
 #include "core/theme/ctx_root.h"
 #include "core/widgets/band/page_header.h"
 #include "core/widgets/brand/brand_art.h"
 #include "core/widgets/controls/create_button.h"
 #include "core/widgets/controls/empty_state.h"
-#include "core/widgets/controls/error_box.h"
 #include "core/widgets/controls/segmented.h"
-#include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/tollora_card.h"
+#include "core/widgets/lists/list_page.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/rise_in.h"
-#include "core/widgets/skeleton.h"
 #include "core/widgets/wrap_row.h"
 #include "dues_list.h"
 #include "dues_reminder.h"
@@ -31,7 +27,6 @@
 #include "money_tiles.h"
 
 #include <QLineEdit>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -51,14 +46,7 @@ constexpr qreal skeletonHeight = 72;
 constexpr qreal skeletonRadius = 18;
 constexpr int emptyWidth = 440;
 constexpr qreal emptyArtWidth = 132;
-constexpr TextLook nothingLook { .size = 14 };
 const QStringList filters { u"all"_s, u"due"_s, u"cancelled"_s };
-
-double drawerEase(double t)
-{
-    static constexpr CubicBezier curve(0.22, 1.0, 0.36, 1.0);
-    return curve.at(t);
-}
 
 QString filterLabel(const Ctx &ctx, const QString &filter)
 {
@@ -91,12 +79,12 @@ BillsPage::BillsPage(
     , openFirst(open)
     , _dues(dues)
     , shownFilter(filters.first())
-    , debounce(std::make_unique<Timer>())
     , header(new PageHeader({ .help = u"money-and-dues"_s, .helpButton = headerHelp(container) }))
     , tiles(new MoneyTiles(container))
     , tabSwitch(new Segmented({ {}, {} }, dues ? 1 : 0, [this](int i) { chooseTab(i); }, tabsHeight))
-    , searchField(new SearchField([this](const QString &) { typed(); }, u"bills-search"_s))
-    , controls(new QWidget)
+    , searchField(new SearchField([this](const QString &) { pause.typed(); }, u"bills-search"_s))
+    , controls(new ListControls(tabSwitch, searchField,
+          { .tabsWidth = tabsWidth, .searchWidth = searchWidth, .gap = controlsGap, .runGap = controlsRunGap }))
     , chipsBox(new QWidget)
     , chipsBlock(new QWidget)
     , list(new BillRows([this](const BillBrief &bill) { _open(bill.id); }))
@@ -104,19 +92,17 @@ BillsPage::BillsPage(
           { .payAction = [this](const DueGroup &group) { return duesPayAction(this->container, this, group); },
               .openBill = [this](const QString &id) { _open(id); },
               .remind = [this](const DueGroup &group) { remindDues(this->container, this, group); } }))
-    , slide(this, 1)
+    , pause([this] { return searchField->lineEdit()->text(); },
+          [this](const QString &words) {
+              searchText = words;
+              watchList();
+          })
+    , side(new DrawerSlot(this, drawerWidth, u"bills-drawer"_s))
+    , body(new QWidget, blockGap, list)
 {
     setObjectName(u"BillsPage"_s);
     tabSwitch->setObjectName(u"bills-tabs"_s);
     searchField->setFixedHeight(searchHeight);
-    debounce->setSingleShot(true);
-    connect(debounce.get(), &Timer::timeout, this, [this] {
-        const QString next = searchField->lineEdit()->text().trimmed();
-        if (next == searchText)
-            return;
-        searchText = next;
-        watchList();
-    });
 
     auto *chipRow = new WrapRow(WrapRow::Align::Start, chipsGap, chipsBox);
     chipRow->setContentsMargins(0, 0, 0, 0);
@@ -131,19 +117,16 @@ BillsPage::BillsPage(
 
     // The tiles and the controls go with the body, which takes the page's whole width; the
     // header's row leaves room for the refresh button.
-    auto *bodyBox = new QWidget;
-    body = columnOf(bodyBox, blockGap);
-    body->addWidget(new RiseIn(tiles, 1));
+    body.column()->addWidget(new RiseIn(tiles, 1));
     auto *controlsBlock = new QWidget;
     QVBoxLayout *controlsColumn = columnOf(controlsBlock);
     controlsColumn->addWidget(controls);
     chipsRise = new RiseIn(chipsBlock, 3);
     controlsColumn->addWidget(chipsRise);
-    body->addWidget(new RiseIn(controlsBlock, 2));
-    body->addWidget(list);
-    body->addWidget(this->dues);
-    list->hide();
-    page = new ShellPage(new RiseIn(header, 0), bodyBox,
+    body.column()->addWidget(new RiseIn(controlsBlock, 2));
+    body.column()->addWidget(list);
+    body.column()->addWidget(this->dues);
+    page = new ShellPage(new RiseIn(header, 0), body.box(),
         [this]() -> QCoro::Task<> {
             rereadLists(this->container);
             this->container.invalidate(duesProvider);
@@ -153,7 +136,6 @@ BillsPage::BillsPage(
         maxWidth, this);
     columnOf(this)->addWidget(page);
 
-    slide.onFrame([this] { placeDrawer(); });
     container.watch(currentHotelProvider, this, [this](const std::optional<HotelSummary> &) {
         refreshHeader();
         refreshBody();
@@ -161,6 +143,13 @@ BillsPage::BillsPage(
     container.watch(selectedBillProvider, this, [this](const std::optional<QString> &id) { showSelected(id); });
     container.watch(duesProvider, this, [this](const AsyncValue<QList<DueGroup>> &) { relabel(); });
     watchList();
+    // After the first frame: the lists and today's money afresh, then the bill asked for.
+    afterFirstShow(this, [this] {
+        rereadLists(this->container);
+        this->container.invalidate(moneyTodayProvider);
+        if (openFirst)
+            this->container.notifier(selectedBillProvider).set(openFirst);
+    });
 }
 
 BillsPage::~BillsPage() = default;
@@ -174,29 +163,11 @@ bool BillsPage::event(QEvent *event)
         arrange();
         relabel();
         refreshHeader();
-        state.clear();
+        body.forget();
         refreshBody();
         showSelected(container.read(selectedBillProvider));
     }
-    if (event->type() == QEvent::Show && !started) {
-        started = true;
-        // After the first frame: the lists and today's money afresh, then the bill asked for.
-        QMetaObject::invokeMethod(this, [self = QPointer(this)] {
-            if (!self)
-                return;
-            rereadLists(self->container);
-            self->container.invalidate(moneyTodayProvider);
-            if (self->openFirst)
-                self->container.notifier(selectedBillProvider).set(self->openFirst);
-        }, Qt::QueuedConnection);
-    }
     return handled;
-}
-
-void BillsPage::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    placeDrawer();
 }
 
 void BillsPage::arrange()
@@ -205,27 +176,7 @@ void BillsPage::arrange()
     const bool phone = ScreenSizeX::isPhone(ctx);
     header->setTitle(tr2(ctx, u"Bills & dues"_s, u"বিল ও বাকি"_s));
     searchField->setHint(tr2(ctx, u"Name, mobile or bill number"_s, u"নাম, মোবাইল বা বিল নম্বর"_s));
-    if (controls->layout() && phone == phoneLayout)
-        return;
-    phoneLayout = phone;
-    delete controls->layout();
-    if (phone) {
-        tabSwitch->setMinimumWidth(0);
-        tabSwitch->setMaximumWidth(QWIDGETSIZE_MAX);
-        searchField->setMinimumWidth(0);
-        searchField->setMaximumWidth(QWIDGETSIZE_MAX);
-        QVBoxLayout *column = columnOf(controls, controlsRunGap);
-        column->addWidget(tabSwitch);
-        column->addWidget(searchField);
-    } else {
-        tabSwitch->setFixedWidth(tabsWidth);
-        searchField->setFixedWidth(searchWidth);
-        auto *row = new WrapRow(WrapRow::Align::Start, controlsGap, controls);
-        row->setRunGap(controlsRunGap);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(tabSwitch);
-        row->addWidget(searchField);
-    }
+    controls->arrange(phone);
 }
 
 void BillsPage::refreshHeader()
@@ -283,8 +234,6 @@ void BillsPage::chooseFilter(const QString &filter)
     watchList();
 }
 
-void BillsPage::typed() { debounce->start(searchWait); }
-
 void BillsPage::watchList()
 {
     listWatch.close();
@@ -305,37 +254,23 @@ void BillsPage::watchList()
 void BillsPage::refreshBody()
 {
     const Ctx &ctx = Ctx::forMeasuring(this);
-    if (_dues) {
-        list->hide();
-        if (shownView)
-            shownView->hide();
-        dues->show();
+    dues->setVisible(_dues);
+    body.setShown(!_dues);
+    if (_dues)
         return;
-    }
-    dues->hide();
-    if (shownView)
-        shownView->show();
     const std::optional<HotelSummary> hotel = container.read(currentHotelProvider);
     if (!listValue.hasValue()) {
         if (listValue.hasError()) {
-            auto *card = new TolloraCard(new ErrorBox(errorText(ctx, listValue.errorText()),
-                [this] { rereadLists(container); }));
-            showBody(u"error:"_s + listValue.errorText(), card);
+            body.showError(ctx, listValue.errorText(), [this] { rereadLists(container); });
             return;
         }
-        if (state == u"loading"_s)
-            return;
-        auto *placeholders = new QWidget;
-        QVBoxLayout *column = columnOf(placeholders, skeletonGap);
-        for (int i = 0; i < skeletons; ++i)
-            column->addWidget(new Skeleton(skeletonHeight, std::nullopt, skeletonRadius));
-        showBody(u"loading"_s, placeholders);
+        body.showLoading(skeletons, skeletonGap, skeletonHeight, skeletonRadius);
         return;
     }
     const BillList &shown = listValue.value();
     if (shown.counts.all == 0) {
         const BillAction pick = hotel && hotel->can(u"bill.make"_s) ? billPickAction(container, this) : BillAction();
-        if (state == u"empty:"_s + QString::number(bool(pick)))
+        if (body.state() == u"empty:"_s + QString::number(bool(pick)))
             return;
         QWidget *action = pick ? new CreateButton(tr2(ctx, u"Make bill"_s, u"বিল তৈরি করুন"_s), pick, false, {},
                                      u"bills-make-empty"_s)
@@ -344,41 +279,19 @@ void BillsPage::refreshBody()
             tr2(ctx, u"Bills are made at check-out, or from Make bill once a guest has checked in."_s,
                 u"চেক-আউটে বিল তৈরি হয়, বা অতিথি চেক-ইন করার পরে “বিল তৈরি করুন” থেকে।"_s),
             new BrandArt(ArtKind::book, emptyArtWidth), action);
-        showBody(u"empty:"_s + QString::number(bool(pick)), new TolloraCard(centredAtMost(empty, emptyWidth)));
+        body.show(u"empty:"_s + QString::number(bool(pick)), new TolloraCard(centredAtMost(empty, emptyWidth)));
         return;
     }
     if (shown.items.isEmpty()) {
         const QString line = searchText.isEmpty()
             ? tr2(ctx, u"Nothing here"_s, u"এখানে কিছু নেই"_s)
             : tr2(ctx, u"No bill matches “"_s + searchText + u"”"_s, u"“"_s + searchText + u"” মিলছে এমন বিল নেই"_s);
-        auto *words = new TextBlock(line, nothingLook, &TolloraColors::muted);
-        words->setObjectName(u"bills-nothing"_s);
-        showBody(u"nothing:"_s + line, new TolloraCard(words));
+        body.showNothing(line, u"bills-nothing"_s);
         return;
     }
-    const bool fresh = state != u"list:"_s + listKey;
-    list->setList(shown.items, fresh);
+    list->setList(shown.items, body.state() != u"list:"_s + listKey);
     list->setSelected(desktop() ? selected : std::nullopt);
-    showBody(u"list:"_s + listKey, nullptr);
-}
-
-void BillsPage::showBody(const QString &next, QWidget *view)
-{
-    if (next == state) {
-        delete view;
-        return;
-    }
-    state = next;
-    if (shownView) {
-        shownView->hide();
-        shownView->deleteLater();
-        shownView = nullptr;
-    }
-    list->setVisible(!view);
-    if (view) {
-        shownView = view;
-        body->addWidget(view);
-    }
+    body.show(u"list:"_s + listKey, nullptr);
 }
 
 void BillsPage::_open(const QString &billId) { showBill(container, router, this, billId); }
@@ -389,26 +302,8 @@ void BillsPage::showSelected(const std::optional<QString> &billId)
     selected = billId;
     list->setSelected(shownId);
     if (!shownId) {
-        delete side;
-        sideBill.reset();
+        side->close();
         return;
     }
-    if (side && sideBill == shownId)
-        return;
-    delete side;
-    side = billDrawer(container, router, *shownId, this);
-    sideBill = shownId;
-    side->setObjectName(u"bills-drawer"_s);
-    side->show();
-    side->raise();
-    slide.start(1, 0, slideDuration, drawerEase, Ctx::forMeasuring(this).reduceMotion ? Motion::Instant : Motion::Animated);
-    placeDrawer();
-}
-
-void BillsPage::placeDrawer()
-{
-    if (!side)
-        return;
-    const int left = width() - drawerWidth + int(std::lround(slide.value() * drawerWidth));
-    side->setGeometry(left, 0, drawerWidth, height());
+    side->open(*shownId, [&] { return billDrawer(container, router, *shownId, this); });
 }

@@ -2,76 +2,39 @@
 
 #include "core/format/booking_words.h"
 #include "core/format/l10n_x.h"
-#include "core/paint/box_shadow.h"
 #include "core/theme/ctx_root.h"
 #include "core/whatsapp/mobile_number.h"
 #include "core/widgets/controls/tag.h"
 #include "core/widgets/controls/text_look.h"
-#include "core/widgets/controls/tollora_card.h"
-#include "core/widgets/rise_in.h"
 #include "features/bookings/booking_tags.h"
 #include "features/setup/setup_data/setup_dates.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The table.
-constexpr qreal rowSide = 20;
-constexpr qreal rowPadY = 10;
-constexpr qreal rowHeight = 62;
-constexpr qreal headerPadY = 11;
-constexpr qreal headerIndent = 3;
-constexpr qreal selectedEdge = 3;
 constexpr qreal cancelledStrength = 0.7;
-constexpr qreal numberColumn = 52;
-constexpr qreal totalColumn = 100;
-constexpr qreal advanceColumn = 100;
-constexpr qreal dueColumn = 108;
-constexpr qreal guestShare = 15;
-constexpr qreal stayShare = 12;
-constexpr qreal roomsShare = 13;
-constexpr qreal cellGap = 12;
 constexpr qreal noteGap = 2;
-const TextLook headerLook { .size = 11.5, .weight = QFont::DemiBold, .letterSpacing = 0.8 };
-const TextLook cellLook { .size = 14, .weight = QFont::DemiBold, .lineHeight = 1.3 };
-const TextLook numberLook { .size = 14, .weight = QFont::Bold, .lineHeight = 1.3 };
 const TextLook moneyLook { .size = 14, .lineHeight = 1.3 };
 const TextLook dueLook { .size = 14, .weight = QFont::Bold, .lineHeight = 1.3 };
-const TextLook underLook { .size = 12, .lineHeight = 1.3 };
 const TextLook underBoldLook { .size = 12, .weight = QFont::DemiBold, .lineHeight = 1.3 };
 
-// Day heads.
-constexpr qreal headGap = 10;
-constexpr qreal headRunGap = 4;
-const TextLook tableTitleLook { .size = 15, .weight = QFont::Bold, .lineHeight = 1.3 };
-const TextLook cardTitleLook { .size = 14, .weight = QFont::Bold, .lineHeight = 1.3 };
-const TextLook nearLook { .size = 11.5, .weight = QFont::Bold, .lineHeight = 1.2 };
-constexpr QMarginsF nearPadding { 8, 2, 8, 2 };
-const TextLook headLineLook { .size = 12.5, .lineHeight = 1.3 };
-constexpr QMarginsF tableHeadSpace { 20, 14, 20, 6 };
-constexpr QMarginsF cardHeadSpace { 2, 6, 2, 8 };
+// Table columns: number, guest, stay, rooms, total, advance, due.
+const DayListShape bookingsShape { .columns = { { .fixed = 52 }, { .share = 15 }, { .share = 12 }, { .share = 13 },
+                               { .fixed = 100, .right = true }, { .fixed = 100, .right = true },
+                               { .fixed = 108, .right = true } },
+    .cellGap = 12,
+    .firstBlock = 2,
+    .dayGap = 14 };
 
 // Cards.
-constexpr qreal cardPadX = 14;
-constexpr qreal cardPadY = 12;
-constexpr qreal cardGap = 10;
-constexpr qreal groupGap = 14;
-constexpr qreal cardTagGap = 10;
-const TextLook cardNameLook { .size = 15.5, .weight = QFont::DemiBold, .lineHeight = 1.3 };
-const TextLook cardSubLook { .size = 12.5, .lineHeight = 1.35 };
 const TextLook cardStayLook { .size = 13 };
 const TextLook cardStayNoteLook { .size = 13, .weight = QFont::DemiBold };
 const TextLook cardRoomsLook { .size = 13, .weight = QFont::DemiBold };
-constexpr qreal cardNameBelow = 2;
-constexpr qreal cardSubBelow = 4;
 constexpr qreal cardStayBelow = 6;
 constexpr qreal cardRoomsGap = 8;
 
@@ -84,17 +47,6 @@ QColor faded(QColor color, qreal strength)
 }
 
 } // namespace
-
-struct BookingRows::Entry {
-    enum class Kind { header, head, row, card };
-    Kind kind;
-    qreal y;
-    qreal h;
-    int group;
-    int item;
-    bool first;
-    int block;
-};
 
 struct BookingRows::Words {
     QString number;
@@ -114,52 +66,37 @@ struct BookingRows::Words {
 };
 
 BookingRows::BookingRows(std::function<void(const Booking &)> onOpen, QWidget *parent)
-    : QWidget(parent)
+    : DayList(bookingsShape, parent)
     , onOpen(std::move(onOpen))
     , today(QDate::currentDate())
-    , rise(this)
 {
     setObjectName(u"bookings-rows"_s);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    setCursor(Qt::PointingHandCursor);
-    installPaintedItemsAccessible();
-}
-
-QString BookingRows::itemsName() const { return tr2(Ctx::of(this), u"Bookings"_s, u"বুকিং"_s); }
-
-QList<PaintedItem> BookingRows::paintedItems() const
-{
-    if (laidWidth != width())
-        layOut(width());
-    const Ctx &ctx = Ctx::of(this);
-    QList<PaintedItem> all;
-    all.reserve(entries.size());
-    for (const Entry &e : entries) {
-        const QRect place = QRectF(0, e.y, width(), e.h).toAlignedRect();
-        if (e.kind == Entry::Kind::head) {
-            const DayGroup &group = dayRuns[e.group];
-            all.append({ u"day-"_s + ymdOf(group.day), place, QAccessible::StaticText,
-                BookingWordsX::longDate(ctx, group.day) + u" · "_s + headLineOf(group) });
-        } else if (e.item >= 0) {
-            const Booking &b = items[e.item];
-            const Words &w = wordsOf(e.item);
-            all.append({ b.id, place, QAccessible::Button,
-                BookingWordsX::bookingNo(ctx, b.number) + u" · "_s + w.name + u" · "_s + w.range + u" · "_s + w.dueTag.text,
-                true });
-        }
-    }
-    return all;
-}
-
-void BookingRows::pressItem(const QString &key)
-{
-    const auto found = std::find_if(items.cbegin(), items.cend(), [&](const Booking &b) { return b.id == key; });
-    if (found != items.cend() && onOpen)
-        onOpen(*found);
 }
 
 BookingRows::~BookingRows() = default;
+
+QString BookingRows::itemsName() const { return tr2(Ctx::of(this), u"Bookings"_s, u"বুকিং"_s); }
+
+QString BookingRows::idOf(int item) const { return items[item].id; }
+
+QString BookingRows::keyOf(int item) const { return items[item].id; }
+
+QString BookingRows::spokenOf(int item) const
+{
+    const Words &w = wordsOf(item);
+    return BookingWordsX::bookingNo(Ctx::of(this), items[item].number) + u" · "_s + w.name + u" · "_s + w.range
+           + u" · "_s + w.dueTag.text;
+}
+
+QString BookingRows::dayKey(const ListDay &day) const { return u"day-"_s + ymdOf(day.day); }
+
+void BookingRows::open(int item)
+{
+    if (onOpen)
+        onOpen(items[item]);
+}
+
+void BookingRows::forgetWords() { words.clear(); }
 
 void BookingRows::setList(const BookingList &list, const QString &shownTab, bool riseAgain)
 {
@@ -169,20 +106,11 @@ void BookingRows::setList(const BookingList &list, const QString &shownTab, bool
         freeByDate.insert(date, free);
     dayRuns = dayGroups(items);
     tab = shownTab;
-    words.clear();
-    laidWidth = -1;
-    if (riseAgain)
-        rise.replay();
-    updateGeometry();
-    update();
-}
-
-void BookingRows::setSelected(const std::optional<QString> &bookingId)
-{
-    if (bookingId == selected)
-        return;
-    selected = bookingId;
-    update();
+    QList<ListDay> days;
+    days.reserve(dayRuns.size());
+    for (const DayGroup &group : std::as_const(dayRuns))
+        days.append({ group.day, group.first, group.count });
+    setDays(std::move(days), riseAgain);
 }
 
 void BookingRows::setToday(const QDate &day)
@@ -190,140 +118,23 @@ void BookingRows::setToday(const QDate &day)
     if (day == today)
         return;
     today = day;
-    words.clear();
-    update();
+    rewordItems();
 }
 
-double BookingRows::entryProgress(int block) const { return rise.progress(block); }
-
-bool BookingRows::event(QEvent *event)
-{
-    const bool handled = QWidget::event(event);
-    if (contextArrived(this, event)) {
-        words.clear();
-        laidWidth = -1;
-        updateGeometry();
-        update();
-    }
-    if (event->type() == QEvent::Show)
-        rise.shown();
-    return handled;
-}
-
-void BookingRows::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    if (width() != laidWidth) {
-        const bool wasTable = table;
-        layOut(width());
-        if (wasTable != table)
-            updateGeometry();
-    }
-}
-
-qreal BookingRows::headHeight(const DayGroup &group, bool inTable, qreal width) const
-{
-    const Ctx &ctx = Ctx::forMeasuring(this);
-    const QMarginsF space = inTable ? tableHeadSpace : cardHeadSpace;
-    const TextLook &title = inTable ? tableTitleLook : cardTitleLook;
-    const QString near = BookingWordsX::nearDay(ctx, group.day);
-    qreal first = title.width(BookingWordsX::longDate(ctx, group.day));
-    if (!near.isEmpty())
-        first += headGap + nearLook.width(near) + nearPadding.left() + nearPadding.right();
-    const qreal lineHeight = std::max(title.lineBox(), nearLook.lineBox() + nearPadding.top() + nearPadding.bottom());
-    const qreal room = width - space.left() - space.right();
-    // The line goes on a run of its own when it does not fit beside the title.
-    const qreal lineWidth = headLineLook.width(headLineOf(group));
-    const qreal content = first + headGap + lineWidth <= room ? lineHeight : lineHeight + headRunGap + headLineLook.lineBox();
-    return space.top() + content + space.bottom();
-}
-
-QString BookingRows::headLineOf(const DayGroup &group) const
+QString BookingRows::dayLine(const ListDay &day) const
 {
     qint64 rooms = 0;
-    for (int i = 0; i < group.count; ++i)
-        rooms += items[group.first + i].roomCount();
-    const auto free = freeByDate.constFind(ymdOf(group.day));
+    for (int i = 0; i < day.count; ++i)
+        rooms += items[day.first + i].roomCount();
+    const auto free = freeByDate.constFind(ymdOf(day.day));
     const std::optional<qint64> freeThen
         = tab != u"cancelled"_s && free != freeByDate.cend() ? std::optional(*free) : std::nullopt;
-    return dayHeadLine(Ctx::forMeasuring(this), group.count, rooms, freeThen);
+    return dayHeadLine(Ctx::forMeasuring(this), day.count, rooms, freeThen);
 }
 
-void BookingRows::layOut(int width) const
+qreal BookingRows::cardBodyHeight() const
 {
-    ++layouts;
-    laidWidth = width;
-    table = width >= tableFrom;
-    entries.clear();
-    entries.reserve(items.size() + dayRuns.size() + 1);
-    qreal y = 0;
-    if (table) {
-        const qreal header = 2 * headerPadY + headerLook.lineBox() + 1;
-        entries.append({ Entry::Kind::header, y, header, -1, -1, false, 2 });
-        y += header;
-        for (int g = 0; g < dayRuns.size(); ++g) {
-            const qreal head = headHeight(dayRuns[g], true, width);
-            entries.append({ Entry::Kind::head, y, head, g, -1, false, 2 });
-            y += head;
-            for (int i = 0; i < dayRuns[g].count; ++i) {
-                entries.append({ Entry::Kind::row, y, rowHeight, g, dayRuns[g].first + i, i == 0, 2 });
-                y += rowHeight;
-            }
-        }
-    } else {
-        const qreal nameLine = std::max(cardNameLook.lineBox(), tagHeight());
-        const qreal roomsLine = std::max(cardRoomsLook.lineBox(), tagHeight());
-        const qreal card = 2 * cardPadY + nameLine + cardNameBelow + cardSubLook.lineBox() + cardSubBelow
-                           + cardStayLook.lineBox() + cardStayBelow + roomsLine;
-        for (int g = 0; g < dayRuns.size(); ++g) {
-            const int block = std::min(g + 2, RiseIn::lastStaggered);
-            if (g > 0)
-                y += groupGap;
-            const qreal head = headHeight(dayRuns[g], false, width);
-            entries.append({ Entry::Kind::head, y, head, g, -1, false, block });
-            y += head;
-            for (int i = 0; i < dayRuns[g].count; ++i) {
-                if (i > 0)
-                    y += cardGap;
-                entries.append({ Entry::Kind::card, y, card, g, dayRuns[g].first + i, i == 0, block });
-                y += card;
-            }
-        }
-    }
-    laidHeight = int(std::ceil(y));
-}
-
-int BookingRows::heightForWidth(int width) const
-{
-    if (width != laidWidth)
-        layOut(width);
-    return laidHeight;
-}
-
-QSize BookingRows::sizeHint() const { return { tableFrom, heightForWidth(std::max(width(), 1)) }; }
-
-QRect BookingRows::placeOf(const QString &bookingId) const
-{
-    if (laidWidth != width())
-        layOut(width());
-    for (const Entry &e : entries)
-        if (e.item >= 0 && items[e.item].id == bookingId)
-            return QRectF(0, e.y, width(), e.h).toAlignedRect();
-    return {};
-}
-
-std::optional<int> BookingRows::itemAt(const QPoint &point) const
-{
-    if (laidWidth != width())
-        layOut(width());
-    const auto after = std::upper_bound(
-        entries.cbegin(), entries.cend(), qreal(point.y()), [](qreal y, const Entry &e) { return y < e.y; });
-    if (after == entries.cbegin())
-        return std::nullopt;
-    const Entry &e = *std::prev(after);
-    if (e.item < 0 || point.y() >= e.y + e.h)
-        return std::nullopt;
-    return e.item;
+    return cardStayLook.lineBox() + cardStayBelow + std::max(cardRoomsLook.lineBox(), tagHeight());
 }
 
 const BookingRows::Words &BookingRows::wordsOf(int item) const
@@ -358,120 +169,12 @@ const BookingRows::Words &BookingRows::wordsOf(int item) const
     return **words.insert(item, std::move(w));
 }
 
-void BookingRows::paintEvent(QPaintEvent *event)
-{
-    if (laidWidth != width())
-        layOut(width());
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRect exposed = event->rect();
-    if (table)
-        paintListCard(painter, Ctx::of(this).colors, width(), laidHeight, exposed, rise.progress(2));
-    const auto from = std::upper_bound(entries.cbegin(), entries.cend(), qreal(exposed.top()),
-        [](qreal y, const Entry &e) { return y < e.y + e.h; });
-    for (auto it = from; it != entries.cend() && it->y < exposed.bottom() + 1; ++it)
-        paintEntry(painter, *it);
-}
-
-void BookingRows::paintEntry(QPainter &painter, const Entry &e) const
-{
-    const double risen = rise.progress(e.block);
-    if (risen <= 0)
-        return;
-    painter.save();
-    if (risen < 1) {
-        painter.setOpacity(risen);
-        painter.translate(0, (1 - risen) * RiseIn::rise);
-    }
-    const QRectF box(0, e.y, width(), e.h);
-    switch (e.kind) {
-    case Entry::Kind::header:
-        paintHeader(painter, box);
-        break;
-    case Entry::Kind::head:
-        paintHead(painter, box, dayRuns[e.group], table);
-        break;
-    case Entry::Kind::row:
-        paintRow(painter, box, e.item, e.first);
-        break;
-    case Entry::Kind::card:
-        paintCard(painter, box, e.item);
-        break;
-    }
-    painter.restore();
-}
-
-namespace {
-
-// The seven columns of the table inside a row's side space: left edge and width of each.
-std::array<std::pair<qreal, qreal>, 7> tableColumns(qreal left, qreal width)
-{
-    const qreal fixed = numberColumn + totalColumn + advanceColumn + dueColumn + 6 * cellGap;
-    const qreal flex = std::max<qreal>(0, width - fixed);
-    const qreal shares = guestShare + stayShare + roomsShare;
-    const std::array<qreal, 7> widths { numberColumn, flex * guestShare / shares, flex * stayShare / shares,
-        flex * roomsShare / shares, totalColumn, advanceColumn, dueColumn };
-    std::array<std::pair<qreal, qreal>, 7> columns;
-    qreal x = left;
-    for (std::size_t i = 0; i < widths.size(); ++i) {
-        columns[i] = { x, widths[i] };
-        x += widths[i] + cellGap;
-    }
-    return columns;
-}
-
-} // namespace
-
-void BookingRows::paintHeader(QPainter &painter, const QRectF &box) const
+QStringList BookingRows::headerLabels() const
 {
     const Ctx &ctx = Ctx::of(this);
-    const TolloraColors &c = ctx.colors;
-    QPainterPath top;
-    top.addRoundedRect(QRectF(0.5, 0.5, box.width() - 1, box.height() + TolloraCard::radius), TolloraCard::radius,
-        TolloraCard::radius);
-    painter.save();
-    painter.setClipRect(box);
-    painter.fillPath(top, c.fill);
-    painter.restore();
-    painter.fillRect(QRectF(0, box.bottom() - 1, box.width(), 1), c.line);
-    const std::array<QString, 7> labels { tr2(ctx, u"No."_s, u"নং"_s), tr2(ctx, u"Guest"_s, u"অতিথি"_s),
-        tr2(ctx, u"Stay"_s, u"থাকা"_s), tr2(ctx, u"Rooms"_s, u"রুম"_s), tr2(ctx, u"Total"_s, u"মোট"_s),
-        tr2(ctx, u"Advance"_s, u"অগ্রিম"_s), tr2(ctx, u"Due"_s, u"বাকি"_s) };
-    const auto columns = tableColumns(rowSide + headerIndent, box.width() - 2 * rowSide - headerIndent);
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-        const QRectF cell(columns[i].first, box.top() + headerPadY, columns[i].second, headerLook.lineBox());
-        drawTextLine(painter, cell, headerLook, labels[i], c.muted, i >= 4 ? Qt::AlignRight : Qt::AlignLeft);
-    }
-}
-
-void BookingRows::paintHead(QPainter &painter, const QRectF &box, const DayGroup &group, bool inTable) const
-{
-    const Ctx &ctx = Ctx::of(this);
-    const TolloraColors &c = ctx.colors;
-    const QMarginsF space = inTable ? tableHeadSpace : cardHeadSpace;
-    const TextLook &title = inTable ? tableTitleLook : cardTitleLook;
-    const QRectF inner = box.marginsRemoved(space);
-    const QString near = BookingWordsX::nearDay(ctx, group.day);
-    const QString date = BookingWordsX::longDate(ctx, group.day);
-    const qreal runHeight = std::max(title.lineBox(), nearLook.lineBox() + nearPadding.top() + nearPadding.bottom());
-    qreal x = inner.left();
-    drawTextLine(painter, QRectF(x, inner.top(), title.width(date), runHeight), title, date, c.ink);
-    x += title.width(date) + headGap;
-    if (!near.isEmpty()) {
-        const qreal pillWidth = nearLook.width(near) + nearPadding.left() + nearPadding.right();
-        const qreal pillHeight = nearLook.lineBox() + nearPadding.top() + nearPadding.bottom();
-        const QRectF pill(x, inner.top() + (runHeight - pillHeight) / 2, pillWidth, pillHeight);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(c.accentSoft);
-        painter.drawRoundedRect(pill, pillHeight / 2, pillHeight / 2);
-        drawTextLine(painter, pill.marginsRemoved(nearPadding), nearLook, near, c.accentInk);
-        x += pillWidth + headGap;
-    }
-    const QString line = headLineOf(group);
-    const bool beside = inner.top() + runHeight + 1 >= inner.bottom();
-    const QRectF lineBox = beside ? QRectF(x, inner.top(), inner.right() - x, runHeight)
-                                  : QRectF(inner.left(), inner.top() + runHeight + headRunGap, inner.width(), headLineLook.lineBox());
-    drawTextLine(painter, lineBox, headLineLook, line, c.muted);
+    return { tr2(ctx, u"No."_s, u"নং"_s), tr2(ctx, u"Guest"_s, u"অতিথি"_s), tr2(ctx, u"Stay"_s, u"থাকা"_s),
+        tr2(ctx, u"Rooms"_s, u"রুম"_s), tr2(ctx, u"Total"_s, u"মোট"_s), tr2(ctx, u"Advance"_s, u"অগ্রিম"_s),
+        tr2(ctx, u"Due"_s, u"বাকি"_s) };
 }
 
 void BookingRows::paintRoomsNote(QPainter &painter, const QPointF &at, qreal width, const Words &w, qreal strength) const
@@ -507,26 +210,17 @@ void BookingRows::paintRoomsNote(QPainter &painter, const QPointF &at, qreal wid
     }
 }
 
-void BookingRows::paintRow(QPainter &painter, const QRectF &box, int item, bool firstOfDay) const
+void BookingRows::paintRow(QPainter &painter, const QRectF &box, int item) const
 {
     const Ctx &ctx = Ctx::of(this);
     const TolloraColors &c = ctx.colors;
     const Booking &b = items[item];
     const Words &w = wordsOf(item);
-    const bool picked = selected && *selected == b.id;
     const qreal strength = b.cancelled() ? cancelledStrength : 1;
-    if (picked) {
-        painter.fillRect(box, c.blueSoft);
-        painter.fillRect(QRectF(box.left(), box.top(), selectedEdge, box.height()), c.primary);
-    }
-    if (!firstOfDay)
-        painter.fillRect(QRectF(box.left(), box.top(), box.width(), 1), c.line);
-    const auto columns = tableColumns(rowSide + headerIndent, box.width() - 2 * rowSide - headerIndent);
-    const qreal top = box.top() + rowPadY;
-    const qreal under = top + cellLook.lineBox();
-    const auto cell = [&](int i, qreal y, const TextLook &look) {
-        return QRectF(columns[std::size_t(i)].first, y, columns[std::size_t(i)].second, look.lineBox());
-    };
+    const RowCells cells = rowCells(box);
+    const qreal top = cells.top;
+    const qreal under = cells.under;
+    const auto cell = [&](int i, qreal y, const TextLook &look) { return cells.at(i, y, look); };
     const QColor ink = faded(c.ink, strength);
     const QColor muted = faded(c.muted, strength);
 
@@ -575,33 +269,16 @@ void BookingRows::paintRow(QPainter &painter, const QRectF &box, int item, bool 
     }
 }
 
-void BookingRows::paintCard(QPainter &painter, const QRectF &box, int item) const
+void BookingRows::paintCard(QPainter &painter, const QRectF &inner, int item) const
 {
     const Ctx &ctx = Ctx::of(this);
     const TolloraColors &c = ctx.colors;
     const Booking &b = items[item];
     const Words &w = wordsOf(item);
-    const bool isPressed = pressed && *pressed == item;
-    const QRectF card = isPressed ? box.adjusted(2, 2, -2, -2) : box;
-    for (const Paint::BoxShadow &shadow : c.cardShadow)
-        Paint::paintBoxShadow(painter, card, TolloraCard::radius, shadow);
-    painter.setPen(QPen(c.line, 1));
-    painter.setBrush(c.surface);
-    painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), TolloraCard::radius, TolloraCard::radius);
-
-    const QRectF inner = box.adjusted(cardPadX, cardPadY, -cardPadX, -cardPadY);
-    const qreal nameLine = std::max(cardNameLook.lineBox(), tagHeight());
-    const QSizeF tag = Tag::measure(w.dueTag.text);
-    Tag::paint(painter, QRectF(inner.right() - tag.width(), inner.top() + (nameLine - tag.height()) / 2, tag.width(),
-                            tag.height()),
-        ctx, w.dueTag.text, w.dueTag.tone);
-    const QRectF name(inner.left(), inner.top(), inner.width() - tag.width() - cardTagGap, nameLine);
-    drawTextLine(painter, name, cardNameLook, w.name, c.ink);
+    const CardTop top = paintCardTop(painter, inner, w.name, w.cardSub, w.dueTag.text, w.dueTag.tone);
     if (b.cancelled())
-        strikeWords(painter, name.adjusted(0, (nameLine - cardNameLook.lineBox()) / 2, 0, 0), cardNameLook, w.name, c.ink);
-    qreal y = inner.top() + nameLine + cardNameBelow;
-    drawTextLine(painter, QRectF(inner.left(), y, inner.width(), cardSubLook.lineBox()), cardSubLook, w.cardSub, c.muted);
-    y += cardSubLook.lineBox() + cardSubBelow;
+        strikeWords(painter, top.name, cardNameLook, w.name, c.ink);
+    qreal y = top.below;
     const QString stay = w.range + u" · "_s + w.length;
     const qreal stayWidth = std::min(cardStayLook.width(stay), inner.width());
     drawTextLine(painter, QRectF(inner.left(), y, stayWidth, cardStayLook.lineBox()), cardStayLook, stay, c.ink);
@@ -616,22 +293,4 @@ void BookingRows::paintCard(QPainter &painter, const QRectF &box, int item) cons
     const qreal noteLeft = inner.left() + roomsWidth + cardRoomsGap;
     const qreal noteTop = w.roomsNote.kind == RoomsNote::Kind::numbers ? y + (roomsLine - underLook.lineBox()) / 2 : y;
     paintRoomsNote(painter, QPointF(noteLeft, noteTop), inner.right() - noteLeft, w, 1);
-}
-
-void BookingRows::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mousePressEvent(event);
-    pressed = itemAt(event->position().toPoint());
-    update();
-}
-
-void BookingRows::mouseReleaseEvent(QMouseEvent *event)
-{
-    const std::optional<int> was = std::exchange(pressed, std::nullopt);
-    update();
-    if (event->button() != Qt::LeftButton || !was)
-        return QWidget::mouseReleaseEvent(event);
-    if (itemAt(event->position().toPoint()) == was && onOpen)
-        onOpen(items[*was]);
 }

@@ -7,20 +7,16 @@
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
 #include "core/layout/screen_size.h"
-#include "core/motion/easing.h"
 #include "core/theme/ctx_root.h"
 #include "core/widgets/band/page_header.h"
 #include "core/widgets/brand/brand_art.h"
 #include "core/widgets/controls/create_button.h"
 #include "core/widgets/controls/empty_state.h"
-#include "core/widgets/controls/error_box.h"
 #include "core/widgets/controls/segmented.h"
-#include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/tollora_card.h"
+#include "core/widgets/lists/list_page.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/rise_in.h"
-#include "core/widgets/skeleton.h"
-#include "core/widgets/wrap_row.h"
 #include "features/bookings/booking_screens.h"
 #include "features/bookings/booking_state.h"
 #include "features/bookings/detail/booking_drawer.h"
@@ -29,7 +25,6 @@
 #include "features/shell/shell_page.h"
 
 #include <QLineEdit>
-#include <QResizeEvent>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -44,14 +39,7 @@ constexpr qreal skeletonHeight = 72;
 constexpr qreal skeletonRadius = 16;
 constexpr int emptyWidth = 440;
 constexpr qreal emptyArtWidth = 132;
-constexpr TextLook nothingLook { .size = 14 };
 const QStringList tabKeys { u"upcoming"_s, u"past"_s, u"cancelled"_s };
-
-double drawerEase(double t)
-{
-    static constexpr CubicBezier curve(0.22, 1.0, 0.36, 1.0);
-    return curve.at(t);
-}
 
 int tabIndex(const QString &tab)
 {
@@ -73,33 +61,28 @@ BookingsPage::BookingsPage(
     , router(router)
     , openFirst(open)
     , shownTab(tabKeys.at(tabIndex(tab)))
-    , debounce(std::make_unique<Timer>())
     , header(new PageHeader({ .help = u"take-a-booking"_s, .helpButton = headerHelp(container) }))
     , tabSwitch(new Segmented({ {}, {}, {} }, tabIndex(tab), [this](int i) { chooseTab(i); }, tabsHeight))
-    , searchField(new SearchField([this](const QString &) { typed(); }, u"bookings-search"_s, &TolloraColors::fill))
-    , controls(new QWidget)
+    , searchField(new SearchField([this](const QString &) { pause.typed(); }, u"bookings-search"_s, &TolloraColors::fill))
+    , controls(new ListControls(tabSwitch, searchField,
+          { .tabsWidth = tabsWidth, .searchWidth = searchWidth, .gap = controlsGap, .runGap = controlsGap }))
     , list(new BookingRows([this](const Booking &booking) { _open(booking); }))
-    , slide(this, 1)
+    , pause([this] { return searchField->lineEdit()->text(); },
+          [this](const QString &words) {
+              searchText = words;
+              watchList();
+          })
+    , side(new DrawerSlot(this, drawerWidth, u"bookings-drawer"_s))
+    , body(new QWidget, bodyGap, list)
 {
     setObjectName(u"BookingsPage"_s);
     tabSwitch->setObjectName(u"bookings-tabs"_s);
-    debounce->setSingleShot(true);
-    connect(debounce.get(), &Timer::timeout, this, [this] {
-        const QString next = searchField->lineEdit()->text().trimmed();
-        if (next == searchText)
-            return;
-        searchText = next;
-        watchList();
-    });
     midnight = std::make_unique<MidnightTimer>([this] { list->setToday(deviceToday()); });
     list->setToday(deviceToday());
 
-    auto *bodyBox = new QWidget;
-    body = columnOf(bodyBox, bodyGap);
-    body->addWidget(new RiseIn(controls, 1));
-    body->addWidget(list);
-    list->hide();
-    page = new ShellPage(new RiseIn(header, 0), bodyBox,
+    body.column()->addWidget(new RiseIn(controls, 1));
+    body.column()->addWidget(list);
+    page = new ShellPage(new RiseIn(header, 0), body.box(),
         [this]() -> QCoro::Task<> {
             this->container.invalidate(bookingListProvider);
             co_return;
@@ -107,10 +90,15 @@ BookingsPage::BookingsPage(
         maxWidth, this);
     columnOf(this)->addWidget(page);
 
-    slide.onFrame([this] { placeDrawer(); });
     container.watch(currentHotelProvider, this, [this](const std::optional<HotelSummary> &) { refreshBody(); });
     container.watch(selectedBookingProvider, this, [this](const std::optional<QString> &id) { showSelected(id); });
     watchList();
+    // After the first frame: always fetch afresh, then select the booking asked for.
+    afterFirstShow(this, [this] {
+        this->container.invalidate(bookingListProvider);
+        if (openFirst)
+            this->container.notifier(selectedBookingProvider).set(openFirst);
+    });
 }
 
 BookingsPage::~BookingsPage() = default;
@@ -123,28 +111,11 @@ bool BookingsPage::event(QEvent *event)
     if (contextArrived(this, event)) {
         arrange();
         relabelTabs();
-        state.clear();
+        body.forget();
         refreshBody();
         showSelected(container.read(selectedBookingProvider));
     }
-    if (event->type() == QEvent::Show && !started) {
-        started = true;
-        // After the first frame: always fetch afresh, then select the booking asked for.
-        QMetaObject::invokeMethod(this, [self = QPointer(this)] {
-            if (!self)
-                return;
-            self->container.invalidate(bookingListProvider);
-            if (self->openFirst)
-                self->container.notifier(selectedBookingProvider).set(self->openFirst);
-        }, Qt::QueuedConnection);
-    }
     return handled;
-}
-
-void BookingsPage::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    placeDrawer();
 }
 
 void BookingsPage::arrange()
@@ -153,26 +124,7 @@ void BookingsPage::arrange()
     const bool phone = ScreenSizeX::isPhone(ctx);
     header->setTitle(tr2(ctx, u"Bookings"_s, u"বুকিং"_s));
     searchField->setHint(tr2(ctx, u"Name or mobile"_s, u"নাম বা মোবাইল"_s));
-    if (controls->layout() && phone == phoneLayout)
-        return;
-    phoneLayout = phone;
-    delete controls->layout();
-    if (phone) {
-        tabSwitch->setMinimumWidth(0);
-        tabSwitch->setMaximumWidth(QWIDGETSIZE_MAX);
-        searchField->setMinimumWidth(0);
-        searchField->setMaximumWidth(QWIDGETSIZE_MAX);
-        QVBoxLayout *column = columnOf(controls, controlsGap);
-        column->addWidget(tabSwitch);
-        column->addWidget(searchField);
-    } else {
-        tabSwitch->setFixedWidth(tabsWidth);
-        searchField->setFixedWidth(searchWidth);
-        auto *row = new WrapRow(WrapRow::Align::Start, controlsGap, controls);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(tabSwitch);
-        row->addWidget(searchField);
-    }
+    controls->arrange(phone);
 }
 
 void BookingsPage::relabelTabs()
@@ -200,8 +152,6 @@ void BookingsPage::chooseTab(int index)
     watchList();
 }
 
-void BookingsPage::typed() { debounce->start(searchWait); }
-
 void BookingsPage::watchList()
 {
     listWatch.close();
@@ -227,25 +177,17 @@ void BookingsPage::refreshBody()
     header->setTitleSize(ScreenSizeX::isPhone(ctx) ? 24 : 28);
     if (!listValue.hasValue()) {
         if (listValue.hasError()) {
-            auto *card = new TolloraCard(new ErrorBox(errorText(ctx, listValue.errorText()),
-                [this] { container.invalidate(bookingListProvider); }));
-            showBody(u"error:"_s + listValue.errorText(), card);
+            body.showError(ctx, listValue.errorText(), [this] { container.invalidate(bookingListProvider); });
             return;
         }
-        if (state == u"loading"_s)
-            return;
-        auto *placeholders = new QWidget;
-        QVBoxLayout *column = columnOf(placeholders, bodyGap);
-        for (int i = 0; i < skeletons; ++i)
-            column->addWidget(new Skeleton(skeletonHeight, std::nullopt, skeletonRadius));
-        showBody(u"loading"_s, placeholders);
+        body.showLoading(skeletons, bodyGap, skeletonHeight, skeletonRadius);
         return;
     }
     const BookingList &shown = listValue.value();
     const BookingCounts &all = shown.counts;
     if (all.upcoming == 0 && all.past == 0 && all.cancelled == 0 && searchText.isEmpty()) {
         const bool mayCreate = hotel && hotel->can(u"booking.create"_s);
-        if (state == u"empty:"_s + QString::number(mayCreate))
+        if (body.state() == u"empty:"_s + QString::number(mayCreate))
             return;
         QWidget *action = mayCreate ? new CreateButton(tr2(ctx, u"New booking"_s, u"নতুন বুকিং"_s),
                                           [this] { startNewBooking(container, router, this); }, false, {},
@@ -255,41 +197,19 @@ void BookingsPage::refreshBody()
             tr2(ctx, u"Tap New booking. A 10-room group takes under a minute."_s,
                 u"নতুন বুকিং চাপুন। ১০ রুমের দলও এক মিনিটের কম সময়ে।"_s),
             new BrandArt(ArtKind::book, emptyArtWidth), action);
-        showBody(u"empty:"_s + QString::number(mayCreate), new TolloraCard(centredAtMost(empty, emptyWidth)));
+        body.show(u"empty:"_s + QString::number(mayCreate), new TolloraCard(centredAtMost(empty, emptyWidth)));
         return;
     }
     if (shown.items.isEmpty()) {
         const QString line = searchText.isEmpty()
             ? tr2(ctx, u"Nothing here"_s, u"এখানে কিছু নেই"_s)
             : tr2(ctx, u"No booking matches “"_s + searchText + u"”"_s, u"“"_s + searchText + u"” মিলছে এমন বুকিং নেই"_s);
-        auto *words = new TextBlock(line, nothingLook, &TolloraColors::muted);
-        words->setObjectName(u"bookings-nothing"_s);
-        showBody(u"nothing:"_s + line, new TolloraCard(words));
+        body.showNothing(line, u"bookings-nothing"_s);
         return;
     }
-    const bool fresh = !state.startsWith(u"list:"_s) || state != u"list:"_s + listKey;
-    list->setList(shown, shownTab, fresh);
+    list->setList(shown, shownTab, body.state() != u"list:"_s + listKey);
     list->setSelected(desktop() ? selected : std::nullopt);
-    showBody(u"list:"_s + listKey, nullptr);
-}
-
-void BookingsPage::showBody(const QString &next, QWidget *view)
-{
-    if (next == state) {
-        delete view;
-        return;
-    }
-    state = next;
-    if (shownView) {
-        shownView->hide();
-        shownView->deleteLater();
-        shownView = nullptr;
-    }
-    list->setVisible(!view);
-    if (view) {
-        shownView = view;
-        body->addWidget(view);
-    }
+    body.show(u"list:"_s + listKey, nullptr);
 }
 
 void BookingsPage::_open(const Booking &booking)
@@ -307,24 +227,8 @@ void BookingsPage::showSelected(const std::optional<QString> &bookingId)
     selected = bookingId;
     list->setSelected(shownId);
     if (!shownId) {
-        delete side;
+        side->close();
         return;
     }
-    if (side && side->bookingId() == *shownId)
-        return;
-    delete side;
-    side = new BookingDrawer(container, router, *shownId, this);
-    side->setObjectName(u"bookings-drawer"_s);
-    side->show();
-    side->raise();
-    slide.start(1, 0, slideDuration, drawerEase, Ctx::forMeasuring(this).reduceMotion ? Motion::Instant : Motion::Animated);
-    placeDrawer();
-}
-
-void BookingsPage::placeDrawer()
-{
-    if (!side)
-        return;
-    const int left = width() - drawerWidth + int(std::lround(slide.value() * drawerWidth));
-    side->setGeometry(left, 0, drawerWidth, height());
+    side->open(*shownId, [&] { return new BookingDrawer(container, router, *shownId, this); });
 }

@@ -1,0 +1,55 @@
+#include "list_page_bench.h"
+
+#include "core/theme/ctx_root.h"
+#include "features/shell/shell_page.h"
+#include "wait.h"
+
+#include <QElapsedTimer>
+#include <QLayout>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+
+using namespace std::chrono_literals;
+
+ListPageBench::ListPageBench(const QString &path)
+    : router({ Route::page(path, {}, [](const RouteState &, Router &) { return new QWidget; }) },
+          [](const Location &, const QWidget *) { return std::optional<Location>(); },
+          [](const Location &) { return Location::parse(QStringLiteral("/app")); }, Location::parse(path))
+{
+    new CtxRoot(&window, Ctx { .width = width, .reduceMotion = true });
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.resize(width, height);
+    window.show();
+}
+
+double ListPageBench::build(const std::function<QWidget *(QWidget *window)> &make, const std::function<bool()> &listed)
+{
+    delete page;
+    QElapsedTimer clock;
+    clock.start();
+    page = make(&window);
+    page->resize(width, height);
+    page->show();
+    waitFor(listed, 5s);
+    page->findChild<ShellPage *>()->scrollArea()->widget()->layout()->activate();
+    paint();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+double ListPageBench::scrollStep()
+{
+    QScrollBar *bar = page->findChild<ShellPage *>()->scrollArea()->verticalScrollBar();
+    QElapsedTimer clock;
+    clock.start();
+    const int next = bar->value() + bar->pageStep();
+    bar->setValue(next > bar->maximum() ? 0 : next);
+    paint();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+void ListPageBench::paint()
+{
+    QPainter painter(&target);
+    page->render(&painter);
+}
