@@ -175,6 +175,8 @@ private Q_SLOTS:
             desk.shell.finishTransitions();
             QTRY_VERIFY(desk.shell.app->findChild<QWidget *>(u"bill-due"_s));
             QTRY_VERIFY(desk.shell.app->findChild<QWidget *>(u"bill-paper"_s));
+            QTRY_VERIFY(desk.shell.app->findChild<QWidget *>(u"bill-history"_s)
+                && desk.shell.app->findChild<QWidget *>(u"bill-history"_s)->isVisible());
             settle();
             saveShot(picture(desk.shell.app.get()), shotName(u"bill-detail"_s, setup));
             return;
