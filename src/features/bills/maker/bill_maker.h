@@ -121,6 +121,8 @@ private:
     double amountOf(MoneyInput *input, bool touched, double figure) const;
     void prefillAmounts(const Bill &bill);
     QWidget *moneyBox(const Bill &bill);
+    // Puts the fault of taking or giving back `amount` against `most` under `key`; false when it may go.
+    bool refusedMoney(const QString &key, double amount, double most);
     QCoro::Task<> takeRest(Bill bill, double amount);
     QCoro::Task<> giveBack(Bill bill, double amount);
     bool takeAllowed(const Bill &bill) const;

@@ -245,21 +245,27 @@ void BillMaker::savedEnter()
         Overlay::close(this, {});
 }
 
-QCoro::Task<> BillMaker::takeRest(Bill bill, double amount)
+bool BillMaker::refusedMoney(const QString &key, double amount, double most)
 {
     const Ctx &c = ctx();
+    QString fault;
+    if (amount > most)
+        fault = tr2(c, u"More than the due ("_s + L10nX::money(c, most) + u')', u"বাকির চেয়ে বেশি ("_s + L10nX::money(c, most) + u')');
+    else if (!paymentMode)
+        fault = tr2(c, u"Pick how they paid"_s, u"কীভাবে দিলেন বাছুন"_s);
+    if (fault.isEmpty())
+        return false;
+    faults.insert(key, fault);
+    requestRebuild();
+    return true;
+}
+
+QCoro::Task<> BillMaker::takeRest(Bill bill, double amount)
+{
     if (saving || amount <= 0)
         co_return;
-    if (amount > bill.due) {
-        faults.insert(u"pay"_s, tr2(c, u"More than the due ("_s + L10nX::money(c, bill.due) + u')', u"বাকির চেয়ে বেশি ("_s + L10nX::money(c, bill.due) + u')'));
-        requestRebuild();
+    if (refusedMoney(u"pay"_s, amount, bill.due))
         co_return;
-    }
-    if (!paymentMode) {
-        faults.insert(u"pay"_s, tr2(c, u"Pick how they paid"_s, u"কীভাবে দিলেন বাছুন"_s));
-        requestRebuild();
-        co_return;
-    }
     const std::shared_ptr<BillApi> api = container.read(billApiProvider);
     const Alive alive(this);
     saving = true;
@@ -308,20 +314,10 @@ QCoro::Task<> BillMaker::takeRest(Bill bill, double amount)
 
 QCoro::Task<> BillMaker::giveBack(Bill bill, double amount)
 {
-    const Ctx &c = ctx();
     if (saving || amount <= 0)
         co_return;
-    if (amount > bill.giveBack) {
-        faults.insert(u"back"_s, tr2(c, u"More than the due ("_s + L10nX::money(c, bill.giveBack) + u')',
-                                     u"বাকির চেয়ে বেশি ("_s + L10nX::money(c, bill.giveBack) + u')'));
-        requestRebuild();
+    if (refusedMoney(u"back"_s, amount, bill.giveBack))
         co_return;
-    }
-    if (!paymentMode) {
-        faults.insert(u"back"_s, tr2(c, u"Pick how they paid"_s, u"কীভাবে দিলেন বাছুন"_s));
-        requestRebuild();
-        co_return;
-    }
     const std::shared_ptr<BillApi> api = container.read(billApiProvider);
     const Alive alive(this);
     saving = true;
