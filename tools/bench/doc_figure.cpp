@@ -114,7 +114,5 @@ QList<FigureLine> measureBillPdfA5(const RunPlan &plan)
         repeat(plan, [&] { return millisecondsOf([&] { three = billA5Pdf(40); }); }));
     keepFile(u"bill-a5.pdf"_s, one);
     keepFile(u"bill-a5-3-pages.pdf"_s, three);
-    const FigureLine ratio { .name = u"bill.pdf.a5.3pages.ratio"_s, .median = threePages.median / onePage.median, .unit = u"x"_s,
-        .runs = threePages.runs };
-    return { onePage, threePages, ratio };
+    return { onePage, threePages, ratioOf(u"bill.pdf.a5.3pages.ratio"_s, threePages, onePage) };
 }

@@ -38,7 +38,5 @@ QList<FigureLine> measureReportPages(const RunPlan &plan)
     loadShippedFonts();
     const FigureLine thousand = reportPagesLine(plan, 1000);
     const FigureLine fourThousand = reportPagesLine(plan, 4000);
-    const FigureLine ratio { .name = u"report.pages.4000.ratio"_s, .median = fourThousand.median / thousand.median,
-        .unit = u"x"_s, .runs = fourThousand.runs };
-    return { thousand, fourThousand, ratio };
+    return { thousand, fourThousand, ratioOf(u"report.pages.4000.ratio"_s, fourThousand, thousand) };
 }
