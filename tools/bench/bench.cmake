@@ -13,19 +13,27 @@ target_link_libraries(minimal-label PRIVATE tollora_first_frame_probe tollora_op
 
 add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/main.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/accessible_press.cpp ${CMAKE_CURRENT_LIST_DIR}/accessible_press.h
   ${CMAKE_CURRENT_LIST_DIR}/bench_home.cpp ${CMAKE_CURRENT_LIST_DIR}/bench_home.h
   ${CMAKE_CURRENT_LIST_DIR}/bench_state.h
   ${CMAKE_CURRENT_LIST_DIR}/bills_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/bills_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/board_answer.cpp ${CMAKE_CURRENT_LIST_DIR}/board_answer.h
+  ${CMAKE_CURRENT_LIST_DIR}/board_desk.cpp ${CMAKE_CURRENT_LIST_DIR}/board_desk.h
   ${CMAKE_CURRENT_LIST_DIR}/board_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/board_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/bookings_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/bookings_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/calendar_answer.cpp ${CMAKE_CURRENT_LIST_DIR}/calendar_answer.h
+  ${CMAKE_CURRENT_LIST_DIR}/calendar_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/calendar_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/chooser_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/chooser_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/doc_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/doc_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/engine_desk.cpp ${CMAKE_CURRENT_LIST_DIR}/engine_desk.h
   ${CMAKE_CURRENT_LIST_DIR}/figure.cpp ${CMAKE_CURRENT_LIST_DIR}/figure.h
   ${CMAKE_CURRENT_LIST_DIR}/figures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/inside_run.cpp ${CMAKE_CURRENT_LIST_DIR}/inside_run.h
   ${CMAKE_CURRENT_LIST_DIR}/kept_files.cpp ${CMAKE_CURRENT_LIST_DIR}/kept_files.h
   ${CMAKE_CURRENT_LIST_DIR}/list_page_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/list_page_bench.h
   ${CMAKE_CURRENT_LIST_DIR}/process_use.cpp ${CMAKE_CURRENT_LIST_DIR}/process_use.h
+  ${CMAKE_CURRENT_LIST_DIR}/program_memory_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/program_memory_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/shipped_fonts.cpp ${CMAKE_CURRENT_LIST_DIR}/shipped_fonts.h
   ${CMAKE_CURRENT_LIST_DIR}/report_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/report_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/wait.cpp ${CMAKE_CURRENT_LIST_DIR}/wait.h
   ${CMAKE_CURRENT_LIST_DIR}/startup_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/startup_figure.h

@@ -1,9 +1,12 @@
 #pragma once
-// The state a figure's screen stands on without a service: no stored settings, and hotel "h1"
-// (Sagarika in Digha) open with the rights the screen needs.
+// The state a figure's screen stands on without a service: no stored settings, hotel "h1"
+// (Sagarika in Digha) open with the rights the screen needs, and its setup.
 
 #include "core/auth/current_hotel_controller.h"
 #include "core/settings/prefs.h"
+#include "features/setup/setup_data/setup_state.h"
+
+#include <QJsonObject>
 
 #include <QStringList>
 
@@ -28,4 +31,18 @@ protected:
 
 private:
     QStringList rights;
+};
+
+// The hotel's setup, as the service answered it.
+class FixedSetup final : public SetupController {
+public:
+    explicit FixedSetup(QJsonObject answer)
+        : answer(std::move(answer))
+    { }
+
+protected:
+    QCoro::Task<SetupData> build(Ref &) override { co_return SetupData::fromJson(answer, QStringLiteral("h1")); }
+
+private:
+    QJsonObject answer;
 };

@@ -1,7 +1,7 @@
 #include "board_figure.h"
 
 #include "bench_state.h"
-#include "booking_json.h"
+#include "board_answer.h"
 #include "core/routing/router.h"
 #include "core/state/provider_container.h"
 #include "core/theme/ctx_root.h"
@@ -9,16 +9,13 @@
 #include "features/frontdesk/board_page.h"
 #include "features/frontdesk/frontdesk_widgets/live_chip.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
-#include "features/setup/setup_data/setup_state.h"
 #include "inside_run.h"
 #include "process_use.h"
 #include "wait.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QHash>
 #include <QImage>
-#include <QJsonArray>
 #include <QPainter>
 
 #include <stdexcept>
@@ -28,47 +25,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int roomsPerFloor = 50;
 constexpr int width = 1280;
-
-// Rooms 1 to `rooms`, fifty to a floor, in every state in turn.
-QJsonObject boardOf(int rooms)
-{
-    static const QStringList states { u"free"_s, u"arriving"_s, u"staying"_s, u"clean"_s, u"repair"_s };
-    QJsonArray list;
-    for (int n = 0; n < rooms; ++n) {
-        const QString state = states[n % states.size()];
-        QJsonObject room = boardRoomJson(u"r%1"_s.arg(n), state, state == u"staying"_s || state == u"arriving"_s ? u"b1"_s : QString());
-        room.insert(u"number"_s, QString::number(101 + n));
-        room.insert(u"floorId"_s, u"f%1"_s.arg(n / roomsPerFloor));
-        list.append(room);
-    }
-    return boardJson(list);
-}
-
-QJsonObject setupOf(int rooms)
-{
-    QJsonArray floors;
-    for (int f = 0; f * roomsPerFloor < rooms; ++f)
-        floors.append(QJsonObject { { u"id"_s, u"f%1"_s.arg(f) }, { u"name"_s, u"Floor %1"_s.arg(f + 1) } });
-    const QJsonArray types { QJsonObject { { u"id"_s, u"t1"_s }, { u"name"_s, u"AC 2 Bed"_s }, { u"beds"_s, 2 },
-        { u"guestsIncluded"_s, 2 }, { u"maxGuests"_s, 3 }, { u"rateNight"_s, 1500 } } };
-    return { { u"hotel"_s, QJsonObject { { u"name"_s, u"Sagarika"_s } } }, { u"floors"_s, floors },
-        { u"roomTypes"_s, types }, { u"rooms"_s, QJsonArray() }, { u"seasons"_s, QJsonArray() } };
-}
-
-class FixedSetup final : public SetupController {
-public:
-    explicit FixedSetup(int rooms)
-        : rooms(rooms)
-    { }
-
-protected:
-    QCoro::Task<SetupData> build(Ref &) override { co_return SetupData::fromJson(setupOf(rooms), u"h1"_s); }
-
-private:
-    int rooms;
-};
 
 // The board page of `rooms` rooms on a desktop window, shown offscreen with its board read.
 enum class Settle { Wait, No };
@@ -77,9 +34,9 @@ struct BoardBench {
     explicit BoardBench(int rooms, bool reduceMotion = true, Settle settle = Settle::Wait)
         : container({ sharedPrefsProvider.overrideWithValue(std::make_shared<NoPrefs>()),
             currentHotelProvider.overrideWith([] { return std::make_unique<OpenHotel>(QStringList { u"rooms.clean"_s }); }),
-            setupProvider.overrideWith([rooms] { return std::make_unique<FixedSetup>(rooms); }),
+            setupProvider.overrideWith([rooms] { return std::make_unique<FixedSetup>(boardSetup(rooms)); }),
             boardProvider.overrideWith(
-                [rooms](Ref &) -> QCoro::Task<BoardData> { co_return BoardData::fromJson(boardOf(rooms)); }) })
+                [rooms](Ref &) -> QCoro::Task<BoardData> { co_return BoardData::fromJson(boardAnswer(rooms)); }) })
     {
         new CtxRoot(&window, Ctx { .width = width, .reduceMotion = reduceMotion });
         window.setAttribute(Qt::WA_DontShowOnScreen);
@@ -140,9 +97,8 @@ double openAndPaint(int rooms)
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-const QString boardResident = u"memory.rss.board200"_s;
 const QString boardIdle = u"idle.cpu.board"_s;
-constexpr int residentRooms = 200;
+constexpr int idleRooms = 200;
 constexpr auto boardIdleSpan = 10s;
 
 } // namespace
@@ -163,23 +119,11 @@ QList<FigureLine> measureBoardOpen(const RunPlan &plan)
     return { summarise(u"board.open.%1"_s.arg(rooms), u"ms"_s, repeat(plan, [] { return openAndPaint(rooms); })) };
 }
 
-QList<FigureLine> measureBoardResident(const RunPlan &plan)
-{
-    const RunPlan once { .warmups = 0, .runs = 1 };
-    return { summarise(boardResident, u"MiB"_s, repeat(plan, [&] { return valuesInside(boardResident, once).constFirst(); })) };
-}
-
-QList<double> boardResidentInside(const RunPlan &plan)
-{
-    BoardBench bench(residentRooms);
-    return repeat(plan, residentMiB);
-}
-
 QList<FigureLine> measureBoardIdle(const RunPlan &plan) { return { summarise(boardIdle, u"%"_s, valuesInside(boardIdle, plan)) }; }
 
 QList<double> boardIdleInside(const RunPlan &plan)
 {
-    BoardBench bench(residentRooms, false);
+    BoardBench bench(idleRooms, false);
     // The chip pulses as on a desk whose live connection is up.
     bench.page->findChild<LivePulse *>()->setLive(true, QColor::fromRgba(LiveChip::green));
     return repeat(plan, [] { return cpuShareWhileIdle(boardIdleSpan); });

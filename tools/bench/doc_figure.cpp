@@ -3,29 +3,19 @@
 #include "core/doc/offscreen.h"
 #include "core/doc/png_file.h"
 #include "core/paper/page_pdf.h"
-#include "core/theme/app_fonts.h"
 #include "features/bills/bill_pages.h"
 #include "kept_files.h"
 #include "sample_bill.h"
 #include "sample_paper.h"
 #include "wait.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <chrono>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
-
-void loadShippedFonts()
-{
-    static const int loaded = AppFonts::load(QCoreApplication::applicationDirPath() + u"/data/assets"_s);
-    if (loaded == 0)
-        throw std::runtime_error("the shipped fonts were not found beside the benchmark");
-}
 
 namespace {
 
@@ -77,7 +67,6 @@ double millisecondsOf(const std::function<void()> &work)
 
 QList<FigureLine> measureDocPdfA5(const RunPlan &plan)
 {
-    loadShippedFonts();
     const SamplePaper paper;
     QByteArray png;
     QByteArray pdf;
@@ -94,7 +83,6 @@ QList<FigureLine> measureDocPdfA5(const RunPlan &plan)
 
 QList<FigureLine> measureDocPdfPages(const RunPlan &plan)
 {
-    loadShippedFonts();
     QByteArray ten;
     const FigureLine one = summarise(u"doc.pdf.pages.1"_s, u"ms"_s, repeat(plan, [] { return millisecondsOf([] { a4Pdf(1); }); }));
     const FigureLine tens
@@ -105,7 +93,6 @@ QList<FigureLine> measureDocPdfPages(const RunPlan &plan)
 
 QList<FigureLine> measureBillPdfA5(const RunPlan &plan)
 {
-    loadShippedFonts();
     QByteArray one;
     QByteArray three;
     const FigureLine onePage = summarise(u"bill.pdf.a5"_s, u"ms"_s,

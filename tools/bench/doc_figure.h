@@ -9,8 +9,6 @@
 
 #include <functional>
 
-// Documents are set in the shipped fonts, which the program's data folder beside the bench holds.
-void loadShippedFonts();
 // How long `work` takes.
 double millisecondsOf(const std::function<void()> &work);
 

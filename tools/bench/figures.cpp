@@ -2,11 +2,13 @@
 
 #include "figure.h"
 #include "board_figure.h"
+#include "calendar_figure.h"
 #include "doc_figure.h"
 #include "bills_figure.h"
 #include "bookings_figure.h"
 #include "chooser_figure.h"
 #include "palette_figure.h"
+#include "program_memory_figure.h"
 #include "report_figure.h"
 #include "sign_in_figures.h"
 #include "startup_figure.h"
@@ -22,9 +24,10 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("palette.refilter"), .measure = measurePaletteRefilter},
         {.name = QStringLiteral("board.layout_paint"), .measure = measureBoardLayout},
         {.name = QStringLiteral("board.open.500"), .measure = measureBoardOpen},
-        {.name = QStringLiteral("memory.rss.board200"), .measure = measureBoardResident, .measureInside = boardResidentInside},
+        {.name = QStringLiteral("memory.rss.board200"), .measure = measureProgramResident, .measureInside = programResidentInside},
         {.name = QStringLiteral("idle.cpu.board"), .measure = measureBoardIdle, .measureInside = boardIdleInside},
         {.name = QStringLiteral("calendar.tape"), .measure = measureTape},
+        {.name = QStringLiteral("calendar.month_step"), .measure = measureCalendarMonthStep},
         {.name = QStringLiteral("bookings.list"), .measure = measureBookingsList},
         {.name = QStringLiteral("memory.rss.bookings500"), .measure = measureBookingsResident500,
             .measureInside = bookingsResident500Inside},

@@ -22,7 +22,7 @@ const Figure &figureNamed(const QString &name)
 
 } // namespace
 
-QList<double> valuesInside(const QString &name, const RunPlan &plan)
+QList<double> valuesInside(const QString &name, const RunPlan &plan, int perRun)
 {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(),
@@ -40,7 +40,7 @@ QList<double> valuesInside(const QString &name, const RunPlan &plan)
         if (ok)
             values << value;
     }
-    if (values.size() != plan.runs)
+    if (values.size() != plan.runs * perRun)
         throw std::runtime_error(name.toStdString() + " gave " + std::to_string(values.size()) + " values");
     return values;
 }

@@ -5,6 +5,7 @@
 #include "figure.h"
 #include "inside_run.h"
 #include "kept_files.h"
+#include "shipped_fonts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -96,6 +97,7 @@ int main(int argc, char **argv)
     const Options options = readOptions(application);
     try {
         keepFilesIn(options.keep);
+        loadShippedFonts();
     } catch (const std::exception &failure) {
         std::fprintf(stderr, "%s\n", failure.what());
         return 2;

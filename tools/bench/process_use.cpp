@@ -17,21 +17,29 @@ std::chrono::nanoseconds processCpuTime()
     return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
 }
 
-double residentMiB()
+namespace {
+
+// A "<field>:    123456 kB" line of /proc/self/status, in MiB.
+double statusMiB(const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         throw std::runtime_error("/proc/self/status cannot be read");
     for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (!line.startsWith("VmRSS:"))
+        if (!line.startsWith(field + ':'))
             continue;
-        // "VmRSS:    123456 kB"
         const QList<QByteArray> parts = line.simplified().split(' ');
         if (parts.size() >= 2)
             return parts[1].toDouble() / 1024;
     }
-    throw std::runtime_error("no VmRSS in /proc/self/status");
+    throw std::runtime_error("no " + field.toStdString() + " in /proc/self/status");
 }
+
+} // namespace
+
+double residentMiB() { return statusMiB("VmRSS"); }
+
+double peakResidentMiB() { return statusMiB("VmHWM"); }
 
 double cpuShareWhileIdle(std::chrono::milliseconds span)
 {

@@ -35,7 +35,6 @@ FigureLine reportPagesLine(const RunPlan &plan, int rows)
 
 QList<FigureLine> measureReportPages(const RunPlan &plan)
 {
-    loadShippedFonts();
     const FigureLine thousand = reportPagesLine(plan, 1000);
     const FigureLine fourThousand = reportPagesLine(plan, 4000);
     return { thousand, fourThousand, ratioOf(u"report.pages.4000.ratio"_s, fourThousand, thousand) };

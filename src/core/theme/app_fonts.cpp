@@ -2,17 +2,24 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QHash>
 
 namespace AppFonts {
 
 namespace {
 // The family the Hind Siliguri files declare ("Hind Siliguri").
 QString hindFamily = hindSiliguri;
+// Folders already registered, with their file counts: a second registration of the same files
+// would keep a second copy of every face in the font database.
+QHash<QString, int> loadedFolders;
 } // namespace
 
 int load(const QString &assetsPath)
 {
     const QDir dir(assetsPath + QStringLiteral("/fonts"));
+    const QString folder = dir.canonicalPath();
+    if (const auto known = loadedFolders.constFind(folder); known != loadedFolders.cend())
+        return known.value();
     int loaded = 0;
     const auto files = dir.entryInfoList({QStringLiteral("*.woff"), QStringLiteral("*.ttf"), QStringLiteral("*.otf")},
                                          QDir::Files, QDir::Name);
@@ -31,6 +38,8 @@ int load(const QString &assetsPath)
     // The files name the family "Hind Siliguri"; screens ask for "HindSiliguri".
     if (hindFamily != hindSiliguri)
         QFont::insertSubstitution(hindSiliguri, hindFamily);
+    if (loaded > 0)
+        loadedFolders.insert(folder, loaded);
     return loaded;
 }
 

@@ -17,7 +17,7 @@ inline const QString outfitTabular = QStringLiteral("Outfit Tabular");
 inline const QString materialIcons = QStringLiteral("Material Icons");
 
 // Registers every font file under <assetsPath>/fonts and maps "HindSiliguri" to the family
-// the files declare. Returns the number of files loaded.
+// the files declare. Returns the number of files loaded; a folder loaded before is not loaded again.
 int load(const QString &assetsPath);
 
 // Outfit, or its tabular-figure copy, and Hind Siliguri, each the other's fallback; Hind Siliguri
