@@ -250,6 +250,25 @@ private Q_SLOTS:
         QCOMPARE(qAlpha(tall.pixel(110, 1600)), 200);
     }
 
+    void boxesOfAnyLengthDrawTheBottomCornersOfTheShortBox()
+    {
+        const Paint::BoxShadow shadow { QColor(0, 0, 0, 200), 16, 10, { 0, 8 } };
+        QImage small = transparentImage(240, 240);
+        QPainter smallPainter(&small);
+        Paint::paintBoxShadow(smallPainter, QRectF(60, 60, 100, 100), 12, shadow);
+        smallPainter.end();
+        // Boxes of other lengths, painted one after the other, each end as the short box does.
+        for (const int length : { 3000, 1200, 1201 }) {
+            QImage tall = transparentImage(240, length + 140);
+            QPainter tallPainter(&tall);
+            Paint::paintBoxShadow(tallPainter, QRectF(60, 60, 100, length), 12, shadow);
+            tallPainter.end();
+            for (const int x : { 30, 45, 52, 110, 170, 185 })
+                for (const int below : { 0, 10, 30 })
+                    QCOMPARE(tall.pixel(x, 160 + length - 100 + below), small.pixel(x, 160 + below));
+        }
+    }
+
     void gradientTextShapesBengaliAsAWhole()
     {
         const QString text = QStringLiteral("ক্ষমা");

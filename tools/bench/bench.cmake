@@ -46,7 +46,9 @@ add_executable(tollora-bench
 )
 target_link_libraries(tollora-bench PRIVATE
   tollora_entry tollora_fake_service tollora_fake_plugins tollora_first_frame_probe tollora_options
-  tollora_booking_json tollora_sample_paper tollora_sample_bill tollora_sample_report)
+  tollora_booking_json tollora_sample_paper tollora_sample_bill tollora_sample_report
+  # The plug-ins that act only when asked, registered in the program's figures as the runner does.
+  tollora_plugin_file_selector tollora_plugin_thermal_printer tollora_plugin_printing tollora_plugin_share)
 target_precompile_headers(tollora-bench REUSE_FROM tollora_framework)
 # Its start-up figure starts the program and the yardstick beside it.
 add_dependencies(tollora-bench tollora minimal-label app)

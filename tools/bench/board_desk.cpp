@@ -59,7 +59,8 @@ void BoardDesk::answer(int rooms)
 void BoardDesk::reach()
 {
     if (!waitFor([this] { return qobject_cast<ChooseHotelScreen *>(desk->screen()) && desk->screen()->isVisible(); }, EngineDesk::reachLimit))
-        throw std::runtime_error("the hotel chooser was not reached");
+        throw std::runtime_error(std::string("the hotel chooser was not reached; shown: ")
+            + (desk->screen() ? desk->screen()->metaObject()->className() : "nothing"));
     chooseTheHotel();
     if (!waitFor([this] { return !qobject_cast<ChooseHotelScreen *>(desk->screen()); }, EngineDesk::reachLimit))
         throw std::runtime_error("the hotel did not open");

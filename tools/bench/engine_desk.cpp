@@ -9,9 +9,26 @@
 #include <QCoreApplication>
 #include <QVBoxLayout>
 
+extern "C" {
+void tollora_register_file_selector(PluginRegistrar *);
+void tollora_register_thermal_printer(PluginRegistrar *);
+void tollora_register_printing(PluginRegistrar *);
+void tollora_register_share(PluginRegistrar *);
+}
+
 namespace {
 
 constexpr QSize windowSize { 1280, 720 };
+
+// The plug-ins that act only when a screen asks them, registered as the runner registers them,
+// so their libraries weigh on the figures as on a desk.
+void registerNativePlugins(Engine &engine)
+{
+    tollora_register_file_selector(engine.registrar(QStringLiteral("file_selector")));
+    tollora_register_thermal_printer(engine.registrar(QStringLiteral("thermal_printer")));
+    tollora_register_printing(engine.registrar(QStringLiteral("printing")));
+    tollora_register_share(engine.registrar(QStringLiteral("share")));
+}
 
 template <typename Fake> Fake *provide(Engine &engine)
 {
@@ -33,6 +50,7 @@ EngineDesk::EngineDesk(const FakeService &service, bool reduceMotion, const QHas
     qputenv("TOLLORA_API_URL", service.baseUrl().toString().toUtf8());
 
     engine = std::make_unique<Engine>(QCoreApplication::applicationDirPath() + QStringLiteral("/data/assets"), QStringList());
+    registerNativePlugins(*engine);
     provide<FakeSecureStorage>(*engine)->values = keychain;
     provide<FakeUrlLauncher>(*engine);
     window = std::make_unique<QWidget>();

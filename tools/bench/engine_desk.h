@@ -1,7 +1,8 @@
 #pragma once
-// The program in this process, as the runner starts it: the engine in a 1280 × 720 window, with
-// the keychain and the browser faked and the service address pointed at a fake service on
-// 127.0.0.1. Nothing reaches a real service or the user's keychain.
+// The program in this process, as the runner starts it: the engine in a 1280 × 720 window with
+// the native plug-ins registered, except the keychain and the browser, which are faked, and the
+// service address pointed at a fake service on 127.0.0.1. Nothing reaches a real service or the
+// user's keychain.
 
 #include "app/engine.h"
 

@@ -24,13 +24,22 @@ struct ShadowKey {
     qreal spread;
     QRgb color;
     qreal ratio;
-    bool operator==(const ShadowKey &) const = default;
 };
 
-size_t qHash(const ShadowKey &key, size_t seed = 0)
+// What a shadow's blurred core is made from, in device pixels: boxes of any length whose cores
+// come out alike share one picture.
+struct CoreKey {
+    QSizeF core;
+    qreal corner;
+    qreal sigma;
+    int margin;
+    QRgb color;
+    bool operator==(const CoreKey &) const = default;
+};
+
+size_t qHash(const CoreKey &key, size_t seed = 0)
 {
-    return qHashMulti(
-        seed, key.size.width(), key.size.height(), key.radius, key.blur, key.spread, key.color, key.ratio);
+    return qHashMulti(seed, key.core.width(), key.core.height(), key.corner, key.sigma, key.margin, key.color);
 }
 
 // Three box blurs in a row come within a few percent of a Gaussian, at a cost that does not grow
@@ -117,7 +126,7 @@ QImage renderBlurred(const QSizeF &grown, qreal corner, qreal sigma, int margin,
     return shadow;
 }
 
-// The shadow's picture as kept: the blurred core and how it stands for the whole shadow, in
+// The shadow's picture: the blurred core (kept) and how it stands for the whole shadow, in
 // device pixels. Away from the corners a blurred edge looks the same all along, so a long box is
 // blurred as the shortest box with the same corners (keeping the fraction of a pixel of its
 // edges); painting repeats the core's line at `cut` across the rest, so a tall card's shadow
@@ -128,7 +137,23 @@ struct ShadowPicture {
     QSize full;
 };
 
-ShadowPicture renderShadow(const ShadowKey &key)
+// Shadow cores of a few hundred boxes fit; the cost of an entry is its pixel count.
+constexpr int cachePixels = 8 * 1024 * 1024;
+
+QImage cachedCore(const CoreKey &key)
+{
+    static QMutex mutex;
+    static QCache<CoreKey, QImage> cache(cachePixels);
+    const QMutexLocker lock(&mutex);
+    if (const QImage *found = cache.object(key))
+        return *found;
+    auto *made = new QImage(renderBlurred(key.core, key.corner, key.sigma, key.margin, key.color));
+    const QImage result = *made;
+    cache.insert(key, made, qMax<qsizetype>(1, qsizetype(made->width()) * made->height()));
+    return result;
+}
+
+ShadowPicture shadowOf(const ShadowKey &key)
 {
     const qreal sigma = sigmaOf(key.blur) * key.ratio;
     const int margin = int(std::ceil(3 * sigma));
@@ -141,24 +166,8 @@ ShadowPicture renderShadow(const ShadowKey &key)
         return length > shortest + 1 ? shortest + (length - std::floor(length)) : length;
     };
     const QSizeF core(coreLength(grown.width()), coreLength(grown.height()));
-    return { renderBlurred(core, corner, sigma, margin, key.color), cut,
+    return { cachedCore({ core, corner, sigma, margin, key.color }), cut,
         QSize(int(std::ceil(grown.width())) + 2 * margin, int(std::ceil(grown.height())) + 2 * margin) };
-}
-
-// Shadow pictures of a few hundred boxes fit; the cost of an entry is its pixel count.
-constexpr int cachePixels = 8 * 1024 * 1024;
-
-ShadowPicture cachedShadow(const ShadowKey &key)
-{
-    static QMutex mutex;
-    static QCache<ShadowKey, ShadowPicture> cache(cachePixels);
-    const QMutexLocker lock(&mutex);
-    if (const ShadowPicture *found = cache.object(key))
-        return *found;
-    auto *made = new ShadowPicture(renderShadow(key));
-    const ShadowPicture result = *made;
-    cache.insert(key, made, qMax<qsizetype>(1, qsizetype(made->core.width()) * made->core.height()));
-    return result;
 }
 
 // One axis of a stretched shadow: where each of its three runs stands in the whole picture and
@@ -188,7 +197,7 @@ void paintBoxShadow(QPainter &painter, const QRectF &box, qreal radius, const Bo
         return;
     const ShadowKey key { box.size(), radius, shadow.blur, shadow.spread, shadow.color.rgba(),
         painter.device()->devicePixelRatioF() };
-    const ShadowPicture picture = cachedShadow(key);
+    const ShadowPicture picture = shadowOf(key);
     const qreal margin = std::ceil(3 * sigmaOf(shadow.blur) * key.ratio) / key.ratio;
     const QPointF origin = box.topLeft() + shadow.offset - QPointF(shadow.spread + margin, shadow.spread + margin);
     if (picture.full == picture.core.size()) {
