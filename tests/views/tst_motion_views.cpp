@@ -56,7 +56,7 @@ const Backdrop &backdropOf(QWidget *loop)
 // A block of red.
 class RedBlock final : public QWidget {
 public:
-    RedBlock() { setFixedHeight(40); }
+    explicit RedBlock(int height = 40) { setFixedHeight(height); }
 
 protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::red); }
@@ -138,6 +138,30 @@ private Q_SLOTS:
         clock.advance(RiseIn::duration);
         QVERIFY(!rise->standsIn());
         QVERIFY(nearRgb(picture(&window).pixelColor(foot), page, 1));
+    }
+
+    // A block far taller than the window rises as a picture of what the window shows of it.
+    void aTallBlockRisesAsAPictureOfItsSeenPart()
+    {
+        FakeClock clock;
+        PageGround window;
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(20, 20, 20, 20);
+        auto *rise = new RiseIn(new RedBlock(4000), 0);
+        layout->addWidget(rise);
+        showWithContext(&window, {.width = 300, .height = 200, .reduceMotion = false});
+        clock.advance(RiseIn::duration / 2);
+        QVERIFY(rise->standsIn());
+        // Its top and the window's last rows show the block.
+        const QImage now = picture(&window);
+        const QColor page = Ctx::of(&window).colors.page;
+        QVERIFY(!nearRgb(now.pixelColor(rise->mapTo(&window, QPoint(rise->width() / 2, 30))), page, 10));
+        QVERIFY(!nearRgb(now.pixelColor(150, 195), page, 10));
+        QCOMPARE(rise->pictureSize().width(), rise->child()->width());
+        QVERIFY(rise->pictureSize().height() <= window.height() + int(RiseIn::rise));
+        clock.advance(RiseIn::duration);
+        QVERIFY(!rise->standsIn());
+        QVERIFY(rise->pictureSize().isEmpty());
     }
 
     void pressedCardKeepsItsCornersAndShadow()

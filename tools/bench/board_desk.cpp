@@ -1,6 +1,5 @@
 #include "board_desk.h"
 
-#include "accessible_press.h"
 #include "app/tollora_app.h"
 #include "board_answer.h"
 #include "core/net/token_store.h"
@@ -8,8 +7,7 @@
 #include "core/routing/router_view.h"
 #include "core/widgets/rooms/auto_grid.h"
 #include "features/frontdesk/board_page.h"
-#include "features/hotels/choose_hotel_screen.h"
-#include "features/hotels/hotel_card.h"
+#include "features/shell/app_shell.h"
 #include "wait.h"
 
 #include <QJsonArray>
@@ -29,8 +27,8 @@ QJsonObject hotel()
 {
     const QJsonArray rights { u"rooms.clean"_s, u"booking.create"_s, u"setup.rooms_rates"_s, u"accounts.view"_s,
         u"reports.view"_s };
-    return { { u"id"_s, u"h1"_s }, { u"name"_s, u"Sagarika"_s }, { u"town"_s, u"Digha"_s }, { u"roleName"_s, u"Owner"_s },
-        { u"roleKind"_s, u"Owner"_s }, { u"permissions"_s, rights } };
+    return { { u"id"_s, u"h1"_s }, { u"name"_s, u"Sagarika"_s }, { u"town"_s, u"Digha"_s },
+        { u"roleName"_s, u"Owner"_s }, { u"roleKind"_s, u"Owner"_s }, { u"permissions"_s, rights } };
 }
 
 QJsonObject session()
@@ -45,7 +43,8 @@ QJsonObject session()
 BoardDesk::BoardDesk(int rooms)
 {
     answer(rooms);
-    desk.emplace(service, true, QHash<QString, QString> { { QString::fromLatin1(TokenStore::refreshKey), refreshToken } });
+    desk.emplace(
+        service, false, QHash<QString, QString> { { QString::fromLatin1(TokenStore::refreshKey), refreshToken } });
 }
 
 void BoardDesk::answer(int rooms)
@@ -58,23 +57,14 @@ void BoardDesk::answer(int rooms)
 
 void BoardDesk::reach()
 {
-    if (!waitFor([this] { return qobject_cast<ChooseHotelScreen *>(desk->screen()) && desk->screen()->isVisible(); }, EngineDesk::reachLimit))
-        throw std::runtime_error(std::string("the hotel chooser was not reached; shown: ")
+    // Signed in with one hotel, the chooser opens it by itself, as on a desk.
+    if (!waitFor([this] { return qobject_cast<AppShell *>(desk->screen()); }, EngineDesk::reachLimit))
+        throw std::runtime_error(std::string("the hotel did not open; shown: ")
             + (desk->screen() ? desk->screen()->metaObject()->className() : "nothing"));
-    chooseTheHotel();
-    if (!waitFor([this] { return !qobject_cast<ChooseHotelScreen *>(desk->screen()); }, EngineDesk::reachLimit))
-        throw std::runtime_error("the hotel did not open");
     desk->app()->routerView().router().go(Location::parse(u"/app/rooms"_s));
     if (!waitFor([this] { return boardShown(); }, EngineDesk::reachLimit))
         throw std::runtime_error("the room board did not show its rooms");
     runFor(motionEnds);
-}
-
-void BoardDesk::chooseTheHotel() const
-{
-    auto *card = desk->screen()->findChild<HotelCard *>();
-    if (!card || !pressAccessibly(card))
-        throw std::runtime_error("the chooser shows no hotel to press");
 }
 
 bool BoardDesk::boardShown() const

@@ -1,8 +1,9 @@
 #pragma once
 // The program signed in on a hotel of any size with its room board open, in this process
 // (engine_desk.h): the keychain holds a session, the fake service answers its refresh, the
-// hotel's opening, its setup and its board, and its live hub takes the desk's connection. The
-// desk goes as a user does: the hotel chosen on the chooser, then the rooms page.
+// hotel's opening, its setup and its board, and its live hub takes the desk's connection. Motion
+// is as the desktop asks. The desk goes as a user does: the chooser opens the one hotel by itself,
+// then the room board is chosen.
 
 #include "engine_desk.h"
 #include "fake_hub.h"
@@ -19,7 +20,6 @@ public:
 
 private:
     void answer(int rooms);
-    void chooseTheHotel() const;
     bool boardShown() const;
 
     FakeService service;

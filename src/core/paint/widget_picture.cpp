@@ -1,14 +1,18 @@
 #include "widget_picture.h"
 
 #include <QPixmap>
+#include <QRect>
+#include <QRegion>
 #include <QWidget>
 
-QPixmap widgetPicture(QWidget *widget)
+QPixmap widgetPicture(QWidget *widget) { return widgetPicture(widget, widget->rect()); }
+
+QPixmap widgetPicture(QWidget *widget, const QRect &part)
 {
     const qreal ratio = widget->devicePixelRatioF();
-    QPixmap picture(widget->size() * ratio);
+    QPixmap picture(part.size() * ratio);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
-    widget->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    widget->render(&picture, QPoint(), QRegion(part), QWidget::DrawChildren);
     return picture;
 }

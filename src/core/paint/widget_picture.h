@@ -4,6 +4,9 @@
 // widget is rounded or see-through; moving pictures must keep the widget's own transparency.
 
 class QPixmap;
+class QRect;
 class QWidget;
 
 QPixmap widgetPicture(QWidget *widget);
+// Only `part` of the widget, in its own coordinates: for a widget far larger than what is seen of it.
+QPixmap widgetPicture(QWidget *widget, const QRect &part);

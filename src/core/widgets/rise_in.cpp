@@ -175,14 +175,36 @@ void RiseIn::paintEvent(QPaintEvent *)
     drawPicture(painter, QPoint());
 }
 
+// The part of the child that may show while the block rises, in the child's coordinates: where
+// the block and `rise` below it lie inside every ancestor up to the window, with the rows that
+// the rise brings into that from above.
+QRect RiseIn::seenPart() const
+{
+    const int reach = int(std::ceil(rise));
+    QRect seen(QPoint(), size() + QSize(0, reach));
+    for (const QWidget *host = parentWidget(); host; host = host->parentWidget()) {
+        seen &= host->rect().translated(-mapTo(host, QPoint()));
+        if (host->isWindow())
+            break;
+    }
+    return seen.adjusted(0, -reach, 0, 0).translated(-layout()->contentsRect().topLeft()) & content->rect();
+}
+
 void RiseIn::drawPicture(QPainter &painter, QPoint blockAt)
 {
     if (!motion.isRunning())
         return;
-    // The picture is taken at the first frame, when the page has laid the block out.
-    if (picture.isNull())
-        picture = widgetPicture(content);
+    // The picture is taken at the first frame, when the page has laid the block out, and again
+    // only when a scroll brings more of the block into sight.
+    const QRect part = seenPart();
+    if (part.isEmpty())
+        return;
+    if (picture.isNull() || !picturedPart.contains(part)) {
+        picture = widgetPicture(content, part);
+        picturedPart = part;
+    }
     const double t = motion.value();
     painter.setOpacity(std::clamp(t, 0.0, 1.0));
-    painter.drawPixmap(blockAt + layout()->contentsRect().topLeft() + QPointF(0, (1 - t) * rise), picture);
+    painter.drawPixmap(
+        blockAt + layout()->contentsRect().topLeft() + picturedPart.topLeft() + QPointF(0, (1 - t) * rise), picture);
 }

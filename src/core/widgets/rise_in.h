@@ -32,6 +32,8 @@ public:
     double progress() const { return motion.value(); }
     // A picture of the block stands in for it, which waits out of sight.
     bool standsIn() const { return pictured; }
+    // The picture standing in while the block rises, none before or after.
+    QSize pictureSize() const { return picture.deviceIndependentSize().toSize(); }
 
 protected:
     bool event(QEvent *event) override;
@@ -50,13 +52,17 @@ private:
     class Sheet;
     void openSheet();
     void drawPicture(QPainter &painter, QPoint blockAt);
+    QRect seenPart() const;
 
     QWidget *content;
     int index;
     std::chrono::milliseconds delay;
     std::unique_ptr<Timer> startTimer;
     ValueAnimation motion;
+    // Of the block's child, only the part that can be seen: a block taller than the window
+    // costs no more than a window of pixels while it rises.
     QPixmap picture;
+    QRect picturedPart;
     bool scheduled = false;
     bool pictured = true;
     QPointer<Sheet> sheet;
