@@ -15,6 +15,7 @@
 #include "accessible.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -88,6 +89,19 @@ private Q_SLOTS:
         const QColor below = shot.pixelColor(180, 175);
         QVERIFY2(below.lightness() < c.page.lightness() - 2, qPrintable(below.name()));
         QCOMPARE(shot.pixelColor(5, 5), c.page);
+    }
+
+    void cardMadeApartLooksItsContextUpOnlyOnceItJoinsAPage()
+    {
+        QTest::failOnWarning(QRegularExpression(u"outside every context root"_s));
+        Page page;
+        showWithContext(&page, { .width = 360, .height = 260, .dark = true });
+        auto *card = new TolloraCard(new QLabel(u"Tonight"_s));
+        card->ensurePolished();
+        card->setParent(&page);
+        card->show();
+        settle();
+        QVERIFY(card->isVisible());
     }
 
     void cardWithATapShrinksWhilePressedAndWithoutOneDoesNot()

@@ -92,7 +92,7 @@ QMargins TolloraCard::shadowReach(const TolloraColors &colors)
 bool TolloraCard::event(QEvent *event)
 {
     // The reach is known once the card stands under a context root.
-    if (event->type() == QEvent::Polish || event->type() == CtxChangeEvent::type())
+    if (contextArrived(this, event))
         shadow->setReach(shadowReach(Ctx::of(this).colors));
     return QWidget::event(event);
 }
