@@ -267,7 +267,8 @@ std::optional<QJsonObject> DemoBills::oldCopy(const QString &id, qint64 no) cons
 
 QJsonObject DemoBills::list(const QString &filter, const QString &q, const DemoBookings &bookings, const QDate &today) const
 {
-    QList<QJsonObject> shown;
+    // Each shown bill with the moment it was made, read once for the sort.
+    QList<std::pair<QDateTime, QJsonObject>> shown;
     qint64 due = 0;
     qint64 cancelled = 0;
     for (const Held &held : bills) {
@@ -279,13 +280,11 @@ QJsonObject DemoBills::list(const QString &filter, const QString &q, const DemoB
         cancelled += !isOpenBill(bill);
         if (filter == QLatin1String("all") || (filter == QLatin1String("due") && owing)
             || (filter == QLatin1String("cancelled") && !isOpenBill(bill)))
-            shown << bill;
+            shown.append({ demo_booking::timeOf(bill, QStringLiteral("madeAt")), bill });
     }
-    std::stable_sort(shown.begin(), shown.end(), [](const QJsonObject &a, const QJsonObject &b) {
-        return demo_booking::timeOf(a, QStringLiteral("madeAt")) > demo_booking::timeOf(b, QStringLiteral("madeAt"));
-    });
+    std::stable_sort(shown.begin(), shown.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     QJsonArray items;
-    for (const QJsonObject &bill : shown)
+    for (const auto &[madeAt, bill] : std::as_const(shown))
         items << briefOf(bill);
     return { { QStringLiteral("counts"),
                  QJsonObject { { QStringLiteral("all"), qint64(bills.size()) }, { QStringLiteral("due"), due },
@@ -296,6 +295,8 @@ QJsonObject DemoBills::list(const QString &filter, const QString &q, const DemoB
 QJsonArray DemoBills::dues(const DemoBookings &bookings, const QDate &today) const
 {
     QList<QJsonObject> groups;
+    // Where each mobile's group is, so a long list of dues is no scan of the groups per bill.
+    QHash<QString, qsizetype> groupOf;
     for (const Held &held : bills) {
         const QJsonObject bill = view(held, bookings, today);
         const double due = bill.value(QLatin1String("due")).toDouble();
@@ -303,12 +304,13 @@ QJsonArray DemoBills::dues(const DemoBookings &bookings, const QDate &today) con
             continue;
         const QString mobile = billText(bill, QStringLiteral("mobile"));
         const qint64 days = madeOn(bill).daysTo(today);
-        auto group = std::find_if(groups.begin(), groups.end(), [&](const QJsonObject &g) { return billText(g, QStringLiteral("mobile")) == mobile; });
-        if (group == groups.end())
-            group = groups.insert(groups.end(),
-                QJsonObject { { QStringLiteral("mobile"), mobile }, { QStringLiteral("name"), bill.value(QLatin1String("guestName")) },
-                    { QStringLiteral("due"), 0 }, { QStringLiteral("days"), 0 }, { QStringLiteral("bills"), QJsonArray() },
-                    { QStringLiteral("ledgerId"), QJsonValue() }, { QStringLiteral("mobiles"), QJsonArray { mobile } } });
+        if (!groupOf.contains(mobile)) {
+            groupOf.insert(mobile, groups.size());
+            groups << QJsonObject { { QStringLiteral("mobile"), mobile }, { QStringLiteral("name"), bill.value(QLatin1String("guestName")) },
+                { QStringLiteral("due"), 0 }, { QStringLiteral("days"), 0 }, { QStringLiteral("bills"), QJsonArray() },
+                { QStringLiteral("ledgerId"), QJsonValue() }, { QStringLiteral("mobiles"), QJsonArray { mobile } } };
+        }
+        QJsonObject *group = &groups[groupOf.value(mobile)];
         QJsonArray owed = group->value(QLatin1String("bills")).toArray();
         owed << QJsonObject { { QStringLiteral("id"), bill.value(QLatin1String("id")) }, { QStringLiteral("number"), bill.value(QLatin1String("number")) },
             { QStringLiteral("bookingId"), bill.value(QLatin1String("bookingId")) },

@@ -263,7 +263,7 @@ DemoBookingChange DemoBookings::kept(qsizetype at, QJsonObject booking, QStringL
     booking = repriced(booking);
     readIndex.reset();
     if (at < 0)
-        bookings << booking;
+        keep(booking);
     else
         bookings[at] = booking;
     return { booking, std::move(roomIds), action };
@@ -272,13 +272,14 @@ DemoBookingChange DemoBookings::kept(qsizetype at, QJsonObject booking, QStringL
 void DemoBookings::checkFree(const QJsonObject &booking, const QString &except, const QJsonObject &setup) const
 {
     const QList<QDate> nights = nightsOf(booking);
+    const QHash<QString, qint64> inService = inServiceByType(setup);
     QStringList checked;
     for (const QJsonValue &line : booking.value(QLatin1String("lines")).toArray()) {
         const QString typeId = line.toObject().value(QLatin1String("roomTypeId")).toString();
         if (checked.contains(typeId))
             continue;
         checked << typeId;
-        const qint64 free = std::max<qint64>(0, freeFor(typeId, nights, except, setup));
+        const qint64 free = std::max<qint64>(0, freeFor(typeId, nights, except, inService));
         const QString name = typeIn(setup, typeId).value(QLatin1String("name")).toString();
         if (roomsBooked(booking, typeId) > free)
             refuseTaken(free == 0 ? QStringLiteral("No room of %1 is free for these nights any more.").arg(name)

@@ -100,12 +100,19 @@ private:
     };
 
     qsizetype indexOf(const QString &id) const;
+    // Keeps a new booking last.
+    void keep(const QJsonObject &booking);
     QJsonObject &held(const QString &id);
     DemoBookingChange kept(qsizetype at, QJsonObject booking, QStringList roomIds, const QString &action);
     // Rooms of the type that bookings hold on the night, `except` one of them.
     qint64 bookedOn(const QString &typeId, const QDate &night, const QString &except) const;
-    qint64 freeOn(const QString &typeId, const QDate &night, const QString &except, const QJsonObject &setup) const;
-    qint64 freeFor(const QString &typeId, const QList<QDate> &nights, const QString &except, const QJsonObject &setup) const;
+    // `inService`: the rooms in service of each type (inServiceByType).
+    qint64 freeOn(const QString &typeId, const QDate &night, const QString &except, const QHash<QString, qint64> &inService) const;
+    qint64 freeFor(const QString &typeId, const QList<QDate> &nights, const QString &except,
+        const QHash<QString, qint64> &inService) const;
+    // Rooms of all the types free on the night.
+    qint64 freeOnNight(const QDate &night, const QString &except, const QStringList &typeIds,
+        const QHash<QString, qint64> &inService) const;
     void checkFree(const QJsonObject &booking, const QString &except, const QJsonObject &setup) const;
     void checkRoomsFree(const QJsonObject &booking, const QStringList &roomIds, const QJsonObject &setup, const QDate &today) const;
     // The booking whose guest is in the room now, or that holds it on the night.
@@ -114,19 +121,23 @@ private:
     // those needs another room number.
     void takeRoomsBack(const QJsonObject &booking, const QStringList &roomIds);
     std::optional<QJsonObject> holderOn(const QString &roomId, const QDate &night, const QString &except) const;
-    // The rooms in service of each type.
+    // The rooms in service of each type, and under the empty id those of every type.
     static QHash<QString, qint64> inServiceByType(const QJsonObject &setup);
     // `inService`: the rooms in service of each type.
     QJsonObject boardRoom(const QJsonObject &room, const QJsonObject &setup, const QHash<QString, qint64> &inService,
         const QDateTime &now) const;
     QJsonArray arriving(const QDateTime &now) const;
     QJsonArray leaving(const QDateTime &now) const;
-    QString tabOf(const QJsonObject &booking, const QDateTime &now) const;
+    QString tabOf(qsizetype at, const QDateTime &now) const;
+    // The bookings kept at those positions, in that order.
+    QJsonArray listOf(const QList<qsizetype> &positions) const;
     qint64 nextNumber() const;
     // Made on the first read after a write.
     const DemoBookingIndex &index() const;
 
     QList<QJsonObject> bookings;
+    // Where each booking is kept, by its id: bookings are only ever added at the end.
+    QHash<QString, qsizetype> positions;
     mutable std::shared_ptr<const DemoBookingIndex> readIndex;
     QHash<QString, Cleaning> toClean;
     QSet<QString> idDue;
