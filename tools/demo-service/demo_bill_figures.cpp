@@ -136,7 +136,7 @@ QJsonObject guestOf(const QJsonObject &booking, const QJsonObject &ask)
     if (!isName(asked, QStringLiteral("name")))
         turnDown(QStringLiteral("Write the guest's name."));
     const QString gstin = trimmedText(asked, QStringLiteral("gstin")).toUpper();
-    if (!isGstin(gstin))
+    if (!isGstinOrEmpty(gstin))
         turnDown(gstinFault());
     for (const QString &key : { QStringLiteral("name"), QStringLiteral("mobile"), QStringLiteral("address") })
         guest.insert(key, trimmedText(asked, key));
