@@ -64,10 +64,10 @@ QByteArray answersOf(const DemoBookings &bookings, const QJsonObject &setup, con
 {
     const QDate today = now.date();
     QByteArray text;
+    for (const QString &tab : { u"upcoming"_qs, u"past"_qs, u"cancelled"_qs })
+        text += bookings.list(tab, {}, setup, now) + '\n';
+    text += bookings.calendar(today.addDays(-3), today.addDays(59), setup, today) + '\n';
     for (const QJsonValue &answer : { QJsonValue(bookings.board(setup, now)), QJsonValue(bookings.today(setup, now)),
-             QJsonValue(bookings.list(u"upcoming"_qs, {}, setup, now)), QJsonValue(bookings.list(u"past"_qs, {}, setup, now)),
-             QJsonValue(bookings.list(u"cancelled"_qs, {}, setup, now)),
-             QJsonValue(bookings.calendar(today.addDays(-3), today.addDays(59), setup, today)),
              QJsonValue(bookings.calendarDays(today.addDays(-3), today.addDays(59), setup, today)),
              QJsonValue(bookings.availability({ u"night"_qs, today, 2, {}, {} }, setup)),
              QJsonValue(bookings.days(today, today.addDays(30), {}, setup)),
@@ -116,6 +116,24 @@ private Q_SLOTS:
         const QByteArray after = answersOf(twins.reading, twins.setup, twins.now);
         QVERIFY(after != before);
         QCOMPARE(after, answersOf(twins.fresh, twins.setup, twins.now));
+    }
+
+    // The texts put together from each booking's are what QJsonDocument writes of them.
+    void longAnswersAreWrittenAsQJsonDocumentWritesThem()
+    {
+        Twins twins;
+        const QDate today = twins.now.date();
+        QList<std::pair<QByteArray, QString>> answers;
+        for (const QString &tab : { u"upcoming"_qs, u"past"_qs, u"cancelled"_qs })
+            answers.append({ twins.reading.list(tab, {}, twins.setup, twins.now), u"items"_qs });
+        answers.append({ twins.reading.calendar(today, today.addDays(59), twins.setup, today), u"bookings"_qs });
+        for (const auto &[text, list] : answers) {
+            QJsonParseError error;
+            const QJsonDocument read = QJsonDocument::fromJson(text, &error);
+            QCOMPARE(error.error, QJsonParseError::NoError);
+            QVERIFY(!read.object().value(list).toArray().isEmpty());
+            QCOMPARE(read.toJson(QJsonDocument::Compact), text);
+        }
     }
 };
 

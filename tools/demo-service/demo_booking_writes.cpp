@@ -253,8 +253,9 @@ QJsonObject &DemoBookings::held(const QString &id)
     const qsizetype at = indexOf(id);
     if (at < 0)
         turnDown(QStringLiteral("This booking is no longer there."), 404, QStringLiteral("not_found"));
-    // Whoever holds this may change the booking: the reads work their index out again.
+    // Whoever holds this may change the booking: the reads work their index and its text out again.
     readIndex.reset();
+    texts[at] = {};
     return bookings[at];
 }
 
@@ -262,10 +263,12 @@ DemoBookingChange DemoBookings::kept(qsizetype at, QJsonObject booking, QStringL
 {
     booking = repriced(booking);
     readIndex.reset();
-    if (at < 0)
+    if (at < 0) {
         keep(booking);
-    else
+    } else {
         bookings[at] = booking;
+        texts[at] = {};
+    }
     return { booking, std::move(roomIds), action };
 }
 

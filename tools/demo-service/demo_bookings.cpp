@@ -2,6 +2,7 @@
 
 #include "demo_booking_record.h"
 #include "demo_data.h"
+#include "demo_json_text.h"
 
 #include <QRegularExpression>
 
@@ -249,7 +250,7 @@ QString DemoBookings::tabOf(qsizetype at, const QDateTime &now) const
     return QStringLiteral("upcoming");
 }
 
-QJsonObject DemoBookings::list(const QString &tab, const QString &search, const QJsonObject &setup, const QDateTime &now) const
+QByteArray DemoBookings::list(const QString &tab, const QString &search, const QJsonObject &setup, const QDateTime &now) const
 {
     const QString wanted = search.trimmed();
     QHash<QString, qint64> counts { { QStringLiteral("upcoming"), 0 }, { QStringLiteral("past"), 0 },
@@ -279,12 +280,22 @@ QJsonObject DemoBookings::list(const QString &tab, const QString &search, const 
         if (date >= now.date() && !freeByDate.contains(ymd(date)))
             freeByDate.insert(ymd(date), freeOnNight(date, {}, typeIds, inService));
     }
-    const QJsonArray listed = listOf(items);
-    return { { QStringLiteral("counts"),
-                 QJsonObject { { QStringLiteral("upcoming"), counts.value(QStringLiteral("upcoming")) },
-                     { QStringLiteral("past"), counts.value(QStringLiteral("past")) },
-                     { QStringLiteral("cancelled"), counts.value(QStringLiteral("cancelled")) } } },
-        { QStringLiteral("items"), listed }, { QStringLiteral("freeByDate"), freeByDate } };
+    QList<QByteArray> listed;
+    listed.reserve(items.size());
+    for (const qsizetype at : std::as_const(items))
+        listed << textOf(at);
+    const QJsonObject countsJson { { QStringLiteral("upcoming"), counts.value(QStringLiteral("upcoming")) },
+        { QStringLiteral("past"), counts.value(QStringLiteral("past")) },
+        { QStringLiteral("cancelled"), counts.value(QStringLiteral("cancelled")) } };
+    return objectText({ { QStringLiteral("counts"), jsonText(countsJson) }, { QStringLiteral("items"), arrayText(listed) },
+        { QStringLiteral("freeByDate"), jsonText(freeByDate) } });
+}
+
+QByteArray DemoBookings::textOf(qsizetype at) const
+{
+    if (texts[at].whole.isEmpty())
+        texts[at].whole = jsonText(bookings[at]);
+    return texts[at].whole;
 }
 
 std::optional<QJsonObject> DemoBookings::booking(const QString &id) const
@@ -439,7 +450,7 @@ QJsonObject calendarBookingJson(const QJsonObject &booking, const QList<QDate> &
 
 } // namespace
 
-QJsonObject DemoBookings::calendar(const QDate &from, const QDate &to, const QJsonObject &setup, const QDate &today) const
+QByteArray DemoBookings::calendar(const QDate &from, const QDate &to, const QJsonObject &setup, const QDate &today) const
 {
     checkRange(from, to);
     const QHash<QString, qint64> rooms = inServiceByType(setup);
@@ -456,16 +467,23 @@ QJsonObject DemoBookings::calendar(const QDate &from, const QDate &to, const QJs
         nights << QJsonObject { { QStringLiteral("date"), ymd(night) }, { QStringLiteral("booked"), booked },
             { QStringLiteral("arriving"), index().arriving(night) }, { QStringLiteral("leaving"), index().leaving(night) } };
     }
-    QJsonArray touching;
+    QList<QByteArray> touching;
     for (qsizetype at = 0; at < bookings.size(); ++at) {
         const DemoBookingFacts &facts = index().facts(at);
         const QList<QDate> &theirs = facts.nights;
         if (!facts.cancelled && std::any_of(theirs.cbegin(), theirs.cend(), [&](const QDate &d) { return d >= from && d <= to; }))
-            touching << calendarBookingJson(bookings[at], theirs);
+            touching << calendarTextOf(at);
     }
-    return { { QStringLiteral("from"), ymd(from) }, { QStringLiteral("to"), ymd(to) }, { QStringLiteral("today"), ymd(today) },
-        { QStringLiteral("inService"), inService }, { QStringLiteral("nights"), nights },
-        { QStringLiteral("bookings"), touching } };
+    return objectText({ { QStringLiteral("from"), jsonText(ymd(from)) }, { QStringLiteral("to"), jsonText(ymd(to)) },
+        { QStringLiteral("today"), jsonText(ymd(today)) }, { QStringLiteral("inService"), jsonText(inService) },
+        { QStringLiteral("nights"), jsonText(nights) }, { QStringLiteral("bookings"), arrayText(touching) } });
+}
+
+QByteArray DemoBookings::calendarTextOf(qsizetype at) const
+{
+    if (texts[at].onCalendar.isEmpty())
+        texts[at].onCalendar = jsonText(calendarBookingJson(bookings[at], index().facts(at).nights));
+    return texts[at].onCalendar;
 }
 
 QJsonObject DemoBookings::calendarDays(const QDate &from, const QDate &to, const QJsonObject &setup, const QDate &today) const
@@ -521,6 +539,7 @@ void DemoBookings::keep(const QJsonObject &booking)
     if (!positions.contains(idOf(booking)))
         positions.insert(idOf(booking), bookings.size());
     bookings << booking;
+    texts << Texts();
 }
 
 qint64 DemoBookings::bookedOn(const QString &typeId, const QDate &night, const QString &except) const
