@@ -13,9 +13,11 @@ QString roomIdOf(const QJsonValue &item) { return item.toObject().value(QLatin1S
 DemoBookingFacts readFacts(const QJsonObject &booking)
 {
     const bool cancelled = isCancelled(booking);
-    return { .checkIn = timeOf(booking, QStringLiteral("checkIn")), .checkOut = timeOf(booking, QStringLiteral("checkOut")),
-        .cancelledAt = cancelled ? timeOf(booking, QStringLiteral("cancelledAt")) : QDateTime(), .nights = nightsOf(booking),
-        .cancelled = cancelled, .over = isOver(booking), .guestsIn = !openStays(booking).isEmpty() };
+    const QDateTime checkIn = timeOf(booking, QStringLiteral("checkIn"));
+    return { .checkIn = checkIn, .checkOut = timeOf(booking, QStringLiteral("checkOut")),
+        .cancelledAt = cancelled ? timeOf(booking, QStringLiteral("cancelledAt")) : QDateTime(),
+        .nights = nightsFrom(checkIn.date(), booking.value(QLatin1String("length")).toInteger()), .cancelled = cancelled,
+        .over = isOver(booking), .guestsIn = !openStays(booking).isEmpty() };
 }
 
 } // namespace
