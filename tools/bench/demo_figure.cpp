@@ -27,12 +27,16 @@ constexpr int calendarNights = 60;
 constexpr auto answerLimit = 60s;
 
 // One answer the desk reads: its figure's name, its path below the hotel and its query, given
-// the demo's today.
+// the demo's today; and whether a write comes first (untimed), as a desk reads again after one.
 struct DemoAnswer {
     QString name;
     QString path;
     std::function<QUrlQuery(const QDate &today)> query = [](const QDate &) { return QUrlQuery(); };
+    bool afterAWrite = false;
 };
+
+// A coming booking of the made hotel that takes a payment each run.
+const QString paidBooking = u"b-bench-1000"_s;
 
 QString dayText(const QDate &date) { return date.toString(Qt::ISODate); }
 
@@ -45,6 +49,7 @@ const QList<DemoAnswer> &answers()
 {
     static const QList<DemoAnswer> list {
         { u"board"_s, u"/board"_s },
+        { .name = u"board_after_write"_s, .path = u"/board"_s, .afterAWrite = true },
         { u"calendar"_s, u"/calendar"_s, nightsFrom },
         { u"calendar_days"_s, u"/calendar/days"_s, nightsFrom },
         { u"bookings.upcoming"_s, u"/bookings"_s, [](const QDate &) { return QUrlQuery { { u"tab"_s, u"upcoming"_s } }; } },
@@ -92,6 +97,9 @@ public:
     // Milliseconds from asking for the answer to its last byte, left unread.
     double msFor(const DemoAnswer &answer)
     {
+        if (answer.afterAWrite)
+            ask("POST", hotelPath(u"/bookings/"_s + paidBooking + u"/payments"_s), {},
+                QJsonDocument(QJsonObject { { u"amount"_s, 1 }, { u"mode"_s, u"cash"_s } }).toJson());
         QElapsedTimer clock;
         clock.start();
         askHotel(answer.path, answer.query(today));
@@ -101,10 +109,9 @@ public:
 private:
     static QJsonObject objectOf(const QByteArray &body) { return QJsonDocument::fromJson(body).object(); }
 
-    QByteArray askHotel(const QString &path, const QUrlQuery &query = {})
-    {
-        return ask("GET", u"/api/v1/hotels/"_s + DemoHotelFolder::hotelId + path, query);
-    }
+    static QString hotelPath(const QString &path) { return u"/api/v1/hotels/"_s + DemoHotelFolder::hotelId + path; }
+
+    QByteArray askHotel(const QString &path, const QUrlQuery &query = {}) { return ask("GET", hotelPath(path), query); }
 
     QByteArray ask(const QByteArray &verb, const QString &path, const QUrlQuery &query, const QByteArray &body = {})
     {
