@@ -27,9 +27,11 @@ FakeAnswer forbidden()
 
 QJsonObject FakeRequest::json() const { return QJsonDocument::fromJson(body).object(); }
 
-FakeAnswer FakeAnswer::json(const QJsonValue &body, int status)
+FakeAnswer FakeAnswer::json(const QJsonValue &body, int status) { return jsonText(jsonBytes(body), status); }
+
+FakeAnswer FakeAnswer::jsonText(QByteArray text, int status)
 {
-    return bytes(jsonBytes(body), QByteArrayLiteral("application/json; charset=utf-8"), status);
+    return bytes(std::move(text), QByteArrayLiteral("application/json; charset=utf-8"), status);
 }
 
 FakeAnswer FakeAnswer::bytes(QByteArray body, QByteArray contentType, int status)

@@ -67,6 +67,8 @@ struct FakeAnswer {
     Delivery delivery = Delivery::Answer;
 
     static FakeAnswer json(const QJsonValue &body, int status = 200);
+    // A JSON answer whose text is already written.
+    static FakeAnswer jsonText(QByteArray text, int status = 200);
     static FakeAnswer bytes(QByteArray body, QByteArray contentType, int status = 200);
     // The service's error body: {"title", "detail", "code"}.
     static FakeAnswer problem(int status, const QString &title, const QString &detail, const QString &code);

@@ -24,6 +24,8 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/calendar_answer.cpp ${CMAKE_CURRENT_LIST_DIR}/calendar_answer.h
   ${CMAKE_CURRENT_LIST_DIR}/calendar_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/calendar_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/chooser_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/chooser_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_hotel_folder.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_hotel_folder.h
   ${CMAKE_CURRENT_LIST_DIR}/doc_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/doc_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/engine_desk.cpp ${CMAKE_CURRENT_LIST_DIR}/engine_desk.h
   ${CMAKE_CURRENT_LIST_DIR}/figure.cpp ${CMAKE_CURRENT_LIST_DIR}/figure.h
@@ -50,6 +52,8 @@ target_link_libraries(tollora-bench PRIVATE
   # The plug-ins that act only when asked, registered in the program's figures as the runner does.
   tollora_plugin_file_selector tollora_plugin_thermal_printer tollora_plugin_printing tollora_plugin_share)
 target_precompile_headers(tollora-bench REUSE_FROM tollora_framework)
-# Its start-up figure starts the program and the yardstick beside it.
-add_dependencies(tollora-bench tollora minimal-label app)
+# Its start-up figure starts the program and the yardstick beside it; its demo figure the demo
+# service, on a hotel made from the sample's shape.
+add_dependencies(tollora-bench tollora minimal-label app demo-service)
+target_compile_definitions(tollora-bench PRIVATE TOLLORA_DEMO_DATA="${PROJECT_SOURCE_DIR}/tools/demo-data")
 set_target_properties(tollora-bench minimal-label PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOLLORA_OUTPUT_DIR})

@@ -7,6 +7,7 @@
 #include "bills_figure.h"
 #include "bookings_figure.h"
 #include "chooser_figure.h"
+#include "demo_figure.h"
 #include "palette_figure.h"
 #include "program_memory_figure.h"
 #include "report_figure.h"
@@ -45,6 +46,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("bill.pdf.a5"), .measure = measureBillPdfA5},
         {.name = QStringLiteral("hotels.choose.300"), .measure = measureChooser},
         {.name = QStringLiteral("report.pages"), .measure = measureReportPages},
+        {.name = QStringLiteral("demo.answers.200"), .measure = measureDemoAnswers},
     };
     return figures;
 }

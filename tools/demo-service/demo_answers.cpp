@@ -56,7 +56,7 @@ QString trimmedText(const QJsonObject &body, const QString &key) { return body.v
 
 bool isName(const QJsonObject &body, const QString &key) { return trimmedText(body, key).size() >= 2; }
 
-bool isGstin(const QString &text)
+bool isGstinOrEmpty(const QString &text)
 {
     static const QRegularExpression gstin(QStringLiteral("^\\d{2}[A-Z]{5}\\d{4}[A-Z][1-9A-Z]Z[0-9A-Z]$"));
     return text.isEmpty() || gstin.match(text.toUpper()).hasMatch();

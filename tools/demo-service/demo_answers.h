@@ -32,5 +32,5 @@ QString trimmedText(const QJsonObject &body, const QString &key);
 // Whether a trimmed text under a key has at least two characters, as the service asks of names.
 bool isName(const QJsonObject &body, const QString &key);
 // Empty, or 15 letters and digits in the shape of a GSTIN (any case); else refused with gstinFault().
-bool isGstin(const QString &text);
+bool isGstinOrEmpty(const QString &text);
 QString gstinFault();

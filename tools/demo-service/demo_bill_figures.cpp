@@ -136,7 +136,7 @@ QJsonObject guestOf(const QJsonObject &booking, const QJsonObject &ask)
     if (!isName(asked, QStringLiteral("name")))
         turnDown(QStringLiteral("Write the guest's name."));
     const QString gstin = trimmedText(asked, QStringLiteral("gstin")).toUpper();
-    if (!isGstin(gstin))
+    if (!isGstinOrEmpty(gstin))
         turnDown(gstinFault());
     for (const QString &key : { QStringLiteral("name"), QStringLiteral("mobile"), QStringLiteral("address") })
         guest.insert(key, trimmedText(asked, key));
@@ -485,24 +485,31 @@ QJsonObject chargeFigures(const QJsonObject &booking, const QJsonObject &setting
     return bill;
 }
 
-QJsonObject withMoney(QJsonObject bill, const QJsonObject &booking)
+BillMoney moneyOf(const QJsonObject &bill, const QJsonObject &booking)
 {
-    QJsonArray payments;
     double paid = 0;
-    for (const QJsonValue &item : booking.value(QLatin1String("payments")).toArray()) {
-        QJsonObject payment = item.toObject();
-        const double amount = signedMoney(payment);
-        payment.insert(QStringLiteral("amount"), amount);
-        payments << payment;
-        paid += amount;
-    }
+    for (const QJsonValue &item : booking.value(QLatin1String("payments")).toArray())
+        paid += signedMoney(item.toObject());
     paid = paise(paid);
     const double total = number(bill, QStringLiteral("total"));
     const bool open = text(bill, QStringLiteral("status")) != QLatin1String("cancelled");
+    return { .paid = paid, .due = open ? paise(std::max(0.0, total - paid)) : 0,
+        .giveBack = open ? paise(std::max(0.0, paid - total)) : 0 };
+}
+
+QJsonObject withMoney(QJsonObject bill, const QJsonObject &booking)
+{
+    QJsonArray payments;
+    for (const QJsonValue &item : booking.value(QLatin1String("payments")).toArray()) {
+        QJsonObject payment = item.toObject();
+        payment.insert(QStringLiteral("amount"), signedMoney(payment));
+        payments << payment;
+    }
+    const BillMoney money = moneyOf(bill, booking);
     bill.insert(QStringLiteral("payments"), payments);
-    bill.insert(QStringLiteral("paid"), paid);
-    bill.insert(QStringLiteral("due"), open ? paise(std::max(0.0, total - paid)) : 0);
-    bill.insert(QStringLiteral("giveBack"), open ? paise(std::max(0.0, paid - total)) : 0);
+    bill.insert(QStringLiteral("paid"), money.paid);
+    bill.insert(QStringLiteral("due"), money.due);
+    bill.insert(QStringLiteral("giveBack"), money.giveBack);
     return bill;
 }
 

@@ -21,6 +21,13 @@ QJsonObject figures(const QJsonObject &booking, const QJsonObject &ask, const QJ
     const QJsonObject &setup, const QDateTime &now);
 // A cancellation-charge bill of what was paid on a cancelled booking; no GST.
 QJsonObject chargeFigures(const QJsonObject &booking, const QJsonObject &settings, const QDateTime &now);
+// What was paid on the bill's booking, and what the bill still asks or has to give back.
+struct BillMoney {
+    double paid = 0;
+    double due = 0;
+    double giveBack = 0;
+};
+BillMoney moneyOf(const QJsonObject &bill, const QJsonObject &booking);
 // The bill with the booking's money lines, paid, due and give-back.
 QJsonObject withMoney(QJsonObject bill, const QJsonObject &booking);
 // What the booking's record lists of the bill.

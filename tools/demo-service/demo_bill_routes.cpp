@@ -60,7 +60,7 @@ QList<std::pair<QString, BillRead>> billReads()
         { QStringLiteral("/bills"),
             [](const DemoBillCall &c) {
                 return FakeAnswer::json(c.bills.list(c.request.queryValue(QStringLiteral("filter")),
-                    c.request.queryValue(QStringLiteral("q")), c.bookings, c.today()));
+                    c.request.queryValue(QStringLiteral("q")), c.bookings));
             } },
         { QStringLiteral("/bills/dues"), [](const DemoBillCall &c) { return FakeAnswer::json(c.bills.dues(c.bookings, c.today())); } },
         { QStringLiteral("/bills/today"), [](const DemoBillCall &c) { return FakeAnswer::json(c.bills.today(c.bookings, c.today())); } },

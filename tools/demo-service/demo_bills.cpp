@@ -64,15 +64,18 @@ std::optional<QString> settingsFault(const QJsonObject &body)
     return std::nullopt;
 }
 
-QJsonObject briefOf(const QJsonObject &bill)
+// The bill's line in the list, with its money as it is now.
+QJsonObject briefOf(const QJsonObject &bill, const demo_bill::BillMoney &money)
 {
     QJsonObject brief;
     for (const QString &key : { QStringLiteral("id"), QStringLiteral("number"), QStringLiteral("kind"), QStringLiteral("gst"),
              QStringLiteral("status"), QStringLiteral("bookingId"), QStringLiteral("bookingNumber"), QStringLiteral("guestName"),
              QStringLiteral("mobile"), QStringLiteral("guestGstin"), QStringLiteral("roomNumbers"), QStringLiteral("nights"),
-             QStringLiteral("total"), QStringLiteral("tax"), QStringLiteral("paid"), QStringLiteral("due"), QStringLiteral("madeBy"),
-             QStringLiteral("madeAt"), QStringLiteral("giveBack") })
+             QStringLiteral("total"), QStringLiteral("tax"), QStringLiteral("madeBy"), QStringLiteral("madeAt") })
         brief.insert(key, bill.value(key));
+    brief.insert(QStringLiteral("paid"), money.paid);
+    brief.insert(QStringLiteral("due"), money.due);
+    brief.insert(QStringLiteral("giveBack"), money.giveBack);
     brief.insert(QStringLiteral("edits"), bill.value(QLatin1String("edits")).toArray().size());
     return brief;
 }
@@ -251,6 +254,12 @@ QJsonObject DemoBills::view(const Held &held, const DemoBookings &bookings, cons
     return bill;
 }
 
+demo_bill::BillMoney DemoBills::moneyOf(const Held &held, const DemoBookings &bookings) const
+{
+    return demo_bill::moneyOf(
+        held.bill, bookings.booking(held.bill.value(QLatin1String("bookingId")).toString()).value_or(QJsonObject()));
+}
+
 std::optional<QJsonObject> DemoBills::bill(const QString &id, const DemoBookings &bookings, const QDate &today) const
 {
     const qsizetype at = indexOf(id);
@@ -265,28 +274,28 @@ std::optional<QJsonObject> DemoBills::oldCopy(const QString &id, qint64 no) cons
     return bills[at].olds[no - 1];
 }
 
-QJsonObject DemoBills::list(const QString &filter, const QString &q, const DemoBookings &bookings, const QDate &today) const
+QJsonObject DemoBills::list(const QString &filter, const QString &q, const DemoBookings &bookings) const
 {
-    QList<QJsonObject> shown;
+    // Each shown bill with the moment it was made, read once for the sort.
+    QList<std::pair<QDateTime, QJsonObject>> shown;
     qint64 due = 0;
     qint64 cancelled = 0;
     for (const Held &held : bills) {
-        const QJsonObject bill = view(held, bookings, today);
+        const QJsonObject &bill = held.bill;
         if (!billMatches(bill, q.trimmed()))
             continue;
-        const bool owing = bill.value(QLatin1String("due")).toDouble() > 0;
+        const demo_bill::BillMoney money = moneyOf(held, bookings);
+        const bool owing = money.due > 0;
         due += owing;
         cancelled += !isOpenBill(bill);
         if (filter == QLatin1String("all") || (filter == QLatin1String("due") && owing)
             || (filter == QLatin1String("cancelled") && !isOpenBill(bill)))
-            shown << bill;
+            shown.append({ demo_booking::timeOf(bill, QStringLiteral("madeAt")), briefOf(bill, money) });
     }
-    std::stable_sort(shown.begin(), shown.end(), [](const QJsonObject &a, const QJsonObject &b) {
-        return demo_booking::timeOf(a, QStringLiteral("madeAt")) > demo_booking::timeOf(b, QStringLiteral("madeAt"));
-    });
+    std::stable_sort(shown.begin(), shown.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     QJsonArray items;
-    for (const QJsonObject &bill : shown)
-        items << briefOf(bill);
+    for (const auto &[madeAt, brief] : std::as_const(shown))
+        items << brief;
     return { { QStringLiteral("counts"),
                  QJsonObject { { QStringLiteral("all"), qint64(bills.size()) }, { QStringLiteral("due"), due },
                      { QStringLiteral("cancelled"), cancelled } } },
@@ -296,19 +305,22 @@ QJsonObject DemoBills::list(const QString &filter, const QString &q, const DemoB
 QJsonArray DemoBills::dues(const DemoBookings &bookings, const QDate &today) const
 {
     QList<QJsonObject> groups;
+    // Where each mobile's group is, so a long list of dues is no scan of the groups per bill.
+    QHash<QString, qsizetype> groupOf;
     for (const Held &held : bills) {
-        const QJsonObject bill = view(held, bookings, today);
-        const double due = bill.value(QLatin1String("due")).toDouble();
+        const QJsonObject &bill = held.bill;
+        const double due = moneyOf(held, bookings).due;
         if (due <= 0)
             continue;
         const QString mobile = billText(bill, QStringLiteral("mobile"));
         const qint64 days = madeOn(bill).daysTo(today);
-        auto group = std::find_if(groups.begin(), groups.end(), [&](const QJsonObject &g) { return billText(g, QStringLiteral("mobile")) == mobile; });
-        if (group == groups.end())
-            group = groups.insert(groups.end(),
-                QJsonObject { { QStringLiteral("mobile"), mobile }, { QStringLiteral("name"), bill.value(QLatin1String("guestName")) },
-                    { QStringLiteral("due"), 0 }, { QStringLiteral("days"), 0 }, { QStringLiteral("bills"), QJsonArray() },
-                    { QStringLiteral("ledgerId"), QJsonValue() }, { QStringLiteral("mobiles"), QJsonArray { mobile } } });
+        if (!groupOf.contains(mobile)) {
+            groupOf.insert(mobile, groups.size());
+            groups << QJsonObject { { QStringLiteral("mobile"), mobile }, { QStringLiteral("name"), bill.value(QLatin1String("guestName")) },
+                { QStringLiteral("due"), 0 }, { QStringLiteral("days"), 0 }, { QStringLiteral("bills"), QJsonArray() },
+                { QStringLiteral("ledgerId"), QJsonValue() }, { QStringLiteral("mobiles"), QJsonArray { mobile } } };
+        }
+        QJsonObject *group = &groups[groupOf.value(mobile)];
         QJsonArray owed = group->value(QLatin1String("bills")).toArray();
         owed << QJsonObject { { QStringLiteral("id"), bill.value(QLatin1String("id")) }, { QStringLiteral("number"), bill.value(QLatin1String("number")) },
             { QStringLiteral("bookingId"), bill.value(QLatin1String("bookingId")) },

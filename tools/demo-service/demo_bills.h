@@ -7,6 +7,7 @@
 // the whole request before it changes anything and throws DemoRefusal in the service's words.
 
 #include "demo_answers.h"
+#include "demo_bill_figures.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -41,7 +42,7 @@ public:
     // The bill as it was before its change `no`.
     std::optional<QJsonObject> oldCopy(const QString &id, qint64 no) const;
     // `filter` "all", "due" or "cancelled"; `q` a number, a name or a mobile.
-    QJsonObject list(const QString &filter, const QString &q, const DemoBookings &bookings, const QDate &today) const;
+    QJsonObject list(const QString &filter, const QString &q, const DemoBookings &bookings) const;
     QJsonArray dues(const DemoBookings &bookings, const QDate &today) const;
     QJsonObject today(const DemoBookings &bookings, const QDate &today) const;
     QJsonArray toMake(const DemoBookings &bookings) const;
@@ -79,6 +80,9 @@ private:
     qsizetype indexOf(const QString &id) const;
     Held &held(const QString &id);
     QJsonObject view(const Held &held, const DemoBookings &bookings, const QDate &today) const;
+    // The money of the bill as its booking has it now, without writing the bill out whole: what
+    // the lists read of each of hundreds of bills.
+    demo_bill::BillMoney moneyOf(const Held &held, const DemoBookings &bookings) const;
     QJsonObject bookingOrRefuse(const DemoBookings &bookings, const QString &id) const;
     QString nextNumber(const QDate &day) const;
     // A new bill of the booking under the id, numbered in the year of `now`.

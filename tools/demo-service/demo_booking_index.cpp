@@ -4,18 +4,32 @@
 
 #include <QJsonArray>
 
+using namespace demo_booking;
+
 namespace {
 
 QString roomIdOf(const QJsonValue &item) { return item.toObject().value(QLatin1String("roomId")).toString(); }
+
+DemoBookingFacts readFacts(const QJsonObject &booking)
+{
+    const bool cancelled = isCancelled(booking);
+    const QDateTime checkIn = timeOf(booking, QStringLiteral("checkIn"));
+    return { .checkIn = checkIn, .checkOut = timeOf(booking, QStringLiteral("checkOut")),
+        .cancelledAt = cancelled ? timeOf(booking, QStringLiteral("cancelledAt")) : QDateTime(),
+        .nights = nightsFrom(checkIn.date(), booking.value(QLatin1String("length")).toInteger()), .cancelled = cancelled,
+        .over = isOver(booking), .guestsIn = !openStays(booking).isEmpty() };
+}
 
 } // namespace
 
 DemoBookingIndex::DemoBookingIndex(const QList<QJsonObject> &bookings)
 {
+    factsOf.reserve(bookings.size());
     for (qsizetype at = 0; at < bookings.size(); ++at) {
         const QJsonObject &booking = bookings[at];
-        const bool over = isOver(booking);
-        const QList<QDate> nights = nightsOf(booking);
+        factsOf << readFacts(booking);
+        const bool over = factsOf[at].over;
+        const QList<QDate> &nights = factsOf[at].nights;
         if (!over)
             for (const QJsonValue &item : booking.value(QLatin1String("lines")).toArray()) {
                 const QJsonObject line = item.toObject();
@@ -38,12 +52,12 @@ DemoBookingIndex::DemoBookingIndex(const QList<QJsonObject> &bookings)
             for (const QDate &night : nights)
                 holdersByRoom[roomId][night] << at;
         }
-        if (isCancelled(booking))
+        if (factsOf[at].cancelled)
             continue;
         for (const QJsonValue &stay : openStays(booking))
             guests.insert(roomIdOf(stay), guests.value(roomIdOf(stay), at));
-        arrivals[checkInDate(booking)] += roomsBooked(booking);
-        departures[timeOf(booking, QStringLiteral("checkOut")).date()] += roomsBooked(booking);
+        arrivals[factsOf[at].checkIn.date()] += roomsBooked(booking);
+        departures[factsOf[at].checkOut.date()] += roomsBooked(booking);
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // What the reads of one hotel's bookings ask again and again, worked out once from the bookings as
-// they are now: the rooms of each type booked each night, the bookings holding each room each
-// night and those naming each room, and the booking whose guest is in each room. A board of
-// hundreds of rooms then reads each answer at once instead of scanning every booking per room
-// and night. Made again after any write.
+// they are now: each booking's times and state read once from its record, the rooms of
+// each type booked each night, the bookings holding each room each night and those naming each
+// room, and the booking whose guest is in each room. A board of hundreds of rooms then reads each
+// answer at once instead of scanning every booking per room and night. Made again after any write.
 
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -13,9 +14,25 @@
 
 #include <optional>
 
+// One booking's times and state, as read from its record.
+struct DemoBookingFacts {
+    QDateTime checkIn;
+    QDateTime checkOut;
+    // Set only on a cancelled booking.
+    QDateTime cancelledAt;
+    QList<QDate> nights;
+    bool cancelled = false;
+    // Cancelled, or every guest gone.
+    bool over = false;
+    // A guest still in one of its rooms.
+    bool guestsIn = false;
+};
+
 class DemoBookingIndex {
 public:
     explicit DemoBookingIndex(const QList<QJsonObject> &bookings);
+
+    const DemoBookingFacts &facts(qsizetype at) const { return factsOf[at]; }
 
     // Rooms of the type (every type when empty) that bookings not over hold on the night.
     qint64 booked(const QString &typeId, const QDate &night) const;
@@ -31,6 +48,7 @@ public:
     std::optional<qsizetype> guestIn(const QString &roomId) const;
 
 private:
+    QList<DemoBookingFacts> factsOf;
     QHash<QDate, QHash<QString, qint64>> bookedByNight;
     QHash<QString, QHash<QDate, QList<qsizetype>>> holdersByRoom;
     QHash<QString, QList<qsizetype>> namingByRoom;

@@ -266,9 +266,13 @@ QDate checkInDate(const QJsonObject &booking) { return timeOf(booking, QStringLi
 
 QList<QDate> nightsOf(const QJsonObject &booking)
 {
+    return nightsFrom(checkInDate(booking), booking.value(QLatin1String("length")).toInteger());
+}
+
+QList<QDate> nightsFrom(const QDate &first, qint64 length)
+{
     QList<QDate> nights;
-    const QDate first = checkInDate(booking);
-    for (qint64 n = 0; n < booking.value(QLatin1String("length")).toInteger(); ++n)
+    for (qint64 n = 0; n < length; ++n)
         nights << first.addDays(n);
     return nights;
 }

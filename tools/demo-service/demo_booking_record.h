@@ -36,6 +36,8 @@ QDateTime timeOf(const QJsonObject &object, const QString &key);
 QString timeText(const QDateTime &moment);
 QDate checkInDate(const QJsonObject &booking);
 QList<QDate> nightsOf(const QJsonObject &booking);
+// The `length` nights from the first.
+QList<QDate> nightsFrom(const QDate &first, qint64 length);
 bool isCancelled(const QJsonObject &booking);
 QJsonArray openStays(const QJsonObject &booking);
 // Cancelled, or every guest gone: it holds no room any more.

@@ -54,7 +54,7 @@ QList<std::pair<QString, BookingRead>> bookingReads()
             [](const DemoBookingCall &c) { return FakeAnswer::json(c.bookings.board(c.document(), c.now)); } },
         { QStringLiteral("/bookings"),
             [](const DemoBookingCall &c) {
-                return FakeAnswer::json(c.bookings.list(c.request.queryValue(QStringLiteral("tab")),
+                return FakeAnswer::jsonText(c.bookings.list(c.request.queryValue(QStringLiteral("tab")),
                     c.request.queryValue(QStringLiteral("q")), c.document(), c.now));
             } },
         { QStringLiteral("/bookings/today"),
@@ -77,7 +77,7 @@ QList<std::pair<QString, BookingRead>> bookingReads()
             } },
         { QStringLiteral("/calendar"),
             [](const DemoBookingCall &c) {
-                return FakeAnswer::json(c.bookings.calendar(dateIn(c.request, QStringLiteral("from")),
+                return FakeAnswer::jsonText(c.bookings.calendar(dateIn(c.request, QStringLiteral("from")),
                     dateIn(c.request, QStringLiteral("to")), c.document(), c.now.date()));
             } },
         { QStringLiteral("/calendar/days"),

@@ -253,8 +253,9 @@ QJsonObject &DemoBookings::held(const QString &id)
     const qsizetype at = indexOf(id);
     if (at < 0)
         turnDown(QStringLiteral("This booking is no longer there."), 404, QStringLiteral("not_found"));
-    // Whoever holds this may change the booking: the reads work their index out again.
+    // Whoever holds this may change the booking: the reads work their index and its text out again.
     readIndex.reset();
+    texts[at] = {};
     return bookings[at];
 }
 
@@ -262,23 +263,26 @@ DemoBookingChange DemoBookings::kept(qsizetype at, QJsonObject booking, QStringL
 {
     booking = repriced(booking);
     readIndex.reset();
-    if (at < 0)
-        bookings << booking;
-    else
+    if (at < 0) {
+        keep(booking);
+    } else {
         bookings[at] = booking;
+        texts[at] = {};
+    }
     return { booking, std::move(roomIds), action };
 }
 
 void DemoBookings::checkFree(const QJsonObject &booking, const QString &except, const QJsonObject &setup) const
 {
     const QList<QDate> nights = nightsOf(booking);
+    const QHash<QString, qint64> inService = inServiceByType(setup);
     QStringList checked;
     for (const QJsonValue &line : booking.value(QLatin1String("lines")).toArray()) {
         const QString typeId = line.toObject().value(QLatin1String("roomTypeId")).toString();
         if (checked.contains(typeId))
             continue;
         checked << typeId;
-        const qint64 free = std::max<qint64>(0, freeFor(typeId, nights, except, setup));
+        const qint64 free = std::max<qint64>(0, freeFor(typeId, nights, except, inService));
         const QString name = typeIn(setup, typeId).value(QLatin1String("name")).toString();
         if (roomsBooked(booking, typeId) > free)
             refuseTaken(free == 0 ? QStringLiteral("No room of %1 is free for these nights any more.").arg(name)

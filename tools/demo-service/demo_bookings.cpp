@@ -2,6 +2,7 @@
 
 #include "demo_booking_record.h"
 #include "demo_data.h"
+#include "demo_json_text.h"
 
 #include <QRegularExpression>
 
@@ -19,15 +20,6 @@ constexpr qint64 daysLimit = 400;
 QString ymd(const QDate &date) { return date.toString(Qt::ISODate); }
 
 bool underRepair(const QJsonObject &room) { return room.value(QLatin1String("underRepair")).toBool(); }
-
-qint64 inServiceOf(const QJsonObject &setup, const QString &typeId)
-{
-    const QJsonArray rooms = setup.value(QLatin1String("rooms")).toArray();
-    return std::count_if(rooms.begin(), rooms.end(), [&](const QJsonValue &room) {
-        return (typeId.isEmpty() || room.toObject().value(QLatin1String("roomTypeId")).toString() == typeId)
-            && !underRepair(room.toObject());
-    });
-}
 
 QStringList typeIdsOf(const QJsonObject &setup)
 {
@@ -68,9 +60,8 @@ bool matches(const QJsonObject &booking, const QString &search)
     return booking.value(QLatin1String("name")).toString().contains(search, Qt::CaseInsensitive);
 }
 
-bool sharesNight(const QList<QDate> &nights, const QJsonObject &booking)
+bool sharesNight(const QList<QDate> &nights, const QList<QDate> &theirs)
 {
-    const QList<QDate> theirs = nightsOf(booking);
     return std::any_of(nights.begin(), nights.end(), [&](const QDate &night) { return theirs.contains(night); });
 }
 
@@ -79,7 +70,7 @@ bool sharesNight(const QList<QDate> &nights, const QJsonObject &booking)
 DemoBookings::DemoBookings(const QJsonObject &sample, const QJsonObject &setup)
 {
     for (const QJsonValue &item : sample.value(QLatin1String("bookings")).toArray())
-        bookings << completed(item.toObject(), setup);
+        keep(completed(item.toObject(), setup));
     for (const QJsonValue &item : sample.value(QLatin1String("toClean")).toArray()) {
         const QJsonObject room = item.toObject();
         toClean.insert(room.value(QLatin1String("roomId")).toString(),
@@ -98,10 +89,10 @@ QJsonObject DemoBookings::board(const QJsonObject &setup, const QDateTime &now) 
     QJsonArray types;
     qint64 freeTonight = 0;
     for (const QString &typeId : typeIdsOf(setup)) {
-        const qint64 free = std::max<qint64>(0, freeOn(typeId, now.date(), {}, setup));
+        const qint64 free = std::max<qint64>(0, freeOn(typeId, now.date(), {}, inService));
         freeTonight += free;
         types << QJsonObject { { QStringLiteral("roomTypeId"), typeId },
-            { QStringLiteral("inService"), inServiceOf(setup, typeId) }, { QStringLiteral("freeTonight"), free } };
+            { QStringLiteral("inService"), inService.value(typeId) }, { QStringLiteral("freeTonight"), free } };
     }
     QJsonArray onBoard;
     QSet<QString> ids;
@@ -112,9 +103,10 @@ QJsonObject DemoBookings::board(const QJsonObject &setup, const QDateTime &now) 
         }
     };
     // Every booking a room names: guests in, and those holding rooms tonight.
-    for (const QJsonObject &booking : bookings) {
-        if (!isCancelled(booking) && (!openStays(booking).isEmpty() || (!isOver(booking) && nightsOf(booking).contains(now.date()))))
-            add(booking);
+    for (qsizetype at = 0; at < bookings.size(); ++at) {
+        const DemoBookingFacts &facts = index().facts(at);
+        if (!facts.cancelled && (facts.guestsIn || (!facts.over && facts.nights.contains(now.date()))))
+            add(bookings[at]);
     }
     const QJsonArray arrivals = arriving(now);
     const QJsonArray departures = leaving(now);
@@ -130,15 +122,24 @@ QJsonObject DemoBookings::board(const QJsonObject &setup, const QDateTime &now) 
         { QStringLiteral("rooms"), rooms }, { QStringLiteral("bookings"), onBoard },
         { QStringLiteral("arriving"), arrivingIds }, { QStringLiteral("leaving"), leavingIds },
         { QStringLiteral("types"), types }, { QStringLiteral("freeTonight"), freeTonight },
-        { QStringLiteral("inService"), inServiceOf(setup, {}) },
+        { QStringLiteral("inService"), inService.value(QString()) },
         { QStringLiteral("cleanOn"), setup.value(QLatin1String("hotel")).toObject().value(QLatin1String("cleanAfterCheckOut")).toBool() } };
 }
 
 QHash<QString, qint64> DemoBookings::inServiceByType(const QJsonObject &setup)
 {
-    QHash<QString, qint64> inService;
+    QHash<QString, qint64> inService { { QString(), 0 } };
     for (const QString &typeId : typeIdsOf(setup))
-        inService.insert(typeId, inServiceOf(setup, typeId));
+        inService.insert(typeId, 0);
+    for (const QJsonValue &item : setup.value(QLatin1String("rooms")).toArray()) {
+        const QJsonObject room = item.toObject();
+        if (underRepair(room))
+            continue;
+        const QString typeId = room.value(QLatin1String("roomTypeId")).toString();
+        ++inService[typeId];
+        if (!typeId.isEmpty())
+            ++inService[QString()];
+    }
     return inService;
 }
 
@@ -151,11 +152,15 @@ QJsonObject DemoBookings::boardRoom(
     const std::optional<QJsonObject> guest = guestIn(roomId);
     const std::optional<QJsonObject> holder = holderOn(roomId, today, {});
     std::optional<QJsonObject> next;
+    QDate nextDate;
     for (const qsizetype at : index().naming(roomId)) {
         const QJsonObject &booking = bookings[at];
-        if (!isOver(booking) && hasRoom(booking, roomId) && !enteredRoom(booking, roomId) && checkInDate(booking) > today
-            && (!next || checkInDate(booking) < checkInDate(*next)))
+        const DemoBookingFacts &facts = index().facts(at);
+        const QDate date = facts.checkIn.date();
+        if (!facts.over && hasRoom(booking, roomId) && !enteredRoom(booking, roomId) && date > today && (!next || date < nextDate)) {
             next = booking;
+            nextDate = date;
+        }
     }
     const bool cleanOn = setup.value(QLatin1String("hotel")).toObject().value(QLatin1String("cleanAfterCheckOut")).toBool();
     QString state = QStringLiteral("free");
@@ -183,7 +188,7 @@ QJsonObject DemoBookings::boardRoom(
     qint64 nights = 0;
     while (state == QLatin1String("free") && nights < walkInLimit) {
         const QDate night = today.addDays(nights);
-        if ((next && night >= checkInDate(*next)) || holderOn(roomId, night, {})
+        if ((next && night >= nextDate) || holderOn(roomId, night, {})
             || inService.value(typeId) - bookedOn(typeId, night, {}) <= 0)
             break;
         ++nights;
@@ -194,83 +199,103 @@ QJsonObject DemoBookings::boardRoom(
 
 QJsonArray DemoBookings::arriving(const QDateTime &now) const
 {
-    QList<QJsonObject> arrivals;
-    std::copy_if(bookings.begin(), bookings.end(), std::back_inserter(arrivals), [&](const QJsonObject &booking) {
-        return !isCancelled(booking) && checkInDate(booking) == now.date() && roomsToCheckIn(booking) > 0;
-    });
-    std::stable_sort(arrivals.begin(), arrivals.end(), [](const QJsonObject &a, const QJsonObject &b) {
-        return timeOf(a, QStringLiteral("checkIn")) < timeOf(b, QStringLiteral("checkIn"));
-    });
-    QJsonArray list;
-    for (const QJsonObject &booking : arrivals)
-        list << booking;
-    return list;
+    QList<qsizetype> arrivals;
+    for (qsizetype at = 0; at < bookings.size(); ++at) {
+        const DemoBookingFacts &facts = index().facts(at);
+        if (!facts.cancelled && facts.checkIn.date() == now.date() && roomsToCheckIn(bookings[at]) > 0)
+            arrivals << at;
+    }
+    std::stable_sort(arrivals.begin(), arrivals.end(),
+        [this](qsizetype a, qsizetype b) { return index().facts(a).checkIn < index().facts(b).checkIn; });
+    return listOf(arrivals);
 }
 
 QJsonArray DemoBookings::leaving(const QDateTime &now) const
 {
-    QJsonArray list;
-    for (const QJsonObject &booking : bookings) {
-        if (!isCancelled(booking) && !openStays(booking).isEmpty()
-            && timeOf(booking, QStringLiteral("checkOut")).date() <= now.date())
-            list << booking;
+    QList<qsizetype> departures;
+    for (qsizetype at = 0; at < bookings.size(); ++at) {
+        const DemoBookingFacts &facts = index().facts(at);
+        if (!facts.cancelled && facts.guestsIn && facts.checkOut.date() <= now.date())
+            departures << at;
     }
+    return listOf(departures);
+}
+
+QJsonArray DemoBookings::listOf(const QList<qsizetype> &positions) const
+{
+    QJsonArray list;
+    for (const qsizetype at : positions)
+        list << bookings[at];
     return list;
 }
 
 QJsonObject DemoBookings::today(const QJsonObject &setup, const QDateTime &now) const
 {
+    const QHash<QString, qint64> inService = inServiceByType(setup);
     qint64 freeTonight = 0;
     for (const QString &typeId : typeIdsOf(setup))
-        freeTonight += std::max<qint64>(0, freeOn(typeId, now.date(), {}, setup));
+        freeTonight += std::max<qint64>(0, freeOn(typeId, now.date(), {}, inService));
     return { { QStringLiteral("date"), ymd(now.date()) }, { QStringLiteral("arriving"), arriving(now) },
         { QStringLiteral("leaving"), leaving(now) }, { QStringLiteral("freeTonight"), freeTonight },
-        { QStringLiteral("inService"), inServiceOf(setup, {}) }, { QStringLiteral("bookings"), bookings.size() } };
+        { QStringLiteral("inService"), inService.value(QString()) }, { QStringLiteral("bookings"), bookings.size() } };
 }
 
-QString DemoBookings::tabOf(const QJsonObject &booking, const QDateTime &now) const
+QString DemoBookings::tabOf(qsizetype at, const QDateTime &now) const
 {
-    if (isCancelled(booking))
+    const DemoBookingFacts &facts = index().facts(at);
+    if (facts.cancelled)
         return QStringLiteral("cancelled");
-    if (openStays(booking).isEmpty() && (isOver(booking) || timeOf(booking, QStringLiteral("checkOut")) < now))
+    if (!facts.guestsIn && (facts.over || facts.checkOut < now))
         return QStringLiteral("past");
     return QStringLiteral("upcoming");
 }
 
-QJsonObject DemoBookings::list(const QString &tab, const QString &search, const QJsonObject &setup, const QDateTime &now) const
+QByteArray DemoBookings::list(const QString &tab, const QString &search, const QJsonObject &setup, const QDateTime &now) const
 {
     const QString wanted = search.trimmed();
     QHash<QString, qint64> counts { { QStringLiteral("upcoming"), 0 }, { QStringLiteral("past"), 0 },
         { QStringLiteral("cancelled"), 0 } };
-    QList<QJsonObject> items;
-    for (const QJsonObject &booking : bookings) {
-        if (!matches(booking, wanted))
+    QList<qsizetype> items;
+    for (qsizetype at = 0; at < bookings.size(); ++at) {
+        if (!matches(bookings[at], wanted))
             continue;
-        const QString of = tabOf(booking, now);
+        const QString of = tabOf(at, now);
         ++counts[of];
         if (of == tab)
-            items << booking;
+            items << at;
     }
     // Coming stays soonest first; past and cancelled ones latest first.
-    const QString key = tab == QLatin1String("upcoming") ? QStringLiteral("checkIn")
-        : tab == QLatin1String("past")                   ? QStringLiteral("checkOut")
-                                                         : QStringLiteral("cancelledAt");
-    std::stable_sort(items.begin(), items.end(), [&](const QJsonObject &a, const QJsonObject &b) {
-        return key == QLatin1String("checkIn") ? timeOf(a, key) < timeOf(b, key) : timeOf(a, key) > timeOf(b, key);
-    });
-    QJsonArray listed;
+    const auto key = [&](qsizetype at) {
+        const DemoBookingFacts &facts = index().facts(at);
+        return tab == QLatin1String("upcoming") ? facts.checkIn : tab == QLatin1String("past") ? facts.checkOut : facts.cancelledAt;
+    };
+    const bool soonestFirst = tab == QLatin1String("upcoming");
+    std::stable_sort(items.begin(), items.end(),
+        [&](qsizetype a, qsizetype b) { return soonestFirst ? key(a) < key(b) : key(a) > key(b); });
+    const QHash<QString, qint64> inService = inServiceByType(setup);
+    const QStringList typeIds = typeIdsOf(setup);
     QJsonObject freeByDate;
-    for (const QJsonObject &booking : items) {
-        listed << booking;
-        const QDate date = checkInDate(booking);
+    for (const qsizetype at : std::as_const(items)) {
+        const QDate date = index().facts(at).checkIn.date();
         if (date >= now.date() && !freeByDate.contains(ymd(date)))
-            freeByDate.insert(ymd(date), days(date, date, {}, setup).first().toObject().value(QLatin1String("free")));
+            freeByDate.insert(ymd(date), freeOnNight(date, {}, typeIds, inService));
     }
-    return { { QStringLiteral("counts"),
-                 QJsonObject { { QStringLiteral("upcoming"), counts.value(QStringLiteral("upcoming")) },
-                     { QStringLiteral("past"), counts.value(QStringLiteral("past")) },
-                     { QStringLiteral("cancelled"), counts.value(QStringLiteral("cancelled")) } } },
-        { QStringLiteral("items"), listed }, { QStringLiteral("freeByDate"), freeByDate } };
+    QList<QByteArray> listed;
+    listed.reserve(items.size());
+    for (const qsizetype at : std::as_const(items))
+        listed << textOf(at);
+    const QJsonObject countsJson { { QStringLiteral("upcoming"), counts.value(QStringLiteral("upcoming")) },
+        { QStringLiteral("past"), counts.value(QStringLiteral("past")) },
+        { QStringLiteral("cancelled"), counts.value(QStringLiteral("cancelled")) } };
+    return objectText({ { QStringLiteral("counts"), jsonText(countsJson) }, { QStringLiteral("items"), arrayText(listed) },
+        { QStringLiteral("freeByDate"), jsonText(freeByDate) } });
+}
+
+QByteArray DemoBookings::textOf(qsizetype at) const
+{
+    if (texts[at].whole.isEmpty())
+        texts[at].whole = jsonText(bookings[at]);
+    return texts[at].whole;
 }
 
 std::optional<QJsonObject> DemoBookings::booking(const QString &id) const
@@ -308,17 +333,25 @@ QJsonObject DemoBookings::availability(const DemoStayAsked &stay, const QJsonObj
         nights << stay.date.addDays(n);
         nightTexts << ymd(stay.date.addDays(n));
     }
+    const QHash<QString, qint64> inService = inServiceByType(setup);
+    QList<qsizetype> during;
+    for (qsizetype at = 0; at < bookings.size(); ++at) {
+        const DemoBookingFacts &facts = index().facts(at);
+        if (!facts.over && idOf(bookings[at]) != stay.except && sharesNight(nights, facts.nights))
+            during << at;
+    }
     QJsonArray types;
     for (const QString &typeId : typeIdsOf(setup)) {
         QJsonArray heldBy;
-        for (const QJsonObject &booking : bookings) {
+        for (const qsizetype at : std::as_const(during)) {
+            const QJsonObject &booking = bookings[at];
             const qint64 rooms = roomsBooked(booking, typeId);
-            if (!isOver(booking) && idOf(booking) != stay.except && rooms > 0 && sharesNight(nights, booking))
+            if (rooms > 0)
                 heldBy << QJsonObject { { QStringLiteral("number"), booking.value(QLatin1String("number")) },
                     { QStringLiteral("name"), booking.value(QLatin1String("name")) }, { QStringLiteral("rooms"), rooms } };
         }
-        types << QJsonObject { { QStringLiteral("roomTypeId"), typeId }, { QStringLiteral("inService"), inServiceOf(setup, typeId) },
-            { QStringLiteral("free"), std::max<qint64>(0, freeFor(typeId, nights, stay.except, setup)) },
+        types << QJsonObject { { QStringLiteral("roomTypeId"), typeId }, { QStringLiteral("inService"), inService.value(typeId) },
+            { QStringLiteral("free"), std::max<qint64>(0, freeFor(typeId, nights, stay.except, inService)) },
             { QStringLiteral("heldBy"), heldBy } };
     }
     return { { QStringLiteral("checkIn"), timeText(in) }, { QStringLiteral("checkOut"), timeText(out) },
@@ -329,14 +362,21 @@ QJsonArray DemoBookings::days(const QDate &from, const QDate &to, const QString 
 {
     if (from.daysTo(to) >= daysLimit)
         turnDown(QStringLiteral("Ask for at most %1 days at a time.").arg(daysLimit));
+    const QHash<QString, qint64> inService = inServiceByType(setup);
+    const QStringList typeIds = typeIdsOf(setup);
     QJsonArray list;
-    for (QDate day = from; day <= to; day = day.addDays(1)) {
-        qint64 free = 0;
-        for (const QString &typeId : typeIdsOf(setup))
-            free += std::max<qint64>(0, freeOn(typeId, day, except, setup));
-        list << QJsonObject { { QStringLiteral("date"), ymd(day) }, { QStringLiteral("free"), free } };
-    }
+    for (QDate day = from; day <= to; day = day.addDays(1))
+        list << QJsonObject { { QStringLiteral("date"), ymd(day) }, { QStringLiteral("free"), freeOnNight(day, except, typeIds, inService) } };
     return list;
+}
+
+qint64 DemoBookings::freeOnNight(
+    const QDate &night, const QString &except, const QStringList &typeIds, const QHash<QString, qint64> &inService) const
+{
+    qint64 free = 0;
+    for (const QString &typeId : typeIds)
+        free += std::max<qint64>(0, freeOn(typeId, night, except, inService));
+    return free;
 }
 
 namespace {
@@ -366,9 +406,8 @@ QJsonObject runJson(const QJsonValue &roomId, const QString &typeId, const QList
 }
 
 // Each numbered room over the whole stay, then per type the rooms still without a number.
-QJsonArray runsOf(const QJsonObject &booking)
+QJsonArray runsOf(const QJsonObject &booking, const QList<QDate> &nights)
 {
-    const QList<QDate> nights = nightsOf(booking);
     QJsonArray runs;
     QHash<QString, qint64> numbered;
     for (const QJsonValue &item : booking.value(QLatin1String("rooms")).toArray()) {
@@ -387,10 +426,10 @@ QJsonArray runsOf(const QJsonObject &booking)
     return runs;
 }
 
-QJsonObject calendarBookingJson(const QJsonObject &booking)
+QJsonObject calendarBookingJson(const QJsonObject &booking, const QList<QDate> &itsNights)
 {
     QJsonArray nights;
-    for (const QDate &night : nightsOf(booking))
+    for (const QDate &night : itsNights)
         nights << ymd(night);
     QJsonArray lines;
     for (const QJsonValue &item : booking.value(QLatin1String("lines")).toArray()) {
@@ -404,54 +443,63 @@ QJsonObject calendarBookingJson(const QJsonObject &booking)
         answer.insert(QLatin1String(key), booking.value(QLatin1String(key)));
     answer.insert(QStringLiteral("nights"), nights);
     answer.insert(QStringLiteral("lines"), lines);
-    answer.insert(QStringLiteral("runs"), runsOf(booking));
+    answer.insert(QStringLiteral("runs"), runsOf(booking, itsNights));
     answer.insert(QStringLiteral("toCheckIn"), std::max<qint64>(0, roomsToCheckIn(booking)));
     return answer;
 }
 
 } // namespace
 
-QJsonObject DemoBookings::calendar(const QDate &from, const QDate &to, const QJsonObject &setup, const QDate &today) const
+QByteArray DemoBookings::calendar(const QDate &from, const QDate &to, const QJsonObject &setup, const QDate &today) const
 {
     checkRange(from, to);
+    const QHash<QString, qint64> rooms = inServiceByType(setup);
+    const QStringList typeIds = typeIdsOf(setup);
     QJsonObject inService;
-    for (const QString &typeId : typeIdsOf(setup))
-        inService.insert(typeId, inServiceOf(setup, typeId));
+    for (const QString &typeId : typeIds)
+        inService.insert(typeId, rooms.value(typeId));
     QJsonArray nights;
     for (QDate night = from; night <= to; night = night.addDays(1)) {
         QJsonObject booked;
-        for (const QString &typeId : typeIdsOf(setup))
+        for (const QString &typeId : typeIds)
             booked.insert(typeId, bookedOn(typeId, night, {}));
         // Arrivals and departures count rooms, as the calendar words them.
         nights << QJsonObject { { QStringLiteral("date"), ymd(night) }, { QStringLiteral("booked"), booked },
             { QStringLiteral("arriving"), index().arriving(night) }, { QStringLiteral("leaving"), index().leaving(night) } };
     }
-    QJsonArray touching;
-    for (const QJsonObject &booking : bookings) {
-        const QList<QDate> theirs = nightsOf(booking);
-        if (!isCancelled(booking) && std::any_of(theirs.cbegin(), theirs.cend(), [&](const QDate &d) { return d >= from && d <= to; }))
-            touching << calendarBookingJson(booking);
+    QList<QByteArray> touching;
+    for (qsizetype at = 0; at < bookings.size(); ++at) {
+        const DemoBookingFacts &facts = index().facts(at);
+        const QList<QDate> &theirs = facts.nights;
+        if (!facts.cancelled && std::any_of(theirs.cbegin(), theirs.cend(), [&](const QDate &d) { return d >= from && d <= to; }))
+            touching << calendarTextOf(at);
     }
-    return { { QStringLiteral("from"), ymd(from) }, { QStringLiteral("to"), ymd(to) }, { QStringLiteral("today"), ymd(today) },
-        { QStringLiteral("inService"), inService }, { QStringLiteral("nights"), nights },
-        { QStringLiteral("bookings"), touching } };
+    return objectText({ { QStringLiteral("from"), jsonText(ymd(from)) }, { QStringLiteral("to"), jsonText(ymd(to)) },
+        { QStringLiteral("today"), jsonText(ymd(today)) }, { QStringLiteral("inService"), jsonText(inService) },
+        { QStringLiteral("nights"), jsonText(nights) }, { QStringLiteral("bookings"), arrayText(touching) } });
+}
+
+QByteArray DemoBookings::calendarTextOf(qsizetype at) const
+{
+    if (texts[at].onCalendar.isEmpty())
+        texts[at].onCalendar = jsonText(calendarBookingJson(bookings[at], index().facts(at).nights));
+    return texts[at].onCalendar;
 }
 
 QJsonObject DemoBookings::calendarDays(const QDate &from, const QDate &to, const QJsonObject &setup, const QDate &today) const
 {
     checkRange(from, to);
+    const QHash<QString, qint64> inService = inServiceByType(setup);
+    const QStringList typeIds = typeIdsOf(setup);
     QJsonArray nights;
     for (QDate night = from; night <= to; night = night.addDays(1)) {
         qint64 booked = 0;
-        qint64 free = 0;
-        for (const QString &typeId : typeIdsOf(setup)) {
+        for (const QString &typeId : typeIds)
             booked += bookedOn(typeId, night, {});
-            free += std::max<qint64>(0, freeOn(typeId, night, {}, setup));
-        }
         nights << QJsonObject { { QStringLiteral("date"), ymd(night) }, { QStringLiteral("booked"), booked },
-            { QStringLiteral("free"), free } };
+            { QStringLiteral("free"), freeOnNight(night, {}, typeIds, inService) } };
     }
-    return { { QStringLiteral("today"), ymd(today) }, { QStringLiteral("inService"), inServiceOf(setup, {}) },
+    return { { QStringLiteral("today"), ymd(today) }, { QStringLiteral("inService"), inService.value(QString()) },
         { QStringLiteral("nights"), nights } };
 }
 
@@ -483,35 +531,38 @@ QJsonArray DemoBookings::holders(const QString &id, const QDate &today) const
     return list;
 }
 
-qsizetype DemoBookings::indexOf(const QString &id) const
+qsizetype DemoBookings::indexOf(const QString &id) const { return positions.value(id, -1); }
+
+void DemoBookings::keep(const QJsonObject &booking)
 {
-    for (qsizetype i = 0; i < bookings.size(); ++i) {
-        if (idOf(bookings[i]) == id)
-            return i;
-    }
-    return -1;
+    // Ids are unique; were one kept twice, the first answers.
+    if (!positions.contains(idOf(booking)))
+        positions.insert(idOf(booking), bookings.size());
+    bookings << booking;
+    texts << Texts();
 }
 
 qint64 DemoBookings::bookedOn(const QString &typeId, const QDate &night, const QString &except) const
 {
     qint64 rooms = index().booked(typeId, night);
     const qsizetype left = except.isEmpty() ? -1 : indexOf(except);
-    if (left >= 0 && !isOver(bookings[left]) && nightsOf(bookings[left]).contains(night))
+    if (left >= 0 && !index().facts(left).over && index().facts(left).nights.contains(night))
         rooms -= roomsBooked(bookings[left], typeId);
     return rooms;
 }
 
-qint64 DemoBookings::freeOn(const QString &typeId, const QDate &night, const QString &except, const QJsonObject &setup) const
+qint64 DemoBookings::freeOn(
+    const QString &typeId, const QDate &night, const QString &except, const QHash<QString, qint64> &inService) const
 {
-    return inServiceOf(setup, typeId) - bookedOn(typeId, night, except);
+    return inService.value(typeId) - bookedOn(typeId, night, except);
 }
 
 qint64 DemoBookings::freeFor(
-    const QString &typeId, const QList<QDate> &nights, const QString &except, const QJsonObject &setup) const
+    const QString &typeId, const QList<QDate> &nights, const QString &except, const QHash<QString, qint64> &inService) const
 {
-    qint64 fewest = inServiceOf(setup, typeId);
+    qint64 fewest = inService.value(typeId);
     for (const QDate &night : nights)
-        fewest = std::min(fewest, freeOn(typeId, night, except, setup));
+        fewest = std::min(fewest, freeOn(typeId, night, except, inService));
     return fewest;
 }
 

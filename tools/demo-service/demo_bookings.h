@@ -46,7 +46,9 @@ public:
 
     QJsonObject board(const QJsonObject &setup, const QDateTime &now) const;
     QJsonObject today(const QJsonObject &setup, const QDateTime &now) const;
-    QJsonObject list(const QString &tab, const QString &search, const QJsonObject &setup, const QDateTime &now) const;
+    // The bookings list's answer as JSON text: a list of thousands of bookings reuses each
+    // booking's text, written once after it last changed.
+    QByteArray list(const QString &tab, const QString &search, const QJsonObject &setup, const QDateTime &now) const;
     std::optional<QJsonObject> booking(const QString &id) const;
     // Every booking, in the order kept.
     const QList<QJsonObject> &all() const { return bookings; }
@@ -57,8 +59,9 @@ public:
     // The rooms other bookings hold during this booking's nights.
     QJsonArray holders(const QString &id, const QDate &today) const;
     // The calendar of the nights from `from` to `to`: rooms in service and booked by type, each
-    // night's arrivals and departures, and the bookings on those nights with how their rooms lie.
-    QJsonObject calendar(const QDate &from, const QDate &to, const QJsonObject &setup, const QDate &today) const;
+    // night's arrivals and departures, and the bookings on those nights with how their rooms lie;
+    // as JSON text, each booking's part written once after it last changed.
+    QByteArray calendar(const QDate &from, const QDate &to, const QJsonObject &setup, const QDate &today) const;
     // The whole hotel's rooms booked and free on each night from `from` to `to`.
     QJsonObject calendarDays(const QDate &from, const QDate &to, const QJsonObject &setup, const QDate &today) const;
 
@@ -100,12 +103,23 @@ private:
     };
 
     qsizetype indexOf(const QString &id) const;
+    // Keeps a new booking last.
+    void keep(const QJsonObject &booking);
+    // The JSON text of the booking kept there, whole and as the calendar shows it, written on the
+    // first ask after it last changed.
+    QByteArray textOf(qsizetype at) const;
+    QByteArray calendarTextOf(qsizetype at) const;
     QJsonObject &held(const QString &id);
     DemoBookingChange kept(qsizetype at, QJsonObject booking, QStringList roomIds, const QString &action);
     // Rooms of the type that bookings hold on the night, `except` one of them.
     qint64 bookedOn(const QString &typeId, const QDate &night, const QString &except) const;
-    qint64 freeOn(const QString &typeId, const QDate &night, const QString &except, const QJsonObject &setup) const;
-    qint64 freeFor(const QString &typeId, const QList<QDate> &nights, const QString &except, const QJsonObject &setup) const;
+    // `inService`: the rooms in service of each type (inServiceByType).
+    qint64 freeOn(const QString &typeId, const QDate &night, const QString &except, const QHash<QString, qint64> &inService) const;
+    qint64 freeFor(const QString &typeId, const QList<QDate> &nights, const QString &except,
+        const QHash<QString, qint64> &inService) const;
+    // Rooms of all the types free on the night.
+    qint64 freeOnNight(const QDate &night, const QString &except, const QStringList &typeIds,
+        const QHash<QString, qint64> &inService) const;
     void checkFree(const QJsonObject &booking, const QString &except, const QJsonObject &setup) const;
     void checkRoomsFree(const QJsonObject &booking, const QStringList &roomIds, const QJsonObject &setup, const QDate &today) const;
     // The booking whose guest is in the room now, or that holds it on the night.
@@ -114,19 +128,29 @@ private:
     // those needs another room number.
     void takeRoomsBack(const QJsonObject &booking, const QStringList &roomIds);
     std::optional<QJsonObject> holderOn(const QString &roomId, const QDate &night, const QString &except) const;
-    // The rooms in service of each type.
+    // The rooms in service of each type, and under the empty id those of every type.
     static QHash<QString, qint64> inServiceByType(const QJsonObject &setup);
     // `inService`: the rooms in service of each type.
     QJsonObject boardRoom(const QJsonObject &room, const QJsonObject &setup, const QHash<QString, qint64> &inService,
         const QDateTime &now) const;
     QJsonArray arriving(const QDateTime &now) const;
     QJsonArray leaving(const QDateTime &now) const;
-    QString tabOf(const QJsonObject &booking, const QDateTime &now) const;
+    QString tabOf(qsizetype at, const QDateTime &now) const;
+    // The bookings kept at those positions, in that order.
+    QJsonArray listOf(const QList<qsizetype> &positions) const;
     qint64 nextNumber() const;
     // Made on the first read after a write.
     const DemoBookingIndex &index() const;
 
     QList<QJsonObject> bookings;
+    // Where each booking is kept, by its id: bookings are only ever added at the end.
+    QHash<QString, qsizetype> positions;
+    struct Texts {
+        QByteArray whole;
+        QByteArray onCalendar;
+    };
+    // Each booking's JSON texts, beside it; empty until asked for, and again once it may change.
+    mutable QList<Texts> texts;
     mutable std::shared_ptr<const DemoBookingIndex> readIndex;
     QHash<QString, Cleaning> toClean;
     QSet<QString> idDue;

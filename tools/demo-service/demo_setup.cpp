@@ -163,7 +163,7 @@ void checkDetails(const QJsonObject &body)
         QStringLiteral("bank") };
     if (!isName(body, QStringLiteral("name")))
         turnDown(QStringLiteral("Write the hotel's name."));
-    if (!isGstin(trimmedText(body, QStringLiteral("gstin"))))
+    if (!isGstinOrEmpty(trimmedText(body, QStringLiteral("gstin"))))
         turnDown(gstinFault());
     for (const QString &key : { QStringLiteral("checkInTime"), QStringLiteral("checkOutTime") }) {
         if (!clock.match(body.value(key).toString()).hasMatch())

@@ -46,7 +46,7 @@ std::optional<QString> formFault(const QJsonObject &body)
         return QStringLiteral("Pick the state.");
     if (!isName(body, QStringLiteral("ownerName")))
         return QStringLiteral("Write your name.");
-    if (!isGstin(trimmedText(body, QStringLiteral("gstin"))))
+    if (!isGstinOrEmpty(trimmedText(body, QStringLiteral("gstin"))))
         return gstinFault();
     return std::nullopt;
 }
