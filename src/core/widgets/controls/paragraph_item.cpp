@@ -1,0 +1,49 @@
+#include "paragraph_item.h"
+
+#include <QLayout>
+
+#include <cmath>
+
+ParagraphMeasure::ParagraphMeasure(QString text, const TextLook &look)
+    : words(std::move(text))
+    , textLook(look)
+{ }
+
+bool ParagraphMeasure::setText(const QString &text)
+{
+    if (text == words)
+        return false;
+    words = text;
+    measuredWidth = -1;
+    unwrappedWidth = -1;
+    return true;
+}
+
+int ParagraphMeasure::heightAt(int width) const
+{
+    if (width != measuredWidth) {
+        measuredHeight = int(std::ceil(textLook.paragraphHeight(words, width)));
+        measuredWidth = width;
+    }
+    return measuredHeight;
+}
+
+QSize ParagraphMeasure::sizeHint() const
+{
+    if (unwrappedWidth < 0)
+        unwrappedWidth = int(std::ceil(textLook.paragraphWidth(words))) + 1;
+    return { unwrappedWidth, heightAt(unwrappedWidth) };
+}
+
+QSize ParagraphMeasure::minimumSizeHint() const { return { 0, int(std::ceil(textLook.lineBox())) }; }
+
+ParagraphItem::ParagraphItem(const QString &text, const TextLook &look)
+    : measure(text, look)
+{ }
+
+// As a layout sizes a TextBlock: its preferred size grows and shrinks down to one line.
+QSize ParagraphItem::sizeHint() const { return measure.sizeHint().expandedTo(measure.minimumSizeHint()); }
+
+QSize ParagraphItem::minimumSize() const { return measure.minimumSizeHint(); }
+
+QSize ParagraphItem::maximumSize() const { return { QLAYOUTSIZE_MAX, QLAYOUTSIZE_MAX }; }
