@@ -15,7 +15,7 @@ bool ParagraphMeasure::setText(const QString &text)
         return false;
     words = text;
     measuredWidth = -1;
-    unwrappedWidth = -1;
+    unwrapped = {};
     return true;
 }
 
@@ -28,11 +28,14 @@ int ParagraphMeasure::heightAt(int width) const
     return measuredHeight;
 }
 
+// Kept apart from the last height asked: layouts ask for both in turn.
 QSize ParagraphMeasure::sizeHint() const
 {
-    if (unwrappedWidth < 0)
-        unwrappedWidth = int(std::ceil(textLook.paragraphWidth(words))) + 1;
-    return { unwrappedWidth, heightAt(unwrappedWidth) };
+    if (!unwrapped.isValid()) {
+        const int width = int(std::ceil(textLook.paragraphWidth(words))) + 1;
+        unwrapped = { width, int(std::ceil(textLook.paragraphHeight(words, width))) };
+    }
+    return unwrapped;
 }
 
 QSize ParagraphMeasure::minimumSizeHint() const { return { 0, int(std::ceil(textLook.lineBox())) }; }

@@ -29,7 +29,7 @@ private:
     TextLook textLook;
     mutable int measuredWidth = -1;
     mutable int measuredHeight = 0;
-    mutable int unwrappedWidth = -1;
+    mutable QSize unwrapped;
 };
 
 // Takes the room a TextBlock of the same text and look would; the widget owning the layout
