@@ -14,18 +14,18 @@ bool ParagraphMeasure::setText(const QString &text)
     if (text == words)
         return false;
     words = text;
-    measuredWidth = -1;
+    measured.clear();
     unwrapped = {};
     return true;
 }
 
 int ParagraphMeasure::heightAt(int width) const
 {
-    if (width != measuredWidth) {
-        measuredHeight = int(std::ceil(textLook.paragraphHeight(words, width)));
-        measuredWidth = width;
-    }
-    return measuredHeight;
+    if (const std::optional<int> known = measured.find(width))
+        return *known;
+    const int height = int(std::ceil(textLook.paragraphHeight(words, width)));
+    measured.keep(width, height);
+    return height;
 }
 
 // Kept apart from the last height asked: layouts ask for both in turn.

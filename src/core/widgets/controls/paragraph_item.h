@@ -2,6 +2,7 @@
 // A painted paragraph's claim on a layout, and a layout item that makes that claim for a widget
 // painting the paragraph itself: rows of a long list keep their text without a widget per line.
 
+#include "core/layout/heights_by_width.h"
 #include "core/widgets/controls/text_look.h"
 
 #include <QLayoutItem>
@@ -27,8 +28,7 @@ public:
 private:
     QString words;
     TextLook textLook;
-    mutable int measuredWidth = -1;
-    mutable int measuredHeight = 0;
+    mutable HeightsByWidth measured;
     mutable QSize unwrapped;
 };
 

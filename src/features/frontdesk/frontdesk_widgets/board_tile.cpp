@@ -91,7 +91,7 @@ void BoardTile::setView(const BoardTileView &view, Motion how)
     refreshSpokenName();
     followDot();
     if (resized) {
-        measuredHeight = -1;
+        measured.clear();
         updateGeometry();
     }
     update();
@@ -119,7 +119,7 @@ void BoardTile::followDot()
 bool BoardTile::event(QEvent *event)
 {
     if (contextArrived(this, event)) {
-        measuredHeight = -1;
+        measured.clear();
         followDot();
     } else if (event->type() == QEvent::Show) {
         followDot();
@@ -154,12 +154,12 @@ int BoardTile::pillRows(const Ctx &c, qreal innerWidth) const
 
 int BoardTile::heightForWidth(int width) const
 {
-    if (measuredHeight < 0 || measuredWidth != width) {
-        const qreal inner = width - 2 * RoomPaint::ringReach - 2 * padding;
-        measuredWidth = width;
-        measuredHeight = int(std::ceil(std::max(minHeight, contentHeight(inner) + 2 * padding) + 2 * RoomPaint::ringReach));
-    }
-    return measuredHeight;
+    if (const std::optional<int> known = measured.find(width))
+        return *known;
+    const qreal inner = width - 2 * RoomPaint::ringReach - 2 * padding;
+    const int height = int(std::ceil(std::max(minHeight, contentHeight(inner) + 2 * padding) + 2 * RoomPaint::ringReach));
+    measured.keep(width, height);
+    return height;
 }
 
 QSize BoardTile::sizeHint() const

@@ -4,6 +4,7 @@
 // pills, the title and short lines. It fades when the filter leaves it out and shrinks while
 // pressed; nothing on it is a widget of its own, so a board of hundreds lays out cheaply.
 
+#include "core/layout/heights_by_width.h"
 #include "core/widgets/controls/painted_control.h"
 #include "room_paint.h"
 
@@ -70,6 +71,5 @@ private:
     // Where the late dot was last drawn: its loop repaints only there.
     mutable QRect dotArea;
     // Measured once per content, context and width (the pills stack in a narrow tile).
-    mutable int measuredHeight = -1;
-    mutable int measuredWidth = -1;
+    mutable HeightsByWidth measured;
 };
