@@ -1,6 +1,6 @@
 #include "paragraph_item.h"
 
-#include <QLayout>
+#include <QWidget>
 
 #include <cmath>
 
@@ -49,4 +49,4 @@ QSize ParagraphItem::sizeHint() const { return measure.sizeHint().expandedTo(mea
 
 QSize ParagraphItem::minimumSize() const { return measure.minimumSizeHint(); }
 
-QSize ParagraphItem::maximumSize() const { return { QLAYOUTSIZE_MAX, QLAYOUTSIZE_MAX }; }
+QSize ParagraphItem::maximumSize() const { return { QWIDGETSIZE_MAX, QWIDGETSIZE_MAX }; }
