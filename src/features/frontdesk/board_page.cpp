@@ -84,22 +84,6 @@ void redrawWhenCleaned(QWidget *area, OncePerTurn &redraw)
 
 QWidget *sideBoxOf(QLayout *side) { return side->parentWidget(); }
 
-// A layout on screen shows what it was given on the next turn of the event loop, one block
-// after another, and the page is laid out again as each appears: shown at once, the new blocks
-// are laid out together, once.
-void showAdded(QLayout *layout)
-{
-    if (!layout->parentWidget()->isVisible())
-        return;
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem *item = layout->itemAt(i);
-        if (QWidget *block = item->widget(); block && !block->testAttribute(Qt::WA_WState_ExplicitShowHide))
-            block->show();
-        else if (QLayout *inner = item->layout())
-            showAdded(inner);
-    }
-}
-
 bool setupBelongs(const std::optional<HotelSummary> &hotel, const SetupData &setup)
 {
     return !hotel || setup.hotelId().isEmpty() || setup.hotelId() == hotel->id();
@@ -393,7 +377,6 @@ void RoomBoardPage::renderBoard(const BoardData &board, const SetupData &setup)
         };
     };
 
-    bool rebuilt = false;
     if (shape != body->shape && !cleaningIn(content)) {
         clearLayout(column);
         *body = Body {};
@@ -492,7 +475,6 @@ void RoomBoardPage::renderBoard(const BoardData &board, const SetupData &setup)
         column->addStretch();
         entered = true;
         redrawWhenCleaned(content, redraw);
-        rebuilt = true;
     }
 
     // Chips.
@@ -573,9 +555,6 @@ void RoomBoardPage::renderBoard(const BoardData &board, const SetupData &setup)
         }
     }
     body->legend->setWithClean(board.cleanOn);
-    if (rebuilt)
-        showAdded(column);
-    showAdded(body->warnings);
 
     // The side card: the picked room's panel on desktops, else today's lists.
     if (!body->side)
@@ -598,7 +577,6 @@ void RoomBoardPage::renderBoard(const BoardData &board, const SetupData &setup)
           }, this))
         : new TodayPanel(container, router, board, at, this);
     body->side->addWidget(panel);
-    showAdded(body->side);
     if (!before.isNull())
         new FadingPicture(before, sideBox);
     redrawWhenCleaned(sideBox, redraw);
