@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 struct BoardTileView {
     QString number;
     // The derived state.
@@ -59,9 +61,19 @@ protected:
 
 private:
     void followDot();
+    // What the height is made of, taken once per content and context: only the pills' rows follow
+    // the width.
+    struct Parts {
+        qreal fixedHeight;
+        qreal pillRowHeight;
+        // Both pills side by side; none unless the tile shows both.
+        qreal bothPillsWidth;
+    };
+    const Parts &parts() const;
+    void forgetMeasures();
     qreal contentHeight(qreal innerWidth) const;
     // The rows the ID and AC pills take in a tile of that inner width.
-    int pillRows(const Ctx &c, qreal innerWidth) const;
+    int pillRows(qreal innerWidth) const;
 
     BoardTileView shown;
     ValueAnimation dim;
@@ -72,4 +84,5 @@ private:
     mutable QRect dotArea;
     // Measured once per content, context and width (the pills stack in a narrow tile).
     mutable HeightsByWidth measured;
+    mutable std::optional<Parts> measuredParts;
 };
