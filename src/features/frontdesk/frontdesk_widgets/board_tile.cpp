@@ -171,7 +171,8 @@ int BoardTile::heightForWidth(int width) const
     if (const std::optional<int> known = measured.find(width))
         return *known;
     const qreal inner = width - 2 * RoomPaint::ringReach - 2 * padding;
-    const int height = int(std::ceil(std::max(minHeight, contentHeight(inner) + 2 * padding) + 2 * RoomPaint::ringReach));
+    const int height
+        = int(std::ceil(std::max(minHeight, contentHeight(inner) + 2 * padding) + 2 * RoomPaint::ringReach));
     measured.keep(width, height);
     return height;
 }
