@@ -13,6 +13,7 @@
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
 #include "features/setup/setup_data/setup_state.h"
 #include "core/live/live_controller.h"
+#include "core/widgets/brand/mini_loader.h"
 #include "board_fixture.h"
 #include "paint_counts.h"
 #include "shell_desk.h"
@@ -167,7 +168,10 @@ private Q_SLOTS:
         QTRY_VERIFY(desk.find<CleanedButton>(u"cleaned-202"_s));
         QVERIFY(desk.live());
         const int before = desk.boardReads();
+        // An idle button has no spinner of its own; pressed, it shows one while the request runs.
+        QVERIFY(!desk.find<CleanedButton>(u"cleaned-202"_s)->findChild<MiniLoader *>());
         desk.find<CleanedButton>(u"cleaned-202"_s)->tap();
+        QVERIFY(desk.find<CleanedButton>(u"cleaned-202"_s)->findChild<MiniLoader *>()->isVisible());
         QTRY_COMPARE(desk.shell.desk.service.requestsTo("POST", u"/api/v1/hotels/:id/rooms/cleaned"_s).size(), 1);
         QCOMPARE(desk.shell.desk.service.requestsTo("POST", u"/api/v1/hotels/:id/rooms/cleaned"_s).first().json(),
             (QJsonObject { { u"roomIds"_s, QJsonArray { u"r202"_s } } }));
@@ -175,6 +179,21 @@ private Q_SLOTS:
         QTRY_COMPARE(desk.boardReads(), before + 1);
         // The board read while the button ran is drawn once it is done.
         QTRY_COMPARE(desk.find<BoardTile>(u"tile-202"_s)->view().state, u"free"_s);
+    }
+
+    // A room to clean is one widget holding its button; its number and line are read as one.
+    void aRoomToCleanIsOneRowReadWithItsWordsAndItsButton()
+    {
+        BoardDesk desk;
+        QVERIFY(desk.open({ .width = 1280 }));
+        QTRY_VERIFY(desk.find<CleanedButton>(u"cleaned-202"_s));
+        auto *row = desk.find<PaintedControl>(u"clean-row-202"_s);
+        QVERIFY(row);
+        QCOMPARE(row->accessibleRole(), QAccessible::StaticText);
+        QVERIFY(row->accessibleName().startsWith(u"202, "_s));
+        const QList<QWidget *> inside = row->findChildren<QWidget *>();
+        QCOMPARE(inside.size(), 1);
+        QCOMPARE(inside.first(), desk.find<CleanedButton>(u"cleaned-202"_s));
     }
 
     void aFailedCleaningToastsTheErrorAndReadsNothing()

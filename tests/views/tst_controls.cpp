@@ -4,7 +4,9 @@
 #include "core/widgets/controls/create_button.h"
 #include "core/widgets/controls/empty_state.h"
 #include "core/widgets/controls/error_box.h"
+#include "core/widgets/controls/paragraph_item.h"
 #include "core/widgets/controls/segmented.h"
+#include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/controls/top_icon_button.h"
 #include "core/widgets/pressable.h"
@@ -70,6 +72,32 @@ void showPainting(QWidget *window, const Ctx &ctx)
 class ControlsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A row that paints its own lines takes the room text blocks of the same words would.
+    void paragraphItemTakesTheRoomOfATextBlock_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one word") << u"104"_s;
+        QTest::newRow("wrapping") << u"Left 9:05 AM by Papiya Sen · next guest Amit Pal, 6:00 PM"_s;
+        QTest::newRow("bengali") << u"সকাল ৯:০৫-এ গেছেন · এরপর: অমিত পাল, সন্ধ্যা ৬:০০"_s;
+        QTest::newRow("line feed") << u"Ground\nFirst"_s;
+    }
+    void paragraphItemTakesTheRoomOfATextBlock()
+    {
+        QFETCH(QString, text);
+        const TextLook look { .size = 12.5 };
+        QWidget holder;
+        auto *block = new TextBlock(text, look, &TolloraColors::muted, Qt::AlignLeft, QAccessible::StaticText, &holder);
+        holder.show();
+        QWidgetItem asWidget(block);
+        ParagraphItem painted(text, look);
+        QCOMPARE(painted.sizeHint(), asWidget.sizeHint());
+        QCOMPARE(painted.minimumSize(), asWidget.minimumSize());
+        QCOMPARE(painted.maximumSize(), asWidget.maximumSize());
+        QCOMPARE(painted.expandingDirections(), asWidget.expandingDirections());
+        for (const int width : { 40, 120, 260, 900, 120 })
+            QCOMPARE(painted.heightForWidth(width), asWidget.heightForWidth(width));
+    }
+
     void cardShadowFallsOutsideItsRoundedRectangle_data()
     {
         QTest::addColumn<bool>("dark");

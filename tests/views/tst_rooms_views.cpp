@@ -25,6 +25,21 @@ QWidget *cellOf(int height)
     return cell;
 }
 
+// A cell that counts how often a layout measures it.
+class CountedCell final : public QWidgetItem {
+public:
+    explicit CountedCell(QWidget *widget)
+        : QWidgetItem(widget)
+    { }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        ++measures;
+        return width / 2;
+    }
+    mutable int measures = 0;
+};
+
 
 } // namespace
 
@@ -52,6 +67,27 @@ private Q_SLOTS:
         grid->setColumns(2);
         QCOMPARE(grid->columnsAt(600), 2);
         QCOMPARE(grid->heightForWidth(600), 90 + 8 + 70 + 8 + 70 + 8 + 80);
+    }
+
+    // A scroll view asks with and without its bar, a row as it shares out its room: each width
+    // is measured once until the grid changes.
+    void gridMeasuresEachWidthOnceThoughAskedInTurn()
+    {
+        QWidget area;
+        auto *grid = new AutoGrid(92, 8, std::nullopt, &area);
+        QWidget cellWidget(&area);
+        auto *cell = new CountedCell(&cellWidget);
+        grid->addItem(cell);
+        const int wide = grid->heightForWidth(600);
+        const int narrow = grid->heightForWidth(594);
+        for (int turn = 0; turn < 3; ++turn) {
+            QCOMPARE(grid->heightForWidth(600), wide);
+            QCOMPARE(grid->heightForWidth(594), narrow);
+        }
+        QCOMPARE(cell->measures, 2);
+        grid->invalidate();
+        QCOMPARE(grid->heightForWidth(600), wide);
+        QCOMPARE(cell->measures, 3);
     }
 
     void tileSpeaksItsNumberAndSelectionAndFadesWhenDimmed()

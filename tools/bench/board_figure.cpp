@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -48,7 +49,15 @@ struct BoardBench {
             runFor(settleTime);
     }
 
-    bool boardShown() const { return !page->findChildren<AutoGrid *>().isEmpty(); }
+    // The rooms are on screen, not only built: a layout shows the blocks it was given on the
+    // next turn of the event loop, and a frame painted before that has no room on it.
+    bool boardShown() const
+    {
+        const QList<AutoGrid *> grids = page->findChildren<AutoGrid *>();
+        return !grids.isEmpty() && std::all_of(grids.cbegin(), grids.cend(), [](const AutoGrid *grid) {
+            return grid->parentWidget()->isVisible();
+        });
+    }
 
     // The filter turned to or from "free" (every tile takes its new look in place), every floor
     // laid out again and the page painted, in milliseconds. The window keeps its size: a new
@@ -92,6 +101,8 @@ double openAndPaint(int rooms)
     BoardBench bench(rooms, true, Settle::No);
     if (!spinUntil([&] { return bench.boardShown(); }, 10s))
         throw std::runtime_error("the board did not show its rooms");
+    // The blocks just shown ask their layouts to run again; the frame is painted once they have.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QPainter painter(&bench.target);
     bench.page->render(&painter);
     return double(clock.nsecsElapsed()) / 1e6;

@@ -4,6 +4,8 @@
 #include "core/auth/current_hotel_controller.h"
 #include "core/format/l10n_x.h"
 #include "core/state/provider_container.h"
+#include "core/widgets/controls/painted_control.h"
+#include "core/widgets/controls/paragraph_item.h"
 #include "core/widgets/controls/section_label.h"
 #include "core/widgets/controls/text_block.h"
 #include "desk_openers.h"
@@ -23,35 +25,55 @@ const TextLook numberLook { .size = 15, .weight = 700 };
 const TextLook todayMutedLook { .size = 12.5 };
 constexpr QMargins labelPadding { 0, 0, 0, 6 };
 
-// One room of the to-clean list, with a rule above it from the second on.
-class CleanRow final : public QWidget {
+// One room of the to-clean list, with a rule above it from the second on. Its two lines are
+// painted by the row: a long list keeps a widget per room, not three.
+class CleanRow final : public PaintedControl {
 public:
     CleanRow(const QString &number, const QString &line, bool divider, QWidget *button)
-        : divider(divider)
+        : PaintedControl(QAccessible::StaticText, nullptr)
+        , divider(divider)
+        , number(new ParagraphItem(number, numberLook))
+        , line(new ParagraphItem(line, todayMutedLook))
     {
         setObjectName(u"clean-row-"_s + number);
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(0, 8, 0, 8);
         auto *words = new QVBoxLayout;
         words->setSpacing(2);
-        words->addWidget(new TextBlock(number, numberLook, &TolloraColors::ink));
-        words->addWidget(new TextBlock(line, todayMutedLook, &TolloraColors::muted));
+        words->addItem(this->number);
+        words->addItem(this->line);
         row->addLayout(words, 1);
         if (button)
             row->addWidget(button, 0, Qt::AlignVCenter);
     }
 
 protected:
+    QString spokenName() const override { return number->text() + u", "_s + line->text(); }
+
     void paintEvent(QPaintEvent *) override
     {
-        if (!divider)
-            return;
+        const TolloraColors &c = colors();
         QPainter painter(this);
-        painter.fillRect(QRectF(0, 0, width(), 1), Ctx::of(this).colors.line);
+        if (divider)
+            painter.fillRect(QRectF(0, 0, width(), 1), c.line);
+        paintWords(painter, *number, c.ink);
+        paintWords(painter, *line, c.muted);
     }
 
 private:
+    static void paintWords(QPainter &painter, const ParagraphItem &words, const QColor &color)
+    {
+        const QRect area = words.geometry();
+        painter.save();
+        painter.setClipRect(area);
+        drawParagraph(painter, area, words.look(), words.text(), color);
+        painter.restore();
+    }
+
     bool divider;
+    // Owned by the layout.
+    ParagraphItem *number;
+    ParagraphItem *line;
 };
 
 } // namespace

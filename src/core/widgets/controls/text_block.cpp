@@ -2,13 +2,10 @@
 
 #include <QPainter>
 
-#include <cmath>
-
 TextBlock::TextBlock(const QString &text, const TextLook &look, ThemedColor color, Qt::Alignment align,
     QAccessible::Role role, QWidget *parent)
     : PaintedControl(role, parent)
-    , words(text)
-    , look(look)
+    , measure(text, look)
     , color(color)
     , align(align)
 {
@@ -19,28 +16,22 @@ TextBlock::TextBlock(const QString &text, const TextLook &look, ThemedColor colo
 
 void TextBlock::setText(const QString &text)
 {
-    if (text == words)
+    if (!measure.setText(text))
         return;
-    words = text;
     refreshSpokenName();
     updateGeometry();
     update();
 }
 
-int TextBlock::heightForWidth(int width) const { return int(std::ceil(look.paragraphHeight(words, width))); }
+int TextBlock::heightForWidth(int width) const { return measure.heightAt(width); }
 
-QSize TextBlock::sizeHint() const
-{
-    // The widest line unwrapped, as the layout itself measures it, and a pixel to spare: at
-    // exactly that width the layout may still break the line.
-    const int width = int(std::ceil(look.paragraphWidth(words))) + 1;
-    return { width, heightForWidth(width) };
-}
+QSize TextBlock::sizeHint() const { return measure.sizeHint(); }
 
-QSize TextBlock::minimumSizeHint() const { return { 0, int(std::ceil(look.lineBox())) }; }
+QSize TextBlock::minimumSizeHint() const { return measure.minimumSizeHint(); }
 
 void TextBlock::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    drawParagraph(painter, QRectF(0, 0, width(), height()), look, words, color.in(colors()), align & Qt::AlignHorizontal_Mask);
+    drawParagraph(painter, QRectF(0, 0, width(), height()), measure.look(), measure.text(), color.in(colors()),
+        align & Qt::AlignHorizontal_Mask);
 }

@@ -4,7 +4,7 @@
 
 #include "core/widgets/brand/themed_color.h"
 #include "core/widgets/controls/painted_control.h"
-#include "core/widgets/controls/text_look.h"
+#include "core/widgets/controls/paragraph_item.h"
 
 class TextBlock final : public PaintedControl {
     Q_OBJECT
@@ -12,7 +12,7 @@ public:
     TextBlock(const QString &text, const TextLook &look, ThemedColor color, Qt::Alignment align = Qt::AlignLeft,
         QAccessible::Role role = QAccessible::StaticText, QWidget *parent = nullptr);
 
-    QString text() const { return words; }
+    QString text() const { return measure.text(); }
     void setText(const QString &text);
 
     bool hasHeightForWidth() const override { return true; }
@@ -21,12 +21,11 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
-    QString spokenName() const override { return words; }
+    QString spokenName() const override { return measure.text(); }
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString words;
-    TextLook look;
+    ParagraphMeasure measure;
     ThemedColor color;
     Qt::Alignment align;
 };

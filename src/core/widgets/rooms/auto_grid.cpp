@@ -91,17 +91,17 @@ int AutoGrid::arrange(const QRect &area, bool place) const
 
 int AutoGrid::heightForWidth(int width) const
 {
-    if (width != measuredWidth) {
-        const QMargins m = contentsMargins();
-        measuredHeight = arrange(QRect(0, 0, width - m.left() - m.right(), 0), false) + m.top() + m.bottom();
-        measuredWidth = width;
-    }
-    return measuredHeight;
+    if (const std::optional<int> known = measured.find(width))
+        return *known;
+    const QMargins m = contentsMargins();
+    const int height = arrange(QRect(0, 0, width - m.left() - m.right(), 0), false) + m.top() + m.bottom();
+    measured.keep(width, height);
+    return height;
 }
 
 void AutoGrid::invalidate()
 {
-    measuredWidth = -1;
+    measured.clear();
     QLayout::invalidate();
 }
 

@@ -3,6 +3,8 @@
 // fixed count), every cell exactly as wide, each child as tall as it asks, the same gap across and
 // down. Its height follows its width.
 
+#include "core/layout/heights_by_width.h"
+
 #include <QLayout>
 #include <QList>
 
@@ -48,7 +50,6 @@ private:
     qreal minCellWidth;
     int gap;
     std::optional<int> columns;
-    // Layouts ask for the height at one width many times over.
-    mutable int measuredWidth = -1;
-    mutable int measuredHeight = 0;
+    // Layouts ask for the height at the same few widths many times over.
+    mutable HeightsByWidth measured;
 };

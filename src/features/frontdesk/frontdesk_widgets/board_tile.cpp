@@ -91,7 +91,7 @@ void BoardTile::setView(const BoardTileView &view, Motion how)
     refreshSpokenName();
     followDot();
     if (resized) {
-        measuredHeight = -1;
+        forgetMeasures();
         updateGeometry();
     }
     update();
@@ -119,7 +119,7 @@ void BoardTile::followDot()
 bool BoardTile::event(QEvent *event)
 {
     if (contextArrived(this, event)) {
-        measuredHeight = -1;
+        forgetMeasures();
         followDot();
     } else if (event->type() == QEvent::Show) {
         followDot();
@@ -134,32 +134,47 @@ void BoardTile::pressChanged()
     shrink.animateTo(isDown() ? pressedScale : 1, Pressable::duration, Easing::standard, Motion::Animated);
 }
 
-qreal BoardTile::contentHeight(qreal innerWidth) const
+const BoardTile::Parts &BoardTile::parts() const
 {
-    const Ctx &c = Ctx::forMeasuring(this);
-    qreal height = numberLook.lineBox() + wordLook.lineBox() + titleLook.lineBox() + 2 * rowGap;
-    height += pillRows(c, innerWidth) * (rowGap + tilePillSize(c, TilePill::IdDue).height());
-    height += filled(shown.lines).size() * lineLook.lineBox();
-    return height;
+    if (!measuredParts) {
+        const Ctx &c = Ctx::forMeasuring(this);
+        const qreal fixed = numberLook.lineBox() + wordLook.lineBox() + titleLook.lineBox() + 2 * rowGap
+            + filled(shown.lines).size() * lineLook.lineBox();
+        const qreal both = shown.idDue && shown.acOff
+            ? tilePillSize(c, TilePill::IdDue).width() + pillGap + tilePillSize(c, TilePill::AcOff).width()
+            : 0;
+        measuredParts = Parts { fixed, rowGap + tilePillSize(c, TilePill::IdDue).height(), both };
+    }
+    return *measuredParts;
 }
 
-int BoardTile::pillRows(const Ctx &c, qreal innerWidth) const
+void BoardTile::forgetMeasures()
 {
-    if (shown.idDue && shown.acOff) {
-        const qreal both = tilePillSize(c, TilePill::IdDue).width() + pillGap + tilePillSize(c, TilePill::AcOff).width();
-        return both <= innerWidth ? 1 : 2;
-    }
+    measured.clear();
+    measuredParts.reset();
+}
+
+qreal BoardTile::contentHeight(qreal innerWidth) const
+{
+    return parts().fixedHeight + pillRows(innerWidth) * parts().pillRowHeight;
+}
+
+int BoardTile::pillRows(qreal innerWidth) const
+{
+    if (shown.idDue && shown.acOff)
+        return parts().bothPillsWidth <= innerWidth ? 1 : 2;
     return shown.idDue || shown.acOff ? 1 : 0;
 }
 
 int BoardTile::heightForWidth(int width) const
 {
-    if (measuredHeight < 0 || measuredWidth != width) {
-        const qreal inner = width - 2 * RoomPaint::ringReach - 2 * padding;
-        measuredWidth = width;
-        measuredHeight = int(std::ceil(std::max(minHeight, contentHeight(inner) + 2 * padding) + 2 * RoomPaint::ringReach));
-    }
-    return measuredHeight;
+    if (const std::optional<int> known = measured.find(width))
+        return *known;
+    const qreal inner = width - 2 * RoomPaint::ringReach - 2 * padding;
+    const int height
+        = int(std::ceil(std::max(minHeight, contentHeight(inner) + 2 * padding) + 2 * RoomPaint::ringReach));
+    measured.keep(width, height);
+    return height;
 }
 
 QSize BoardTile::sizeHint() const
@@ -211,7 +226,7 @@ void BoardTile::paintEvent(QPaintEvent *)
     top += wordLook.lineBox() + rowGap;
     if (shown.idDue || shown.acOff) {
         // Side by side when both fit, else the second under the first.
-        const bool stacked = pillRows(ctx(), inner.width()) == 2;
+        const bool stacked = pillRows(inner.width()) == 2;
         const qreal pillHeight = tilePillSize(ctx(), TilePill::IdDue).height();
         qreal left = inner.left();
         for (const TilePill pill : { TilePill::IdDue, TilePill::AcOff }) {

@@ -4,10 +4,13 @@
 // pills, the title and short lines. It fades when the filter leaves it out and shrinks while
 // pressed; nothing on it is a widget of its own, so a board of hundreds lays out cheaply.
 
+#include "core/layout/heights_by_width.h"
 #include "core/widgets/controls/painted_control.h"
 #include "room_paint.h"
 
 #include <QStringList>
+
+#include <optional>
 
 struct BoardTileView {
     QString number;
@@ -58,9 +61,19 @@ protected:
 
 private:
     void followDot();
+    // What the height is made of, taken once per content and context: only the pills' rows follow
+    // the width.
+    struct Parts {
+        qreal fixedHeight;
+        qreal pillRowHeight;
+        // Both pills side by side; none unless the tile shows both.
+        qreal bothPillsWidth;
+    };
+    const Parts &parts() const;
+    void forgetMeasures();
     qreal contentHeight(qreal innerWidth) const;
     // The rows the ID and AC pills take in a tile of that inner width.
-    int pillRows(const Ctx &c, qreal innerWidth) const;
+    int pillRows(qreal innerWidth) const;
 
     BoardTileView shown;
     ValueAnimation dim;
@@ -70,6 +83,6 @@ private:
     // Where the late dot was last drawn: its loop repaints only there.
     mutable QRect dotArea;
     // Measured once per content, context and width (the pills stack in a narrow tile).
-    mutable int measuredHeight = -1;
-    mutable int measuredWidth = -1;
+    mutable HeightsByWidth measured;
+    mutable std::optional<Parts> measuredParts;
 };

@@ -14,7 +14,6 @@ BusyButton::BusyButton(
     : PaintedControl(QAccessible::Button, parent)
     , text(label)
     , style(std::move(style))
-    , spinner(new MiniLoader(spinnerSize, this))
 {
     setSizePolicy(this->style.wide ? QSizePolicy::Expanding : QSizePolicy::Preferred, QSizePolicy::Fixed);
     setOnPressed(std::move(onPressed));
@@ -49,7 +48,11 @@ void BusyButton::setLabel(const QString &label)
 void BusyButton::setBusy(bool value)
 {
     busy = value;
-    spinner->setVisible(busy);
+    // The spinner is made on the first busy turn: a board of a hundred idle buttons stays light.
+    if (busy && !spinner)
+        spinner = new MiniLoader(spinnerSize, this);
+    if (spinner)
+        spinner->setVisible(busy);
     setCursor(busy ? Qt::BusyCursor : pressed ? Qt::PointingHandCursor : Qt::ArrowCursor);
     placeSpinner();
     update();
@@ -91,6 +94,8 @@ int BusyButton::heightForWidth(int width) const
 
 void BusyButton::placeSpinner()
 {
+    if (!spinner)
+        return;
     const qreal labelWidth
         = style.spinnerHidesLabel ? 0 : std::min(style.label.width(text), width() - 2 * style.padding - leadWidth());
     const qreal left = (width() - leadWidth() - std::max<qreal>(0, labelWidth)) / 2;

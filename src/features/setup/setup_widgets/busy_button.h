@@ -70,7 +70,7 @@ private:
     std::function<void()> pressed;
     bool busy = false;
     BusyButtonStyle style;
-    MiniLoader *spinner;
+    MiniLoader *spinner = nullptr;
 };
 
 // The amber create button (with the add mark), or with `plain` the blue one.
