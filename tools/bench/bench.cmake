@@ -20,6 +20,7 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/bookings_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/bookings_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/chooser_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/chooser_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/doc_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/doc_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/editor_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/editor_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/figure.cpp ${CMAKE_CURRENT_LIST_DIR}/figure.h
   ${CMAKE_CURRENT_LIST_DIR}/figures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/inside_run.cpp ${CMAKE_CURRENT_LIST_DIR}/inside_run.h
@@ -39,6 +40,8 @@ add_executable(tollora-bench
 target_link_libraries(tollora-bench PRIVATE
   tollora_entry tollora_fake_service tollora_fake_plugins tollora_first_frame_probe tollora_options
   tollora_booking_json tollora_sample_paper tollora_sample_bill tollora_sample_report)
+# The editor's figure opens on the demo service's sample hotel.
+target_compile_definitions(tollora-bench PRIVATE TOLLORA_DEMO_DATA="${PROJECT_SOURCE_DIR}/tools/demo-data")
 target_precompile_headers(tollora-bench REUSE_FROM tollora_framework)
 # Its start-up figure starts the program and the yardstick beside it.
 add_dependencies(tollora-bench tollora minimal-label app)

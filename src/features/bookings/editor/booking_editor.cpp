@@ -20,7 +20,9 @@
 #include "features/setup/setup_widgets/panel_chrome.h"
 #include "features/setup/setup_widgets/setup_input.h"
 #include "features/setup/setup_widgets/show_setup_panel.h"
+#include "features/bookings/calendar/booking_calendar.h"
 #include "saved_view.h"
+#include "type_row.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -203,7 +205,7 @@ void BookingEditor::watchStay()
                 availability = value.value();
             else
                 availability.reset();
-            requestRebuild();
+            showFreeRooms();
         });
     }
     const MonthFreeKey wantedMonth { month.toString(u"yyyy-MM"_s), except };
@@ -213,7 +215,7 @@ void BookingEditor::watchStay()
         monthWatch.close();
         monthWatch = container.watch(monthFreeProvider(wantedMonth), this, [this](const AsyncValue<FreeDays> &value) {
             monthFree = value.hasValue() ? std::optional(value.value()) : std::nullopt;
-            requestRebuild();
+            showFreeRooms();
         });
     }
 }
@@ -286,9 +288,29 @@ void BookingEditor::requestRebuild()
     if (std::exchange(rebuildPending, true))
         return;
     QMetaObject::invokeMethod(this, [this] {
-        rebuildPending = false;
-        rebuild();
+        if (std::exchange(rebuildPending, false))
+            rebuild();
     }, Qt::QueuedConnection);
+}
+
+void BookingEditor::rebuildNow()
+{
+    rebuildPending = false;
+    rebuild();
+}
+
+void BookingEditor::showFreeRooms()
+{
+    // Only the type rows and the calendar show free rooms: they take an answer in place, so an
+    // answer neither rebuilds the columns nor moves anything.
+    const std::optional<SetupData> known = setupAtHand();
+    if (!known || !primed || savedBooking)
+        return;
+    for (const RoomType &type : known->roomTypes())
+        if (auto *row = qobject_cast<TypeRow *>(keep.value(u"type-"_s + type.id).data()))
+            row->setData(typeRowData(*known, type));
+    if (auto *calendar = qobject_cast<BookingCalendar *>(keep.value(u"bk-calendar"_s).data()))
+        calendar->setState(calendarState(*known));
 }
 
 bool BookingEditor::isKept(const QWidget *widget) const
@@ -449,8 +471,9 @@ void BookingEditor::arrange()
 void BookingEditor::resizeEvent(QResizeEvent *event)
 {
     SubmitPanel::resizeEvent(event);
+    // The first size comes as the window opens: the columns take it before anything is painted.
     if (!sheet && mode != Mode::none && (width() >= threeColumnsFrom) != (mode == Mode::three))
-        requestRebuild();
+        rebuildNow();
 }
 
 bool BookingEditor::eventFilter(QObject *watched, QEvent *event)
@@ -468,7 +491,11 @@ bool BookingEditor::eventFilter(QObject *watched, QEvent *event)
 bool BookingEditor::event(QEvent *event)
 {
     const bool handled = SubmitPanel::event(event);
-    if (event->type() == CtxChangeEvent::type())
+    // What the state container already holds is built as soon as the editor has its context
+    // (its language and colours), before the window opening it paints.
+    if (rebuildPending && event->type() != CtxChangeEvent::type() && contextArrived(this, event))
+        rebuildNow();
+    else if (event->type() == CtxChangeEvent::type())
         requestRebuild();
     return handled;
 }

@@ -235,7 +235,7 @@ QList<QWidget *> BookingEditor::datesColumn(const SetupData &known)
                 requestRebuild();
             });
         });
-        calendar->setState({ month, checkIn.date(), checkOut.date(), monthFree, known.seasons() });
+        calendar->setState(calendarState(known));
         views.append(calendar);
     }
 
@@ -292,20 +292,7 @@ QList<QWidget *> BookingEditor::roomsColumn(const SetupData &known)
                 [this, id](qint64 count) { change([=](BookingDraft &draft) { draft.setRooms(lineKey(id, false), count); }); },
                 [this, id](qint64 count) { change([=](BookingDraft &draft) { draft.setRooms(lineKey(id, true), count); }); });
         });
-        TypeRowData data { .type = type, .kind = d.kind, .count = d.rooms.value(lineKey(type.id, false)) };
-        data.free = availability ? availability->of(type.id) : std::nullopt;
-        for (const RatePart &part : d.baseParts(known, type))
-            if (part.seasonId)
-                data.seasonRates.append(part.rate);
-        data.noAcRate = type.rateOf(d.kind, true);
-        const QString offKey = lineKey(type.id, true);
-        if (!data.noAcRate && d.isEdit() && d.bookedKind == d.kind && d.agreedRates.contains(offKey))
-            data.noAcRate = double(d.agreedRates.value(offKey));
-        data.noAcCount = d.rooms.value(offKey);
-        for (const RatePart &part : d.baseParts(known, type, true))
-            if (part.seasonId)
-                data.noAcSeasonRates.append(part.rate);
-        row->setData(data);
+        row->setData(typeRowData(known, type));
         views.append(row);
     }
     if (fieldErrors.contains(u"rooms"_s))
@@ -353,6 +340,30 @@ QList<QWidget *> BookingEditor::roomsColumn(const SetupData &known)
                       years + u" বছর পর্যন্ত। বড়রা বড় হিসেবে ধরা হবে।"_s)),
             guestFieldWidth) }));
     return views;
+}
+
+TypeRowData BookingEditor::typeRowData(const SetupData &known, const RoomType &type) const
+{
+    TypeRowData data { .type = type, .kind = d.kind, .count = d.rooms.value(lineKey(type.id, false)) };
+    data.free = availability ? availability->of(type.id) : std::nullopt;
+    for (const RatePart &part : d.baseParts(known, type))
+        if (part.seasonId)
+            data.seasonRates.append(part.rate);
+    data.noAcRate = type.rateOf(d.kind, true);
+    const QString offKey = lineKey(type.id, true);
+    if (!data.noAcRate && d.isEdit() && d.bookedKind == d.kind && d.agreedRates.contains(offKey))
+        data.noAcRate = double(d.agreedRates.value(offKey));
+    data.noAcCount = d.rooms.value(offKey);
+    for (const RatePart &part : d.baseParts(known, type, true))
+        if (part.seasonId)
+            data.noAcSeasonRates.append(part.rate);
+    return data;
+}
+
+BookingCalendarState BookingEditor::calendarState(const SetupData &known) const
+{
+    const auto [checkIn, checkOut] = staySpan(d, known.hotel());
+    return { month, checkIn.date(), checkOut.date(), monthFree, known.seasons() };
 }
 
 SetupInput *BookingEditor::rateBox(const QString &key)
