@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -103,23 +104,30 @@ private:
 struct Frame {
     double at = 0;
     QImage picture;
-    QList<std::pair<QString, QRect>> places;
+    QHash<const QWidget *, QRect> places;
 };
 
-QList<std::pair<QString, QRect>> placesIn(QWidget *editor)
+QHash<const QWidget *, QRect> placesIn(QWidget *editor)
 {
-    QList<std::pair<QString, QRect>> places;
+    QHash<const QWidget *, QRect> places;
     if (!editor)
         return places;
     for (QWidget *part : editor->findChildren<QWidget *>())
         if (part->isVisible())
-            places.append({ QString::fromLatin1(part->metaObject()->className()) + part->objectName(),
-                QRect(part->mapTo(editor, QPoint()), part->size()) });
-    std::sort(places.begin(), places.end(), [](const auto &a, const auto &b) {
-        return std::make_tuple(a.first, a.second.x(), a.second.y(), a.second.width(), a.second.height())
-            < std::make_tuple(b.first, b.second.x(), b.second.y(), b.second.width(), b.second.height());
-    });
+            places.insert(part, QRect(part->mapTo(editor, QPoint()), part->size()));
     return places;
+}
+
+// Whether every part shown in both frames stands in the same place: a loader giving way to
+// what it held the place of moves nothing.
+bool samePlaces(const Frame &one, const Frame &other)
+{
+    if (one.places.isEmpty() != other.places.isEmpty())
+        return false;
+    for (auto it = one.places.cbegin(); it != one.places.cend(); ++it)
+        if (other.places.contains(it.key()) && other.places.value(it.key()) != it.value())
+            return false;
+    return true;
 }
 
 // Records a frame each time the window paints what changed, leaving out the benchmark's own
@@ -223,7 +231,6 @@ struct EditorBench {
             if (recorder.frames.size() != std::exchange(seen, recorder.frames.size()))
                 still.restart();
         }
-        { int i = 0; for (const Frame &f : recorder.frames) { fprintf(stderr, "frame %.1f places %d\n", f.at, int(f.places.size())); f.picture.save(QStringLiteral("/tmp/edframe-%1.png").arg(i++)); } }
         return recorder.frames;
     }
 
@@ -232,11 +239,11 @@ struct EditorBench {
     QWidget window;
 };
 
-// From the press to the first frame whose every part already stands where it ends.
+// From the press to the first frame after which no part of the editor moves or changes size.
 double completeAt(const QList<Frame> &frames)
 {
     qsizetype first = frames.size() - 1;
-    while (first > 0 && frames.at(first - 1).places == frames.constLast().places)
+    while (first > 0 && samePlaces(frames.at(first - 1), frames.constLast()))
         --first;
     return frames.at(first).at;
 }

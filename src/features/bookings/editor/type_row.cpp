@@ -204,6 +204,8 @@ void TypeRow::redraw()
     fullTag->setWords(fixedWords(tr2(ctx, u"Full"_s, u"ভর্তি"_s)));
     noRateTag->setVisible(noRate);
     fullTag->setVisible(!noRate && full());
+    // The loader holds the stepper's place, so the free rooms arriving move nothing.
+    loader->setFixedSize(countStepper->sizeHint());
     loader->setVisible(!noRate && !full() && unknown);
     const bool stepping = !noRate && !full() && !unknown;
     countStepper->setVisible(stepping);
@@ -225,6 +227,7 @@ void TypeRow::redraw()
                     + span(k, &TolloraColors::yellowInk, EditorWords::seasonRates(c, d.noAcSeasonRates), true);
             return html;
         });
+        offLoader->setFixedSize(offStepper->sizeHint());
         offLoader->setVisible(!full() && unknown);
         const bool offStepping = !full() && !unknown;
         offStepper->setVisible(offStepping);
