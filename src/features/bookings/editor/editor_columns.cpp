@@ -346,6 +346,8 @@ TypeRowData BookingEditor::typeRowData(const SetupData &known, const RoomType &t
 {
     TypeRowData data { .type = type, .kind = d.kind, .count = d.rooms.value(lineKey(type.id, false)) };
     data.free = availability ? availability->of(type.id) : std::nullopt;
+    data.setupRooms = std::count_if(known.rooms().cbegin(), known.rooms().cend(),
+        [&](const Room &room) { return room.roomTypeId == type.id && !room.underRepair; });
     for (const RatePart &part : d.baseParts(known, type))
         if (part.seasonId)
             data.seasonRates.append(part.rate);

@@ -128,10 +128,24 @@ RichLine::RichLine(Html html, const TextLook &look, QWidget *parent)
     setTextInteractionFlags(Qt::NoTextInteraction);
 }
 
+RichLine::~RichLine() = default;
+
 void RichLine::setHtml(Html made)
 {
     html = std::move(made);
     render();
+}
+
+void RichLine::setReserve(Html made)
+{
+    reserve = std::move(made);
+    render();
+}
+
+int RichLine::heightForWidth(int width) const
+{
+    const int own = QLabel::heightForWidth(width);
+    return reserve && reserveMeasure ? std::max(own, reserveMeasure->heightForWidth(width)) : own;
 }
 
 void RichLine::render()
@@ -144,6 +158,16 @@ void RichLine::render()
     palette.setColor(QPalette::WindowText, c.colors.muted);
     setPalette(palette);
     setText(html(c));
+    if (reserve) {
+        if (!reserveMeasure) {
+            reserveMeasure = std::make_unique<QLabel>();
+            reserveMeasure->setTextFormat(Qt::RichText);
+            reserveMeasure->setWordWrap(true);
+        }
+        reserveMeasure->setFont(font());
+        reserveMeasure->setText(reserve(c));
+    }
+    updateGeometry();
 }
 
 bool RichLine::event(QEvent *event)

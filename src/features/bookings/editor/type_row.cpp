@@ -162,7 +162,8 @@ void TypeRow::redraw()
     const double rate = d.kind == u"h24"_s ? d.type.rate24h.value_or(0) : d.type.rateNight;
     const bool noRate = noDayRate();
     const bool offer = offerNoAc();
-    detail->setHtml([=](const Ctx &c) -> QString {
+    const auto detailOf = [=](std::optional<qint64> free, qint64 inService) {
+        return [=](const Ctx &c) -> QString {
         const TolloraColors &k = c.colors;
         if (noRate)
             return span(k, &TolloraColors::muted, tr2(c, u"No 24-hour rate"_s, u"২৪ ঘণ্টার ভাড়া নেই"_s));
@@ -181,7 +182,11 @@ void TypeRow::redraw()
                 + span(k, tone, EditorWords::freeCount(c, *free, inService > 0 ? inService : *free), true);
         }
         return html;
-    });
+        };
+    };
+    detail->setHtml(detailOf(free, inService));
+    // While the free rooms load, their words' room is kept: as many free as the setup has in service.
+    detail->setReserve(unknown && !noRate ? RichLine::Html(detailOf(d.setupRooms, d.setupRooms)) : RichLine::Html());
     QString noteText;
     if (isOver()) {
         noteText = tr2(ctx, u"Only "_s + L10nX::n(ctx, double(*free)) + u" free now"_s,
