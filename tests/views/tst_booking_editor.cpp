@@ -217,6 +217,25 @@ private Q_SLOTS:
         QCOMPARE(placesOf(&desk.window, keys), first);
     }
 
+    // The first frame after the press, before the free rooms answer, and once they have.
+    void firstFramePictures_data() { addShotRows({ 390, 1280 }); }
+
+    void firstFramePictures()
+    {
+        ShotSetup setup = shotRow();
+        setup.height = setup.width < 600 ? 844 : 860;
+        Desk desk;
+        QVERIFY(desk.open());
+        desk.show(setup);
+        desk.desk.container.watch(setupProvider, &desk.window, [](const AsyncValue<SetupData> &) { });
+        QTRY_VERIFY(desk.desk.container.read(setupProvider).hasValue());
+        openBookingEditor(desk.desk.container, &desk.window, { .date = QDate(2026, 12, 16) });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY(!saveShot(picture(&desk.window), shotName(u"booking-editor-first"_s, setup)).isEmpty());
+        QVERIFY(desk.ready());
+        QVERIFY(!saveShot(picture(&desk.window), shotName(u"booking-editor-answered"_s, setup)).isEmpty());
+    }
+
     void aBookingMadeWithTheKeyboardAlone()
     {
         Desk desk;
