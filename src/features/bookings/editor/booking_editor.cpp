@@ -7,6 +7,7 @@
 #include "core/format/l10n_x.h"
 #include "core/net/api_exception.h"
 #include "core/overlay/overlay.h"
+#include "core/overlay/overlay_geometry.h"
 #include "core/theme/ctx_root.h"
 #include "core/whatsapp/mobile_number.h"
 #include "core/widgets/brand/brand_loader.h"
@@ -103,8 +104,17 @@ QCoro::Task<std::optional<EditorResult>> openBookingEditor(
     } else {
         options.height = std::clamp(screenHeight - windowLess, windowLowest, windowHighest);
     }
-    const PanelBuilder build = [&container, start](QWidget *, bool sheet) -> std::unique_ptr<QWidget> {
-        return std::make_unique<BookingEditor>(container, sheet, start);
+    // Given the size it opens at, the editor's first build is its only one.
+    const OverlayPlacement placement = phone ? OverlayPlacement::Sheet : OverlayPlacement::Window;
+    const OverlayOptions overlay = setupPanelOverlay(context, placement, options);
+    const QSize layer = context->window()->size();
+    const QRect card = Overlay::restingCard(placement, layer, overlay, int(layer.height() * overlay.sheetMaxShare),
+        [&options](int) { return options.height.value_or(0); });
+    const QSize opening = Overlay::panelInCard(placement, card.size()).size();
+    const PanelBuilder build = [&container, start, opening](QWidget *, bool sheet) -> std::unique_ptr<QWidget> {
+        auto editor = std::make_unique<BookingEditor>(container, sheet, start);
+        editor->resize(opening);
+        return editor;
     };
     auto shown = showSetupPanelAs<EditorResult>(context, build, options);
     co_return co_await shown;
