@@ -217,6 +217,19 @@ private Q_SLOTS:
         QCOMPARE(placesOf(&desk.window, keys), first);
     }
 
+    // A rate box filled from the draft is not a typed rate: the line still follows the setup.
+    void aFilledRateBoxIsNotTyped()
+    {
+        Desk desk;
+        BookingEditor *editor = desk.started();
+        QVERIFY(editor);
+        desk.named<NumberStepper>(u"type-t1-count"_s)->raiseButton()->tap();
+        QVERIFY(desk.ready());
+        QVERIFY(desk.line(u"rate-t1"_s));
+        QVERIFY(!desk.line(u"rate-t1"_s)->text().isEmpty());
+        QVERIFY(editor->draft().touched.isEmpty());
+    }
+
     // The first frame after the press, before the free rooms answer, and once they have.
     void firstFramePictures_data() { addShotRows({ 390, 1280 }); }
 

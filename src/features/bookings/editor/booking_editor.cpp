@@ -489,11 +489,11 @@ void BookingEditor::resizeEvent(QResizeEvent *event)
 bool BookingEditor::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == guestBox && event->type() == QEvent::Resize) {
-        const bool beside = guestBox->width() >= sideBySideFrom;
-        if (beside != guestSideBySide) {
-            guestSideBySide = beside;
-            requestRebuild();
-        }
+        // The mobile and the name turn in place: a rebuild here would build the columns again
+        // while they are first laid out.
+        guestSideBySide = guestBox->width() >= sideBySideFrom;
+        if (guestWho)
+            guestWho->setDirection(guestSideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     }
     return SubmitPanel::eventFilter(watched, event);
 }

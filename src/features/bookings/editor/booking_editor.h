@@ -140,6 +140,8 @@ private:
     bool rebuildPending = false;
     Mode mode = Mode::none;
     bool guestSideBySide = true;
+    // The mobile and the name, side by side or one under the other.
+    QPointer<QBoxLayout> guestWho;
 
     AsyncValue<SetupData> setup = AsyncValue<SetupData>::loading();
     std::optional<HotelSummary> hotel;

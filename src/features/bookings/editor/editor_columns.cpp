@@ -382,7 +382,8 @@ SetupInput *BookingEditor::rateBox(const QString &key)
             requestRebuild();
         },
         .key = u"rate-"_s + key });
-    box->setText(d.rates.contains(key) ? QString::number(d.rates.value(key)) : QString());
+    // Filled, not typed: the draft's rate stays untouched, so it still follows the setup.
+    setBoxText(box, d.rates.contains(key) ? QString::number(d.rates.value(key)) : QString());
     box->setParent(this);
     box->hide();
     rateBoxes.insert(key, box);
@@ -405,8 +406,8 @@ SetupInput *BookingEditor::seasonRateBox(const QString &seasonRateKey, double ba
             requestRebuild();
         },
         .key = u"rate-"_s + seasonRateKey });
-    box->setText(QString::number(d.seasonRates.contains(seasonRateKey) ? d.seasonRates.value(seasonRateKey)
-                                                                       : wholeRupees(baseRate)));
+    setBoxText(box, QString::number(d.seasonRates.contains(seasonRateKey) ? d.seasonRates.value(seasonRateKey)
+                                                                          : wholeRupees(baseRate)));
     box->setParent(this);
     box->hide();
     rateBoxes.insert(key, box);
@@ -588,11 +589,11 @@ QList<QWidget *> BookingEditor::guestColumn(const SetupData &known)
     auto *nameField = new FieldBox(tr2(c, u"Name"_s, u"নাম"_s), nameBox, nameHint, fieldErrors.value(u"name"_s));
     nameField->setObjectName(u"bk-name-field"_s);
     auto *who = new QWidget;
-    QBoxLayout *whoLayout = guestSideBySide ? static_cast<QBoxLayout *>(new QHBoxLayout(who)) : new QVBoxLayout(who);
-    whoLayout->setContentsMargins(0, 0, 0, 0);
-    whoLayout->setSpacing(12);
-    whoLayout->addWidget(mobileField, 1);
-    whoLayout->addWidget(nameField, 1);
+    guestWho = new QBoxLayout(guestSideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, who);
+    guestWho->setContentsMargins(0, 0, 0, 0);
+    guestWho->setSpacing(12);
+    guestWho->addWidget(mobileField, 1);
+    guestWho->addWidget(nameField, 1);
     views.append(who);
 
     if (!lines.isEmpty()) {
