@@ -144,8 +144,13 @@ void RichLine::setReserve(Html made)
 
 int RichLine::heightForWidth(int width) const
 {
-    const int own = QLabel::heightForWidth(width);
-    return reserve && reserveMeasure ? std::max(own, reserveMeasure->heightForWidth(width)) : own;
+    if (const auto known = heights.constFind(width); known != heights.cend())
+        return *known;
+    int height = QLabel::heightForWidth(width);
+    if (reserve && reserveMeasure)
+        height = std::max(height, reserveMeasure->heightForWidth(width));
+    heights.insert(width, height);
+    return height;
 }
 
 void RichLine::render()
@@ -157,6 +162,7 @@ void RichLine::render()
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, c.colors.muted);
     setPalette(palette);
+    heights.clear();
     setText(html(c));
     if (reserve) {
         if (!reserveMeasure) {
@@ -172,6 +178,9 @@ void RichLine::render()
 
 bool RichLine::event(QEvent *event)
 {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
+        || event->type() == QEvent::ContentsRectChange)
+        heights.clear();
     const bool handled = QLabel::event(event);
     if (contextArrived(this, event))
         render();

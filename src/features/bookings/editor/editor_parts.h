@@ -6,6 +6,7 @@
 #include "core/widgets/controls/text_look.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLabel>
 #include <QWidget>
 
@@ -64,6 +65,8 @@ private:
     TextLook look;
     // Measures the reserve; never shown.
     std::unique_ptr<QLabel> reserveMeasure;
+    // Heights by width since the text last changed: layouts ask again and again while they settle.
+    mutable QHash<int, int> heights;
 };
 
 // A span of `text` in a colour of the set, escaped, optionally semibold.
