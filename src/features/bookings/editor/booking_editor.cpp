@@ -13,6 +13,7 @@
 #include "core/widgets/brand/brand_loader.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/toast.h"
+#include "features/bookings/calendar/booking_calendar.h"
 #include "features/setup/setup_data/setup_dates.h"
 #include "features/setup/setup_data/setup_state.h"
 #include "features/setup/room_numbers.h"
@@ -21,7 +22,6 @@
 #include "features/setup/setup_widgets/panel_chrome.h"
 #include "features/setup/setup_widgets/setup_input.h"
 #include "features/setup/setup_widgets/show_setup_panel.h"
-#include "features/bookings/calendar/booking_calendar.h"
 #include "saved_view.h"
 #include "type_row.h"
 
