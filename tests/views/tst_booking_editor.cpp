@@ -12,6 +12,7 @@
 #include "features/bookings/editor/editor_words.h"
 #include "features/bookings/editor/saved_view.h"
 #include "features/bookings/editor/type_row.h"
+#include "features/setup/setup_data/setup_state.h"
 #include "features/setup/setup_widgets/dropdown.h"
 #include "features/setup/setup_widgets/field_box.h"
 #include "features/setup/setup_widgets/setup_input.h"
@@ -161,11 +162,93 @@ QStringList textsIn(const QWidget *root)
 
 void press(QWidget *control) { QTest::keyClick(control, Qt::Key_Space); }
 
+// Where each keyed part of the editor stands in the window.
+QHash<QString, QRect> placesOf(const QWidget *window, const QStringList &keys)
+{
+    QHash<QString, QRect> places;
+    for (const QString &key : keys)
+        if (const auto *part = window->findChild<QWidget *>(key); part && part->isVisibleTo(window))
+            places.insert(key, QRect(part->mapTo(window, QPoint()), part->size()));
+    return places;
+}
+
 } // namespace
 
 class TestBookingEditor : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The setup is in the state container when the desk presses "New booking": the editor is
+    // whole before the window paints again, the free rooms it still waits for hold their place,
+    // and their answer moves nothing.
+    void firstFrameIsWholeAndTheAnswerMovesNothing_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QStringList>("keys");
+        const QStringList rooms { u"type-t1"_s, u"type-t2"_s, u"booking-calendar"_s, u"bk-adults"_s };
+        QTest::newRow("window") << 1280 << rooms + QStringList { u"bk-save"_s, u"bk-mobile"_s, u"bk-name"_s, u"bk-advance"_s };
+        QTest::newRow("sheet") << 390 << rooms;
+    }
+
+    void firstFrameIsWholeAndTheAnswerMovesNothing()
+    {
+        QFETCH(int, width);
+        QFETCH(QStringList, keys);
+        Desk desk;
+        QVERIFY(desk.open());
+        desk.show({ .width = width });
+        desk.desk.container.watch(setupProvider, &desk.window, [](const AsyncValue<SetupData> &) { });
+        QTRY_VERIFY(desk.desk.container.read(setupProvider).hasValue());
+
+        // Nothing has run since the press: what the window paints next is this.
+        openBookingEditor(desk.desk.container, &desk.window, { .date = QDate(2026, 12, 16) });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        auto *editor = desk.window.findChild<BookingEditor *>();
+        QVERIFY(editor);
+        const QHash<QString, QRect> first = placesOf(&desk.window, keys);
+        for (const QString &key : keys)
+            QVERIFY2(first.contains(key), qPrintable(key));
+        auto *row = desk.named<TypeRow>(u"type-t1"_s);
+        QVERIFY(!row->data().free);
+        QVERIFY(!row->stepper()->isVisibleTo(row));
+        QVERIFY(!textsIn(editor).isEmpty());
+
+        QVERIFY(desk.ready());
+        QVERIFY(row->stepper()->isVisibleTo(row));
+        QCOMPARE(placesOf(&desk.window, keys), first);
+    }
+
+    // A rate box filled from the draft is not a typed rate: the line still follows the setup.
+    void aFilledRateBoxIsNotTyped()
+    {
+        Desk desk;
+        BookingEditor *editor = desk.started();
+        QVERIFY(editor);
+        desk.named<NumberStepper>(u"type-t1-count"_s)->raiseButton()->tap();
+        QVERIFY(desk.ready());
+        QVERIFY(desk.line(u"rate-t1"_s));
+        QVERIFY(!desk.line(u"rate-t1"_s)->text().isEmpty());
+        QVERIFY(editor->draft().touched.isEmpty());
+    }
+
+    // The first frame after the press, before the free rooms answer, and once they have.
+    void firstFramePictures_data() { addShotRows({ 390, 1280 }); }
+
+    void firstFramePictures()
+    {
+        ShotSetup setup = shotRow();
+        setup.height = setup.width < 600 ? 844 : 860;
+        Desk desk;
+        QVERIFY(desk.open());
+        desk.show(setup);
+        desk.desk.container.watch(setupProvider, &desk.window, [](const AsyncValue<SetupData> &) { });
+        QTRY_VERIFY(desk.desk.container.read(setupProvider).hasValue());
+        openBookingEditor(desk.desk.container, &desk.window, { .date = QDate(2026, 12, 16) });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY(!saveShot(picture(&desk.window), shotName(u"booking-editor-first"_s, setup)).isEmpty());
+        QVERIFY(desk.ready());
+        QVERIFY(!saveShot(picture(&desk.window), shotName(u"booking-editor-answered"_s, setup)).isEmpty());
+    }
+
     void aBookingMadeWithTheKeyboardAlone()
     {
         Desk desk;
@@ -468,7 +551,8 @@ private Q_SLOTS:
         QCOMPARE(interface->role(), QAccessible::Button);
         desk.named<PaintedControl>(u"cal-next"_s)->tap();
         QTRY_COMPARE(calendar->state().month.month(), 1);
-        QVERIFY(desk.named<QWidget>(u"cal-previous"_s)->isEnabled());
+        // The month is drawn anew; the old one's buttons wait for their deletion.
+        QTRY_VERIFY(desk.named<QWidget>(u"cal-previous"_s)->isEnabled());
     }
 
     // On the phone: step 1 with the calendar open, then folded, then step 2.

@@ -27,6 +27,7 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/demo_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_hotel_folder.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_hotel_folder.h
   ${CMAKE_CURRENT_LIST_DIR}/doc_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/doc_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/editor_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/editor_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/engine_desk.cpp ${CMAKE_CURRENT_LIST_DIR}/engine_desk.h
   ${CMAKE_CURRENT_LIST_DIR}/figure.cpp ${CMAKE_CURRENT_LIST_DIR}/figure.h
   ${CMAKE_CURRENT_LIST_DIR}/figures.cpp
@@ -55,5 +56,6 @@ target_precompile_headers(tollora-bench REUSE_FROM tollora_framework)
 # Its start-up figure starts the program and the yardstick beside it; its demo figure the demo
 # service, on a hotel made from the sample's shape.
 add_dependencies(tollora-bench tollora minimal-label app demo-service)
+# The editor's and the demo's figures start from the sample hotels.
 target_compile_definitions(tollora-bench PRIVATE TOLLORA_DEMO_DATA="${PROJECT_SOURCE_DIR}/tools/demo-data")
 set_target_properties(tollora-bench minimal-label PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOLLORA_OUTPUT_DIR})

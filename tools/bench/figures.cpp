@@ -4,6 +4,7 @@
 #include "board_figure.h"
 #include "calendar_figure.h"
 #include "doc_figure.h"
+#include "editor_figure.h"
 #include "bills_figure.h"
 #include "bookings_figure.h"
 #include "chooser_figure.h"
@@ -34,6 +35,7 @@ const QList<Figure> &allFigures()
             .measureInside = bookingsResident500Inside},
         {.name = QStringLiteral("memory.rss.bookings2000"), .measure = measureBookingsResident2000,
             .measureInside = bookingsResident2000Inside},
+        {.name = QStringLiteral("bookings.editor.first_frame"), .measure = measureEditorFirstFrame},
         {.name = QStringLiteral("bills.list"), .measure = measureBillsList},
         {.name = QStringLiteral("memory.rss.bills500"), .measure = measureBillsResident500,
             .measureInside = billsResident500Inside},

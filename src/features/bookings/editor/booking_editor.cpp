@@ -7,11 +7,13 @@
 #include "core/format/l10n_x.h"
 #include "core/net/api_exception.h"
 #include "core/overlay/overlay.h"
+#include "core/overlay/overlay_geometry.h"
 #include "core/theme/ctx_root.h"
 #include "core/whatsapp/mobile_number.h"
 #include "core/widgets/brand/brand_loader.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/toast.h"
+#include "features/bookings/calendar/booking_calendar.h"
 #include "features/setup/setup_data/setup_dates.h"
 #include "features/setup/setup_data/setup_state.h"
 #include "features/setup/room_numbers.h"
@@ -21,6 +23,7 @@
 #include "features/setup/setup_widgets/setup_input.h"
 #include "features/setup/setup_widgets/show_setup_panel.h"
 #include "saved_view.h"
+#include "type_row.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -101,8 +104,17 @@ QCoro::Task<std::optional<EditorResult>> openBookingEditor(
     } else {
         options.height = std::clamp(screenHeight - windowLess, windowLowest, windowHighest);
     }
-    const PanelBuilder build = [&container, start](QWidget *, bool sheet) -> std::unique_ptr<QWidget> {
-        return std::make_unique<BookingEditor>(container, sheet, start);
+    // Given the size it opens at, the editor's first build is its only one.
+    const OverlayPlacement placement = phone ? OverlayPlacement::Sheet : OverlayPlacement::Window;
+    const OverlayOptions overlay = setupPanelOverlay(context, placement, options);
+    const QSize layer = context->window()->size();
+    const QRect card = Overlay::restingCard(placement, layer, overlay, int(layer.height() * overlay.sheetMaxShare),
+        [&options](int) { return options.height.value_or(0); });
+    const QSize opening = Overlay::panelInCard(placement, card.size()).size();
+    const PanelBuilder build = [&container, start, opening](QWidget *, bool sheet) -> std::unique_ptr<QWidget> {
+        auto editor = std::make_unique<BookingEditor>(container, sheet, start);
+        editor->resize(opening);
+        return editor;
     };
     auto shown = showSetupPanelAs<EditorResult>(context, build, options);
     co_return co_await shown;
@@ -203,7 +215,7 @@ void BookingEditor::watchStay()
                 availability = value.value();
             else
                 availability.reset();
-            requestRebuild();
+            showFreeRooms();
         });
     }
     const MonthFreeKey wantedMonth { month.toString(u"yyyy-MM"_s), except };
@@ -213,7 +225,7 @@ void BookingEditor::watchStay()
         monthWatch.close();
         monthWatch = container.watch(monthFreeProvider(wantedMonth), this, [this](const AsyncValue<FreeDays> &value) {
             monthFree = value.hasValue() ? std::optional(value.value()) : std::nullopt;
-            requestRebuild();
+            showFreeRooms();
         });
     }
 }
@@ -286,9 +298,29 @@ void BookingEditor::requestRebuild()
     if (std::exchange(rebuildPending, true))
         return;
     QMetaObject::invokeMethod(this, [this] {
-        rebuildPending = false;
-        rebuild();
+        if (std::exchange(rebuildPending, false))
+            rebuild();
     }, Qt::QueuedConnection);
+}
+
+void BookingEditor::rebuildNow()
+{
+    rebuildPending = false;
+    rebuild();
+}
+
+void BookingEditor::showFreeRooms()
+{
+    // Only the type rows and the calendar show free rooms: they take an answer in place, so an
+    // answer neither rebuilds the columns nor moves anything.
+    const std::optional<SetupData> known = setupAtHand();
+    if (!known || !primed || savedBooking)
+        return;
+    for (const RoomType &type : known->roomTypes())
+        if (auto *row = qobject_cast<TypeRow *>(keep.value(u"type-"_s + type.id).data()))
+            row->setData(typeRowData(*known, type));
+    if (auto *calendar = qobject_cast<BookingCalendar *>(keep.value(u"bk-calendar"_s).data()))
+        calendar->setState(calendarState(*known));
 }
 
 bool BookingEditor::isKept(const QWidget *widget) const
@@ -449,18 +481,19 @@ void BookingEditor::arrange()
 void BookingEditor::resizeEvent(QResizeEvent *event)
 {
     SubmitPanel::resizeEvent(event);
+    // The first size comes as the window opens: the columns take it before anything is painted.
     if (!sheet && mode != Mode::none && (width() >= threeColumnsFrom) != (mode == Mode::three))
-        requestRebuild();
+        rebuildNow();
 }
 
 bool BookingEditor::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == guestBox && event->type() == QEvent::Resize) {
-        const bool beside = guestBox->width() >= sideBySideFrom;
-        if (beside != guestSideBySide) {
-            guestSideBySide = beside;
-            requestRebuild();
-        }
+        // The mobile and the name turn in place: a rebuild here would build the columns again
+        // while they are first laid out.
+        guestSideBySide = guestBox->width() >= sideBySideFrom;
+        if (guestWho)
+            guestWho->setDirection(guestSideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     }
     return SubmitPanel::eventFilter(watched, event);
 }
@@ -468,7 +501,11 @@ bool BookingEditor::eventFilter(QObject *watched, QEvent *event)
 bool BookingEditor::event(QEvent *event)
 {
     const bool handled = SubmitPanel::event(event);
-    if (event->type() == CtxChangeEvent::type())
+    // What the state container already holds is built as soon as the editor has its context
+    // (its language and colours), before the window opening it paints.
+    if (rebuildPending && event->type() != CtxChangeEvent::type() && contextArrived(this, event))
+        rebuildNow();
+    else if (event->type() == CtxChangeEvent::type())
         requestRebuild();
     return handled;
 }

@@ -22,6 +22,7 @@
 #include <QPointer>
 
 class BookingCalendar;
+struct BookingCalendarState;
 class BusyCreateButton;
 class NumberStepper;
 class QBoxLayout;
@@ -30,6 +31,7 @@ class QVBoxLayout;
 class RuledArea;
 class SetupInput;
 class TypeRow;
+struct TypeRowData;
 
 enum class EditorAction { saved, later, numbers };
 
@@ -89,7 +91,10 @@ private:
     void change(const std::function<void(BookingDraft &)> &edit);
     void sync(const SetupData &setup);
     void requestRebuild();
+    void rebuildNow();
     void rebuild();
+    // The free rooms of the stay and of the month, in the rows and the calendar already shown.
+    void showFreeRooms();
     void arrange();
     // Empties `column` (keeping the kept widgets) and fills it with `views`.
     void refill(QBoxLayout *column, const QList<QWidget *> &views);
@@ -98,6 +103,8 @@ private:
 
     QList<QWidget *> datesColumn(const SetupData &setup);
     QList<QWidget *> roomsColumn(const SetupData &setup);
+    TypeRowData typeRowData(const SetupData &setup, const RoomType &type) const;
+    BookingCalendarState calendarState(const SetupData &setup) const;
     QList<QWidget *> guestColumn(const SetupData &setup);
     QList<QWidget *> headViews();
     QList<QWidget *> footViews(const SetupData &setup);
@@ -133,6 +140,8 @@ private:
     bool rebuildPending = false;
     Mode mode = Mode::none;
     bool guestSideBySide = true;
+    // The mobile and the name, side by side or one under the other.
+    QPointer<QBoxLayout> guestWho;
 
     AsyncValue<SetupData> setup = AsyncValue<SetupData>::loading();
     std::optional<HotelSummary> hotel;

@@ -235,7 +235,7 @@ QList<QWidget *> BookingEditor::datesColumn(const SetupData &known)
                 requestRebuild();
             });
         });
-        calendar->setState({ month, checkIn.date(), checkOut.date(), monthFree, known.seasons() });
+        calendar->setState(calendarState(known));
         views.append(calendar);
     }
 
@@ -292,20 +292,7 @@ QList<QWidget *> BookingEditor::roomsColumn(const SetupData &known)
                 [this, id](qint64 count) { change([=](BookingDraft &draft) { draft.setRooms(lineKey(id, false), count); }); },
                 [this, id](qint64 count) { change([=](BookingDraft &draft) { draft.setRooms(lineKey(id, true), count); }); });
         });
-        TypeRowData data { .type = type, .kind = d.kind, .count = d.rooms.value(lineKey(type.id, false)) };
-        data.free = availability ? availability->of(type.id) : std::nullopt;
-        for (const RatePart &part : d.baseParts(known, type))
-            if (part.seasonId)
-                data.seasonRates.append(part.rate);
-        data.noAcRate = type.rateOf(d.kind, true);
-        const QString offKey = lineKey(type.id, true);
-        if (!data.noAcRate && d.isEdit() && d.bookedKind == d.kind && d.agreedRates.contains(offKey))
-            data.noAcRate = double(d.agreedRates.value(offKey));
-        data.noAcCount = d.rooms.value(offKey);
-        for (const RatePart &part : d.baseParts(known, type, true))
-            if (part.seasonId)
-                data.noAcSeasonRates.append(part.rate);
-        row->setData(data);
+        row->setData(typeRowData(known, type));
         views.append(row);
     }
     if (fieldErrors.contains(u"rooms"_s))
@@ -355,6 +342,32 @@ QList<QWidget *> BookingEditor::roomsColumn(const SetupData &known)
     return views;
 }
 
+TypeRowData BookingEditor::typeRowData(const SetupData &known, const RoomType &type) const
+{
+    TypeRowData data { .type = type, .kind = d.kind, .count = d.rooms.value(lineKey(type.id, false)) };
+    data.free = availability ? availability->of(type.id) : std::nullopt;
+    data.setupRooms = std::count_if(known.rooms().cbegin(), known.rooms().cend(),
+        [&](const Room &room) { return room.roomTypeId == type.id && !room.underRepair; });
+    for (const RatePart &part : d.baseParts(known, type))
+        if (part.seasonId)
+            data.seasonRates.append(part.rate);
+    data.noAcRate = type.rateOf(d.kind, true);
+    const QString offKey = lineKey(type.id, true);
+    if (!data.noAcRate && d.isEdit() && d.bookedKind == d.kind && d.agreedRates.contains(offKey))
+        data.noAcRate = double(d.agreedRates.value(offKey));
+    data.noAcCount = d.rooms.value(offKey);
+    for (const RatePart &part : d.baseParts(known, type, true))
+        if (part.seasonId)
+            data.noAcSeasonRates.append(part.rate);
+    return data;
+}
+
+BookingCalendarState BookingEditor::calendarState(const SetupData &known) const
+{
+    const auto [checkIn, checkOut] = staySpan(d, known.hotel());
+    return { month, checkIn.date(), checkOut.date(), monthFree, known.seasons() };
+}
+
 SetupInput *BookingEditor::rateBox(const QString &key)
 {
     if (SetupInput *known = rateBoxes.value(key))
@@ -369,7 +382,8 @@ SetupInput *BookingEditor::rateBox(const QString &key)
             requestRebuild();
         },
         .key = u"rate-"_s + key });
-    box->setText(d.rates.contains(key) ? QString::number(d.rates.value(key)) : QString());
+    // Filled, not typed: the draft's rate stays untouched, so it still follows the setup.
+    setBoxText(box, d.rates.contains(key) ? QString::number(d.rates.value(key)) : QString());
     box->setParent(this);
     box->hide();
     rateBoxes.insert(key, box);
@@ -392,8 +406,8 @@ SetupInput *BookingEditor::seasonRateBox(const QString &seasonRateKey, double ba
             requestRebuild();
         },
         .key = u"rate-"_s + seasonRateKey });
-    box->setText(QString::number(d.seasonRates.contains(seasonRateKey) ? d.seasonRates.value(seasonRateKey)
-                                                                       : wholeRupees(baseRate)));
+    setBoxText(box, QString::number(d.seasonRates.contains(seasonRateKey) ? d.seasonRates.value(seasonRateKey)
+                                                                          : wholeRupees(baseRate)));
     box->setParent(this);
     box->hide();
     rateBoxes.insert(key, box);
@@ -575,11 +589,11 @@ QList<QWidget *> BookingEditor::guestColumn(const SetupData &known)
     auto *nameField = new FieldBox(tr2(c, u"Name"_s, u"নাম"_s), nameBox, nameHint, fieldErrors.value(u"name"_s));
     nameField->setObjectName(u"bk-name-field"_s);
     auto *who = new QWidget;
-    QBoxLayout *whoLayout = guestSideBySide ? static_cast<QBoxLayout *>(new QHBoxLayout(who)) : new QVBoxLayout(who);
-    whoLayout->setContentsMargins(0, 0, 0, 0);
-    whoLayout->setSpacing(12);
-    whoLayout->addWidget(mobileField, 1);
-    whoLayout->addWidget(nameField, 1);
+    guestWho = new QBoxLayout(guestSideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, who);
+    guestWho->setContentsMargins(0, 0, 0, 0);
+    guestWho->setSpacing(12);
+    guestWho->addWidget(mobileField, 1);
+    guestWho->addWidget(nameField, 1);
     views.append(who);
 
     if (!lines.isEmpty()) {

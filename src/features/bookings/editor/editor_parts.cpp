@@ -128,10 +128,29 @@ RichLine::RichLine(Html html, const TextLook &look, QWidget *parent)
     setTextInteractionFlags(Qt::NoTextInteraction);
 }
 
+RichLine::~RichLine() = default;
+
 void RichLine::setHtml(Html made)
 {
     html = std::move(made);
     render();
+}
+
+void RichLine::setReserve(Html made)
+{
+    reserve = std::move(made);
+    render();
+}
+
+int RichLine::heightForWidth(int width) const
+{
+    if (const auto known = heights.constFind(width); known != heights.cend())
+        return *known;
+    int height = QLabel::heightForWidth(width);
+    if (reserve && reserveMeasure)
+        height = std::max(height, reserveMeasure->heightForWidth(width));
+    heights.insert(width, height);
+    return height;
 }
 
 void RichLine::render()
@@ -143,11 +162,25 @@ void RichLine::render()
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, c.colors.muted);
     setPalette(palette);
+    heights.clear();
     setText(html(c));
+    if (reserve) {
+        if (!reserveMeasure) {
+            reserveMeasure = std::make_unique<QLabel>();
+            reserveMeasure->setTextFormat(Qt::RichText);
+            reserveMeasure->setWordWrap(true);
+        }
+        reserveMeasure->setFont(font());
+        reserveMeasure->setText(reserve(c));
+    }
+    updateGeometry();
 }
 
 bool RichLine::event(QEvent *event)
 {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
+        || event->type() == QEvent::ContentsRectChange)
+        heights.clear();
     const bool handled = QLabel::event(event);
     if (contextArrived(this, event))
         render();

@@ -6,10 +6,12 @@
 #include "core/widgets/controls/text_look.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLabel>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QVBoxLayout;
 class ProviderContainer;
@@ -46,7 +48,12 @@ class RichLine final : public QLabel {
 public:
     using Html = std::function<QString(const Ctx &)>;
     RichLine(Html html, const TextLook &look, QWidget *parent = nullptr);
+    ~RichLine() override;
     void setHtml(Html html);
+    // The line stays as tall as `reserve` would be, so words still to come (an answer awaited)
+    // take no new line when they arrive; none for no reserve.
+    void setReserve(Html reserve);
+    int heightForWidth(int width) const override;
 
 protected:
     bool event(QEvent *event) override;
@@ -54,7 +61,12 @@ protected:
 private:
     void render();
     Html html;
+    Html reserve;
     TextLook look;
+    // Measures the reserve; never shown.
+    std::unique_ptr<QLabel> reserveMeasure;
+    // Heights by width since the text last changed: layouts ask again and again while they settle.
+    mutable QHash<int, int> heights;
 };
 
 // A span of `text` in a colour of the set, escaped, optionally semibold.

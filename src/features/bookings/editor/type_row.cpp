@@ -162,7 +162,8 @@ void TypeRow::redraw()
     const double rate = d.kind == u"h24"_s ? d.type.rate24h.value_or(0) : d.type.rateNight;
     const bool noRate = noDayRate();
     const bool offer = offerNoAc();
-    detail->setHtml([=](const Ctx &c) -> QString {
+    const auto detailOf = [=](std::optional<qint64> free, qint64 inService) {
+        return [=](const Ctx &c) -> QString {
         const TolloraColors &k = c.colors;
         if (noRate)
             return span(k, &TolloraColors::muted, tr2(c, u"No 24-hour rate"_s, u"২৪ ঘণ্টার ভাড়া নেই"_s));
@@ -181,7 +182,11 @@ void TypeRow::redraw()
                 + span(k, tone, EditorWords::freeCount(c, *free, inService > 0 ? inService : *free), true);
         }
         return html;
-    });
+        };
+    };
+    detail->setHtml(detailOf(free, inService));
+    // While the free rooms load, their words' room is kept: as many free as the setup has in service.
+    detail->setReserve(unknown && !noRate ? RichLine::Html(detailOf(d.setupRooms, d.setupRooms)) : RichLine::Html());
     QString noteText;
     if (isOver()) {
         noteText = tr2(ctx, u"Only "_s + L10nX::n(ctx, double(*free)) + u" free now"_s,
@@ -204,6 +209,8 @@ void TypeRow::redraw()
     fullTag->setWords(fixedWords(tr2(ctx, u"Full"_s, u"ভর্তি"_s)));
     noRateTag->setVisible(noRate);
     fullTag->setVisible(!noRate && full());
+    // The loader holds the stepper's place, so the free rooms arriving move nothing.
+    loader->setFixedSize(countStepper->sizeHint());
     loader->setVisible(!noRate && !full() && unknown);
     const bool stepping = !noRate && !full() && !unknown;
     countStepper->setVisible(stepping);
@@ -225,6 +232,7 @@ void TypeRow::redraw()
                     + span(k, &TolloraColors::yellowInk, EditorWords::seasonRates(c, d.noAcSeasonRates), true);
             return html;
         });
+        offLoader->setFixedSize(offStepper->sizeHint());
         offLoader->setVisible(!full() && unknown);
         const bool offStepping = !full() && !unknown;
         offStepper->setVisible(offStepping);

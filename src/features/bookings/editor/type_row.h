@@ -25,6 +25,8 @@ struct TypeRowData {
     qint64 count = 0;
     // None while the availability loads or has no entry for the type.
     std::optional<TypeFree> free;
+    // The type's rooms in service by the setup: the room the free count takes while it loads.
+    qint64 setupRooms = 0;
     QList<double> seasonRates;
     // None: no choice without AC.
     std::optional<double> noAcRate;
