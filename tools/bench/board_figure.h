@@ -13,3 +13,6 @@ QList<FigureLine> measureBoardResident(const RunPlan &plan);
 QList<double> boardResidentInside(const RunPlan &plan);
 QList<FigureLine> measureBoardIdle(const RunPlan &plan);
 QList<double> boardIdleInside(const RunPlan &plan);
+// idle.cpu.board in a shown window on the X display, the X server's CPU counted with the program's.
+QList<FigureLine> measureBoardIdleOnDisplay(const RunPlan &plan);
+QList<double> boardIdleOnDisplayInside(const RunPlan &plan);

@@ -5,6 +5,7 @@
 #include "figure.h"
 #include "inside_run.h"
 #include "kept_files.h"
+#include "x_display.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -74,6 +75,10 @@ int measure(const Options &options)
     for (const Figure &figure : allFigures()) {
         if (!options.only.isEmpty() && !options.only.contains(figure.name))
             continue;
+        if (figure.onDisplay && !xServerPid()) {
+            std::fprintf(stderr, "%s left out: DISPLAY names no X display served here\n", qUtf8Printable(figure.name));
+            continue;
+        }
         try {
             for (const FigureLine &line : figure.measure(options.plan))
                 std::printf("%s\n", qUtf8Printable(line.text()));
