@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -325,6 +326,46 @@ private Q_SLOTS:
         window.show();
         QVERIFY(skeleton->isShimmering());
         QVERIFY(ring->isPulsing());
+    }
+
+    void aSkeletonShimmersWithMotionReducedUntilItIsHidden_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("window hidden") << u"window"_s;
+        QTest::newRow("holder hidden") << u"holder"_s;
+        QTest::newRow("page turned") << u"page"_s;
+        QTest::newRow("window minimised") << u"minimised"_s;
+    }
+
+    void aSkeletonShimmersWithMotionReducedUntilItIsHidden()
+    {
+        QFETCH(QString, how);
+        FakeClock clock;
+        QWidget window;
+        auto *pages = new QStackedWidget;
+        auto *holder = new QWidget;
+        auto *skeleton = new Skeleton(16, 120, 8, holder);
+        pages->addWidget(holder);
+        pages->addWidget(new QWidget);
+        (new QVBoxLayout(&window))->addWidget(pages);
+        showWithContext(&window, {.width = 300, .height = 200, .reduceMotion = true});
+        clock.advance(Skeleton::period / 4);
+        QVERIFY(skeleton->isShimmering());
+        const auto turn = [&](bool on) {
+            if (how == u"window"_s)
+                window.setVisible(on);
+            else if (how == u"holder"_s)
+                holder->setVisible(on);
+            else if (how == u"page"_s)
+                pages->setCurrentIndex(on ? 0 : 1);
+            else
+                on ? window.showNormal() : window.showMinimized();
+        };
+        turn(false);
+        QTRY_VERIFY(!skeleton->isShimmering());
+        QVERIFY(!AnimationClock::shared().isRunning());
+        turn(true);
+        QTRY_VERIFY(skeleton->isShimmering());
     }
 
     void aLoopFrameRepaintsItsOwnBoxAlone_data()

@@ -21,7 +21,7 @@ double SwingingMark::controllerValue() const
 }
 
 SwingingMark::SwingingMark(qreal size, QWidget *parent)
-    : BrandLoopView(size, parent)
+    : BrandLoopView(size, parent, frameEvery)
 {
     loop.setValue(straightOnTheWayUp);
 }

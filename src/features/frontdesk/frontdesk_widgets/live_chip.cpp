@@ -29,7 +29,7 @@ constexpr QRgb secondInk = 0xB3FFFFFF;
 LivePulse::LivePulse(QWidget *parent)
     : QWidget(parent)
     , beneath(this)
-    , ring(this)
+    , ring(this, frameEvery)
 {
     const int reach = int(std::ceil(side + 2 * spread));
     setFixedSize(reach, reach);
