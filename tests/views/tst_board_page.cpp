@@ -136,7 +136,7 @@ private Q_SLOTS:
         const PaintCounts paints(pulse);
         const int takes = pulse->backdrop().takes();
         for (int frame = 0; frame < 5; ++frame) {
-            desk.shell.desk.clock.advance(LivePulse::frameEvery);
+            desk.shell.desk.clock.advance(AnimationClock::slowFrame);
             settle();
         }
         QVERIFY(paints.of(pulse) >= 5);

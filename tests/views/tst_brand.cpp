@@ -258,7 +258,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("frameMs");
         QTest::newRow("brand mark") << u"mark"_s << int(AnimationClock::frame.count());
-        QTest::newRow("swinging mark") << u"swing"_s << int(SwingingMark::frameEvery.count());
+        QTest::newRow("swinging mark") << u"swing"_s << int(AnimationClock::slowFrame.count());
         QTest::newRow("mini loader") << u"mini"_s << int(AnimationClock::frame.count());
     }
 

@@ -15,6 +15,9 @@ class Timer;
 class AnimationClock {
 public:
     static constexpr std::chrono::milliseconds frame{16};
+    // 20 frames a second: for slow pulses and swings, which then still move under a pixel (or a
+    // few levels of opacity) a frame and look as they do at the full rate.
+    static constexpr std::chrono::milliseconds slowFrame{50};
 
     // What the clock moves: an animation owned by a widget (or by nothing).
     class Client {

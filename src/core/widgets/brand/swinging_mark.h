@@ -11,8 +11,6 @@ class SwingingMark final : public BrandLoopView {
 public:
     static constexpr std::chrono::milliseconds oneWay { 2600 };
     static constexpr double maxSwing = 0.22;
-    // The lamp's tip moves under a pixel a frame at this rate, even on a large mark.
-    static constexpr std::chrono::milliseconds frameEvery { 33 };
 
     // The swing's controller runs back and forth between 0 and 1; `v` is its value.
     static double swingAt(double v);

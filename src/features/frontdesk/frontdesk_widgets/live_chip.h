@@ -16,9 +16,6 @@ public:
     static constexpr qreal side = 9;
     static constexpr qreal spread = 7;
     static constexpr std::chrono::milliseconds period { 2000 };
-    // The ring grows a fifth of a pixel and fades a few levels a frame at this rate: the same
-    // pulse at a third of the frames.
-    static constexpr std::chrono::milliseconds frameEvery { 50 };
 
     explicit LivePulse(QWidget *parent = nullptr);
     void setLive(bool live, const QColor &color);
