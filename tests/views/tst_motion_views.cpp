@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -395,6 +396,44 @@ private Q_SLOTS:
         QVERIFY(paints.of(loop) >= 5);
         QCOMPARE(paints.total(), paints.of(loop));
         QCOMPARE(backdropOf(loop).takes(), takes);
+    }
+
+    void aCoachRingPulseLeavesItsControlUnpainted()
+    {
+        FakeClock clock;
+        PageGround window;
+        auto *control = new PageGround;
+        control->setFixedSize(200, 40);
+        auto *middle = new PageGround;
+        middle->setParent(control);
+        middle->setGeometry(20, 10, 160, 20);
+        auto *ring = new CoachRing(control, 12);
+        (new QVBoxLayout(&window))->addWidget(ring);
+        // On screen: what the screen shows is compared with a whole repaint below.
+        new CtxRoot(&window, Ctx {.reduceMotion = false});
+        window.resize(300, 120);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        settle();
+        // The pulse dips just inside the control's edge at its narrowest, never into its middle.
+        const PaintCounts paints(middle);
+        const PaintCounts band(ring);
+        for (int frame = 0; frame < 5; ++frame) {
+            clock.advance(AnimationClock::slowFrame);
+            settle();
+        }
+        QVERIFY(ring->isPulsing());
+        QVERIFY(band.total() >= 5);
+        QCOMPARE(paints.total(), 0);
+        // What the screen shows is what a whole repaint shows: the band held every changed pixel.
+        const QImage shown = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage whole = picture(&window).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), whole.size());
+        int differing = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                differing += !nearRgb(shown.pixelColor(x, y), whole.pixelColor(x, y), 2);
+        QCOMPARE(differing, 0);
     }
 
     void aLoopShowsWhatLiesBeneathItAfterTheGroundChanges()
