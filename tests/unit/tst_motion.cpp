@@ -112,6 +112,31 @@ private Q_SLOTS:
         QVERIFY(!AnimationClock::shared().isRunning());
     }
 
+    void aSlowLoopWakesTheClockOnlyAtItsOwnPace()
+    {
+        FakeClock clock;
+        LoopAnimation slow(nullptr, 50ms);
+        int slowFrames = 0;
+        slow.onFrame([&] { ++slowFrames; });
+        slow.start(1000ms);
+        QCOMPARE(AnimationClock::shared().pace(), 50ms);
+        clock.advance(500ms);
+        QCOMPARE(slowFrames, 10);
+        // A quick animation beside it speeds the clock up while it runs; the loop keeps its pace.
+        ValueAnimation quick;
+        int quickFrames = 0;
+        quick.onFrame([&] { ++quickFrames; });
+        quick.start(0, 1, 160ms, Easing::linear, Motion::Animated);
+        QCOMPARE(AnimationClock::shared().pace(), AnimationClock::frame);
+        clock.advance(160ms + AnimationClock::frame);
+        QVERIFY(!quick.isRunning());
+        QVERIFY(quickFrames >= 10);
+        QVERIFY(slowFrames >= 13 && slowFrames <= 14);
+        QCOMPARE(AnimationClock::shared().pace(), 50ms);
+        slow.stop();
+        QCOMPARE(clock.activeTimers(), 0);
+    }
+
     void anAnimationMayEndItselfInItsCallback()
     {
         FakeClock clock;

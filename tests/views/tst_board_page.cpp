@@ -137,7 +137,7 @@ private Q_SLOTS:
         const PaintCounts paints(pulse);
         const int takes = pulse->backdrop().takes();
         for (int frame = 0; frame < 5; ++frame) {
-            desk.shell.desk.clock.advance(AnimationClock::frame);
+            desk.shell.desk.clock.advance(AnimationClock::slowFrame);
             settle();
         }
         QVERIFY(paints.of(pulse) >= 5);

@@ -256,14 +256,16 @@ private Q_SLOTS:
     void animationFrameRepaintsOnlyTheViewsOwnRectangle_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("brand mark") << u"mark"_s;
-        QTest::newRow("swinging mark") << u"swing"_s;
-        QTest::newRow("mini loader") << u"mini"_s;
+        QTest::addColumn<int>("frameMs");
+        QTest::newRow("brand mark") << u"mark"_s << int(AnimationClock::frame.count());
+        QTest::newRow("swinging mark") << u"swing"_s << int(AnimationClock::slowFrame.count());
+        QTest::newRow("mini loader") << u"mini"_s << int(AnimationClock::frame.count());
     }
 
     void animationFrameRepaintsOnlyTheViewsOwnRectangle()
     {
         QFETCH(QString, kind);
+        QFETCH(int, frameMs);
         FakeClock clock;
         BrandLoopView *view = kind == u"mark"_s ? static_cast<BrandLoopView *>(new BrandMark(72))
             : kind == u"swing"_s                ? static_cast<BrandLoopView *>(new SwingingMark(72))
@@ -274,7 +276,7 @@ private Q_SLOTS:
         PaintRecorder recorder(&loop.window);
         QCoreApplication::processEvents();
         recorder.clear();
-        clock.advance(AnimationClock::frame);
+        clock.advance(std::chrono::milliseconds(frameMs));
         QCoreApplication::processEvents();
         QVERIFY(recorder.count() > 0);
         const QRect own(view->mapTo(&loop.window, QPoint()), view->size());

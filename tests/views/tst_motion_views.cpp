@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -351,6 +353,46 @@ private Q_SLOTS:
         QVERIFY(ring->isPulsing());
     }
 
+    void aSkeletonShimmersWithMotionReducedUntilItIsHidden_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("window hidden") << u"window"_s;
+        QTest::newRow("holder hidden") << u"holder"_s;
+        QTest::newRow("page turned") << u"page"_s;
+        QTest::newRow("window minimised") << u"minimised"_s;
+    }
+
+    void aSkeletonShimmersWithMotionReducedUntilItIsHidden()
+    {
+        QFETCH(QString, how);
+        FakeClock clock;
+        QWidget window;
+        auto *pages = new QStackedWidget;
+        auto *holder = new QWidget;
+        auto *skeleton = new Skeleton(16, 120, 8, holder);
+        pages->addWidget(holder);
+        pages->addWidget(new QWidget);
+        (new QVBoxLayout(&window))->addWidget(pages);
+        showWithContext(&window, {.width = 300, .height = 200, .reduceMotion = true});
+        clock.advance(Skeleton::period / 4);
+        QVERIFY(skeleton->isShimmering());
+        const auto turn = [&](bool on) {
+            if (how == u"window"_s)
+                window.setVisible(on);
+            else if (how == u"holder"_s)
+                holder->setVisible(on);
+            else if (how == u"page"_s)
+                pages->setCurrentIndex(on ? 0 : 1);
+            else
+                on ? window.showNormal() : window.showMinimized();
+        };
+        turn(false);
+        QTRY_VERIFY(!skeleton->isShimmering());
+        QVERIFY(!AnimationClock::shared().isRunning());
+        turn(true);
+        QTRY_VERIFY(skeleton->isShimmering());
+    }
+
     void aLoopFrameRepaintsItsOwnBoxAlone_data()
     {
         QTest::addColumn<bool>("skeleton");
@@ -378,6 +420,44 @@ private Q_SLOTS:
         QVERIFY(paints.of(loop) >= 5);
         QCOMPARE(paints.total(), paints.of(loop));
         QCOMPARE(backdropOf(loop).takes(), takes);
+    }
+
+    void aCoachRingPulseLeavesItsControlUnpainted()
+    {
+        FakeClock clock;
+        PageGround window;
+        auto *control = new PageGround;
+        control->setFixedSize(200, 40);
+        auto *middle = new PageGround;
+        middle->setParent(control);
+        middle->setGeometry(20, 10, 160, 20);
+        auto *ring = new CoachRing(control, 12);
+        (new QVBoxLayout(&window))->addWidget(ring);
+        // On screen: what the screen shows is compared with a whole repaint below.
+        new CtxRoot(&window, Ctx {.reduceMotion = false});
+        window.resize(300, 120);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        settle();
+        // The pulse dips just inside the control's edge at its narrowest, never into its middle.
+        const PaintCounts paints(middle);
+        const PaintCounts band(ring);
+        for (int frame = 0; frame < 5; ++frame) {
+            clock.advance(AnimationClock::slowFrame);
+            settle();
+        }
+        QVERIFY(ring->isPulsing());
+        QVERIFY(band.total() >= 5);
+        QCOMPARE(paints.total(), 0);
+        // What the screen shows is what a whole repaint shows: the band held every changed pixel.
+        const QImage shown = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage whole = picture(&window).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), whole.size());
+        int differing = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                differing += !nearRgb(shown.pixelColor(x, y), whole.pixelColor(x, y), 2);
+        QCOMPARE(differing, 0);
     }
 
     void aLoopShowsWhatLiesBeneathItAfterTheGroundChanges()

@@ -12,9 +12,11 @@
 #include "inside_run.h"
 #include "process_use.h"
 #include "wait.h"
+#include "x_display.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -28,7 +30,8 @@ namespace {
 
 constexpr int width = 1280;
 
-// The board page of `rooms` rooms on a desktop window, shown offscreen with its board read.
+// The board page of `rooms` rooms on a desktop window, shown with its board read: offscreen, or
+// on the X display where the bench runs on one.
 enum class Settle { Wait, No };
 
 struct BoardBench {
@@ -40,7 +43,8 @@ struct BoardBench {
                 [rooms](Ref &) -> QCoro::Task<BoardData> { co_return BoardData::fromJson(boardAnswer(rooms)); }) })
     {
         new CtxRoot(&window, Ctx { .width = width, .reduceMotion = reduceMotion });
-        window.setAttribute(Qt::WA_DontShowOnScreen);
+        if (QGuiApplication::platformName() == u"offscreen"_s)
+            window.setAttribute(Qt::WA_DontShowOnScreen);
         page = new RoomBoardPage(container, router, &window);
         window.resize(width, height);
         page->resize(width, height);
@@ -109,8 +113,17 @@ double openAndPaint(int rooms)
 }
 
 const QString boardIdle = u"idle.cpu.board"_s;
+const QString boardIdleOnDisplay = u"idle.cpu.board.x11"_s;
 constexpr int idleRooms = 200;
 constexpr auto boardIdleSpan = 10s;
+
+QList<double> boardIdleShares(const RunPlan &plan, std::optional<qint64> alsoCounted)
+{
+    BoardBench bench(idleRooms, false);
+    // The chip pulses as on a desk whose live connection is up.
+    bench.page->findChild<LivePulse *>()->setLive(true, QColor::fromRgba(LiveChip::green));
+    return repeat(plan, [&] { return cpuShareWhileIdle(boardIdleSpan, alsoCounted); });
+}
 
 } // namespace
 
@@ -132,10 +145,11 @@ QList<FigureLine> measureBoardOpen(const RunPlan &plan)
 
 QList<FigureLine> measureBoardIdle(const RunPlan &plan) { return { summarise(boardIdle, u"%"_s, valuesInside(boardIdle, plan)) }; }
 
-QList<double> boardIdleInside(const RunPlan &plan)
+QList<double> boardIdleInside(const RunPlan &plan) { return boardIdleShares(plan, std::nullopt); }
+
+QList<FigureLine> measureBoardIdleOnDisplay(const RunPlan &plan)
 {
-    BoardBench bench(idleRooms, false);
-    // The chip pulses as on a desk whose live connection is up.
-    bench.page->findChild<LivePulse *>()->setLive(true, QColor::fromRgba(LiveChip::green));
-    return repeat(plan, [] { return cpuShareWhileIdle(boardIdleSpan); });
+    return { summarise(boardIdleOnDisplay, u"%"_s, valuesInside(boardIdleOnDisplay, plan)) };
 }
+
+QList<double> boardIdleOnDisplayInside(const RunPlan &plan) { return boardIdleShares(plan, foundXServerPid()); }

@@ -10,3 +10,6 @@ QList<FigureLine> measureBoardLayout(const RunPlan &plan);
 QList<FigureLine> measureBoardOpen(const RunPlan &plan);
 QList<FigureLine> measureBoardIdle(const RunPlan &plan);
 QList<double> boardIdleInside(const RunPlan &plan);
+// idle.cpu.board in a shown window on the X display, the X server's CPU counted with the program's.
+QList<FigureLine> measureBoardIdleOnDisplay(const RunPlan &plan);
+QList<double> boardIdleOnDisplayInside(const RunPlan &plan);

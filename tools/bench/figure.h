@@ -41,6 +41,9 @@ struct Figure {
     // Only figures that run inside a fresh bench process have this: it measures there and
     // returns each run's value, warm-ups left out.
     std::function<QList<double>(const RunPlan &)> measureInside = {};
+    // Measured in a shown window on the X display DISPLAY names (its fresh process runs on xcb);
+    // left out where there is none.
+    bool onDisplay = false;
 };
 
 // Every figure, in the order they run.

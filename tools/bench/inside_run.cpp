@@ -24,10 +24,13 @@ const Figure &figureNamed(const QString &name)
 
 QList<double> valuesInside(const QString &name, const RunPlan &plan, int perRun)
 {
+    QStringList arguments {QStringLiteral("--") + QString::fromLatin1(inside_run::option), name, QStringLiteral("--warmups"),
+        QString::number(plan.warmups), QStringLiteral("--runs"), QString::number(plan.runs)};
+    // The platform given on the command line wins over the offscreen one the bench sets.
+    if (figureNamed(name).onDisplay)
+        arguments << QStringLiteral("-platform") << QStringLiteral("xcb");
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-        {QStringLiteral("--") + QString::fromLatin1(inside_run::option), name, QStringLiteral("--warmups"),
-            QString::number(plan.warmups), QStringLiteral("--runs"), QString::number(plan.runs)});
+    child.start(QCoreApplication::applicationFilePath(), arguments);
     const bool ended = child.waitForFinished(reachMs + limitPerRunMs * plan.total());
     if (!ended)
         child.kill();

@@ -6,6 +6,7 @@
 #include "inside_run.h"
 #include "kept_files.h"
 #include "shipped_fonts.h"
+#include "x_display.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -75,6 +76,10 @@ int measure(const Options &options)
     for (const Figure &figure : allFigures()) {
         if (!options.only.isEmpty() && !options.only.contains(figure.name))
             continue;
+        if (figure.onDisplay && !xServerPid()) {
+            std::fprintf(stderr, "%s left out: DISPLAY names no X display served here\n", qUtf8Printable(figure.name));
+            continue;
+        }
         try {
             for (const FigureLine &line : figure.measure(options.plan))
                 std::printf("%s\n", qUtf8Printable(line.text()));

@@ -3,6 +3,7 @@
 #include "inside_run.h"
 #include "process_use.h"
 #include "sign_in_desk.h"
+#include "x_display.h"
 
 using namespace std::chrono_literals;
 
@@ -11,14 +12,15 @@ namespace {
 constexpr auto idleSpan = 10s;
 const QString idleCpu = QStringLiteral("idle.cpu");
 const QString idleLoops = QStringLiteral("idle.cpu.loops");
+const QString idleLoopsOnDisplay = QStringLiteral("idle.cpu.loops.x11");
 const QString resident = QStringLiteral("memory.rss.signin");
 const QString percentOfCore = QStringLiteral("%");
 
-QList<double> idleShares(bool reduceMotion, const RunPlan &plan)
+QList<double> idleShares(bool reduceMotion, const RunPlan &plan, std::optional<qint64> alsoCounted = std::nullopt)
 {
     SignInDesk desk(reduceMotion);
     desk.reach();
-    return repeat(plan, [] { return cpuShareWhileIdle(idleSpan); });
+    return repeat(plan, [&] { return cpuShareWhileIdle(idleSpan, alsoCounted); });
 }
 
 } // namespace
@@ -26,6 +28,8 @@ QList<double> idleShares(bool reduceMotion, const RunPlan &plan)
 QList<double> idleCpuInside(const RunPlan &plan) { return idleShares(true, plan); }
 
 QList<double> idleLoopsInside(const RunPlan &plan) { return idleShares(false, plan); }
+
+QList<double> idleLoopsOnDisplayInside(const RunPlan &plan) { return idleShares(false, plan, foundXServerPid()); }
 
 QList<double> residentInside(const RunPlan &plan)
 {
@@ -42,6 +46,11 @@ QList<FigureLine> measureIdleCpu(const RunPlan &plan)
 QList<FigureLine> measureIdleLoops(const RunPlan &plan)
 {
     return {summarise(idleLoops, percentOfCore, valuesInside(idleLoops, plan))};
+}
+
+QList<FigureLine> measureIdleLoopsOnDisplay(const RunPlan &plan)
+{
+    return {summarise(idleLoopsOnDisplay, percentOfCore, valuesInside(idleLoopsOnDisplay, plan))};
 }
 
 QList<FigureLine> measureResident(const RunPlan &plan)

@@ -61,7 +61,7 @@ void ValueAnimation::settle()
     }
 }
 
-LoopAnimation::LoopAnimation(QWidget *owner) : Client(owner) {}
+LoopAnimation::LoopAnimation(QWidget *owner, std::chrono::milliseconds every) : Client(owner, every) {}
 
 void LoopAnimation::start(std::chrono::milliseconds period)
 {

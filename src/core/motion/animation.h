@@ -45,10 +45,11 @@ private:
     bool running = false;
 };
 
-// A phase from 0 to 1 repeating every period, from the moment it starts (shimmers, pulses).
+// A phase from 0 to 1 repeating every period, from the moment it starts (shimmers, pulses), with a
+// frame every `every` (a slow pulse looks the same at a lower rate).
 class LoopAnimation final : public AnimationClock::Client {
 public:
-    explicit LoopAnimation(QWidget *owner = nullptr);
+    explicit LoopAnimation(QWidget *owner = nullptr, std::chrono::milliseconds every = AnimationClock::frame);
 
     void onFrame(std::function<void()> callback) { frameCallback = std::move(callback); }
     void start(std::chrono::milliseconds period);

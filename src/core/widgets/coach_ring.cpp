@@ -43,11 +43,12 @@ private:
 };
 
 CoachRing::CoachRing(QWidget *child, qreal radius, QWidget *parent)
-    : QWidget(parent), content(child), radius(radius), rings(new Rings(this)), pulse(this)
+    // A slow frame grows the pulse half a pixel on a wide control and fades it a few levels.
+    : QWidget(parent), content(child), radius(radius), rings(new Rings(this)), pulse(this, AnimationClock::slowFrame)
 {
     frameChild(this, child, margin);
     rings->raise();
-    pulse.onFrame([this] { rings->update(); });
+    pulse.onFrame([this] { rings->update(pulseBand()); });
 }
 
 bool CoachRing::event(QEvent *event)
@@ -84,6 +85,30 @@ void CoachRing::followMotionSetting()
         pulse.start(period);
 }
 
+QRectF CoachRing::pulseBox(double scale) const
+{
+    const QRectF outer = content->geometry().adjusted(-pulseGap, -pulseGap, pulseGap, pulseGap);
+    QRectF scaled(QPointF(), outer.size() * scale);
+    scaled.moveCenter(outer.center());
+    return scaled;
+}
+
+QRegion CoachRing::pulseBand() const
+{
+    // From the pulse at its widest to the inner edge of its stroke at its narrowest, its rounded
+    // corners reaching in, a pixel more each way for antialiasing: the control's middle is left alone.
+    const qreal edge = 1;
+    const QRect widest = pulseBox(pulseStartScale + pulseGrowth).adjusted(-edge, -edge, edge, edge).toAlignedRect();
+    const qreal in = ringWidth + edge;
+    const qreal corner = (radius + pulseGap) * pulseStartScale + in;
+    const QRectF narrowest = pulseBox(pulseStartScale);
+    QRegion inside;
+    for (const QRectF &cross : {narrowest.adjusted(corner, in, -corner, -in), narrowest.adjusted(in, corner, -in, -corner)})
+        if (cross.isValid())
+            inside += cross.toRect();
+    return QRegion(widest).subtracted(inside);
+}
+
 void CoachRing::paintRings(QPainter &painter) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
@@ -92,7 +117,7 @@ void CoachRing::paintRings(QPainter &painter) const
     if (!pulse.isRunning())
         return;
     const double v = pulse.phase();
-    const QRectF outer = box.adjusted(-pulseGap, -pulseGap, pulseGap, pulseGap);
+    const QRectF outer = pulseBox(1);
     painter.save();
     painter.setOpacity((1 - v) * pulseOpacity);
     painter.translate(outer.center());

@@ -1,7 +1,8 @@
 #pragma once
 // An amber ring that points a first-time user at a control: a steady ring on the control and a
 // second one that grows and fades once every 1600 ms. With motion reduced only the steady ring
-// shows. The pulse needs room beyond the control, so the ring keeps a margin around it.
+// shows. The pulse needs room beyond the control, so the ring keeps a margin around it. A frame
+// of the pulse repaints only the band it sweeps, never the control inside.
 
 #include "core/motion/animation.h"
 
@@ -28,6 +29,9 @@ protected:
 private:
     void followMotionSetting();
     void paintRings(QPainter &painter) const;
+    // The pulse's box at a scale of its own size, and the band its frames change.
+    QRectF pulseBox(double scale) const;
+    QRegion pulseBand() const;
 
     class Rings;
     QWidget *content;

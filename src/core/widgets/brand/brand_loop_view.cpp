@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-BrandLoopView::BrandLoopView(qreal side, QWidget *parent)
+BrandLoopView::BrandLoopView(qreal side, QWidget *parent, std::chrono::milliseconds every)
     : QWidget(parent)
     , beneath(this)
-    , loop(this)
+    , loop(this, every)
     , squareSide(side)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -20,7 +20,8 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    BrandLoopView(qreal side, QWidget *parent);
+    // A frame every `every`: a slow picture looks the same at a lower rate.
+    BrandLoopView(qreal side, QWidget *parent, std::chrono::milliseconds every = AnimationClock::frame);
 
     // On showing and whenever reduced motion is turned on or off.
     virtual void followMotion(bool reduceMotion) = 0;

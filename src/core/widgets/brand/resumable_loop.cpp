@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-ResumableLoop::ResumableLoop(QWidget *owner)
-    : loop(owner)
+ResumableLoop::ResumableLoop(QWidget *owner, std::chrono::milliseconds every)
+    : loop(owner, every)
 {
     loop.onFrame([this] { frame(); });
 }

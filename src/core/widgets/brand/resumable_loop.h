@@ -10,7 +10,7 @@
 
 class ResumableLoop {
 public:
-    explicit ResumableLoop(QWidget *owner);
+    explicit ResumableLoop(QWidget *owner, std::chrono::milliseconds every = AnimationClock::frame);
 
     // Each frame, and once when the loop stops.
     void onFrame(std::function<void()> callback) { frameCallback = std::move(callback); }

@@ -21,7 +21,8 @@ double SwingingMark::controllerValue() const
 }
 
 SwingingMark::SwingingMark(qreal size, QWidget *parent)
-    : BrandLoopView(size, parent)
+    // The lamp swings some 0.26 radians a second at its fastest: under a pixel a slow frame.
+    : BrandLoopView(size, parent, AnimationClock::slowFrame)
 {
     loop.setValue(straightOnTheWayUp);
 }

@@ -60,7 +60,8 @@ BoardTile::BoardTile(const BoardTileView &view, std::function<void()> onTap, QWi
     , shown(view)
     , dim(this, view.dimmed ? dimmedOpacity : 1)
     , shrink(this, 1)
-    , dot(this)
+    // The dot fades some 0.03 of its opacity a slow frame.
+    , dot(this, AnimationClock::slowFrame)
     , ring(this)
 {
     setTap(std::move(onTap));

@@ -29,7 +29,8 @@ constexpr QRgb secondInk = 0xB3FFFFFF;
 LivePulse::LivePulse(QWidget *parent)
     : QWidget(parent)
     , beneath(this)
-    , ring(this)
+    // A slow frame grows the ring a fifth of a pixel and fades it a few levels.
+    , ring(this, AnimationClock::slowFrame)
 {
     const int reach = int(std::ceil(side + 2 * spread));
     setFixedSize(reach, reach);
