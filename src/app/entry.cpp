@@ -36,7 +36,7 @@ AppEntry::AppEntry(const QString &assetsPath, PlatformRegistry &platform)
 {
     // Answered by another program while the fonts load; the root view reads it.
     askDesktopMotion();
-    AppFonts::load(assetsPath);
+    AppFonts::loadForStart(assetsPath);
     std::shared_ptr<Prefs> prefs = std::make_shared<SettingsFilePrefs>();
     state = std::make_unique<ProviderContainer>(std::vector<Override> {
         sharedPrefsProvider.overrideWithValue(prefs), platformProvider.overrideWithValue(&platform) });

@@ -3,19 +3,49 @@
 #include <QDir>
 #include <QFontDatabase>
 
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+
 namespace AppFonts {
 
 namespace {
+
 // The family the Hind Siliguri files declare ("Hind Siliguri").
 QString hindFamily = hindSiliguri;
-} // namespace
 
-int load(const QString &assetsPath)
+// The icon face and the tabular copy: no first frame shows them, and registering them is a good
+// part of a start's font work, so a start may leave them until a screen first asks for them.
+const QLatin1String laterFaces[] { QLatin1String("OutfitTabular-"), QLatin1String("material-icons-") };
+
+struct WaitingFaces {
+    std::atomic<bool> any = false;
+    std::mutex mutex;
+    QFileInfoList files;
+};
+
+WaitingFaces &waitingFaces()
+{
+    static WaitingFaces waiting;
+    return waiting;
+}
+
+QFileInfoList fontFiles(const QString &assetsPath)
 {
     const QDir dir(assetsPath + QStringLiteral("/fonts"));
+    return dir.entryInfoList({QStringLiteral("*.woff"), QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files,
+                             QDir::Name);
+}
+
+bool isLaterFace(const QFileInfo &file)
+{
+    const QString name = file.fileName();
+    return std::any_of(std::begin(laterFaces), std::end(laterFaces), [&](QLatin1String start) { return name.startsWith(start); });
+}
+
+int registerFonts(const QFileInfoList &files)
+{
     int loaded = 0;
-    const auto files = dir.entryInfoList({QStringLiteral("*.woff"), QStringLiteral("*.ttf"), QStringLiteral("*.otf")},
-                                         QDir::Files, QDir::Name);
     for (const QFileInfo &file : files) {
         const int id = QFontDatabase::addApplicationFont(file.absoluteFilePath());
         if (id < 0) {
@@ -34,8 +64,43 @@ int load(const QString &assetsPath)
     return loaded;
 }
 
+// Documents are drawn off the UI thread too: whichever thread asks first registers them, and
+// the others wait until it has.
+void registerWaitingFaces()
+{
+    WaitingFaces &waiting = waitingFaces();
+    if (!waiting.any.load(std::memory_order_acquire))
+        return;
+    const std::lock_guard lock(waiting.mutex);
+    if (waiting.files.isEmpty())
+        return;
+    registerFonts(std::exchange(waiting.files, {}));
+    waiting.any.store(false, std::memory_order_release);
+}
+
+} // namespace
+
+int load(const QString &assetsPath) { return registerFonts(fontFiles(assetsPath)); }
+
+int loadForStart(const QString &assetsPath)
+{
+    QFileInfoList now;
+    QFileInfoList later;
+    for (const QFileInfo &file : fontFiles(assetsPath))
+        (isLaterFace(file) ? later : now) << file;
+    WaitingFaces &waiting = waitingFaces();
+    {
+        const std::lock_guard lock(waiting.mutex);
+        waiting.files << later;
+        waiting.any.store(!waiting.files.isEmpty(), std::memory_order_release);
+    }
+    return registerFonts(now);
+}
+
 QStringList textFamilies(bool bengaliFirst, bool tabularFigures)
 {
+    if (tabularFigures)
+        registerWaitingFaces();
     const QString latin = tabularFigures ? outfitTabular : outfit;
     return bengaliFirst ? QStringList { hindFamily, latin } : QStringList { latin, hindFamily };
 }
@@ -49,6 +114,10 @@ QFont text(qreal pixelSize, int weight)
     return font;
 }
 
-Paint::ScaledFont icons(qreal pixelSize) { return { QFont(materialIcons), pixelSize }; }
+Paint::ScaledFont icons(qreal pixelSize)
+{
+    registerWaitingFaces();
+    return { QFont(materialIcons), pixelSize };
+}
 
 } // namespace AppFonts
