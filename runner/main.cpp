@@ -3,6 +3,7 @@
 #include "arguments.h"
 #include "engine_project.h"
 #include "first_frame_probe.h"
+#include "font_warm_up.h"
 #include "host_window.h"
 #include "system_hooks.h"
 
@@ -10,6 +11,7 @@
 
 int main(int argc, char **argv)
 {
+    const FontWarmUp fontWarmUp;
     SystemHooks::attachConsole();
     SystemHooks::initializeCom();
     // Read before the toolkit takes its own options out of argv.

@@ -1,0 +1,17 @@
+#pragma once
+// fontconfig reads its whole configuration, dozens of files, the first time any font is asked
+// for. Started first thing, a worker reads it while the application library loads, so the first
+// frame does not wait for it. Windows has no fontconfig: there it does nothing.
+
+#include <thread>
+
+class FontWarmUp {
+public:
+    FontWarmUp();
+    ~FontWarmUp();
+    FontWarmUp(const FontWarmUp &) = delete;
+    FontWarmUp &operator=(const FontWarmUp &) = delete;
+
+private:
+    std::thread worker;
+};
