@@ -9,6 +9,9 @@ class FontWarmUp {
 public:
     FontWarmUp();
     ~FontWarmUp();
+    // Returns once fontconfig has its configuration. Fonts asked for sooner would have it read a
+    // second time, on this thread.
+    void wait();
     FontWarmUp(const FontWarmUp &) = delete;
     FontWarmUp &operator=(const FontWarmUp &) = delete;
 

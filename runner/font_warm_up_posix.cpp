@@ -6,4 +6,10 @@
 // meanwhile is safe, and at worst reads it too.
 FontWarmUp::FontWarmUp() : worker([] { FcInit(); }) {}
 
-FontWarmUp::~FontWarmUp() { worker.join(); }
+FontWarmUp::~FontWarmUp() { wait(); }
+
+void FontWarmUp::wait()
+{
+    if (worker.joinable())
+        worker.join();
+}

@@ -11,7 +11,7 @@
 
 int main(int argc, char **argv)
 {
-    const FontWarmUp fontWarmUp;
+    FontWarmUp fontWarmUp;
     SystemHooks::attachConsole();
     SystemHooks::initializeCom();
     // Read before the toolkit takes its own options out of argv.
@@ -23,6 +23,11 @@ int main(int argc, char **argv)
     project.entryArguments = std::move(arguments);
 
     auto window = std::make_unique<HostWindow>(std::move(project));
+    // The library loads while fontconfig reads its configuration; the application's first font
+    // then finds it ready.
+    if (!window->loadApplication())
+        return 1;
+    fontWarmUp.wait();
     if (!window->open(QStringLiteral("Tollora"), {10, 10}, {1280, 720}))
         return 1;
     if (reportFirstFrame)

@@ -5,3 +5,5 @@
 FontWarmUp::FontWarmUp() = default;
 
 FontWarmUp::~FontWarmUp() = default;
+
+void FontWarmUp::wait() {}
