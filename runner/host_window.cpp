@@ -12,14 +12,20 @@ HostWindow::HostWindow(EngineProject project) : project(std::move(project)) {}
 
 HostWindow::~HostWindow() { destroyEngine(); }
 
+bool HostWindow::loadApplication()
+{
+    QString error;
+    if (library.load(project.libraryPath, &error))
+        return true;
+    std::fprintf(stderr, "Failed to load the application: %s\n", qUtf8Printable(error));
+    return false;
+}
+
 bool HostWindow::open(const QString &title, QPoint origin, QSize size)
 {
     destroyEngine();
-    QString error;
-    if (!library.load(project.libraryPath, &error)) {
-        std::fprintf(stderr, "Failed to load the application: %s\n", qUtf8Printable(error));
+    if (!loadApplication())
         return false;
-    }
     setWindowTitle(title);
     move(origin);
     resize(size);

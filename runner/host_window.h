@@ -13,6 +13,9 @@ public:
     explicit HostWindow(EngineProject project);
     ~HostWindow() override;
 
+    // Loads the application library, as open() does when it has not been; false, with a line on
+    // standard error, when it cannot be.
+    bool loadApplication();
     // False when the application cannot be started; nothing is shown then.
     bool open(const QString &title, QPoint origin, QSize size);
 

@@ -3,6 +3,7 @@
 #include "arguments.h"
 #include "engine_project.h"
 #include "first_frame_probe.h"
+#include "font_warm_up.h"
 #include "host_window.h"
 #include "system_hooks.h"
 
@@ -10,6 +11,7 @@
 
 int main(int argc, char **argv)
 {
+    FontWarmUp fontWarmUp;
     SystemHooks::attachConsole();
     SystemHooks::initializeCom();
     // Read before the toolkit takes its own options out of argv.
@@ -21,6 +23,11 @@ int main(int argc, char **argv)
     project.entryArguments = std::move(arguments);
 
     auto window = std::make_unique<HostWindow>(std::move(project));
+    // The library loads while fontconfig reads its configuration; the application's first font
+    // then finds it ready.
+    if (!window->loadApplication())
+        return 1;
+    fontWarmUp.wait();
     if (!window->open(QStringLiteral("Tollora"), {10, 10}, {1280, 720}))
         return 1;
     if (reportFirstFrame)

@@ -5,6 +5,7 @@
 #include "core/auth/google_auth.h"
 #include "core/config/app_config.h"
 #include "core/format/date_format.h"
+#include "core/motion/reduce_motion.h"
 #include "core/platform/platform_provider.h"
 #include "core/settings/settings_file_prefs.h"
 #include "core/state/provider_container.h"
@@ -33,7 +34,9 @@ QCoro::Task<> startGoogleSignIn()
 
 AppEntry::AppEntry(const QString &assetsPath, PlatformRegistry &platform)
 {
-    AppFonts::load(assetsPath);
+    // Answered by another program while the fonts load; the root view reads it.
+    askDesktopMotion();
+    AppFonts::loadForStart(assetsPath);
     std::shared_ptr<Prefs> prefs = std::make_shared<SettingsFilePrefs>();
     state = std::make_unique<ProviderContainer>(std::vector<Override> {
         sharedPrefsProvider.overrideWithValue(prefs), platformProvider.overrideWithValue(&platform) });

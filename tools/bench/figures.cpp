@@ -22,6 +22,7 @@ const QList<Figure> &allFigures()
 {
     static const QList<Figure> figures {
         {.name = QStringLiteral("startup.first_frame"), .measure = measureStartup},
+        {.name = QStringLiteral("startup.first_frame.x11"), .measure = measureStartupX11},
         {.name = QStringLiteral("state.rebuild.1000"), .measure = measureStateRebuild},
         {.name = QStringLiteral("palette.refilter"), .measure = measurePaletteRefilter},
         {.name = QStringLiteral("board.layout_paint"), .measure = measureBoardLayout},

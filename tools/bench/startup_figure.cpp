@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace {
@@ -15,10 +17,19 @@ constexpr int endLimitMs = 10000;
 
 QString besideBench(const QString &program) { return QCoreApplication::applicationDirPath() + QLatin1Char('/') + program; }
 
+// The environment of a child drawing on the Qt platform `platform` ("offscreen", "xcb").
+QProcessEnvironment onPlatform(const QString &platform)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    return environment;
+}
+
 // Milliseconds from starting `program` to the probe's line on its standard output.
-double msToFirstFrame(const QString &program)
+double msToFirstFrame(const QString &program, const QProcessEnvironment &environment)
 {
     QProcess child;
+    child.setProcessEnvironment(environment);
     child.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
@@ -35,21 +46,37 @@ double msToFirstFrame(const QString &program)
     return ms;
 }
 
-} // namespace
-
-QList<FigureLine> measureStartup(const RunPlan &plan)
+// `name`, `name.minimal` and `name.ratio`: the program and the yardstick on `platform`.
+QList<FigureLine> measurePair(const RunPlan &plan, const QString &name, const QString &platform)
 {
+    const QProcessEnvironment environment = onPlatform(platform);
     const QString program = besideBench(QStringLiteral("tollora"));
     const QString minimal = besideBench(QStringLiteral("minimal-label"));
     // Taken in turns, so a busy moment of the machine weighs on both alike.
     QList<double> minimalValues;
     const QList<double> programValues = repeat(plan, [&] {
-        const double programMs = msToFirstFrame(program);
-        minimalValues << msToFirstFrame(minimal);
+        const double programMs = msToFirstFrame(program, environment);
+        minimalValues << msToFirstFrame(minimal, environment);
         return programMs;
     });
     minimalValues = minimalValues.mid(plan.warmups);
-    const FigureLine first = summarise(QStringLiteral("startup.first_frame"), QStringLiteral("ms"), programValues);
-    const FigureLine base = summarise(QStringLiteral("startup.first_frame.minimal"), QStringLiteral("ms"), minimalValues);
-    return {first, base, ratioOf(QStringLiteral("startup.first_frame.ratio"), first, base)};
+    const FigureLine first = summarise(name, QStringLiteral("ms"), programValues);
+    const FigureLine base = summarise(name + QStringLiteral(".minimal"), QStringLiteral("ms"), minimalValues);
+    return {first, base, ratioOf(name + QStringLiteral(".ratio"), first, base)};
+}
+
+} // namespace
+
+QList<FigureLine> measureStartup(const RunPlan &plan)
+{
+    return measurePair(plan, QStringLiteral("startup.first_frame"), QStringLiteral("offscreen"));
+}
+
+QList<FigureLine> measureStartupX11(const RunPlan &plan)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "startup.first_frame.x11 left out: no X display (DISPLAY is not set)\n");
+        return {};
+    }
+    return measurePair(plan, QStringLiteral("startup.first_frame.x11"), QStringLiteral("xcb"));
 }

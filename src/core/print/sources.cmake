@@ -13,4 +13,5 @@ target_sources(tollora_core PRIVATE
 )
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
-target_link_libraries(tollora_core PRIVATE PkgConfig::LIBZIP)
+# libzip is opened by the first archive (zip_writer.cpp), so only its headers are used here.
+target_include_directories(tollora_core PRIVATE ${LIBZIP_INCLUDE_DIRS})

@@ -17,8 +17,11 @@ inline const QString outfitTabular = QStringLiteral("Outfit Tabular");
 inline const QString materialIcons = QStringLiteral("Material Icons");
 
 // Registers every font file under <assetsPath>/fonts and maps "HindSiliguri" to the family
-// the files declare. Returns the number of files loaded; a folder loaded before is not loaded again.
+// the files declare. Returns the number of files taken; a folder taken before is not taken again.
 int load(const QString &assetsPath);
+// As load, but the icon face and the tabular copy, which no first frame shows, are registered
+// when icons() or textFamilies(…, true) first asks for them.
+int loadForStart(const QString &assetsPath);
 
 // Outfit, or its tabular-figure copy, and Hind Siliguri, each the other's fallback; Hind Siliguri
 // first when `bengaliFirst`.

@@ -208,12 +208,26 @@ void SplashScreen::place()
     setOpacity(poweredBy, poweredByIn.at(t));
 }
 
+const QImage &SplashScreen::backdrop(bool dark)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (backdropPicture.size() != pixels || backdropPicture.devicePixelRatio() != ratio || backdropDark != dark) {
+        backdropPicture = QImage(pixels, QImage::Format_RGB32);
+        backdropPicture.setDevicePixelRatio(ratio);
+        backdropDark = dark;
+        QPainter painter(&backdropPicture);
+        painter.fillRect(rect(), pageGradient(QRectF(rect()), dark));
+    }
+    return backdropPicture;
+}
+
 void SplashScreen::paintEvent(QPaintEvent *)
 {
     const Ctx &ctx = Ctx::of(this);
     QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), backdrop(ctx.colors.isDark));
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), pageGradient(QRectF(rect()), ctx.colors.isDark));
     if (!wordmark)
         return;
     const double t = run->value();

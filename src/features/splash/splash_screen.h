@@ -4,6 +4,7 @@
 // home of the session (the router's home), at the first moment the animation has ended and the
 // session is known. With motion reduced it shows the finished picture at once.
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
@@ -44,6 +45,9 @@ private:
     qreal markSide() const;
     // Where the column starts; needs the wordmark.
     qreal columnTop() const;
+    // The page's gradient, painted once for each size, pixel ratio and theme: every frame of the
+    // run draws it whole, and a full-window gradient costs more than drawing a picture of it.
+    const QImage &backdrop(bool dark);
 
     ProviderContainer &container;
     Router &router;
@@ -51,6 +55,8 @@ private:
     QPointer<Wordmark> wordmark;
     TextBlock *tagline;
     PoweredBy *poweredBy;
+    QImage backdropPicture;
+    bool backdropDark = false;
     bool started = false;
     bool complete = false;
     bool left = false;
