@@ -145,6 +145,23 @@ private Q_SLOTS:
         QCOMPARE(pulse->backdrop().takes(), takes);
     }
 
+    void underReducedMotionTheLiveHaloStandsStill()
+    {
+        BoardDesk desk;
+        QVERIFY(desk.open({ .width = 1280, .reduceMotion = true }));
+        QVERIFY(desk.live());
+        auto *pulse = desk.shell.app->findChild<LivePulse *>();
+        QVERIFY(pulse);
+        QTRY_COMPARE(pulse->phase(), LivePulse::stillPhase);
+        QVERIFY(!pulse->isPulsing());
+        settle();
+        const PaintCounts paints(pulse);
+        desk.shell.desk.clock.advance(LivePulse::period / 3);
+        settle();
+        QCOMPARE(paints.of(pulse), 0);
+        QCOMPARE(pulse->phase(), LivePulse::stillPhase);
+    }
+
     void aNarrowTileStacksItsIdAndAcPills()
     {
         QWidget window;

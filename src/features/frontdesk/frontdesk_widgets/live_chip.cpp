@@ -47,7 +47,12 @@ void LivePulse::setLive(bool nowLive, const QColor &nowColor)
 
 bool LivePulse::isPulsing() const { return ring.isRunning(); }
 
-double LivePulse::phase() const { return live ? ring.phase() : 0; }
+double LivePulse::phase() const
+{
+    if (!live)
+        return 0;
+    return Ctx::forMeasuring(this).reduceMotion ? stillPhase : ring.phase();
+}
 
 QSize LivePulse::sizeHint() const { return size(); }
 

@@ -16,12 +16,14 @@ public:
     static constexpr qreal side = 9;
     static constexpr qreal spread = 7;
     static constexpr std::chrono::milliseconds period { 2000 };
+    static constexpr double stillPhase = 0.5;
 
     explicit LivePulse(QWidget *parent = nullptr);
     void setLive(bool live, const QColor &color);
     bool isPulsing() const;
     const Backdrop &backdrop() const { return beneath; }
-    // The ring's phase now: 0 without a ring.
+    // How far out the halo stands now, 0 to 1: 0 without one. Under reduced motion it stands
+    // still, halfway out.
     double phase() const;
     QSize sizeHint() const override;
 
