@@ -181,7 +181,8 @@ void PageHeader::makeHelp()
 
 bool PageHeader::shouldStack() const
 {
-    const Ctx &ctx = Ctx::of(this);
+    // Asked as the header is built, which may be before it stands under a root.
+    const Ctx &ctx = Ctx::forMeasuring(this);
     if (!ScreenSizeX::isPhone(ctx) || options.actions.isEmpty())
         return false;
     const qreal room = ctx.width - screenMargins - (options.onBack ? backRoom : 0);

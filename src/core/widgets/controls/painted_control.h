@@ -36,7 +36,9 @@ protected:
     // A press starts or ends (the pointer went down on the control, or up).
     virtual void pressChanged() { update(); }
 
-    const Ctx &ctx() const { return Ctx::of(this); }
+    // Words and sizes are asked while measuring too, before the control stands under a root;
+    // colours only while painting.
+    const Ctx &ctx() const { return Ctx::forMeasuring(this); }
     const TolloraColors &colors() const { return Ctx::of(this).colors; }
     bool isHovered() const { return hovered; }
     bool isDown() const { return down; }

@@ -23,8 +23,7 @@ Pill::Pill(Words words, const PillLook &look, Colors colors, QWidget *parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-// Asked while measuring too, when the pill may not stand under a context root yet.
-QString Pill::text() const { return words(Ctx::forMeasuring(this)); }
+QString Pill::text() const { return words(ctx()); }
 
 void Pill::setWords(Words replacement)
 {
@@ -38,7 +37,7 @@ TextLook Pill::textLook() const
 {
     TextLook text = look.text;
     if (look.readable)
-        text.size = ScreenSizeX::readable(Ctx::forMeasuring(this), text.size);
+        text.size = ScreenSizeX::readable(ctx(), text.size);
     return text;
 }
 
