@@ -55,7 +55,7 @@ struct BillsBench {
     double build()
     {
         return onWindow.build(
-            [this](QWidget *window) { return page = new BillsPage(container, onWindow.router, false, std::nullopt, window); },
+            [this](QWidget *window) { return page = new BillsPage(container, *onWindow.router, false, std::nullopt, window); },
             [this] { return page->bodyState() == u"list"_s; });
     }
 

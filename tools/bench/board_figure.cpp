@@ -2,7 +2,6 @@
 
 #include "bench_state.h"
 #include "board_answer.h"
-#include "core/routing/router.h"
 #include "core/state/provider_container.h"
 #include "core/theme/ctx_root.h"
 #include "core/widgets/rooms/auto_grid.h"
@@ -11,6 +10,7 @@
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
 #include "inside_run.h"
 #include "process_use.h"
+#include "standing_router.h"
 #include "wait.h"
 #include "x_display.h"
 
@@ -45,7 +45,7 @@ struct BoardBench {
         new CtxRoot(&window, Ctx { .width = width, .reduceMotion = reduceMotion });
         if (QGuiApplication::platformName() == u"offscreen"_s)
             window.setAttribute(Qt::WA_DontShowOnScreen);
-        page = new RoomBoardPage(container, router, &window);
+        page = new RoomBoardPage(container, *router, &window);
         window.resize(width, height);
         page->resize(width, height);
         window.show();
@@ -88,8 +88,7 @@ struct BoardBench {
     static constexpr int height = 900;
     static constexpr auto settleTime = 300ms;
     ProviderContainer container;
-    Router router { {}, [](const Location &, const QWidget *) { return std::optional<Location>(); },
-        [](const Location &) { return Location::parse(u"/app"_s); }, Location::parse(u"/app/rooms"_s) };
+    const std::unique_ptr<Router> router = standingRouter(u"/app/rooms"_s);
     QWidget window;
     RoomBoardPage *page = nullptr;
     QImage target { width, height, QImage::Format_ARGB32_Premultiplied };

@@ -58,7 +58,7 @@ struct ListBench {
     {
         return onWindow.build(
             [this](QWidget *window) {
-                return page = new BookingsPage(container, onWindow.router, u"upcoming"_s, std::nullopt, window);
+                return page = new BookingsPage(container, *onWindow.router, u"upcoming"_s, std::nullopt, window);
             },
             [this] { return page->bodyState().startsWith(u"list:"_s); });
     }

@@ -3,7 +3,6 @@
 #include "accessible_press.h"
 #include "bench_state.h"
 #include "calendar_answer.h"
-#include "core/routing/router.h"
 #include "core/state/provider_container.h"
 #include "core/theme/ctx_root.h"
 #include "features/calendar/cal_view.h"
@@ -11,6 +10,7 @@
 #include "features/calendar/calendar_page.h"
 #include "features/calendar/calendar_texts.h"
 #include "features/calendar/month_view.h"
+#include "standing_router.h"
 #include "wait.h"
 
 #include <QElapsedTimer>
@@ -47,7 +47,7 @@ struct MonthBench {
         container.notifier(calViewProvider).set(CalView::month);
         new CtxRoot(&window, Ctx { .width = calendarWidth, .reduceMotion = true });
         window.setAttribute(Qt::WA_DontShowOnScreen);
-        page = new CalendarPage(container, router, &window);
+        page = new CalendarPage(container, *router, &window);
         window.resize(calendarWidth, calendarHeight);
         page->resize(calendarWidth, calendarHeight);
         window.show();
@@ -79,9 +79,7 @@ struct MonthBench {
     }
 
     ProviderContainer container;
-    Router router { { Route::page(u"/app/calendar"_s, {}, [](const RouteState &, Router &) { return new QWidget; }) },
-        [](const Location &, const QWidget *) { return std::optional<Location>(); },
-        [](const Location &) { return Location::parse(u"/app"_s); }, Location::parse(u"/app/calendar"_s) };
+    const std::unique_ptr<Router> router = standingRouter(u"/app/calendar"_s);
     QWidget window;
     CalendarPage *page = nullptr;
     QImage target { calendarWidth, calendarHeight, QImage::Format_ARGB32_Premultiplied };

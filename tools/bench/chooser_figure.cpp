@@ -2,10 +2,10 @@
 
 #include "bench_state.h"
 #include "core/auth/auth_controller.h"
-#include "core/routing/router.h"
 #include "core/state/provider_container.h"
 #include "core/theme/ctx_root.h"
 #include "features/hotels/choose_hotel_screen.h"
+#include "standing_router.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -46,7 +46,7 @@ struct ChooserBench {
         delete screen;
         QElapsedTimer clock;
         clock.start();
-        screen = new ChooseHotelScreen(container, router, &window);
+        screen = new ChooseHotelScreen(container, *router, &window);
         screen->resize(chooserWidth, chooserHeight);
         screen->show();
         QCoreApplication::sendPostedEvents();
@@ -57,9 +57,7 @@ struct ChooserBench {
 
     ProviderContainer container { { sharedPrefsProvider.overrideWithValue(std::make_shared<NoPrefs>()),
         authProvider.overrideWith([] { return std::make_unique<AdminSignedIn>(); }) } };
-    Router router { { Route::page(u"/hotels"_s, {}, [](const RouteState &, Router &) { return new QWidget; }) },
-        [](const Location &, const QWidget *) { return std::optional<Location>(); },
-        [](const Location &) { return Location::parse(u"/hotels"_s); }, Location::parse(u"/hotels"_s) };
+    const std::unique_ptr<Router> router = standingRouter(u"/hotels"_s);
     QWidget window;
     ChooseHotelScreen *screen = nullptr;
     QImage target { chooserWidth, chooserHeight, QImage::Format_ARGB32_Premultiplied };

@@ -13,9 +13,7 @@
 using namespace std::chrono_literals;
 
 ListPageBench::ListPageBench(const QString &path)
-    : router({ Route::page(path, {}, [](const RouteState &, Router &) { return new QWidget; }) },
-          [](const Location &, const QWidget *) { return std::optional<Location>(); },
-          [](const Location &) { return Location::parse(QStringLiteral("/app")); }, Location::parse(path))
+    : router(standingRouter(path))
 {
     new CtxRoot(&window, Ctx { .width = width, .reduceMotion = true });
     window.setAttribute(Qt::WA_DontShowOnScreen);

@@ -2,7 +2,7 @@
 // A list page (bookings, bills) on a desktop window, offscreen: built afresh with its list read,
 // laid out and first painted, and scrolled a screenful at a time, each timed in milliseconds.
 
-#include "core/routing/router.h"
+#include "standing_router.h"
 
 #include <QImage>
 #include <QWidget>
@@ -22,7 +22,7 @@ public:
     // One screenful further down (back to the top at the end) and painted.
     double scrollStep();
 
-    Router router;
+    const std::unique_ptr<Router> router;
 
 private:
     void paint();
