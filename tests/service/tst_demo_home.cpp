@@ -25,15 +25,6 @@ template <typename S> bool settled(ProviderContainer &container, const S &source
     });
 }
 
-bool opened(DemoDesk &desk, const QString &hotelId)
-{
-    const std::optional<HotelSummary> hotel = desk.hotel(hotelId);
-    if (!hotel)
-        return false;
-    auto opening = desk.container.notifier(currentHotelProvider).open(*hotel);
-    return finishes(opening) && !failureOf(opening);
-}
-
 } // namespace
 
 class DemoHomeTest : public QObject {
@@ -51,7 +42,7 @@ private Q_SLOTS:
         DemoProcess demo;
         DemoDesk desk(demo.baseUrl);
         QVERIFY(desk.signedIn());
-        QVERIFY(opened(desk, hotelId));
+        QVERIFY(desk.openHotel(hotelId));
         QObject holder;
         QVERIFY(settled(desk.container, setupProvider, holder));
         QVERIFY(settled(desk.container, recentActivityProvider, holder));
@@ -84,7 +75,7 @@ private Q_SLOTS:
 
         DemoDesk owner(demo.baseUrl);
         QVERIFY(owner.signedIn(u"kabir.roy@x.in"_s, {}));
-        QVERIFY(opened(owner, id));
+        QVERIFY(owner.openHotel(id));
         QObject holder;
         QVERIFY(settled(owner.container, setupProvider, holder));
         QVERIFY(settled(owner.container, recentActivityProvider, holder));

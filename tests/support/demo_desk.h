@@ -60,18 +60,17 @@ struct DemoDesk {
         auto signIn = auth().devSignIn(email, name);
         return finishes(signIn) && !failureOf(signIn) && me().has_value();
     }
-    // Signed in as the owner, with the hotel of that id open.
-    bool openedHotel(const QString &hotelId)
+    // The hotel of that id opened for the one signed in.
+    bool openHotel(const QString &hotelId)
     {
-        if (!signedIn())
-            return false;
-        const QList<HotelSummary> hotels = me()->hotels();
-        const auto found = std::find_if(hotels.cbegin(), hotels.cend(), [&](const HotelSummary &h) { return h.id() == hotelId; });
-        if (found == hotels.cend())
+        const std::optional<HotelSummary> found = hotel(hotelId);
+        if (!found)
             return false;
         auto opening = container.notifier(currentHotelProvider).open(*found);
-        return finishes(opening);
+        return finishes(opening) && !failureOf(opening);
     }
+    // Signed in as the owner, with the hotel of that id open.
+    bool openedHotel(const QString &hotelId) { return signedIn() && openHotel(hotelId); }
     bool reloaded()
     {
         auto reload = auth().reloadMe();

@@ -44,17 +44,7 @@ struct DetailDemo {
     Router router { detailRoutes(), [](const Location &, const QWidget *) { return std::optional<Location>(); },
         [](const Location &) { return Location::parse(u"/app"_qs); }, Location::parse(u"/app"_qs) };
 
-    bool opened(const QString &hotelId)
-    {
-        if (!demo.baseUrl.isValid() || !desk.signedIn())
-            return false;
-        const QList<HotelSummary> hotels = desk.me()->hotels();
-        const auto found = std::find_if(hotels.cbegin(), hotels.cend(), [&](const HotelSummary &h) { return h.id() == hotelId; });
-        if (found == hotels.cend())
-            return false;
-        auto opening = desk.container.notifier(currentHotelProvider).open(*found);
-        return finishes(opening);
-    }
+    bool opened(const QString &hotelId) { return demo.baseUrl.isValid() && desk.openedHotel(hotelId); }
 
     // The ids of every sample booking of the hotel, as the sample file lists them.
     static QStringList everyBooking(const QString &hotelId)

@@ -38,14 +38,7 @@ struct DeskDemo {
 
     bool ready()
     {
-        if (!demo.baseUrl.isValid() || !desk.signedIn())
-            return false;
-        const QList<HotelSummary> hotels = desk.me()->hotels();
-        const auto found = std::find_if(hotels.cbegin(), hotels.cend(), [](const HotelSummary &h) { return h.id() == lodgeId; });
-        if (found == hotels.cend())
-            return false;
-        auto opening = desk.container.notifier(currentHotelProvider).open(*found);
-        if (!finishes(opening))
+        if (!demo.baseUrl.isValid() || !desk.openedHotel(lodgeId))
             return false;
         showWithContext(&window, { .width = 1280, .height = 860 });
         desk.container.watch(boardProvider, &window, [this](const AsyncValue<BoardData> &value) { board = value; });
