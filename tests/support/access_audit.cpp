@@ -1,6 +1,7 @@
 #include "access_audit.h"
 
 #include "core/layout/focus_order.h"
+#include "core/widgets/painted_items.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -8,6 +9,8 @@
 #include <QSet>
 #include <QTest>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -82,7 +85,8 @@ void audit(QAccessibleInterface *node, const QSet<QWidget *> &stops, QStringList
     auto *widget = qobject_cast<QWidget *>(object);
     const QAccessible::Role role = node->role();
     const QString name = node->text(QAccessible::Name).trimmed();
-    const bool focusable = widget && stops.contains(widget);
+    // A view walking its own items is heard through them: they are checked as its children.
+    const bool focusable = widget && stops.contains(widget) && !dynamic_cast<ItemFocus *>(widget);
     const bool pressable = !state.disabled && hasPress(node);
     const QString where = describe(object) + u" ["_qs + QString::number(int(role), 16) + u']';
     if ((focusable || pressable) && unnamedRole(role))
@@ -149,24 +153,61 @@ QList<QWidget *> focusFirstStop(QWidget *scope)
 
 } // namespace
 
+namespace {
+
+// Where the keyboard is: a control, or an item inside a view that walks its own items.
+struct TabPlace {
+    QWidget *widget = nullptr;
+    QString item;
+
+    bool operator==(const TabPlace &) const = default;
+};
+
+TabPlace tabPlace()
+{
+    QWidget *focus = QApplication::focusWidget();
+    const auto *items = dynamic_cast<const PaintedItems *>(focus);
+    return { focus, items ? items->focusedItem() : QString() };
+}
+
+QString describe(const TabPlace &place)
+{
+    return describe(place.widget) + (place.item.isEmpty() ? QString() : u" @"_qs + place.item);
+}
+
+// The places Tab meets at a stop: each pressable item of a view that walks its own, else one.
+qsizetype placesAt(QWidget *stop)
+{
+    const auto *items = dynamic_cast<const PaintedItems *>(stop);
+    if (!items || !dynamic_cast<const ItemFocus *>(stop))
+        return 1;
+    const QList<PaintedItem> painted = items->paintedItems();
+    return std::count_if(painted.cbegin(), painted.cend(), [](const PaintedItem &item) { return item.pressable; });
+}
+
+} // namespace
+
 QStringList tabWalkFaults(QWidget *scope)
 {
     const QList<QWidget *> stops = focusFirstStop(scope);
     if (stops.isEmpty())
         return { u"no stops under "_qs + describe(scope) };
-    QWidget *first = QApplication::focusWidget();
+    qsizetype places = 0;
+    for (QWidget *stop : stops)
+        places += placesAt(stop);
+    const TabPlace first = tabPlace();
     QStringList faults;
-    QList<QWidget *> walk { first };
-    for (qsizetype i = 0; i < stops.size(); ++i) {
-        QWidget *from = QApplication::focusWidget();
-        if (!from) {
+    QList<TabPlace> walk { first };
+    for (qsizetype i = 0; i < places; ++i) {
+        const TabPlace from = tabPlace();
+        if (!from.widget) {
             faults << u"focus lost"_qs;
             break;
         }
-        QTest::keyClick(from, Qt::Key_Tab);
-        QWidget *now = QApplication::focusWidget();
-        if (now && !scope->isAncestorOf(now) && now != scope) {
-            faults << u"left the scope for "_qs + describe(now);
+        QTest::keyClick(from.widget, Qt::Key_Tab);
+        const TabPlace now = tabPlace();
+        if (now.widget && !scope->isAncestorOf(now.widget) && now.widget != scope) {
+            faults << u"left the scope for "_qs + describe(now.widget);
             break;
         }
         if (now == from) {
@@ -178,17 +219,19 @@ QStringList tabWalkFaults(QWidget *scope)
     if (faults.isEmpty() && walk.last() != first)
         faults << u"did not come back to the first, ended on "_qs + describe(walk.last());
     for (QWidget *stop : stops)
-        if (!walk.contains(stop))
+        if (std::none_of(walk.cbegin(), walk.cend(), [stop](const TabPlace &place) { return place.widget == stop; }))
             faults << u"not reached: "_qs + describe(stop);
     for (qsizetype i = 1; i < walk.size(); ++i)
         if (walk.indexOf(walk[i]) < i && walk[i] != first)
             faults << u"reached twice: "_qs + describe(walk[i]);
-        else if (!stops.contains(walk[i]))
+        else if (!stops.contains(walk[i].widget))
             faults << u"reached, yet no stop: "_qs + describe(walk[i]);
     if (!faults.isEmpty()) {
         QStringList went;
-        for (const QWidget *at : walk)
-            went << (at ? at->objectName() + u'(' + QString::fromLatin1(at->metaObject()->className()) + u')' : u"-"_qs);
+        for (const TabPlace &at : walk)
+            went << (at.widget ? at.widget->objectName() + u'(' + QString::fromLatin1(at.widget->metaObject()->className())
+                           + u')' + (at.item.isEmpty() ? QString() : u'@' + at.item)
+                               : u"-"_qs);
         faults << u"walked: "_qs + went.join(u", "_qs);
     }
     return faults;

@@ -4,7 +4,7 @@
 // panel beside the board, and pictures of the three forms for review.
 
 #include "features/frontdesk/board_page.h"
-#include "features/frontdesk/frontdesk_widgets/board_tile.h"
+#include "features/frontdesk/frontdesk_widgets/floor_tiles.h"
 #include "features/frontdesk/frontdesk_widgets/cleaned_button.h"
 #include "features/frontdesk/frontdesk_widgets/live_chip.h"
 #include "features/frontdesk/board/board_views.h"
@@ -14,6 +14,7 @@
 #include "features/setup/setup_data/setup_state.h"
 #include "core/live/live_controller.h"
 #include "core/widgets/brand/mini_loader.h"
+#include "accessible.h"
 #include "board_fixture.h"
 #include "paint_counts.h"
 #include "shell_desk.h"
@@ -94,6 +95,20 @@ struct BoardDesk {
     }
     int boardReads() { return int(shell.desk.service.requestsTo("GET", u"/api/v1/hotels/:id/board"_s).size()); }
     template <typename T> T *find(const QString &key) { return shell.app->findChild<T *>(key); }
+    // The floor painting the tile keyed "tile-" and its number.
+    FloorTiles *floorOf(const QString &key)
+    {
+        for (FloorTiles *floor : shell.app->findChildren<FloorTiles *>())
+            if (floor->tile(key))
+                return floor;
+        return nullptr;
+    }
+    const BoardTile *tile(const QString &key)
+    {
+        FloorTiles *floor = floorOf(key);
+        return floor ? floor->tile(key) : nullptr;
+    }
+    void tap(const QString &key) { floorOf(key)->pressItem(key); }
 };
 
 } // namespace
@@ -105,7 +120,7 @@ private Q_SLOTS:
     {
         BoardDesk desk;
         QVERIFY(desk.open({ .width = 1280, .reduceMotion = false }));
-        QTRY_VERIFY(desk.find<BoardTile>(u"tile-101"_s));
+        QTRY_VERIFY(desk.tile(u"tile-101"_s));
         QVERIFY(desk.live());
         const int before = desk.boardReads();
         desk.shell.connectionFor(u"h1"_s)->sendChanged(QJsonObject { { u"kind"_s, u"booking"_s },
@@ -115,11 +130,13 @@ private Q_SLOTS:
         QTRY_COMPARE(desk.boardReads(), before + 1);
         desk.shell.desk.clock.advance(400ms);
         settle();
-        for (BoardTile *tile : desk.shell.app->findChildren<BoardTile *>()) {
-            const bool named = tile->view().number == u"101"_s || tile->view().number == u"202"_s;
-            QCOMPARE(tile->view().flashing, named);
-            QCOMPARE(tile->ringNow().alpha() > 0, named);
-        }
+        for (FloorTiles *floor : desk.shell.app->findChildren<FloorTiles *>())
+            for (const PaintedItem &item : floor->paintedItems()) {
+                const BoardTile *tile = floor->tile(item.key);
+                const bool named = tile->view().number == u"101"_s || tile->view().number == u"202"_s;
+                QCOMPARE(tile->view().flashing, named);
+                QCOMPARE(tile->ringNow().alpha() > 0, named);
+            }
         QCOMPARE(desk.boardReads(), before + 1);
         desk.shell.desk.clock.advance(1300ms);
         QTRY_VERIFY(desk.page()->flashing().isEmpty());
@@ -169,13 +186,13 @@ private Q_SLOTS:
         const BoardTileView idDue { .number = u"107"_s, .state = u"staying"_s, .title = u"Asha Roy"_s, .idDue = true };
         BoardTileView both = idDue;
         both.acOff = true;
-        BoardTile one(idDue, {}, &window);
-        BoardTile two(both, {}, &window);
+        const BoardTile one(&window, idDue);
+        const BoardTile two(&window, both);
         const int narrow = 140;
         const int wide = 320;
-        QCOMPARE(two.heightForWidth(wide), one.heightForWidth(wide));
-        QVERIFY(two.heightForWidth(narrow) > one.heightForWidth(narrow));
-        QCOMPARE(one.heightForWidth(narrow), one.heightForWidth(wide));
+        QCOMPARE(two.heightAt(wide), one.heightAt(wide));
+        QVERIFY(two.heightAt(narrow) > one.heightAt(narrow));
+        QCOMPARE(one.heightAt(narrow), one.heightAt(wide));
     }
 
     void theCleanedButtonPostsAndToasts()
@@ -195,7 +212,7 @@ private Q_SLOTS:
         QTRY_VERIFY(toastTexts(*desk.shell.app).contains(u"202 cleaned · free on every screen"_s));
         QTRY_COMPARE(desk.boardReads(), before + 1);
         // The board read while the button ran is drawn once it is done.
-        QTRY_COMPARE(desk.find<BoardTile>(u"tile-202"_s)->view().state, u"free"_s);
+        QTRY_COMPARE(desk.tile(u"tile-202"_s)->view().state, u"free"_s);
     }
 
     // A room to clean is one widget holding its button; its number and line are read as one.
@@ -232,9 +249,9 @@ private Q_SLOTS:
     {
         BoardDesk desk;
         QVERIFY(desk.open({ .width = 1280 }));
-        QTRY_VERIFY(desk.find<BoardTile>(u"tile-104"_s));
+        QTRY_VERIFY(desk.tile(u"tile-104"_s));
         QVERIFY(desk.live());
-        BoardTile *tile = desk.find<BoardTile>(u"tile-104"_s);
+        const BoardTile *tile = desk.tile(u"tile-104"_s);
         QCOMPARE(tile->view().state, u"leaving"_s);
         // A minute at a time, as the page's clock ticks; the check-out is at 11:00.
         for (int minute = 1; minute < 60; ++minute) {
@@ -252,15 +269,67 @@ private Q_SLOTS:
     {
         BoardDesk desk;
         QVERIFY(desk.open({ .width = 1280 }));
-        QTRY_VERIFY(desk.find<BoardTile>(u"tile-103"_s));
+        QTRY_VERIFY(desk.tile(u"tile-103"_s));
         QVERIFY(desk.shell.app->findChild<TodayPanel *>());
-        desk.find<BoardTile>(u"tile-103"_s)->tap();
+        desk.tap(u"tile-103"_s);
         QTRY_VERIFY(desk.find<RoomPanel>(u"room-panel-r103"_s));
         QCOMPARE(desk.page()->picked(), std::optional(u"r103"_s));
-        QTRY_VERIFY(desk.find<BoardTile>(u"tile-103"_s)->view().picked);
-        desk.find<BoardTile>(u"tile-103"_s)->tap();
+        QTRY_VERIFY(desk.tile(u"tile-103"_s)->view().picked);
+        desk.tap(u"tile-103"_s);
         QTRY_VERIFY(desk.shell.app->findChild<TodayPanel *>());
         QVERIFY(!desk.page()->picked());
+    }
+
+    // Tab walks a floor's tiles in reading order and goes on to the next floor's; Shift+Tab comes
+    // back, and Enter opens the room the keyboard is on.
+    void theKeyboardWalksTheTilesAndEnterOpensOne()
+    {
+        BoardDesk desk;
+        QVERIFY(desk.open({ .width = 1280 }));
+        QTRY_VERIFY(desk.tile(u"tile-201"_s));
+        settle();
+        FloorTiles *first = desk.floorOf(u"tile-101"_s);
+        QApplication::setActiveWindow(first->window());
+        first->setFocus(Qt::TabFocusReason);
+        const auto focusedItem = [] {
+            auto *floor = qobject_cast<FloorTiles *>(QApplication::focusWidget());
+            return floor ? floor->focusedItem() : QString();
+        };
+        QStringList walked { focusedItem() };
+        for (int press = 0; press < 4; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << focusedItem();
+        }
+        QCOMPARE(walked, (QStringList { u"tile-101"_s, u"tile-102"_s, u"tile-103"_s, u"tile-104"_s, u"tile-201"_s }));
+        QCOMPARE(QApplication::focusWidget(), desk.floorOf(u"tile-201"_s));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), first);
+        QCOMPARE(focusedItem(), u"tile-104"_s);
+        QVERIFY(accessible(first)->child(3)->state().focused);
+        QVERIFY(!accessible(first)->child(2)->state().focused);
+        QTest::keyClick(first, Qt::Key_Return);
+        QTRY_COMPARE(desk.page()->picked(), std::optional(u"r104"_s));
+    }
+
+    // Each floor is a group named as its head; its tiles are buttons named by number and state,
+    // heard as picked, and pressed as a tap would.
+    void screenReadersHearEachTileAndPressIt()
+    {
+        BoardDesk desk;
+        QVERIFY(desk.open({ .width = 1280 }));
+        QTRY_VERIFY(desk.tile(u"tile-201"_s));
+        settle();
+        QAccessibleInterface *floor = accessible(desk.floorOf(u"tile-201"_s));
+        QCOMPARE(floor->role(), QAccessible::Grouping);
+        QCOMPARE(floor->childCount(), 3);
+        QAccessibleInterface *room = floor->child(0);
+        QCOMPARE(room->role(), QAccessible::Button);
+        QCOMPARE(room->text(QAccessible::Name), u"201, Late"_s);
+        QVERIFY(room->state().selectable);
+        QVERIFY(!room->state().selected);
+        room->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(desk.page()->picked(), std::optional(u"r201"_s));
+        QTRY_VERIFY(accessible(desk.floorOf(u"tile-201"_s))->child(0)->state().selected);
     }
 
     void aChipFiltersAndTappedAgainShowsAll()
@@ -269,11 +338,11 @@ private Q_SLOTS:
         QVERIFY(desk.open({ .width = 1280 }));
         QTRY_VERIFY(desk.find<StateChip>(u"chip-leaving"_s));
         desk.find<StateChip>(u"chip-leaving"_s)->tap();
-        QTRY_VERIFY(desk.find<BoardTile>(u"tile-101"_s)->view().dimmed);
-        QVERIFY(!desk.find<BoardTile>(u"tile-201"_s)->view().dimmed);
-        QVERIFY(!desk.find<BoardTile>(u"tile-104"_s)->view().dimmed);
+        QTRY_VERIFY(desk.tile(u"tile-101"_s)->view().dimmed);
+        QVERIFY(!desk.tile(u"tile-201"_s)->view().dimmed);
+        QVERIFY(!desk.tile(u"tile-104"_s)->view().dimmed);
         desk.find<StateChip>(u"chip-leaving"_s)->tap();
-        QTRY_VERIFY(!desk.find<BoardTile>(u"tile-101"_s)->view().dimmed);
+        QTRY_VERIFY(!desk.tile(u"tile-101"_s)->view().dimmed);
     }
 
     void pictures_data() { addShotRows({ 1280, 800, 390 }); }
@@ -294,7 +363,7 @@ private Q_SLOTS:
             QVERIFY(!saveShot(picture(desk.shell.app.get()), shotName(u"board-tiles"_s, setup)).isEmpty());
         }
         if (width == 1280) {
-            desk.find<BoardTile>(u"tile-201"_s)->tap();
+            desk.tap(u"tile-201"_s);
             QTRY_VERIFY(desk.find<RoomPanel>(u"room-panel-r201"_s));
             settle();
             QVERIFY(!saveShot(picture(desk.shell.app.get()), shotName(u"board-room"_s, setup)).isEmpty());

@@ -5,8 +5,8 @@
 #include "core/net/token_store.h"
 #include "core/routing/router.h"
 #include "core/routing/router_view.h"
-#include "core/widgets/rooms/auto_grid.h"
 #include "features/frontdesk/board_page.h"
+#include "features/frontdesk/frontdesk_widgets/floor_tiles.h"
 #include "features/shell/app_shell.h"
 #include "wait.h"
 
@@ -70,5 +70,5 @@ void BoardDesk::reach()
 bool BoardDesk::boardShown() const
 {
     const auto *board = qobject_cast<RoomBoardPage *>(desk->page());
-    return board && board->isVisible() && !board->findChildren<AutoGrid *>().isEmpty();
+    return board && board->isVisible() && !board->findChildren<FloorTiles *>().isEmpty();
 }

@@ -4,8 +4,8 @@
 #include "board_answer.h"
 #include "core/state/provider_container.h"
 #include "core/theme/ctx_root.h"
-#include "core/widgets/rooms/auto_grid.h"
 #include "features/frontdesk/board_page.h"
+#include "features/frontdesk/frontdesk_widgets/floor_tiles.h"
 #include "features/frontdesk/frontdesk_widgets/live_chip.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
 #include "inside_run.h"
@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLayout>
 #include <QPainter>
 
 #include <algorithm>
@@ -57,14 +58,14 @@ struct BoardBench {
     // next turn of the event loop, and a frame painted before that has no room on it.
     bool boardShown() const
     {
-        const QList<AutoGrid *> grids = page->findChildren<AutoGrid *>();
-        return !grids.isEmpty() && std::all_of(grids.cbegin(), grids.cend(), [](const AutoGrid *grid) {
-            return grid->parentWidget()->isVisible();
-        });
+        const QList<FloorTiles *> floors = page->findChildren<FloorTiles *>();
+        return !floors.isEmpty()
+            && std::all_of(floors.cbegin(), floors.cend(), [](const FloorTiles *floor) { return floor->isVisible(); });
     }
 
-    // The filter turned to or from "free" (every tile takes its new look in place), every floor
-    // laid out again and the page painted, in milliseconds. The window keeps its size: a new
+    // The filter turned to or from "free" (every tile takes its new look in place), the page's
+    // layouts run again (the floors keep their measures, as a filter leaves the tiles' heights)
+    // and the page painted, in milliseconds. The window keeps its size: a new
     // width also redraws the tall board card's shadow, which is the card's cost, not the board's.
     double updateLayOutAndPaint()
     {
@@ -76,8 +77,8 @@ struct BoardBench {
         // The page takes the new filter; the window's own repaint stays queued, so the frame is
         // painted once, below.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        for (AutoGrid *grid : page->findChildren<AutoGrid *>())
-            grid->invalidate();
+        for (FloorTiles *floor : page->findChildren<FloorTiles *>())
+            floor->updateGeometry();
         page->layout()->activate();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QPainter painter(&target);

@@ -100,6 +100,39 @@ bool takesTabItself(const QWidget *focus)
     return false;
 }
 
+
+constexpr int sightMargin = 16;
+
+// Qt's scroll views bring a control into sight only when they move the focus themselves; here
+// the reading order moves it, so each scroll view around the control is asked, innermost first.
+// Of a view walking its own items, the item it is on is brought into sight.
+void bringIntoSight(QWidget *target)
+{
+    const auto *items = dynamic_cast<const ItemFocus *>(target);
+    for (QWidget *up = target->parentWidget(); up; up = up->parentWidget()) {
+        auto *scroll = qobject_cast<QScrollArea *>(up);
+        if (!scroll || !scroll->widget() || !scroll->widget()->isAncestorOf(target))
+            continue;
+        if (items) {
+            const QRect item = items->focusedRect();
+            const QPoint centre = target->mapTo(scroll->widget(), item.center());
+            scroll->ensureVisible(centre.x(), centre.y(), item.width() / 2 + sightMargin, item.height() / 2 + sightMargin);
+        } else {
+            scroll->ensureWidgetVisible(target, 0, sightMargin);
+        }
+    }
+}
+
+// Tab within a view that walks its own items, while it has one more that way.
+bool steppedInside(QWidget *focus, bool next)
+{
+    auto *items = dynamic_cast<ItemFocus *>(focus);
+    if (!items || !items->stepFocus(next))
+        return false;
+    bringIntoSight(focus);
+    return true;
+}
+
 class ReadingOrderTab final : public QObject {
 public:
     using QObject::QObject;
@@ -118,20 +151,9 @@ protected:
         if (!focus || watched != focus || takesTabItself(focus) || focus->window()->windowType() == Qt::Popup)
             return false;
         const bool next = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
-        return focusInReadingOrder(scopeOf(focus), focus, next);
+        return steppedInside(focus, next) || focusInReadingOrder(scopeOf(focus), focus, next);
     }
 };
-
-constexpr int sightMargin = 16;
-
-// Qt's scroll views bring a control into sight only when they move the focus themselves; here
-// the reading order moves it, so each scroll view around the control is asked, innermost first.
-void bringIntoSight(QWidget *target)
-{
-    for (QWidget *up = target->parentWidget(); up; up = up->parentWidget())
-        if (auto *scroll = qobject_cast<QScrollArea *>(up); scroll && scroll->widget() && scroll->widget()->isAncestorOf(target))
-            scroll->ensureWidgetVisible(target, 0, sightMargin);
-}
 
 } // namespace
 

@@ -4,7 +4,20 @@
 // reached last wherever it stands. Here Tab walks the controls in the order their layouts place
 // them: each widget's children in its layout's order, then those outside any layout.
 
+class QRect;
 class QWidget;
+
+// A view that paints many controls and walks the keyboard through them itself (a floor of room
+// tiles): Tab steps through its items before it goes on past the view.
+class ItemFocus {
+public:
+    virtual ~ItemFocus() = default;
+    // Moves to the next (or previous) item; false past the last (or before the first), where Tab
+    // leaves the view. Focus coming in by Tab lands on the first item, by Shift+Tab on the last.
+    virtual bool stepFocus(bool next) = 0;
+    // Where the item the keyboard is on stands, in the view's own coordinates.
+    virtual QRect focusedRect() const = 0;
+};
 
 // Once for the program: Tab and Shift+Tab move in reading order within the window, or within the
 // region in front marked by keepTabWithin. A text box that takes Tab for itself keeps it.

@@ -37,6 +37,12 @@ public:
     {
         QAccessible::State state;
         state.invisible = !view || !view->isVisible();
+        state.selectable = item.selectable;
+        state.selected = item.selected;
+        if (item.pressable && view && (view->focusPolicy() & Qt::TabFocus)) {
+            state.focusable = true;
+            state.focused = view && view->hasFocus() && dynamic_cast<PaintedItems *>(view.data())->focusedItem() == item.key;
+        }
         return state;
     }
     void *interface_cast(QAccessible::InterfaceType type) override

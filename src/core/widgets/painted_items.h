@@ -16,6 +16,9 @@ struct PaintedItem {
     QAccessible::Role role = QAccessible::StaticText;
     QString name;
     bool pressable = false;
+    // An item that can be picked, and is, as screen readers hear it.
+    bool selectable = false;
+    bool selected = false;
 };
 
 // Mixed into the QWidget that paints the items.
@@ -28,6 +31,8 @@ public:
     virtual void pressItem(const QString &key) = 0;
     // The group's own name.
     virtual QString itemsName() const = 0;
+    // The item the keyboard is on while the view has focus; none in views the keyboard passes.
+    virtual QString focusedItem() const { return {}; }
 };
 
 // Once for the program, before the first such view is shown.

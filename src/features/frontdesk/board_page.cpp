@@ -33,7 +33,7 @@
 #include "core/widgets/rooms/state_legend.h"
 #include "desk_openers.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
-#include "features/frontdesk/frontdesk_widgets/board_tile.h"
+#include "features/frontdesk/frontdesk_widgets/floor_tiles.h"
 #include "features/frontdesk/frontdesk_widgets/cleaned_button.h"
 #include "features/frontdesk/frontdesk_widgets/desk_rows.h"
 #include "features/frontdesk/frontdesk_widgets/live_chip.h"
@@ -142,7 +142,8 @@ struct RoomBoardPage::Body {
     StateLegend *legend = nullptr;
     QVBoxLayout *side = nullptr;
     QString sideKey;
-    QHash<QString, BoardTile *> tiles;
+    // The floor painting each room's tile, by room.
+    QHash<QString, FloorTiles *> tiles;
     QHash<QString, PhoneTile *> phoneTiles;
     QHash<QString, BoardRow *> rows;
 };
@@ -423,21 +424,24 @@ void RoomBoardPage::renderBoard(const BoardData &board, const SetupData &setup)
                 into->addWidget(list);
                 return;
             }
+            if (!phone) {
+                QList<FloorRoom> rooms;
+                for (const BoardRoom &room : floor.rooms)
+                    rooms << FloorRoom { room.id, room.number };
+                auto *painted = new FloorTiles(floor.name, rooms, cellWidth + 2 * RoomPaint::ringReach,
+                    int(cellGap - 2 * RoomPaint::ringReach), [tapOf](const QString &roomId) { tapOf(roomId)(); });
+                for (const BoardRoom &room : floor.rooms)
+                    body->tiles.insert(room.id, painted);
+                into->addWidget(painted);
+                return;
+            }
             auto *gridBox = new QWidget;
-            const qreal reach = 2 * RoomPaint::ringReach;
-            auto *grid = phone ? new AutoGrid(0, 2, phoneColumns, gridBox)
-                               : new AutoGrid(cellWidth + reach, int(cellGap - reach), std::nullopt, gridBox);
+            auto *grid = new AutoGrid(0, 2, phoneColumns, gridBox);
             grid->setContentsMargins(0, 0, 0, 0);
             for (const BoardRoom &room : floor.rooms) {
-                if (phone) {
-                    auto *tile = new PhoneTile({ .number = room.number }, tapOf(room.id));
-                    body->phoneTiles.insert(room.id, tile);
-                    grid->addWidget(tile);
-                } else {
-                    auto *tile = new BoardTile({ .number = room.number }, tapOf(room.id));
-                    body->tiles.insert(room.id, tile);
-                    grid->addWidget(tile);
-                }
+                auto *tile = new PhoneTile({ .number = room.number }, tapOf(room.id));
+                body->phoneTiles.insert(room.id, tile);
+                grid->addWidget(tile);
             }
             into->addWidget(gridBox);
         };
@@ -523,9 +527,9 @@ void RoomBoardPage::renderBoard(const BoardData &board, const SetupData &setup)
     for (const BoardRoom &room : board.rooms) {
         const RoomShown shown = shownOf(board, room, filter, at);
         const bool flashing = flashingRooms.contains(room.id);
-        if (BoardTile *tile = body->tiles.value(room.id)) {
+        if (FloorTiles *painted = body->tiles.value(room.id)) {
             const RoomWords words = roomWords(ctx, board, room, setup, shown.state, at);
-            tile->setView({ .number = room.number,
+            painted->setView(room.id, { .number = room.number,
                 .state = shown.state,
                 .title = words.title,
                 .lines = words.lines,

@@ -11,6 +11,7 @@ target_sources(tollora_feature_views PRIVATE
   ${frontdesk_widgets_dir}/desk_foot.cpp ${frontdesk_widgets_dir}/desk_foot.h
   ${frontdesk_widgets_dir}/desk_frame.cpp ${frontdesk_widgets_dir}/desk_frame.h
   ${frontdesk_widgets_dir}/desk_rows.cpp ${frontdesk_widgets_dir}/desk_rows.h
+  ${frontdesk_widgets_dir}/floor_tiles.cpp ${frontdesk_widgets_dir}/floor_tiles.h
   ${frontdesk_widgets_dir}/go_button.cpp ${frontdesk_widgets_dir}/go_button.h
   ${frontdesk_widgets_dir}/live_chip.cpp ${frontdesk_widgets_dir}/live_chip.h
   ${frontdesk_widgets_dir}/roll_printer_pick.cpp ${frontdesk_widgets_dir}/roll_printer_pick.h

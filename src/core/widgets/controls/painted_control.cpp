@@ -126,22 +126,30 @@ void PaintedControl::refreshSpokenName()
 
 QColor PaintedControl::focusRingColor() const { return colors().primary; }
 
-void PaintedControl::paintFeedback(QPainter &painter, const QPainterPath &shape, const QColor &hoverWash) const
+void paintPressFeedback(QPainter &painter, const QPainterPath &shape, const QColor &hoverWash, const QColor &ringColor,
+    const PressLook &look)
 {
-    if (down || hovered) {
+    if (look.down || look.hovered) {
         QColor wash = hoverWash;
-        if (down)
+        if (look.down)
             wash.setAlphaF(std::min<qreal>(1, wash.alphaF() * pressedWashFactor));
         painter.fillPath(shape, wash);
     }
-    if (keyboardFocus && hasFocus()) {
-        ringDrawn = true;
+    if (look.focusRing) {
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setClipPath(shape);
-        painter.strokePath(shape, QPen(focusRingColor(), 2 * focusRingWidth));
+        painter.strokePath(shape, QPen(ringColor, 2 * focusRingWidth));
         painter.restore();
     }
+}
+
+void PaintedControl::paintFeedback(QPainter &painter, const QPainterPath &shape, const QColor &hoverWash) const
+{
+    const bool ring = keyboardFocus && hasFocus();
+    ringDrawn = ringDrawn || ring;
+    paintPressFeedback(painter, shape, hoverWash, ring ? focusRingColor() : QColor(),
+        { .hovered = hovered, .down = down, .focusRing = ring });
 }
 
 QPainterPath PaintedControl::focusShape() const

@@ -14,6 +14,19 @@
 class QPainter;
 class QPainterPath;
 
+// What a pressable thing shows of the pointer and the keyboard.
+struct PressLook {
+    bool hovered = false;
+    bool down = false;
+    // The keyboard brought focus here.
+    bool focusRing = false;
+};
+
+// The hover or press wash over `shape`, and the focus ring inside it: for controls, and for views
+// that paint many pressable items.
+void paintPressFeedback(QPainter &painter, const QPainterPath &shape, const QColor &hoverWash, const QColor &ringColor,
+    const PressLook &look);
+
 class PaintedControl : public QWidget {
     Q_OBJECT
 public:

@@ -30,6 +30,11 @@ int AutoGrid::columnsFor(qreal width, qreal minCellWidth, qreal gap, std::option
 
 qreal AutoGrid::cellWidthFor(qreal width, int columns, qreal gap) { return (width - (columns - 1) * gap) / columns; }
 
+std::pair<int, int> AutoGrid::columnEdges(int column, qreal cell, int gap)
+{
+    return { int(std::lround(column * (cell + gap))), int(std::lround(column * (cell + gap) + cell)) };
+}
+
 void AutoGrid::setColumns(std::optional<int> count)
 {
     if (count == columns)
@@ -76,10 +81,9 @@ int AutoGrid::arrange(const QRect &area, bool place) const
             rowHeight = 0;
             column = 0;
         }
-        // Fractional cells land on whole pixels without the rounding piling up along the row.
-        const int left = area.left() + int(std::lround(column * (cell + gap)));
-        const int right = area.left() + int(std::lround(column * (cell + gap) + cell));
-        const int width = right - left;
+        const auto [fromLeft, toRight] = columnEdges(column, cell, gap);
+        const int left = area.left() + fromLeft;
+        const int width = toRight - fromLeft;
         const int height = item->hasHeightForWidth() ? item->heightForWidth(width) : item->sizeHint().height();
         if (place)
             item->setGeometry(QRect(left, top, width, height));

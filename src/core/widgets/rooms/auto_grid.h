@@ -9,6 +9,7 @@
 #include <QList>
 
 #include <optional>
+#include <utility>
 
 class AutoGrid final : public QLayout {
     Q_OBJECT
@@ -23,6 +24,9 @@ public:
     // kept within 1 and 99.
     static int columnsFor(qreal width, qreal minCellWidth, qreal gap, std::optional<int> columns);
     static qreal cellWidthFor(qreal width, int columns, qreal gap);
+    // The left and right edges of a column from the grid's left: fractional cells land on whole
+    // pixels without the rounding piling up along the row.
+    static std::pair<int, int> columnEdges(int column, qreal cell, int gap);
 
     void setColumns(std::optional<int> columns);
     int columnsAt(int width) const;

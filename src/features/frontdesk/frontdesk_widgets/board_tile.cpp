@@ -2,7 +2,7 @@
 
 #include "core/format/l10n_x.h"
 #include "core/theme/board_tones.h"
-#include "core/theme/ctx_root.h"
+#include "core/theme/ctx.h"
 #include "core/theme/icon.h"
 #include "core/widgets/controls/text_look.h"
 #include "core/widgets/pressable.h"
@@ -11,6 +11,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QTransform>
+#include <QWidget>
 
 #include <cmath>
 
@@ -44,6 +46,13 @@ TileInks inksOf(const TolloraColors &c, const QString &state)
     return { c.ink, tone.fg, c.muted };
 }
 
+// The inner box of a tile of that size: inside the ring's reach and the padding.
+QRectF innerOf(const QSizeF &size)
+{
+    const qreal inset = RoomPaint::ringReach + BoardTile::padding;
+    return QRectF(QPointF(), size).adjusted(inset, inset, -inset, -inset);
+}
+
 QStringList filled(const QStringList &lines)
 {
     QStringList kept;
@@ -55,48 +64,39 @@ QStringList filled(const QStringList &lines)
 
 } // namespace
 
-BoardTile::BoardTile(const BoardTileView &view, std::function<void()> onTap, QWidget *parent)
-    : PaintedControl(QAccessible::Button, parent)
+BoardTile::BoardTile(QWidget *floor, const BoardTileView &view)
+    : floor(floor)
     , shown(view)
-    , dim(this, view.dimmed ? dimmedOpacity : 1)
-    , shrink(this, 1)
+    , dim(floor, view.dimmed ? dimmedOpacity : 1)
+    , shrink(floor, 1)
     // The dot fades some 0.03 of its opacity a slow frame.
-    , dot(this, AnimationClock::slowFrame)
-    , ring(this)
+    , dot(floor, AnimationClock::slowFrame)
+    , ring(floor, [this] { return at; })
 {
-    setTap(std::move(onTap));
-    setObjectName(u"tile-"_s + view.number);
-    setSelected(view.picked);
     ring.set(view.picked, view.flashing, Motion::Instant);
-    dim.onFrame([this] { update(); });
-    shrink.onFrame([this] { update(); });
-    dot.onFrame([this] { dotArea.isNull() ? update() : update(dotArea); });
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
+    dim.onFrame([this] { repaint(); });
+    shrink.onFrame([this] { repaint(); });
+    dot.onFrame([this] { this->floor->update(dotArea()); });
 }
 
-void BoardTile::setView(const BoardTileView &view, Motion how)
+bool BoardTile::setView(const BoardTileView &view, Motion how)
 {
     if (view == shown)
-        return;
+        return false;
     const bool resized = view.title != shown.title || view.lines != shown.lines || view.idDue != shown.idDue
         || view.acOff != shown.acOff;
-    if (view.number != shown.number)
-        setObjectName(u"tile-"_s + view.number);
     shown = view;
-    setSelected(view.picked);
     ring.set(view.picked, view.flashing, how);
-    const Motion motion = ctx().reduceMotion ? Motion::Instant : how;
+    const Motion motion = Ctx::forMeasuring(floor).reduceMotion ? Motion::Instant : how;
     dim.animateTo(view.dimmed ? dimmedOpacity : 1, RoomPaint::dimDuration, Easing::linear, motion);
-    refreshSpokenName();
     followDot();
-    if (resized) {
+    if (resized)
         forgetMeasures();
-        updateGeometry();
-    }
-    update();
+    repaint();
+    return resized;
 }
+
+QColor BoardTile::ringNow() const { return ring.color(Ctx::of(floor).colors); }
 
 std::optional<double> BoardTile::dotOpacity() const
 {
@@ -110,35 +110,24 @@ std::optional<double> BoardTile::dotOpacity() const
 
 void BoardTile::followDot()
 {
-    const bool wanted = shown.state == RoomState::late && !ctx().reduceMotion && isVisible();
+    const bool wanted = shown.state == RoomState::late && !Ctx::forMeasuring(floor).reduceMotion && floor->isVisible();
     if (wanted && !dot.isRunning())
         dot.start(dotHalf * 2);
     else if (!wanted && dot.isRunning())
         dot.stop();
 }
 
-bool BoardTile::event(QEvent *event)
+void BoardTile::setDown(bool down)
 {
-    if (contextArrived(this, event)) {
-        forgetMeasures();
-        followDot();
-    } else if (event->type() == QEvent::Show) {
-        followDot();
-    }
-    return PaintedControl::event(event);
+    shrink.animateTo(down ? pressedScale : 1, Pressable::duration, Easing::standard, Motion::Animated);
 }
 
-QString BoardTile::spokenName() const { return shown.number + u", "_s + stateWord(ctx(), shown.state); }
-
-void BoardTile::pressChanged()
-{
-    shrink.animateTo(isDown() ? pressedScale : 1, Pressable::duration, Easing::standard, Motion::Animated);
-}
+QString BoardTile::spokenName() const { return shown.number + u", "_s + stateWord(Ctx::forMeasuring(floor), shown.state); }
 
 const BoardTile::Parts &BoardTile::parts() const
 {
     if (!measuredParts) {
-        const Ctx &c = Ctx::forMeasuring(this);
+        const Ctx &c = Ctx::forMeasuring(floor);
         const qreal fixed = numberLook.lineBox() + wordLook.lineBox() + titleLook.lineBox() + 2 * rowGap
             + filled(shown.lines).size() * lineLook.lineBox();
         const qreal both = shown.idDue && shown.acOff
@@ -167,7 +156,7 @@ int BoardTile::pillRows(qreal innerWidth) const
     return shown.idDue || shown.acOff ? 1 : 0;
 }
 
-int BoardTile::heightForWidth(int width) const
+int BoardTile::heightAt(int width) const
 {
     if (const std::optional<int> known = measured.find(width))
         return *known;
@@ -178,34 +167,55 @@ int BoardTile::heightForWidth(int width) const
     return height;
 }
 
-QSize BoardTile::sizeHint() const
+void BoardTile::repaint() const { floor->update(at); }
+
+namespace {
+
+// From the tile's own coordinates to the floor's: moved to its place, shrunk about its centre.
+QTransform placed(const QRect &place, qreal scale)
 {
-    const int width = int(minHeight + 2 * RoomPaint::ringReach);
-    return { width, heightForWidth(width) };
+    const QPointF centre = QRectF(QPointF(), place.size()).center();
+    QTransform transform;
+    transform.translate(place.left() + centre.x(), place.top() + centre.y());
+    transform.scale(scale, scale);
+    transform.translate(-centre.x(), -centre.y());
+    return transform;
 }
 
-QSize BoardTile::minimumSizeHint() const { return sizeHint(); }
-
-void BoardTile::paintEvent(QPaintEvent *)
+QRectF dotSpot(const QRectF &inner, const QString &number)
 {
-    const TolloraColors &c = colors();
-    QPainter painter(this);
+    const qreal numberRoom = inner.width() - iconSize - dotGap - (BoardTile::dotSide + dotGap);
+    const qreal numberWidth = std::min(numberRoom, numberLook.width(number));
+    return { inner.left() + numberWidth + dotGap, inner.top() + (numberLook.lineBox() - BoardTile::dotSide) / 2,
+        BoardTile::dotSide, BoardTile::dotSide };
+}
+
+} // namespace
+
+QRect BoardTile::dotArea() const
+{
+    const QRectF spot = dotSpot(innerOf(at.size()), shown.number);
+    return placed(at, shrink.value()).mapRect(spot).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+void BoardTile::paint(QPainter &painter, const PressLook &look) const
+{
+    const Ctx &ctx = Ctx::of(floor);
+    const TolloraColors &c = ctx.colors;
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(dim.value());
-    const QRectF area = rect();
-    painter.translate(area.center());
-    painter.scale(shrink.value(), shrink.value());
-    painter.translate(-area.center());
+    painter.setTransform(placed(at, shrink.value()), true);
+    const QRectF area(QPointF(), at.size());
     const QRectF box = RoomPaint::paintBox(painter, area, c, shown.state, radius, ring.color(c));
     QPainterPath shape;
     shape.addRoundedRect(box, radius, radius);
-    paintFeedback(painter, shape, c.barHover);
+    paintPressFeedback(painter, shape, c.barHover, c.primary, look);
 
     const TileInks inks = inksOf(c, shown.state);
-    const QRectF inner = box.adjusted(padding, padding, -padding, -padding);
+    const QRectF inner = innerOf(area.size());
     qreal top = inner.top();
     const qreal numberRoom = inner.width() - iconSize - dotGap - (shown.state == RoomState::late ? dotSide + dotGap : 0);
-    const qreal numberWidth = std::min(numberRoom, numberLook.width(shown.number));
     drawTextLine(painter, QRectF(inner.left(), top, numberRoom, numberLook.lineBox()), numberLook, shown.number,
         inks.text, Qt::AlignLeft, TextOverflow::ScaleDown);
     if (const std::optional<double> opacity = dotOpacity()) {
@@ -213,28 +223,25 @@ void BoardTile::paintEvent(QPaintEvent *)
         painter.setOpacity(painter.opacity() * *opacity);
         painter.setPen(Qt::NoPen);
         painter.setBrush(BoardTones::of(c, RoomState::late).fg);
-        const QRectF spot(inner.left() + numberWidth + dotGap, top + (numberLook.lineBox() - dotSide) / 2, dotSide,
-            dotSide);
-        painter.drawEllipse(spot);
-        dotArea = painter.transform().mapRect(spot).toAlignedRect().adjusted(-1, -1, 1, 1);
+        painter.drawEllipse(dotSpot(inner, shown.number));
         painter.restore();
     }
     Icon::paint(painter, QRectF(inner.right() - iconSize, top + (numberLook.lineBox() - iconSize) / 2, iconSize, iconSize),
         stateIcon(shown.state), inks.word, iconSize);
     top += numberLook.lineBox() + rowGap;
     drawTextLine(painter, QRectF(inner.left(), top, inner.width(), wordLook.lineBox()), wordLook,
-        stateWord(ctx(), shown.state), inks.word);
+        stateWord(ctx, shown.state), inks.word);
     top += wordLook.lineBox() + rowGap;
     if (shown.idDue || shown.acOff) {
         // Side by side when both fit, else the second under the first.
         const bool stacked = pillRows(inner.width()) == 2;
-        const qreal pillHeight = tilePillSize(ctx(), TilePill::IdDue).height();
+        const qreal pillHeight = tilePillSize(ctx, TilePill::IdDue).height();
         qreal left = inner.left();
         for (const TilePill pill : { TilePill::IdDue, TilePill::AcOff }) {
             if ((pill == TilePill::IdDue && !shown.idDue) || (pill == TilePill::AcOff && !shown.acOff))
                 continue;
-            const QSizeF size = tilePillSize(ctx(), pill);
-            paintTilePill(painter, QRectF(QPointF(left, top), size), ctx(), pill);
+            const QSizeF size = tilePillSize(ctx, pill);
+            paintTilePill(painter, QRectF(QPointF(left, top), size), ctx, pill);
             if (stacked)
                 top += pillHeight + rowGap;
             else
@@ -249,4 +256,5 @@ void BoardTile::paintEvent(QPaintEvent *)
         drawTextLine(painter, QRectF(inner.left(), top, inner.width(), lineLook.lineBox()), lineLook, line, inks.lines);
         top += lineLook.lineBox();
     }
+    painter.restore();
 }

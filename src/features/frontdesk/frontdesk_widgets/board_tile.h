@@ -1,13 +1,14 @@
 #pragma once
-// One room of the tablet and desktop board, painted whole in its own rectangle: the state's
-// box and ring, the number (with the fading dot of a late room), the state word, the tile
-// pills, the title and short lines. It fades when the filter leaves it out and shrinks while
-// pressed; nothing on it is a widget of its own, so a board of hundreds lays out cheaply.
+// One room of the tablet and desktop board, painted by its floor in the place the floor gives
+// it: the state's box and ring, the number (with the fading dot of a late room), the state word,
+// the tile pills, the title and short lines. It fades when the filter leaves it out and shrinks
+// while pressed. A tile is no widget, so a board of hundreds builds and lays out cheaply.
 
 #include "core/layout/heights_by_width.h"
 #include "core/widgets/controls/painted_control.h"
 #include "room_paint.h"
 
+#include <QRect>
 #include <QStringList>
 
 #include <optional>
@@ -27,8 +28,7 @@ struct BoardTileView {
     bool operator==(const BoardTileView &) const = default;
 };
 
-class BoardTile final : public PaintedControl {
-    Q_OBJECT
+class BoardTile {
 public:
     static constexpr qreal minHeight = 112;
     static constexpr qreal radius = 16;
@@ -38,29 +38,35 @@ public:
     static constexpr qreal dotSide = 8;
     static constexpr qreal dotLowest = 0.25;
     static constexpr std::chrono::milliseconds dotHalf { 1400 };
+    // The narrowest a tile is drawn: its least height, with the ring's reach either side.
+    static constexpr int leastWidth = int(minHeight + 2 * RoomPaint::ringReach);
 
-    BoardTile(const BoardTileView &view, std::function<void()> onTap, QWidget *parent = nullptr);
+    // Its motion runs on the floor's clock and repaints only its place on the floor.
+    BoardTile(QWidget *floor, const BoardTileView &view);
+    BoardTile(const BoardTile &) = delete;
+    BoardTile &operator=(const BoardTile &) = delete;
 
-    void setView(const BoardTileView &view, Motion how = Motion::Animated);
+    // True when the tile's height may have changed.
+    bool setView(const BoardTileView &view, Motion how = Motion::Animated);
     const BoardTileView &view() const { return shown; }
     double opacityNow() const { return dim.value(); }
-    QColor ringNow() const { return ring.color(colors()); }
+    QColor ringNow() const;
     // The late dot's opacity now; none without a dot.
     std::optional<double> dotOpacity() const;
+    // The dot pulses while the floor is shown and motion is on.
+    void followDot();
+    void setDown(bool down);
+    // The context changed: words and sizes are measured again.
+    void forgetMeasures();
 
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    QString spokenName() const override;
-    void pressChanged() override;
-    bool event(QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    int heightAt(int width) const;
+    QString spokenName() const;
+    // Where the floor draws it, in the floor's coordinates.
+    QRect place() const { return at; }
+    void setPlace(const QRect &place) { at = place; }
+    void paint(QPainter &painter, const PressLook &look) const;
 
 private:
-    void followDot();
     // What the height is made of, taken once per content and context: only the pills' rows follow
     // the width.
     struct Parts {
@@ -70,18 +76,20 @@ private:
         qreal bothPillsWidth;
     };
     const Parts &parts() const;
-    void forgetMeasures();
     qreal contentHeight(qreal innerWidth) const;
     // The rows the ID and AC pills take in a tile of that inner width.
     int pillRows(qreal innerWidth) const;
+    void repaint() const;
+    // Where the late dot is drawn in the floor, pressed or not.
+    QRect dotArea() const;
 
+    QWidget *floor;
     BoardTileView shown;
+    QRect at;
     ValueAnimation dim;
     ValueAnimation shrink;
     LoopAnimation dot;
     RoomRing ring;
-    // Where the late dot was last drawn: its loop repaints only there.
-    mutable QRect dotArea;
     // Measured once per content, context and width (the pills stack in a narrow tile).
     mutable HeightsByWidth measured;
     mutable std::optional<Parts> measuredParts;

@@ -67,12 +67,15 @@ void paintOutlinedBox(QPainter &painter, const QRectF &area, qreal radius, const
 
 } // namespace RoomPaint
 
-RoomRing::RoomRing(QWidget *owner)
+RoomRing::RoomRing(QWidget *owner, std::function<QRect()> area)
     : owner(owner)
+    , area(std::move(area))
     , level(owner, 0)
 {
-    level.onFrame([owner] { owner->update(); });
+    level.onFrame([this] { repaint(); });
 }
+
+void RoomRing::repaint() const { area ? owner->update(area()) : owner->update(); }
 
 void RoomRing::set(bool nowPicked, bool nowFlashing, Motion how)
 {
@@ -82,7 +85,7 @@ void RoomRing::set(bool nowPicked, bool nowFlashing, Motion how)
     flashing = nowFlashing;
     const Motion motion = Ctx::forMeasuring(owner).reduceMotion ? Motion::Instant : how;
     level.animateTo(picked || flashing ? 1 : 0, RoomPaint::ringDuration, Easing::linear, motion);
-    owner->update();
+    repaint();
 }
 
 QColor RoomRing::color(const TolloraColors &colors) const

@@ -5,8 +5,11 @@
 #include "core/motion/animation.h"
 
 #include <QColor>
+#include <QRect>
 #include <QRectF>
 #include <QString>
+
+#include <functional>
 
 class QPainter;
 class QWidget;
@@ -36,16 +39,20 @@ void paintOutlinedBox(QPainter &painter, const QRectF &area, qreal radius, const
 
 } // namespace RoomPaint
 
-// The ring of a painted room: picked wins over flashing, and it fades in and out.
+// The ring of a painted room: picked wins over flashing, and it fades in and out. Each frame
+// repaints the owner, or only the room's `area` in it where the owner paints many rooms.
 class RoomRing {
 public:
-    explicit RoomRing(QWidget *owner);
+    explicit RoomRing(QWidget *owner, std::function<QRect()> area = {});
 
     void set(bool picked, bool flashing, Motion how);
     QColor color(const TolloraColors &colors) const;
 
 private:
+    void repaint() const;
+
     QWidget *owner;
+    std::function<QRect()> area;
     bool picked = false;
     bool flashing = false;
     ValueAnimation level;
