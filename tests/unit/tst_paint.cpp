@@ -12,9 +12,23 @@
 #include <QGlyphRun>
 #include <QLineF>
 #include <QTextLayout>
+#include <QWidget>
 #include <QtMath>
 
 namespace {
+
+// A tall box's shadow painted by a widget standing somewhere down its parent.
+class ShadowedBox final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        Paint::paintBoxShadow(painter, QRectF(40, 40, 160, 2400), 16, { QColor(0, 0, 0, 180), 16, 6, { 0, 8 } });
+    }
+};
 
 QImage transparentImage(int width, int height, qreal ratio = 1)
 {
@@ -267,6 +281,29 @@ private Q_SLOTS:
                 for (const int below : { 0, 10, 30 })
                     QCOMPARE(tall.pixel(x, 160 + length - 100 + below), small.pixel(x, 160 + below));
         }
+    }
+
+    // Only what a repaint reaches is drawn, and that exactly as in a whole paint.
+    void aShadowRepaintedInPartDrawsThatPartAsAWholePaintDoes()
+    {
+        QWidget parent;
+        parent.resize(260, 3000);
+        auto *box = new ShadowedBox(&parent);
+        box->setGeometry(10, 300, 240, 2500);
+        QImage whole = transparentImage(260, 3000);
+        parent.render(&whole);
+        QImage part = transparentImage(260, 3000);
+        const QRect reached(0, 1500, 260, 400);
+        parent.render(&part, reached.topLeft(), QRegion(reached));
+        for (int y = reached.top(); y <= reached.bottom(); y += 37)
+            for (const int x : { 20, 45, 60, 130, 220, 245 })
+                QCOMPARE(part.pixel(x, y), whole.pixel(x, y));
+        QImage corner = transparentImage(260, 3000);
+        const QRect bottom(0, 2680, 260, 120);
+        parent.render(&corner, bottom.topLeft(), QRegion(bottom));
+        for (int y = bottom.top(); y <= bottom.bottom(); y += 7)
+            for (const int x : { 20, 45, 60, 130, 220, 245 })
+                QCOMPARE(corner.pixel(x, y), whole.pixel(x, y));
     }
 
     void gradientTextShapesBengaliAsAWhole()

@@ -18,10 +18,13 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonDocument>
 #include <QLayout>
 #include <QPainter>
+#include <QTimer>
 
-#include <algorithm>
+#include <qcoro/qcorosignal.h>
+
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -31,37 +34,44 @@ namespace {
 
 constexpr int width = 1280;
 
-// The board page of `rooms` rooms on a desktop window, shown with its board read: offscreen, or
-// on the X display where the bench runs on one.
-enum class Settle { Wait, No };
-
-struct BoardBench {
-    explicit BoardBench(int rooms, bool reduceMotion = true, Settle settle = Settle::Wait)
-        : container({ sharedPrefsProvider.overrideWithValue(std::make_shared<NoPrefs>()),
-            currentHotelProvider.overrideWith([] { return std::make_unique<OpenHotel>(QStringList { u"rooms.clean"_s }); }),
-            setupProvider.overrideWith([rooms] { return std::make_unique<FixedSetup>(boardSetup(rooms)); }),
-            boardProvider.overrideWith(
-                [rooms](Ref &) -> QCoro::Task<BoardData> { co_return BoardData::fromJson(boardAnswer(rooms)); }) })
+// A desktop window standing under its root, offscreen or on the X display where the bench
+// runs on one.
+struct BoardWindow {
+    explicit BoardWindow(bool reduceMotion)
     {
-        new CtxRoot(&window, Ctx { .width = width, .reduceMotion = reduceMotion });
+        new CtxRoot(&widget, Ctx { .width = width, .reduceMotion = reduceMotion });
         if (QGuiApplication::platformName() == u"offscreen"_s)
-            window.setAttribute(Qt::WA_DontShowOnScreen);
-        page = new RoomBoardPage(container, *router, &window);
-        window.resize(width, height);
-        page->resize(width, height);
-        window.show();
-        if (settle == Settle::Wait)
-            runFor(settleTime);
+            widget.setAttribute(Qt::WA_DontShowOnScreen);
+        widget.resize(width, height);
+        widget.show();
     }
 
-    // The rooms are on screen, not only built: a layout shows the blocks it was given on the
-    // next turn of the event loop, and a frame painted before that has no room on it.
-    bool boardShown() const
+    static constexpr int height = 900;
+    QWidget widget;
+};
+
+// The board page of `rooms` rooms shown in the window with its board read. With a gate, the
+// board's answer is read only once the gate opens, and the page stands waiting for it until then,
+// as while its request runs.
+struct BoardBench {
+    BoardBench(BoardWindow &window, int rooms, QTimer *gate = nullptr)
+        : answer(QJsonDocument(boardAnswer(rooms)).toJson(QJsonDocument::Compact))
+        , container({ sharedPrefsProvider.overrideWithValue(std::make_shared<NoPrefs>()),
+              currentHotelProvider.overrideWith([] { return std::make_unique<OpenHotel>(QStringList { u"rooms.clean"_s }); }),
+              setupProvider.overrideWith([rooms] { return std::make_unique<FixedSetup>(boardSetup(rooms)); }),
+              boardProvider.overrideWith([this, gate](Ref &) -> QCoro::Task<BoardData> {
+                  if (gate)
+                      co_await qCoro(gate, &QTimer::timeout);
+                  co_return BoardData::fromJson(QJsonDocument::fromJson(answer).object());
+              }) })
+        , page(new RoomBoardPage(container, *router, &window.widget))
     {
-        const QList<FloorTiles *> floors = page->findChildren<FloorTiles *>();
-        return !floors.isEmpty()
-            && std::all_of(floors.cbegin(), floors.cend(), [](const FloorTiles *floor) { return floor->isVisible(); });
+        page->resize(window.widget.size());
+        page->show();
+        runFor(settleTime);
     }
+
+    ~BoardBench() { delete page; }
 
     // The filter turned to or from "free" (every tile takes its new look in place), the page's
     // layouts run again (the floors keep their measures, as a filter leaves the tiles' heights)
@@ -86,29 +96,47 @@ struct BoardBench {
         return double(clock.nsecsElapsed()) / 1e6;
     }
 
-    static constexpr int height = 900;
     static constexpr auto settleTime = 300ms;
+    // The answer as the service sends it.
+    const QByteArray answer;
     ProviderContainer container;
     const std::unique_ptr<Router> router = standingRouter(u"/app/rooms"_s);
-    QWidget window;
-    RoomBoardPage *page = nullptr;
-    QImage target { width, height, QImage::Format_ARGB32_Premultiplied };
+    RoomBoardPage *page;
+    QImage target { width, BoardWindow::height, QImage::Format_ARGB32_Premultiplied };
     bool filtered = false;
 };
 
-// The page of `rooms` rooms built on an answer read from its JSON, its floors laid out and its
-// first frame painted, in milliseconds.
-double openAndPaint(int rooms)
+// Tells when a floor of tiles is first painted: the frame in which the rooms show.
+class FloorPainted final : public QObject {
+public:
+    FloorPainted() { qApp->installEventFilter(this); }
+
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<FloorTiles *>(watched))
+            seen = true;
+        return false;
+    }
+};
+
+// From the board's answer in hand to the first frame showing its rooms, in milliseconds: the
+// answer read from its text, the page built on it, laid out and painted. The window stands
+// from one run to the next, as the program's does when the board opens.
+double openAndPaint(BoardWindow &window, int rooms)
 {
+    QTimer gate;
+    gate.setSingleShot(true);
+    BoardBench bench(window, rooms, &gate);
+    const FloorPainted painted;
     QElapsedTimer clock;
     clock.start();
-    BoardBench bench(rooms, true, Settle::No);
-    if (!spinUntil([&] { return bench.boardShown(); }, 10s))
+    gate.start(0);
+    // The frame ends within the turn of the event loop that paints the floors.
+    if (!spinUntil([&] { return painted.seen; }, 10s))
         throw std::runtime_error("the board did not show its rooms");
-    // The blocks just shown ask their layouts to run again; the frame is painted once they have.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QPainter painter(&bench.target);
-    bench.page->render(&painter);
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
@@ -119,7 +147,8 @@ constexpr auto boardIdleSpan = 10s;
 
 QList<double> boardIdleShares(const RunPlan &plan, std::optional<qint64> alsoCounted)
 {
-    BoardBench bench(idleRooms, false);
+    BoardWindow window(false);
+    BoardBench bench(window, idleRooms);
     // The chip pulses as on a desk whose live connection is up.
     bench.page->findChild<LivePulse *>()->setLive(true, QColor::fromRgba(LiveChip::green));
     return repeat(plan, [&] { return cpuShareWhileIdle(boardIdleSpan, alsoCounted); });
@@ -130,8 +159,9 @@ QList<double> boardIdleShares(const RunPlan &plan, std::optional<qint64> alsoCou
 QList<FigureLine> measureBoardLayout(const RunPlan &plan)
 {
     QList<FigureLine> lines;
+    BoardWindow window(true);
     for (const int rooms : { 500, 1000 }) {
-        BoardBench bench(rooms);
+        BoardBench bench(window, rooms);
         lines << summarise(u"board.layout_paint.%1"_s.arg(rooms), u"ms"_s, repeat(plan, [&] { return bench.updateLayOutAndPaint(); }));
     }
     return lines;
@@ -140,7 +170,8 @@ QList<FigureLine> measureBoardLayout(const RunPlan &plan)
 QList<FigureLine> measureBoardOpen(const RunPlan &plan)
 {
     constexpr int rooms = 500;
-    return { summarise(u"board.open.%1"_s.arg(rooms), u"ms"_s, repeat(plan, [] { return openAndPaint(rooms); })) };
+    BoardWindow window(true);
+    return { summarise(u"board.open.%1"_s.arg(rooms), u"ms"_s, repeat(plan, [&] { return openAndPaint(window, rooms); })) };
 }
 
 QList<FigureLine> measureBoardIdle(const RunPlan &plan) { return { summarise(boardIdle, u"%"_s, valuesInside(boardIdle, plan)) }; }

@@ -3,12 +3,14 @@
 #include <QCache>
 #include <QImage>
 #include <QMutex>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace Paint {
@@ -188,6 +190,24 @@ std::array<Run, 3> runsOf(int full, int core, int cut)
         Run { cut + longer + 1, core - cut - 1, cut + 1, core - cut - 1 } };
 }
 
+// What the painter can still reach, in its own coordinates: the paint event's region and any
+// clip; none when that is not known.
+std::optional<QRectF> visibleArea(QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    const QRegion system = engine ? engine->systemClip() : QRegion();
+    if (system.isEmpty())
+        return painter.hasClipping() ? std::optional(painter.clipBoundingRect()) : std::nullopt;
+    bool invertible = false;
+    const QTransform toPainter = painter.deviceTransform().inverted(&invertible);
+    if (!invertible)
+        return std::nullopt;
+    QRectF area = toPainter.mapRect(QRectF(system.boundingRect()));
+    if (painter.hasClipping())
+        area &= painter.clipBoundingRect();
+    return area;
+}
+
 } // namespace
 
 void paintBoxShadow(QPainter &painter, const QRectF &box, qreal radius, const BoxShadow &shadow)
@@ -210,13 +230,20 @@ void paintBoxShadow(QPainter &painter, const QRectF &box, qreal radius, const Bo
     // The repeated line is drawn as it is, never blended with its neighbours.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const qreal ratio = key.ratio;
+    const std::optional<QRectF> visible = visibleArea(painter);
     for (const Run &across : runsOf(picture.full.width(), picture.core.width(), picture.cut)) {
         for (const Run &down : runsOf(picture.full.height(), picture.core.height(), picture.cut)) {
             if (across.length <= 0 || down.length <= 0)
                 continue;
             const QRectF target(origin.x() + across.at / ratio, origin.y() + down.at / ratio, across.length / ratio,
                 down.length / ratio);
-            painter.drawImage(target, picture.core, QRectF(across.from, down.from, across.taken, down.taken));
+            if (visible && !visible->intersects(target))
+                continue;
+            // The middle of a long box is one pixel of the core over and over: a fill.
+            if (across.taken == 1 && down.taken == 1)
+                painter.fillRect(target, picture.core.pixelColor(across.from, down.from));
+            else
+                painter.drawImage(target, picture.core, QRectF(across.from, down.from, across.taken, down.taken));
         }
     }
     painter.restore();

@@ -70,6 +70,7 @@ void FloorTiles::setView(const QString &roomId, const BoardTileView &view, Motio
 
 const BoardTile *FloorTiles::tile(const QString &key) const
 {
+    placeTiles();
     for (const auto &room : rooms)
         if (room->key == key)
             return &room->tile;
@@ -78,6 +79,7 @@ const BoardTile *FloorTiles::tile(const QString &key) const
 
 QList<PaintedItem> FloorTiles::paintedItems() const
 {
+    placeTiles();
     QList<PaintedItem> items;
     items.reserve(qsizetype(rooms.size()));
     for (const auto &room : rooms)
@@ -115,7 +117,11 @@ bool FloorTiles::stepFocus(bool next)
     return true;
 }
 
-QRect FloorTiles::focusedRect() const { return rooms.empty() ? QRect() : rooms[focused]->tile.place(); }
+QRect FloorTiles::focusedRect() const
+{
+    placeTiles();
+    return rooms.empty() ? QRect() : rooms[focused]->tile.place();
+}
 
 bool FloorTiles::focusNextPrevChild(bool next) { return stepFocus(next) || QWidget::focusNextPrevChild(next); }
 
@@ -142,7 +148,8 @@ int FloorTiles::arrange(int width, bool place) const
     return top + rowHeight;
 }
 
-void FloorTiles::placeTiles()
+// On demand: a board answer resizes every tile in turn, and the floor is placed once after.
+void FloorTiles::placeTiles() const
 {
     if (placedWidth == width())
         return;
@@ -156,7 +163,6 @@ void FloorTiles::relayOut()
     measured.clear();
     placedWidth = -1;
     updateGeometry();
-    placeTiles();
     update();
 }
 
@@ -183,6 +189,7 @@ QSize FloorTiles::minimumSizeHint() const
 
 std::optional<int> FloorTiles::tileAt(const QPoint &point) const
 {
+    placeTiles();
     for (qsizetype i = 0; i < qsizetype(rooms.size()); ++i)
         if (rooms[i]->tile.place().contains(point))
             return int(i);

@@ -62,7 +62,7 @@ private:
 
     // Places the tiles at `width` (or only measures); returns the height they take.
     int arrange(int width, bool place) const;
-    void placeTiles();
+    void placeTiles() const;
     void relayOut();
     std::optional<int> tileAt(const QPoint &point) const;
     void hover(std::optional<int> index);
@@ -79,7 +79,7 @@ private:
     std::optional<int> down;
     int focused = 0;
     bool keyboardFocus = false;
-    int stamp = 0;
+    mutable int stamp = 0;
     mutable HeightsByWidth measured;
-    int placedWidth = -1;
+    mutable int placedWidth = -1;
 };
