@@ -306,6 +306,34 @@ private Q_SLOTS:
                 QCOMPARE(corner.pixel(x, y), whole.pixel(x, y));
     }
 
+    // Under a box filled opaquely, leaving out the shadow it hides changes no pixel.
+    void aShadowUnderAnOpaqueBoxLeavesOutOnlyWhatTheBoxHides_data()
+    {
+        QTest::addColumn<QRectF>("box");
+        QTest::addColumn<qreal>("radius");
+        QTest::newRow("tall") << QRectF(60, 60, 300, 2400) << 16.0;
+        QTest::newRow("small") << QRectF(60, 60, 120, 90) << 16.0;
+        QTest::newRow("round") << QRectF(60, 60, 400, 400) << 120.0;
+    }
+    void aShadowUnderAnOpaqueBoxLeavesOutOnlyWhatTheBoxHides()
+    {
+        QFETCH(QRectF, box);
+        QFETCH(qreal, radius);
+        const Paint::BoxShadow shadow { QColor(0, 47, 140, 89), 40, -26, { 0, 20 } };
+        const auto painted = [&](Paint::OverShadow over) {
+            QImage image = transparentImage(int(box.right()) + 120, int(box.bottom()) + 160);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            Paint::paintBoxShadow(painter, box, radius, shadow, over);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(13, 27, 62));
+            painter.drawRoundedRect(box, radius, radius);
+            return image;
+        };
+        QCOMPARE(painted(Paint::OverShadow::OpaqueBox), painted(Paint::OverShadow::Anything));
+    }
+
     void gradientTextShapesBengaliAsAWhole()
     {
         const QString text = QStringLiteral("ক্ষমা");

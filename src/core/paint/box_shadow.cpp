@@ -208,9 +208,17 @@ std::optional<QRectF> visibleArea(QPainter &painter)
     return area;
 }
 
+// The rounded box covers the area: it lies within the box's rectangle cut in from its corners,
+// a pixel in from its edge, where the fill may be blended.
+bool covers(const QRectF &box, qreal radius, const QRectF &area)
+{
+    const QRectF filled = box.adjusted(1, 1, -1, -1);
+    return filled.adjusted(radius, 0, -radius, 0).contains(area) || filled.adjusted(0, radius, 0, -radius).contains(area);
+}
+
 } // namespace
 
-void paintBoxShadow(QPainter &painter, const QRectF &box, qreal radius, const BoxShadow &shadow)
+void paintBoxShadow(QPainter &painter, const QRectF &box, qreal radius, const BoxShadow &shadow, OverShadow over)
 {
     const QSizeF grown = box.size() + QSizeF(2 * shadow.spread, 2 * shadow.spread);
     if (grown.width() <= 0 || grown.height() <= 0 || shadow.color.alpha() == 0)
@@ -237,7 +245,7 @@ void paintBoxShadow(QPainter &painter, const QRectF &box, qreal radius, const Bo
                 continue;
             const QRectF target(origin.x() + across.at / ratio, origin.y() + down.at / ratio, across.length / ratio,
                 down.length / ratio);
-            if (visible && !visible->intersects(target))
+            if ((visible && !visible->intersects(target)) || (over == OverShadow::OpaqueBox && covers(box, radius, target)))
                 continue;
             // The middle of a long box is one pixel of the core over and over: a fill.
             if (across.taken == 1 && down.taken == 1)

@@ -19,10 +19,16 @@ struct BoxShadow {
     QPointF offset;
 };
 
+// What is painted over the shadow: anything, or the box itself filled opaquely, which hides the
+// part of the shadow lying wholly inside it (that part is then left out).
+enum class OverShadow { Anything, OpaqueBox };
+
 // Paints the shadow of the rounded rectangle `box` with corner radius `radius`, under whatever
 // is painted next. The blurred picture is cached by size, radius, blur, spread, colour and device
-// pixel ratio, so moving a box or repainting it costs one image draw.
-void paintBoxShadow(QPainter &painter, const QRectF &box, qreal radius, const BoxShadow &shadow);
+// pixel ratio, so moving a box or repainting it costs one image draw; only what the paint can
+// reach is drawn.
+void paintBoxShadow(QPainter &painter, const QRectF &box, qreal radius, const BoxShadow &shadow,
+    OverShadow over = OverShadow::Anything);
 // Everything the shadow of `box` can paint.
 QRectF boxShadowReach(const QRectF &box, const BoxShadow &shadow);
 

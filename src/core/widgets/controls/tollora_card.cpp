@@ -42,6 +42,8 @@ public:
         layout->addWidget(child);
     }
 
+    bool isOpaque() const { return background.in(Ctx::of(this).colors).alpha() == 255; }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -65,6 +67,8 @@ TolloraCard::TolloraCard(QWidget *child, CardOptions options, QWidget *parent)
     , content(child)
 {
     setObjectName(options.key);
+    // A card that shrinks while pressed uncovers its shadow; a still one hides what is under it.
+    const bool still = !options.onTap;
     auto *surface = new Surface(child, options);
     if (options.onTap) {
         auto *press = new Pressable(surface, std::move(options.onTap), pressedScale, radius);
@@ -72,9 +76,10 @@ TolloraCard::TolloraCard(QWidget *child, CardOptions options, QWidget *parent)
         frameChild(this, press);
     } else
         frameChild(this, surface);
-    shadow = new PaintBeyond(this, {}, [this](QPainter &painter, const QRectF &box) {
+    shadow = new PaintBeyond(this, {}, [this, surface, still](QPainter &painter, const QRectF &box) {
+        const bool opaque = still && surface->isOpaque();
         for (const Paint::BoxShadow &each : Ctx::of(this).colors.cardShadow)
-            Paint::paintBoxShadow(painter, box, radius, each);
+            Paint::paintBoxShadow(painter, box, radius, each, opaque ? Paint::OverShadow::OpaqueBox : Paint::OverShadow::Anything);
     });
 }
 
