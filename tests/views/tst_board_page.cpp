@@ -10,6 +10,7 @@
 #include "features/frontdesk/board/board_views.h"
 #include "features/frontdesk/room_panel.h"
 #include "features/frontdesk/today_panel.h"
+#include "features/frontdesk/today_row.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
 #include "features/setup/setup_data/setup_state.h"
 #include "core/live/live_controller.h"
@@ -332,6 +333,23 @@ private Q_SLOTS:
         QTRY_VERIFY(accessible(desk.floorOf(u"tile-201"_s))->child(0)->state().selected);
     }
 
+    // Beside the board, a booking's line that wraps under its button is shown whole.
+    void todaysRowsBesideTheBoardAreAsTallAsTheirWords()
+    {
+        BoardDesk desk;
+        QVERIFY(desk.open({ .width = 1280 }));
+        QTRY_VERIFY(desk.shell.app->findChild<TodayPanel *>());
+        settle();
+        const QList<TodayRow *> rows = desk.shell.app->findChildren<TodayRow *>();
+        QVERIFY(!rows.isEmpty());
+        bool wrapped = false;
+        for (const TodayRow *row : rows) {
+            QCOMPARE(row->height(), row->heightForWidth(row->width()));
+            wrapped = wrapped || row->height() > row->minimumSizeHint().height();
+        }
+        QVERIFY(wrapped);
+    }
+
     void aChipFiltersAndTappedAgainShowsAll()
     {
         BoardDesk desk;
@@ -363,6 +381,13 @@ private Q_SLOTS:
             QVERIFY(!saveShot(picture(desk.shell.app.get()), shotName(u"board-tiles"_s, setup)).isEmpty());
         }
         if (width == 1280) {
+            // The keyboard's ring on a tile.
+            FloorTiles *first = desk.floorOf(u"tile-101"_s);
+            QApplication::setActiveWindow(first->window());
+            first->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(first, Qt::Key_Tab);
+            settle();
+            QVERIFY(!saveShot(picture(desk.shell.app.get()), shotName(u"board-focus"_s, setup)).isEmpty());
             desk.tap(u"tile-201"_s);
             QTRY_VERIFY(desk.find<RoomPanel>(u"room-panel-r201"_s));
             settle();

@@ -219,8 +219,12 @@ bool TodayRow::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void TodayRow::resizeEvent(QResizeEvent *)
+void TodayRow::resizeEvent(QResizeEvent *event)
 {
+    // Its size hint follows its width: a layout that placed it by the hint of another width (a
+    // row in a column aligned to the top) asks again.
+    if (event && event->oldSize().width() != width() && heightForWidth(event->oldSize().width()) != heightForWidth(width()))
+        updateGeometry();
     if (!go)
         return;
     const QSize size = go->sizeHint();
