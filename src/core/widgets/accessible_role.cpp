@@ -5,6 +5,7 @@
 #include "core/overlay/overlay_host.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QVariant>
 #include <QWidget>
 
@@ -94,4 +95,10 @@ void setAccessibleRole(QWidget *widget, QAccessible::Role role, std::function<vo
     delete Press::of(widget);
     if (press)
         new Press(widget, std::move(press));
+}
+
+bool pressesByKey(const QKeyEvent *event)
+{
+    const int key = event->key();
+    return (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && !event->isAutoRepeat();
 }

@@ -6,7 +6,11 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QWidget;
+
+// Space, Return or Enter, not held down: the keys that press the control with the focus.
+bool pressesByKey(const QKeyEvent *event);
 
 void setAccessibleRole(QWidget *widget, QAccessible::Role role);
 // With a press: screen readers can also press it, as they press any button.

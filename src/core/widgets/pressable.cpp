@@ -56,9 +56,7 @@ void Pressable::mouseReleaseEvent(QMouseEvent *event)
 
 void Pressable::keyPressEvent(QKeyEvent *event)
 {
-    const bool activates = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
-                           event->key() == Qt::Key_Enter;
-    if (tap && activates && !event->isAutoRepeat()) {
+    if (tap && pressesByKey(event)) {
         tap();
         return;
     }

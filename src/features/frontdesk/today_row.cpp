@@ -250,9 +250,7 @@ void TodayRow::paintEvent(QPaintEvent *)
 
 void TodayRow::keyPressEvent(QKeyEvent *event)
 {
-    const bool activates
-        = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (onTap && activates && !event->isAutoRepeat()) {
+    if (onTap && pressesByKey(event)) {
         onTap();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "core/overlay/overlay_host.h"
 #include "core/theme/ctx_root.h"
+#include "core/widgets/accessible_role.h"
 #include "core/widgets/shown_children.h"
 
 #include <QAccessibleWidget>
@@ -215,9 +216,7 @@ void PaintedControl::mouseReleaseEvent(QMouseEvent *event)
 
 void PaintedControl::keyPressEvent(QKeyEvent *event)
 {
-    const bool activates
-        = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (onTap && activates && !event->isAutoRepeat()) {
+    if (onTap && pressesByKey(event)) {
         tap();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "core/overlay/overlay_host.h"
 #include "core/theme/ctx_root.h"
+#include "core/widgets/accessible_role.h"
 #include "core/widgets/rooms/auto_grid.h"
 
 #include <QAccessible>
@@ -300,9 +301,7 @@ void FloorTiles::mouseReleaseEvent(QMouseEvent *event)
 
 void FloorTiles::keyPressEvent(QKeyEvent *event)
 {
-    const bool activates
-        = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (activates && !event->isAutoRepeat() && !rooms.empty()) {
+    if (pressesByKey(event) && !rooms.empty()) {
         open(focused);
         return;
     }
