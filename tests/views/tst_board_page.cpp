@@ -96,6 +96,14 @@ struct BoardDesk {
     }
     int boardReads() { return int(shell.desk.service.requestsTo("GET", u"/api/v1/hotels/:id/board"_s).size()); }
     template <typename T> T *find(const QString &key) { return shell.app->findChild<T *>(key); }
+    // The one on screen: a panel read again stands beside the old one until that one goes.
+    template <typename T> T *shown(const QString &key)
+    {
+        for (T *each : shell.app->findChildren<T *>(key))
+            if (each->isVisible())
+                return each;
+        return nullptr;
+    }
     // The floor painting the tile keyed "tile-" and its number.
     FloorTiles *floorOf(const QString &key)
     {
@@ -204,9 +212,12 @@ private Q_SLOTS:
         QVERIFY(desk.live());
         const int before = desk.boardReads();
         // An idle button has no spinner of its own; pressed, it shows one while the request runs.
-        QVERIFY(!desk.find<CleanedButton>(u"cleaned-202"_s)->findChild<MiniLoader *>());
-        desk.find<CleanedButton>(u"cleaned-202"_s)->tap();
-        QVERIFY(desk.find<CleanedButton>(u"cleaned-202"_s)->findChild<MiniLoader *>()->isVisible());
+        CleanedButton *button = nullptr;
+        QTRY_VERIFY((button = desk.shown<CleanedButton>(u"cleaned-202"_s)));
+        QVERIFY(!button->findChild<MiniLoader *>());
+        button->tap();
+        const MiniLoader *spinner = button->findChild<MiniLoader *>();
+        QVERIFY(spinner && spinner->isVisible());
         QTRY_COMPARE(desk.shell.desk.service.requestsTo("POST", u"/api/v1/hotels/:id/rooms/cleaned"_s).size(), 1);
         QCOMPARE(desk.shell.desk.service.requestsTo("POST", u"/api/v1/hotels/:id/rooms/cleaned"_s).first().json(),
             (QJsonObject { { u"roomIds"_s, QJsonArray { u"r202"_s } } }));
@@ -342,12 +353,13 @@ private Q_SLOTS:
         settle();
         const QList<TodayRow *> rows = desk.shell.app->findChildren<TodayRow *>();
         QVERIFY(!rows.isEmpty());
-        bool wrapped = false;
-        for (const TodayRow *row : rows) {
-            QCOMPARE(row->height(), row->heightForWidth(row->width()));
-            wrapped = wrapped || row->height() > row->minimumSizeHint().height();
-        }
-        QVERIFY(wrapped);
+        const auto whole = [&rows] {
+            return std::all_of(rows.cbegin(), rows.cend(),
+                [](const TodayRow *row) { return row->height() == row->heightForWidth(row->width()); });
+        };
+        QTRY_VERIFY(whole());
+        QVERIFY(std::any_of(rows.cbegin(), rows.cend(),
+            [](const TodayRow *row) { return row->height() > row->minimumSizeHint().height(); }));
     }
 
     void aChipFiltersAndTappedAgainShowsAll()

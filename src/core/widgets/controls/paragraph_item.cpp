@@ -21,6 +21,9 @@ bool ParagraphMeasure::setText(const QString &text)
 
 int ParagraphMeasure::heightAt(int width) const
 {
+    // As wide as its widest line or wider, the text breaks where it breaks unwrapped.
+    if (width >= sizeHint().width())
+        return sizeHint().height();
     if (const std::optional<int> known = measured.find(width))
         return *known;
     const int height = int(std::ceil(textLook.paragraphHeight(words, width)));
