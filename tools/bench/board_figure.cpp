@@ -21,10 +21,12 @@
 #include <QJsonDocument>
 #include <QLayout>
 #include <QPainter>
-#include <QTimer>
+#include <QFuture>
+#include <QPromise>
 
-#include <qcoro/qcorosignal.h>
+#include <qcoro/qcorofuture.h>
 
+#include <optional>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -51,17 +53,17 @@ struct BoardWindow {
 };
 
 // The board page of `rooms` rooms shown in the window with its board read. With a gate, the
-// board's answer is read only once the gate opens, and the page stands waiting for it until then,
-// as while its request runs.
+// board's answer is read only once the gate's future finishes, and the page stands waiting for it
+// until then, as while its request runs.
 struct BoardBench {
-    BoardBench(BoardWindow &window, int rooms, QTimer *gate = nullptr)
+    BoardBench(BoardWindow &window, int rooms, std::optional<QFuture<void>> gate = std::nullopt)
         : answer(QJsonDocument(boardAnswer(rooms)).toJson(QJsonDocument::Compact))
         , container({ sharedPrefsProvider.overrideWithValue(std::make_shared<NoPrefs>()),
               currentHotelProvider.overrideWith([] { return std::make_unique<OpenHotel>(QStringList { u"rooms.clean"_s }); }),
               setupProvider.overrideWith([rooms] { return std::make_unique<FixedSetup>(boardSetup(rooms)); }),
               boardProvider.overrideWith([this, gate](Ref &) -> QCoro::Task<BoardData> {
                   if (gate)
-                      co_await qCoro(gate, &QTimer::timeout);
+                      co_await *gate;
                   co_return BoardData::fromJson(QJsonDocument::fromJson(answer).object());
               }) })
         , page(new RoomBoardPage(container, *router, &window.widget))
@@ -127,13 +129,13 @@ protected:
 // from one run to the next, as the program's does when the board opens.
 double openAndPaint(BoardWindow &window, int rooms)
 {
-    QTimer gate;
-    gate.setSingleShot(true);
-    BoardBench bench(window, rooms, &gate);
+    QPromise<void> gate;
+    gate.start();
+    BoardBench bench(window, rooms, gate.future());
     const FloorPainted painted;
     QElapsedTimer clock;
     clock.start();
-    gate.start(0);
+    gate.finish();
     // The frame ends within the turn of the event loop that paints the floors.
     if (!spinUntil([&] { return painted.seen; }, 10s))
         throw std::runtime_error("the board did not show its rooms");
