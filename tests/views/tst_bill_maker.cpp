@@ -331,6 +331,24 @@ private Q_SLOTS:
         QVERIFY(m.line(u"bill-name"_s)->isVisible());
     }
 
+    // On a phone each rebuild makes both steps' views; the step not shown goes, and nothing is
+    // left behind as a window of its own.
+    void thePhoneLeavesNoViewOfTheStepNotShown()
+    {
+        MakerDesk m;
+        QVERIFY(m.open());
+        BillMaker *maker = m.start({ .width = 390 });
+        QVERIFY(maker);
+        settle();
+        const qsizetype windows = QApplication::topLevelWidgets().size();
+        pressControl(m.named<QWidget>(u"bill-next"_s));
+        settle();
+        QCOMPARE(maker->step(), 2);
+        QTest::keyClicks(m.line(u"bill-name"_s), u" Roy"_s);
+        settle();
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+    }
+
     void aChangeSendsTheEditBody()
     {
         MakerDesk m;

@@ -332,35 +332,41 @@ void BillMaker::requestRebuild()
     }, Qt::QueuedConnection);
 }
 
+bool BillMaker::keeps(const QWidget *widget) const
+{
+    for (const QPointer<SetupInput> &input : std::as_const(inputs))
+        if (input == widget)
+            return true;
+    for (const auto &row : std::as_const(others))
+        if (row->text == widget || row->amount == widget)
+            return true;
+    return widget == paper.data() || widget == saveButton;
+}
+
+void BillMaker::letGo(QWidget *view)
+{
+    if (keeps(view)) {
+        view->hide();
+        view->setParent(this);
+        return;
+    }
+    // A kept control inside a view that goes waits on the maker.
+    for (QWidget *inside : view->findChildren<QWidget *>())
+        if (keeps(inside)) {
+            inside->hide();
+            inside->setParent(this);
+        }
+    view->hide();
+    view->deleteLater();
+}
+
 void BillMaker::refill(QBoxLayout *column, const QList<QWidget *> &views)
 {
-    const auto kept = [this](const QWidget *widget) {
-        for (const QPointer<SetupInput> &input : std::as_const(inputs))
-            if (input == widget)
-                return true;
-        for (const auto &row : std::as_const(others))
-            if (row->text == widget || row->amount == widget)
-                return true;
-        return widget == paper.data() || widget == saveButton;
-    };
     while (QLayoutItem *item = column->takeAt(0)) {
         QWidget *widget = item->widget();
         delete item;
-        if (!widget)
-            continue;
-        if (kept(widget)) {
-            widget->hide();
-            widget->setParent(this);
-            continue;
-        }
-        // A kept control inside a view that goes waits on the maker.
-        for (QWidget *inside : widget->findChildren<QWidget *>())
-            if (kept(inside)) {
-                inside->hide();
-                inside->setParent(this);
-            }
-        widget->hide();
-        widget->deleteLater();
+        if (widget)
+            letGo(widget);
     }
     for (QWidget *view : views) {
         column->addWidget(view);
@@ -411,6 +417,9 @@ void BillMaker::rebuild()
         if (sheet) {
             refill(rightColumn, QList<QWidget *>());
             refill(leftColumn, stepShown == 1 ? rows : guest);
+            // The step not shown goes; the controls it keeps wait on the maker.
+            for (QWidget *unshown : stepShown == 1 ? guest : rows)
+                letGo(unshown);
         } else {
             refill(leftColumn, rows);
             refill(rightColumn, guest);

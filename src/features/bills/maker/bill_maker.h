@@ -92,6 +92,10 @@ private:
     void requestRebuild();
     void rebuild();
     void refill(QBoxLayout *column, const QList<QWidget *> &views);
+    // Whether the control lives on across rebuilds (a field, the paper, the save button).
+    bool keeps(const QWidget *widget) const;
+    // A view leaving the maker: the controls it keeps wait on the maker, the rest goes.
+    void letGo(QWidget *view);
     void arrange();
     QWidget *header();
     QList<QWidget *> footViews();
