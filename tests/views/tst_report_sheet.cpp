@@ -35,8 +35,8 @@
 #include <QUrlQuery>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <qcoro/qcorosignal.h>
+#include <QPromise>
+#include <qcoro/qcorofuture.h>
 
 using namespace Qt::StringLiterals;
 
@@ -47,14 +47,16 @@ class KeptLog final : public ReportLog {
 public:
     QStringList calls;
     bool failing = false;
-    // While set, a print's record waits until the gate fires.
+    // While set, a print's record waits until the gate opens.
     bool holding = false;
-    QTimer gate;
+    QPromise<void> gate;
+
+    KeptLog() { gate.start(); }
 
     QCoro::Task<> printed(QString report, QString paper, int copies, QString subject) override
     {
         if (holding)
-            co_await qCoro(&gate, &QTimer::timeout);
+            co_await gate.future();
         if (failing)
             throw std::runtime_error("The log is down.");
         calls.append(u"printed %1 %2 %3 %4"_s.arg(report, paper).arg(copies).arg(subject));
@@ -346,7 +348,6 @@ void TestReportSheet::oneJobAtATimeAndClosingFinishesIt()
     ReportDesk sheet;
     QVERIFY(sheet.open());
     sheet.log->holding = true;
-    sheet.log->gate.setSingleShot(true);
     sheet.show();
     sheet.openSheet();
     sheet.tap(u"rp-print"_s);
@@ -357,7 +358,7 @@ void TestReportSheet::oneJobAtATimeAndClosingFinishesIt()
     settle();
     QCOMPARE(sheet.desk.platform.printing->jobs.size(), 1);
     sheet.closeSheet();
-    sheet.log->gate.start(0);
+    sheet.log->gate.finish();
     QTRY_COMPARE(sheet.log->calls.size(), 1);
     QCOMPARE(sheet.desk.platform.printing->jobs.size(), 1);
 }
