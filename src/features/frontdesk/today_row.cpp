@@ -216,11 +216,6 @@ bool TodayRow::event(QEvent *event)
         makeButton();
         update();
     }
-    // The button measured itself again: the words' room beside it changed.
-    if (event->type() == QEvent::LayoutRequest) {
-        updateGeometry();
-        resizeEvent(nullptr);
-    }
     return QWidget::event(event);
 }
 
