@@ -4,6 +4,7 @@
 
 #include "app/tollora_app.h"
 #include "core/auth/current_hotel_controller.h"
+#include "core/live/live_controller.h"
 #include "core/net/token_store.h"
 #include "core/routing/page_stack.h"
 #include "core/routing/router.h"
@@ -87,6 +88,15 @@ struct ShellDesk {
     {
         const auto *overlay = shell()->findChild<LoaderOverlay *>(QStringLiteral("opening-hotel"));
         return overlay ? overlay->loader()->message() : QString();
+    }
+    // The hub connected for the hotel, and what its connect reads again settled: counts of reads
+    // start after it.
+    bool waitLive(const QString &hotelId = QStringLiteral("h1"))
+    {
+        const bool live = QTest::qWaitFor(
+            [&] { return desk.container.read(liveProvider(hotelId)).status() == LiveStatus::Live; }, 5000);
+        settle();
+        return live;
     }
     FakeHubConnection *connectionFor(const QString &hotelId)
     {

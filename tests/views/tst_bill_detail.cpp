@@ -5,7 +5,6 @@
 #include "access_audit.h"
 #include "bill_json.h"
 #include "booking_json.h"
-#include "core/live/live_controller.h"
 #include "core/routing/router.h"
 #include "features/activity/activity_row.h"
 #include "features/bills/bill_detail_page.h"
@@ -75,11 +74,8 @@ struct BillDesk {
         items.append(historyItem(99, { { u"bill"_s, u"other"_s } }));
         shell.desk.service.on("GET", activityPath, FakeAnswer::json(QJsonObject { { u"items"_s, items } }));
         shell.show(setup);
-        // The hub's connect reads what is open once more; counts start after it.
-        const bool live = QTest::qWaitFor(
-            [this] { return shell.desk.container.read(liveProvider(u"h1"_s)).status() == LiveStatus::Live; }, 5000);
-        settle();
-        return live;
+        // The hub's connect reads what is open once more.
+        return shell.waitLive();
     }
     // The bill's history reads; the home page reads the last few actions on its own.
     int historyReads()

@@ -86,14 +86,8 @@ struct BoardDesk {
         return true;
     }
     RoomBoardPage *page() { return shell.app->findChild<RoomBoardPage *>(); }
-    // The hub's connect reads the board once more; counts start after it.
-    bool live()
-    {
-        const auto connected = [this] { return shell.desk.container.read(liveProvider(u"h1"_s)).status() == LiveStatus::Live; };
-        const bool reached = QTest::qWaitFor(connected, 5000);
-        settle();
-        return reached;
-    }
+    // The hub's connect reads the board once more.
+    bool live() { return shell.waitLive(); }
     int boardReads() { return int(shell.desk.service.requestsTo("GET", u"/api/v1/hotels/:id/board"_s).size()); }
     template <typename T> T *find(const QString &key) { return shell.app->findChild<T *>(key); }
     // The one on screen: a panel read again stands beside the old one until that one goes.

@@ -94,12 +94,8 @@ struct DetailDesk {
             return first && reads++ == 0 ? *first : FakeAnswer::json(booking);
         });
         shell.show(setup);
-        // The hub's connect raises the live tick, which reads a watched booking again: the
-        // reads counted start after it.
-        const auto connected = [this] { return shell.desk.container.read(liveProvider(u"h1"_s)).status() == LiveStatus::Live; };
-        const bool live = QTest::qWaitFor(connected, 5000);
-        settle();
-        return live;
+        // The hub's connect raises the live tick, which reads a watched booking again.
+        return shell.waitLive();
     }
     void openPage()
     {
