@@ -12,7 +12,7 @@
 #include "features/frontdesk/board/room_panel_plan.h"
 #include "features/frontdesk/board/room_words.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
-#include "features/frontdesk/frontdesk_widgets/cleaned_button.h"
+#include "features/frontdesk/frontdesk_widgets/rooms_cleaning.h"
 #include "features/frontdesk/frontdesk_widgets/room_paint.h"
 #include "features/frontdesk/today_row.h"
 #include "features/setup/setup_data/setup_data.h"
@@ -282,8 +282,8 @@ private Q_SLOTS:
         QList<BoardRoom> rooms;
         for (const QString &number : { u"101"_s, u"102"_s, u"103"_s })
             rooms << BoardRoom { .id = u"r"_s + number, .number = number };
-        QCOMPARE(CleanedButton::toastText(english, rooms), u"101–103 cleaned · free on every screen"_s);
-        QCOMPARE(CleanedButton::toastText(bengali, rooms.mid(0, 1)), u"101 পরিষ্কার · সব স্ক্রিনে খালি"_s);
+        QCOMPARE(RoomsCleaning::toastText(english, rooms), u"101–103 cleaned · free on every screen"_s);
+        QCOMPARE(RoomsCleaning::toastText(bengali, rooms.mid(0, 1)), u"101 পরিষ্কার · সব স্ক্রিনে খালি"_s);
     }
 
     void theTilesChoiceIsKeptAndAListAtFirst()

@@ -38,6 +38,7 @@
 #include "features/frontdesk/frontdesk_widgets/desk_rows.h"
 #include "features/frontdesk/frontdesk_widgets/live_chip.h"
 #include "features/frontdesk/frontdesk_widgets/room_badge.h"
+#include "features/frontdesk/frontdesk_widgets/rooms_cleaning.h"
 #include "features/help/help_menu_button.h"
 #include "features/setup/setup_data/setup_state.h"
 #include "features/shell/shell_page.h"
@@ -62,23 +63,23 @@ constexpr int blockGap = 14;
 constexpr int sheetWidth = 400;
 constexpr qreal sheetShare = 0.9;
 
-// A cleaned button whose request runs keeps its place: the views holding one are not built
-// again until it is done, so its answer still reaches the board and the toast.
+// A cleaning whose request runs keeps its place: the views holding one are not built again
+// until it is done, so its answer still reaches the board and the toast.
 bool cleaningIn(const QWidget *area)
 {
-    const QList<CleanedButton *> buttons = area->findChildren<CleanedButton *>();
-    return std::any_of(buttons.cbegin(), buttons.cend(), [](const CleanedButton *button) { return button->isBusy(); });
+    const QList<RoomsCleaning *> cleanings = area->findChildren<RoomsCleaning *>();
+    return std::any_of(cleanings.cbegin(), cleanings.cend(), [](const RoomsCleaning *cleaning) { return cleaning->isBusy(); });
 }
 
-// Each button is linked once; Qt cannot keep a connection to a lambda unique itself.
+// Each cleaning is linked once; Qt cannot keep a connection to a lambda unique itself.
 void redrawWhenCleaned(QWidget *area, OncePerTurn &redraw)
 {
     static const char *const linked = "redrawsBoard";
-    for (CleanedButton *button : area->findChildren<CleanedButton *>()) {
-        if (button->property(linked).toBool())
+    for (RoomsCleaning *cleaning : area->findChildren<RoomsCleaning *>()) {
+        if (cleaning->property(linked).toBool())
             continue;
-        button->setProperty(linked, true);
-        QObject::connect(button, &CleanedButton::done, area, [&redraw] { redraw.ask(); });
+        cleaning->setProperty(linked, true);
+        QObject::connect(cleaning, &RoomsCleaning::done, area, [&redraw] { redraw.ask(); });
     }
 }
 

@@ -5,6 +5,7 @@ target_sources(tollora_features PRIVATE
   ${frontdesk_widgets_dir}/cleaned_button.cpp ${frontdesk_widgets_dir}/cleaned_button.h
   ${frontdesk_widgets_dir}/clock_words.cpp ${frontdesk_widgets_dir}/clock_words.h
   ${frontdesk_widgets_dir}/room_paint.cpp ${frontdesk_widgets_dir}/room_paint.h
+  ${frontdesk_widgets_dir}/rooms_cleaning.cpp ${frontdesk_widgets_dir}/rooms_cleaning.h
 )
 target_sources(tollora_feature_views PRIVATE
   ${frontdesk_widgets_dir}/board_tile.cpp ${frontdesk_widgets_dir}/board_tile.h

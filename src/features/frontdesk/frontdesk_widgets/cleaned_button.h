@@ -28,22 +28,13 @@ public:
     CleanedButton(ProviderContainer &container, const Ctx &ctx, QList<BoardRoom> rooms, CleanedOptions options = {},
         QWidget *parent = nullptr);
 
-    // "101–103 cleaned · free on every screen".
-    static QString toastText(const Ctx &ctx, const QList<BoardRoom> &rooms);
-
-Q_SIGNALS:
-    // The request ended, well or not, and the button is usable again.
-    void done();
+    // The style and colours of a cleaned button, for views that paint its face themselves.
+    static BusyButtonStyle styleOf(const CleanedOptions &options);
+    static BusyButtonColors colorsOf(const TolloraColors &c);
+    static void paintCleaningMark(QPainter &painter, const QRectF &box, const TolloraColors &c);
 
 protected:
     BusyButtonColors colorsFor(const TolloraColors &c, bool enabled) const override;
     bool hasMark() const override { return !isBusy(); }
     void paintMark(QPainter &painter, const QRectF &box, const QColor &ink) const override;
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    struct Go;
-
-    ProviderContainer &container;
-    QList<BoardRoom> rooms;
 };

@@ -58,84 +58,119 @@ void BusyButton::setBusy(bool value)
     update();
 }
 
-qreal BusyButton::leadWidth() const
+BusyButtonFace BusyButton::measuredFace() const
 {
-    if (busy)
-        return spinnerSize + (style.spinnerHidesLabel ? 0 : gap);
-    return hasMark() ? markSize + gap : 0;
+    BusyButtonFace shown { .label = text, .style = style, .busy = busy };
+    if (!busy && hasMark())
+        shown.mark = [this](QPainter &painter, const QRectF &box, const QColor &ink) { paintMark(painter, box, ink); };
+    return shown;
 }
 
-QSize BusyButton::sizeHint() const
+BusyButtonFace BusyButton::face() const
 {
-    const qreal labelWidth = busy && style.spinnerHidesLabel ? 0 : style.label.width(text);
-    const qreal width = 2 * style.padding + leadWidth() + labelWidth;
-    return { int(std::ceil(std::max(width, style.minimum.width()))), int(style.minimum.height()) };
+    BusyButtonFace shown = measuredFace();
+    shown.colors = colorsFor(colors(), busy || bool(pressed));
+    return shown;
 }
 
-QSize BusyButton::minimumSizeHint() const
-{
-    return { int(std::ceil(std::max(2 * style.padding + leadWidth(), style.minimum.width()))),
-        int(style.minimum.height()) };
-}
+QSize BusyButton::sizeHint() const { return measuredFace().size().toSize(); }
 
-QStringList BusyButton::labelLines(qreal room) const
-{
-    if (!style.wraps || style.label.width(text) <= room)
-        return { text };
-    return style.label.wrap(text, room);
-}
+QSize BusyButton::minimumSizeHint() const { return measuredFace().leastSize().toSize(); }
 
-int BusyButton::heightForWidth(int width) const
-{
-    const qreal room = std::max<qreal>(0, width - 2 * style.padding - leadWidth());
-    const qreal extraLines = qreal(std::max<qsizetype>(1, labelLines(room).size()) - 1);
-    return int(std::ceil(style.minimum.height() + extraLines * style.label.lineBox()));
-}
+int BusyButton::heightForWidth(int width) const { return measuredFace().heightAt(width); }
 
 void BusyButton::placeSpinner()
 {
-    if (!spinner)
-        return;
-    const qreal labelWidth
-        = style.spinnerHidesLabel ? 0 : std::min(style.label.width(text), width() - 2 * style.padding - leadWidth());
-    const qreal left = (width() - leadWidth() - std::max<qreal>(0, labelWidth)) / 2;
-    spinner->move(int(left), int((height() - spinnerSize) / 2));
+    if (spinner)
+        spinner->move(measuredFace().spinnerPlace(QRectF(rect())).topLeft().toPoint());
 }
 
 void BusyButton::resizeEvent(QResizeEvent *) { placeSpinner(); }
 
 void BusyButton::paintEvent(QPaintEvent *)
 {
-    const BusyButtonColors paint = colorsFor(colors(), busy || bool(pressed));
+    const BusyButtonFace shown = face();
     QPainter painter(this);
+    const QPainterPath shape = shown.paintGround(painter, QRectF(rect()));
+    if (!busy)
+        paintFeedback(painter, shape, QColor::fromRgba(BusyButtonFace::pressWash));
+    shown.paintLabel(painter, QRectF(rect()));
+}
+
+qreal BusyButtonFace::leadWidth() const
+{
+    if (busy)
+        return spinnerSize + (style.spinnerHidesLabel ? 0 : gap);
+    return mark ? markSize + gap : 0;
+}
+
+QSizeF BusyButtonFace::size() const
+{
+    const qreal labelWidth = busy && style.spinnerHidesLabel ? 0 : style.label.width(label);
+    const qreal width = 2 * style.padding + leadWidth() + labelWidth;
+    return { std::ceil(std::max(width, style.minimum.width())), style.minimum.height() };
+}
+
+QSizeF BusyButtonFace::leastSize() const
+{
+    return { std::ceil(std::max(2 * style.padding + leadWidth(), style.minimum.width())), style.minimum.height() };
+}
+
+QStringList BusyButtonFace::labelLines(qreal room) const
+{
+    if (!style.wraps || style.label.width(label) <= room)
+        return { label };
+    return style.label.wrap(label, room);
+}
+
+int BusyButtonFace::heightAt(int width) const
+{
+    const qreal room = std::max<qreal>(0, width - 2 * style.padding - leadWidth());
+    const qreal extraLines = qreal(std::max<qsizetype>(1, labelLines(room).size()) - 1);
+    return int(std::ceil(style.minimum.height() + extraLines * style.label.lineBox()));
+}
+
+QRectF BusyButtonFace::spinnerPlace(const QRectF &box) const
+{
+    const qreal labelWidth
+        = style.spinnerHidesLabel ? 0 : std::min(style.label.width(label), box.width() - 2 * style.padding - leadWidth());
+    const qreal left = (box.width() - leadWidth() - std::max<qreal>(0, labelWidth)) / 2;
+    return { box.left() + int(left), box.top() + int((box.height() - spinnerSize) / 2), spinnerSize, spinnerSize };
+}
+
+QPainterPath BusyButtonFace::paintGround(QPainter &painter, const QRectF &box) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), style.radius, style.radius);
-    painter.fillPath(shape, paint.fill);
-    if (paint.border.alpha() > 0) {
-        painter.setPen(QPen(paint.border, 1));
+    shape.addRoundedRect(box, style.radius, style.radius);
+    painter.fillPath(shape, colors.fill);
+    if (colors.border.alpha() > 0) {
+        painter.setPen(QPen(colors.border, 1));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), style.radius - 0.5, style.radius - 0.5);
+        painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), style.radius - 0.5, style.radius - 0.5);
     }
-    if (!busy)
-        paintFeedback(painter, shape, QColor(255, 255, 255, 30));
+    return shape;
+}
+
+void BusyButtonFace::paintLabel(QPainter &painter, const QRectF &box) const
+{
     if (busy && style.spinnerHidesLabel)
         return;
-    const qreal room = std::max<qreal>(0, width() - 2 * style.padding - leadWidth());
+    const qreal room = std::max<qreal>(0, box.width() - 2 * style.padding - leadWidth());
     const QStringList lines = labelLines(room);
     qreal widest = 0;
     for (const QString &line : lines)
         widest = std::max(widest, std::min(style.label.width(line), room));
-    const qreal left = (width() - leadWidth() - widest) / 2;
-    if (!busy && hasMark())
-        paintMark(painter, QRectF(left, (height() - markSize) / 2, markSize, markSize), paint.ink);
+    const qreal left = box.left() + (box.width() - leadWidth() - widest) / 2;
+    if (mark)
+        mark(painter, QRectF(left, box.top() + (box.height() - markSize) / 2, markSize, markSize), colors.ink);
     const qreal lineBox = style.label.lineBox();
-    qreal top = (height() - lineBox * qreal(lines.size())) / 2;
+    qreal top = box.top() + (box.height() - lineBox * qreal(lines.size())) / 2;
     for (const QString &line : lines) {
         // Each line of a wrapped label stands centred under the one before.
         const qreal lineWidth = std::min(style.label.width(line), room);
         const qreal lineLeft = lines.size() > 1 ? left + (widest - lineWidth) / 2 : left;
-        drawTextLine(painter, QRectF(lineLeft + leadWidth(), top, lineWidth, lineBox), style.label, line, paint.ink,
+        drawTextLine(painter, QRectF(lineLeft + leadWidth(), top, lineWidth, lineBox), style.label, line, colors.ink,
             Qt::AlignLeft, TextOverflow::ScaleDown);
         top += lineBox;
     }

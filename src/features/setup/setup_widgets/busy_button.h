@@ -7,7 +7,10 @@
 
 #include <QSizeF>
 
+#include <functional>
+
 class MiniLoader;
+class QPainterPath;
 
 struct BusyButtonColors {
     QColor fill;
@@ -27,12 +30,43 @@ struct BusyButtonStyle {
     bool wraps = false;
 };
 
-class BusyButton : public PaintedControl {
-    Q_OBJECT
-public:
+// What a busy button's face shows: for the button itself and for views that paint such buttons
+// among their own items.
+struct BusyButtonFace {
+    QString label;
+    BusyButtonStyle style;
+    BusyButtonColors colors;
+    bool busy = false;
+    // The mark before the label; none shows no mark.
+    std::function<void(QPainter &, const QRectF &, const QColor &)> mark;
+
     static constexpr qreal spinnerSize = 20;
     static constexpr qreal markSize = 18;
     static constexpr qreal gap = 8;
+    // Over the face while it is hovered or pressed.
+    static constexpr QRgb pressWash = qRgba(255, 255, 255, 30);
+
+    // At one line; a wrapping button grows from there.
+    QSizeF size() const;
+    QSizeF leastSize() const;
+    int heightAt(int width) const;
+    // The fill and border; returns the shape, for the press feedback painted next.
+    QPainterPath paintGround(QPainter &painter, const QRectF &box) const;
+    // The mark and the label, over the feedback.
+    void paintLabel(QPainter &painter, const QRectF &box) const;
+    // Where the spinner of a busy face stands.
+    QRectF spinnerPlace(const QRectF &box) const;
+
+private:
+    qreal leadWidth() const;
+    QStringList labelLines(qreal room) const;
+};
+
+class BusyButton : public PaintedControl {
+    Q_OBJECT
+public:
+    static constexpr qreal spinnerSize = BusyButtonFace::spinnerSize;
+    static constexpr qreal markSize = BusyButtonFace::markSize;
 
     QString label() const { return text; }
     // A label that follows what the button does now ("Book 3–5 Mar").
@@ -62,8 +96,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    qreal leadWidth() const;
-    QStringList labelLines(qreal room) const;
+    // What sizes the face: all but its colours, which are known only under a context root.
+    BusyButtonFace measuredFace() const;
+    BusyButtonFace face() const;
     void placeSpinner();
 
     QString text;
