@@ -13,6 +13,7 @@ target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/pane_layout.cpp ${CMAKE_CURRENT_LIST_DIR}/pane_layout.h
   ${CMAKE_CURRENT_LIST_DIR}/popup_menu.cpp ${CMAKE_CURRENT_LIST_DIR}/popup_menu.h
   ${CMAKE_CURRENT_LIST_DIR}/pressable.cpp ${CMAKE_CURRENT_LIST_DIR}/pressable.h
+  ${CMAKE_CURRENT_LIST_DIR}/pressable_items_view.cpp ${CMAKE_CURRENT_LIST_DIR}/pressable_items_view.h
   ${CMAKE_CURRENT_LIST_DIR}/rise_in.cpp ${CMAKE_CURRENT_LIST_DIR}/rise_in.h
   ${CMAKE_CURRENT_LIST_DIR}/roll_preview.cpp ${CMAKE_CURRENT_LIST_DIR}/roll_preview.h
   ${CMAKE_CURRENT_LIST_DIR}/skeleton.cpp ${CMAKE_CURRENT_LIST_DIR}/skeleton.h

@@ -2,12 +2,9 @@
 
 #include "core/overlay/overlay_host.h"
 #include "core/theme/ctx_root.h"
-#include "core/widgets/accessible_role.h"
 #include "core/widgets/rooms/auto_grid.h"
 
 #include <QAccessible>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -29,7 +26,7 @@ struct FloorTiles::Room {
 
 FloorTiles::FloorTiles(QString name, const QList<FloorRoom> &list, qreal minCellWidth, int gap,
     std::function<void(const QString &roomId)> open, QWidget *parent)
-    : QWidget(parent)
+    : PressableItemsView(parent)
     , name(std::move(name))
     , minCellWidth(minCellWidth)
     , gap(gap)
@@ -39,7 +36,6 @@ FloorTiles::FloorTiles(QString name, const QList<FloorRoom> &list, qreal minCell
     rooms.reserve(list.size());
     for (const FloorRoom &room : list)
         rooms.push_back(std::make_unique<Room>(this, room));
-    setAttribute(Qt::WA_Hover);
     setFocusPolicy(rooms.empty() ? Qt::NoFocus : Qt::TabFocus);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -98,33 +94,30 @@ void FloorTiles::pressItem(const QString &key)
 {
     for (qsizetype i = 0; i < qsizetype(rooms.size()); ++i)
         if (rooms[i]->key == key)
-            open(int(i));
+            pressPressable(int(i));
 }
 
 QString FloorTiles::itemsName() const { return name; }
 
 QString FloorTiles::focusedItem() const
 {
-    return hasFocus() && !rooms.empty() ? rooms[focused]->key : QString();
+    const std::optional<int> index = keyboardItem();
+    return index ? rooms[*index]->key : QString();
 }
 
-bool FloorTiles::stepFocus(bool next)
-{
-    const int to = focused + (next ? 1 : -1);
-    if (!hasFocus() || to < 0 || to >= int(rooms.size()))
-        return false;
-    keyboardFocus = true;
-    focusTile(to);
-    return true;
-}
-
-QRect FloorTiles::focusedRect() const
+QRect FloorTiles::pressablePlace(int index) const
 {
     placeTiles();
-    return rooms.empty() ? QRect() : rooms[focused]->tile.place();
+    return rooms[index]->tile.place();
 }
 
-bool FloorTiles::focusNextPrevChild(bool next) { return stepFocus(next) || QWidget::focusNextPrevChild(next); }
+void FloorTiles::pressPressable(int index)
+{
+    if (onOpen && !OverlayHost::covers(this))
+        onOpen(rooms[index]->id); // last: opening may rebuild the board
+}
+
+void FloorTiles::pressableDown(int index, bool down) { rooms[index]->tile.setDown(down); }
 
 int FloorTiles::arrange(int width, bool place) const
 {
@@ -188,43 +181,6 @@ QSize FloorTiles::minimumSizeHint() const
     return { BoardTile::leastWidth, heightForWidth(BoardTile::leastWidth) };
 }
 
-std::optional<int> FloorTiles::tileAt(const QPoint &point) const
-{
-    placeTiles();
-    for (qsizetype i = 0; i < qsizetype(rooms.size()); ++i)
-        if (rooms[i]->tile.place().contains(point))
-            return int(i);
-    return std::nullopt;
-}
-
-void FloorTiles::hover(std::optional<int> index)
-{
-    if (index == hovered)
-        return;
-    if (hovered)
-        update(rooms[*hovered]->tile.place());
-    hovered = index;
-    if (hovered)
-        update(rooms[*hovered]->tile.place());
-    setCursor(hovered ? Qt::PointingHandCursor : Qt::ArrowCursor);
-}
-
-void FloorTiles::focusTile(int index)
-{
-    update(rooms[focused]->tile.place());
-    focused = index;
-    update(rooms[focused]->tile.place());
-    QAccessibleEvent notice(this, QAccessible::Focus);
-    notice.setChild(focused);
-    QAccessible::updateAccessibility(&notice);
-}
-
-void FloorTiles::open(int index)
-{
-    if (onOpen && !OverlayHost::covers(this))
-        onOpen(rooms[index]->id); // last: opening may rebuild the board
-}
-
 void FloorTiles::followDots()
 {
     for (const auto &room : rooms)
@@ -240,20 +196,9 @@ bool FloorTiles::event(QEvent *event)
         relayOut();
         followDots();
     }
-    switch (event->type()) {
-    case QEvent::Show:
+    if (event->type() == QEvent::Show)
         followDots();
-        break;
-    case QEvent::HoverMove:
-        hover(tileAt(static_cast<QHoverEvent *>(event)->position().toPoint()));
-        break;
-    case QEvent::HoverLeave:
-        hover(std::nullopt);
-        break;
-    default:
-        break;
-    }
-    return QWidget::event(event);
+    return PressableItemsView::event(event);
 }
 
 void FloorTiles::resizeEvent(QResizeEvent *event)
@@ -266,61 +211,9 @@ void FloorTiles::paintEvent(QPaintEvent *event)
 {
     placeTiles();
     QPainter painter(this);
-    const bool ring = keyboardFocus && hasFocus();
     for (qsizetype i = 0; i < qsizetype(rooms.size()); ++i) {
         const BoardTile &tile = rooms[i]->tile;
-        if (!event->rect().intersects(tile.place()))
-            continue;
-        tile.paint(painter, { .hovered = hovered == i, .down = down == i, .focusRing = ring && focused == i });
+        if (event->rect().intersects(tile.place()))
+            tile.paint(painter, pressLook(int(i)));
     }
-}
-
-void FloorTiles::mousePressEvent(QMouseEvent *event)
-{
-    const std::optional<int> index = tileAt(event->position().toPoint());
-    if (event->button() != Qt::LeftButton || !index) {
-        QWidget::mousePressEvent(event);
-        return;
-    }
-    down = index;
-    rooms[*index]->tile.setDown(true);
-}
-
-void FloorTiles::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (!down) {
-        QWidget::mouseReleaseEvent(event);
-        return;
-    }
-    const int pressed = *down;
-    down.reset();
-    rooms[pressed]->tile.setDown(false);
-    if (rooms[pressed]->tile.place().contains(event->position().toPoint()))
-        open(pressed);
-}
-
-void FloorTiles::keyPressEvent(QKeyEvent *event)
-{
-    if (pressesByKey(event) && !rooms.empty()) {
-        open(focused);
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void FloorTiles::focusInEvent(QFocusEvent *event)
-{
-    keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    if (event->reason() == Qt::TabFocusReason)
-        focusTile(0);
-    else if (event->reason() == Qt::BacktabFocusReason)
-        focusTile(int(rooms.size()) - 1);
-    QWidget::focusInEvent(event);
-}
-
-void FloorTiles::focusOutEvent(QFocusEvent *event)
-{
-    keyboardFocus = false;
-    update(rooms[focused]->tile.place());
-    QWidget::focusOutEvent(event);
 }

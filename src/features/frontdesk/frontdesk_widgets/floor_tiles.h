@@ -5,11 +5,9 @@
 // screen readers reach each tile by its key ("tile-" and its number) with its name and a press.
 
 #include "board_tile.h"
-#include "core/layout/focus_order.h"
 #include "core/layout/heights_by_width.h"
 #include "core/widgets/painted_items.h"
-
-#include <QWidget>
+#include "core/widgets/pressable_items_view.h"
 
 #include <functional>
 #include <memory>
@@ -20,7 +18,7 @@ struct FloorRoom {
     QString number;
 };
 
-class FloorTiles final : public QWidget, public PaintedItems, public ItemFocus {
+class FloorTiles final : public PressableItemsView, public PaintedItems {
     Q_OBJECT
 public:
     // Screen readers hear the group by the floor's name.
@@ -38,24 +36,20 @@ public:
     QString itemsName() const override;
     QString focusedItem() const override;
 
-    bool stepFocus(bool next) override;
-    QRect focusedRect() const override;
-
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
+    int pressableCount() const override { return int(rooms.size()); }
+    QRect pressablePlace(int index) const override;
+    void pressPressable(int index) override;
+    void pressableDown(int index, bool down) override;
+
     bool event(QEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     struct Room;
@@ -64,10 +58,6 @@ private:
     int arrange(int width, bool place) const;
     void placeTiles() const;
     void relayOut();
-    std::optional<int> tileAt(const QPoint &point) const;
-    void hover(std::optional<int> index);
-    void focusTile(int index);
-    void open(int index);
     void followDots();
 
     QString name;
@@ -75,10 +65,6 @@ private:
     qreal minCellWidth;
     int gap;
     std::function<void(const QString &)> onOpen;
-    std::optional<int> hovered;
-    std::optional<int> down;
-    int focused = 0;
-    bool keyboardFocus = false;
     mutable int stamp = 0;
     mutable HeightsByWidth measured;
     mutable int placedWidth = -1;

@@ -1,0 +1,54 @@
+#pragma once
+// The pointer and the keyboard over a view that paints many pressable items itself (a floor of
+// room tiles, the rooms to clean): hover and press item by item, Tab walking the items in order
+// before it goes on past the view, Space or Enter pressing the one the keyboard is on, and screen
+// readers told where the focus went.
+
+#include "core/layout/focus_order.h"
+#include "core/widgets/controls/painted_control.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class PressableItemsView : public QWidget, public ItemFocus {
+public:
+    bool stepFocus(bool next) override;
+    QRect focusedRect() const override;
+
+protected:
+    explicit PressableItemsView(QWidget *parent);
+
+    virtual int pressableCount() const = 0;
+    // In the view's own coordinates.
+    virtual QRect pressablePlace(int index) const = 0;
+    // A click, Space or Enter on the item.
+    virtual void pressPressable(int index) = 0;
+    // The pointer went down on the item, or came up.
+    virtual void pressableDown(int index, bool down);
+    // The item as screen readers count the view's children.
+    virtual int accessibleIndexOf(int index) const { return index; }
+    virtual Qt::CursorShape cursorOver(int) const { return Qt::PointingHandCursor; }
+
+    PressLook pressLook(int index) const;
+    // The item the keyboard is on, while the view has focus.
+    std::optional<int> keyboardItem() const;
+
+    bool event(QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    std::optional<int> pressableAt(const QPoint &point) const;
+    void hover(std::optional<int> index);
+    void focusItem(int index);
+
+    std::optional<int> hovered;
+    std::optional<int> down;
+    int focused = 0;
+    bool keyboardFocus = false;
+};
