@@ -4,8 +4,8 @@
 // panel beside the board, and pictures of the three forms for review.
 
 #include "features/frontdesk/board_page.h"
+#include "features/frontdesk/clean_list.h"
 #include "features/frontdesk/frontdesk_widgets/floor_tiles.h"
-#include "features/frontdesk/frontdesk_widgets/cleaned_button.h"
 #include "features/frontdesk/frontdesk_widgets/live_chip.h"
 #include "features/frontdesk/board/board_views.h"
 #include "features/frontdesk/room_panel.h"
@@ -114,6 +114,15 @@ struct BoardDesk {
     void tap(const QString &key) { floorOf(key)->pressItem(key); }
 };
 
+// Where a painted item stands in its view; empty when the view has no such item.
+QRect itemRect(const PaintedItems *view, const QString &key)
+{
+    for (const PaintedItem &item : view->paintedItems())
+        if (item.key == key)
+            return item.rect;
+    return {};
+}
+
 } // namespace
 
 class BoardPageTest : public QObject {
@@ -198,56 +207,72 @@ private Q_SLOTS:
         QCOMPARE(one.heightAt(narrow), one.heightAt(wide));
     }
 
+    // A click on a room's button in the list to clean posts once, with the spinner in the button
+    // while the request runs, toasts, and the board read meanwhile is drawn once it is done.
     void theCleanedButtonPostsAndToasts()
     {
         BoardDesk desk;
         QVERIFY(desk.open({ .width = 1280 }));
-        QTRY_VERIFY(desk.find<CleanedButton>(u"cleaned-202"_s));
         QVERIFY(desk.live());
+        CleanList *list = nullptr;
+        QTRY_VERIFY((list = desk.shown<CleanList>(u"clean-list"_s)));
         const int before = desk.boardReads();
-        // An idle button has no spinner of its own; pressed, it shows one while the request runs.
-        CleanedButton *button = nullptr;
-        QTRY_VERIFY((button = desk.shown<CleanedButton>(u"cleaned-202"_s)));
-        QVERIFY(!button->findChild<MiniLoader *>());
-        button->tap();
-        const MiniLoader *spinner = button->findChild<MiniLoader *>();
-        QVERIFY(spinner && spinner->isVisible());
-        QTRY_COMPARE(desk.shell.desk.service.requestsTo("POST", u"/api/v1/hotels/:id/rooms/cleaned"_s).size(), 1);
+        // Idle buttons have no spinner of their own.
+        QVERIFY(!list->findChild<MiniLoader *>());
+        const QRect button = itemRect(list, u"cleaned-202"_s);
+        QTest::mouseClick(list, Qt::LeftButton, {}, button.center());
+        QTest::mouseClick(list, Qt::LeftButton, {}, button.center());
+        QVERIFY(list->isCleaning(u"202"_s));
+        const MiniLoader *spinner = list->findChild<MiniLoader *>();
+        QVERIFY(spinner && spinner->isVisible() && button.contains(spinner->geometry()));
+        QTRY_VERIFY(toastTexts(*desk.shell.app).contains(u"202 cleaned · free on every screen"_s));
+        QCOMPARE(desk.shell.desk.service.requestsTo("POST", u"/api/v1/hotels/:id/rooms/cleaned"_s).size(), 1);
         QCOMPARE(desk.shell.desk.service.requestsTo("POST", u"/api/v1/hotels/:id/rooms/cleaned"_s).first().json(),
             (QJsonObject { { u"roomIds"_s, QJsonArray { u"r202"_s } } }));
-        QTRY_VERIFY(toastTexts(*desk.shell.app).contains(u"202 cleaned · free on every screen"_s));
         QTRY_COMPARE(desk.boardReads(), before + 1);
-        // The board read while the button ran is drawn once it is done.
         QTRY_COMPARE(desk.tile(u"tile-202"_s)->view().state, u"free"_s);
     }
 
-    // A room to clean is one widget holding its button; its number and line are read as one.
-    void aRoomToCleanIsOneRowReadWithItsWordsAndItsButton()
+    // The rooms to clean are one painted group: each row heard as its number and line, then its
+    // button, which a screen reader presses as a tap would.
+    void screenReadersHearEachRoomToCleanAndPressItsButton()
     {
         BoardDesk desk;
         QVERIFY(desk.open({ .width = 1280 }));
-        QTRY_VERIFY(desk.find<CleanedButton>(u"cleaned-202"_s));
-        auto *row = desk.find<PaintedControl>(u"clean-row-202"_s);
-        QVERIFY(row);
-        QCOMPARE(row->accessibleRole(), QAccessible::StaticText);
-        QVERIFY(row->accessibleName().startsWith(u"202, "_s));
-        const QList<QWidget *> inside = row->findChildren<QWidget *>();
-        QCOMPARE(inside.size(), 1);
-        QCOMPARE(inside.first(), desk.find<CleanedButton>(u"cleaned-202"_s));
+        CleanList *list = nullptr;
+        QTRY_VERIFY((list = desk.shown<CleanList>(u"clean-list"_s)));
+        settle();
+        QAccessibleInterface *group = accessible(list);
+        QCOMPARE(group->role(), QAccessible::Grouping);
+        QCOMPARE(group->text(QAccessible::Name), u"To clean"_s);
+        QCOMPARE(group->childCount(), 2);
+        QCOMPARE(group->child(0)->role(), QAccessible::StaticText);
+        QVERIFY(group->child(0)->text(QAccessible::Name).startsWith(u"202, Left "_s));
+        QCOMPARE(group->child(1)->role(), QAccessible::Button);
+        QCOMPARE(group->child(1)->text(QAccessible::Name), u"Cleaned"_s);
+        group->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(desk.shell.desk.service.requestsTo("POST", u"/api/v1/hotels/:id/rooms/cleaned"_s).size(), 1);
     }
 
+    // Tab reaches the room's button and Enter presses it; a refusal toasts and reads nothing.
     void aFailedCleaningToastsTheErrorAndReadsNothing()
     {
         BoardDesk desk;
         QVERIFY(desk.open({ .width = 1280 }));
         desk.shell.desk.service.on("POST", u"/api/v1/hotels/:id/rooms/cleaned"_s,
             FakeAnswer::problem(403, u"Forbidden"_s, u"Not allowed"_s, u"forbidden"_s));
-        QTRY_VERIFY(desk.find<CleanedButton>(u"cleaned-202"_s));
         QVERIFY(desk.live());
+        CleanList *list = nullptr;
+        QTRY_VERIFY((list = desk.shown<CleanList>(u"clean-list"_s)));
+        settle();
         const int before = desk.boardReads();
-        desk.find<CleanedButton>(u"cleaned-202"_s)->tap();
+        QApplication::setActiveWindow(list->window());
+        list->setFocus(Qt::TabFocusReason);
+        QCOMPARE(list->focusedItem(), u"cleaned-202"_s);
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(list->isCleaning(u"202"_s));
         QTRY_VERIFY(!toastTexts(*desk.shell.app).isEmpty());
-        QTRY_VERIFY(!desk.find<CleanedButton>(u"cleaned-202"_s)->isBusy());
+        QTRY_VERIFY(!list->isCleaning(u"202"_s));
         QCOMPARE(desk.boardReads(), before);
     }
 
@@ -394,6 +419,10 @@ private Q_SLOTS:
             QTest::keyClick(first, Qt::Key_Tab);
             settle();
             QVERIFY(!saveShot(picture(desk.shell.app.get()), shotName(u"board-focus"_s, setup)).isEmpty());
+            // The keyboard's ring on a room's cleaned button.
+            desk.shown<CleanList>(u"clean-list"_s)->setFocus(Qt::TabFocusReason);
+            settle();
+            QVERIFY(!saveShot(picture(desk.shell.app.get()), shotName(u"board-clean-focus"_s, setup)).isEmpty());
             desk.tap(u"tile-201"_s);
             QTRY_VERIFY(desk.find<RoomPanel>(u"room-panel-r201"_s));
             settle();

@@ -3,6 +3,7 @@ target_sources(tollora_features PRIVATE
 )
 target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/board_page.cpp ${CMAKE_CURRENT_LIST_DIR}/board_page.h
+  ${CMAKE_CURRENT_LIST_DIR}/clean_list.cpp ${CMAKE_CURRENT_LIST_DIR}/clean_list.h
   ${CMAKE_CURRENT_LIST_DIR}/room_panel.cpp ${CMAKE_CURRENT_LIST_DIR}/room_panel.h
   ${CMAKE_CURRENT_LIST_DIR}/today_panel.cpp ${CMAKE_CURRENT_LIST_DIR}/today_panel.h
   ${CMAKE_CURRENT_LIST_DIR}/desk_openers.cpp ${CMAKE_CURRENT_LIST_DIR}/desk_openers.h

@@ -1,11 +1,10 @@
 #include "today_panel.h"
 
 #include "board/room_words.h"
+#include "clean_list.h"
 #include "core/auth/current_hotel_controller.h"
 #include "core/format/l10n_x.h"
 #include "core/state/provider_container.h"
-#include "core/widgets/controls/painted_control.h"
-#include "core/widgets/controls/paragraph_item.h"
 #include "core/widgets/controls/section_label.h"
 #include "core/widgets/controls/text_block.h"
 #include "desk_openers.h"
@@ -14,67 +13,14 @@
 #include "today_row.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const TextLook numberLook { .size = 15, .weight = 700 };
 const TextLook todayMutedLook { .size = 12.5 };
 constexpr QMargins labelPadding { 0, 0, 0, 6 };
-
-// One room of the to-clean list, with a rule above it from the second on. Its two lines are
-// painted by the row: a long list keeps a widget per room, not three.
-class CleanRow final : public PaintedControl {
-public:
-    CleanRow(const QString &number, const QString &line, bool divider, QWidget *button)
-        : PaintedControl(QAccessible::StaticText, nullptr)
-        , divider(divider)
-        , number(new ParagraphItem(number, numberLook))
-        , line(new ParagraphItem(line, todayMutedLook))
-    {
-        setObjectName(u"clean-row-"_s + number);
-        auto *row = new QHBoxLayout(this);
-        row->setContentsMargins(0, 8, 0, 8);
-        auto *words = new QVBoxLayout;
-        words->setSpacing(2);
-        words->addItem(this->number);
-        words->addItem(this->line);
-        row->addLayout(words, 1);
-        if (button)
-            row->addWidget(button, 0, Qt::AlignVCenter);
-    }
-
-protected:
-    QString spokenName() const override { return number->text() + u", "_s + line->text(); }
-
-    void paintEvent(QPaintEvent *) override
-    {
-        const TolloraColors &c = colors();
-        QPainter painter(this);
-        if (divider)
-            painter.fillRect(QRectF(0, 0, width(), 1), c.line);
-        paintWords(painter, *number, c.ink);
-        paintWords(painter, *line, c.muted);
-    }
-
-private:
-    static void paintWords(QPainter &painter, const ParagraphItem &words, const QColor &color)
-    {
-        const QRect area = words.geometry();
-        painter.save();
-        painter.setClipRect(area);
-        drawParagraph(painter, area, words.look(), words.text(), color);
-        painter.restore();
-    }
-
-    bool divider;
-    // Owned by the layout.
-    ParagraphItem *number;
-    ParagraphItem *line;
-};
 
 } // namespace
 
@@ -92,9 +38,10 @@ TodayPanel::TodayPanel(ProviderContainer &container, Router &router, const Board
 
     if (board.cleanOn) {
         const QList<BoardRoom> toClean = board.toClean();
+        const QString label = tr2(ctx, u"To clean"_s, u"পরিষ্কার বাকি"_s);
         auto *head = new QHBoxLayout;
         head->setSpacing(6);
-        head->addWidget(new SectionLabel(tr2(ctx, u"To clean"_s, u"পরিষ্কার বাকি"_s), labelPadding));
+        head->addWidget(new SectionLabel(label, labelPadding));
         head->addWidget(new SectionLabel(L10nX::n(ctx, double(toClean.size())), labelPadding), 0);
         head->addStretch();
         if (can(u"rooms.clean"_s) && toClean.size() >= 2) {
@@ -106,14 +53,15 @@ TodayPanel::TodayPanel(ProviderContainer &container, Router &router, const Board
         if (toClean.isEmpty())
             column->addWidget(new TextBlock(tr2(ctx, u"Every room is clean."_s, u"সব রুম পরিষ্কার।"_s), todayMutedLook,
                 &TolloraColors::muted));
-        for (qsizetype i = 0; i < toClean.size(); ++i) {
-            const BoardRoom &room = toClean[i];
+        QList<CleanListRow> rows;
+        for (const BoardRoom &room : toClean) {
             QString line = leftWords(ctx, room);
             if (const std::optional<QString> next = nextGuestWords(ctx, board, room))
                 line += u" · "_s + *next;
-            QWidget *button = can(u"rooms.clean"_s) ? new CleanedButton(container, ctx, { room }) : nullptr;
-            column->addWidget(new CleanRow(room.number, line, i > 0, button));
+            rows << CleanListRow { room, line };
         }
+        if (!rows.isEmpty())
+            column->addWidget(new CleanList(container, label, rows, can(u"rooms.clean"_s)));
         column->addSpacing(sectionGap);
     }
 

@@ -17,6 +17,27 @@ QString labelOf(const Ctx &ctx, const CleanedOptions &options)
     return tr2(ctx, u"Cleaned"_s, options.compact ? u"পরিষ্কার"_s : u"পরিষ্কার হয়েছে"_s);
 }
 
+BusyButtonStyle styleOf(const CleanedOptions &options)
+{
+    BusyButtonStyle style;
+    style.minimum = options.wide ? QSizeF(64, CleanedButton::wideHeight) : CleanedButton::small;
+    style.label = { .size = 13.5, .weight = 700 };
+    style.padding = 12;
+    style.wide = options.wide;
+    return style;
+}
+
+BusyButtonColors colorsOf(const TolloraColors &c)
+{
+    const StateTone tone = BoardTones::of(c, RoomState::clean);
+    return { tone.bg, c.ink, tone.border };
+}
+
+void paintCleaningMark(QPainter &painter, const QRectF &box, const TolloraColors &c)
+{
+    Icon::paint(painter, box, u"cleaning_services"_s, BoardTones::of(c, RoomState::clean).fg, box.height());
+}
+
 } // namespace
 
 CleanedButton::CleanedButton(ProviderContainer &container, const Ctx &ctx, QList<BoardRoom> rooms,
@@ -29,25 +50,14 @@ CleanedButton::CleanedButton(ProviderContainer &container, const Ctx &ctx, QList
     setOnPressed([cleaning] { cleaning->start(); });
 }
 
-BusyButtonStyle CleanedButton::styleOf(const CleanedOptions &options)
+BusyButtonFace CleanedButton::face(const Ctx &ctx, const CleanedOptions &options, bool busy)
 {
-    BusyButtonStyle style;
-    style.minimum = options.wide ? QSizeF(64, CleanedButton::wideHeight) : CleanedButton::small;
-    style.label = { .size = 13.5, .weight = 700 };
-    style.padding = 12;
-    style.wide = options.wide;
-    return style;
-}
-
-BusyButtonColors CleanedButton::colorsOf(const TolloraColors &c)
-{
-    const StateTone tone = BoardTones::of(c, RoomState::clean);
-    return { tone.bg, c.ink, tone.border };
-}
-
-void CleanedButton::paintCleaningMark(QPainter &painter, const QRectF &box, const TolloraColors &c)
-{
-    Icon::paint(painter, box, u"cleaning_services"_s, BoardTones::of(c, RoomState::clean).fg, box.height());
+    BusyButtonFace shown { .label = labelOf(ctx, options), .style = styleOf(options), .colors = colorsOf(ctx.colors), .busy = busy };
+    if (!busy)
+        shown.mark = [colors = ctx.colors](QPainter &painter, const QRectF &box, const QColor &) {
+            paintCleaningMark(painter, box, colors);
+        };
+    return shown;
 }
 
 BusyButtonColors CleanedButton::colorsFor(const TolloraColors &c, bool) const { return colorsOf(c); }

@@ -28,10 +28,8 @@ public:
     CleanedButton(ProviderContainer &container, const Ctx &ctx, QList<BoardRoom> rooms, CleanedOptions options = {},
         QWidget *parent = nullptr);
 
-    // The style and colours of a cleaned button, for views that paint its face themselves.
-    static BusyButtonStyle styleOf(const CleanedOptions &options);
-    static BusyButtonColors colorsOf(const TolloraColors &c);
-    static void paintCleaningMark(QPainter &painter, const QRectF &box, const TolloraColors &c);
+    // The face of such a button in `ctx`, for views that paint cleaned buttons among their items.
+    static BusyButtonFace face(const Ctx &ctx, const CleanedOptions &options, bool busy);
 
 protected:
     BusyButtonColors colorsFor(const TolloraColors &c, bool enabled) const override;
