@@ -239,9 +239,11 @@ private Q_SLOTS:
     {
         BoardDesk desk;
         QVERIFY(desk.open({ .width = 1280 }));
+        // The hub's connect reads the board again, which builds the list anew.
+        QVERIFY(desk.live());
+        settle();
         CleanList *list = nullptr;
         QTRY_VERIFY((list = desk.shown<CleanList>(u"clean-list"_s)));
-        settle();
         QAccessibleInterface *group = accessible(list);
         QCOMPARE(group->role(), QAccessible::Grouping);
         QCOMPARE(group->text(QAccessible::Name), u"To clean"_s);
@@ -262,9 +264,9 @@ private Q_SLOTS:
         desk.shell.desk.service.on("POST", u"/api/v1/hotels/:id/rooms/cleaned"_s,
             FakeAnswer::problem(403, u"Forbidden"_s, u"Not allowed"_s, u"forbidden"_s));
         QVERIFY(desk.live());
+        settle();
         CleanList *list = nullptr;
         QTRY_VERIFY((list = desk.shown<CleanList>(u"clean-list"_s)));
-        settle();
         const int before = desk.boardReads();
         QApplication::setActiveWindow(list->window());
         list->setFocus(Qt::TabFocusReason);
@@ -272,7 +274,8 @@ private Q_SLOTS:
         QTest::keyClick(list, Qt::Key_Return);
         QVERIFY(list->isCleaning(u"202"_s));
         QTRY_VERIFY(!toastTexts(*desk.shell.app).isEmpty());
-        QTRY_VERIFY(!list->isCleaning(u"202"_s));
+        // Done, the list may be built again: the one on screen is asked.
+        QTRY_VERIFY(desk.shown<CleanList>(u"clean-list"_s) && !desk.shown<CleanList>(u"clean-list"_s)->isCleaning(u"202"_s));
         QCOMPARE(desk.boardReads(), before);
     }
 
