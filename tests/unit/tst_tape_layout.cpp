@@ -45,7 +45,7 @@ const TapeBar *barNamed(const TapeLayout &layout, const QString &key)
 {
     for (const TapeRow &row : layout.rows())
         for (const TapeBar &bar : row.bars)
-            if (bar.key == key)
+            if (layout.barKey(row, bar) == key)
                 return &bar;
     return nullptr;
 }
@@ -156,10 +156,10 @@ private Q_SLOTS:
         const TapeRow *repaired = rooms[1];
         QCOMPARE(repaired->room.number, u"102"_s);
         QCOMPARE(repaired->bars.size(), 2);
-        QCOMPARE(repaired->bars[0].key, u"cal-repair-102"_s);
+        QCOMPARE(layout.barKey(*repaired, repaired->bars[0]), u"cal-repair-102"_s);
         QCOMPARE(repaired->bars[0].kind, TapeKind::repair);
         QVERIFY(!repaired->bars[0].run);
-        QCOMPARE(repaired->bars[1].key, u"cal-bar-3-102-2026-12-16"_s);
+        QCOMPARE(layout.barKey(*repaired, repaired->bars[1]), u"cal-bar-3-102-2026-12-16"_s);
     }
 
     void rowsAndDaysAreFoundByPoint()

@@ -345,9 +345,7 @@ qint64 Booking::pooled(const QString &roomTypeId, bool noAc) const
 
 QList<BookedRoom> sortBooked(QList<BookedRoom> rooms)
 {
-    std::stable_sort(rooms.begin(), rooms.end(), [](const BookedRoom &a, const BookedRoom &b) {
-        return compareRoomNumbers(a.number, b.number) < 0;
-    });
+    sortByRoomNumber(rooms, [](const BookedRoom &room) -> const QString & { return room.number; });
     return rooms;
 }
 

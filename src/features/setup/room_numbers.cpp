@@ -41,16 +41,16 @@ bool samePrefixIgnoringCase(const Tail &x, const Tail &y)
     return x.prefix.toString().toLower() == y.prefix.toString().toLower();
 }
 
-// Digit runs compared by value, of any length.
-int compareDigitValues(QStringView x, QStringView y)
+QStringView significantDigits(QStringView digits)
 {
-    const auto significant = [](QStringView digits) {
-        while (digits.size() > 1 && digits.front() == u'0')
-            digits = digits.mid(1);
-        return digits;
-    };
-    x = significant(x);
-    y = significant(y);
+    while (digits.size() > 1 && digits.front() == u'0')
+        digits = digits.mid(1);
+    return digits;
+}
+
+// Digit runs without leading zeros compared by value, of any length.
+int compareSignificantDigits(QStringView x, QStringView y)
+{
     if (x.size() != y.size())
         return x.size() < y.size() ? -1 : 1;
     return x.compare(y);
@@ -133,22 +133,30 @@ RoomRange expandRoomNumbers(const QString &first, const QString &last)
     return { std::nullopt, numbers };
 }
 
-int compareRoomNumbers(const QString &x, const QString &y)
+RoomNumberKey::RoomNumberKey(const QString &number)
+    : lower(number.toLower())
 {
-    const auto xTail = tailOf(x);
-    const auto yTail = tailOf(y);
-    if (xTail && yTail && samePrefixIgnoringCase(*xTail, *yTail)) {
-        if (const int byValue = compareDigitValues(xTail->digits, yTail->digits))
+    if (const std::optional<Tail> tail = tailOf(number)) {
+        prefix = tail->prefix.toString().toLower();
+        digits = significantDigits(tail->digits).toString();
+    }
+}
+
+int RoomNumberKey::compare(const RoomNumberKey &other) const
+{
+    if (prefix && other.prefix && *prefix == *other.prefix) {
+        if (const int byValue = compareSignificantDigits(digits, other.digits))
             return byValue;
     }
-    return x.toLower().compare(y.toLower());
+    return lower.compare(other.lower);
 }
+
+int compareRoomNumbers(const QString &x, const QString &y) { return RoomNumberKey(x).compare(RoomNumberKey(y)); }
 
 QString roomRanges(const QStringList &numbers)
 {
     QStringList sorted = numbers;
-    std::stable_sort(
-        sorted.begin(), sorted.end(), [](const QString &x, const QString &y) { return compareRoomNumbers(x, y) < 0; });
+    sortByRoomNumber(sorted, [](const QString &number) -> const QString & { return number; });
 
     QStringList runs;
     qsizetype runStart = 0;

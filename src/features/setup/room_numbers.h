@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // A room number has at most this many characters; one range adds at most this many rooms.
 inline constexpr qsizetype roomNumberMaxLength = 12;
@@ -38,6 +41,34 @@ RoomRange expandRoomNumbers(const QString &first, const QString &last);
 // Natural order: negative, zero or positive. Numbers with the same prefix (letter case ignored)
 // order by the value of their trailing digits, all others by their lower-cased texts.
 int compareRoomNumbers(const QString &x, const QString &y);
+
+// A number's parts for that order, worked out once: a sort compares each number many times.
+class RoomNumberKey {
+public:
+    explicit RoomNumberKey(const QString &number);
+    int compare(const RoomNumberKey &other) const;
+
+private:
+    QString lower;
+    // The lower-cased text before the trailing ASCII digits, when the number ends in some.
+    std::optional<QString> prefix;
+    QString digits;
+};
+
+// Sorts `items` in natural order of `numberOf(item)`, stably, each number's key made once.
+template <typename T, typename NumberOf> void sortByRoomNumber(QList<T> &items, NumberOf numberOf)
+{
+    std::vector<std::pair<RoomNumberKey, qsizetype>> keyed;
+    keyed.reserve(size_t(items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i)
+        keyed.emplace_back(RoomNumberKey(numberOf(items.at(i))), i);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first.compare(b.first) < 0; });
+    QList<T> sorted;
+    sorted.reserve(items.size());
+    for (const auto &each : keyed)
+        sorted.append(std::move(items[each.second]));
+    items = std::move(sorted);
+}
 
 // The numbers in natural order, runs of consecutive numbers written "first–last", joined by ", ".
 QString roomRanges(const QStringList &numbers);

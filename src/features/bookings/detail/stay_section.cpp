@@ -190,8 +190,7 @@ QWidget *staySection(const DetailParts &p)
     if (QWidget *buttons = deskButtons(p))
         column->addWidget(buttons);
     QList<RoomStay> stays = booking.checkedIn();
-    std::stable_sort(stays.begin(), stays.end(),
-        [](const RoomStay &a, const RoomStay &b) { return compareRoomNumbers(a.number, b.number) < 0; });
+    sortByRoomNumber(stays, [](const RoomStay &stay) -> const QString & { return stay.number; });
     for (const RoomStay &stay : stays)
         column->addWidget(checkedStayRow(p, stay));
     for (const BookedRoom &room : booking.waiting())

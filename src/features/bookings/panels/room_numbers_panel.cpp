@@ -237,8 +237,7 @@ void RoomNumbersPanel::buildRooms()
     for (const Room &room : data.rooms())
         if (!data.floorOf(room.floorId))
             elsewhere.append(room);
-    std::sort(elsewhere.begin(), elsewhere.end(),
-        [](const Room &a, const Room &b) { return compareRoomNumbers(a.number, b.number) < 0; });
+    elsewhere = sortRooms(std::move(elsewhere));
     if (!elsewhere.isEmpty())
         holder->addWidget(floorBlock(tr2(words, u"Other rooms"_s, u"অন্যান্য রুম"_s), elsewhere));
     holder->addWidget(legend());

@@ -198,7 +198,7 @@ QList<Tape::Item> Tape::items() const
         for (qsizetype b = 0; b < row.bars.size(); ++b) {
             const TapeBar &bar = row.bars[b];
             const bool taps = bool(bar.run);
-            all.append({ bar.key, bar.rect.toAlignedRect(), taps ? QAccessible::Button : QAccessible::StaticText,
+            all.append({ laid.barKey(row, bar), bar.rect.toAlignedRect(), taps ? QAccessible::Button : QAccessible::StaticText,
                 TapeWords::barSpoken(ctx, bar, data->bookings()), taps });
         }
     }
@@ -210,7 +210,7 @@ void Tape::press(const QString &key)
     for (qsizetype r = 0; r < laid.rows().size(); ++r) {
         const TapeRow &row = laid.rows()[r];
         for (qsizetype b = 0; b < row.bars.size(); ++b)
-            if (row.bars[b].key == key)
+            if (laid.barKey(row, row.bars[b]) == key)
                 return tapAt({ r, -1, b });
         if (row.kind == TapeRow::Kind::room)
             for (int i = 0; i < laid.inputs().days; ++i)

@@ -70,6 +70,7 @@ QList<QList<TapeRun>> waitingLanes(const QList<CalBooking> &bookings, QList<Tape
 
 TapeLayout::TapeLayout(const TapeInputs &inputs, const CalendarData &data, const SetupData &setup)
     : given(inputs)
+    , bookings(data.bookings())
     , dayColumn(std::max(0.0, (inputs.width - label()) / std::max(1, inputs.days)))
 {
     addRow(TapeRow::Kind::head, headHeight);
@@ -107,14 +108,12 @@ void TapeLayout::addType(
         row.room = room;
         if (room.underRepair) {
             TapeBar repair = barOver(row, given.start, last());
-            repair.key = u"cal-repair-"_s + room.number;
             repair.kind = TapeKind::repair;
             row.bars.append(repair);
         }
         for (const TapeRun &at : runs.byRoom.value(room.id)) {
             const CalRun &run = bookings[at.booking].runs[at.run];
             TapeBar bar = barOver(row, run.first, lastNightOf(run));
-            bar.key = u"cal-bar-%1-%2-%3"_s.arg(bookings[at.booking].number).arg(room.number, ymdOf(run.first));
             bar.kind = tapeKindOf(run, given.today);
             bar.run = at;
             row.bars.append(bar);
@@ -129,7 +128,6 @@ void TapeLayout::addType(
         for (const TapeRun &at : lanes[l]) {
             const CalRun &run = bookings[at.booking].runs[at.run];
             TapeBar bar = barOver(row, run.first, lastNightOf(run));
-            bar.key = u"cal-wait-%1-%2"_s.arg(bookings[at.booking].number).arg(type.id);
             bar.kind = TapeKind::wait;
             bar.run = at;
             row.bars.append(bar);
@@ -180,3 +178,13 @@ std::optional<qsizetype> TapeLayout::rowAt(qreal y) const
 }
 
 QString TapeLayout::cellKey(const Room &room, const QDate &day) { return u"cal-cell-"_s + room.number + u'-' + ymdOf(day); }
+
+QString TapeLayout::barKey(const TapeRow &row, const TapeBar &bar) const
+{
+    if (!bar.run)
+        return u"cal-repair-"_s + row.room.number;
+    const CalBooking &booking = bookings[bar.run->booking];
+    if (bar.kind == TapeKind::wait)
+        return u"cal-wait-%1-%2"_s.arg(booking.number).arg(row.type.id);
+    return u"cal-bar-%1-%2-%3"_s.arg(booking.number).arg(row.room.number, ymdOf(booking.runs[bar.run->run].first));
+}

@@ -29,7 +29,6 @@ bool overlapsWindow(const CalRun &run, const QDate &start, const QDate &last);
 QList<QList<TapeRun>> waitingLanes(const QList<CalBooking> &bookings, QList<TapeRun> waiting);
 
 struct TapeBar {
-    QString key;
     TapeKind kind = TapeKind::booked;
     QRectF rect;
     // Cut by the window's start or end: that end runs off the tape with square corners.
@@ -103,6 +102,10 @@ public:
     std::optional<qsizetype> rowAt(qreal y) const;
     // The key of a room's day box: "cal-cell-" + room number + "-" + year-month-day.
     static QString cellKey(const Room &room, const QDate &day);
+    // The key of a bar: "cal-repair-" + room number, "cal-bar-" + booking number + "-" + room
+    // number + "-" + its first night, or "cal-wait-" + booking number + "-" + room type. Worked out
+    // when asked: a large hotel's layout holds thousands of bars.
+    QString barKey(const TapeRow &row, const TapeBar &bar) const;
 
 private:
     void addType(const RoomType &type, const QList<CalBooking> &bookings, const TapeRunsByPlace &runs,
@@ -111,6 +114,7 @@ private:
     TapeBar barOver(const TapeRow &row, const QDate &from, const QDate &to) const;
 
     TapeInputs given;
+    QList<CalBooking> bookings;
     qreal dayColumn = 0;
     qreal total = 0;
     QList<TapeRow> all;

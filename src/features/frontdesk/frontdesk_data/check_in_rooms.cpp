@@ -225,7 +225,7 @@ QSet<QString> offRooms(
         for (const QString &id : picked)
             if (const std::optional<Room> room = setup.room(id); room && room->roomTypeId == type)
                 rooms << *room;
-        std::stable_sort(rooms.begin(), rooms.end(), byNumber);
+        rooms = sortRooms(std::move(rooms));
         QList<Room> line;
         for (const Room &room : rooms) {
             if (noAc.value(room.id, false))

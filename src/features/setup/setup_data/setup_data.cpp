@@ -125,7 +125,6 @@ int SetupData::underRepair() const
 
 QList<Room> sortRooms(QList<Room> rooms)
 {
-    std::stable_sort(rooms.begin(), rooms.end(),
-                     [](const Room &a, const Room &b) { return compareRoomNumbers(a.number, b.number) < 0; });
+    sortByRoomNumber(rooms, [](const Room &room) -> const QString & { return room.number; });
     return rooms;
 }
