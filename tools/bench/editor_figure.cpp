@@ -166,17 +166,23 @@ protected:
     }
 
 private:
+    // The time of a frame leaves out the pictures taken of the frames before it: the program
+    // takes none.
     void record()
     {
-        const double at = double(clock.nsecsElapsed()) / 1e6;
+        const qint64 at = clock.nsecsElapsed() - recording;
+        QElapsedTimer taking;
+        taking.start();
         grabbing = true;
-        frames.append({ at, window->grab().toImage(), placesIn(window->findChild<BookingEditor *>()) });
+        frames.append({ double(at) / 1e6, window->grab().toImage(), placesIn(window->findChild<BookingEditor *>()) });
         grabbing = false;
+        recording += taking.nsecsElapsed();
     }
 
     QWidget *window;
     bool painted = false;
     bool grabbing = false;
+    qint64 recording = 0;
 };
 
 struct EditorBench {

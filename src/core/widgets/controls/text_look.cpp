@@ -185,3 +185,39 @@ void drawParagraph(QPainter &painter, const QRectF &box, const TextLook &look, c
     painter.setPen(color);
     layout.draw(&painter, QPointF(0, 0));
 }
+
+namespace {
+
+// The runs' text in a layout, each run's colour and weight as a format of its stretch.
+void setRuns(QTextLayout &layout, const TextLook &look, const QList<TextRun> &runs)
+{
+    QString text;
+    QList<QTextLayout::FormatRange> formats;
+    for (const TextRun &run : runs) {
+        QTextCharFormat format;
+        format.setForeground(run.color);
+        format.setFontWeight(run.bold ? QFont::DemiBold : look.weight);
+        formats.append({ int(text.size()), int(run.text.size()), format });
+        text += run.text;
+    }
+    layout.setText(lineBroken(text));
+    layout.setFormats(formats);
+}
+
+} // namespace
+
+qreal runsHeight(const TextLook &look, const QList<TextRun> &runs, qreal width)
+{
+    QTextLayout layout;
+    setRuns(layout, look, runs);
+    return layOutParagraph(layout, look, width);
+}
+
+void drawRuns(QPainter &painter, const QRectF &box, const TextLook &look, const QList<TextRun> &runs)
+{
+    QTextLayout layout;
+    setRuns(layout, look, runs);
+    layOutParagraph(layout, look, box.width());
+    const Paint::InFontPixels inFont(painter, look.font(), box.topLeft());
+    layout.draw(&painter, QPointF(0, 0));
+}

@@ -5,11 +5,12 @@
 
 #include "core/paint/scaled_font.h"
 
+#include <QColor>
 #include <QFont>
+#include <QList>
 #include <QRectF>
 #include <QString>
 
-class QColor;
 class QPainter;
 
 struct TextLook {
@@ -51,3 +52,15 @@ void drawTextLine(QPainter &painter, const QRectF &box, const TextLook &look, co
 // right), the block at the top of `box` unless `align` puts it in the middle or at the bottom.
 void drawParagraph(QPainter &painter, const QRectF &box, const TextLook &look, const QString &text,
     const QColor &color, Qt::Alignment align = Qt::AlignLeft);
+
+// A stretch of a paragraph in a colour of its own, semibold or in the look's weight.
+struct TextRun {
+    QString text;
+    QColor color;
+    bool bold = false;
+};
+
+// The runs one after another as one paragraph in `look`, wrapped as drawParagraph wraps; a line
+// feed starts a new line. Colours do not change the height.
+qreal runsHeight(const TextLook &look, const QList<TextRun> &runs, qreal width);
+void drawRuns(QPainter &painter, const QRectF &box, const TextLook &look, const QList<TextRun> &runs);

@@ -445,11 +445,11 @@ QWidget *BookingEditor::rateLines(const SetupData &known, bool mayChange, const 
             tags->addStretch(1);
             left->addLayout(tags);
         }
-        left->addWidget(new RichLine([detail, changed](const Ctx &k) -> QString {
-            QString html = span(k.colors, &TolloraColors::muted, detail);
+        left->addWidget(new RichLine([detail, changed](const Ctx &k) -> QList<TextRun> {
+            QList<TextRun> words { { detail, k.colors.muted } };
             if (!changed.isEmpty())
-                html += span(k.colors, &TolloraColors::muted, u" · "_s) + span(k.colors, &TolloraColors::accentInk, changed, true);
-            return html;
+                words << TextRun { u" · "_s, k.colors.muted } << TextRun { changed, k.colors.accentInk, true };
+            return words;
         }, lineDetailLook));
         columns->addLayout(left, 1);
         if (mayChange) {

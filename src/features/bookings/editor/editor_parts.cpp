@@ -16,6 +16,8 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -117,80 +119,84 @@ void EditorBox::paintEvent(QPaintEvent *)
         painter.strokePath(path, QPen(border->in(c), borderWidth));
 }
 
-RichLine::RichLine(Html html, const TextLook &look, QWidget *parent)
-    : QLabel(parent)
-    , html(std::move(html))
+RichLine::RichLine(Runs runs, const TextLook &look, QWidget *parent)
+    : PaintedControl(QAccessible::StaticText, parent)
+    , runs(std::move(runs))
     , look(look)
 {
-    setTextFormat(Qt::RichText);
-    setWordWrap(true);
-    setFont(look.wholeFont());
-    setTextInteractionFlags(Qt::NoTextInteraction);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
-RichLine::~RichLine() = default;
-
-void RichLine::setHtml(Html made)
+void RichLine::setRuns(Runs made)
 {
-    html = std::move(made);
-    render();
+    runs = std::move(made);
+    changed();
 }
 
-void RichLine::setReserve(Html made)
+void RichLine::setReserve(Runs made)
 {
     reserve = std::move(made);
-    render();
+    changed();
+}
+
+void RichLine::changed()
+{
+    heights.clear();
+    refreshSpokenName();
+    updateGeometry();
+    update();
+}
+
+QString RichLine::text() const
+{
+    QString words;
+    for (const TextRun &run : runs(ctx()))
+        words += run.text;
+    return words;
+}
+
+TextLook RichLine::readableLook() const
+{
+    TextLook readable = look;
+    readable.size = ScreenSizeX::readable(ctx(), look.size);
+    return readable;
 }
 
 int RichLine::heightForWidth(int width) const
 {
-    if (const auto known = heights.constFind(width); known != heights.cend())
+    if (const std::optional<int> known = heights.find(width))
         return *known;
-    int height = QLabel::heightForWidth(width);
-    if (reserve && reserveMeasure)
-        height = std::max(height, reserveMeasure->heightForWidth(width));
-    heights.insert(width, height);
-    return height;
+    const TextLook shown = readableLook();
+    qreal height = runsHeight(shown, runs(ctx()), width);
+    if (reserve)
+        height = std::max(height, runsHeight(shown, reserve(ctx()), width));
+    const int whole = int(std::ceil(height));
+    heights.keep(width, whole);
+    return whole;
 }
 
-void RichLine::render()
+QSize RichLine::sizeHint() const
 {
-    const Ctx &c = Ctx::forMeasuring(this);
-    TextLook readable = look;
-    readable.size = ScreenSizeX::readable(c, look.size);
-    setFont(readable.wholeFont());
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, c.colors.muted);
-    setPalette(palette);
-    heights.clear();
-    setText(html(c));
-    if (reserve) {
-        if (!reserveMeasure) {
-            reserveMeasure = std::make_unique<QLabel>();
-            reserveMeasure->setTextFormat(Qt::RichText);
-            reserveMeasure->setWordWrap(true);
-        }
-        reserveMeasure->setFont(font());
-        reserveMeasure->setText(reserve(c));
-    }
-    updateGeometry();
+    // As wide as the words unwrapped, with a pixel to spare.
+    const int width = int(std::ceil(readableLook().paragraphWidth(text()))) + 1;
+    return { width, heightForWidth(width) };
 }
+
+QSize RichLine::minimumSizeHint() const { return { 0, int(std::ceil(readableLook().lineBox())) }; }
 
 bool RichLine::event(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange
-        || event->type() == QEvent::ContentsRectChange)
-        heights.clear();
-    const bool handled = QLabel::event(event);
     if (contextArrived(this, event))
-        render();
-    return handled;
+        changed();
+    return PaintedControl::event(event);
 }
 
-QString span(const TolloraColors &colors, QColor TolloraColors::*colour, const QString &text, bool bold)
+void RichLine::paintEvent(QPaintEvent *)
 {
-    return u"<span style=\"color:%1;%2\">%3</span>"_s.arg((colors.*colour).name(),
-        bold ? u"font-weight:600;"_s : QString(), text.toHtmlEscaped());
+    QPainter painter(this);
+    drawRuns(painter, QRectF(rect()), readableLook(), runs(Ctx::of(this)));
 }
 
 QWidget *columnHead(const QString &icon, const QString &title)

@@ -2,7 +2,9 @@
 // The small views of the booking editor's columns, head and foot. Each is drawn from what it is
 // given and holds no state of its own; colours are read at paint time.
 
+#include "core/layout/heights_by_width.h"
 #include "core/widgets/brand/themed_color.h"
+#include "core/widgets/controls/painted_control.h"
 #include "core/widgets/controls/text_look.h"
 
 #include <QDateTime>
@@ -43,34 +45,39 @@ private:
     QVBoxLayout *layout;
 };
 
-// Rich text (coloured spans) made again for each context, so a theme change recolours it.
-class RichLine final : public QLabel {
+// Runs of words in colours of their own (and some semibold) as one wrapping paragraph, worked out
+// again for each context, so a theme change recolours it.
+class RichLine final : public PaintedControl {
 public:
-    using Html = std::function<QString(const Ctx &)>;
-    RichLine(Html html, const TextLook &look, QWidget *parent = nullptr);
-    ~RichLine() override;
-    void setHtml(Html html);
+    using Runs = std::function<QList<TextRun>(const Ctx &)>;
+    RichLine(Runs runs, const TextLook &look, QWidget *parent = nullptr);
+    void setRuns(Runs runs);
     // The line stays as tall as `reserve` would be, so words still to come (an answer awaited)
     // take no new line when they arrive; none for no reserve.
-    void setReserve(Html reserve);
+    void setReserve(Runs reserve);
+    // The words as read out.
+    QString text() const;
+
+    bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
+    QString spokenName() const override { return text(); }
     bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    void render();
-    Html html;
-    Html reserve;
-    TextLook look;
-    // Measures the reserve; never shown.
-    std::unique_ptr<QLabel> reserveMeasure;
-    // Heights by width since the text last changed: layouts ask again and again while they settle.
-    mutable QHash<int, int> heights;
-};
+    TextLook readableLook() const;
+    void changed();
 
-// A span of `text` in a colour of the set, escaped, optionally semibold.
-QString span(const TolloraColors &colors, QColor TolloraColors::*colour, const QString &text, bool bold = false);
+    Runs runs;
+    Runs reserve;
+    TextLook look;
+    // Layouts ask again and again while they settle.
+    mutable HeightsByWidth heights;
+};
 
 // An icon followed by a column's title.
 QWidget *columnHead(const QString &icon, const QString &title);

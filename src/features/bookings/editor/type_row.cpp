@@ -71,7 +71,7 @@ TypeRow::TypeRow(std::function<void(qint64)> onCount, std::function<void(qint64)
     , onNoAcCount(std::move(onNoAcCount))
     , tile(new TypeTile)
     , name(new TextBlock({}, typeNameLook, &TolloraColors::ink))
-    , detail(new RichLine([](const Ctx &) { return QString(); }, typeDetailLook))
+    , detail(new RichLine([](const Ctx &) { return QList<TextRun>(); }, typeDetailLook))
     , noteLine(new TextBlock({}, typeNoteLook, &TolloraColors::muted))
     , overLine(new TextBlock({}, typeNoteLook, &TolloraColors::danger))
     , noRateTag(new Tag(u"No 24-hour rate"_s, Tone::Muted))
@@ -82,7 +82,7 @@ TypeRow::TypeRow(std::function<void(qint64)> onCount, std::function<void(qint64)
         this->onCount(value);
     }, {}))
     , offRow(new QWidget)
-    , offText(new RichLine([](const Ctx &) { return QString(); }, typeDetailLook))
+    , offText(new RichLine([](const Ctx &) { return QList<TextRun>(); }, typeDetailLook))
     , offLoader(new MiniLoader(loaderSide))
     , offStepper(new NumberStepper(0, 0, 0, [this](int value) {
         offStepper->setValue(value);
@@ -163,30 +163,29 @@ void TypeRow::redraw()
     const bool noRate = noDayRate();
     const bool offer = offerNoAc();
     const auto detailOf = [=](std::optional<qint64> free, qint64 inService) {
-        return [=](const Ctx &c) -> QString {
-        const TolloraColors &k = c.colors;
-        if (noRate)
-            return span(k, &TolloraColors::muted, tr2(c, u"No 24-hour rate"_s, u"২৪ ঘণ্টার ভাড়া নেই"_s));
-        QString html;
-        if (offer)
-            html += span(k, &TolloraColors::muted, tr2(c, u"With AC"_s, u"এসি সহ"_s) + u' ');
-        html += span(k, &TolloraColors::muted, L10nX::money(c, rate) + u' ' + EditorWords::rateUnit(c, d.kind));
-        if (!d.seasonRates.isEmpty())
-            html += span(k, &TolloraColors::muted, u" · "_s)
-                + span(k, &TolloraColors::yellowInk, EditorWords::seasonRates(c, d.seasonRates), true);
-        if (free) {
-            QColor TolloraColors::*tone = *free == 0 ? &TolloraColors::danger
-                : *free <= 2                          ? &TolloraColors::accentInk
-                                                      : &TolloraColors::ok;
-            html += span(k, &TolloraColors::muted, u" · "_s)
-                + span(k, tone, EditorWords::freeCount(c, *free, inService > 0 ? inService : *free), true);
-        }
-        return html;
+        return [=](const Ctx &c) -> QList<TextRun> {
+            const TolloraColors &k = c.colors;
+            if (noRate)
+                return { { tr2(c, u"No 24-hour rate"_s, u"২৪ ঘণ্টার ভাড়া নেই"_s), k.muted } };
+            QList<TextRun> line;
+            if (offer)
+                line << TextRun { tr2(c, u"With AC"_s, u"এসি সহ"_s) + u' ', k.muted };
+            line << TextRun { L10nX::money(c, rate) + u' ' + EditorWords::rateUnit(c, d.kind), k.muted };
+            if (!d.seasonRates.isEmpty())
+                line << TextRun { u" · "_s, k.muted } << TextRun { EditorWords::seasonRates(c, d.seasonRates), k.yellowInk, true };
+            if (free) {
+                QColor TolloraColors::*tone = *free == 0 ? &TolloraColors::danger
+                    : *free <= 2                          ? &TolloraColors::accentInk
+                                                          : &TolloraColors::ok;
+                line << TextRun { u" · "_s, k.muted }
+                     << TextRun { EditorWords::freeCount(c, *free, inService > 0 ? inService : *free), k.*tone, true };
+            }
+            return line;
         };
     };
-    detail->setHtml(detailOf(free, inService));
+    detail->setRuns(detailOf(free, inService));
     // While the free rooms load, their words' room is kept: as many free as the setup has in service.
-    detail->setReserve(unknown && !noRate ? RichLine::Html(detailOf(d.setupRooms, d.setupRooms)) : RichLine::Html());
+    detail->setReserve(unknown && !noRate ? RichLine::Runs(detailOf(d.setupRooms, d.setupRooms)) : RichLine::Runs());
     QString noteText;
     if (isOver()) {
         noteText = tr2(ctx, u"Only "_s + L10nX::n(ctx, double(*free)) + u" free now"_s,
@@ -223,14 +222,13 @@ void TypeRow::redraw()
     offRow->setVisible(offer);
     if (offer) {
         const double offRate = *d.noAcRate;
-        offText->setHtml([=](const Ctx &c) -> QString {
+        offText->setRuns([=](const Ctx &c) -> QList<TextRun> {
             const TolloraColors &k = c.colors;
-            QString html = span(k, &TolloraColors::ink, tr2(c, u"Without AC"_s, u"এসি ছাড়া"_s), true) + u"<br>"_s
-                + span(k, &TolloraColors::muted, L10nX::money(c, offRate) + u' ' + EditorWords::rateUnit(c, d.kind));
+            QList<TextRun> words { { tr2(c, u"Without AC"_s, u"এসি ছাড়া"_s), k.ink, true },
+                { u"\n"_s + L10nX::money(c, offRate) + u' ' + EditorWords::rateUnit(c, d.kind), k.muted } };
             if (!d.noAcSeasonRates.isEmpty())
-                html += span(k, &TolloraColors::muted, u" · "_s)
-                    + span(k, &TolloraColors::yellowInk, EditorWords::seasonRates(c, d.noAcSeasonRates), true);
-            return html;
+                words << TextRun { u" · "_s, k.muted } << TextRun { EditorWords::seasonRates(c, d.noAcSeasonRates), k.yellowInk, true };
+            return words;
         });
         offLoader->setFixedSize(offStepper->sizeHint());
         offLoader->setVisible(!full() && unknown);
