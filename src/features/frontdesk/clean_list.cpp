@@ -140,10 +140,8 @@ int CleanList::arrange(int width, bool place) const
 // On demand: the first measure, paint or press after a new width places the rows.
 void CleanList::placeRows() const
 {
-    if (placedWidth == width())
+    if (!arrangement.placeAt(width()))
         return;
-    placedWidth = width();
-    arrange(width(), true);
     ++stamp;
     for (const auto &row : rows)
         placeSpinner(*row);
@@ -157,20 +155,12 @@ void CleanList::placeSpinner(const Row &row) const
 
 void CleanList::relayOut()
 {
-    measured.clear();
-    placedWidth = -1;
+    arrangement.forget();
     updateGeometry();
     update();
 }
 
-int CleanList::heightForWidth(int width) const
-{
-    if (const std::optional<int> known = measured.find(width))
-        return *known;
-    const int height = arrange(width, false);
-    measured.keep(width, height);
-    return height;
-}
+int CleanList::heightForWidth(int width) const { return arrangement.heightAt(width); }
 
 QSize CleanList::sizeHint() const
 {

@@ -6,7 +6,7 @@
 // ("clean-row-" and the number) and each button ("cleaned-" and the number), and press a button
 // as a tap would.
 
-#include "core/layout/heights_by_width.h"
+#include "core/layout/width_arrangement.h"
 #include "core/widgets/painted_items.h"
 #include "core/widgets/pressable_items_view.h"
 #include "features/frontdesk/frontdesk_data/board_data.h"
@@ -77,6 +77,5 @@ private:
     std::vector<std::unique_ptr<Row>> rows;
     bool withButtons;
     mutable int stamp = 0;
-    mutable HeightsByWidth measured;
-    mutable int placedWidth = -1;
+    WidthArrangement arrangement { [this](int width, bool place) { return arrange(width, place); } };
 };

@@ -145,29 +145,19 @@ int FloorTiles::arrange(int width, bool place) const
 // On demand: a board answer resizes every tile in turn, and the floor is placed once after.
 void FloorTiles::placeTiles() const
 {
-    if (placedWidth == width())
+    if (!arrangement.placeAt(width()))
         return;
-    placedWidth = width();
-    arrange(width(), true);
     ++stamp;
 }
 
 void FloorTiles::relayOut()
 {
-    measured.clear();
-    placedWidth = -1;
+    arrangement.forget();
     updateGeometry();
     update();
 }
 
-int FloorTiles::heightForWidth(int width) const
-{
-    if (const std::optional<int> known = measured.find(width))
-        return *known;
-    const int height = arrange(width, false);
-    measured.keep(width, height);
-    return height;
-}
+int FloorTiles::heightForWidth(int width) const { return arrangement.heightAt(width); }
 
 QSize FloorTiles::sizeHint() const
 {

@@ -5,7 +5,7 @@
 // screen readers reach each tile by its key ("tile-" and its number) with its name and a press.
 
 #include "board_tile.h"
-#include "core/layout/heights_by_width.h"
+#include "core/layout/width_arrangement.h"
 #include "core/widgets/painted_items.h"
 #include "core/widgets/pressable_items_view.h"
 
@@ -66,6 +66,5 @@ private:
     int gap;
     std::function<void(const QString &)> onOpen;
     mutable int stamp = 0;
-    mutable HeightsByWidth measured;
-    mutable int placedWidth = -1;
+    WidthArrangement arrangement { [this](int width, bool place) { return arrange(width, place); } };
 };
