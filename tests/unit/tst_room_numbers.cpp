@@ -179,6 +179,21 @@ private Q_SLOTS:
         QCOMPARE(sign(compareRoomNumbers(y, x)), -order);
     }
 
+    // Keys made once per number sort as the comparison orders, and numbers it holds equal keep
+    // the order they came in.
+    void sortingByKeysOrdersAsTheComparisonDoes()
+    {
+        const QStringList numbers { u"B-1"_s, u"10"_s, u"g"_s, u"A10"_s, u"009"_s, u"G"_s, u"a2"_s, u"9"_s, u"101A"_s,
+            u"A-9"_s, u"101"_s, u"A-101"_s, u"B1C10"_s, u"B1C2"_s };
+        QStringList compared = numbers;
+        std::stable_sort(compared.begin(), compared.end(),
+            [](const QString &x, const QString &y) { return compareRoomNumbers(x, y) < 0; });
+        QStringList keyed = numbers;
+        sortByRoomNumber(keyed, [](const QString &number) -> const QString & { return number; });
+        QCOMPARE(keyed, compared);
+        QVERIFY(keyed.indexOf(u"g"_s) < keyed.indexOf(u"G"_s));
+    }
+
     void roomRangesWritesRunsCompactly_data()
     {
         QTest::addColumn<QStringList>("numbers");

@@ -125,6 +125,35 @@ private Q_SLOTS:
         QCOMPARE_GE(look.paragraphWidth(text), look.width(text) - 1);
     }
 
+    // Runs in colours and weights of their own wrap as the paragraph of their words does, a line
+    // feed starts a line, and each run is painted in its colour.
+    void runsWrapAsTheirParagraphAndPaintInTheirColours()
+    {
+        const TextLook look { .size = half };
+        const QList<TextRun> runs { { latinLine + u' ', Qt::red }, { bengaliLine, Qt::blue, true },
+            { u"\n"_s + latinLine, Qt::red } };
+        constexpr qreal width = 200;
+        const qreal height = runsHeight(look, runs, width);
+        const qreal plain = look.paragraphHeight(latinLine + u' ' + bengaliLine + u'\n' + latinLine, width);
+        QCOMPARE_GE(height, plain - look.lineBox());
+        QCOMPARE_LE(height, plain + look.lineBox());
+        QCOMPARE(height, std::lround(height / look.lineBox()) * look.lineBox());
+        QImage image = blank(int(width) + 20, int(height) + 40);
+        QPainter painter(&image);
+        drawRuns(painter, QRectF(10, 10, width, height), look, runs);
+        painter.end();
+        bool red = false;
+        bool blue = false;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                red = red || (pixel.red() > 200 && pixel.blue() < 80);
+                blue = blue || (pixel.blue() > 200 && pixel.red() < 80);
+            }
+        QVERIFY(red && blue);
+        QCOMPARE_LE(inkOf(image).bottom, 10 + height + 1);
+    }
+
     void paragraphsOfAHalfSizeAreTallerThanTheSmallerOnesAndShorterThanTheLarger()
     {
         const QString text = latinLine + u'\n' + bengaliLine;
