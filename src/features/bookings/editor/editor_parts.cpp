@@ -141,12 +141,27 @@ void RichLine::setReserve(Runs made)
     changed();
 }
 
+QString RichLine::measuredFor() const
+{
+    QString key = QString::number(readableLook().size);
+    for (const Runs &each : { runs, reserve })
+        if (each)
+            for (const TextRun &run : each(ctx()))
+                key += (run.bold ? u'\x2' : u'\x1') + run.text;
+    return key;
+}
+
 void RichLine::changed()
 {
-    heights.clear();
     refreshSpokenName();
-    updateGeometry();
     update();
+    QString key = measuredFor();
+    if (key == measured)
+        return;
+    measured = std::move(key);
+    heights.clear();
+    unwrapped.reset();
+    updateGeometry();
 }
 
 QString RichLine::text() const
@@ -180,8 +195,9 @@ int RichLine::heightForWidth(int width) const
 QSize RichLine::sizeHint() const
 {
     // As wide as the words unwrapped, with a pixel to spare.
-    const int width = int(std::ceil(readableLook().paragraphWidth(text()))) + 1;
-    return { width, heightForWidth(width) };
+    if (!unwrapped)
+        unwrapped = int(std::ceil(readableLook().paragraphWidth(text()))) + 1;
+    return { *unwrapped, heightForWidth(*unwrapped) };
 }
 
 QSize RichLine::minimumSizeHint() const { return { 0, int(std::ceil(readableLook().lineBox())) }; }

@@ -70,13 +70,18 @@ protected:
 
 private:
     TextLook readableLook() const;
+    // The words and the size the measures hold for: the same after a context change or new runs,
+    // they are kept.
+    QString measuredFor() const;
     void changed();
 
     Runs runs;
     Runs reserve;
     TextLook look;
+    QString measured;
     // Layouts ask again and again while they settle.
     mutable HeightsByWidth heights;
+    mutable std::optional<int> unwrapped;
 };
 
 // An icon followed by a column's title.
