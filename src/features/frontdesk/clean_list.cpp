@@ -164,17 +164,15 @@ int CleanList::heightForWidth(int width) const { return arrangement.heightAt(wid
 
 QSize CleanList::sizeHint() const
 {
-    int widest = 0;
-    for (const auto &row : rows)
-        widest = std::max({ widest, row->number.sizeHint().width(), row->line.sizeHint().width() });
-    const int width = widest + (withButtons ? buttonSize().width() + buttonGap : 0);
+    const int width = wordsHint + (withButtons ? buttonSize().width() + buttonGap : 0);
     return { width, heightForWidth(width) };
 }
 
+// No row is shorter than its button and padding: a floor that needs no words laid out.
 QSize CleanList::minimumSizeHint() const
 {
-    const int width = withButtons ? buttonSize().width() + buttonGap : 0;
-    return { width, heightForWidth(width) };
+    const QSize button = buttonSize();
+    return { withButtons ? button.width() + buttonGap : 0, int(rows.size()) * (button.height() + 2 * rowPad) };
 }
 
 QRect CleanList::pressablePlace(int index) const

@@ -28,6 +28,8 @@ public:
     static constexpr int rowPad = 8;
     static constexpr int lineGap = 2;
     static constexpr int buttonGap = 10;
+    // The room a row asks for its words; the list takes the width its column gives it.
+    static constexpr int wordsHint = 240;
 
     // Screen readers hear the group by `name`.
     CleanList(ProviderContainer &container, QString name, const QList<CleanListRow> &rows, bool withButtons,
