@@ -45,7 +45,6 @@ struct CleanList::Row {
 CleanList::CleanList(
     ProviderContainer &container, QString name, const QList<CleanListRow> &list, bool withButtons, QWidget *parent)
     : PressableItemsView(parent)
-    , container(container)
     , name(std::move(name))
     , withButtons(withButtons)
 {

@@ -74,7 +74,6 @@ private:
     QSize buttonSize() const;
     void paintRow(QPainter &painter, const Row &row, bool divider, const PressLook &look) const;
 
-    ProviderContainer &container;
     QString name;
     std::vector<std::unique_ptr<Row>> rows;
     bool withButtons;
