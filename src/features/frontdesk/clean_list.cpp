@@ -38,7 +38,8 @@ struct CleanList::Row {
     // Made on the first busy turn: a list of a hundred idle buttons stays light.
     MiniLoader *spinner = nullptr;
     QRect place;
-    QRect words;
+    QRect numberBox;
+    QRect lineBox;
     QRect button;
 };
 
@@ -123,11 +124,13 @@ int CleanList::arrange(int width, bool place) const
     const int words = std::max(0, width - (withButtons ? button.width() + buttonGap : 0));
     int top = 0;
     for (const auto &row : rows) {
-        const int wordsHeight = row->number.heightAt(words) + lineGap + row->line.heightAt(words);
-        const int height = std::max(wordsHeight, button.height()) + 2 * rowPad;
+        const int numberHeight = row->number.heightAt(words);
+        const int lineHeight = row->line.heightAt(words);
+        const int height = std::max(numberHeight + lineGap + lineHeight, button.height()) + 2 * rowPad;
         if (place) {
             row->place = QRect(0, top, width, height);
-            row->words = QRect(0, top + rowPad, words, wordsHeight);
+            row->numberBox = QRect(0, top + rowPad, words, numberHeight);
+            row->lineBox = QRect(0, top + rowPad + numberHeight + lineGap, words, lineHeight);
             row->button = withButtons ? QRect(QPoint(width - button.width(), top + (height - button.height()) / 2), button)
                                       : QRect();
         }
@@ -222,12 +225,10 @@ void CleanList::paintRow(QPainter &painter, const Row &row, bool divider, const 
     const TolloraColors &c = ctx.colors;
     if (divider)
         painter.fillRect(QRect(0, row.place.top(), width(), 1), c.line);
-    const QRect number(row.words.topLeft(), QSize(row.words.width(), row.number.heightAt(row.words.width())));
-    const QRect line(number.left(), number.bottom() + 1 + lineGap, row.words.width(), row.line.heightAt(row.words.width()));
     painter.save();
-    painter.setClipRect(row.words);
-    drawParagraph(painter, number, numberLook, row.number.text(), c.ink);
-    drawParagraph(painter, line, lineLook, row.line.text(), c.muted);
+    painter.setClipRect(row.numberBox | row.lineBox);
+    drawParagraph(painter, row.numberBox, numberLook, row.number.text(), c.ink);
+    drawParagraph(painter, row.lineBox, lineLook, row.line.text(), c.muted);
     painter.restore();
     if (!withButtons)
         return;

@@ -8,8 +8,6 @@
 #include "core/widgets/controls/text_look.h"
 
 #include <QDateTime>
-#include <QHash>
-#include <QLabel>
 #include <QWidget>
 
 #include <functional>

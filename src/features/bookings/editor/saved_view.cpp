@@ -25,6 +25,7 @@
 #include "features/setup/setup_widgets/whatsapp_button.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>

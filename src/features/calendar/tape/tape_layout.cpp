@@ -74,9 +74,9 @@ TapeLayout::TapeLayout(const TapeInputs &inputs, const CalendarData &data, const
     , dayColumn(std::max(0.0, (inputs.width - label()) / std::max(1, inputs.days)))
 {
     addRow(TapeRow::Kind::head, headHeight);
-    const TapeRunsByPlace runs(data.bookings(), given.start, last());
+    const TapeRunsByPlace runs(bookings, given.start, last());
     for (const RoomType &type : setup.roomTypes())
-        addType(type, data.bookings(), runs, setup);
+        addType(type, runs, setup);
 }
 
 TapeRow &TapeLayout::addRow(TapeRow::Kind kind, qreal height, const RoomType &type)
@@ -91,8 +91,7 @@ TapeRow &TapeLayout::addRow(TapeRow::Kind kind, qreal height, const RoomType &ty
     return all.last();
 }
 
-void TapeLayout::addType(
-    const RoomType &type, const QList<CalBooking> &bookings, const TapeRunsByPlace &runs, const SetupData &setup)
+void TapeLayout::addType(const RoomType &type, const TapeRunsByPlace &runs, const SetupData &setup)
 {
     const QList<Room> rooms = setup.ofType(type.id);
     if (rooms.isEmpty())

@@ -108,8 +108,7 @@ public:
     QString barKey(const TapeRow &row, const TapeBar &bar) const;
 
 private:
-    void addType(const RoomType &type, const QList<CalBooking> &bookings, const TapeRunsByPlace &runs,
-        const SetupData &setup);
+    void addType(const RoomType &type, const TapeRunsByPlace &runs, const SetupData &setup);
     TapeRow &addRow(TapeRow::Kind kind, qreal height, const RoomType &type = {});
     TapeBar barOver(const TapeRow &row, const QDate &from, const QDate &to) const;
 
