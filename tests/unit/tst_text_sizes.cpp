@@ -154,6 +154,23 @@ private Q_SLOTS:
         QCOMPARE_LE(inkOf(image).bottom, 10 + height + 1);
     }
 
+    // Measures are kept by what they depend on: the same words at the same width measure afresh
+    // in another line height, or with a run made bold, and alike in another colour.
+    void keptMeasuresFollowTheLineHeightAndTheWeight()
+    {
+        const TextLook look { .size = half };
+        const TextLook spaced { .size = half, .lineHeight = 2 };
+        QCOMPARE(look.paragraphHeight(latinLine, 1000), look.lineBox());
+        QCOMPARE(spaced.paragraphHeight(latinLine, 1000), 2 * half);
+
+        const TextLook bold { .size = half, .weight = QFont::DemiBold };
+        const qreal between = (look.width(latinLine) + bold.width(latinLine)) / 2;
+        QCOMPARE_LT(look.width(latinLine), between - 1);
+        QCOMPARE(runsHeight(look, { { latinLine, Qt::red } }, between), look.lineBox());
+        QCOMPARE(runsHeight(look, { { latinLine, Qt::red, true } }, between), 2 * look.lineBox());
+        QCOMPARE(runsHeight(look, { { latinLine, Qt::blue, true } }, between), 2 * look.lineBox());
+    }
+
     void paragraphsOfAHalfSizeAreTallerThanTheSmallerOnesAndShorterThanTheLarger()
     {
         const QString text = latinLine + u'\n' + bengaliLine;

@@ -1,7 +1,8 @@
 #include "kept_text.h"
 
+#include "kept_values.h"
+
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
 #include <QStaticText>
 #include <QTextLayout>
@@ -39,16 +40,13 @@ qreal baselineOf(const QFont &font, const QString &text)
 
 const KeptLine &keptLine(const QFont &font, const QString &text)
 {
-    thread_local QHash<LineKey, KeptLine> lines;
-    const LineKey key { font, text };
-    if (const auto found = lines.constFind(key); found != lines.constEnd())
-        return *found;
-    if (lines.size() >= keptLines)
-        lines.clear();
-    QStaticText shaped(text);
-    shaped.setTextFormat(Qt::PlainText);
-    shaped.prepare(QTransform(), font);
-    return *lines.insert(key, KeptLine { shaped, baselineOf(font, text) });
+    thread_local KeptValues<LineKey, KeptLine> lines(keptLines);
+    return lines(LineKey { font, text }, [&] {
+        QStaticText shaped(text);
+        shaped.setTextFormat(Qt::PlainText);
+        shaped.prepare(QTransform(), font);
+        return KeptLine { shaped, baselineOf(font, text) };
+    });
 }
 
 // The painter's opacity sends every glyph down a slower path than a translucent pen does; for a

@@ -1,6 +1,7 @@
 #include "text_look.h"
 
 #include "core/paint/kept_text.h"
+#include "core/paint/kept_values.h"
 #include "core/theme/app_fonts.h"
 
 #include <QHash>
@@ -31,8 +32,20 @@ struct Measured {
 
 size_t qHash(const Measured &key, size_t seed = 0) { return qHashMulti(seed, key.look, key.text); }
 
-// Widths of the lines drawn lately; forgotten all at once when too many are kept.
-constexpr qsizetype keptWidths = 4096;
+// A text measured as a paragraph of a width, in a look whose line height counts as well as its
+// font: wrapping shapes the words afresh, and layouts ask for the same words at the same widths
+// on every pass.
+struct MeasuredAt {
+    Measured words;
+    qreal lineHeight;
+    qreal width;
+    bool operator==(const MeasuredAt &) const = default;
+};
+
+size_t qHash(const MeasuredAt &key, size_t seed = 0) { return qHashMulti(seed, key.words, key.lineHeight, key.width); }
+
+// Measures of the lines and paragraphs laid out lately.
+constexpr qsizetype keptMeasures = 4096;
 
 QFont roundedFont(const TextLook &look)
 {
@@ -58,13 +71,8 @@ const Paint::ScaledFont &lookFont(const TextLook &look)
 
 qreal advanceOf(const TextLook &look, const QString &text)
 {
-    thread_local QHash<Measured, qreal> widths;
-    const Measured key { keyOf(look), text };
-    if (const auto found = widths.constFind(key); found != widths.constEnd())
-        return *found;
-    if (widths.size() >= keptWidths)
-        widths.clear();
-    return *widths.insert(key, lookFont(look).advance(text));
+    thread_local Paint::KeptValues<Measured, qreal> widths(keptMeasures);
+    return widths(Measured { keyOf(look), text }, [&] { return lookFont(look).advance(text); });
 }
 
 // A text layout breaks lines only at a line separator: each line feed becomes one.
@@ -133,15 +141,21 @@ QStringList TextLook::wrap(const QString &text, qreal width) const
 
 qreal TextLook::paragraphHeight(const QString &text, qreal width) const
 {
-    QTextLayout layout(lineBroken(text));
-    return layOutParagraph(layout, *this, width);
+    thread_local Paint::KeptValues<MeasuredAt, qreal> heights(keptMeasures);
+    return heights(MeasuredAt { { keyOf(*this), text }, lineHeight, width }, [&] {
+        QTextLayout layout(lineBroken(text));
+        return layOutParagraph(layout, *this, width);
+    });
 }
 
 qreal TextLook::paragraphWidth(const QString &text) const
 {
-    QTextLayout layout(lineBroken(text));
-    layOutParagraph(layout, *this, unwrapped);
-    return layout.maximumWidth() * font().scale();
+    thread_local Paint::KeptValues<Measured, qreal> widths(keptMeasures);
+    return widths(Measured { keyOf(*this), text }, [&] {
+        QTextLayout layout(lineBroken(text));
+        layOutParagraph(layout, *this, unwrapped);
+        return layout.maximumWidth() * font().scale();
+    });
 }
 
 void drawTextLine(QPainter &painter, const QRectF &box, const TextLook &look, const QString &text, const QColor &color,
@@ -206,11 +220,43 @@ void setRuns(QTextLayout &layout, const TextLook &look, const QList<TextRun> &ru
 
 } // namespace
 
+namespace {
+
+// What of the runs decides how they wrap: their words and which are bold, not their colours.
+struct RunsAt {
+    LookKey look;
+    qreal lineHeight;
+    QStringList texts;
+    QList<bool> bold;
+    qreal width;
+    bool operator==(const RunsAt &) const = default;
+};
+
+size_t qHash(const RunsAt &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.look, key.lineHeight, key.texts, key.bold, key.width);
+}
+
+RunsAt runsKey(const TextLook &look, const QList<TextRun> &runs, qreal width)
+{
+    RunsAt key { keyOf(look), look.lineHeight, {}, {}, width };
+    for (const TextRun &run : runs) {
+        key.texts.append(run.text);
+        key.bold.append(run.bold);
+    }
+    return key;
+}
+
+} // namespace
+
 qreal runsHeight(const TextLook &look, const QList<TextRun> &runs, qreal width)
 {
-    QTextLayout layout;
-    setRuns(layout, look, runs);
-    return layOutParagraph(layout, look, width);
+    thread_local Paint::KeptValues<RunsAt, qreal> heights(keptMeasures);
+    return heights(runsKey(look, runs, width), [&] {
+        QTextLayout layout;
+        setRuns(layout, look, runs);
+        return layOutParagraph(layout, look, width);
+    });
 }
 
 void drawRuns(QPainter &painter, const QRectF &box, const TextLook &look, const QList<TextRun> &runs)

@@ -1,5 +1,6 @@
 #include "kit_text.h"
 
+#include "core/paint/kept_values.h"
 #include "core/theme/ctx.h"
 
 #include <QPainter>
@@ -7,6 +8,33 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Everything a kit label's height for a width follows: labels of the same words in the same
+// font measure alike, and each layout pass asks again.
+struct LabelMeasure {
+    QFont font;
+    qreal size;
+    QString text;
+    int format;
+    int flags;
+    QMargins margins;
+    int indent;
+    int margin;
+    int width;
+    bool operator==(const LabelMeasure &) const = default;
+};
+
+size_t qHash(const LabelMeasure &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.font, key.size, key.text, key.format, key.flags, key.margins.left(), key.margins.top(),
+        key.margins.right(), key.margins.bottom(), key.indent, key.margin, key.width);
+}
+
+constexpr qsizetype keptHeights = 4096;
+
+} // namespace
 
 KitLabel::KitLabel(const QString &text, qreal size, int weight, QColor TolloraColors::*role, QWidget *parent)
     : QLabel(text, parent)
@@ -32,6 +60,14 @@ bool KitLabel::drawsItsOwnWords() const
 int KitLabel::textFlags() const { return int(alignment()) | (wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine); }
 
 int KitLabel::heightForWidth(int width) const
+{
+    thread_local Paint::KeptValues<LabelMeasure, int> heights(keptHeights);
+    const LabelMeasure key { font(), look.size, text(), int(textFormat()), textFlags(), contentsMargins(), indent(), margin(),
+        width };
+    return heights(key, [&] { return measuredHeight(width); });
+}
+
+int KitLabel::measuredHeight(int width) const
 {
     if (!drawsItsOwnWords() || !wordWrap())
         return QLabel::heightForWidth(width);

@@ -25,6 +25,7 @@ private:
     bool drawsItsOwnWords() const;
     // How QLabel lays the words out.
     int textFlags() const;
+    int measuredHeight(int width) const;
 
     TextLook look;
     QColor TolloraColors::*role;
