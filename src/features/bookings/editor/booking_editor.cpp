@@ -272,8 +272,9 @@ void BookingEditor::sync(const SetupData &known)
     for (const RoomType &type : known.roomTypes()) {
         for (const bool noAc : { false, true }) {
             const QString key = lineKey(type.id, noAc);
-            SetupInput *box = rateBox(key);
-            if (!d.touched.contains(key))
+            // A box not made yet takes the draft's rate when it is.
+            SetupInput *box = rateBoxes.value(key);
+            if (box && !d.touched.contains(key))
                 setBoxText(box, d.rates.contains(key) ? QString::number(d.rates.value(key)) : QString());
             if (d.rooms.value(key) == 0)
                 continue;
