@@ -9,6 +9,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -46,6 +47,15 @@ size_t qHash(const MeasuredAt &key, size_t seed = 0) { return qHashMulti(seed, k
 
 // Measures of the lines and paragraphs laid out lately.
 constexpr qsizetype keptMeasures = 4096;
+// Paragraphs laid out for painting lately: fewer, as each holds its shaped glyphs.
+constexpr qsizetype keptLayouts = 512;
+
+// A paragraph laid out as painted and the height it takes. Painting it again draws the glyphs
+// shaped the first time.
+struct LaidOut {
+    std::shared_ptr<const QTextLayout> layout;
+    qreal height = 0;
+};
 
 QFont roundedFont(const TextLook &look)
 {
@@ -185,11 +195,29 @@ void drawTextLine(QPainter &painter, const QRectF &box, const TextLook &look, co
     painter.restore();
 }
 
+namespace {
+
+struct ParagraphAt {
+    MeasuredAt measured;
+    int align;
+    bool operator==(const ParagraphAt &) const = default;
+};
+
+size_t qHash(const ParagraphAt &key, size_t seed = 0) { return qHashMulti(seed, key.measured, key.align); }
+
+} // namespace
+
 void drawParagraph(QPainter &painter, const QRectF &box, const TextLook &look, const QString &text,
     const QColor &color, Qt::Alignment align)
 {
-    QTextLayout layout(lineBroken(text));
-    const qreal height = layOutParagraph(layout, look, box.width(), align);
+    thread_local Paint::KeptValues<ParagraphAt, LaidOut> paragraphs(keptLayouts);
+    const Qt::Alignment across = align & Qt::AlignHorizontal_Mask;
+    const ParagraphAt key { { { keyOf(look), text }, look.lineHeight, box.width() }, int(across) };
+    const auto [layout, height] = paragraphs(key, [&] {
+        auto laid = std::make_shared<QTextLayout>(lineBroken(text));
+        const qreal taken = layOutParagraph(*laid, look, box.width(), across);
+        return LaidOut { std::move(laid), taken };
+    });
     qreal top = box.top();
     if (align & Qt::AlignVCenter)
         top += (box.height() - height) / 2;
@@ -197,7 +225,7 @@ void drawParagraph(QPainter &painter, const QRectF &box, const TextLook &look, c
         top += box.height() - height;
     const Paint::InFontPixels inFont(painter, look.font(), QPointF(box.left(), top));
     painter.setPen(color);
-    layout.draw(&painter, QPointF(0, 0));
+    layout->draw(&painter, QPointF(0, 0));
 }
 
 namespace {
@@ -259,11 +287,31 @@ qreal runsHeight(const TextLook &look, const QList<TextRun> &runs, qreal width)
     });
 }
 
+namespace {
+
+// Painted runs carry their colours in the layout.
+struct PaintedRuns {
+    RunsAt runs;
+    QList<QRgb> colors;
+    bool operator==(const PaintedRuns &) const = default;
+};
+
+size_t qHash(const PaintedRuns &key, size_t seed = 0) { return qHashMulti(seed, key.runs, key.colors); }
+
+} // namespace
+
 void drawRuns(QPainter &painter, const QRectF &box, const TextLook &look, const QList<TextRun> &runs)
 {
-    QTextLayout layout;
-    setRuns(layout, look, runs);
-    layOutParagraph(layout, look, box.width());
+    thread_local Paint::KeptValues<PaintedRuns, LaidOut> painted(keptLayouts);
+    PaintedRuns key { runsKey(look, runs, box.width()), {} };
+    for (const TextRun &run : runs)
+        key.colors.append(run.color.rgba());
+    const LaidOut &laid = painted(key, [&] {
+        auto layout = std::make_shared<QTextLayout>();
+        setRuns(*layout, look, runs);
+        const qreal taken = layOutParagraph(*layout, look, box.width());
+        return LaidOut { std::move(layout), taken };
+    });
     const Paint::InFontPixels inFont(painter, look.font(), box.topLeft());
-    layout.draw(&painter, QPointF(0, 0));
+    laid.layout->draw(&painter, QPointF(0, 0));
 }
