@@ -162,7 +162,12 @@ private Q_SLOTS:
         auto *pulse = desk.shell.app->findChild<LivePulse *>();
         QVERIFY(pulse);
         QTRY_VERIFY(pulse->isPulsing());
-        settle();
+        // Its first frame after it was painted takes what lies beneath it.
+        for (int frame = 0; frame < 10 && pulse->backdrop().takes() == 0; ++frame) {
+            desk.shell.desk.clock.advance(AnimationClock::slowFrame);
+            settle();
+        }
+        QCOMPARE(pulse->backdrop().takes(), 1);
         const PaintCounts paints(pulse);
         const int takes = pulse->backdrop().takes();
         for (int frame = 0; frame < 5; ++frame) {

@@ -130,7 +130,14 @@ struct LoopWindow {
         window.resize(400, 200);
         window.show();
     }
-    QImage shot() const { return ownPixels(view); }
+    // The view's square as the window shows it, over whatever lies beneath.
+    QImage shot()
+    {
+        QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
+        window.render(&image, {}, QRegion(QRect(view->mapTo(&window, QPoint()), view->size())),
+            QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        return image;
+    }
 
     QWidget window;
     BrandLoopView *view;
@@ -146,7 +153,6 @@ private Q_SLOTS:
     void brandMarkStartsEmptyAndIsHalfFadedNearTheEndOfItsCycle()
     {
         FakeClock clock;
-        // A loop view paints opaque, over the kept pixels of what lies beneath it.
         const QColor full = LoopWindow(new BrandMark(markSide), true).shot().pixelColor(markCentre(markSide));
         LoopWindow on(new BrandMark(markSide));
         QVERIFY(on.view->isLooping());

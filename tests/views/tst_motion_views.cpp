@@ -393,14 +393,14 @@ private Q_SLOTS:
         QTRY_VERIFY(skeleton->isShimmering());
     }
 
-    void aLoopFrameRepaintsItsOwnBoxAlone_data()
+    void afterItsFirstFrameALoopFrameRepaintsItsOwnBoxAlone_data()
     {
         QTest::addColumn<bool>("skeleton");
         QTest::newRow("skeleton") << true;
         QTest::newRow("small spinner") << false;
     }
 
-    void aLoopFrameRepaintsItsOwnBoxAlone()
+    void afterItsFirstFrameALoopFrameRepaintsItsOwnBoxAlone()
     {
         QFETCH(bool, skeleton);
         FakeClock clock;
@@ -411,6 +411,12 @@ private Q_SLOTS:
         (new QVBoxLayout(card))->addWidget(loop);
         showWithContext(&window, {.width = 300, .height = 200, .reduceMotion = false});
         settle();
+        // Shown, it is painted over its ancestors as any view is; its first frame takes what lies
+        // beneath it, and from then on a frame repaints it alone.
+        QCOMPARE(backdropOf(loop).takes(), 0);
+        clock.advance(AnimationClock::frame);
+        settle();
+        QCOMPARE(backdropOf(loop).takes(), 1);
         const PaintCounts paints(loop);
         const int takes = backdropOf(loop).takes();
         for (int frame = 0; frame < 5; ++frame) {

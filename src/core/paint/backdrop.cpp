@@ -7,11 +7,17 @@
 Backdrop::Backdrop(QWidget *view)
     : view(view)
 {
-    view->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Backdrop::frameChanged(const QRect &area)
 {
+    // Until its loop moves after it was first painted, the view is painted over what its
+    // ancestors paint beneath it, as any view is, so a screen full of loaders takes no pixels for
+    // its first frame.
+    if (!view->testAttribute(Qt::WA_OpaquePaintEvent) && painted) {
+        take();
+        view->setAttribute(Qt::WA_OpaquePaintEvent);
+    }
     frames += area;
     view->update(area);
 }
@@ -22,6 +28,10 @@ bool Backdrop::paintBeneath(QPainter &painter, const QPaintEvent *event)
 {
     if (taking)
         return false;
+    if (!view->testAttribute(Qt::WA_OpaquePaintEvent)) {
+        painted = true;
+        return true;
+    }
     if (!isCurrent(event))
         take();
     frames = {};

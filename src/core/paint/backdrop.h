@@ -1,6 +1,7 @@
 #pragma once
 // What lies beneath a looping view, kept as pixels, so the view can paint opaque: a frame of its
-// loop then repaints the view alone, and none of the ancestors under it. The pixels are taken again
+// loop then repaints the view alone, and none of the ancestors under it. The pixels are first taken
+// at the loop's first frame (before it, the ancestors paint beneath the view as usual), and again
 // when anything but a frame repaints the view (its ancestors changed, the theme or language
 // changed) and when the view has moved or changed size within its window.
 
@@ -22,7 +23,7 @@ public:
 
     // First thing in the view's paintEvent. False while the view is left out of the picture being
     // taken of what lies beneath it: it paints nothing then. Otherwise draws what lies beneath
-    // into the painter, clipped to the event's region.
+    // into the painter, clipped to the event's region, once the pixels are kept.
     bool paintBeneath(QPainter &painter, const QPaintEvent *event);
 
     // How many times the pixels were taken.
@@ -39,5 +40,6 @@ private:
     QPoint takenAt;
     QRegion frames;
     bool taking = false;
+    bool painted = false;
     int taken = 0;
 };
