@@ -683,6 +683,31 @@ private Q_SLOTS:
         QCOMPARE_LT(middleHeight, largeHeight);
     }
 
+    // Labels share their measures: a label measures as a fresh one of its words and widest width,
+    // and its new words once they change.
+    void aKitLabelMeasuresAsAFreshLabelOfItsWordsAndWidth()
+    {
+        const QString words = u"A guest's papers are kept for the police register as the law asks, and shown again"_s;
+        const auto fresh = [](const QWidget &like, const QString &text) {
+            auto plain = std::make_unique<QLabel>(text);
+            plain->setFont(like.font());
+            plain->setWordWrap(true);
+            plain->setMaximumWidth(like.maximumWidth());
+            return plain;
+        };
+        KitLabel label(words, 14, QFont::Normal, &TolloraColors::ink);
+        QCOMPARE(label.sizeHint(), fresh(label, words)->sizeHint());
+        QCOMPARE(label.heightForWidth(120), fresh(label, words)->heightForWidth(120));
+        KitLabel narrow(words, 14, QFont::Normal, &TolloraColors::ink);
+        narrow.setMaximumWidth(160);
+        QCOMPARE(narrow.sizeHint(), fresh(narrow, words)->sizeHint());
+        QVERIFY(narrow.sizeHint() != label.sizeHint());
+        label.setText(u"Short"_s);
+        QCOMPARE(label.sizeHint(), fresh(label, u"Short"_s)->sizeHint());
+        QCOMPARE(label.minimumSizeHint(), fresh(label, u"Short"_s)->minimumSizeHint());
+        QCOMPARE(label.heightForWidth(120), fresh(label, u"Short"_s)->heightForWidth(120));
+    }
+
     void dropdownShowsTheHintThenTheChosenItemBeforeItsArrow()
     {
         QWidget window;

@@ -9,11 +9,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Everything a kit label's height for a width follows: labels of the same words in the same
-// font measure alike, and each layout pass asks again.
-struct LabelMeasure {
+// Everything a kit label's measures follow: labels of the same words in the same font measure
+// alike, and each layout pass asks again.
+struct KitLabel::Measure {
     QFont font;
     qreal size;
     QString text;
@@ -22,17 +20,25 @@ struct LabelMeasure {
     QMargins margins;
     int indent;
     int margin;
+    int frame;
+    // A label's natural size wraps it within its largest width.
+    int largest;
     int width;
-    bool operator==(const LabelMeasure &) const = default;
+    bool operator==(const Measure &) const = default;
 };
 
-size_t qHash(const LabelMeasure &key, size_t seed = 0)
+static size_t qHash(const KitLabel::Measure &key, size_t seed = 0)
 {
     return qHashMulti(seed, key.font, key.size, key.text, key.format, key.flags, key.margins.left(), key.margins.top(),
-        key.margins.right(), key.margins.bottom(), key.indent, key.margin, key.width);
+        key.margins.right(), key.margins.bottom(), key.indent, key.margin, key.frame, key.largest, key.width);
 }
 
+namespace {
+
 constexpr qsizetype keptHeights = 4096;
+// In place of a width in the key of a label's natural and least sizes.
+constexpr int naturalSize = -1;
+constexpr int leastSize = -2;
 
 } // namespace
 
@@ -59,12 +65,28 @@ bool KitLabel::drawsItsOwnWords() const
 
 int KitLabel::textFlags() const { return int(alignment()) | (wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine); }
 
+KitLabel::Measure KitLabel::measureKey(int width) const
+{
+    return { font(), look.size, text(), int(textFormat()), textFlags(), contentsMargins(), indent(), margin(), frameWidth(),
+        maximumWidth(), width };
+}
+
 int KitLabel::heightForWidth(int width) const
 {
-    thread_local Paint::KeptValues<LabelMeasure, int> heights(keptHeights);
-    const LabelMeasure key { font(), look.size, text(), int(textFormat()), textFlags(), contentsMargins(), indent(), margin(),
-        width };
-    return heights(key, [&] { return measuredHeight(width); });
+    thread_local Paint::KeptValues<Measure, int> heights(keptHeights);
+    return heights(measureKey(width), [&] { return measuredHeight(width); });
+}
+
+QSize KitLabel::sizeHint() const
+{
+    thread_local Paint::KeptValues<Measure, QSize> sizes(keptHeights);
+    return sizes(measureKey(naturalSize), [&] { return QLabel::sizeHint(); });
+}
+
+QSize KitLabel::minimumSizeHint() const
+{
+    thread_local Paint::KeptValues<Measure, QSize> sizes(keptHeights);
+    return sizes(measureKey(leastSize), [&] { return QLabel::minimumSizeHint(); });
 }
 
 int KitLabel::measuredHeight(int width) const

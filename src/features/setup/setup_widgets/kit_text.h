@@ -10,11 +10,16 @@
 
 class KitLabel : public QLabel {
 public:
+    struct Measure;
+
     KitLabel(const QString &text, qreal size, int weight, QColor TolloraColors::*role, QWidget *parent = nullptr);
 
     void setRole(QColor TolloraColors::*role);
 
+    // Labels of the same words, font and frame measure alike: each measure is kept for them all.
     int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -25,6 +30,7 @@ private:
     bool drawsItsOwnWords() const;
     // How QLabel lays the words out.
     int textFlags() const;
+    Measure measureKey(int width) const;
     int measuredHeight(int width) const;
 
     TextLook look;
