@@ -115,13 +115,7 @@ struct BoardDesk {
 };
 
 // Where a painted item stands in its view; empty when the view has no such item.
-QRect itemRect(const PaintedItems *view, const QString &key)
-{
-    for (const PaintedItem &item : view->paintedItems())
-        if (item.key == key)
-            return item.rect;
-    return {};
-}
+QRect itemRect(const PaintedItems *view, const QString &key) { return itemOf(view, key).rect; }
 
 } // namespace
 

@@ -2,12 +2,14 @@
 // the "no longer free" answer that keeps what was typed, the lookup that fills the name only for
 // the number still typed, the saved view's WhatsApp link, and pictures for review.
 
+#include "accessible.h"
 #include "booking_json.h"
 #include "calendar_json.h"
 #include "core/auth/current_hotel_controller.h"
 #include "core/net/token_store.h"
 #include "core/widgets/controls/text_block.h"
 #include "features/bookings/calendar/booking_calendar.h"
+#include "features/bookings/calendar/day_grid.h"
 #include "features/bookings/editor/booking_editor.h"
 #include "features/bookings/editor/editor_words.h"
 #include "features/bookings/editor/saved_view.h"
@@ -26,6 +28,7 @@
 #include "toast_texts.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QUrlQuery>
@@ -515,7 +518,7 @@ private Q_SLOTS:
         QTRY_VERIFY(desk.named<QWidget>(u"bk-cal-folded"_s));
         desk.named<PaintedControl>(u"bk-cal-folded"_s)->tap();
         QTRY_VERIFY(desk.named<BookingCalendar>(u"booking-calendar"_s)->isVisible());
-        desk.named<PaintedControl>(u"day-2026-12-20"_s)->tap();
+        desk.named<DayGrid>(u"calendar-days"_s)->pressItem(u"day-2026-12-20"_s);
         QTRY_VERIFY(editor->calendarFolded());
         QCOMPARE(editor->draft().checkInDate, QDate(2026, 12, 20));
         QVERIFY(desk.ready());
@@ -542,17 +545,44 @@ private Q_SLOTS:
         QCOMPARE(gridCells(QDate(2026, 8, 1)), 42);
         QCOMPARE(leadingCells(QDate(2026, 11, 1)), 0);
         QVERIFY(!desk.named<QWidget>(u"cal-previous"_s)->isEnabled());
-        QVERIFY(!desk.named<PaintedControl>(u"day-2026-12-14"_s)->hasTap());
-        QVERIFY(desk.named<QWidget>(u"season-night-2026-12-27"_s));
-        QVERIFY(!desk.named<QWidget>(u"season-night-2026-12-23"_s));
-        QTRY_COMPARE(desk.named<PaintedControl>(u"day-2026-12-27"_s)->accessibleName(),
-            u"Sunday, 27 December · Full · Christmas"_s);
-        auto *interface = QAccessible::queryAccessibleInterface(desk.named<PaintedControl>(u"day-2026-12-27"_s));
-        QCOMPARE(interface->role(), QAccessible::Button);
+        auto *days = desk.named<DayGrid>(u"calendar-days"_s);
+        QVERIFY(!itemOf(days, u"day-2026-12-14"_s).pressable);
+        QVERIFY(itemOf(days, u"day-2026-12-27"_s).pressable);
+        QVERIFY(days->isSeasonNight(QDate(2026, 12, 27)));
+        QVERIFY(!days->isSeasonNight(QDate(2026, 12, 23)));
+        QTRY_COMPARE(itemOf(days, u"day-2026-12-27"_s).name, u"Sunday, 27 December · Full · Christmas"_s);
+        QAccessibleInterface *grid = accessible(days);
+        QAccessibleInterface *day = grid->child(int(indexOf(days, u"day-2026-12-27"_s)));
+        QCOMPARE(day->role(), QAccessible::Button);
+        QCOMPARE(day->text(QAccessible::Name), u"Sunday, 27 December · Full · Christmas"_s);
         desk.named<PaintedControl>(u"cal-next"_s)->tap();
         QTRY_COMPARE(calendar->state().month.month(), 1);
         // The month is drawn anew; the old one's buttons wait for their deletion.
         QTRY_VERIFY(desk.named<QWidget>(u"cal-previous"_s)->isEnabled());
+    }
+
+    // The keyboard walks the days to come from today and Space makes one the check-in (Enter
+    // saves, as everywhere in the editor); the days stay as the dates change within their month.
+    void theCalendarsDaysTakeTheKeyboardAndStayAsTheDatesChange()
+    {
+        Desk desk;
+        QVERIFY(desk.open());
+        desk.show();
+        BookingEditor *editor = desk.openEditor({ .date = QDate(2026, 12, 27) });
+        QVERIFY(desk.ready());
+        const QPointer<DayGrid> days = desk.named<DayGrid>(u"calendar-days"_s);
+        QTRY_VERIFY(itemOf(days, u"day-2026-12-27"_s).name.contains(u"Full"_s));
+        QApplication::setActiveWindow(days->window());
+        days->setFocus(Qt::TabFocusReason);
+        QCOMPARE(days->focusedItem(), u"day-2026-12-15"_s);
+        QTest::keyClick(days, Qt::Key_Tab);
+        QCOMPARE(days->focusedItem(), u"day-2026-12-16"_s);
+        QTest::keyClick(days, Qt::Key_Space);
+        QTRY_COMPARE(editor->draft().checkInDate, QDate(2026, 12, 16));
+        QTRY_VERIFY(itemOf(days, u"day-2026-12-16"_s).selected);
+        QVERIFY(days);
+        QCOMPARE(desk.named<DayGrid>(u"calendar-days"_s), days.data());
+        QVERIFY(days->hasFocus());
     }
 
     // On the phone: step 1 with the calendar open, then folded, then step 2.
@@ -588,7 +618,7 @@ private Q_SLOTS:
             return;
         }
         shot(u"booking-editor-step1-open"_s);
-        desk.named<PaintedControl>(u"day-2026-12-22"_s)->tap();
+        desk.named<DayGrid>(u"calendar-days"_s)->pressItem(u"day-2026-12-22"_s);
         QTRY_VERIFY(editor->calendarFolded());
         QVERIFY(desk.ready());
         shot(u"booking-editor-step1"_s);

@@ -11,6 +11,7 @@
 #include "core/widgets/controls/painted_control.h"
 #include "core/widgets/controls/text_block.h"
 #include "features/bookings/calendar/booking_calendar.h"
+#include "features/bookings/calendar/day_grid.h"
 #include "features/bookings/editor/booking_editor.h"
 #include "features/calendar/calendar_screens.h"
 #include "features/calendar/free_rooms_panel.h"
@@ -108,7 +109,7 @@ private Q_SLOTS:
         QCOMPARE(desk.desk.service.requestsTo("GET", u"/api/v1/hotels/:id/availability/days"_s).first().queryValue(u"from"_s),
             u"2026-12-01"_s);
         QTRY_COMPARE(calendar->state().free.value_or(FreeDays()).value(u"2026-12-24"_s), 2);
-        desk.named<PaintedControl>(u"day-2026-12-24"_s)->tap();
+        calendar->findChild<DayGrid *>()->pressItem(u"day-2026-12-24"_s);
         QCOMPARE(panel->ask().date, QDate(2026, 12, 24));
         QCOMPARE(desk.named<QLineEdit>(u"cal-ask-date"_s)->text(), u"24 Dec"_s);
         QTRY_COMPARE(calendar->state().checkIn, QDate(2026, 12, 24));

@@ -8,13 +8,11 @@
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
 #include "core/widgets/controls/glyph_view.h"
-#include "core/widgets/controls/painted_control.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/top_icon_button.h"
 #include "core/widgets/wrap_row.h"
-#include "features/setup/setup_data/setup_dates.h"
+#include "day_grid.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLinearGradient>
 #include <QPainter>
@@ -25,160 +23,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qreal cellRadius = 11;
-constexpr qreal pastOpacity = 0.32;
-constexpr qreal todayDot = 5;
-constexpr qreal seasonBarHeight = 3;
-constexpr qreal checkOutBorder = 2;
 constexpr QRgb seasonFrom = 0xFFFDC330;
 constexpr QRgb seasonTo = 0xFFFD8820;
 constexpr TextLook monthLook { .size = 15, .weight = QFont::DemiBold };
 constexpr TextLook seasonLineLook { .size = 12, .weight = QFont::DemiBold };
 constexpr TextLook weekdayLook { .size = 11.5, .weight = QFont::DemiBold };
-constexpr TextLook dayLook { .size = 14, .weight = QFont::DemiBold };
-constexpr TextLook freeLook { .size = 10.5, .weight = QFont::DemiBold };
 constexpr TextLook legendLook { .size = 12 };
 constexpr QMargins calendarPadding { 12, 10, 12, 12 };
 
 QDate firstOf(const QDate &date) { return QDate(date.year(), date.month(), 1); }
-
-QLinearGradient seasonGradient(const QRectF &box)
-{
-    QLinearGradient gradient(box.topLeft(), box.topRight());
-    gradient.setColorAt(0, QColor::fromRgba(seasonFrom));
-    gradient.setColorAt(1, QColor::fromRgba(seasonTo));
-    return gradient;
-}
-
-const Season *seasonCovering(const QList<Season> &seasons, const QDate &date)
-{
-    for (const Season &season : seasons)
-        if (season.covers(date))
-            return &season;
-    return nullptr;
-}
-
-// The thin season gradient along the bottom of a day.
-class SeasonBar final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
-        painter.fillPath(path, seasonGradient(QRectF(rect())));
-    }
-};
-
-class DayCell final : public PaintedControl {
-public:
-    DayCell(const QDate &date, const BookingCalendarState &state, std::function<void(const QDate &)> onPick)
-        : PaintedControl(QAccessible::Button, nullptr)
-        , date(date)
-        , past(date < Clock::current().now().date())
-        , checkIn(date == state.checkIn)
-        , between(date > state.checkIn && date < state.checkOut)
-        , checkOut(date == state.checkOut)
-    {
-        const Season *season = past ? nullptr : seasonCovering(state.seasons, date);
-        if (season)
-            seasonName = season->name;
-        setObjectName(u"day-"_s + ymdOf(date));
-        setMinimumHeight(BookingCalendar::cellHeight);
-        setMaximumHeight(BookingCalendar::cellHeight);
-        if (state.free && state.free->contains(ymdOf(date)))
-            free = state.free->value(ymdOf(date));
-        if (!past) {
-            setTap([onPick, date] { onPick(date); });
-            setSelected(checkIn);
-        } else {
-            setEnabled(false);
-        }
-        if (season) {
-            bar = new SeasonBar(this);
-            bar->setObjectName(u"season-night-"_s + ymdOf(date));
-        }
-    }
-
-protected:
-    QString spokenName() const override
-    {
-        const Ctx &c = ctx();
-        QString words = BookingWordsX::longDate(c, date);
-        if (free)
-            words += u" · "_s
-                + (*free == 0 ? tr2(c, u"Full"_s, u"ভর্তি"_s)
-                              : tr2(c, L10nX::n(c, double(*free)) + u" free"_s, L10nX::n(c, double(*free)) + u"টি খালি"_s));
-        if (!seasonName.isEmpty())
-            words += u" · "_s + seasonName;
-        return words;
-    }
-
-    void resizeEvent(QResizeEvent *event) override
-    {
-        PaintedControl::resizeEvent(event);
-        if (bar)
-            bar->setGeometry(QRect(6, height() - int(seasonBarHeight) - 3, width() - 12, int(seasonBarHeight)));
-    }
-
-    void paintEvent(QPaintEvent *) override
-    {
-        const TolloraColors &c = colors();
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        if (past)
-            painter.setOpacity(pastOpacity);
-        const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
-        QPainterPath shape;
-        shape.addRoundedRect(box, cellRadius, cellRadius);
-        if (checkIn)
-            painter.fillPath(shape, c.primary);
-        else if (between)
-            painter.fillPath(shape, c.blueSoft);
-        if (checkOut) {
-            painter.setPen(QPen(c.primary, checkOutBorder));
-            painter.drawPath(shape);
-        }
-        const QColor dayInk = checkIn ? QColor(Qt::white) : c.ink;
-        const qreal top = past ? (height() - dayLook.lineBox()) / 2 : 5;
-        drawTextLine(painter, QRectF(0, top, width(), dayLook.lineBox()), dayLook, L10nX::n(ctx(), date.day()), dayInk,
-            Qt::AlignHCenter);
-        if (!past) {
-            QColor ink = c.muted;
-            QString words = u" "_s;
-            if (free) {
-                words = *free == 0 ? tr2(ctx(), u"Full"_s, u"ভর্তি"_s) : L10nX::n(ctx(), double(*free));
-                ink = *free == 0 ? c.danger : *free <= 4 ? c.accentInk : c.muted;
-            }
-            if (checkIn) {
-                ink = Qt::white;
-                ink.setAlphaF(0.9f);
-            }
-            drawTextLine(painter, QRectF(2, top + dayLook.lineBox(), width() - 4, freeLook.lineBox()), freeLook, words, ink,
-                Qt::AlignHCenter, TextOverflow::ScaleDown);
-        }
-        if (date == Clock::current().now().date()) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(c.accent);
-            painter.drawEllipse(QRectF(width() - todayDot - 6, 5, todayDot, todayDot));
-        }
-        paintFeedback(painter, shape, c.line);
-    }
-
-private:
-    QDate date;
-    bool past;
-    bool checkIn;
-    bool between;
-    bool checkOut;
-    QString seasonName;
-    std::optional<qint64> free;
-    SeasonBar *bar = nullptr;
-};
 
 // The seven short weekday names, Sunday first, each scaled down to its column.
 class WeekdayRow final : public QWidget {
@@ -218,7 +71,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath path;
         if (kind == Kind::season) {
-            const QRectF bar(0, 4.5, width(), seasonBarHeight);
+            const QRectF bar(0, 4.5, width(), BookingCalendar::seasonBarHeight);
             path.addRoundedRect(bar, 1.5, 1.5);
             painter.fillPath(path, seasonGradient(bar));
             return;
@@ -262,6 +115,14 @@ void emptyOut(QLayout *layout)
 
 } // namespace
 
+QLinearGradient seasonGradient(const QRectF &box)
+{
+    QLinearGradient gradient(box.topLeft(), box.topRight());
+    gradient.setColorAt(0, QColor::fromRgba(seasonFrom));
+    gradient.setColorAt(1, QColor::fromRgba(seasonTo));
+    return gradient;
+}
+
 int leadingCells(const QDate &month) { return firstOf(month).dayOfWeek() % 7; }
 
 int gridCells(const QDate &month)
@@ -276,6 +137,7 @@ BookingCalendar::BookingCalendar(
     , onPick(std::move(onPick))
     , onMonthStep(std::move(onMonthStep))
     , column(new QVBoxLayout(this))
+    , days(new DayGrid(this->onPick, this))
 {
     setObjectName(u"booking-calendar"_s);
     column->setContentsMargins(calendarPadding);
@@ -284,11 +146,16 @@ BookingCalendar::BookingCalendar(
 
 void BookingCalendar::setState(const BookingCalendarState &state)
 {
-    // Built again only for a change, so a holder may pass its state on every redraw.
+    // Built again only for a change, so a holder may pass its state on every redraw; new dates
+    // or free rooms in the same month only paint the days again.
     if (state == shown)
         return;
+    const bool sameMonth = shown.month.isValid() && firstOf(shown.month) == firstOf(state.month) && shown.seasons == state.seasons;
     shown = state;
-    rebuild();
+    if (sameMonth)
+        days->setState(shown);
+    else
+        rebuild();
 }
 
 bool BookingCalendar::event(QEvent *event)
@@ -330,6 +197,8 @@ QWidget *BookingCalendar::header()
 
 void BookingCalendar::rebuild()
 {
+    // The days stay: the keyboard's place among them and the pointer's hover with them.
+    column->removeWidget(days);
     emptyOut(column);
     const Ctx &c = Ctx::forMeasuring(this);
     column->addWidget(header());
@@ -350,24 +219,8 @@ void BookingCalendar::rebuild()
         column->addWidget(line);
     }
     column->addWidget(new WeekdayRow);
-    auto *grid = new QGridLayout;
-    grid->setSpacing(gap);
-    const int lead = leadingCells(first);
-    const int cells = gridCells(first);
-    for (int index = 0; index < cells; ++index) {
-        const int day = index - lead + 1;
-        QWidget *cell = nullptr;
-        if (day >= 1 && day <= first.daysInMonth()) {
-            cell = new DayCell(first.addDays(day - 1), shown, onPick);
-        } else {
-            cell = new QWidget;
-            cell->setFixedHeight(cellHeight);
-        }
-        grid->addWidget(cell, index / 7, index % 7);
-    }
-    for (int col = 0; col < 7; ++col)
-        grid->setColumnStretch(col, 1);
-    column->addLayout(grid);
+    days->setState(shown);
+    column->addWidget(days);
     auto *legend = new QWidget;
     auto *wrap = new WrapRow(WrapRow::Align::Start, 12, legend);
     wrap->addWidget(legendItem(new LegendMark(LegendMark::Kind::checkIn), tr2(c, u"Check-in"_s, u"চেক-ইন"_s)));

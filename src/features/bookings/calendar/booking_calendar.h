@@ -10,7 +10,8 @@
 
 #include <functional>
 
-class QGridLayout;
+class DayGrid;
+class QLinearGradient;
 class QVBoxLayout;
 
 struct BookingCalendarState {
@@ -31,6 +32,7 @@ public:
     static constexpr int cellHeight = 44;
     static constexpr int gap = 4;
     static constexpr qreal radius = 18;
+    static constexpr qreal seasonBarHeight = 3;
 
     BookingCalendar(std::function<void(const QDate &)> onPick, std::function<void(int)> onMonthStep,
         QWidget *parent = nullptr);
@@ -52,7 +54,11 @@ private:
     std::function<void(int)> onMonthStep;
     BookingCalendarState shown;
     QVBoxLayout *column;
+    DayGrid *days;
 };
+
+// The gradient of a season night's bar across `box`.
+QLinearGradient seasonGradient(const QRectF &box);
 
 // Empty cells before the 1st: its weekday counted from Sunday (Sunday 0, Saturday 6).
 int leadingCells(const QDate &month);
