@@ -145,7 +145,8 @@ void TypeRow::setData(const TypeRowData &data)
 bool TypeRow::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
-    if (contextArrived(this, event) && !shown.type.id.isEmpty())
+    // Drawn already in the context it joins (it was measured in it): nothing to draw again.
+    if (contextArrived(this, event) && !shown.type.id.isEmpty() && drawn != drawnIn(Ctx::forMeasuring(this)))
         redraw();
     return handled;
 }
@@ -153,6 +154,7 @@ bool TypeRow::event(QEvent *event)
 void TypeRow::redraw()
 {
     const Ctx &ctx = Ctx::forMeasuring(this);
+    drawn = drawnIn(ctx);
     const TypeRowData &d = shown;
     static_cast<TypeTile *>(tile)->show(d.type.ac, d.type.beds);
     name->setText(d.type.name);

@@ -4,6 +4,7 @@
 // free rooms; while the free rooms are unknown no count can change. Updated in place, so the
 // steppers keep the keyboard focus while the desk counts.
 
+#include "core/theme/ctx.h"
 #include "features/bookings/booking_answers.h"
 #include "features/setup/setup_data/setup_records.h"
 
@@ -55,6 +56,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // What the row's words and colours were last drawn in.
+    struct DrawnIn {
+        quint64 version;
+        Language language;
+        bool dark;
+        bool operator==(const DrawnIn &) const = default;
+    };
+    static DrawnIn drawnIn(const Ctx &ctx) { return { ctx.version, ctx.language, ctx.colors.isDark }; }
+
     void redraw();
     bool noDayRate() const;
     bool offerNoAc() const;
@@ -78,4 +88,5 @@ private:
     MiniLoader *offLoader;
     NumberStepper *offStepper;
     QGraphicsOpacityEffect *dim;
+    std::optional<DrawnIn> drawn;
 };
