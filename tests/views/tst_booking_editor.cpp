@@ -561,6 +561,30 @@ private Q_SLOTS:
         QTRY_VERIFY(desk.named<QWidget>(u"cal-previous"_s)->isEnabled());
     }
 
+    // The extra adults' rate box shows with its line, at the draft's rate, and what is typed in it
+    // is the draft's rate from then on.
+    void theExtraAdultsRateBoxComesWithItsLineAndTakesWhatIsTyped()
+    {
+        Desk desk;
+        QVERIFY(desk.open());
+        desk.show();
+        BookingEditor *editor = desk.openEditor();
+        QVERIFY(desk.ready());
+        QVERIFY(!desk.window.findChild<QLineEdit *>(u"rate-@extra"_s));
+        desk.named<NumberStepper>(u"type-t1-count"_s)->raiseButton()->tap();
+        QVERIFY(desk.ready());
+        desk.named<NumberStepper>(u"bk-adults"_s)->raiseButton()->tap();
+        QVERIFY(desk.ready());
+        QTRY_VERIFY(desk.line(u"rate-@extra"_s) && desk.line(u"rate-@extra"_s)->isVisible());
+        QCOMPARE(desk.line(u"rate-@extra"_s)->text(), QString::number(editor->draft().extraAdultRate));
+        desk.line(u"rate-@extra"_s)->selectAll();
+        QTest::keyClicks(desk.line(u"rate-@extra"_s), u"450"_s);
+        QTRY_COMPARE(editor->draft().extraAdultRate, 450);
+        QVERIFY(editor->draft().extraAdultRateTouched);
+        QVERIFY(desk.ready());
+        QCOMPARE(desk.line(u"rate-@extra"_s)->text(), u"450"_s);
+    }
+
     // The keyboard walks the days to come from today and Space makes one the check-in (Enter
     // saves, as everywhere in the editor); the days stay as the dates change within their month.
     void theCalendarsDaysTakeTheKeyboardAndStayAsTheDatesChange()

@@ -288,10 +288,9 @@ void BookingEditor::sync(const SetupData &known)
             }
         }
     }
-    if (extraBox && !d.extraAdultRateTouched)
-        setBoxText(extraBox, QString::number(d.extraAdultRate));
-    if (childBox && !d.childRateTouched)
-        setBoxText(childBox, QString::number(d.childRate));
+    for (const GuestRate &rate : guestRates)
+        if (SetupInput *box = rateBoxes.value(rate.key); box && !(d.*rate.touched))
+            setBoxText(box, QString::number(d.*rate.rate));
 }
 
 void BookingEditor::requestRebuild()
@@ -365,31 +364,7 @@ void BookingEditor::rebuild()
     if (!std::exchange(primed, true)) {
         if (!d.advanceMode && !known->hotel().paymentModes.isEmpty())
             d.advanceMode = known->hotel().paymentModes.first();
-        extraBox = kept<SetupInput>(u"rate-@extra"_s, [this] {
-            return new MoneyInput({ .semanticsLabel = tr2(ctx(), u"Rates"_s, u"ভাড়া"_s),
-                .onChanged = [this](const QString &text) {
-                    if (filling)
-                        return;
-                    d.extraAdultRate = moneyOf(text).value_or(0);
-                    d.extraAdultRateTouched = true;
-                    requestRebuild();
-                },
-                .key = u"rate-@extra"_s });
-        });
-        childBox = kept<SetupInput>(u"rate-@kids"_s, [this] {
-            return new MoneyInput({ .semanticsLabel = tr2(ctx(), u"Rates"_s, u"ভাড়া"_s),
-                .onChanged = [this](const QString &text) {
-                    if (filling)
-                        return;
-                    d.childRate = moneyOf(text).value_or(0);
-                    d.childRateTouched = true;
-                    requestRebuild();
-                },
-                .key = u"rate-@kids"_s });
-        });
         sync(*known);
-        setBoxText(extraBox, QString::number(d.extraAdultRate));
-        setBoxText(childBox, QString::number(d.childRate));
     }
     QPointer<QWidget> focused = window()->focusWidget();
     if (focused && !isAncestorOf(focused))
@@ -509,6 +484,28 @@ bool BookingEditor::event(QEvent *event)
     else if (event->type() == CtxChangeEvent::type())
         requestRebuild();
     return handled;
+}
+
+// The rate box of extra adults or of children, made when its line first shows: it starts at the
+// draft's rate, and what is typed in it is the draft's rate from then on.
+SetupInput *BookingEditor::guestRateBox(const GuestRate &rate)
+{
+    if (SetupInput *known = rateBoxes.value(rate.key))
+        return known;
+    SetupInput *box = kept<SetupInput>(rate.key, [this, rate] {
+        return new MoneyInput({ .semanticsLabel = tr2(ctx(), u"Rates"_s, u"ভাড়া"_s),
+            .onChanged = [this, rate](const QString &text) {
+                if (filling)
+                    return;
+                d.*rate.rate = moneyOf(text).value_or(0);
+                d.*rate.touched = true;
+                requestRebuild();
+            },
+            .key = rate.key });
+    });
+    setBoxText(box, QString::number(d.*rate.rate));
+    rateBoxes.insert(rate.key, box);
+    return box;
 }
 
 double BookingEditor::paidNow() const

@@ -110,6 +110,18 @@ private:
     QList<QWidget *> footViews(const SetupData &setup);
     QWidget *rateLines(const SetupData &setup, bool mayChange, const BookingMoney &money);
     SetupInput *rateBox(const QString &key);
+    // A rate of the draft for guests beyond the room's: extra adults, children.
+    struct GuestRate {
+        QString key;
+        qint64 BookingDraft::*rate;
+        bool BookingDraft::*touched;
+    };
+    inline static const GuestRate extraAdultsRate { QStringLiteral("rate-@extra"), &BookingDraft::extraAdultRate,
+        &BookingDraft::extraAdultRateTouched };
+    inline static const GuestRate childrenRate { QStringLiteral("rate-@kids"), &BookingDraft::childRate,
+        &BookingDraft::childRateTouched };
+    inline static const GuestRate guestRates[] { extraAdultsRate, childrenRate };
+    SetupInput *guestRateBox(const GuestRate &rate);
     SetupInput *seasonRateBox(const QString &seasonRateKey, double baseRate);
     void setBoxText(SetupInput *box, const QString &text);
     double paidNow() const;
@@ -158,8 +170,6 @@ private:
     SetupInput *nameBox = nullptr;
     SetupInput *noteBox = nullptr;
     SetupInput *advanceBox = nullptr;
-    SetupInput *extraBox = nullptr;
-    SetupInput *childBox = nullptr;
     BusyCreateButton *saveButton = nullptr;
 
     QWidget *editing = nullptr;

@@ -507,7 +507,7 @@ QWidget *BookingEditor::rateLines(const SetupData &known, bool mayChange, const 
             false, {}, d.extraAdultRate != d.baseExtraAdultRate
                 ? tr2(c, u"Changed from "_s, u"আগে ছিল "_s) + L10nX::money(c, double(d.baseExtraAdultRate))
                 : QString(),
-            extraBox, d.extraAdultRate, d.baseExtraAdultRate, money.extraAmount);
+            guestRateBox(extraAdultsRate), d.extraAdultRate, d.baseExtraAdultRate, money.extraAmount);
     }
     if (money.childAmount > 0) {
         const QString count = L10nX::n(c, double(d.children));
@@ -516,7 +516,7 @@ QWidget *BookingEditor::rateLines(const SetupData &known, bool mayChange, const 
             {}, d.childRate != d.baseChildRate
                 ? tr2(c, u"Changed from "_s, u"আগে ছিল "_s) + L10nX::money(c, double(d.baseChildRate))
                 : QString(),
-            childBox, d.childRate, d.baseChildRate, money.childAmount);
+            guestRateBox(childrenRate), d.childRate, d.baseChildRate, money.childAmount);
     }
     auto *total = new EditorBox(&TolloraColors::fill, 0, { 14, 12, 14, 12 });
     total->setObjectName(u"bk-total"_s);
