@@ -607,6 +607,12 @@ private Q_SLOTS:
         QVERIFY(days);
         QCOMPARE(desk.named<DayGrid>(u"calendar-days"_s), days.data());
         QVERIFY(days->hasFocus());
+        // Screen readers find each day where it stands at the view's width.
+        QAccessibleInterface *day = accessible(days)->child(int(indexOf(days, u"day-2026-12-16"_s)));
+        const int wide = day->rect().width();
+        days->resize(days->width() / 2, days->height());
+        day = accessible(days)->child(int(indexOf(days, u"day-2026-12-16"_s)));
+        QCOMPARE_LT(day->rect().width(), wide * 3 / 4);
     }
 
     // On the phone: step 1 with the calendar open, then folded, then step 2.

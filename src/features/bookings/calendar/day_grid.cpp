@@ -152,6 +152,13 @@ bool DayGrid::event(QEvent *event)
     return PressableItemsView::event(event);
 }
 
+// The days stand elsewhere at another width.
+void DayGrid::resizeEvent(QResizeEvent *event)
+{
+    ++stamp;
+    PressableItemsView::resizeEvent(event);
+}
+
 void DayGrid::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
