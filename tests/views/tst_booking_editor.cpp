@@ -548,8 +548,9 @@ private Q_SLOTS:
         auto *days = desk.named<DayGrid>(u"calendar-days"_s);
         QVERIFY(!itemOf(days, u"day-2026-12-14"_s).pressable);
         QVERIFY(itemOf(days, u"day-2026-12-27"_s).pressable);
-        QVERIFY(days->isSeasonNight(QDate(2026, 12, 27)));
-        QVERIFY(!days->isSeasonNight(QDate(2026, 12, 23)));
+        // A season night is named by its season, as its bar shows it.
+        QVERIFY(itemOf(days, u"day-2026-12-27"_s).name.endsWith(u" · Christmas"_s));
+        QVERIFY(!itemOf(days, u"day-2026-12-23"_s).name.contains(u"Christmas"_s));
         QTRY_COMPARE(itemOf(days, u"day-2026-12-27"_s).name, u"Sunday, 27 December · Full · Christmas"_s);
         QAccessibleInterface *grid = accessible(days);
         QAccessibleInterface *day = grid->child(int(indexOf(days, u"day-2026-12-27"_s)));

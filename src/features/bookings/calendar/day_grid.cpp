@@ -70,11 +70,6 @@ void DayGrid::setState(const BookingCalendarState &state)
     update();
 }
 
-bool DayGrid::isSeasonNight(const QDate &date) const
-{
-    return std::any_of(days.cbegin(), days.cend(), [&](const Day &day) { return day.date == date && !day.season.isEmpty(); });
-}
-
 QRect DayGrid::cellAt(int index) const
 {
     const qreal column = (width() - (columns - 1.0) * BookingCalendar::gap) / columns;

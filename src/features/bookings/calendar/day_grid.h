@@ -18,8 +18,6 @@ public:
     explicit DayGrid(std::function<void(const QDate &)> onPick, QWidget *parent = nullptr);
 
     void setState(const BookingCalendarState &state);
-    // Whether the night of `date` lies in a season, as its bar shows.
-    bool isSeasonNight(const QDate &date) const;
 
     int itemsStamp() const override { return stamp; }
     QList<PaintedItem> paintedItems() const override;
