@@ -314,6 +314,7 @@ private Q_SLOTS:
         QTest::newRow("tall") << QRectF(60, 60, 300, 2400) << 16.0;
         QTest::newRow("small") << QRectF(60, 60, 120, 90) << 16.0;
         QTest::newRow("round") << QRectF(60, 60, 400, 400) << 120.0;
+        QTest::newRow("a fraction of a pixel") << QRectF(60.5, 60.25, 333.3, 517.7) << 20.0;
     }
     void aShadowUnderAnOpaqueBoxLeavesOutOnlyWhatTheBoxHides()
     {
@@ -332,6 +333,23 @@ private Q_SLOTS:
             return image;
         };
         QCOMPARE(painted(Paint::OverShadow::OpaqueBox), painted(Paint::OverShadow::Anything));
+    }
+
+    void aShadowFromAFractionOfAPixelHasNoSeam()
+    {
+        const QRectF box(60.5, 60.25, 333.3, 517.7);
+        QImage image = transparentImage(500, 760);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        Paint::paintBoxShadow(painter, box, 20, { QColor(0, 0, 0, 56), 60, -24, { 0, 30 } });
+        painter.end();
+        // Below the box the shadow fades smoothly: no column stands out from both its neighbours.
+        const int y = int(box.bottom()) + 20;
+        for (int x = int(box.left()) + 1; x < int(box.right()); ++x) {
+            const int left = qRed(image.pixel(x - 1, y)), here = qRed(image.pixel(x, y)), right = qRed(image.pixel(x + 1, y));
+            QVERIFY2(std::abs(here - left) <= 2 || std::abs(here - right) <= 2 || (here - left) * (here - right) < 0,
+                qPrintable(QStringLiteral("column %1: %2 %3 %4").arg(x).arg(left).arg(here).arg(right)));
+        }
     }
 
     void gradientTextShapesBengaliAsAWhole()

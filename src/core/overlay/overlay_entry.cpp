@@ -254,7 +254,8 @@ void OverlayEntry::paintEvent(QPaintEvent *)
     if (!picture.isNull())
         paintPicture(painter, look);
     else if (where == OverlayPlacement::Window)
-        Paint::paintBoxShadow(painter, resting, options.radius, look.shadow);
+        // The card's opaque surface lies over the shadow.
+        Paint::paintBoxShadow(painter, resting, options.radius, look.shadow, Paint::OverShadow::OpaqueBox);
 }
 
 void OverlayEntry::paintPicture(QPainter &painter, const OverlayLook &look) const

@@ -132,26 +132,51 @@ QImage renderBlurred(const QSizeF &grown, qreal corner, qreal sigma, int margin,
 // device pixels. Away from the corners a blurred edge looks the same all along, so a long box is
 // blurred as the shortest box with the same corners (keeping the fraction of a pixel of its
 // edges); painting repeats the core's line at `cut` across the rest, so a tall card's shadow
-// costs no more to keep than a small one's.
-struct ShadowPicture {
+// costs no more to keep than a small one's. The line is kept repeated in strips, drawn copy by
+// copy: a stretched picture is drawn pixel by pixel through a transform, many times slower.
+struct CorePictures {
     QImage core;
+    // The column at `cut`, repeated `stripLength` times across; the row at `cut`, repeated down.
+    QImage across;
+    QImage down;
+};
+
+struct ShadowPicture {
+    CorePictures pictures;
     int cut = 0;
     QSize full;
 };
 
+constexpr int stripLength = 128;
+
+int cutOf(qreal corner, int margin) { return int(std::ceil(corner)) + 2 * margin; }
+
+CorePictures picturesOf(QImage core, int cut)
+{
+    CorePictures pictures { std::move(core), {}, {} };
+    const QImage &made = pictures.core;
+    if (made.width() > cut)
+        pictures.across = made.copy(cut, 0, 1, made.height()).scaled(stripLength, made.height());
+    if (made.height() > cut)
+        pictures.down = made.copy(0, cut, made.width(), 1).scaled(made.width(), stripLength);
+    return pictures;
+}
+
 // Shadow cores of a few hundred boxes fit; the cost of an entry is its pixel count.
 constexpr int cachePixels = 8 * 1024 * 1024;
 
-QImage cachedCore(const CoreKey &key)
+CorePictures cachedCore(const CoreKey &key)
 {
     static QMutex mutex;
-    static QCache<CoreKey, QImage> cache(cachePixels);
+    static QCache<CoreKey, CorePictures> cache(cachePixels);
     const QMutexLocker lock(&mutex);
-    if (const QImage *found = cache.object(key))
+    if (const CorePictures *found = cache.object(key))
         return *found;
-    auto *made = new QImage(renderBlurred(key.core, key.corner, key.sigma, key.margin, key.color));
-    const QImage result = *made;
-    cache.insert(key, made, qMax<qsizetype>(1, qsizetype(made->width()) * made->height()));
+    auto *made = new CorePictures(picturesOf(renderBlurred(key.core, key.corner, key.sigma, key.margin, key.color),
+        cutOf(key.corner, key.margin)));
+    const CorePictures result = *made;
+    const auto pixels = [](const QImage &image) { return qsizetype(image.width()) * image.height(); };
+    cache.insert(key, made, qMax<qsizetype>(1, pixels(made->core) + pixels(made->across) + pixels(made->down)));
     return result;
 }
 
@@ -162,7 +187,7 @@ ShadowPicture shadowOf(const ShadowKey &key)
     const QSizeF grown = (key.size + QSizeF(2 * key.spread, 2 * key.spread)) * key.ratio;
     const qreal corner = std::max<qreal>(key.radius + key.spread, 0) * key.ratio;
     // Lines from this far in, on either side, are the same all along the edge.
-    const int cut = int(std::ceil(corner)) + 2 * margin;
+    const int cut = cutOf(corner, margin);
     const qreal shortest = 2 * (std::ceil(corner) + margin) + 1;
     const auto coreLength = [shortest](qreal length) {
         return length > shortest + 1 ? shortest + (length - std::floor(length)) : length;
@@ -208,12 +233,38 @@ std::optional<QRectF> visibleArea(QPainter &painter)
     return area;
 }
 
-// The rounded box covers the area: it lies within the box's rectangle cut in from its corners,
-// a pixel in from its edge, where the fill may be blended.
-bool covers(const QRectF &box, qreal radius, const QRectF &area)
+// What the rounded box's fill surely hides: its rectangle cut in from its corners, a pixel in
+// from its edge, where the fill may be blended.
+std::array<QRectF, 2> hiddenBy(const QRectF &box, qreal radius)
 {
     const QRectF filled = box.adjusted(1, 1, -1, -1);
-    return filled.adjusted(radius, 0, -radius, 0).contains(area) || filled.adjusted(0, radius, 0, -radius).contains(area);
+    return { filled.adjusted(radius, 0, -radius, 0), filled.adjusted(0, radius, 0, -radius) };
+}
+
+bool covers(const QRectF &box, qreal radius, const QRectF &area)
+{
+    const std::array<QRectF, 2> hidden = hiddenBy(box, radius);
+    return hidden[0].contains(area) || hidden[1].contains(area);
+}
+
+// The whole pixels of `area`.
+QRect pixelsWithin(const QRectF &area)
+{
+    return QRect(QPoint(int(std::ceil(area.left())), int(std::ceil(area.top()))),
+        QPoint(int(std::floor(area.right())) - 1, int(std::floor(area.bottom())) - 1));
+}
+
+// A box's shadow mostly lies under the box: under an opaque box, the pixels it hides are clipped
+// away, so a large card's shadow blends only the ring around it. Clipping by whole pixels needs a
+// painter that only moves.
+void clipAwayWhatTheBoxHides(QPainter &painter, const QRectF &box, qreal radius, const QRectF &reach)
+{
+    if (painter.transform().type() > QTransform::TxTranslate)
+        return;
+    QRegion shown(reach.toAlignedRect());
+    for (const QRectF &hidden : hiddenBy(box, radius))
+        shown -= QRegion(pixelsWithin(hidden));
+    painter.setClipRegion(shown, Qt::IntersectClip);
 }
 
 } // namespace
@@ -227,9 +278,12 @@ void paintBoxShadow(QPainter &painter, const QRectF &box, qreal radius, const Bo
         painter.device()->devicePixelRatioF() };
     const ShadowPicture picture = shadowOf(key);
     const qreal margin = std::ceil(3 * sigmaOf(shadow.blur) * key.ratio) / key.ratio;
-    const QPointF origin = box.topLeft() + shadow.offset - QPointF(shadow.spread + margin, shadow.spread + margin);
-    if (picture.full == picture.core.size()) {
-        QImage whole = picture.core;
+    // The pieces meet on whole device pixels: from a fraction of one, each would be rounded on its
+    // own and leave a seam between them.
+    const QPointF exact = (box.topLeft() + shadow.offset - QPointF(shadow.spread + margin, shadow.spread + margin)) * key.ratio;
+    const QPointF origin = QPointF(std::round(exact.x()), std::round(exact.y())) / key.ratio;
+    if (picture.full == picture.pictures.core.size()) {
+        QImage whole = picture.pictures.core;
         whole.setDevicePixelRatio(key.ratio);
         painter.drawImage(origin, whole);
         return;
@@ -239,19 +293,43 @@ void paintBoxShadow(QPainter &painter, const QRectF &box, qreal radius, const Bo
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const qreal ratio = key.ratio;
     const std::optional<QRectF> visible = visibleArea(painter);
-    for (const Run &across : runsOf(picture.full.width(), picture.core.width(), picture.cut)) {
-        for (const Run &down : runsOf(picture.full.height(), picture.core.height(), picture.cut)) {
+    if (over == OverShadow::OpaqueBox)
+        clipAwayWhatTheBoxHides(painter, box, radius, boxShadowReach(box, shadow));
+    const CorePictures &pictures = picture.pictures;
+    const auto reachable = [&](const QRectF &target) {
+        return !(visible && !visible->intersects(target)) && !(over == OverShadow::OpaqueBox && covers(box, radius, target));
+    };
+    for (const Run &across : runsOf(picture.full.width(), pictures.core.width(), picture.cut)) {
+        for (const Run &down : runsOf(picture.full.height(), pictures.core.height(), picture.cut)) {
             if (across.length <= 0 || down.length <= 0)
                 continue;
-            const QRectF target(origin.x() + across.at / ratio, origin.y() + down.at / ratio, across.length / ratio,
-                down.length / ratio);
-            if ((visible && !visible->intersects(target)) || (over == OverShadow::OpaqueBox && covers(box, radius, target)))
+            const QRect at(across.at, down.at, across.length, down.length);
+            const auto targetOf = [&](const QRect &pixels) {
+                return QRectF(origin + QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio);
+            };
+            if (!reachable(targetOf(at)))
                 continue;
             // The middle of a long box is one pixel of the core over and over: a fill.
-            if (across.taken == 1 && down.taken == 1)
-                painter.fillRect(target, picture.core.pixelColor(across.from, down.from));
-            else
-                painter.drawImage(target, picture.core, QRectF(across.from, down.from, across.taken, down.taken));
+            if (across.taken == 1 && down.taken == 1) {
+                painter.fillRect(targetOf(at), pictures.core.pixelColor(across.from, down.from));
+                continue;
+            }
+            if (across.taken > 1 && down.taken > 1) {
+                painter.drawImage(targetOf(at), pictures.core, QRectF(across.from, down.from, across.taken, down.taken));
+                continue;
+            }
+            // An edge: copies of its strip, side by side.
+            const bool alongX = across.taken == 1;
+            const QImage &strip = alongX ? pictures.across : pictures.down;
+            const int length = alongX ? at.width() : at.height();
+            for (int step = 0; step < length; step += stripLength) {
+                const int piece = std::min(stripLength, length - step);
+                const QRect part = alongX ? QRect(at.left() + step, at.top(), piece, at.height())
+                                          : QRect(at.left(), at.top() + step, at.width(), piece);
+                const QRect source = alongX ? QRect(0, down.from, piece, down.taken) : QRect(across.from, 0, across.taken, piece);
+                if (reachable(targetOf(part)))
+                    painter.drawImage(targetOf(part), strip, source);
+            }
         }
     }
     painter.restore();
