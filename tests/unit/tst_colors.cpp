@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -160,6 +161,35 @@ private Q_SLOTS:
         auto *input = new QLineEdit(&root);
         input->ensurePolished();
         QVERIFY(input->sizeHint().height() >= 44);
+    }
+
+    void markedInputsAndScrollViewsDrawNoFrameOrFill()
+    {
+        QWidget root;
+        applyTheme(&root, buildTheme(light));
+        root.setAutoFillBackground(true);
+        QPalette ground = root.palette();
+        ground.setColor(QPalette::Window, Qt::red);
+        root.setPalette(ground);
+        root.resize(300, 200);
+        auto *plain = new QLineEdit(&root);
+        auto *bare = new QLineEdit(&root);
+        markBareInput(bare);
+        // Marked alike in error: the mark outranks the error rule, as it does the focus rule.
+        for (QLineEdit *input : { plain, bare })
+            input->setProperty("error", true);
+        auto *clear = new QScrollArea(&root);
+        markClearScroll(clear);
+        clear->setFrameShape(QFrame::NoFrame);
+        clear->viewport()->setAutoFillBackground(false);
+        plain->setGeometry(0, 0, 200, 44);
+        bare->setGeometry(0, 50, 200, 44);
+        clear->setGeometry(0, 100, 200, 60);
+        const QImage picture = root.grab().toImage();
+        QVERIFY(picture.pixelColor(100, 0) != QColor(Qt::red));
+        for (const QPoint at : { QPoint(100, 50), QPoint(100, 72), QPoint(100, 130) })
+            QCOMPARE(picture.pixelColor(at), QColor(Qt::red));
+        QCOMPARE(bare->contentsRect(), bare->rect());
     }
 
     void plainLabelsKeepTheDarkSetUnderTheStyleSheet()

@@ -90,7 +90,11 @@ QString inputSheet(const TolloraColors &c)
            QStringLiteral("QLineEdit[error=\"true\"], QPlainTextEdit[error=\"true\"], QTextEdit[error=\"true\"]"
                           " { border-color: %1; }\n"
                           "QLineEdit:disabled, QAbstractSpinBox:disabled, QComboBox:disabled { color: %2; }\n")
-               .arg(cssColor(c.danger), cssColor(c.muted));
+               .arg(cssColor(c.danger), cssColor(c.muted)) +
+           // Last, so it outranks the focus and error rules, which it matches as closely.
+           QStringLiteral("QLineEdit[bare=\"true\"], QPlainTextEdit[bare=\"true\"]"
+                          " { background: transparent; border: none; padding: 0px; }\n"
+                          "QScrollArea[clear=\"true\"] { background: transparent; }\n");
 }
 
 QString buttonSheet(const TolloraColors &c)
@@ -192,3 +196,7 @@ void applyTheme(QWidget *root, const Theme &theme)
 }
 
 QString cssColor(const QColor &color) { return color.name(QColor::HexArgb); }
+
+void markBareInput(QWidget *input) { input->setProperty("bare", true); }
+
+void markClearScroll(QWidget *scroll) { scroll->setProperty("clear", true); }

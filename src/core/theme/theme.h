@@ -27,9 +27,18 @@ struct Theme {
     QPalette palette;
     QFont font;
     // Inputs, buttons, tooltips, menus, scroll bars and progress bars of the stock controls.
-    // Buttons take the property "look": "filled" (primary), "text", or none (outlined).
+    // Buttons take the property "look": "filled" (primary), "text", or none (outlined); the marks
+    // below take theirs.
     QString styleSheet;
 };
+
+// Looks the root style sheet gives a control that is marked for them, before it is first shown.
+// A sheet of the control's own would do the same, but then every move of anything above it
+// restyles all it holds.
+// An input with no frame, fill or padding, inside a box that draws them.
+void markBareInput(QWidget *input);
+// A scroll view with no fill of its own: what lies under it shows through.
+void markClearScroll(QWidget *scroll);
 
 // Every pop-up menu: corners of 18 with a line border, ink text at 14.5.
 namespace MenuLook {

@@ -1,9 +1,9 @@
 #include "fit_scroll.h"
 
+#include "core/theme/theme.h"
+
 #include <QEvent>
 #include <QVBoxLayout>
-
-using namespace Qt::StringLiterals;
 
 FitScroll::FitScroll(QWidget *content, int sideMargin, QWidget *parent)
     : QScrollArea(parent)
@@ -13,7 +13,7 @@ FitScroll::FitScroll(QWidget *content, int sideMargin, QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setViewportMargins(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);
-    setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    markClearScroll(this);
     auto *holder = new QWidget;
     auto *column = new QVBoxLayout(holder);
     column->setContentsMargins(sideMargin, 0, sideMargin, 0);

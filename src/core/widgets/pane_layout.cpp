@@ -1,5 +1,7 @@
 #include "core/widgets/pane_layout.h"
 
+#include "core/theme/theme.h"
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -26,7 +28,7 @@ QScrollArea *clearScroll(QWidget *parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    markClearScroll(scroll);
     scroll->viewport()->setAutoFillBackground(false);
     // Not a Tab stop of its own: the keyboard scrolls it by moving through what it holds.
     scroll->setFocusPolicy(Qt::NoFocus);

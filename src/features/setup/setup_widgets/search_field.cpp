@@ -3,6 +3,7 @@
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
 #include "features/setup/setup_widgets/field_decoration.h"
+#include "features/setup/setup_widgets/setup_input.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -17,8 +18,7 @@ SearchField::SearchField(std::function<void(const QString &)> onChanged, const Q
     , background(background)
 {
     line->setObjectName(key);
-    line->setAttribute(Qt::WA_MacShowFocusRect, false);
-    line->setStyleSheet(u"QLineEdit { background: transparent; border: none; padding: 0px; }"_s);
+    makeBare(line);
     line->installEventFilter(this);
     connect(line, &QLineEdit::textChanged, this, std::move(onChanged));
     auto *row = new QHBoxLayout(this);

@@ -3,6 +3,7 @@
 #include "core/theme/app_fonts.h"
 #include "core/theme/ctx.h"
 #include "core/theme/ctx_root.h"
+#include "core/theme/theme.h"
 #include "core/widgets/controls/text_look.h"
 #include "features/setup/input_formatters.h"
 
@@ -27,8 +28,7 @@ const TextLook prefixText { .size = moneySize, .weight = QFont::DemiBold };
 void makeBare(QWidget *editor)
 {
     editor->setAttribute(Qt::WA_MacShowFocusRect, false);
-    // Scoped to the editor itself: a bare sheet would also strip its context menu, a child.
-    editor->setStyleSheet(u"QLineEdit, QPlainTextEdit { background: transparent; border: none; padding: 0px; }"_s);
+    markBareInput(editor);
 }
 
 void colourEditor(QWidget *editor, const QColor &text, const QColor &hint)
