@@ -230,13 +230,14 @@ void BookingEditor::watchStay()
     }
 }
 
-template <typename W> W *BookingEditor::kept(const QString &key, const std::function<W *()> &make)
+template <typename W> W *BookingEditor::kept(const QString &key, const std::function<W *()> &make, QWidget *home)
 {
     if (QWidget *known = keep.value(key))
         return static_cast<W *>(known);
     W *made = make();
     if (!made->parentWidget()) {
-        made->setParent(this);
+        // Made where it stays: Qt styles a widget again each time it moves under the root's sheet.
+        made->setParent(home ? home : this);
         made->hide();
     }
     // An input's key names its inner editor.
@@ -330,13 +331,14 @@ bool BookingEditor::isKept(const QWidget *widget) const
 
 void BookingEditor::refill(QBoxLayout *column, const QList<QWidget *> &views)
 {
+    QList<QWidget *> keptBefore;
     while (QLayoutItem *item = column->takeAt(0)) {
         QWidget *widget = item->widget();
         delete item;
         if (!widget)
             continue;
         if (isKept(widget)) {
-            widget->setParent(this);
+            keptBefore.append(widget);
             continue;
         }
         for (const QPointer<QWidget> &held : std::as_const(keep))
@@ -347,6 +349,10 @@ void BookingEditor::refill(QBoxLayout *column, const QList<QWidget *> &views)
     }
     for (QWidget *view : views)
         column->addWidget(view);
+    // Kept widgets placed again stay where they stand; those left out wait on the editor.
+    for (QWidget *widget : std::as_const(keptBefore))
+        if (!views.contains(widget))
+            widget->setParent(this);
 }
 
 void BookingEditor::rebuild()

@@ -99,7 +99,9 @@ private:
     // Empties `column` (keeping the kept widgets) and fills it with `views`.
     void refill(QBoxLayout *column, const QList<QWidget *> &views);
     bool isKept(const QWidget *widget) const;
-    template <typename W> W *kept(const QString &key, const std::function<W *()> &make);
+    // The widget kept under `key`, made on first asking. It waits hidden on `home` (the editor,
+    // or the box of the column it is always placed in, so placing it moves nothing).
+    template <typename W> W *kept(const QString &key, const std::function<W *()> &make, QWidget *home = nullptr);
 
     QList<QWidget *> datesColumn(const SetupData &setup);
     QList<QWidget *> roomsColumn(const SetupData &setup);

@@ -234,7 +234,7 @@ QList<QWidget *> BookingEditor::datesColumn(const SetupData &known)
                 watchStay();
                 requestRebuild();
             });
-        });
+        }, datesBox);
         calendar->setState(calendarState(known));
         views.append(calendar);
     }
@@ -291,7 +291,7 @@ QList<QWidget *> BookingEditor::roomsColumn(const SetupData &known)
             return new TypeRow(
                 [this, id](qint64 count) { change([=](BookingDraft &draft) { draft.setRooms(lineKey(id, false), count); }); },
                 [this, id](qint64 count) { change([=](BookingDraft &draft) { draft.setRooms(lineKey(id, true), count); }); });
-        });
+        }, roomsBox);
         row->setData(typeRowData(known, type));
         views.append(row);
     }
