@@ -248,13 +248,17 @@ void OverlayEntry::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const OverlayLook look = Overlay::lookOf(options, this);
+    // A still card's opaque surface lies over the barrier and the shadow: only what shows of
+    // them around it is blended.
+    const bool stillCard = picture.isNull() && where == OverlayPlacement::Window;
     painter.setOpacity(barrierOpacity());
-    painter.fillRect(rect(), look.barrier);
+    // Filled a part at a time: a clip costs more than the pixels it saves.
+    for (const QRect &part : stillCard ? Paint::shownAroundOpaqueBox(resting, options.radius, rect()) : QRegion(rect()))
+        painter.fillRect(part, look.barrier);
     painter.setOpacity(1);
     if (!picture.isNull())
         paintPicture(painter, look);
-    else if (where == OverlayPlacement::Window)
-        // The card's opaque surface lies over the shadow.
+    else if (stillCard)
         Paint::paintBoxShadow(painter, resting, options.radius, look.shadow, Paint::OverShadow::OpaqueBox);
 }
 

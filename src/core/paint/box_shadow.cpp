@@ -254,17 +254,11 @@ QRect pixelsWithin(const QRectF &area)
         QPoint(int(std::floor(area.right())) - 1, int(std::floor(area.bottom())) - 1));
 }
 
-// A box's shadow mostly lies under the box: under an opaque box, the pixels it hides are clipped
-// away, so a large card's shadow blends only the ring around it. Clipping by whole pixels needs a
-// painter that only moves.
-void clipAwayWhatTheBoxHides(QPainter &painter, const QRectF &box, qreal radius, const QRectF &reach)
+// Clipping by whole pixels needs a painter that only moves.
+void clipAwayOpaqueBox(QPainter &painter, const QRectF &box, qreal radius, const QRectF &reach)
 {
-    if (painter.transform().type() > QTransform::TxTranslate)
-        return;
-    QRegion shown(reach.toAlignedRect());
-    for (const QRectF &hidden : hiddenBy(box, radius))
-        shown -= QRegion(pixelsWithin(hidden));
-    painter.setClipRegion(shown, Qt::IntersectClip);
+    if (painter.transform().type() <= QTransform::TxTranslate)
+        painter.setClipRegion(shownAroundOpaqueBox(box, radius, reach), Qt::IntersectClip);
 }
 
 } // namespace
@@ -294,7 +288,9 @@ void paintBoxShadow(QPainter &painter, const QRectF &box, qreal radius, const Bo
     const qreal ratio = key.ratio;
     const std::optional<QRectF> visible = visibleArea(painter);
     if (over == OverShadow::OpaqueBox)
-        clipAwayWhatTheBoxHides(painter, box, radius, boxShadowReach(box, shadow));
+        // A box's shadow mostly lies under the box: under an opaque one only the ring around it
+        // is blended.
+        clipAwayOpaqueBox(painter, box, radius, boxShadowReach(box, shadow));
     const CorePictures &pictures = picture.pictures;
     const auto reachable = [&](const QRectF &target) {
         return !(visible && !visible->intersects(target)) && !(over == OverShadow::OpaqueBox && covers(box, radius, target));
@@ -333,6 +329,14 @@ void paintBoxShadow(QPainter &painter, const QRectF &box, qreal radius, const Bo
         }
     }
     painter.restore();
+}
+
+QRegion shownAroundOpaqueBox(const QRectF &box, qreal radius, const QRectF &reach)
+{
+    QRegion shown(reach.toAlignedRect());
+    for (const QRectF &hidden : hiddenBy(box, radius))
+        shown -= QRegion(pixelsWithin(hidden));
+    return shown;
 }
 
 QRectF boxShadowReach(const QRectF &box, const BoxShadow &shadow)

@@ -6,6 +6,7 @@
 #include <QRectF>
 
 class QPainter;
+class QRegion;
 
 namespace Paint {
 
@@ -31,5 +32,8 @@ void paintBoxShadow(QPainter &painter, const QRectF &box, qreal radius, const Bo
     OverShadow over = OverShadow::Anything);
 // Everything the shadow of `box` can paint.
 QRectF boxShadowReach(const QRectF &box, const BoxShadow &shadow);
+// What of `reach` still shows once the rounded box is filled opaquely over it: all but the whole
+// pixels the box surely hides.
+QRegion shownAroundOpaqueBox(const QRectF &box, qreal radius, const QRectF &reach);
 
 } // namespace Paint
