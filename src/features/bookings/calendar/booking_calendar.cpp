@@ -1,5 +1,6 @@
 #include "booking_calendar.h"
 
+#include "calendar_legend.h"
 #include "core/async/clock.h"
 #include "core/format/booking_words.h"
 #include "core/format/date_format.h"
@@ -10,7 +11,6 @@
 #include "core/widgets/controls/glyph_view.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/top_icon_button.h"
-#include "core/widgets/wrap_row.h"
 #include "day_grid.h"
 
 #include <QHBoxLayout>
@@ -28,7 +28,6 @@ constexpr QRgb seasonTo = 0xFFFD8820;
 constexpr TextLook monthLook { .size = 15, .weight = QFont::DemiBold };
 constexpr TextLook seasonLineLook { .size = 12, .weight = QFont::DemiBold };
 constexpr TextLook weekdayLook { .size = 11.5, .weight = QFont::DemiBold };
-constexpr TextLook legendLook { .size = 12 };
 constexpr QMargins calendarPadding { 12, 10, 12, 12 };
 
 QDate firstOf(const QDate &date) { return QDate(date.year(), date.month(), 1); }
@@ -52,53 +51,6 @@ protected:
         }
     }
 };
-
-// A small square or bar of the legend, painted in the calendar's marks.
-class LegendMark final : public QWidget {
-public:
-    enum class Kind { checkIn, checkOut, season };
-    explicit LegendMark(Kind kind)
-        : kind(kind)
-    {
-        setFixedSize(kind == Kind::season ? QSize(18, 12) : QSize(12, 12));
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const TolloraColors &c = Ctx::of(this).colors;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        if (kind == Kind::season) {
-            const QRectF bar(0, 4.5, width(), BookingCalendar::seasonBarHeight);
-            path.addRoundedRect(bar, 1.5, 1.5);
-            painter.fillPath(path, seasonGradient(bar));
-            return;
-        }
-        const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
-        path.addRoundedRect(box, 3, 3);
-        if (kind == Kind::checkIn)
-            painter.fillPath(path, c.primary);
-        else
-            painter.strokePath(path, QPen(c.primary, 2));
-    }
-
-private:
-    Kind kind;
-};
-
-QWidget *legendItem(QWidget *mark, const QString &words)
-{
-    auto *item = new QWidget;
-    auto *row = new QHBoxLayout(item);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
-    if (mark)
-        row->addWidget(mark);
-    row->addWidget(new TextBlock(words, legendLook, &TolloraColors::muted));
-    return item;
-}
 
 void emptyOut(QLayout *layout)
 {
@@ -221,13 +173,10 @@ void BookingCalendar::rebuild()
     column->addWidget(new WeekdayRow);
     days->setState(shown);
     column->addWidget(days);
-    auto *legend = new QWidget;
-    auto *wrap = new WrapRow(WrapRow::Align::Start, 12, legend);
-    wrap->addWidget(legendItem(new LegendMark(LegendMark::Kind::checkIn), tr2(c, u"Check-in"_s, u"চেক-ইন"_s)));
-    wrap->addWidget(legendItem(new LegendMark(LegendMark::Kind::checkOut), tr2(c, u"Check-out"_s, u"চেক-আউট"_s)));
+    QList<CalendarLegend::Entry> legend { { CalendarLegend::Mark::checkIn, tr2(c, u"Check-in"_s, u"চেক-ইন"_s) },
+        { CalendarLegend::Mark::checkOut, tr2(c, u"Check-out"_s, u"চেক-আউট"_s) } };
     if (!shown.seasons.isEmpty())
-        wrap->addWidget(legendItem(new LegendMark(LegendMark::Kind::season), tr2(c, u"Season night"_s, u"সিজনের রাত"_s)));
-    wrap->addWidget(legendItem(nullptr,
-        tr2(c, u"Under each date: rooms free that night"_s, u"তারিখের নিচে: সেই রাতে কতগুলো রুম খালি"_s)));
-    column->addWidget(legend);
+        legend.append({ CalendarLegend::Mark::season, tr2(c, u"Season night"_s, u"সিজনের রাত"_s) });
+    legend.append({ std::nullopt, tr2(c, u"Under each date: rooms free that night"_s, u"তারিখের নিচে: সেই রাতে কতগুলো রুম খালি"_s) });
+    column->addWidget(new CalendarLegend(legend));
 }

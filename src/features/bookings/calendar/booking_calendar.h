@@ -47,8 +47,6 @@ protected:
 private:
     void rebuild();
     QWidget *header();
-    QWidget *weekdays();
-    void addLegend();
 
     std::function<void(const QDate &)> onPick;
     std::function<void(int)> onMonthStep;
