@@ -40,6 +40,8 @@ public:
 
     const QString &text() const { return measure.text(); }
     const TextLook &look() const { return measure.look(); }
+    // False when the text is the same; else the layout holding the item is to be invalidated.
+    bool setText(const QString &text) { return measure.setText(text); }
 
     QSize sizeHint() const override;
     QSize minimumSize() const override;

@@ -4,7 +4,7 @@
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
 #include "core/widgets/brand/mini_loader.h"
-#include "core/widgets/controls/glyph_view.h"
+#include "core/widgets/controls/paragraph_item.h"
 #include "core/widgets/controls/tag.h"
 #include "core/widgets/controls/text_block.h"
 #include "editor_parts.h"
@@ -28,40 +28,26 @@ constexpr TextLook typeNoteLook { .size = 12, .weight = QFont::DemiBold };
 constexpr TextLook badgeLook { .size = 10, .weight = QFont::Bold };
 constexpr qreal loaderSide = 18;
 
+constexpr int tileRoom = tileSide + 6;
+constexpr qreal fanSide = 18;
+
 // The type's tile: a snowflake on blue for AC, a fan on grey without, the beds in a badge.
-class TypeTile final : public QWidget {
-public:
-    TypeTile() { setFixedSize(tileSide + 6, tileSide + 6); }
-    void show(bool withAc, qint64 bedCount)
-    {
-        ac = withAc;
-        beds = bedCount;
-        update();
-    }
+void paintTile(QPainter &painter, const QPointF &at, bool ac, qint64 beds, const Ctx &ctx)
+{
+    const TolloraColors &c = ctx.colors;
+    const QRectF box(at, QSizeF(tileSide, tileSide));
+    QPainterPath path;
+    path.addRoundedRect(box, 12, 12);
+    painter.fillPath(path, ac ? c.blueSoft : c.greySoft);
+    Icon::paint(painter, box, ac ? u"ac_unit"_s : u"mode_fan_off"_s, ac ? c.blueInk : c.greyInk, 22);
+    const QRectF badge(at + QPointF(tileSide - 12, tileSide - 12), QSizeF(18, 18));
+    painter.setPen(QPen(c.surface, 2));
+    painter.setBrush(c.ink);
+    painter.drawEllipse(badge);
+    drawTextLine(painter, badge, badgeLook, L10nX::n(ctx, double(beds)), c.surface, Qt::AlignHCenter);
+}
 
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const Ctx &ctx = Ctx::of(this);
-        const TolloraColors &c = ctx.colors;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF box(0, 0, tileSide, tileSide);
-        QPainterPath path;
-        path.addRoundedRect(box, 12, 12);
-        painter.fillPath(path, ac ? c.blueSoft : c.greySoft);
-        Icon::paint(painter, box, ac ? u"ac_unit"_s : u"mode_fan_off"_s, ac ? c.blueInk : c.greyInk, 22);
-        const QRectF badge(tileSide - 12, tileSide - 12, 18, 18);
-        painter.setPen(QPen(c.surface, 2));
-        painter.setBrush(c.ink);
-        painter.drawEllipse(badge);
-        drawTextLine(painter, badge, badgeLook, L10nX::n(ctx, double(beds)), c.surface, Qt::AlignHCenter);
-    }
-
-private:
-    bool ac = false;
-    qint64 beds = 0;
-};
+QSpacerItem *fixedRoom(int side) { return new QSpacerItem(side, side, QSizePolicy::Fixed, QSizePolicy::Fixed); }
 
 } // namespace
 
@@ -69,8 +55,8 @@ TypeRow::TypeRow(std::function<void(qint64)> onCount, std::function<void(qint64)
     : QWidget(parent)
     , onCount(std::move(onCount))
     , onNoAcCount(std::move(onNoAcCount))
-    , tile(new TypeTile)
-    , name(new TextBlock({}, typeNameLook, &TolloraColors::ink))
+    , tile(fixedRoom(tileRoom))
+    , name(new ParagraphItem({}, typeNameLook))
     , detail(new RichLine([](const Ctx &) { return QList<TextRun>(); }, typeDetailLook))
     , noteLine(new TextBlock({}, typeNoteLook, &TolloraColors::muted))
     , overLine(new TextBlock({}, typeNoteLook, &TolloraColors::danger))
@@ -82,6 +68,7 @@ TypeRow::TypeRow(std::function<void(qint64)> onCount, std::function<void(qint64)
         this->onCount(value);
     }, {}))
     , offRow(new QWidget)
+    , fan(fixedRoom(int(fanSide)))
     , offText(new RichLine([](const Ctx &) { return QList<TextRun>(); }, typeDetailLook))
     , offLoader(new MiniLoader(loaderSide))
     , offStepper(new NumberStepper(0, 0, 0, [this](int value) {
@@ -96,12 +83,15 @@ TypeRow::TypeRow(std::function<void(qint64)> onCount, std::function<void(qint64)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(10);
+    // The tile, the name and the fan are painted by the row in the room their items take; layouts
+    // leave no spacing beside an item with no widget.
     auto *main = new QHBoxLayout;
     main->setSpacing(12);
-    main->addWidget(tile, 0, Qt::AlignTop);
+    main->addItem(tile);
+    main->addSpacing(12);
     auto *words = new QVBoxLayout;
     words->setSpacing(2);
-    words->addWidget(name);
+    words->addItem(name);
     words->addWidget(detail);
     words->addWidget(noteLine);
     words->addWidget(overLine);
@@ -113,7 +103,8 @@ TypeRow::TypeRow(std::function<void(qint64)> onCount, std::function<void(qint64)
     auto *off = new QHBoxLayout(offRow);
     off->setContentsMargins(tileSide + 12 - 28, 0, 0, 0);
     off->setSpacing(8);
-    off->addWidget(new GlyphView(u"mode_fan_off"_s, 18, &TolloraColors::skyInk), 0, Qt::AlignTop);
+    off->addItem(fan);
+    off->addSpacing(8);
     off->addWidget(offText, 1);
     off->addWidget(offLoader, 0, Qt::AlignVCenter);
     off->addWidget(offStepper, 0, Qt::AlignVCenter);
@@ -156,8 +147,9 @@ void TypeRow::redraw()
     const Ctx &ctx = Ctx::forMeasuring(this);
     drawn = drawnIn(ctx);
     const TypeRowData &d = shown;
-    static_cast<TypeTile *>(tile)->show(d.type.ac, d.type.beds);
-    name->setText(d.type.name);
+    if (name->setText(d.type.name))
+        layout()->invalidate();
+    setAccessibleName(d.type.name);
     const std::optional<qint64> free = d.free ? std::optional(d.free->free) : std::nullopt;
     const qint64 inService = d.free ? d.free->inService : 0;
     const bool unknown = !free;
@@ -267,4 +259,10 @@ void TypeRow::paintEvent(QPaintEvent *)
     path.addRoundedRect(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2), radius, radius);
     painter.fillPath(path, fill);
     painter.strokePath(path, QPen(border, width));
+    const Ctx &ctx = Ctx::of(this);
+    paintTile(painter, tile->geometry().topLeft(), shown.type.ac, shown.type.beds, ctx);
+    drawParagraph(painter, name->geometry(), name->look(), name->text(), c.ink);
+    if (offRow->isVisible())
+        Icon::paint(painter, QRectF(offRow->geometry().topLeft() + fan->geometry().topLeft(), QSizeF(fanSide, fanSide)),
+            u"mode_fan_off"_s, c.skyInk, fanSide);
 }

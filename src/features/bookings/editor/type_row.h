@@ -13,6 +13,8 @@
 #include <functional>
 
 class MiniLoader;
+class ParagraphItem;
+class QSpacerItem;
 class NumberStepper;
 class QGraphicsOpacityEffect;
 class QHBoxLayout;
@@ -74,8 +76,8 @@ private:
     std::function<void(qint64)> onCount;
     std::function<void(qint64)> onNoAcCount;
     TypeRowData shown;
-    QWidget *tile;
-    TextBlock *name;
+    QSpacerItem *tile;
+    ParagraphItem *name;
     RichLine *detail;
     TextBlock *noteLine;
     TextBlock *overLine;
@@ -84,6 +86,7 @@ private:
     MiniLoader *loader;
     NumberStepper *countStepper;
     QWidget *offRow;
+    QSpacerItem *fan;
     RichLine *offText;
     MiniLoader *offLoader;
     NumberStepper *offStepper;
