@@ -147,8 +147,10 @@ void TypeRow::redraw()
     const Ctx &ctx = Ctx::forMeasuring(this);
     drawn = drawnIn(ctx);
     const TypeRowData &d = shown;
-    if (name->setText(d.type.name))
+    if (name->setText(d.type.name)) {
         layout()->invalidate();
+        updateGeometry();
+    }
     setAccessibleName(d.type.name);
     const std::optional<qint64> free = d.free ? std::optional(d.free->free) : std::nullopt;
     const qint64 inService = d.free ? d.free->inService : 0;
