@@ -252,7 +252,7 @@ void OverlayEntry::paintEvent(QPaintEvent *)
     // them around it is blended.
     const bool stillCard = picture.isNull() && where == OverlayPlacement::Window;
     painter.setOpacity(barrierOpacity());
-    // Filled a part at a time: a clip costs more than the pixels it saves.
+    // Filled a part at a time, so no clip is needed.
     for (const QRect &part : stillCard ? Paint::shownAroundOpaqueBox(resting, options.radius, rect()) : QRegion(rect()))
         painter.fillRect(part, look.barrier);
     painter.setOpacity(1);

@@ -292,6 +292,9 @@ void paintBoxShadow(QPainter &painter, const QRectF &box, qreal radius, const Bo
         // is blended.
         clipAwayOpaqueBox(painter, box, radius, boxShadowReach(box, shadow));
     const CorePictures &pictures = picture.pictures;
+    const auto targetOf = [&](const QRect &pixels) {
+        return QRectF(origin + QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio);
+    };
     const auto reachable = [&](const QRectF &target) {
         return !(visible && !visible->intersects(target)) && !(over == OverShadow::OpaqueBox && covers(box, radius, target));
     };
@@ -300,9 +303,6 @@ void paintBoxShadow(QPainter &painter, const QRectF &box, qreal radius, const Bo
             if (across.length <= 0 || down.length <= 0)
                 continue;
             const QRect at(across.at, down.at, across.length, down.length);
-            const auto targetOf = [&](const QRect &pixels) {
-                return QRectF(origin + QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio);
-            };
             if (!reachable(targetOf(at)))
                 continue;
             // The middle of a long box is one pixel of the core over and over: a fill.
