@@ -636,11 +636,25 @@ private Q_SLOTS:
         QVERIFY(row->height() > oneLine);
     }
 
+    // Plain words the label draws itself; rich or selectable words QLabel draws.
+    void aKitLabelDrawsItsRoleUnderTheRootStyleSheet_data()
+    {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<bool>("selectable");
+        QTest::newRow("plain") << u"WWW"_s << false;
+        QTest::newRow("selectable") << u"WWW"_s << true;
+        QTest::newRow("rich") << u"<b>WWW</b>"_s << false;
+    }
+
     void aKitLabelDrawsItsRoleUnderTheRootStyleSheet()
     {
+        QFETCH(QString, words);
+        QFETCH(bool, selectable);
         QWidget window;
         auto *column = new QVBoxLayout(&window);
-        auto *label = new KitLabel(u"WWW"_s, 48, QFont::Black, &TolloraColors::muted);
+        auto *label = new KitLabel(words, 48, QFont::Black, &TolloraColors::muted);
+        if (selectable)
+            label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         column->addWidget(label);
         showWithContext(&window, { .width = 400 });
         const TolloraColors &c = Ctx::of(label).colors;
@@ -657,6 +671,24 @@ private Q_SLOTS:
         label->setRole(&TolloraColors::danger);
         QVERIFY(draws(c.danger));
         QVERIFY(!draws(c.muted));
+    }
+
+    void aPlainKitLabelDrawsItsWordsAsAStockLabelOfItsColour()
+    {
+        const QString words = u"Rooms turn “To clean” after check-out · রুম পরিষ্কার বাকি"_s;
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        auto *kit = new KitLabel(words, 14, QFont::Medium, &TolloraColors::muted);
+        auto *stock = new QLabel(words);
+        stock->setFont(kit->font());
+        stock->setWordWrap(true);
+        column->addWidget(kit);
+        column->addWidget(stock);
+        column->addStretch();
+        showWithContext(&window, { .width = 240 });
+        stock->setStyleSheet(u"QLabel { color: %1; }"_s.arg(Ctx::of(kit).colors.muted.name()));
+        QCOMPARE(kit->size(), stock->size());
+        QCOMPARE(kit->grab().toImage(), stock->grab().toImage());
     }
 
     void aKitLabelDrawsAHalfSizeBetweenTheWholeSizesAroundIt()

@@ -57,10 +57,18 @@ void KitLabel::setRole(QColor TolloraColors::*value)
     update();
 }
 
+bool KitLabel::isRich() const
+{
+    return textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
+}
+
+bool KitLabel::measuresItsOwnWords() const { return look.font().scale() != 1 && !isRich(); }
+
 bool KitLabel::drawsItsOwnWords() const
 {
-    const bool rich = textFormat() == Qt::RichText || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
-    return look.font().scale() != 1 && !rich;
+    // QLabel draws a selection only through the text control it keeps for it.
+    const bool selectable = textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return measuresItsOwnWords() || (!isRich() && !selectable);
 }
 
 int KitLabel::textFlags() const { return int(alignment()) | (wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine); }
@@ -91,7 +99,7 @@ QSize KitLabel::minimumSizeHint() const
 
 int KitLabel::measuredHeight(int width) const
 {
-    if (!drawsItsOwnWords() || !wordWrap())
+    if (!measuresItsOwnWords() || !wordWrap())
         return QLabel::heightForWidth(width);
     const QMargins margins = contentsMargins();
     const QRectF room(0, 0, std::max(1, width - margins.left() - margins.right()), QWIDGETSIZE_MAX);
@@ -105,11 +113,15 @@ void KitLabel::paintEvent(QPaintEvent *event)
     if (drawsItsOwnWords()) {
         QPainter painter(this);
         painter.setPen(wanted);
-        Paint::drawTextInBox(painter, contentsRect(), textFlags(), text(), look.font());
+        if (measuresItsOwnWords())
+            Paint::drawTextInBox(painter, contentsRect(), textFlags(), text(), look.font());
+        else
+            painter.drawText(contentsRect(), textFlags(), text());
         return;
     }
-    // The root style sheet colours every label, outranking the palette: the label's own sheet
-    // outranks the root's. Set again only when the colour changed (a theme change, a new role).
+    // Rich or selectable text is QLabel's to draw. The root style sheet colours every label,
+    // outranking the palette: the label's own sheet outranks the root's. Set again only when the
+    // colour changed (a theme change, a new role).
     if (wanted != sheetColor) {
         sheetColor = wanted;
         setStyleSheet(u"QLabel { color: rgba(%1, %2, %3, %4); }"_s.arg(wanted.red())

@@ -1,7 +1,7 @@
 #pragma once
 // Labels of the kits: a wrapping label in the kit's font, its colour a role of the colour set
 // read again whenever it paints, so a theme change repaints it in place, and given through the
-// label's own style sheet, so the root sheet's label colour does not win.
+// label's own style sheet when QLabel draws it, so the root sheet's label colour does not win.
 
 #include "core/theme/tollora_colors.h"
 #include "core/widgets/controls/text_look.h"
@@ -25,8 +25,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // A size with a fraction, which QLabel would draw rounded, is drawn by the label itself;
+    bool isRich() const;
+    // A size with a fraction, which QLabel would measure and draw rounded, is the label's own;
     // rich text is left to QLabel.
+    bool measuresItsOwnWords() const;
+    // Plain words are drawn by the label itself, in its colour: a sheet of its own to colour
+    // them costs Qt a restyle of the label.
     bool drawsItsOwnWords() const;
     // How QLabel lays the words out.
     int textFlags() const;
