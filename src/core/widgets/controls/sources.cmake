@@ -22,6 +22,8 @@ target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/painted_button.h
   ${CMAKE_CURRENT_LIST_DIR}/painted_control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/painted_control.h
+  ${CMAKE_CURRENT_LIST_DIR}/painted_words.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/painted_words.h
   ${CMAKE_CURRENT_LIST_DIR}/paragraph_item.cpp
   ${CMAKE_CURRENT_LIST_DIR}/paragraph_item.h
   ${CMAKE_CURRENT_LIST_DIR}/pill.cpp

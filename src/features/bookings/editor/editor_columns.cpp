@@ -14,6 +14,7 @@
 #include "core/whatsapp/mobile_number.h"
 #include "core/widgets/controls/glyph_view.h"
 #include "core/widgets/controls/painted_button.h"
+#include "core/widgets/controls/painted_words.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/rooms/room_tags.h"
 #include "core/widgets/wrap_row.h"
@@ -139,11 +140,10 @@ QWidget *iconNote(const QString &icon, ThemedColor iconColour, const QString &te
 {
     auto *box = new EditorBox(fill, 12, { 12, 10, 12, 10 });
     box->setObjectName(key);
-    auto *row = new QHBoxLayout;
-    row->setSpacing(10);
-    row->addWidget(new GlyphView(icon, 18, iconColour), 0, Qt::AlignTop);
-    row->addWidget(new TextBlock(text, look, ink), 1);
-    box->column()->addLayout(row);
+    auto *row = new PaintedWords(QBoxLayout::LeftToRight, 10);
+    row->addIcon(row->box(), icon, 18, iconColour, Qt::AlignTop);
+    row->addWords(row->box(), text, look, ink, 1);
+    box->column()->addWidget(row);
     return box;
 }
 
@@ -269,11 +269,7 @@ QList<QWidget *> BookingEditor::datesColumn(const SetupData &known)
 
     auto *ends = new EditorBox(&TolloraColors::fill, 14, { 14, 12, 14, 12 });
     ends->setObjectName(u"bk-when"_s);
-    auto *endsRow = new QHBoxLayout;
-    endsRow->addWidget(whenBox(c, tr2(c, u"Check-in"_s, u"চেক-ইন"_s), checkIn), 1);
-    endsRow->addWidget(new GlyphView(u"arrow_forward"_s, 18, &TolloraColors::muted));
-    endsRow->addWidget(whenBox(c, tr2(c, u"Check-out"_s, u"চেক-আউট"_s), checkOut), 1);
-    ends->column()->addLayout(endsRow);
+    ends->column()->addWidget(stayEnds(c, checkIn, checkOut));
     views.append(ends);
     return views;
 }
@@ -673,7 +669,7 @@ QList<QWidget *> BookingEditor::footViews(const SetupData &known)
         row->setContentsMargins(side, 12, side, 12);
         row->setSpacing(12);
         if (stepShown == 1) {
-            row->addWidget(footFigure(L10nX::rooms(c, int(money.rooms)) + u" · "_s + stay, total, &TolloraColors::ink), 1);
+            row->addWidget(footFigures({ { L10nX::rooms(c, int(money.rooms)) + u" · "_s + stay, total, &TolloraColors::ink } }), 1);
             FootButton *nextButton = hasRooms
                 ? new FootButton(tr2(c, u"Continue"_s, u"এগিয়ে যান"_s), u"chevron_right"_s, [this, known] { next(known); })
                 : new FootButton(tr2(c, u"Pick rooms"_s, u"রুম বাছুন"_s), u"bed"_s, [this] {
@@ -683,9 +679,8 @@ QList<QWidget *> BookingEditor::footViews(const SetupData &known)
             nextButton->setObjectName(u"bk-next"_s);
             row->addWidget(nextButton);
         } else {
-            row->addWidget(footFigure(tr2(c, u"Due"_s, u"বাকি"_s) + u' '
-                        + (hasRooms ? L10nX::money(c, money.due()) : dash),
-                               total, &TolloraColors::ink),
+            row->addWidget(footFigures({ { tr2(c, u"Due"_s, u"বাকি"_s) + u' ' + (hasRooms ? L10nX::money(c, money.due()) : dash),
+                               total, &TolloraColors::ink } }),
                 1);
             row->addWidget(saveButton);
         }
@@ -693,22 +688,14 @@ QList<QWidget *> BookingEditor::footViews(const SetupData &known)
     }
     auto *wrap = new WrapRow(WrapRow::Align::Spread, 12, foot);
     foot->setContentsMargins(side, 14, side, 14);
-    auto *figures = new QWidget;
-    auto *figureRow = new QHBoxLayout(figures);
-    figureRow->setContentsMargins(0, 0, 0, 0);
-    figureRow->setSpacing(22);
     const QString was = edit && edit->money.total != money.total
         ? tr2(c, u"Was "_s, u"আগে ছিল "_s) + L10nX::money(c, edit->money.total)
         : QString();
-    figureRow->addWidget(footFigure(L10nX::rooms(c, int(money.rooms)) + u" · "_s + stay, total, &TolloraColors::ink, was),
-        0, Qt::AlignBottom);
-    figureRow->addWidget(footFigure(edit ? tr2(c, u"Paid"_s, u"জমা"_s) : tr2(c, u"Advance"_s, u"অগ্রিম"_s),
-                             L10nX::money(c, paid), &TolloraColors::ink),
-        0, Qt::AlignBottom);
-    figureRow->addWidget(footFigure(tr2(c, u"Due"_s, u"বাকি"_s),
-                             hasRooms ? L10nX::money(c, money.due()) : dash,
-                             &TolloraColors::accentInk),
-        0, Qt::AlignBottom);
+    auto *figures = footFigures({
+        { L10nX::rooms(c, int(money.rooms)) + u" · "_s + stay, total, &TolloraColors::ink, was },
+        { edit ? tr2(c, u"Paid"_s, u"জমা"_s) : tr2(c, u"Advance"_s, u"অগ্রিম"_s), L10nX::money(c, paid), &TolloraColors::ink },
+        { tr2(c, u"Due"_s, u"বাকি"_s), hasRooms ? L10nX::money(c, money.due()) : dash, &TolloraColors::accentInk },
+    });
     wrap->addWidget(figures);
     auto *actions = new QWidget;
     auto *actionRow = new QHBoxLayout(actions);

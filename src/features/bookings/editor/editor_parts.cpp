@@ -4,7 +4,7 @@
 #include "core/format/l10n_x.h"
 #include "core/layout/screen_size.h"
 #include "core/theme/ctx_root.h"
-#include "core/widgets/controls/glyph_view.h"
+#include "core/widgets/controls/painted_words.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/top_icon_button.h"
 #include "features/help/window_help.h"
@@ -217,27 +217,30 @@ void RichLine::paintEvent(QPaintEvent *)
 
 QWidget *columnHead(const QString &icon, const QString &title)
 {
-    auto *head = new QWidget;
-    auto *row = new QHBoxLayout(head);
-    row->setContentsMargins(0, 0, 0, 4);
-    row->setSpacing(8);
-    row->addWidget(new GlyphView(icon, 20, &TolloraColors::primary));
-    row->addWidget(new TextBlock(title, headTitleLook, &TolloraColors::ink), 1);
+    auto *head = new PaintedWords(QBoxLayout::LeftToRight, 8);
+    head->box()->setContentsMargins(0, 0, 0, 4);
+    head->addIcon(head->box(), icon, 20, &TolloraColors::primary);
+    head->addWords(head->box(), title, headTitleLook, &TolloraColors::ink, 1);
     return head;
 }
 
-QWidget *whenBox(const Ctx &ctx, const QString &label, const QDateTime &moment)
+QWidget *stayEnds(const Ctx &ctx, const QDateTime &checkIn, const QDateTime &checkOut)
 {
-    auto *box = new QWidget;
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    auto *ends = new PaintedWords(QBoxLayout::LeftToRight, 6);
     TextLook small = whenLabelLook;
     small.size = ScreenSizeX::readable(ctx, small.size);
-    column->addWidget(new TextBlock(label, small, &TolloraColors::muted));
-    column->addWidget(new TextBlock(BookingWordsX::dayDate(ctx, moment), whenDayLook, &TolloraColors::ink));
-    column->addWidget(new TextBlock(BookingWordsX::time(ctx, moment), small, &TolloraColors::muted));
-    return box;
+    const auto addEnd = [&](const QString &label, const QDateTime &moment) {
+        auto *column = new QVBoxLayout;
+        column->setSpacing(2);
+        ends->addWords(column, label, small, &TolloraColors::muted);
+        ends->addWords(column, BookingWordsX::dayDate(ctx, moment), whenDayLook, &TolloraColors::ink);
+        ends->addWords(column, BookingWordsX::time(ctx, moment), small, &TolloraColors::muted);
+        ends->box()->addLayout(column, 1);
+    };
+    addEnd(tr2(ctx, u"Check-in"_s, u"চেক-ইন"_s), checkIn);
+    ends->addIcon(ends->box(), u"arrow_forward"_s, 18, &TolloraColors::muted);
+    addEnd(tr2(ctx, u"Check-out"_s, u"চেক-আউট"_s), checkOut);
+    return ends;
 }
 
 QWidget *dueBox(const Ctx &ctx, double due, double paid)
@@ -255,17 +258,22 @@ QWidget *dueBox(const Ctx &ctx, double due, double paid)
     return box;
 }
 
-QWidget *footFigure(const QString &label, const QString &value, ThemedColor colour, const QString &was)
+QWidget *footFigures(const QList<EditorFigure> &figures)
 {
-    auto *figure = new QWidget;
-    auto *column = new QVBoxLayout(figure);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(1);
-    column->addWidget(new TextBlock(label, figureLabelLook, &TolloraColors::muted));
-    column->addWidget(new TextBlock(value, figureValueLook, colour));
-    if (!was.isEmpty())
-        column->addWidget(new StruckText(was));
-    return figure;
+    auto *row = new PaintedWords(QBoxLayout::LeftToRight, 22);
+    for (const EditorFigure &figure : figures) {
+        auto *column = new QVBoxLayout;
+        column->setSpacing(1);
+        row->addWords(column, figure.label, figureLabelLook, &TolloraColors::muted);
+        row->addWords(column, figure.value, figureValueLook, figure.colour);
+        if (!figure.was.isEmpty())
+            column->addWidget(new StruckText(figure.was));
+        row->box()->addLayout(column);
+        // A figure with an old value under it stands taller: the others stand on its foot.
+        if (figures.size() > 1)
+            row->box()->setAlignment(column, Qt::AlignBottom);
+    }
+    return row;
 }
 
 QWidget *editorHead(const Ctx &ctx, const EditorHeadOptions &options)

@@ -84,12 +84,21 @@ private:
 
 // An icon followed by a column's title.
 QWidget *columnHead(const QString &icon, const QString &title);
-// One end of the stay: the label, the day and date, the time of day.
-QWidget *whenBox(const Ctx &ctx, const QString &label, const QDateTime &moment);
+// The stay's two ends side by side, an arrow between: each its label, day and date, and time of
+// day.
+QWidget *stayEnds(const Ctx &ctx, const QDateTime &checkIn, const QDateTime &checkOut);
 // What stays due, or "Paid in full".
 QWidget *dueBox(const Ctx &ctx, double due, double paid);
+
 // A foot figure: a small label over a large value, and a struck-through old value under it.
-QWidget *footFigure(const QString &label, const QString &value, ThemedColor colour, const QString &was = {});
+struct EditorFigure {
+    QString label;
+    QString value;
+    ThemedColor colour;
+    QString was = {};
+};
+// Foot figures side by side, their feet on one line.
+QWidget *footFigures(const QList<EditorFigure> &figures);
 
 struct EditorHeadOptions {
     bool sheet = false;
