@@ -94,12 +94,13 @@ struct Desk {
     // Outlives the desk: the editor's opener ends when the window goes.
     std::shared_ptr<std::optional<std::optional<EditorResult>>> ended = std::make_shared<std::optional<std::optional<EditorResult>>>();
     qint64 freeT1 = 3;
+    qint64 freeT2 = 2;
 
     bool open(const QStringList &rights = allRights)
     {
         desk.service.on("GET", u"/api/v1/hotels/:id/setup"_s, FakeAnswer::json(editorSetupJson()));
         desk.service.on("GET", u"/api/v1/hotels/:id/availability"_s,
-            [this](const FakeRequest &) { return FakeAnswer::json(availabilityJson(freeT1)); });
+            [this](const FakeRequest &) { return FakeAnswer::json(availabilityJson(freeT1, freeT2)); });
         desk.service.on("GET", u"/api/v1/hotels/:id/availability/days"_s,
             [](const FakeRequest &request) { return FakeAnswer::json(monthJson(request.queryValue(u"from"_s))); });
         desk.service.on("GET", u"/api/v1/hotels/:id/bookings/lookup"_s, FakeAnswer::json(QJsonValue()));
@@ -324,7 +325,7 @@ private Q_SLOTS:
         refreshBookings(desk.desk.container);
         auto *row = desk.named<TypeRow>(u"type-t1"_s);
         QTRY_VERIFY(row->isOver());
-        QCOMPARE(row->findChild<TextBlock *>(u"type-over"_s)->text(), u"Only 2 free now"_s);
+        QCOMPARE(row->note(), u"Only 2 free now"_s);
         QVERIFY(!desk.named<NumberStepper>(u"type-t1-count"_s)->raiseButton()->isEnabled());
         QTest::keyClicks(desk.line(u"bk-mobile"_s), u"9830012345"_s);
         QTest::keyClicks(desk.line(u"bk-name"_s), u"Ria"_s);
@@ -646,6 +647,14 @@ private Q_SLOTS:
         };
         if (!editor->isSheet()) {
             shot(u"booking-editor"_s);
+            // Taken meanwhile: one type short of what was picked, the other full.
+            desk.freeT1 = 1;
+            desk.freeT2 = 0;
+            refreshBookings(desk.desk.container);
+            QTRY_VERIFY(desk.named<TypeRow>(u"type-t1"_s)->isOver());
+            QTRY_VERIFY(desk.named<TypeRow>(u"type-t2"_s)->accessibleDescription().contains(u"Full"_s)
+                || desk.named<TypeRow>(u"type-t2"_s)->accessibleDescription().contains(u"ভর্তি"_s));
+            shot(u"booking-editor-short"_s);
             return;
         }
         shot(u"booking-editor-step1-open"_s);

@@ -47,9 +47,13 @@ ParagraphItem::ParagraphItem(const QString &text, const TextLook &look)
     : measure(text, look)
 { }
 
-// As a layout sizes a TextBlock: its preferred size grows and shrinks down to one line.
-QSize ParagraphItem::sizeHint() const { return measure.sizeHint().expandedTo(measure.minimumSizeHint()); }
+// As a layout sizes a TextBlock: its preferred size grows and shrinks down to one line. Hidden,
+// it asks for nothing and bounds nothing: layouts skip only hidden widgets when they bound.
+QSize ParagraphItem::sizeHint() const
+{
+    return visible ? measure.sizeHint().expandedTo(measure.minimumSizeHint()) : QSize(0, 0);
+}
 
-QSize ParagraphItem::minimumSize() const { return measure.minimumSizeHint(); }
+QSize ParagraphItem::minimumSize() const { return visible ? measure.minimumSizeHint() : QSize(0, 0); }
 
 QSize ParagraphItem::maximumSize() const { return { QWIDGETSIZE_MAX, QWIDGETSIZE_MAX }; }

@@ -42,18 +42,22 @@ public:
     const TextLook &look() const { return measure.look(); }
     // False when the text is the same; else the layout holding the item is to be invalidated.
     bool setText(const QString &text) { return measure.setText(text); }
+    // Hidden, it takes no room, as a hidden TextBlock; the layout is to be invalidated.
+    void setShown(bool shown) { visible = shown; }
+    bool isShown() const { return visible; }
 
     QSize sizeHint() const override;
     QSize minimumSize() const override;
     QSize maximumSize() const override;
     Qt::Orientations expandingDirections() const override { return {}; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return measure.heightAt(width); }
-    bool isEmpty() const override { return false; }
+    bool hasHeightForWidth() const override { return visible; }
+    int heightForWidth(int width) const override { return visible ? measure.heightAt(width) : -1; }
+    bool isEmpty() const override { return !visible; }
     void setGeometry(const QRect &rect) override { area = rect; }
     QRect geometry() const override { return area; }
 
 private:
     ParagraphMeasure measure;
+    bool visible = true;
     QRect area;
 };

@@ -10,6 +10,8 @@ target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/empty_state.h
   ${CMAKE_CURRENT_LIST_DIR}/error_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/error_box.h
+  ${CMAKE_CURRENT_LIST_DIR}/fixed_item.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fixed_item.h
   ${CMAKE_CURRENT_LIST_DIR}/glyph_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/glyph_view.h
   ${CMAKE_CURRENT_LIST_DIR}/glass_button.cpp

@@ -4,9 +4,9 @@
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
 #include "core/widgets/brand/mini_loader.h"
+#include "core/widgets/controls/fixed_item.h"
 #include "core/widgets/controls/paragraph_item.h"
 #include "core/widgets/controls/tag.h"
-#include "core/widgets/controls/text_block.h"
 #include "editor_parts.h"
 #include "editor_words.h"
 #include "features/setup/setup_widgets/small_controls.h"
@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -58,10 +60,8 @@ TypeRow::TypeRow(std::function<void(qint64)> onCount, std::function<void(qint64)
     , tile(fixedRoom(tileRoom))
     , name(new ParagraphItem({}, typeNameLook))
     , detail(new RichLine([](const Ctx &) { return QList<TextRun>(); }, typeDetailLook))
-    , noteLine(new TextBlock({}, typeNoteLook, &TolloraColors::muted))
-    , overLine(new TextBlock({}, typeNoteLook, &TolloraColors::danger))
-    , noRateTag(new Tag(u"No 24-hour rate"_s, Tone::Muted))
-    , fullTag(new Tag(u"Full"_s, Tone::Orange))
+    , noteWords(new ParagraphItem({}, typeNoteLook))
+    , tagRoom(new FixedItem({}, Qt::AlignVCenter))
     , loader(new MiniLoader(loaderSide))
     , countStepper(new NumberStepper(0, 0, 0, [this](int value) {
         countStepper->setValue(value);
@@ -77,6 +77,8 @@ TypeRow::TypeRow(std::function<void(qint64)> onCount, std::function<void(qint64)
     }, {}))
     , dim(new QGraphicsOpacityEffect(this))
 {
+    noteWords->setShown(false);
+    tagRoom->setShown(false);
     dim->setOpacity(1);
     dim->setEnabled(false);
     setGraphicsEffect(dim);
@@ -93,11 +95,10 @@ TypeRow::TypeRow(std::function<void(qint64)> onCount, std::function<void(qint64)
     words->setSpacing(2);
     words->addItem(name);
     words->addWidget(detail);
-    words->addWidget(noteLine);
-    words->addWidget(overLine);
-    overLine->setObjectName(u"type-over"_s);
+    words->addItem(noteWords);
     main->addLayout(words, 1);
-    for (QWidget *right : std::initializer_list<QWidget *> { noRateTag, fullTag, loader, countStepper })
+    main->addItem(tagRoom);
+    for (QWidget *right : std::initializer_list<QWidget *> { loader, countStepper })
         main->addWidget(right, 0, Qt::AlignVCenter);
     column->addLayout(main);
     auto *off = new QHBoxLayout(offRow);
@@ -121,7 +122,7 @@ bool TypeRow::isOver() const { return shown.free && shown.free->free < chosen();
 
 bool TypeRow::isDimmed() const { return noDayRate() || full(); }
 
-QString TypeRow::note() const { return noteLine->text(); }
+QString TypeRow::note() const { return noteWords->isShown() ? noteWords->text() : QString(); }
 
 void TypeRow::setData(const TypeRowData &data)
 {
@@ -147,10 +148,6 @@ void TypeRow::redraw()
     const Ctx &ctx = Ctx::forMeasuring(this);
     drawn = drawnIn(ctx);
     const TypeRowData &d = shown;
-    if (name->setText(d.type.name)) {
-        layout()->invalidate();
-        updateGeometry();
-    }
     setAccessibleName(d.type.name);
     const std::optional<qint64> free = d.free ? std::optional(d.free->free) : std::nullopt;
     const qint64 inService = d.free ? d.free->inService : 0;
@@ -195,15 +192,11 @@ void TypeRow::redraw()
         const QString joined = holders.join(u", "_s);
         noteText = tr2(ctx, u"With "_s + joined, joined + u"-এর কাছে"_s);
     }
-    noteLine->setText(noteText);
-    noteLine->setVisible(!noteText.isEmpty() && !isOver());
-    overLine->setText(noteText);
-    overLine->setVisible(isOver());
-
-    noRateTag->setWords(fixedWords(tr2(ctx, u"No 24-hour rate"_s, u"২৪ ঘণ্টার ভাড়া নেই"_s)));
-    fullTag->setWords(fixedWords(tr2(ctx, u"Full"_s, u"ভর্তি"_s)));
-    noRateTag->setVisible(noRate);
-    fullTag->setVisible(!noRate && full());
+    tagWords = noRate ? tr2(ctx, u"No 24-hour rate"_s, u"২৪ ঘণ্টার ভাড়া নেই"_s)
+        : full()      ? tr2(ctx, u"Full"_s, u"ভর্তি"_s)
+                      : QString();
+    tagTone = noRate ? Tone::Muted : Tone::Orange;
+    placeWords(d.type.name, noteText);
     // The loader holds the stepper's place, so the free rooms arriving move nothing.
     loader->setFixedSize(countStepper->sizeHint());
     loader->setVisible(!noRate && !full() && unknown);
@@ -241,6 +234,31 @@ void TypeRow::redraw()
     update();
 }
 
+void TypeRow::placeWords(const QString &typeName, const QString &noteText)
+{
+    // As large as a Tag of the words would be.
+    const QSizeF measured = tagWords.isEmpty() ? QSizeF() : Tag::measure(tagWords);
+    const QSize tagSize(int(std::ceil(measured.width())), int(std::ceil(measured.height())));
+    bool moved = name->setText(typeName);
+    moved = noteWords->setText(noteText) || moved;
+    if (noteWords->isShown() != !noteText.isEmpty() || tagRoom->isShown() != !tagWords.isEmpty() || tagRoom->size() != tagSize) {
+        noteWords->setShown(!noteText.isEmpty());
+        tagRoom->setShown(!tagWords.isEmpty());
+        tagRoom->setSize(tagSize);
+        moved = true;
+    }
+    if (moved) {
+        layout()->invalidate();
+        updateGeometry();
+    }
+    // Screen readers hear what the row paints beside the type's name.
+    QStringList said;
+    for (const QString &words : { tagWords, noteText })
+        if (!words.isEmpty())
+            said << words;
+    setAccessibleDescription(said.join(u" · "_s));
+}
+
 void TypeRow::paintEvent(QPaintEvent *)
 {
     const TolloraColors &c = Ctx::of(this).colors;
@@ -264,6 +282,10 @@ void TypeRow::paintEvent(QPaintEvent *)
     const Ctx &ctx = Ctx::of(this);
     paintTile(painter, tile->geometry().topLeft(), shown.type.ac, shown.type.beds, ctx);
     drawParagraph(painter, name->geometry(), name->look(), name->text(), c.ink);
+    if (noteWords->isShown())
+        drawParagraph(painter, noteWords->geometry(), noteWords->look(), noteWords->text(), isOver() ? c.danger : c.muted);
+    if (tagRoom->isShown())
+        Tag::paint(painter, tagRoom->geometry(), ctx, tagWords, tagTone);
     if (offRow->isVisible())
         Icon::paint(painter, QRectF(offRow->geometry().topLeft() + fan->geometry().topLeft(), QSizeF(fanSide, fanSide)),
             u"mode_fan_off"_s, c.skyInk, fanSide);

@@ -5,6 +5,7 @@
 // steppers keep the keyboard focus while the desk counts.
 
 #include "core/theme/ctx.h"
+#include "core/widgets/controls/tone.h"
 #include "features/bookings/booking_answers.h"
 #include "features/setup/setup_data/setup_records.h"
 
@@ -12,6 +13,7 @@
 
 #include <functional>
 
+class FixedItem;
 class MiniLoader;
 class ParagraphItem;
 class QSpacerItem;
@@ -19,8 +21,6 @@ class NumberStepper;
 class QGraphicsOpacityEffect;
 class QHBoxLayout;
 class RichLine;
-class Tag;
-class TextBlock;
 
 struct TypeRowData {
     RoomType type;
@@ -68,6 +68,8 @@ private:
     static DrawnIn drawnIn(const Ctx &ctx) { return { ctx.version, ctx.language, ctx.colors.isDark }; }
 
     void redraw();
+    // The name, the note and the tag take their room; the layout is asked again when it changed.
+    void placeWords(const QString &typeName, const QString &noteText);
     bool noDayRate() const;
     bool offerNoAc() const;
     qint64 chosen() const { return shown.count + shown.noAcCount; }
@@ -79,10 +81,12 @@ private:
     QSpacerItem *tile;
     ParagraphItem *name;
     RichLine *detail;
-    TextBlock *noteLine;
-    TextBlock *overLine;
-    Tag *noRateTag;
-    Tag *fullTag;
+    // The note under the rate, red when more are picked than are free; the tag of a type that
+    // cannot be picked. The row paints both.
+    ParagraphItem *noteWords;
+    FixedItem *tagRoom;
+    QString tagWords;
+    Tone tagTone = Tone::Muted;
     MiniLoader *loader;
     NumberStepper *countStepper;
     QWidget *offRow;
