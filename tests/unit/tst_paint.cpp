@@ -4,6 +4,7 @@
 #include "core/paint/layer.h"
 #include "core/paint/painted_once.h"
 #include "core/paint/path_trim.h"
+#include "core/paint/rounded_box.h"
 #include "core/paint/sweep_gradient.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/icon.h"
@@ -350,6 +351,64 @@ private Q_SLOTS:
             QVERIFY2(std::abs(here - left) <= 2 || std::abs(here - right) <= 2 || (here - left) * (here - right) < 0,
                 qPrintable(QStringLiteral("column %1: %2 %3 %4").arg(x).arg(left).arg(here).arg(right)));
         }
+    }
+
+    // Boxes as the kits draw them, each over a striped background so any blending shows.
+    void aRoundedBoxDrawsAsItsPathDoes_data()
+    {
+        QTest::addColumn<QRectF>("outline");
+        QTest::addColumn<qreal>("radius");
+        QTest::addColumn<QColor>("fill");
+        QTest::addColumn<QColor>("edge");
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<qreal>("ratio");
+        const QColor blue(40, 120, 200), line(210, 215, 230), glass(255, 255, 255, 40), ink(20, 30, 60, 170);
+        QTest::newRow("filled and edged") << QRectF(10.5, 10.5, 351, 150) << 14.0 << blue << line << 1.0 << 1.0;
+        QTest::newRow("a wider edge") << QRectF(10.75, 20.75, 350.5, 150.5) << 14.0 << blue << line << 1.5 << 1.0;
+        QTest::newRow("edge in by its width's half") << QRectF(11, 11, 170, 40) << 11.0 << glass << ink << 2.0 << 1.0;
+        QTest::newRow("translucent") << QRectF(10.5, 10.5, 200, 90) << 12.0 << glass << ink << 1.0 << 1.0;
+        QTest::newRow("fill only") << QRectF(10, 10, 600, 400) << 28.0 << blue << QColor(Qt::transparent) << 0.0 << 1.0;
+        QTest::newRow("edge only") << QRectF(10.5, 10.5, 600, 400) << 28.0 << QColor(Qt::transparent) << line << 1.0 << 1.0;
+        QTest::newRow("twice the pixels") << QRectF(10.5, 10.5, 351, 150) << 14.0 << blue << line << 1.0 << 2.0;
+        QTest::newRow("a pixel and a half") << QRectF(10.5, 10.5, 351, 150) << 14.0 << blue << line << 1.0 << 1.5;
+        QTest::newRow("off whole pixels") << QRectF(10.3, 10.6, 351.2, 150) << 14.0 << blue << line << 1.0 << 1.0;
+        QTest::newRow("too small to gain") << QRectF(10.5, 10.5, 30, 30) << 12.0 << blue << line << 1.0 << 1.0;
+    }
+
+    void aRoundedBoxDrawsAsItsPathDoes()
+    {
+        QFETCH(QRectF, outline);
+        QFETCH(qreal, radius);
+        QFETCH(QColor, fill);
+        QFETCH(QColor, edge);
+        QFETCH(qreal, width);
+        QFETCH(qreal, ratio);
+        const auto background = [&] {
+            QImage image = transparentImage(640, 440, ratio);
+            QPainter painter(&image);
+            for (int x = 0; x < 640; x += 7)
+                painter.fillRect(QRectF(x, 0, 3, 440), QColor(255, 140 + x % 100, 60, 120 + x % 130));
+            return image;
+        };
+        QImage byPath = background();
+        {
+            QPainter painter(&byPath);
+            painter.setRenderHint(QPainter::Antialiasing);
+            QPainterPath path;
+            path.addRoundedRect(outline, radius, radius);
+            painter.fillPath(path, fill);
+            if (width > 0)
+                painter.strokePath(path, QPen(edge, width));
+        }
+        QImage byPieces = background();
+        {
+            QPainter painter(&byPieces);
+            painter.setRenderHint(QPainter::Antialiasing);
+            Paint::drawRoundedBox(painter, outline, radius, fill, edge, width);
+        }
+        // Qt draws an edge a pixel wide line by line, rounding a corner's pixels by where it
+        // stands: its own four corners differ by a level, and so may the pieces'.
+        QCOMPARE_LE(largestDifference(byPieces, byPath), width == 1 ? 1 : 0);
     }
 
     void gradientTextShapesBengaliAsAWhole()

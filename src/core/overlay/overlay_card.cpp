@@ -1,6 +1,7 @@
 #include "overlay_card.h"
 
 #include "core/overlay/overlay_geometry.h"
+#include "core/paint/rounded_box.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -31,7 +32,10 @@ void paintCardSurface(QPainter &painter, OverlayPlacement placement, const QRect
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(cardOutline(placement, card, options), look.surface);
+    if (placement == OverlayPlacement::Sheet)
+        painter.fillPath(cardOutline(placement, card, options), look.surface);
+    else
+        Paint::drawRoundedBox(painter, card, cardRadius(card, options), look.surface);
     if (placement == OverlayPlacement::Sheet) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(look.line);
@@ -48,10 +52,9 @@ void paintCardEdge(QPainter &painter, OverlayPlacement placement, const QRectF &
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(look.line, edgeWidth));
-    painter.setBrush(Qt::NoBrush);
     const qreal inset = edgeWidth / 2;
-    painter.drawPath(cardOutline(placement, card.adjusted(inset, inset, -inset, -inset), options));
+    const QRectF outline = card.adjusted(inset, inset, -inset, -inset);
+    Paint::drawRoundedBox(painter, outline, cardRadius(outline, options), Qt::transparent, look.line, edgeWidth);
     painter.restore();
 }
 

@@ -56,11 +56,16 @@ QRect panelInCard(OverlayPlacement placement, QSize card)
     return {0, top, card.width(), card.height() - top};
 }
 
+qreal cardRadius(const QRectF &card, const OverlayOptions &options)
+{
+    return std::clamp(options.radius, 0.0, std::min(card.width(), card.height()) / 2);
+}
+
 QPainterPath cardOutline(OverlayPlacement placement, const QRectF &card, const OverlayOptions &options)
 {
     QPainterPath outline;
     if (placement != OverlayPlacement::Sheet) {
-        const qreal radius = std::clamp(options.radius, 0.0, std::min(card.width(), card.height()) / 2);
+        const qreal radius = cardRadius(card, options);
         outline.addRoundedRect(card, radius, radius);
         return outline;
     }

@@ -27,6 +27,8 @@ QRect restingCard(OverlayPlacement placement, QSize layer, const OverlayOptions 
 // The panel inside a card of `card` size: all of it, below the handle strip on a sheet.
 QRect panelInCard(OverlayPlacement placement, QSize card);
 
+// The corner radius of a card that is not a sheet: the options' radius, at most half the card.
+qreal cardRadius(const QRectF &card, const OverlayOptions &options);
 // The card's outline: a rounded rectangle, a sheet with its top corners rounded only.
 QPainterPath cardOutline(OverlayPlacement placement, const QRectF &card, const OverlayOptions &options);
 

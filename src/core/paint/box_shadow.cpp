@@ -1,5 +1,7 @@
 #include "box_shadow.h"
 
+#include "core/paint/nine_pieces.h"
+
 #include <QCache>
 #include <QImage>
 #include <QMutex>
@@ -128,55 +130,30 @@ QImage renderBlurred(const QSizeF &grown, qreal corner, qreal sigma, int margin,
     return shadow;
 }
 
-// The shadow's picture: the blurred core (kept) and how it stands for the whole shadow, in
-// device pixels. Away from the corners a blurred edge looks the same all along, so a long box is
-// blurred as the shortest box with the same corners (keeping the fraction of a pixel of its
-// edges); painting repeats the core's line at `cut` across the rest, so a tall card's shadow
-// costs no more to keep than a small one's. The line is kept repeated in strips, drawn copy by
-// copy: a stretched picture is drawn pixel by pixel through a transform, many times slower.
-struct CorePictures {
-    QImage core;
-    // The column at `cut`, repeated `stripLength` times across; the row at `cut`, repeated down.
-    QImage across;
-    QImage down;
-};
-
+// The shadow's picture: the blurred core of the shortest box with the same corners (keeping the
+// fraction of a pixel of its edges), kept, and the size of the whole shadow in device pixels; a
+// tall card's shadow costs no more to keep than a small one's.
 struct ShadowPicture {
-    CorePictures pictures;
-    int cut = 0;
+    NinePieces pieces;
     QSize full;
 };
 
-constexpr int stripLength = 128;
-
 int cutOf(qreal corner, int margin) { return int(std::ceil(corner)) + 2 * margin; }
-
-CorePictures picturesOf(QImage core, int cut)
-{
-    CorePictures pictures { std::move(core), {}, {} };
-    const QImage &made = pictures.core;
-    if (made.width() > cut)
-        pictures.across = made.copy(cut, 0, 1, made.height()).scaled(stripLength, made.height());
-    if (made.height() > cut)
-        pictures.down = made.copy(0, cut, made.width(), 1).scaled(made.width(), stripLength);
-    return pictures;
-}
 
 // Shadow cores of a few hundred boxes fit; the cost of an entry is its pixel count.
 constexpr int cachePixels = 8 * 1024 * 1024;
 
-CorePictures cachedCore(const CoreKey &key)
+NinePieces cachedCore(const CoreKey &key)
 {
     static QMutex mutex;
-    static QCache<CoreKey, CorePictures> cache(cachePixels);
+    static QCache<CoreKey, NinePieces> cache(cachePixels);
     const QMutexLocker lock(&mutex);
-    if (const CorePictures *found = cache.object(key))
+    if (const NinePieces *found = cache.object(key))
         return *found;
-    auto *made = new CorePictures(picturesOf(renderBlurred(key.core, key.corner, key.sigma, key.margin, key.color),
+    auto *made = new NinePieces(ninePiecesOf(renderBlurred(key.core, key.corner, key.sigma, key.margin, key.color),
         cutOf(key.corner, key.margin)));
-    const CorePictures result = *made;
-    const auto pixels = [](const QImage &image) { return qsizetype(image.width()) * image.height(); };
-    cache.insert(key, made, qMax<qsizetype>(1, pixels(made->core) + pixels(made->across) + pixels(made->down)));
+    const NinePieces result = *made;
+    cache.insert(key, made, pixelCount(*made));
     return result;
 }
 
@@ -186,51 +163,13 @@ ShadowPicture shadowOf(const ShadowKey &key)
     const int margin = int(std::ceil(3 * sigma));
     const QSizeF grown = (key.size + QSizeF(2 * key.spread, 2 * key.spread)) * key.ratio;
     const qreal corner = std::max<qreal>(key.radius + key.spread, 0) * key.ratio;
-    // Lines from this far in, on either side, are the same all along the edge.
-    const int cut = cutOf(corner, margin);
     const qreal shortest = 2 * (std::ceil(corner) + margin) + 1;
     const auto coreLength = [shortest](qreal length) {
         return length > shortest + 1 ? shortest + (length - std::floor(length)) : length;
     };
     const QSizeF core(coreLength(grown.width()), coreLength(grown.height()));
-    return { cachedCore({ core, corner, sigma, margin, key.color }), cut,
+    return { cachedCore({ core, corner, sigma, margin, key.color }),
         QSize(int(std::ceil(grown.width())) + 2 * margin, int(std::ceil(grown.height())) + 2 * margin) };
-}
-
-// One axis of a stretched shadow: where each of its three runs stands in the whole picture and
-// where it is taken from in the core, in device pixels.
-struct Run {
-    int at;
-    int length;
-    int from;
-    int taken;
-};
-
-std::array<Run, 3> runsOf(int full, int core, int cut)
-{
-    if (full == core)
-        return { Run { 0, full, 0, full }, Run { full, 0, full, 0 }, Run { full, 0, full, 0 } };
-    const int longer = full - core;
-    return { Run { 0, cut, 0, cut }, Run { cut, longer + 1, cut, 1 },
-        Run { cut + longer + 1, core - cut - 1, cut + 1, core - cut - 1 } };
-}
-
-// What the painter can still reach, in its own coordinates: the paint event's region and any
-// clip; none when that is not known.
-std::optional<QRectF> visibleArea(QPainter &painter)
-{
-    const QPaintEngine *engine = painter.paintEngine();
-    const QRegion system = engine ? engine->systemClip() : QRegion();
-    if (system.isEmpty())
-        return painter.hasClipping() ? std::optional(painter.clipBoundingRect()) : std::nullopt;
-    bool invertible = false;
-    const QTransform toPainter = painter.deviceTransform().inverted(&invertible);
-    if (!invertible)
-        return std::nullopt;
-    QRectF area = toPainter.mapRect(QRectF(system.boundingRect()));
-    if (painter.hasClipping())
-        area &= painter.clipBoundingRect();
-    return area;
 }
 
 // What the rounded box's fill surely hides: its rectangle cut in from its corners, a pixel in
@@ -276,58 +215,20 @@ void paintBoxShadow(QPainter &painter, const QRectF &box, qreal radius, const Bo
     // own and leave a seam between them.
     const QPointF exact = (box.topLeft() + shadow.offset - QPointF(shadow.spread + margin, shadow.spread + margin)) * key.ratio;
     const QPointF origin = QPointF(std::round(exact.x()), std::round(exact.y())) / key.ratio;
-    if (picture.full == picture.pictures.core.size()) {
-        QImage whole = picture.pictures.core;
+    if (picture.full == picture.pieces.core.size()) {
+        QImage whole = picture.pieces.core;
         whole.setDevicePixelRatio(key.ratio);
         painter.drawImage(origin, whole);
         return;
     }
     painter.save();
-    // The repeated line is drawn as it is, never blended with its neighbours.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const qreal ratio = key.ratio;
-    const std::optional<QRectF> visible = visibleArea(painter);
     if (over == OverShadow::OpaqueBox)
         // A box's shadow mostly lies under the box: under an opaque one only the ring around it
         // is blended.
         clipAwayOpaqueBox(painter, box, radius, boxShadowReach(box, shadow));
-    const CorePictures &pictures = picture.pictures;
-    const auto targetOf = [&](const QRect &pixels) {
-        return QRectF(origin + QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio);
-    };
-    const auto reachable = [&](const QRectF &target) {
-        return !(visible && !visible->intersects(target)) && !(over == OverShadow::OpaqueBox && covers(box, radius, target));
-    };
-    for (const Run &across : runsOf(picture.full.width(), pictures.core.width(), picture.cut)) {
-        for (const Run &down : runsOf(picture.full.height(), pictures.core.height(), picture.cut)) {
-            if (across.length <= 0 || down.length <= 0)
-                continue;
-            const QRect at(across.at, down.at, across.length, down.length);
-            if (!reachable(targetOf(at)))
-                continue;
-            // The middle of a long box is one pixel of the core over and over: a fill.
-            if (across.taken == 1 && down.taken == 1) {
-                painter.fillRect(targetOf(at), pictures.core.pixelColor(across.from, down.from));
-                continue;
-            }
-            if (across.taken > 1 && down.taken > 1) {
-                painter.drawImage(targetOf(at), pictures.core, QRectF(across.from, down.from, across.taken, down.taken));
-                continue;
-            }
-            // An edge: copies of its strip, side by side.
-            const bool alongX = across.taken == 1;
-            const QImage &strip = alongX ? pictures.across : pictures.down;
-            const int length = alongX ? at.width() : at.height();
-            for (int step = 0; step < length; step += stripLength) {
-                const int piece = std::min(stripLength, length - step);
-                const QRect part = alongX ? QRect(at.left() + step, at.top(), piece, at.height())
-                                          : QRect(at.left(), at.top() + step, at.width(), piece);
-                const QRect source = alongX ? QRect(0, down.from, piece, down.taken) : QRect(across.from, 0, across.taken, piece);
-                if (reachable(targetOf(part)))
-                    painter.drawImage(targetOf(part), strip, source);
-            }
-        }
-    }
+    drawNinePieces(painter, picture.pieces, picture.full, origin, key.ratio, [&](const QRectF &target) {
+        return over == OverShadow::OpaqueBox && covers(box, radius, target);
+    });
     painter.restore();
 }
 

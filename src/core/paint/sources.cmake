@@ -4,9 +4,11 @@ target_sources(tollora_framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/gradient_text.cpp ${CMAKE_CURRENT_LIST_DIR}/gradient_text.h
   ${CMAKE_CURRENT_LIST_DIR}/kept_text.cpp ${CMAKE_CURRENT_LIST_DIR}/kept_text.h
   ${CMAKE_CURRENT_LIST_DIR}/kept_values.h
+  ${CMAKE_CURRENT_LIST_DIR}/nine_pieces.cpp ${CMAKE_CURRENT_LIST_DIR}/nine_pieces.h
   ${CMAKE_CURRENT_LIST_DIR}/layer.cpp ${CMAKE_CURRENT_LIST_DIR}/layer.h
   ${CMAKE_CURRENT_LIST_DIR}/painted_once.cpp ${CMAKE_CURRENT_LIST_DIR}/painted_once.h
   ${CMAKE_CURRENT_LIST_DIR}/path_trim.cpp ${CMAKE_CURRENT_LIST_DIR}/path_trim.h
+  ${CMAKE_CURRENT_LIST_DIR}/rounded_box.cpp ${CMAKE_CURRENT_LIST_DIR}/rounded_box.h
   ${CMAKE_CURRENT_LIST_DIR}/scaled_font.cpp ${CMAKE_CURRENT_LIST_DIR}/scaled_font.h
   ${CMAKE_CURRENT_LIST_DIR}/sweep_gradient.cpp ${CMAKE_CURRENT_LIST_DIR}/sweep_gradient.h
   ${CMAKE_CURRENT_LIST_DIR}/widget_picture.cpp ${CMAKE_CURRENT_LIST_DIR}/widget_picture.h

@@ -6,6 +6,7 @@
 #include "core/format/date_format.h"
 #include "core/format/l10n_x.h"
 #include "core/layout/screen_size.h"
+#include "core/paint/rounded_box.h"
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
 #include "core/widgets/controls/glyph_view.h"
@@ -123,10 +124,7 @@ void BookingCalendar::paintEvent(QPaintEvent *)
     const TolloraColors &c = Ctx::of(this).colors;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-    painter.fillPath(path, c.fill);
-    painter.strokePath(path, QPen(c.line, 1));
+    Paint::drawRoundedBox(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, c.fill, c.line, 1);
 }
 
 QWidget *BookingCalendar::header()

@@ -3,6 +3,7 @@
 #include "core/format/booking_words.h"
 #include "core/format/l10n_x.h"
 #include "core/layout/screen_size.h"
+#include "core/paint/rounded_box.h"
 #include "core/theme/ctx_root.h"
 #include "core/widgets/controls/painted_words.h"
 #include "core/widgets/controls/text_block.h"
@@ -104,19 +105,21 @@ void EditorBox::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal inset = border ? borderWidth / 2 : 0;
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), radius, radius);
+    const QRectF outline = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     const QColor fill = background.in(c);
-    if (fades) {
-        QLinearGradient gradient(0, 0, width(), 0);
-        gradient.setColorAt(0, fill);
-        gradient.setColorAt(0.75, Qt::transparent);
-        painter.fillPath(path, gradient);
-    } else {
-        painter.fillPath(path, fill);
+    const QColor edge = border ? border->in(c) : QColor(Qt::transparent);
+    if (!fades) {
+        Paint::drawRoundedBox(painter, outline, radius, fill, edge, border ? borderWidth : 0);
+        return;
     }
+    QPainterPath path;
+    path.addRoundedRect(outline, radius, radius);
+    QLinearGradient gradient(0, 0, width(), 0);
+    gradient.setColorAt(0, fill);
+    gradient.setColorAt(0.75, Qt::transparent);
+    painter.fillPath(path, gradient);
     if (border)
-        painter.strokePath(path, QPen(border->in(c), borderWidth));
+        painter.strokePath(path, QPen(edge, borderWidth));
 }
 
 RichLine::RichLine(Runs runs, const TextLook &look, QWidget *parent)

@@ -1,6 +1,7 @@
 #include "type_row.h"
 
 #include "core/format/l10n_x.h"
+#include "core/paint/rounded_box.h"
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
 #include "core/widgets/brand/mini_loader.h"
@@ -38,9 +39,7 @@ void paintTile(QPainter &painter, const QPointF &at, bool ac, qint64 beds, const
 {
     const TolloraColors &c = ctx.colors;
     const QRectF box(at, QSizeF(tileSide, tileSide));
-    QPainterPath path;
-    path.addRoundedRect(box, 12, 12);
-    painter.fillPath(path, ac ? c.blueSoft : c.greySoft);
+    Paint::drawRoundedBox(painter, box, 12, ac ? c.blueSoft : c.greySoft);
     Icon::paint(painter, box, ac ? u"ac_unit"_s : u"mode_fan_off"_s, ac ? c.blueInk : c.greyInk, 22);
     const QRectF badge(at + QPointF(tileSide - 12, tileSide - 12), QSizeF(18, 18));
     painter.setPen(QPen(c.surface, 2));
@@ -275,10 +274,8 @@ void TypeRow::paintEvent(QPaintEvent *)
         border = c.line;
         width = 1;
     }
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2), radius, radius);
-    painter.fillPath(path, fill);
-    painter.strokePath(path, QPen(border, width));
+    Paint::drawRoundedBox(painter, QRectF(rect()).adjusted(width / 2, width / 2, -width / 2, -width / 2), radius, fill,
+        border, width);
     const Ctx &ctx = Ctx::of(this);
     paintTile(painter, tile->geometry().topLeft(), shown.type.ac, shown.type.beds, ctx);
     drawParagraph(painter, name->geometry(), name->look(), name->text(), c.ink);

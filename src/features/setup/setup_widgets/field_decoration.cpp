@@ -1,5 +1,6 @@
 #include "field_decoration.h"
 
+#include "core/paint/rounded_box.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/ctx.h"
 
@@ -34,9 +35,7 @@ void paintFieldBox(QPainter &painter, const QRect &box, const FieldOutline &outl
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal inset = outline.width / 2;
-    painter.setPen(QPen(outline.color, outline.width));
-    painter.setBrush(fill);
-    painter.drawRoundedRect(QRectF(box).adjusted(inset, inset, -inset, -inset), FieldDecoration::radius - inset,
-        FieldDecoration::radius - inset);
+    Paint::drawRoundedBox(painter, QRectF(box).adjusted(inset, inset, -inset, -inset), FieldDecoration::radius - inset, fill,
+        outline.color, outline.width);
     painter.restore();
 }

@@ -2,6 +2,7 @@
 
 #include "core/format/l10n_x.h"
 #include "core/layout/screen_size.h"
+#include "core/paint/rounded_box.h"
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
 #include "core/widgets/controls/text_look.h"
@@ -37,9 +38,7 @@ void remeasureWhenPlaced(QWidget *w, const QEvent *event)
 
 void roundedBox(QPainter &painter, const QRectF &box, qreal radius, const QColor &fill, const QColor &border)
 {
-    painter.setPen(border.alpha() ? QPen(border, 1) : Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    Paint::drawRoundedBox(painter, box.adjusted(0.5, 0.5, -0.5, -0.5), radius, fill, border, 1);
 }
 
 // One row: an icon, a label and side words, measured and drawn alike.
