@@ -133,49 +133,6 @@ BookingEditor::BookingEditor(ProviderContainer &container, bool sheet, EditorSta
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    editing = new QWidget;
-    auto *frame = new QVBoxLayout(editing);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->setSpacing(0);
-    auto *head = new QWidget;
-    headColumn = columnLayout(head, {});
-    frame->addWidget(head);
-    body = new EditorBody;
-    auto *columns = new QHBoxLayout(body);
-    columns->setContentsMargins(0, 0, 0, 0);
-    columns->setSpacing(0);
-    leftStack = new QWidget;
-    leftStackColumn = columnLayout(leftStack, {});
-    leftStackColumn->setSpacing(0);
-    // Held by the editor from the start: the first arrangement may never come.
-    datesBox = new QWidget(this);
-    datesBox->hide();
-    datesCol = columnLayout(datesBox, sheet ? sheetPadding : columnPadding);
-    roomsBox = new QWidget;
-    roomsCol = columnLayout(roomsBox, sheet ? sheetPadding : columnPadding);
-    guestBox = new QWidget;
-    guestCol = columnLayout(guestBox, sheet ? sheetPadding : columnPadding);
-    guestBox->installEventFilter(this);
-    leftScroll = scrollPage(leftStack);
-    midScroll = scrollPage(roomsBox);
-    rightScroll = scrollPage(guestBox);
-    for (QScrollArea *scroll : { leftScroll, midScroll, rightScroll })
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    columns->addWidget(leftScroll);
-    columns->addWidget(midScroll);
-    columns->addWidget(rightScroll);
-    frame->addWidget(body, 1);
-    auto *foot = new RuledArea;
-    footColumn = columnLayout(foot, {});
-    frame->addWidget(foot);
-    root->addWidget(editing, 1);
-
-    other = new QWidget;
-    otherColumn = columnLayout(other, {});
-    otherColumn->addWidget(new BrandLoader(editorLoaderSide), 0, Qt::AlignCenter);
-    root->addWidget(other, 1);
-    editing->hide();
-
     saveButton = new BusyCreateButton(QString(), {}, this);
     saveButton->setObjectName(u"bk-save"_s);
     saveButton->hide();
@@ -191,6 +148,62 @@ BookingEditor::BookingEditor(ProviderContainer &container, bool sheet, EditorSta
         requestRebuild();
     });
     watchStay();
+}
+
+// Made at the first build, once the editor stands where it opens: Qt styles every widget a
+// widget holds again when it moves under the root's sheet.
+void BookingEditor::buildFrame()
+{
+    auto *root = static_cast<QVBoxLayout *>(layout());
+    editing = new QWidget(this);
+    auto *frame = new QVBoxLayout(editing);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    auto *head = new QWidget(editing);
+    headColumn = columnLayout(head, {});
+    frame->addWidget(head);
+    body = new EditorBody(editing);
+    auto *columns = new QHBoxLayout(body);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(0);
+    leftStack = new QWidget;
+    leftStackColumn = columnLayout(leftStack, {});
+    leftStackColumn->setSpacing(0);
+    // Held by the editor from the start: the first arrangement may never come.
+    datesBox = new QWidget(this);
+    datesBox->hide();
+    datesCol = columnLayout(datesBox, sheet ? sheetPadding : columnPadding);
+    roomsBox = new QWidget;
+    roomsCol = columnLayout(roomsBox, sheet ? sheetPadding : columnPadding);
+    guestBox = new QWidget;
+    guestCol = columnLayout(guestBox, sheet ? sheetPadding : columnPadding);
+    guestBox->installEventFilter(this);
+    leftScroll = scrollPage(leftStack, body);
+    midScroll = scrollPage(roomsBox, body);
+    rightScroll = scrollPage(guestBox, body);
+    for (QScrollArea *scroll : { leftScroll, midScroll, rightScroll })
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    columns->addWidget(leftScroll);
+    columns->addWidget(midScroll);
+    columns->addWidget(rightScroll);
+    frame->addWidget(body, 1);
+    auto *foot = new RuledArea(editing);
+    footColumn = columnLayout(foot, {});
+    frame->addWidget(foot);
+    root->addWidget(editing, 1);
+    editing->hide();
+}
+
+// In place of the columns: the loader while the setup loads, then the saved booking. Made when
+// first needed.
+QVBoxLayout *BookingEditor::otherPlace()
+{
+    if (!other) {
+        other = new QWidget;
+        otherColumn = columnLayout(other, {});
+        static_cast<QVBoxLayout *>(layout())->addWidget(other, 1);
+    }
+    return otherColumn;
 }
 
 const Ctx &BookingEditor::ctx() const { return Ctx::forMeasuring(this); }
@@ -357,6 +370,8 @@ void BookingEditor::refill(QBoxLayout *column, const QList<QWidget *> &views)
 
 void BookingEditor::rebuild()
 {
+    if (!editing)
+        buildFrame();
     const std::optional<SetupData> known = setupAtHand();
     if (savedBooking) {
         showSaved();
@@ -364,6 +379,8 @@ void BookingEditor::rebuild()
     }
     if (!known) {
         editing->hide();
+        if (otherPlace()->isEmpty())
+            otherColumn->addWidget(new BrandLoader(editorLoaderSide), 0, Qt::AlignCenter);
         other->show();
         return;
     }
@@ -375,7 +392,8 @@ void BookingEditor::rebuild()
     QPointer<QWidget> focused = window()->focusWidget();
     if (focused && !isAncestorOf(focused))
         focused = nullptr;
-    other->hide();
+    if (other)
+        other->hide();
     editing->show();
     arrange();
     refill(headColumn, headViews());
@@ -667,10 +685,10 @@ QCoro::Task<> BookingEditor::lookup(QString mobile)
 
 void BookingEditor::showSaved()
 {
-    if (other->findChild<SavedView *>())
+    if (other && other->findChild<SavedView *>())
         return;
     editing->hide();
-    refill(otherColumn, {});
+    refill(otherPlace(), {});
     const std::optional<SetupData> known = setupAtHand();
     auto *view = new SavedView(container, ctx(), *savedBooking, sheet, known ? known->hotel() : HotelDetails {});
     otherColumn->addWidget(view);

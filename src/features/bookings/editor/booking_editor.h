@@ -92,6 +92,8 @@ private:
     void sync(const SetupData &setup);
     void requestRebuild();
     void rebuildNow();
+    void buildFrame();
+    QVBoxLayout *otherPlace();
     void rebuild();
     // The free rooms of the stay and of the month, in the rows and the calendar already shown.
     void showFreeRooms();
