@@ -9,7 +9,7 @@
 #include "core/paint/rounded_box.h"
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
-#include "core/widgets/controls/glyph_view.h"
+#include "core/widgets/controls/painted_words.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/top_icon_button.h"
 #include "day_grid.h"
@@ -157,15 +157,12 @@ void BookingCalendar::rebuild()
     for (const Season &season : shown.seasons) {
         if (season.lastNight < first || season.firstNight > last)
             continue;
-        auto *line = new QWidget;
-        auto *row = new QHBoxLayout(line);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(4);
-        row->addStretch(1);
-        row->addWidget(new GlyphView(u"landscape"_s, 14, &TolloraColors::yellowInk));
-        row->addWidget(new TextBlock(season.name + u" · "_s + BookingWordsX::dayRange(c, season.firstNight, season.lastNight),
-            seasonLineLook, &TolloraColors::yellowInk));
-        row->addStretch(1);
+        auto *line = new PaintedWords(QBoxLayout::LeftToRight, 4);
+        line->box()->addStretch(1);
+        line->addIcon(line->box(), u"landscape"_s, 14, &TolloraColors::yellowInk);
+        line->addWords(line->box(), season.name + u" · "_s + BookingWordsX::dayRange(c, season.firstNight, season.lastNight),
+            seasonLineLook, &TolloraColors::yellowInk);
+        line->box()->addStretch(1);
         column->addWidget(line);
     }
     column->addWidget(new WeekdayRow);
