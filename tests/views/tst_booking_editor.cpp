@@ -7,6 +7,7 @@
 #include "calendar_json.h"
 #include "core/auth/current_hotel_controller.h"
 #include "core/net/token_store.h"
+#include "core/widgets/brand/brand_loader.h"
 #include "core/widgets/controls/text_block.h"
 #include "features/bookings/calendar/booking_calendar.h"
 #include "features/bookings/calendar/day_grid.h"
@@ -298,6 +299,22 @@ private Q_SLOTS:
         QVERIFY(desk.ended->value().has_value());
         QCOMPARE(desk.ended->value()->action, EditorAction::later);
         QCOMPARE(desk.ended->value()->booking.number, 41);
+    }
+
+    void whileTheSetupLoadsOneLoaderHoldsTheColumnsPlace()
+    {
+        Desk desk;
+        QVERIFY(desk.open());
+        desk.desk.service.on("GET", u"/api/v1/hotels/:id/setup"_s, FakeAnswer::hold());
+        desk.show();
+        BookingEditor *editor = desk.openEditor();
+        QVERIFY(editor);
+        for (int turn = 0; turn < 3; ++turn)
+            settle();
+        const QList<BrandLoader *> loaders = editor->findChildren<BrandLoader *>();
+        QCOMPARE(loaders.size(), 1);
+        QVERIFY(loaders.first()->isVisible());
+        QVERIFY(!desk.named<NumberStepper>(u"type-t1-count"_s));
     }
 
     void checksMarkTheFieldsAndSendNothing()

@@ -379,7 +379,8 @@ void BookingEditor::rebuild()
     }
     if (!known) {
         editing->hide();
-        if (otherPlace()->isEmpty())
+        // A layout counts a widget not shown yet as empty: its items are counted instead.
+        if (otherPlace()->count() == 0)
             otherColumn->addWidget(new BrandLoader(editorLoaderSide), 0, Qt::AlignCenter);
         other->show();
         return;
