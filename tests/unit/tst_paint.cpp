@@ -400,15 +400,15 @@ private Q_SLOTS:
             if (width > 0)
                 painter.strokePath(path, QPen(edge, width));
         }
-        QImage byPieces = background();
+        QImage bySlices = background();
         {
-            QPainter painter(&byPieces);
+            QPainter painter(&bySlices);
             painter.setRenderHint(QPainter::Antialiasing);
             Paint::drawRoundedBox(painter, outline, radius, fill, edge, width);
         }
         // Qt draws an edge a pixel wide line by line, rounding a corner's pixels by where it
-        // stands: its own four corners differ by a level, and so may the pieces'.
-        QCOMPARE_LE(largestDifference(byPieces, byPath), width == 1 ? 1 : 0);
+        // stands: its own four corners differ by a level, and so may the slices'..
+        QCOMPARE_LE(largestDifference(bySlices, byPath), width == 1 ? 1 : 0);
     }
 
     void gradientTextShapesBengaliAsAWhole()

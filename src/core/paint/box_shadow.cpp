@@ -1,10 +1,8 @@
 #include "box_shadow.h"
 
-#include "core/paint/nine_pieces.h"
+#include "core/paint/sliced_box.h"
 
-#include <QCache>
 #include <QImage>
-#include <QMutex>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -134,7 +132,7 @@ QImage renderBlurred(const QSizeF &grown, qreal corner, qreal sigma, int margin,
 // fraction of a pixel of its edges), kept, and the size of the whole shadow in device pixels; a
 // tall card's shadow costs no more to keep than a small one's.
 struct ShadowPicture {
-    NinePieces pieces;
+    SlicedBox slices;
     QSize full;
 };
 
@@ -143,18 +141,11 @@ int cutOf(qreal corner, int margin) { return int(std::ceil(corner)) + 2 * margin
 // Shadow cores of a few hundred boxes fit; the cost of an entry is its pixel count.
 constexpr int cachePixels = 8 * 1024 * 1024;
 
-NinePieces cachedCore(const CoreKey &key)
+SlicedBox cachedCore(const CoreKey &key)
 {
-    static QMutex mutex;
-    static QCache<CoreKey, NinePieces> cache(cachePixels);
-    const QMutexLocker lock(&mutex);
-    if (const NinePieces *found = cache.object(key))
-        return *found;
-    auto *made = new NinePieces(ninePiecesOf(renderBlurred(key.core, key.corner, key.sigma, key.margin, key.color),
-        cutOf(key.corner, key.margin)));
-    const NinePieces result = *made;
-    cache.insert(key, made, pixelCount(*made));
-    return result;
+    return keptSlicedBox(key, cachePixels, [&] {
+        return slicedBoxOf(renderBlurred(key.core, key.corner, key.sigma, key.margin, key.color), cutOf(key.corner, key.margin));
+    });
 }
 
 ShadowPicture shadowOf(const ShadowKey &key)
@@ -211,12 +202,12 @@ void paintBoxShadow(QPainter &painter, const QRectF &box, qreal radius, const Bo
         painter.device()->devicePixelRatioF() };
     const ShadowPicture picture = shadowOf(key);
     const qreal margin = std::ceil(3 * sigmaOf(shadow.blur) * key.ratio) / key.ratio;
-    // The pieces meet on whole device pixels: from a fraction of one, each would be rounded on its
+    // The slices meet on whole device pixels: from a fraction of one, each would be rounded on its
     // own and leave a seam between them.
     const QPointF exact = (box.topLeft() + shadow.offset - QPointF(shadow.spread + margin, shadow.spread + margin)) * key.ratio;
     const QPointF origin = QPointF(std::round(exact.x()), std::round(exact.y())) / key.ratio;
-    if (picture.full == picture.pieces.core.size()) {
-        QImage whole = picture.pieces.core;
+    if (picture.full == picture.slices.core.size()) {
+        QImage whole = picture.slices.core;
         whole.setDevicePixelRatio(key.ratio);
         painter.drawImage(origin, whole);
         return;
@@ -226,7 +217,7 @@ void paintBoxShadow(QPainter &painter, const QRectF &box, qreal radius, const Bo
         // A box's shadow mostly lies under the box: under an opaque one only the ring around it
         // is blended.
         clipAwayOpaqueBox(painter, box, radius, boxShadowReach(box, shadow));
-    drawNinePieces(painter, picture.pieces, picture.full, origin, key.ratio, [&](const QRectF &target) {
+    drawSlicedBox(painter, picture.slices, picture.full, origin, key.ratio, [&](const QRectF &target) {
         return over == OverShadow::OpaqueBox && covers(box, radius, target);
     });
     painter.restore();

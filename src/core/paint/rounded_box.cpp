@@ -1,9 +1,7 @@
 #include "rounded_box.h"
 
-#include "core/paint/nine_pieces.h"
+#include "core/paint/sliced_box.h"
 
-#include <QCache>
-#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -54,7 +52,7 @@ void drawLayer(QPainter &painter, const QPainterPath &path, Layer layer, const Q
 int cornerReach(qreal radius, qreal width, qreal ratio) { return int(std::ceil((radius + width) * ratio)) + 4; }
 
 // The shortest box with these corners: its corners, and one pixel of edge between them.
-NinePieces renderPieces(const BoxKey &key)
+SlicedBox renderSlices(const BoxKey &key)
 {
     const int cut = cornerReach(key.radius, key.width, key.ratio);
     const int side = 2 * cut + 1;
@@ -69,33 +67,21 @@ NinePieces renderPieces(const BoxKey &key)
         drawLayer(painter, outlineOf(QRectF(half, half, logical - key.width, logical - key.width), key.radius), key.layer,
             QColor::fromRgba64(QRgba64::fromRgba64(key.color)), key.width);
     }
-    // The pieces are taken by device pixels.
+    // The slices are taken by device pixels.
     core.setDevicePixelRatio(1);
-    return ninePiecesOf(std::move(core), cut);
+    return slicedBoxOf(std::move(core), cut);
 }
 
 // A few thousand looks fit; the cost of an entry is its pixel count.
 constexpr int keptPixels = 4 * 1024 * 1024;
 
-NinePieces cachedPieces(const BoxKey &key)
-{
-    static QMutex mutex;
-    static QCache<BoxKey, NinePieces> cache(keptPixels);
-    const QMutexLocker lock(&mutex);
-    if (const NinePieces *found = cache.object(key))
-        return *found;
-    auto *made = new NinePieces(renderPieces(key));
-    const NinePieces result = *made;
-    cache.insert(key, made, pixelCount(*made));
-    return result;
-}
 
 bool whole(qreal value) { return std::abs(value - std::round(value)) < 1e-6; }
 
-// The box in device pixels, when pieces can draw it: a painter that only moves and scales evenly,
+// The box in device pixels, when slices can draw it: a painter that only moves and scales evenly,
 // blending plainly at full opacity with antialiasing, and a box on whole device pixels, longer
 // than its two corners.
-std::optional<QRect> piecedArea(QPainter &painter, const QRectF &frame, qreal radius, qreal width)
+std::optional<QRect> slicedArea(QPainter &painter, const QRectF &frame, qreal radius, qreal width)
 {
     const QTransform device = painter.deviceTransform();
     if (device.type() > QTransform::TxScale || device.m11() != device.m22() || device.m11() <= 0
@@ -118,7 +104,7 @@ void drawRoundedBox(QPainter &painter, const QRectF &outline, qreal radius, cons
 {
     const bool edged = width > 0 && edge.alpha() > 0;
     const QRectF frame = outline.adjusted(-width / 2, -width / 2, width / 2, width / 2);
-    const std::optional<QRect> pixels = piecedArea(painter, frame, radius, width);
+    const std::optional<QRect> pixels = slicedArea(painter, frame, radius, width);
     for (const Layer layer : { Layer::fill, Layer::edge }) {
         const QColor &color = layer == Layer::fill ? fill : edge;
         if (color.alpha() == 0 || (layer == Layer::edge && !edged))
@@ -129,7 +115,7 @@ void drawRoundedBox(QPainter &painter, const QRectF &outline, qreal radius, cons
         }
         const qreal ratio = painter.deviceTransform().m11();
         const BoxKey key { radius, width, color.rgba64(), layer, ratio };
-        drawNinePieces(painter, cachedPieces(key), pixels->size(), frame.topLeft(), ratio);
+        drawSlicedBox(painter, keptSlicedBox(key, keptPixels, [&] { return renderSlices(key); }), pixels->size(), frame.topLeft(), ratio);
     }
 }
 

@@ -4,7 +4,7 @@ target_sources(tollora_framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/gradient_text.cpp ${CMAKE_CURRENT_LIST_DIR}/gradient_text.h
   ${CMAKE_CURRENT_LIST_DIR}/kept_text.cpp ${CMAKE_CURRENT_LIST_DIR}/kept_text.h
   ${CMAKE_CURRENT_LIST_DIR}/kept_values.h
-  ${CMAKE_CURRENT_LIST_DIR}/nine_pieces.cpp ${CMAKE_CURRENT_LIST_DIR}/nine_pieces.h
+  ${CMAKE_CURRENT_LIST_DIR}/sliced_box.cpp ${CMAKE_CURRENT_LIST_DIR}/sliced_box.h
   ${CMAKE_CURRENT_LIST_DIR}/layer.cpp ${CMAKE_CURRENT_LIST_DIR}/layer.h
   ${CMAKE_CURRENT_LIST_DIR}/painted_once.cpp ${CMAKE_CURRENT_LIST_DIR}/painted_once.h
   ${CMAKE_CURRENT_LIST_DIR}/path_trim.cpp ${CMAKE_CURRENT_LIST_DIR}/path_trim.h

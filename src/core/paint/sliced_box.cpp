@@ -1,4 +1,4 @@
-#include "nine_pieces.h"
+#include "sliced_box.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -51,39 +51,39 @@ std::optional<QRectF> visibleArea(QPainter &painter)
 
 } // namespace
 
-NinePieces ninePiecesOf(QImage core, int cut)
+SlicedBox slicedBoxOf(QImage core, int cut)
 {
-    NinePieces pieces { std::move(core), {}, {}, cut };
-    const QImage &made = pieces.core;
+    SlicedBox slices { std::move(core), {}, {}, cut };
+    const QImage &made = slices.core;
     if (made.width() > cut)
-        pieces.across = made.copy(cut, 0, 1, made.height()).scaled(stripLength, made.height());
+        slices.across = made.copy(cut, 0, 1, made.height()).scaled(stripLength, made.height());
     if (made.height() > cut)
-        pieces.down = made.copy(0, cut, made.width(), 1).scaled(made.width(), stripLength);
-    return pieces;
+        slices.down = made.copy(0, cut, made.width(), 1).scaled(made.width(), stripLength);
+    return slices;
 }
 
-qsizetype pixelCount(const NinePieces &pieces)
+qsizetype pixelCount(const SlicedBox &slices)
 {
     const auto pixels = [](const QImage &image) { return qsizetype(image.width()) * image.height(); };
-    return std::max<qsizetype>(1, pixels(pieces.core) + pixels(pieces.across) + pixels(pieces.down));
+    return std::max<qsizetype>(1, pixels(slices.core) + pixels(slices.across) + pixels(slices.down));
 }
 
-void drawNinePieces(QPainter &painter, const NinePieces &pieces, QSize full, QPointF origin, qreal ratio,
+void drawSlicedBox(QPainter &painter, const SlicedBox &slices, QSize full, QPointF origin, qreal ratio,
     const std::function<bool(const QRectF &)> &hidden)
 {
     painter.save();
     // The repeated line is drawn as it is, never blended with its neighbours.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const std::optional<QRectF> visible = visibleArea(painter);
-    const QImage &core = pieces.core;
+    const QImage &core = slices.core;
     const auto targetOf = [&](const QRect &pixels) {
         return QRectF(origin + QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio);
     };
     const auto reachable = [&](const QRectF &target) {
         return !(visible && !visible->intersects(target)) && !(hidden && hidden(target));
     };
-    for (const Run &across : runsOf(full.width(), core.width(), pieces.cut)) {
-        for (const Run &down : runsOf(full.height(), core.height(), pieces.cut)) {
+    for (const Run &across : runsOf(full.width(), core.width(), slices.cut)) {
+        for (const Run &down : runsOf(full.height(), core.height(), slices.cut)) {
             if (across.length <= 0 || down.length <= 0)
                 continue;
             const QRect at(across.at, down.at, across.length, down.length);
@@ -101,13 +101,13 @@ void drawNinePieces(QPainter &painter, const NinePieces &pieces, QSize full, QPo
             }
             // An edge: copies of its strip, side by side.
             const bool alongX = across.taken == 1;
-            const QImage &strip = alongX ? pieces.across : pieces.down;
+            const QImage &strip = alongX ? slices.across : slices.down;
             const int length = alongX ? at.width() : at.height();
             for (int step = 0; step < length; step += stripLength) {
-                const int piece = std::min(stripLength, length - step);
-                const QRect part = alongX ? QRect(at.left() + step, at.top(), piece, at.height())
-                                          : QRect(at.left(), at.top() + step, at.width(), piece);
-                const QRect source = alongX ? QRect(0, down.from, piece, down.taken) : QRect(across.from, 0, across.taken, piece);
+                const int chunk = std::min(stripLength, length - step);
+                const QRect part = alongX ? QRect(at.left() + step, at.top(), chunk, at.height())
+                                          : QRect(at.left(), at.top() + step, at.width(), chunk);
+                const QRect source = alongX ? QRect(0, down.from, chunk, down.taken) : QRect(across.from, 0, across.taken, chunk);
                 if (reachable(targetOf(part)))
                     painter.drawImage(targetOf(part), strip, source);
             }
