@@ -1,3 +1,4 @@
+#include "core/paint/bands.h"
 #include "core/paint/box_shadow.h"
 #include "core/paint/gradient_text.h"
 #include "core/paint/kept_text.h"
@@ -409,6 +410,42 @@ private Q_SLOTS:
         // Qt draws an edge a pixel wide line by line, rounding a corner's pixels by where it
         // stands: its own four corners differ by a level, and so may the slices'..
         QCOMPARE_LE(largestDifference(bySlices, byPath), width == 1 ? 1 : 0);
+    }
+
+    void aFillInBandsCoversWhatOneFillDoes_data()
+    {
+        QTest::addColumn<QRectF>("area");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("antialiased");
+        QTest::addColumn<qreal>("turn");
+        QTest::newRow("a narrow margin") << QRectF(0, 0, 24, 430) << 1.0 << false << 0.0;
+        QTest::newRow("shorter than a band") << QRectF(30, 10, 200, 50) << 1.0 << false << 0.0;
+        QTest::newRow("bands end to end") << QRectF(30, 0, 200, 128) << 1.0 << false << 0.0;
+        QTest::newRow("twice the pixels") << QRectF(10, 7, 300, 400) << 2.0 << false << 0.0;
+        QTest::newRow("a pixel and a half") << QRectF(10, 7, 300, 401) << 1.5 << false << 0.0;
+        QTest::newRow("from a fraction of a pixel") << QRectF(10.5, 3.25, 300, 390.6) << 1.0 << true << 0.0;
+        QTest::newRow("turned") << QRectF(100, 40, 200, 300) << 1.0 << true << 10.0;
+    }
+
+    // A translucent fill shows any seam between bands, or a row filled twice.
+    void aFillInBandsCoversWhatOneFillDoes()
+    {
+        QFETCH(QRectF, area);
+        QFETCH(qreal, ratio);
+        QFETCH(bool, antialiased);
+        QFETCH(qreal, turn);
+        const QColor glass(20, 90, 200, 97);
+        const auto filled = [&](const std::function<void(QPainter &)> &fill) {
+            QImage image = transparentImage(400, 440, ratio);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing, antialiased);
+            painter.rotate(turn);
+            fill(painter);
+            return image;
+        };
+        const QImage once = filled([&](QPainter &painter) { painter.fillRect(area, glass); });
+        const QImage inBands = filled([&](QPainter &painter) { Paint::fillInBands(painter, area, glass); });
+        QCOMPARE(largestDifference(inBands, once), 0);
     }
 
     void gradientTextShapesBengaliAsAWhole()

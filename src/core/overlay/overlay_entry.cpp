@@ -6,6 +6,7 @@
 #include "core/overlay/overlay_card.h"
 #include "core/overlay/overlay_geometry.h"
 #include "core/overlay/overlay_outcome.h"
+#include "core/paint/bands.h"
 #include "core/paint/box_shadow.h"
 #include "core/paint/widget_picture.h"
 
@@ -254,7 +255,7 @@ void OverlayEntry::paintEvent(QPaintEvent *)
     painter.setOpacity(barrierOpacity());
     // Filled a part at a time, so no clip is needed.
     for (const QRect &part : stillCard ? Paint::shownAroundOpaqueBox(resting, options.radius, rect()) : QRegion(rect()))
-        painter.fillRect(part, look.barrier);
+        Paint::fillInBands(painter, part, look.barrier);
     painter.setOpacity(1);
     if (!picture.isNull())
         paintPicture(painter, look);

@@ -1,5 +1,7 @@
 #include "sliced_box.h"
 
+#include "core/paint/bands.h"
+
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -92,7 +94,7 @@ void drawSlicedBox(QPainter &painter, const SlicedBox &slices, QSize full, QPoin
             // The middle of a long box is one pixel of the core over and over: a fill.
             if (across.taken == 1 && down.taken == 1) {
                 if (const QColor middle = core.pixelColor(across.from, down.from); middle.alpha() > 0)
-                    painter.fillRect(targetOf(at), middle);
+                    fillInBands(painter, targetOf(at), middle);
                 continue;
             }
             if (across.taken > 1 && down.taken > 1) {
@@ -103,8 +105,10 @@ void drawSlicedBox(QPainter &painter, const SlicedBox &slices, QSize full, QPoin
             const bool alongX = across.taken == 1;
             const QImage &strip = alongX ? slices.across : slices.down;
             const int length = alongX ? at.width() : at.height();
-            for (int step = 0; step < length; step += stripLength) {
-                const int chunk = std::min(stripLength, length - step);
+            // A side edge goes down a band at a time, so Qt keeps even a tall one on this thread.
+            const int copy = alongX ? stripLength : bandRows;
+            for (int step = 0; step < length; step += copy) {
+                const int chunk = std::min(copy, length - step);
                 const QRect part = alongX ? QRect(at.left() + step, at.top(), chunk, at.height())
                                           : QRect(at.left(), at.top() + step, at.width(), chunk);
                 const QRect source = alongX ? QRect(0, down.from, chunk, down.taken) : QRect(across.from, 0, across.taken, chunk);

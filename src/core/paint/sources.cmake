@@ -1,5 +1,6 @@
 target_sources(tollora_framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/backdrop.cpp ${CMAKE_CURRENT_LIST_DIR}/backdrop.h
+  ${CMAKE_CURRENT_LIST_DIR}/bands.cpp ${CMAKE_CURRENT_LIST_DIR}/bands.h
   ${CMAKE_CURRENT_LIST_DIR}/box_shadow.cpp ${CMAKE_CURRENT_LIST_DIR}/box_shadow.h
   ${CMAKE_CURRENT_LIST_DIR}/gradient_text.cpp ${CMAKE_CURRENT_LIST_DIR}/gradient_text.h
   ${CMAKE_CURRENT_LIST_DIR}/kept_text.cpp ${CMAKE_CURRENT_LIST_DIR}/kept_text.h
