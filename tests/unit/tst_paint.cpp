@@ -448,6 +448,34 @@ private Q_SLOTS:
         QCOMPARE(largestDifference(inBands, once), 0);
     }
 
+    void anImageInBandsDrawsAsOneDrawDoes_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("whole pixels") << 1.0;
+        QTest::newRow("twice the pixels") << 2.0;
+    }
+
+    // Drawn pixel for pixel from a whole device pixel, as a sliced box draws its pieces.
+    void anImageInBandsDrawsAsOneDrawDoes()
+    {
+        QFETCH(qreal, ratio);
+        QImage picture(90, 300, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixelColor(x, y, QColor(x * 2, y % 256, 90, 60 + (x + y) % 190));
+        const QRect source(5, 7, 80, 290);
+        const QRectF target(QPointF(12, 9), QSizeF(source.size()) / ratio);
+        const auto drawn = [&](const std::function<void(QPainter &)> &draw) {
+            QImage image = transparentImage(200, 340, ratio);
+            QPainter painter(&image);
+            draw(painter);
+            return image;
+        };
+        const QImage once = drawn([&](QPainter &painter) { painter.drawImage(target, picture, source); });
+        const QImage inBands = drawn([&](QPainter &painter) { Paint::drawImageInBands(painter, target, picture, source); });
+        QCOMPARE(largestDifference(inBands, once), 0);
+    }
+
     void gradientTextShapesBengaliAsAWhole()
     {
         const QString text = QStringLiteral("ক্ষমা");

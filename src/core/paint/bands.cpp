@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Paint {
@@ -23,6 +24,18 @@ void fillInBands(QPainter &painter, const QRectF &area, const QBrush &brush)
         top = bottom;
     }
     painter.fillRect(QRectF(area.left(), top, area.width(), area.bottom() - top), brush);
+}
+
+void drawImageInBands(QPainter &painter, const QRectF &target, const QImage &image, const QRect &source)
+{
+    if (source.height() <= 0)
+        return;
+    const qreal rowHeight = target.height() / source.height();
+    for (int row = 0; row < source.height(); row += bandRows) {
+        const int rows = std::min(bandRows, source.height() - row);
+        painter.drawImage(QRectF(target.left(), target.top() + row * rowHeight, target.width(), rows * rowHeight), image,
+            QRect(source.left(), source.top() + row, source.width(), rows));
+    }
 }
 
 } // namespace Paint

@@ -5,7 +5,9 @@
 // rows, they stay on the painting thread.
 
 class QBrush;
+class QImage;
 class QPainter;
+class QRect;
 class QRectF;
 
 namespace Paint {
@@ -15,5 +17,9 @@ constexpr int bandRows = 64;
 // Fills `area` as `painter.fillRect` does, band by band. The bands meet on whole device rows,
 // so a translucent fill shows no seam; a painter that turns or shears fills in one go.
 void fillInBands(QPainter &painter, const QRectF &area, const QBrush &brush);
+// Draws `source` of `image` into `target` as `painter.drawImage` does, `bandRows` rows of the
+// image at a time: for a picture drawn pixel for pixel from whole device pixels, as a sliced box
+// is, the bands meet on whole device rows.
+void drawImageInBands(QPainter &painter, const QRectF &target, const QImage &image, const QRect &source);
 
 } // namespace Paint

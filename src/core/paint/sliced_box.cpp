@@ -98,22 +98,20 @@ void drawSlicedBox(QPainter &painter, const SlicedBox &slices, QSize full, QPoin
                 continue;
             }
             if (across.taken > 1 && down.taken > 1) {
-                painter.drawImage(targetOf(at), core, QRectF(across.from, down.from, across.taken, down.taken));
+                drawImageInBands(painter, targetOf(at), core, QRect(across.from, down.from, across.taken, down.taken));
                 continue;
             }
             // An edge: copies of its strip, side by side.
             const bool alongX = across.taken == 1;
             const QImage &strip = alongX ? slices.across : slices.down;
             const int length = alongX ? at.width() : at.height();
-            // A side edge goes down a band at a time, so Qt keeps even a tall one on this thread.
-            const int copy = alongX ? stripLength : bandRows;
-            for (int step = 0; step < length; step += copy) {
-                const int chunk = std::min(copy, length - step);
+            for (int step = 0; step < length; step += stripLength) {
+                const int chunk = std::min(stripLength, length - step);
                 const QRect part = alongX ? QRect(at.left() + step, at.top(), chunk, at.height())
                                           : QRect(at.left(), at.top() + step, at.width(), chunk);
                 const QRect source = alongX ? QRect(0, down.from, chunk, down.taken) : QRect(across.from, 0, across.taken, chunk);
                 if (reachable(targetOf(part)))
-                    painter.drawImage(targetOf(part), strip, source);
+                    drawImageInBands(painter, targetOf(part), strip, source);
             }
         }
     }
