@@ -118,7 +118,9 @@ private Q_SLOTS:
         QVERIFY(desk.named<ToneNote>(u"ex-clash-103"_s));
         QVERIFY(desk.named<ToneNote>(u"ex-clash-103"_s)->text().startsWith(u"Room 103 is given to Amit Pal (booking 32)"_s));
         desk.raise();
-        QVERIFY(desk.answered(panel, false));
+        // The button is off while the added nights are counted, and stays off once they are full.
+        QTRY_VERIFY(shownTexts(&desk.window).contains(u"t1: not free on these nights"_s));
+        QVERIFY(!panel->canSave());
         QVERIFY(!desk.go()->hasOnPressed());
         QTest::keyClick(desk.go(), Qt::Key_Return);
         settle();
