@@ -1,6 +1,6 @@
 #pragma once
 // Qt's raster engine hands a fill or a blend of 96 rows or more to its thread pool, 64 rows to a
-// thread. For the margins, edges and boxes a desk paints, waking those threads costs more than
+// thread. For the margins, edges and boxes the screens paint, waking those threads costs more than
 // the rows themselves, most of all on a virtual machine. Painted in bands of `bandRows` device
 // rows, they stay on the painting thread.
 
