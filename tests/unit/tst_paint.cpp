@@ -17,6 +17,8 @@
 #include <QWidget>
 #include <QtMath>
 
+#include <functional>
+
 namespace {
 
 // A tall box's shadow painted by a widget standing somewhere down its parent.
@@ -37,6 +39,16 @@ QImage transparentImage(int width, int height, qreal ratio = 1)
     QImage image(QSize(width, height) * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
+    return image;
+}
+
+// What `paint` draws on a transparent image.
+QImage paintedOn(int width, int height, qreal ratio, const std::function<void(QPainter &)> &paint)
+{
+    QImage image = transparentImage(width, height, ratio);
+    QPainter painter(&image);
+    paint(painter);
+    painter.end();
     return image;
 }
 
@@ -436,12 +448,11 @@ private Q_SLOTS:
         QFETCH(qreal, turn);
         const QColor glass(20, 90, 200, 97);
         const auto filled = [&](const std::function<void(QPainter &)> &fill) {
-            QImage image = transparentImage(400, 440, ratio);
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing, antialiased);
-            painter.rotate(turn);
-            fill(painter);
-            return image;
+            return paintedOn(400, 440, ratio, [&](QPainter &painter) {
+                painter.setRenderHint(QPainter::Antialiasing, antialiased);
+                painter.rotate(turn);
+                fill(painter);
+            });
         };
         const QImage once = filled([&](QPainter &painter) { painter.fillRect(area, glass); });
         const QImage inBands = filled([&](QPainter &painter) { Paint::fillInBands(painter, area, glass); });
@@ -465,14 +476,9 @@ private Q_SLOTS:
                 picture.setPixelColor(x, y, QColor(x * 2, y % 256, 90, 60 + (x + y) % 190));
         const QRect source(5, 7, 80, 290);
         const QRectF target(QPointF(12, 9), QSizeF(source.size()) / ratio);
-        const auto drawn = [&](const std::function<void(QPainter &)> &draw) {
-            QImage image = transparentImage(200, 340, ratio);
-            QPainter painter(&image);
-            draw(painter);
-            return image;
-        };
-        const QImage once = drawn([&](QPainter &painter) { painter.drawImage(target, picture, source); });
-        const QImage inBands = drawn([&](QPainter &painter) { Paint::drawImageInBands(painter, target, picture, source); });
+        const QImage once = paintedOn(200, 340, ratio, [&](QPainter &painter) { painter.drawImage(target, picture, source); });
+        const QImage inBands
+            = paintedOn(200, 340, ratio, [&](QPainter &painter) { Paint::drawImageInBands(painter, target, picture, source); });
         QCOMPARE(largestDifference(inBands, once), 0);
     }
 

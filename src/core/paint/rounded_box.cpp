@@ -75,7 +75,6 @@ SlicedBox renderSlices(const BoxKey &key)
 // A few thousand looks fit; the cost of an entry is its pixel count.
 constexpr int keptPixels = 4 * 1024 * 1024;
 
-
 bool whole(qreal value) { return std::abs(value - std::round(value)) < 1e-6; }
 
 // The box in device pixels, when slices can draw it: a painter that only moves and scales evenly,
