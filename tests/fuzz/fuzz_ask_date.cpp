@@ -5,8 +5,8 @@
 
 #include "fuzz_input.h"
 
+#include "core/format/room_numbers.h"
 #include "features/calendar/ask_date.h"
-#include "features/setup/room_numbers.h"
 
 #include <array>
 

@@ -5,11 +5,11 @@
 
 #include "fuzz_input.h"
 
-#include "features/frontdesk/desk_panels/clock_formatter.h"
+#include "core/format/room_numbers.h"
+#include "core/widgets/desk/clock_formatter.h"
+#include "core/widgets/form/input_formatters.h"
 #include "features/not_added/signup_inputs.h"
 #include "features/setup/details/phone_formatter.h"
-#include "features/setup/input_formatters.h"
-#include "features/setup/room_numbers.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 
 #include "fuzz_input.h"
 
-#include "features/setup/room_numbers.h"
+#include "core/format/room_numbers.h"
 
 namespace {
 

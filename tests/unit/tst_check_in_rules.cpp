@@ -2,12 +2,12 @@
 // clean, repair and held rooms; what each tile stands for; the order the rooms are sent in; the
 // rooms that go without AC; the time box's filter; each check and its words.
 
+#include "check_in_scene.h"
 #include "core/theme/ctx.h"
+#include "core/widgets/desk/clock_formatter.h"
 #include "features/frontdesk/check_in/check_in_words.h"
-#include "features/frontdesk/desk_panels/clock_formatter.h"
 #include "features/frontdesk/frontdesk_data/check_in_rooms.h"
 #include "features/setup/setup_data/setup_data.h"
-#include "check_in_scene.h"
 #include "test_main.h"
 
 #include <QTest>

@@ -4,7 +4,7 @@
 #include "core/theme/ctx.h"
 #include "features/setup/details/details_form.h"
 #include "features/setup/details/logo_pick.h"
-#include "features/setup/details/save_bar.h"
+#include "core/widgets/form/save_bar.h"
 #include "test_main.h"
 #include "test_languages.h"
 

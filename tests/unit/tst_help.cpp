@@ -1,13 +1,13 @@
 #include "core/config/app_config.h"
+#include "core/help/guides.h"
+#include "core/help/help.h"
 #include "core/theme/ctx.h"
 #include "fake_clock.h"
-#include "features/help/guides.h"
-#include "features/help/help.h"
 #include "platform_desk.h"
 #include "shoot.h"
+#include "test_languages.h"
 #include "test_main.h"
 #include "toast_texts.h"
-#include "test_languages.h"
 
 #include <QSet>
 

@@ -1,5 +1,5 @@
-#include "features/setup/input_formatters.h"
-#include "features/setup/room_numbers.h"
+#include "core/format/room_numbers.h"
+#include "core/widgets/form/input_formatters.h"
 #include "test_main.h"
 
 #include <QClipboard>

@@ -3,10 +3,10 @@
 
 #include "bill_json.h"
 #include "core/widgets/controls/tag.h"
+#include "core/widgets/form/small_controls.h"
 #include "features/bills/bill.h"
 #include "features/bills/bill_views.h"
 #include "features/bills/maker/maker_checks.h"
-#include "features/setup/setup_widgets/small_controls.h"
 #include "test_languages.h"
 #include "test_main.h"
 

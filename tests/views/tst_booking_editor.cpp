@@ -9,6 +9,9 @@
 #include "core/net/token_store.h"
 #include "core/widgets/brand/brand_loader.h"
 #include "core/widgets/controls/text_block.h"
+#include "core/widgets/form/dropdown.h"
+#include "core/widgets/form/field_box.h"
+#include "core/widgets/form/setup_input.h"
 #include "features/bookings/calendar/booking_calendar.h"
 #include "features/bookings/calendar/day_grid.h"
 #include "features/bookings/editor/booking_editor.h"
@@ -16,12 +19,9 @@
 #include "features/bookings/editor/saved_view.h"
 #include "features/bookings/editor/type_row.h"
 #include "features/setup/setup_data/setup_state.h"
-#include "features/setup/setup_widgets/dropdown.h"
-#include "features/setup/setup_widgets/field_box.h"
-#include "features/setup/setup_widgets/setup_input.h"
 
 #include <QPlainTextEdit>
-#include "features/setup/setup_widgets/small_controls.h"
+#include "core/widgets/form/small_controls.h"
 #include "session_desk.h"
 #include "shoot.h"
 #include "shot_rows.h"

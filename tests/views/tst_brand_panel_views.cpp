@@ -1,12 +1,13 @@
 // The sign-in brand pieces on screen: the pane at wide sizes, the phone headline, the demo link,
 // the Google mark, and the demo request form with what it hands to WhatsApp. Pictures of each are
 // written to the shots folder for review.
-#include "features/setup/setup_widgets/dropdown.h"
 #include "core/config/app_config.h"
 #include "core/overlay/overlay.h"
 #include "core/overlay/overlay_entry.h"
 #include "core/overlay/overlay_host.h"
-#include "features/setup/setup_widgets/setup_input.h"
+#include "core/widgets/form/dropdown.h"
+#include "core/widgets/form/setup_input.h"
+#include "core/widgets/form/whatsapp_button.h"
 #include "features/signin/brand_panel.h"
 #include "features/signin/demo_form.h"
 #include "features/signin/demo_request.h"
@@ -14,7 +15,6 @@
 #include "features/signin/google_g.h"
 #include "features/signin/mark_with_notes.h"
 #include "features/signin/sign_in_screen.h"
-#include "features/setup/setup_widgets/whatsapp_button.h"
 #include "platform_desk.h"
 #include "shoot.h"
 #include "test_main.h"

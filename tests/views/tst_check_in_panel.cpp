@@ -4,13 +4,13 @@
 // Fill, taps and the without-AC chips change the picks; and pictures of both window layouts and
 // both phone steps for review.
 
+#include "check_in_scene.h"
+#include "core/widgets/desk/go_button.h"
+#include "core/widgets/form/small_controls.h"
 #include "features/frontdesk/check_in/check_in_panel.h"
 #include "features/frontdesk/check_in/check_in_parts.h"
 #include "features/frontdesk/desk_panels/pick_floors.h"
-#include "features/frontdesk/frontdesk_widgets/go_button.h"
 #include "features/setup/setup_data/setup_state.h"
-#include "features/setup/setup_widgets/small_controls.h"
-#include "check_in_scene.h"
 #include "guests_after.h"
 #include "shell_desk.h"
 #include "shot_rows.h"

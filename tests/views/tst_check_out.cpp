@@ -2,16 +2,16 @@
 // press, the amount's checks, a check-out leaving money due, the last room that cannot be
 // unpicked, a refusal kept in the panel with the board read again, and pictures for review.
 
+#include "calendar_desk.h"
+#include "core/live/live_tick.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/controls/text_block.h"
+#include "core/widgets/desk/desk_bits.h"
+#include "core/widgets/desk/go_button.h"
+#include "core/widgets/form/notes.h"
+#include "core/widgets/form/small_controls.h"
 #include "features/frontdesk/check_out/check_out_panel.h"
-#include "features/frontdesk/desk_panels/desk_bits.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
-#include "features/frontdesk/frontdesk_widgets/go_button.h"
-#include "features/setup/setup_widgets/notes.h"
-#include "features/setup/setup_widgets/small_controls.h"
-#include "core/live/live_tick.h"
-#include "calendar_desk.h"
 #include "front_desk.h"
 #include "shot_rows.h"
 #include "test_main.h"

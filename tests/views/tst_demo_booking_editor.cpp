@@ -1,15 +1,15 @@
 // A booking taken in the editor on the demo service's sample hotel: the free rooms read for the
 // stay, the booking saved as the editor priced it, and a clash answered as "no longer free".
 
+#include "core/widgets/form/small_controls.h"
 #include "demo_desk.h"
+#include "demo_hotels.h"
 #include "demo_process.h"
 #include "features/bookings/editor/booking_editor.h"
 #include "features/bookings/editor/saved_view.h"
 #include "features/setup/setup_data/setup_state.h"
-#include "features/setup/setup_widgets/small_controls.h"
 #include "shoot.h"
 #include "test_main.h"
-#include "demo_hotels.h"
 
 #include <QLineEdit>
 

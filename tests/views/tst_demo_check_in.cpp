@@ -1,15 +1,15 @@
 // An arriving booking of the demo service's sample hotel checked in from the board's opener: the
 // panel picks the booking's given rooms, the check-in is kept and the board reads the guests in.
 
+#include "core/widgets/desk/go_button.h"
 #include "demo_desk.h"
+#include "demo_hotels.h"
 #include "demo_process.h"
 #include "features/frontdesk/check_in/check_in_panel.h"
 #include "features/frontdesk/desk_openers.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
-#include "features/frontdesk/frontdesk_widgets/go_button.h"
 #include "shoot.h"
 #include "test_main.h"
-#include "demo_hotels.h"
 
 namespace {
 

@@ -2,26 +2,26 @@
 // openers and saved: a walk-in into a free room, a stay made longer, a room's AC switched, a guest
 // moved to a free room of the same type, and a check-out; the board reads each change.
 
-#include "demo_desk.h"
-#include "demo_process.h"
 #include "core/auth/current_hotel_controller.h"
+#include "core/widgets/controls/painted_control.h"
+#include "core/widgets/controls/text_block.h"
+#include "core/widgets/desk/go_button.h"
+#include "demo_desk.h"
+#include "demo_hotels.h"
+#include "demo_process.h"
 #include "features/frontdesk/ac_switch/ac_switch_panel.h"
 #include "features/frontdesk/ac_switch/ac_switch_parts.h"
 #include "features/frontdesk/check_out/check_out_panel.h"
 #include "features/frontdesk/desk_openers.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
-#include "features/frontdesk/frontdesk_widgets/go_button.h"
 #include "features/frontdesk/move_room/move_room_panel.h"
 #include "features/frontdesk/stay_longer/stay_longer_panel.h"
 #include "features/frontdesk/walk_in/walk_in_panel.h"
 #include "features/guests/guests_screens.h"
 #include "features/setup/setup_data/setup_state.h"
-#include "core/widgets/controls/painted_control.h"
-#include "core/widgets/controls/text_block.h"
 #include "shoot.h"
-#include "test_main.h"
-#include "demo_hotels.h"
 #include "test_languages.h"
+#include "test_main.h"
 
 #include <QLineEdit>
 

@@ -3,12 +3,12 @@
 // closes with the booking, a failure stays in the panel, and pictures of the panel for review.
 
 #include "core/state/provider_container.h"
-#include "features/frontdesk/desk_panels/desk_bits.h"
+#include "core/widgets/desk/desk_bits.h"
+#include "core/widgets/desk/go_button.h"
+#include "core/widgets/form/setup_input.h"
+#include "core/widgets/form/small_controls.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
-#include "features/frontdesk/frontdesk_widgets/go_button.h"
 #include "features/frontdesk/move_room/move_room_panel.h"
-#include "features/setup/setup_widgets/setup_input.h"
-#include "features/setup/setup_widgets/small_controls.h"
 #include "front_desk.h"
 #include "shot_rows.h"
 #include "test_main.h"

@@ -1,7 +1,6 @@
 // The not-added screen and self sign-up against the fake service: the steps, the form's checks
 // as shown, the code and its countdown, creating the hotel and where the user lands.
 
-#include "features/setup/setup_widgets/dropdown.h"
 #include "app/app_redirect.h"
 #include "app/app_router.h"
 #include "core/routing/page_stack.h"
@@ -10,11 +9,12 @@
 #include "core/routing/router_view.h"
 #include "core/theme/ctx_root.h"
 #include "core/widgets/controls/painted_control.h"
+#include "core/widgets/form/busy_button.h"
+#include "core/widgets/form/dropdown.h"
 #include "features/not_added/not_added_screen.h"
 #include "features/not_added/not_added_steps.h"
 #include "features/not_added/signup_code_card.h"
 #include "features/not_added/signup_form_card.h"
-#include "features/setup/setup_widgets/busy_button.h"
 #include "session_desk.h"
 #include "shot_rows.h"
 #include "test_main.h"

@@ -4,11 +4,11 @@
 
 #include "core/theme/ctx_root.h"
 #include "core/widgets/controls/painted_control.h"
+#include "core/widgets/form/setup_input.h"
 #include "fake_clock.h"
 #include "features/setup/seasons/season_calendar.h"
 #include "features/setup/seasons/season_rate_table.h"
 #include "features/setup/setup_data/setup_dates.h"
-#include "features/setup/setup_widgets/setup_input.h"
 #include "shoot.h"
 #include "test_main.h"
 

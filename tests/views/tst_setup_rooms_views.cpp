@@ -3,14 +3,14 @@
 // the tab for review.
 
 #include "core/widgets/controls/painted_control.h"
+#include "core/widgets/form/notes.h"
+#include "core/widgets/form/panel_submit.h"
+#include "core/widgets/form/setup_input.h"
 #include "core/widgets/rooms/room_tile.h"
 #include "features/setup/hotel_setup_page.h"
 #include "features/setup/rooms/room_pane.h"
 #include "features/setup/rooms/rooms_tab.h"
 #include "features/shell/shell_page.h"
-#include "features/setup/setup_widgets/notes.h"
-#include "features/setup/setup_widgets/setup_input.h"
-#include "features/setup/setup_widgets/panel_submit.h"
 #include "setup_desk.h"
 #include "shot_rows.h"
 #include "test_main.h"

@@ -2,15 +2,15 @@
 // its whole body, renaming a type with a stored fractional rate sends that rate unchanged, a
 // type its rooms still use is refused before anything is sent, and pictures for review.
 
+#include "core/overlay/overlay.h"
 #include "core/widgets/controls/painted_control.h"
+#include "core/widgets/form/notes.h"
+#include "core/widgets/form/setup_input.h"
 #include "features/setup/seasons/season_editor.h"
 #include "features/setup/seasons/season_words.h"
 #include "features/setup/setup_data/setup_dates.h"
-#include "features/setup/setup_widgets/notes.h"
-#include "features/setup/setup_widgets/setup_input.h"
 #include "features/setup/types/room_type_editor.h"
 #include "features/setup/types/types_tab.h"
-#include "core/overlay/overlay.h"
 #include "setup_desk.h"
 #include "shot_rows.h"
 #include "test_main.h"

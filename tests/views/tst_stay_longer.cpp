@@ -3,14 +3,14 @@
 // and toasted, failures stay in the panel (a failed availability read offers a retry), and
 // pictures of the panel for review.
 
+#include "calendar_desk.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/controls/error_box.h"
-#include "features/frontdesk/desk_panels/desk_bits.h"
+#include "core/widgets/desk/desk_bits.h"
+#include "core/widgets/desk/go_button.h"
+#include "core/widgets/form/small_controls.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
-#include "features/frontdesk/frontdesk_widgets/go_button.h"
 #include "features/frontdesk/stay_longer/stay_longer_panel.h"
-#include "features/setup/setup_widgets/small_controls.h"
-#include "calendar_desk.h"
 #include "front_desk.h"
 #include "shot_rows.h"
 #include "test_main.h"

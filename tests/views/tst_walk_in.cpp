@@ -2,15 +2,15 @@
 // kept in place with the board read again, the mobile lookup that drops a slow answer for an
 // earlier number, the checks in the panel, and pictures of the panel for review.
 
+#include "calendar_desk.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/controls/text_block.h"
-#include "features/frontdesk/desk_panels/desk_bits.h"
+#include "core/widgets/desk/desk_bits.h"
+#include "core/widgets/desk/go_button.h"
+#include "core/widgets/form/setup_input.h"
+#include "core/widgets/form/small_controls.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
-#include "features/frontdesk/frontdesk_widgets/go_button.h"
 #include "features/frontdesk/walk_in/walk_in_panel.h"
-#include "features/setup/setup_widgets/setup_input.h"
-#include "features/setup/setup_widgets/small_controls.h"
-#include "calendar_desk.h"
 #include "front_desk.h"
 #include "guests_after.h"
 #include "shot_rows.h"

@@ -27,7 +27,7 @@ add_executable(demo-service
   ${CMAKE_CURRENT_LIST_DIR}/demo_users.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_users.h
   ${CMAKE_CURRENT_LIST_DIR}/stop_signals.cpp ${CMAKE_CURRENT_LIST_DIR}/stop_signals.h
   # Rooms are numbered by the client's own rules: the add-rooms panel previews what the service adds.
-  ${PROJECT_SOURCE_DIR}/src/features/setup/room_numbers.cpp ${PROJECT_SOURCE_DIR}/src/features/setup/room_numbers.h
+  ${PROJECT_SOURCE_DIR}/src/core/format/room_numbers.cpp ${PROJECT_SOURCE_DIR}/src/core/format/room_numbers.h
 )
 target_compile_definitions(demo-service PRIVATE TOLLORA_DEMO_DATA="${PROJECT_SOURCE_DIR}/tools/demo-data")
 target_link_libraries(demo-service PRIVATE tollora_fake_service tollora_options)

@@ -1,8 +1,8 @@
 #include "demo_setup.h"
 
+#include "core/format/room_numbers.h"
 #include "demo_data.h"
 #include "demo_ids.h"
-#include "features/setup/room_numbers.h"
 
 #include <QRegularExpression>
 

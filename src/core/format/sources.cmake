@@ -7,5 +7,6 @@ target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/labels.cpp ${CMAKE_CURRENT_LIST_DIR}/labels.h
   ${CMAKE_CURRENT_LIST_DIR}/money_box.cpp ${CMAKE_CURRENT_LIST_DIR}/money_box.h
   ${CMAKE_CURRENT_LIST_DIR}/number_format.cpp ${CMAKE_CURRENT_LIST_DIR}/number_format.h
+  ${CMAKE_CURRENT_LIST_DIR}/room_numbers.cpp ${CMAKE_CURRENT_LIST_DIR}/room_numbers.h
   ${CMAKE_CURRENT_LIST_DIR}/relative_time.cpp ${CMAKE_CURRENT_LIST_DIR}/relative_time.h
 )

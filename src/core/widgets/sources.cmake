@@ -23,6 +23,6 @@ target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/tint_box.cpp ${CMAKE_CURRENT_LIST_DIR}/tint_box.h
   ${CMAKE_CURRENT_LIST_DIR}/wrap_row.cpp ${CMAKE_CURRENT_LIST_DIR}/wrap_row.h
 )
-foreach(group band brand controls drawer lists print_sheet rooms)
+foreach(group band brand controls desk drawer form lists pickers print_sheet rooms)
   include(${CMAKE_CURRENT_LIST_DIR}/${group}/sources.cmake OPTIONAL)
 endforeach()

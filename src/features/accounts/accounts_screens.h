@@ -7,10 +7,10 @@
 
 #include "core/auth/hotel_summary.h"
 #include "core/layout/page_placeholder.h"
+#include "core/palette/palette_item.h"
 #include "core/share_link/share_link.h"
 #include "core/state/provider.h"
 #include "features/report_engine/report_source.h"
-#include "features/shell/palette_item.h"
 
 #include <QByteArray>
 #include <QDate>

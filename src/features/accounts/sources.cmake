@@ -1,3 +1,7 @@
+# What the other features may include of this one.
+feature_callable(
+  accounts_screens.h
+)
 target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/acc_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_tab.h
 )

@@ -1,9 +1,9 @@
 #include "bill_roll.h"
 
 #include "core/format/number_format.h"
+#include "core/format/room_numbers.h"
 #include "core/print/thermal.h"
 #include "core/whatsapp/mobile_number.h"
-#include "features/setup/room_numbers.h"
 
 #include <QLocale>
 

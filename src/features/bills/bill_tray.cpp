@@ -3,8 +3,8 @@
 #include "bill_paper_view.h"
 #include "core/theme/ctx.h"
 #include "core/widgets/fitted_paper.h"
+#include "core/widgets/form/notes.h"
 #include "core/widgets/pane_layout.h"
-#include "features/setup/setup_widgets/notes.h"
 
 #include <QVBoxLayout>
 

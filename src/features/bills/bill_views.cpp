@@ -9,11 +9,11 @@
 #include "core/widgets/brand/mini_loader.h"
 #include "core/widgets/controls/glyph_view.h"
 #include "core/widgets/controls/tag.h"
+#include "core/widgets/form/kit_text.h"
+#include "core/widgets/form/notes.h"
+#include "core/widgets/form/small_controls.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/wrap_row.h"
-#include "features/setup/setup_widgets/kit_text.h"
-#include "features/setup/setup_widgets/notes.h"
-#include "features/setup/setup_widgets/small_controls.h"
 
 #include <QHBoxLayout>
 #include <QLinearGradient>

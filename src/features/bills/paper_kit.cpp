@@ -3,7 +3,7 @@
 #include "core/format/date_format.h"
 #include "core/format/l10n_x.h"
 #include "core/format/number_format.h"
-#include "features/setup/room_numbers.h"
+#include "core/format/room_numbers.h"
 
 #include <stdexcept>
 

@@ -10,13 +10,13 @@
 #include "core/state/provider_container.h"
 #include "core/theme/ctx.h"
 #include "core/widgets/controls/segmented.h"
+#include "core/widgets/desk/go_button.h"
+#include "core/widgets/desk/print_sheet_frame.h"
+#include "core/widgets/desk/roll_printer_pick.h"
+#include "core/widgets/form/small_controls.h"
 #include "core/widgets/print_sheet/sheet_jobs.h"
 #include "core/widgets/print_sheet/sheet_parts.h"
 #include "core/widgets/toast.h"
-#include "features/frontdesk/frontdesk_widgets/go_button.h"
-#include "features/frontdesk/frontdesk_widgets/print_sheet_frame.h"
-#include "features/frontdesk/frontdesk_widgets/roll_printer_pick.h"
-#include "features/setup/setup_widgets/small_controls.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

@@ -1,3 +1,16 @@
+# What the other features may include of this one.
+feature_callable(
+  bill_answers.h
+  bill_hotel.h
+  bill_money.h
+  bill_paper_state.h
+  bill_screens.h
+  bill_state.h
+  bill_words.h
+  payment_row.h
+  print_choice.h
+  print_sheet_body.h
+)
 target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bill.cpp ${CMAKE_CURRENT_LIST_DIR}/bill.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_answers.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_answers.h

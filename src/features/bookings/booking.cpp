@@ -1,8 +1,8 @@
 #include "booking.h"
 
 #include "core/format/money_box.h"
+#include "core/format/room_numbers.h"
 #include "core/net/json_fields.h"
-#include "features/setup/room_numbers.h"
 #include "features/setup/setup_data/setup_dates.h"
 
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #include "booking_words.h"
 
 #include "core/format/l10n_x.h"
-#include "features/setup/room_numbers.h"
+#include "core/format/room_numbers.h"
 
 #include <QStringBuilder>
 #include <QStringList>

@@ -1,3 +1,15 @@
+# What the other features may include of this one.
+feature_callable(
+  booking.h
+  booking_answers.h
+  booking_api.h
+  booking_prices.h
+  booking_screens.h
+  booking_state.h
+  booking_tags.h
+  calendar/booking_calendar.h
+  panels/booking_panels.h
+)
 target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/booking.cpp ${CMAKE_CURRENT_LIST_DIR}/booking.h
   ${CMAKE_CURRENT_LIST_DIR}/booking_answers.cpp ${CMAKE_CURRENT_LIST_DIR}/booking_answers.h

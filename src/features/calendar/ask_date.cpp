@@ -1,6 +1,6 @@
 #include "ask_date.h"
 
-#include "features/setup/room_numbers.h"
+#include "core/format/room_numbers.h"
 
 #include <QList>
 #include <QStringList>

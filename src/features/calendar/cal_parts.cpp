@@ -12,8 +12,8 @@
 #include "core/widgets/controls/text_look.h"
 #include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/controls/top_icon_button.h"
+#include "core/widgets/form/small_controls.h"
 #include "core/widgets/wrap_row.h"
-#include "features/setup/setup_widgets/small_controls.h"
 
 #include "core/widgets/pane_layout.h"
 

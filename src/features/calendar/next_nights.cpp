@@ -2,8 +2,8 @@
 
 #include "cal_focus.h"
 #include "calendar_data.h"
-#include "calendar_texts.h"
 #include "calendar_screens.h"
+#include "calendar_texts.h"
 #include "core/async/clock.h"
 #include "core/async/midnight_timer.h"
 #include "core/format/l10n_x.h"
@@ -16,10 +16,10 @@
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/text_look.h"
 #include "core/widgets/controls/tollora_card.h"
+#include "core/widgets/form/small_controls.h"
 #include "core/widgets/skeleton.h"
 #include "core/widgets/wrap_row.h"
 #include "features/setup/setup_data/setup_dates.h"
-#include "features/setup/setup_widgets/small_controls.h"
 
 #include "core/widgets/pane_layout.h"
 

@@ -5,6 +5,7 @@
 #include "core/format/booking_words.h"
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
+#include "core/help/window_help.h"
 #include "core/state/provider_container.h"
 #include "core/theme/ctx_root.h"
 #include "core/widgets/brand/brand_loader.h"
@@ -13,17 +14,16 @@
 #include "core/widgets/controls/link_button.h"
 #include "core/widgets/controls/pill.h"
 #include "core/widgets/controls/text_block.h"
+#include "core/widgets/form/whatsapp_button.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/rooms/repair_stripes.h"
+#include "core/widgets/tint_box.h"
 #include "core/widgets/wrap_row.h"
 #include "features/bookings/booking_screens.h"
-#include "features/help/window_help.h"
 #include "features/setup/setup_data/setup_state.h"
-#include "features/setup/setup_widgets/whatsapp_button.h"
 #include "fill_level.h"
 #include "night_words.h"
 #include "send_free.h"
-#include "core/widgets/tint_box.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "core/format/booking_words.h"
 #include "core/format/l10n_x.h"
-#include "features/setup/room_numbers.h"
+#include "core/format/room_numbers.h"
 
 using namespace Qt::StringLiterals;
 

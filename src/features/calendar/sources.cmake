@@ -1,3 +1,10 @@
+# What the other features may include of this one.
+feature_callable(
+  ask_date.h
+  cal_focus.h
+  calendar_data.h
+  calendar_screens.h
+)
 target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ask_date.cpp ${CMAKE_CURRENT_LIST_DIR}/ask_date.h
   ${CMAKE_CURRENT_LIST_DIR}/cal_focus.cpp ${CMAKE_CURRENT_LIST_DIR}/cal_focus.h

@@ -1,3 +1,11 @@
+# What the other features may include of this one.
+feature_callable(
+  desk_openers.h
+  desk_panels/live_desk_panel.h
+  frontdesk_data/board_data.h
+  frontdesk_data/frontdesk_state.h
+  today_row.h
+)
 target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/today_row.cpp ${CMAKE_CURRENT_LIST_DIR}/today_row.h
 )

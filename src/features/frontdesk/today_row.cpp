@@ -2,14 +2,14 @@
 
 #include "core/format/booking_words.h"
 #include "core/format/l10n_x.h"
+#include "core/format/room_numbers.h"
 #include "core/theme/board_tones.h"
 #include "core/theme/ctx_root.h"
+#include "core/widgets/accessible_role.h"
 #include "core/widgets/controls/create_button.h"
 #include "core/widgets/controls/painted_button.h"
 #include "core/widgets/controls/text_look.h"
-#include "core/widgets/accessible_role.h"
 #include "core/widgets/rooms/room_state.h"
-#include "features/setup/room_numbers.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

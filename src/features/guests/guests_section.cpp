@@ -7,10 +7,10 @@
 #include "core/theme/ctx_root.h"
 #include "core/widgets/brand/brand_loader.h"
 #include "core/widgets/controls/glyph_view.h"
+#include "core/widgets/form/kit_text.h"
+#include "core/widgets/form/notes.h"
+#include "core/widgets/form/small_controls.h"
 #include "core/widgets/pane_layout.h"
-#include "features/setup/setup_widgets/kit_text.h"
-#include "features/setup/setup_widgets/notes.h"
-#include "features/setup/setup_widgets/small_controls.h"
 #include "guests_screens.h"
 #include "guests_state.h"
 

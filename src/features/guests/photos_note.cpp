@@ -1,8 +1,8 @@
 #include "photos_note.h"
 
 #include "core/format/l10n_x.h"
-#include "features/setup/setup_widgets/notes.h"
-#include "features/setup/setup_widgets/small_controls.h"
+#include "core/widgets/form/notes.h"
+#include "core/widgets/form/small_controls.h"
 
 using namespace Qt::StringLiterals;
 

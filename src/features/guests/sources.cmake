@@ -1,3 +1,7 @@
+# What the other features may include of this one.
+feature_callable(
+  guests_screens.h
+)
 target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/guest_fields.cpp ${CMAKE_CURRENT_LIST_DIR}/guest_fields.h
   ${CMAKE_CURRENT_LIST_DIR}/guest_records.cpp ${CMAKE_CURRENT_LIST_DIR}/guest_records.h

@@ -5,6 +5,7 @@
 #include "core/auth/current_hotel_controller.h"
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
+#include "core/help/help_menu_button.h"
 #include "core/layout/screen_size.h"
 #include "core/routing/router.h"
 #include "core/state/provider_container.h"
@@ -24,16 +25,15 @@
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/controls/top_icon_button.h"
+#include "core/widgets/form/search_field.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/rise_in.h"
 #include "core/widgets/toast.h"
 #include "core/widgets/wrap_row.h"
-#include "features/help/help_menu_button.h"
 #include "hotel_card.h"
 #include "hotel_grid.h"
 #include "hotel_words.h"
 #include "new_hotel_sheet.h"
-#include "features/setup/setup_widgets/search_field.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

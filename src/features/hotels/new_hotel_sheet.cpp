@@ -1,14 +1,14 @@
 #include "new_hotel_sheet.h"
 
 #include "core/format/l10n_x.h"
+#include "core/help/window_help.h"
 #include "core/overlay/overlay.h"
 #include "core/state/provider_container.h"
-#include "features/help/window_help.h"
-#include "features/setup/setup_widgets/busy_button.h"
-#include "features/setup/setup_widgets/field_box.h"
-#include "features/setup/setup_widgets/panel_frame.h"
-#include "features/setup/setup_widgets/setup_input.h"
-#include "features/setup/setup_widgets/show_setup_panel.h"
+#include "core/widgets/form/busy_button.h"
+#include "core/widgets/form/field_box.h"
+#include "core/widgets/form/panel_frame.h"
+#include "core/widgets/form/setup_input.h"
+#include "core/widgets/form/show_setup_panel.h"
 #include "hotels_api.h"
 
 #include <QLineEdit>

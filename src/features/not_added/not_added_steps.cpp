@@ -10,11 +10,11 @@
 #include "core/widgets/controls/number_mark.h"
 #include "core/widgets/controls/painted_button.h"
 #include "core/widgets/controls/text_look.h"
+#include "core/widgets/desk/go_button.h"
+#include "core/widgets/form/busy_button.h"
+#include "core/widgets/form/kit_text.h"
 #include "core/widgets/rise_in.h"
 #include "core/widgets/wrap_row.h"
-#include "features/frontdesk/frontdesk_widgets/go_button.h"
-#include "features/setup/setup_widgets/busy_button.h"
-#include "features/setup/setup_widgets/kit_text.h"
 #include "signup_parts.h"
 
 #include <QBoxLayout>

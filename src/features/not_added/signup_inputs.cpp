@@ -1,6 +1,6 @@
 #include "signup_inputs.h"
 
-#include "features/setup/room_numbers.h"
+#include "core/format/room_numbers.h"
 
 EditValue MobileFormatter::format(const EditValue &edited) const
 {

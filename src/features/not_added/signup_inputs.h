@@ -1,7 +1,7 @@
 #pragma once
 // The sign-up form's own input filters.
 
-#include "features/setup/input_formatters.h"
+#include "core/widgets/form/input_formatters.h"
 
 // Digits (Bengali ones made Latin), blanks and "+"; an edit that needs no change keeps its caret.
 class MobileFormatter final : public InputFormatter {

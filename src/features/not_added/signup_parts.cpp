@@ -3,8 +3,8 @@
 #include "core/format/l10n_x.h"
 #include "core/theme/icon.h"
 #include "core/widgets/controls/top_icon_button.h"
-#include "features/setup/setup_widgets/field_box.h"
-#include "features/setup/setup_widgets/kit_text.h"
+#include "core/widgets/form/field_box.h"
+#include "core/widgets/form/kit_text.h"
 
 #include <QBoxLayout>
 #include <QPainter>

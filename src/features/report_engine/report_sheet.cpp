@@ -18,7 +18,13 @@
 #include "core/widgets/controls/error_box.h"
 #include "core/widgets/controls/section_label.h"
 #include "core/widgets/controls/text_block.h"
+#include "core/widgets/desk/print_sheet_frame.h"
+#include "core/widgets/desk/roll_printer_pick.h"
+#include "core/widgets/desk/show_desk_panel.h"
 #include "core/widgets/fitted_paper.h"
+#include "core/widgets/form/field_box.h"
+#include "core/widgets/form/notes.h"
+#include "core/widgets/form/small_controls.h"
 #include "core/widgets/print_sheet/paper_tile.h"
 #include "core/widgets/print_sheet/printer_box.h"
 #include "core/widgets/print_sheet/sheet_jobs.h"
@@ -32,12 +38,6 @@
 #include "features/bills/bill_words.h"
 #include "features/bills/print_choice.h"
 #include "features/bills/print_sheet_body.h"
-#include "features/frontdesk/frontdesk_widgets/print_sheet_frame.h"
-#include "features/frontdesk/frontdesk_widgets/roll_printer_pick.h"
-#include "features/frontdesk/frontdesk_widgets/show_desk_panel.h"
-#include "features/setup/setup_widgets/field_box.h"
-#include "features/setup/setup_widgets/notes.h"
-#include "features/setup/setup_widgets/small_controls.h"
 
 #include <QVBoxLayout>
 

@@ -1,3 +1,10 @@
+# What the other features may include of this one.
+feature_callable(
+  report_doc.h
+  report_pages.h
+  report_sheet.h
+  report_source.h
+)
 target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/report_csv.cpp ${CMAKE_CURRENT_LIST_DIR}/report_csv.h
   ${CMAKE_CURRENT_LIST_DIR}/report_doc.cpp ${CMAKE_CURRENT_LIST_DIR}/report_doc.h

@@ -2,7 +2,7 @@
 // What other features use of the reports. Until the reports land this is their smallest
 // stand-in: they offer the palette nothing, and today's summary is not offered.
 
-#include "features/shell/palette_item.h"
+#include "core/palette/palette_item.h"
 
 #include <QList>
 

@@ -1,3 +1,7 @@
+# What the other features may include of this one.
+feature_callable(
+  reports_screens.h
+)
 target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/rep_kind.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_kind.h
 )

@@ -11,10 +11,10 @@
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/controls/tone.h"
+#include "core/widgets/form/small_controls.h"
 #include "core/widgets/rooms/auto_grid.h"
 #include "core/widgets/skeleton.h"
 #include "features/setup/rooms/rooms_parts.h"
-#include "features/setup/setup_widgets/small_controls.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,10 +1,6 @@
 #include "app_shell.h"
 
 #include "bottom_bar.h"
-#include "rail.h"
-#include "shell_rules.h"
-#include "sidebar.h"
-#include "top_bar.h"
 #include "core/app_release/app_update.h"
 #include "core/async/alive.h"
 #include "core/async/clock.h"
@@ -12,6 +8,7 @@
 #include "core/auth/current_hotel_controller.h"
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
+#include "core/help/help.h"
 #include "core/live/live_controller.h"
 #include "core/overlay/overlay_host.h"
 #include "core/routing/router.h"
@@ -30,13 +27,16 @@
 #include "features/bookings/booking_state.h"
 #include "features/calendar/cal_focus.h"
 #include "features/calendar/calendar_screens.h"
-#include "features/help/help.h"
 #include "features/reports/reports_screens.h"
+#include "features/setup/setup_data/setup_state.h"
 #include "features/shell/command_palette/command_palette.h"
 #include "features/shell/palette_items.h"
-#include "features/setup/setup_data/setup_state.h"
 #include "features/team/add_staff_request.h"
 #include "features/update/update_note.h"
+#include "rail.h"
+#include "shell_rules.h"
+#include "sidebar.h"
+#include "top_bar.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,6 +1,9 @@
+# What the other features may include of this one.
+feature_callable(
+  shell_page.h
+)
 target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/nav.cpp ${CMAKE_CURRENT_LIST_DIR}/nav.h
-  ${CMAKE_CURRENT_LIST_DIR}/palette_item.h
   ${CMAKE_CURRENT_LIST_DIR}/palette_items.cpp ${CMAKE_CURRENT_LIST_DIR}/palette_items.h
   ${CMAKE_CURRENT_LIST_DIR}/shell_rules.cpp ${CMAKE_CURRENT_LIST_DIR}/shell_rules.h
 )

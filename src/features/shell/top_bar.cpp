@@ -4,12 +4,12 @@
 #include "core/format/l10n_x.h"
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
-#include "core/widgets/pane_layout.h"
 #include "core/widgets/controls/band_colors.h"
 #include "core/widgets/controls/create_button.h"
 #include "core/widgets/controls/text_look.h"
 #include "core/widgets/controls/top_icon_button.h"
-#include "features/setup/setup_widgets/kbd.h"
+#include "core/widgets/form/kbd.h"
+#include "core/widgets/pane_layout.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -2,8 +2,8 @@
 
 #include "core/format/l10n_x.h"
 #include "core/theme/ctx_root.h"
+#include "core/widgets/form/whatsapp_button.h"
 #include "demo_request.h"
-#include "features/setup/setup_widgets/whatsapp_button.h"
 
 #include <QVBoxLayout>
 

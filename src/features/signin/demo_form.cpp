@@ -2,18 +2,18 @@
 
 #include "core/async/alive.h"
 #include "core/format/l10n_x.h"
+#include "core/help/window_help.h"
 #include "core/overlay/overlay.h"
 #include "core/whatsapp/tollora_whatsapp.h"
 #include "core/whatsapp/whatsapp_icon.h"
 #include "core/widgets/controls/text_block.h"
-#include "features/help/window_help.h"
-#include "features/setup/setup_widgets/dropdown.h"
-#include "features/setup/setup_widgets/field_box.h"
-#include "features/setup/setup_widgets/notes.h"
-#include "features/setup/setup_widgets/setup_input.h"
-#include "glass.h"
+#include "core/widgets/form/dropdown.h"
+#include "core/widgets/form/field_box.h"
+#include "core/widgets/form/notes.h"
+#include "core/widgets/form/setup_input.h"
+#include "core/widgets/form/whatsapp_button.h"
 #include "core/widgets/pane_layout.h"
-#include "features/setup/setup_widgets/whatsapp_button.h"
+#include "glass.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

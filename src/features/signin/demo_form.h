@@ -2,8 +2,8 @@
 // The demo request form: name, hotel, town, rooms and mobile; sending opens the support chat on
 // WhatsApp with the answers and closes the form. Nothing goes to the service.
 
+#include "core/widgets/form/panel_submit.h"
 #include "demo_message.h"
-#include "features/setup/setup_widgets/panel_submit.h"
 
 struct Ctx;
 class ProviderContainer;

@@ -1,8 +1,8 @@
 #include "demo_request.h"
 
 #include "core/theme/ctx.h"
+#include "core/widgets/form/show_setup_panel.h"
 #include "demo_form.h"
-#include "features/setup/setup_widgets/show_setup_panel.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "core/format/l10n_x.h"
 #include "core/overlay/overlay.h"
 #include "core/widgets/controls/text_block.h"
-#include "features/setup/setup_widgets/busy_button.h"
-#include "features/setup/setup_widgets/field_box.h"
-#include "features/setup/setup_widgets/setup_input.h"
-#include "features/setup/setup_widgets/show_setup_panel.h"
+#include "core/widgets/form/busy_button.h"
+#include "core/widgets/form/field_box.h"
+#include "core/widgets/form/setup_input.h"
+#include "core/widgets/form/show_setup_panel.h"
 
 #include <QStringList>
 #include <QVBoxLayout>

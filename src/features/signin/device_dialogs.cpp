@@ -6,12 +6,12 @@
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
 #include "core/format/relative_time.h"
+#include "core/help/help_alert_dialog.h"
+#include "core/help/show_help_dialog.h"
 #include "core/overlay/overlay.h"
 #include "core/theme/icon.h"
 #include "core/widgets/controls/painted_button.h"
 #include "core/widgets/controls/text_block.h"
-#include "features/help/help_alert_dialog.h"
-#include "features/help/show_help_dialog.h"
 
 #include <QPainter>
 #include <QPointer>

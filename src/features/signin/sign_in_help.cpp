@@ -1,7 +1,7 @@
 #include "sign_in_help.h"
 
 #include "core/format/l10n_x.h"
-#include "features/help/help_menu_button.h"
+#include "core/help/help_menu_button.h"
 #include "features/signin/follow_words.h"
 
 using namespace Qt::StringLiterals;

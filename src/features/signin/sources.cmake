@@ -1,3 +1,7 @@
+# What the other features may include of this one.
+feature_callable(
+  demo_request.h
+)
 target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/mark_with_notes.cpp ${CMAKE_CURRENT_LIST_DIR}/mark_with_notes.h
 )

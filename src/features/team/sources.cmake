@@ -1,3 +1,8 @@
+# What the other features may include of this one.
+feature_callable(
+  add_staff_request.h
+  team_screens.h
+)
 target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/team_role.h
   ${CMAKE_CURRENT_LIST_DIR}/team_screens.cpp ${CMAKE_CURRENT_LIST_DIR}/team_screens.h

@@ -2,6 +2,7 @@
 
 #include "bill_drawer.h"
 #include "core/format/l10n_x.h"
+#include "core/help/help_menu_button.h"
 #include "core/routing/router.h"
 #include "core/state/provider_container.h"
 #include "core/state/settled_value.h"
@@ -11,7 +12,6 @@
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/rise_in.h"
 #include "features/bills/bill_state.h"
-#include "features/help/help_menu_button.h"
 #include "features/shell/shell_page.h"
 
 #include <QVBoxLayout>

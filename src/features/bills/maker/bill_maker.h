@@ -7,17 +7,17 @@
 //
 //     co_await openBillMaker(container, this, booking.id, {.from = cancelledBill});
 
-#include "features/bills/bill_ask.h"
-#include "features/bills/bill_hotel.h"
-#include "features/bills/bill_settings.h"
-#include "features/bills/bill.h"
-#include "core/auth/hotel_summary.h"
 #include "core/async/clock.h"
+#include "core/auth/hotel_summary.h"
 #include "core/motion/animation.h"
 #include "core/state/async_value.h"
 #include "core/state/provider_container.h"
+#include "core/widgets/form/panel_submit.h"
+#include "features/bills/bill.h"
+#include "features/bills/bill_ask.h"
+#include "features/bills/bill_hotel.h"
+#include "features/bills/bill_settings.h"
 #include "features/bookings/booking.h"
-#include "features/setup/setup_widgets/panel_submit.h"
 #include "maker_checks.h"
 
 #include <QHash>

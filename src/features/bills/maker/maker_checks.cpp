@@ -2,8 +2,8 @@
 
 #include "core/format/gst_states.h"
 #include "core/format/l10n_x.h"
+#include "core/format/room_numbers.h"
 #include "core/whatsapp/mobile_number.h"
-#include "features/setup/room_numbers.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,13 +2,13 @@
 
 #include "core/format/booking_words.h"
 #include "core/format/l10n_x.h"
+#include "core/format/room_numbers.h"
 #include "core/theme/ctx_root.h"
 #include "core/whatsapp/mobile_number.h"
 #include "core/widgets/controls/tag.h"
 #include "core/widgets/controls/text_look.h"
 #include "features/bills/bill_money.h"
 #include "features/bills/bill_views.h"
-#include "features/setup/room_numbers.h"
 #include "features/setup/setup_data/setup_dates.h"
 
 #include <QPainter>

@@ -15,12 +15,12 @@
 #include "core/widgets/controls/tag.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/tollora_card.h"
+#include "core/widgets/form/whatsapp_button.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/rise_in.h"
 #include "core/widgets/skeleton.h"
 #include "core/widgets/wrap_row.h"
 #include "features/bills/bill_state.h"
-#include "features/setup/setup_widgets/whatsapp_button.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "choice_tile.h"
 
 #include "core/theme/icon.h"
+#include "core/widgets/form/kit_text.h"
 #include "core/widgets/pane_layout.h"
-#include "features/setup/setup_widgets/kit_text.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>

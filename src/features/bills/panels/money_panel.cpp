@@ -1,10 +1,10 @@
 #include "money_panel.h"
 
 #include "core/theme/ctx_root.h"
+#include "core/widgets/desk/desk_bits.h"
+#include "core/widgets/form/field_box.h"
+#include "core/widgets/form/setup_input.h"
 #include "features/bills/bill_views.h"
-#include "features/frontdesk/desk_panels/desk_bits.h"
-#include "features/setup/setup_widgets/field_box.h"
-#include "features/setup/setup_widgets/setup_input.h"
 
 MoneyPanel::MoneyPanel(ProviderContainer &container, LivePanelStart start, const QString &amountKey)
     : LiveDeskPanel(container, std::move(start))

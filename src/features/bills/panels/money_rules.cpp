@@ -1,7 +1,7 @@
 #include "money_rules.h"
 
 #include "core/format/l10n_x.h"
-#include "features/setup/setup_widgets/setup_input.h"
+#include "core/widgets/form/setup_input.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,12 +1,16 @@
 #include "old_copy_panel.h"
 
+#include "choice_tile.h"
 #include "core/format/booking_words.h"
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
+#include "core/format/room_numbers.h"
 #include "core/overlay/overlay.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/brand/brand_loader.h"
 #include "core/widgets/controls/glyph_view.h"
+#include "core/widgets/form/kit_text.h"
+#include "core/widgets/form/notes.h"
 #include "core/widgets/pane_layout.h"
 #include "features/bills/bill_doc.h"
 #include "features/bills/bill_paper_state.h"
@@ -14,10 +18,6 @@
 #include "features/bills/bill_tray.h"
 #include "features/bills/bill_views.h"
 #include "features/bills/bill_words.h"
-#include "features/setup/setup_widgets/notes.h"
-#include "features/setup/room_numbers.h"
-#include "features/setup/setup_widgets/kit_text.h"
-#include "choice_tile.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

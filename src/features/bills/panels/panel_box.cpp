@@ -1,8 +1,8 @@
 #include "panel_box.h"
 
 #include "core/theme/ctx.h"
+#include "core/widgets/form/kit_text.h"
 #include "core/widgets/pane_layout.h"
-#include "features/setup/setup_widgets/kit_text.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 #include "bill_settings_rules.h"
 
 #include "core/format/l10n_x.h"
-#include "features/setup/room_numbers.h"
+#include "core/format/room_numbers.h"
 #include "features/setup/setup_data/setup_data.h"
 
 #include <QRegularExpression>

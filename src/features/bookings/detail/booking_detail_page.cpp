@@ -5,6 +5,7 @@
 #include "booking_drawer.h"
 #include "core/format/booking_words.h"
 #include "core/format/l10n_x.h"
+#include "core/help/help_menu_button.h"
 #include "core/layout/screen_size.h"
 #include "core/routing/router.h"
 #include "core/state/provider_container.h"
@@ -15,7 +16,6 @@
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/rise_in.h"
 #include "features/bookings/booking_state.h"
-#include "features/help/help_menu_button.h"
 #include "features/shell/shell_page.h"
 
 #include <QVBoxLayout>

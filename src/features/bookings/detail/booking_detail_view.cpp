@@ -15,6 +15,8 @@
 #include "core/widgets/controls/section_label.h"
 #include "core/widgets/controls/tag.h"
 #include "core/widgets/controls/text_block.h"
+#include "core/widgets/form/small_controls.h"
+#include "core/widgets/form/whatsapp_button.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/rooms/room_tags.h"
 #include "core/widgets/toast.h"
@@ -28,8 +30,6 @@
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
 #include "features/guests/guests_screens.h"
 #include "features/setup/setup_data/setup_state.h"
-#include "features/setup/setup_widgets/small_controls.h"
-#include "features/setup/setup_widgets/whatsapp_button.h"
 #include "money_section.h"
 #include "stay_section.h"
 

@@ -5,15 +5,15 @@
 #include "core/format/l10n_x.h"
 #include "core/widgets/controls/glyph_view.h"
 #include "core/widgets/controls/text_block.h"
+#include "core/widgets/form/busy_button.h"
+#include "core/widgets/form/notes.h"
+#include "core/widgets/form/small_controls.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/rooms/room_tags.h"
 #include "features/accounts/accounts_screens.h"
 #include "features/bills/bill_screens.h"
 #include "features/bills/payment_row.h"
 #include "features/bookings/panels/booking_panels.h"
-#include "features/setup/setup_widgets/busy_button.h"
-#include "features/setup/setup_widgets/notes.h"
-#include "features/setup/setup_widgets/small_controls.h"
 #include "kept_notes.h"
 
 #include <QHBoxLayout>

@@ -2,6 +2,7 @@
 
 #include "core/format/booking_words.h"
 #include "core/format/l10n_x.h"
+#include "core/format/room_numbers.h"
 #include "core/widgets/controls/link_button.h"
 #include "core/widgets/controls/tag.h"
 #include "core/widgets/controls/text_block.h"
@@ -13,7 +14,6 @@
 #include "features/bookings/booking_words.h"
 #include "features/bookings/panels/booking_panels.h"
 #include "features/frontdesk/desk_openers.h"
-#include "features/setup/room_numbers.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

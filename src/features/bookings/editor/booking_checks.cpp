@@ -2,7 +2,7 @@
 
 #include "core/format/l10n_x.h"
 #include "core/whatsapp/mobile_problem.h"
-#include "features/setup/setup_widgets/setup_input.h"
+#include "core/widgets/form/setup_input.h"
 
 using namespace Qt::StringLiterals;
 

@@ -14,8 +14,8 @@
 #include "core/net/action_key.h"
 #include "core/state/async_value.h"
 #include "core/state/provider_container.h"
+#include "core/widgets/form/panel_submit.h"
 #include "features/bookings/booking_state.h"
-#include "features/setup/setup_widgets/panel_submit.h"
 
 #include <QHash>
 #include <QMetaType>

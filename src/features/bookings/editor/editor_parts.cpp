@@ -2,14 +2,14 @@
 
 #include "core/format/booking_words.h"
 #include "core/format/l10n_x.h"
+#include "core/help/window_help.h"
 #include "core/layout/screen_size.h"
 #include "core/paint/rounded_box.h"
 #include "core/theme/ctx_root.h"
 #include "core/widgets/controls/painted_words.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/top_icon_button.h"
-#include "features/help/window_help.h"
-#include "features/setup/setup_widgets/panel_chrome.h"
+#include "core/widgets/form/panel_chrome.h"
 
 #include <QHBoxLayout>
 #include <QLinearGradient>

@@ -11,18 +11,18 @@
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
 #include "core/whatsapp/mobile_number.h"
-#include "core/widgets/controls/top_icon_button.h"
 #include "core/widgets/controls/glyph_view.h"
 #include "core/widgets/controls/painted_button.h"
 #include "core/widgets/controls/text_block.h"
+#include "core/widgets/controls/top_icon_button.h"
+#include "core/widgets/form/busy_button.h"
+#include "core/widgets/form/panel_chrome.h"
+#include "core/widgets/form/whatsapp_button.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/wrap_row.h"
 #include "editor_parts.h"
 #include "features/bookings/booking_words.h"
 #include "features/bookings/guest_links.h"
-#include "features/setup/setup_widgets/busy_button.h"
-#include "features/setup/setup_widgets/panel_chrome.h"
-#include "features/setup/setup_widgets/whatsapp_button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -8,9 +8,9 @@
 #include "core/widgets/controls/fixed_item.h"
 #include "core/widgets/controls/paragraph_item.h"
 #include "core/widgets/controls/tag.h"
+#include "core/widgets/form/small_controls.h"
 #include "editor_parts.h"
 #include "editor_words.h"
-#include "features/setup/setup_widgets/small_controls.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>

@@ -6,6 +6,7 @@
 #include "core/auth/current_hotel_controller.h"
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
+#include "core/help/help_menu_button.h"
 #include "core/layout/screen_size.h"
 #include "core/theme/ctx_root.h"
 #include "core/widgets/band/page_header.h"
@@ -14,14 +15,13 @@
 #include "core/widgets/controls/empty_state.h"
 #include "core/widgets/controls/segmented.h"
 #include "core/widgets/controls/tollora_card.h"
+#include "core/widgets/form/search_field.h"
 #include "core/widgets/lists/list_page.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/rise_in.h"
 #include "features/bookings/booking_screens.h"
 #include "features/bookings/booking_state.h"
 #include "features/bookings/detail/booking_drawer.h"
-#include "features/help/help_menu_button.h"
-#include "features/setup/setup_widgets/search_field.h"
 #include "features/shell/shell_page.h"
 
 #include <QLineEdit>

@@ -3,16 +3,18 @@
 #include "core/format/booking_words.h"
 #include "core/format/l10n_x.h"
 #include "core/overlay/overlay.h"
+#include "core/whatsapp/mobile_number.h"
 #include "core/widgets/controls/text_block.h"
+#include "core/widgets/form/field_box.h"
+#include "core/widgets/form/notes.h"
+#include "core/widgets/form/reason_note.h"
+#include "core/widgets/form/setup_input.h"
 #include "core/widgets/toast.h"
 #include "features/bookings/booking_api.h"
-#include "core/whatsapp/mobile_number.h"
-#include "features/setup/setup_widgets/field_box.h"
-#include "features/setup/setup_widgets/reason_note.h"
-#include "features/setup/setup_widgets/notes.h"
-#include "features/setup/setup_widgets/setup_input.h"
 #include "money_checks.h"
 #include "panel_parts.h"
+#include "core/widgets/desk/summary_box.h"
+#include "core/widgets/form/chip_choices.h"
 
 #include <QJsonObject>
 #include <QLineEdit>

@@ -2,6 +2,7 @@
 
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
+#include "core/format/room_numbers.h"
 #include "core/layout/screen_size.h"
 #include "core/overlay/overlay.h"
 #include "core/state/provider_container.h"
@@ -11,6 +12,8 @@
 #include "core/widgets/controls/error_box.h"
 #include "core/widgets/controls/link_button.h"
 #include "core/widgets/controls/text_look.h"
+#include "core/widgets/form/kit_text.h"
+#include "core/widgets/form/small_controls.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/rooms/auto_grid.h"
 #include "core/widgets/rooms/repair_stripes.h"
@@ -18,10 +21,7 @@
 #include "core/widgets/wrap_row.h"
 #include "features/bookings/booking_api.h"
 #include "features/bookings/booking_state.h"
-#include "features/setup/room_numbers.h"
 #include "features/setup/setup_data/setup_state.h"
-#include "features/setup/setup_widgets/kit_text.h"
-#include "features/setup/setup_widgets/small_controls.h"
 #include "number_tile.h"
 #include "panel_parts.h"
 

@@ -1,6 +1,6 @@
 #include "room_pick.h"
 
-#include "features/setup/room_numbers.h"
+#include "core/format/room_numbers.h"
 
 #include <algorithm>
 

@@ -6,13 +6,15 @@
 #include "core/overlay/overlay.h"
 #include "core/theme/ctx.h"
 #include "core/widgets/controls/text_block.h"
+#include "core/widgets/form/busy_button.h"
+#include "core/widgets/form/field_box.h"
+#include "core/widgets/form/setup_input.h"
 #include "core/widgets/toast.h"
 #include "features/bookings/booking_api.h"
-#include "features/setup/setup_widgets/busy_button.h"
-#include "features/setup/setup_widgets/field_box.h"
-#include "features/setup/setup_widgets/setup_input.h"
 #include "money_checks.h"
 #include "panel_parts.h"
+#include "core/widgets/desk/summary_box.h"
+#include "core/widgets/form/chip_choices.h"
 
 #include <QJsonObject>
 #include <QVBoxLayout>

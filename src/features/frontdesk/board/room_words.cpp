@@ -2,8 +2,8 @@
 
 #include "core/format/booking_words.h"
 #include "core/format/l10n_x.h"
+#include "core/widgets/desk/clock_words.h"
 #include "core/widgets/rooms/room_state.h"
-#include "features/frontdesk/frontdesk_widgets/clock_words.h"
 #include "features/setup/setup_data/setup_data.h"
 
 using namespace Qt::StringLiterals;

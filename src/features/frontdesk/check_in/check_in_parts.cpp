@@ -4,10 +4,10 @@
 #include "core/theme/board_tones.h"
 #include "core/theme/icon.h"
 #include "core/widgets/controls/text_look.h"
+#include "core/widgets/form/kit_text.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/rooms/repair_stripes.h"
 #include "core/widgets/wrap_row.h"
-#include "features/setup/setup_widgets/kit_text.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

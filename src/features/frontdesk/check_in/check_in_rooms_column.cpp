@@ -4,13 +4,13 @@
 #include "check_in_words.h"
 #include "core/format/l10n_x.h"
 #include "core/widgets/controls/link_button.h"
+#include "core/widgets/desk/desk_rows.h"
+#include "core/widgets/form/kit_text.h"
+#include "core/widgets/form/small_controls.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/wrap_row.h"
 #include "features/frontdesk/desk_panels/pick_floors.h"
 #include "features/frontdesk/frontdesk_widgets/cleaned_button.h"
-#include "features/frontdesk/frontdesk_widgets/desk_rows.h"
-#include "features/setup/setup_widgets/kit_text.h"
-#include "features/setup/setup_widgets/small_controls.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #include "check_in_state.h"
 
-#include "features/setup/setup_widgets/setup_input.h"
+#include "core/widgets/form/setup_input.h"
 
 int CheckInData::amount(const CheckInState &state) const { return moneyOf(state.amountText).value_or(0); }
 

@@ -5,14 +5,14 @@
 #include "core/format/booking_words.h"
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
+#include "core/widgets/desk/clock_box.h"
+#include "core/widgets/desk/clock_words.h"
+#include "core/widgets/desk/desk_rows.h"
+#include "core/widgets/desk/money_take.h"
+#include "core/widgets/form/kit_text.h"
+#include "core/widgets/form/notes.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/wrap_row.h"
-#include "features/frontdesk/desk_panels/clock_box.h"
-#include "features/frontdesk/desk_panels/money_take.h"
-#include "features/frontdesk/frontdesk_widgets/clock_words.h"
-#include "features/frontdesk/frontdesk_widgets/desk_rows.h"
-#include "features/setup/setup_widgets/kit_text.h"
-#include "features/setup/setup_widgets/notes.h"
 
 #include <QVBoxLayout>
 

@@ -2,7 +2,7 @@
 
 #include "core/format/booking_words.h"
 #include "core/format/l10n_x.h"
-#include "features/frontdesk/frontdesk_widgets/clock_words.h"
+#include "core/widgets/desk/clock_words.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,20 +2,20 @@
 
 #include "core/async/alive.h"
 #include "core/async/clock.h"
-#include "core/format/labels.h"
 #include "core/auth/current_hotel_controller.h"
+#include "core/format/labels.h"
 #include "core/overlay/overlay.h"
 #include "core/state/provider_container.h"
 #include "core/theme/ctx.h"
+#include "core/widgets/desk/desk_foot.h"
 #include "core/widgets/toast.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
-#include "features/frontdesk/frontdesk_widgets/desk_foot.h"
 
-#include "features/frontdesk/frontdesk_widgets/go_button.h"
+#include "core/widgets/desk/go_button.h"
+#include "core/widgets/form/kit_text.h"
+#include "core/widgets/form/panel_chrome.h"
+#include "core/widgets/form/setup_input.h"
 #include "features/setup/setup_data/setup_state.h"
-#include "features/setup/setup_widgets/kit_text.h"
-#include "features/setup/setup_widgets/panel_chrome.h"
-#include "features/setup/setup_widgets/setup_input.h"
 
 #include <QVBoxLayout>
 

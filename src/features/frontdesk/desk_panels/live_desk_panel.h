@@ -7,11 +7,11 @@
 //     auto *panel = new StayLongerPanel(container, booking, sheet);
 //     return panel->takeFrame();
 
-#include "features/frontdesk/frontdesk_data/board_data.h"
-#include "features/setup/setup_data/setup_data.h"
 #include "core/auth/hotel_summary.h"
 #include "core/net/action_key.h"
-#include "features/frontdesk/frontdesk_widgets/desk_frame.h"
+#include "core/widgets/desk/desk_frame.h"
+#include "features/frontdesk/frontdesk_data/board_data.h"
+#include "features/setup/setup_data/setup_data.h"
 
 #include <qcoro/qcorotask.h>
 

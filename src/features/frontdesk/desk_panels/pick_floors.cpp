@@ -1,8 +1,8 @@
 #include "pick_floors.h"
 
+#include "core/widgets/form/kit_text.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/rooms/auto_grid.h"
-#include "features/setup/setup_widgets/kit_text.h"
 
 #include <QVBoxLayout>
 

@@ -1,7 +1,7 @@
 #include "check_in_rooms.h"
 
-#include "features/frontdesk/frontdesk_widgets/clock_words.h"
-#include "features/setup/room_numbers.h"
+#include "core/format/room_numbers.h"
+#include "core/widgets/desk/clock_words.h"
 #include "features/setup/setup_data/setup_data.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 // mark or, while its request runs, the spinner. One press sends one request; the board is read
 // again and a toast names the rooms. Whoever shows it checks "rooms.clean" first.
 
+#include "core/widgets/form/busy_button.h"
 #include "features/frontdesk/frontdesk_data/board_data.h"
-#include "features/setup/setup_widgets/busy_button.h"
 
 #include <optional>
 

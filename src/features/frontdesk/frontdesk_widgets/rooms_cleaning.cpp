@@ -4,9 +4,9 @@
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
 #include "core/state/provider_container.h"
+#include "core/widgets/desk/clock_words.h"
 #include "core/widgets/toast.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
-#include "features/frontdesk/frontdesk_widgets/clock_words.h"
 
 #include <QWidget>
 

@@ -7,14 +7,14 @@
 #include "core/format/labels.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/controls/tollora_card.h"
+#include "core/widgets/desk/go_button.h"
+#include "core/widgets/form/dropdown.h"
+#include "core/widgets/form/field_box.h"
+#include "core/widgets/form/kit_text.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/toast.h"
-#include "features/frontdesk/frontdesk_widgets/go_button.h"
 #include "features/guests/guests_state.h"
 #include "features/guests/id_kind.h"
-#include "features/setup/setup_widgets/dropdown.h"
-#include "features/setup/setup_widgets/field_box.h"
-#include "features/setup/setup_widgets/kit_text.h"
 
 #include <QHBoxLayout>
 #include <QPointer>

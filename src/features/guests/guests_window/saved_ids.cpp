@@ -9,16 +9,16 @@
 #include "core/state/provider_container.h"
 #include "core/widgets/controls/glyph_view.h"
 #include "core/widgets/controls/link_button.h"
+#include "core/widgets/desk/desk_foot.h"
+#include "core/widgets/desk/desk_frame.h"
+#include "core/widgets/desk/go_button.h"
+#include "core/widgets/desk/show_desk_panel.h"
+#include "core/widgets/form/code_input.h"
+#include "core/widgets/form/input_formatters.h"
+#include "core/widgets/form/kit_text.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/tint_box.h"
-#include "features/frontdesk/frontdesk_widgets/desk_foot.h"
-#include "features/frontdesk/frontdesk_widgets/desk_frame.h"
-#include "features/frontdesk/frontdesk_widgets/go_button.h"
-#include "features/frontdesk/frontdesk_widgets/show_desk_panel.h"
 #include "features/guests/guests_state.h"
-#include "features/setup/input_formatters.h"
-#include "features/setup/setup_widgets/code_input.h"
-#include "features/setup/setup_widgets/kit_text.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

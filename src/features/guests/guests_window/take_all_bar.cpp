@@ -10,14 +10,14 @@
 #include "core/state/provider_container.h"
 #include "core/widgets/brand/brand_loader.h"
 #include "core/widgets/controls/glyph_view.h"
+#include "core/widgets/desk/go_button.h"
+#include "core/widgets/form/kit_text.h"
+#include "core/widgets/form/notes.h"
+#include "core/widgets/form/small_controls.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/toast.h"
-#include "features/frontdesk/frontdesk_widgets/go_button.h"
 #include "features/guests/guests_state.h"
 #include "features/guests/take_all/take_all_window.h"
-#include "features/setup/setup_widgets/kit_text.h"
-#include "features/setup/setup_widgets/notes.h"
-#include "features/setup/setup_widgets/small_controls.h"
 
 #include <QHBoxLayout>
 #include <QPointer>

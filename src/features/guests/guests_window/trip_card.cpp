@@ -6,16 +6,16 @@
 #include "core/format/labels.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/controls/tollora_card.h"
+#include "core/widgets/desk/desk_rows.h"
+#include "core/widgets/desk/go_button.h"
+#include "core/widgets/form/field_box.h"
+#include "core/widgets/form/input_formatters.h"
+#include "core/widgets/form/kit_text.h"
+#include "core/widgets/form/setup_input.h"
+#include "core/widgets/form/small_controls.h"
 #include "core/widgets/toast.h"
 #include "core/widgets/wrap_row.h"
-#include "features/frontdesk/frontdesk_widgets/desk_rows.h"
-#include "features/frontdesk/frontdesk_widgets/go_button.h"
 #include "features/guests/guests_state.h"
-#include "features/setup/input_formatters.h"
-#include "features/setup/setup_widgets/field_box.h"
-#include "features/setup/setup_widgets/kit_text.h"
-#include "features/setup/setup_widgets/setup_input.h"
-#include "features/setup/setup_widgets/small_controls.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 #include "crop_window.h"
 
 #include "core/format/l10n_x.h"
-#include "features/frontdesk/frontdesk_widgets/desk_frame.h"
-#include "features/frontdesk/frontdesk_widgets/go_button.h"
-#include "features/frontdesk/frontdesk_widgets/show_desk_panel.h"
+#include "core/widgets/desk/desk_frame.h"
+#include "core/widgets/desk/go_button.h"
+#include "core/widgets/desk/show_desk_panel.h"
+#include "core/widgets/form/kit_text.h"
+#include "core/widgets/form/small_controls.h"
 #include "features/guests/id_image.h"
-#include "features/setup/setup_widgets/kit_text.h"
-#include "features/setup/setup_widgets/small_controls.h"
 #include "id_window_frame.h"
 
 #include "core/overlay/overlay.h"

@@ -1,9 +1,9 @@
 #include "id_window_frame.h"
 
 #include "core/format/l10n_x.h"
-#include "features/frontdesk/frontdesk_widgets/desk_foot.h"
-#include "features/frontdesk/frontdesk_widgets/desk_frame.h"
-#include "features/frontdesk/frontdesk_widgets/go_button.h"
+#include "core/widgets/desk/desk_foot.h"
+#include "core/widgets/desk/desk_frame.h"
+#include "core/widgets/desk/go_button.h"
 #include "core/widgets/wrap_row.h"
 
 #include <QPointer>

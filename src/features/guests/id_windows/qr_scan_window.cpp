@@ -2,13 +2,13 @@
 
 #include "core/format/l10n_x.h"
 #include "core/overlay/overlay.h"
-#include "features/frontdesk/frontdesk_widgets/desk_frame.h"
-#include "features/frontdesk/frontdesk_widgets/go_button.h"
-#include "features/frontdesk/frontdesk_widgets/show_desk_panel.h"
-#include "features/setup/setup_widgets/field_box.h"
-#include "features/setup/setup_widgets/kit_text.h"
-#include "features/setup/setup_widgets/panel_submit.h"
-#include "features/setup/setup_widgets/setup_input.h"
+#include "core/widgets/desk/desk_frame.h"
+#include "core/widgets/desk/go_button.h"
+#include "core/widgets/desk/show_desk_panel.h"
+#include "core/widgets/form/field_box.h"
+#include "core/widgets/form/kit_text.h"
+#include "core/widgets/form/panel_submit.h"
+#include "core/widgets/form/setup_input.h"
 #include "id_window_frame.h"
 
 #include <QKeyEvent>

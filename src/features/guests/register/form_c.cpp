@@ -3,9 +3,9 @@
 #include "core/format/l10n_x.h"
 #include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/controls/top_icon_button.h"
+#include "core/widgets/form/kit_text.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/toast.h"
-#include "features/setup/setup_widgets/kit_text.h"
 #include "register_value.h"
 
 #include <QClipboard>

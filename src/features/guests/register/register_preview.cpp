@@ -2,8 +2,8 @@
 
 #include "core/layout/screen_size.h"
 #include "core/widgets/controls/tollora_card.h"
+#include "core/widgets/form/kit_text.h"
 #include "core/widgets/pane_layout.h"
-#include "features/setup/setup_widgets/kit_text.h"
 #include "register_value.h"
 
 #include <QGridLayout>

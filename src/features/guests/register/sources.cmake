@@ -10,6 +10,5 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/layout_editor.cpp ${CMAKE_CURRENT_LIST_DIR}/layout_editor.h
   ${CMAKE_CURRENT_LIST_DIR}/form_c.cpp ${CMAKE_CURRENT_LIST_DIR}/form_c.h
   ${CMAKE_CURRENT_LIST_DIR}/register_preview.cpp ${CMAKE_CURRENT_LIST_DIR}/register_preview.h
-  ${CMAKE_CURRENT_LIST_DIR}/day_picker.cpp ${CMAKE_CURRENT_LIST_DIR}/day_picker.h
   ${CMAKE_CURRENT_LIST_DIR}/police_register.cpp ${CMAKE_CURRENT_LIST_DIR}/police_register.h
 )

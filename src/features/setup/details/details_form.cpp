@@ -2,7 +2,7 @@
 
 #include "core/format/gst_states.h"
 #include "core/format/l10n_x.h"
-#include "features/setup/room_numbers.h"
+#include "core/format/room_numbers.h"
 
 #include <QRegularExpression>
 

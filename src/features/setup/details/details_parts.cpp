@@ -46,10 +46,6 @@ const QColor nightTo = QColor::fromRgba(0xFF005ED4);
 const QColor dayFrom = QColor::fromRgba(0xFFFDC330);
 const QColor dayTo = QColor::fromRgba(0xFFFD8820);
 
-constexpr int headingIcon = 20;
-constexpr int headingGap = 10;
-constexpr int headingBelow = 14;
-const TextLook headingLook { .size = 15.5, .weight = QFont::DemiBold };
 
 } // namespace
 
@@ -230,50 +226,3 @@ void StayTimeline::paintEvent(QPaintEvent *)
     drawBar(tr2(ctx, u"24-hour stay"_s, u"২৪ ঘণ্টা"_s) + u" · "_s + checkInText + arrow + checkInText, checkIn,
         checkIn + dayMinutes, dayFrom, dayTo);
 }
-
-class DetailsCard::Heading final : public QWidget {
-public:
-    explicit Heading(QString icon)
-        : icon(std::move(icon))
-    {
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        setFixedHeight(int(std::ceil(std::max<qreal>(headingIcon, headingLook.lineBox()))));
-    }
-    void setTitle(const QString &title)
-    {
-        text = title;
-        setAccessibleName(title);
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const TolloraColors &c = Ctx::of(this).colors;
-        Icon::paint(painter, QRectF(0, (height() - headingIcon) / 2.0, headingIcon, headingIcon), icon, c.link, headingIcon);
-        const qreal textLeft = headingIcon + headingGap;
-        drawTextLine(painter, QRectF(textLeft, 0, width() - textLeft, height()), headingLook, text, c.ink);
-    }
-
-private:
-    QString icon;
-    QString text;
-};
-
-DetailsCard::DetailsCard(const QString &icon, const QString &key, QWidget *parent)
-    : QWidget(parent)
-    , heading(new Heading(icon))
-    , lines(new QVBoxLayout)
-{
-    auto *inside = new QWidget;
-    auto *column = columnOf(inside, headingBelow);
-    column->addWidget(heading);
-    lines->setContentsMargins(0, 0, 0, 0);
-    lines->setSpacing(14);
-    column->addLayout(lines);
-    columnOf(this)->addWidget(new TolloraCard(inside, { .key = key }));
-}
-
-void DetailsCard::setTitle(const QString &title) { heading->setTitle(title); }

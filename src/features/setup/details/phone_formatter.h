@@ -1,7 +1,7 @@
 #pragma once
 // What a phone field takes: digits (Latin or Bengali), blanks, "+" and "-", at most 20 of them.
 
-#include "features/setup/input_formatters.h"
+#include "core/widgets/form/input_formatters.h"
 
 class PhoneFormatter final : public InputFormatter {
     Q_OBJECT

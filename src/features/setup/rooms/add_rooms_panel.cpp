@@ -3,11 +3,11 @@
 #include "add_rooms_form.h"
 #include "core/format/l10n_x.h"
 #include "core/overlay/overlay.h"
-#include "features/setup/setup_widgets/busy_button.h"
-#include "features/setup/setup_widgets/panel_chrome.h"
-#include "features/setup/setup_widgets/panel_frame.h"
-#include "features/setup/setup_widgets/show_setup_panel.h"
-#include "features/setup/setup_widgets/small_controls.h"
+#include "core/widgets/form/busy_button.h"
+#include "core/widgets/form/panel_chrome.h"
+#include "core/widgets/form/panel_frame.h"
+#include "core/widgets/form/show_setup_panel.h"
+#include "core/widgets/form/small_controls.h"
 
 #include <QPointer>
 

@@ -2,7 +2,7 @@
 // What the add-rooms panel works out from the setup: where numbering should go on when it opens,
 // and, on every keystroke, which typed numbers are new and which are already there.
 
-#include "features/setup/room_numbers.h"
+#include "core/format/room_numbers.h"
 #include "features/setup/setup_data/setup_data.h"
 #include "features/setup/setup_data/setup_state.h"
 

@@ -3,14 +3,14 @@
 #include "core/async/alive.h"
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
-#include "core/theme/ctx_root.h"
-#include "core/widgets/controls/text_block.h"
 #include "core/paint/box_shadow.h"
+#include "core/theme/ctx_root.h"
 #include "core/widgets/controls/paint_beyond.h"
+#include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/tollora_card.h"
+#include "core/widgets/form/small_controls.h"
 #include "core/widgets/toast.h"
 #include "core/widgets/wrap_row.h"
-#include "features/setup/setup_widgets/small_controls.h"
 #include "rooms_parts.h"
 
 #include <QHBoxLayout>

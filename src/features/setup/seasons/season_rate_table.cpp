@@ -6,8 +6,8 @@
 #include "core/widgets/controls/glyph_view.h"
 #include "core/widgets/controls/tag.h"
 #include "core/widgets/controls/text_block.h"
+#include "core/widgets/form/setup_input.h"
 #include "features/setup/rooms/rooms_parts.h"
-#include "features/setup/setup_widgets/setup_input.h"
 
 #include <QLineEdit>
 #include <QPainter>

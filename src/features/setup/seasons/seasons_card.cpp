@@ -1,7 +1,7 @@
 #include "seasons_card.h"
 
-#include "core/format/l10n_x.h"
 #include "core/format/date_format.h"
+#include "core/format/l10n_x.h"
 #include "core/layout/screen_size.h"
 #include "core/theme/icon.h"
 #include "core/widgets/accessible_role.h"
@@ -13,8 +13,8 @@
 #include "core/widgets/controls/tag.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/tollora_card.h"
+#include "core/widgets/form/notes.h"
 #include "features/setup/rooms/rooms_parts.h"
-#include "features/setup/setup_widgets/notes.h"
 #include "season_marks.h"
 #include "season_rules.h"
 #include "season_words.h"

@@ -1,6 +1,6 @@
 #include "setup_data.h"
 
-#include "features/setup/room_numbers.h"
+#include "core/format/room_numbers.h"
 #include "core/net/json_fields.h"
 
 #include <QSet>

@@ -1,6 +1,7 @@
 #include "types_tab.h"
 
 #include "core/format/l10n_x.h"
+#include "core/format/room_numbers.h"
 #include "core/layout/screen_size.h"
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
@@ -13,17 +14,16 @@
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/controls/tone.h"
+#include "core/widgets/form/crest_mark_icon.h"
+#include "core/widgets/form/dashed_border.h"
+#include "core/widgets/form/notes.h"
+#include "core/widgets/form/small_controls.h"
 #include "core/widgets/rise_in.h"
 #include "core/widgets/rooms/auto_grid.h"
 #include "core/widgets/wrap_row.h"
-#include "features/setup/room_numbers.h"
 #include "features/setup/rooms/rooms_parts.h"
 #include "features/setup/seasons/season_words.h"
 #include "features/setup/seasons/seasons_card.h"
-#include "features/setup/setup_widgets/crest_mark_icon.h"
-#include "features/setup/setup_widgets/dashed_border.h"
-#include "features/setup/setup_widgets/notes.h"
-#include "features/setup/setup_widgets/small_controls.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -2,7 +2,7 @@
 
 #include "core/overlay/overlay.h"
 #include "core/theme/ctx.h"
-#include "features/setup/setup_widgets/show_setup_panel.h"
+#include "core/widgets/form/show_setup_panel.h"
 #include "features/shell/command_palette/command_palette_panel.h"
 
 #include <QPointer>

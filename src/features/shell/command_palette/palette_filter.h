@@ -1,7 +1,7 @@
 #pragma once
 // What the command palette lists for a query, and the small rules of its rows.
 
-#include "features/shell/palette_item.h"
+#include "core/palette/palette_item.h"
 
 #include <QList>
 #include <QString>

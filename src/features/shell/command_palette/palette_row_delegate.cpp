@@ -3,7 +3,7 @@
 #include "core/theme/ctx.h"
 #include "core/theme/icon.h"
 #include "core/widgets/controls/text_look.h"
-#include "features/setup/setup_widgets/kbd.h"
+#include "core/widgets/form/kbd.h"
 #include "features/shell/command_palette/palette_model.h"
 
 #include <QPainter>

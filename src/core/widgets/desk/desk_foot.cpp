@@ -1,0 +1,96 @@
+#include "desk_foot.h"
+
+#include "core/format/l10n_x.h"
+#include "core/widgets/controls/painted_control.h"
+#include "core/widgets/form/kbd.h"
+#include "core/widgets/form/kit_text.h"
+#include "core/widgets/form/panel_chrome.h"
+#include "core/widgets/wrap_row.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int footGap = 10;
+
+// The figures side by side, wrapping when narrow, aligned at their bottoms.
+QWidget *figureRow(const QList<QWidget *> &figures)
+{
+    auto *box = new QWidget;
+    auto *row = new WrapRow(WrapRow::Align::Start, footGap, box);
+    row->setItemAlignment(Qt::AlignBottom);
+    for (QWidget *figure : figures)
+        row->addWidget(figure);
+    return box;
+}
+
+// The key hint, Close and the main button, in a window.
+QWidget *endGroup(const QString &hint, QWidget *main)
+{
+    auto *box = new QWidget;
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(footGap);
+    row->addWidget(keyHint(hint), 0, Qt::AlignVCenter);
+    row->addWidget(new OutlinedCloseButton);
+    row->addWidget(main);
+    return box;
+}
+
+} // namespace
+
+DeskFoot::DeskFoot(DeskFootOptions o, QWidget *parent)
+    : RuledArea(parent)
+    , main(o.main)
+{
+    setObjectName(u"desk-foot"_s);
+    const QMargins margins(panelSide(o.sheet), 14, panelSide(o.sheet), o.sheet ? 16 : 18);
+    // Figures only stand beside a main button, and not in a window's main-only foot.
+    if (!main || (o.mainOnly && !o.sheet)) {
+        qDeleteAll(o.figures);
+        o.figures.clear();
+    }
+    if (o.sheet || !main) {
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(margins);
+        row->setSpacing(footGap);
+        if (!main) {
+            auto *close = new OutlinedCloseButton;
+            if (o.sheet)
+                close->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            else
+                row->addStretch(1);
+            row->addWidget(close);
+        } else if (o.figures.isEmpty()) {
+            main->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            row->addWidget(main);
+        } else {
+            row->addWidget(figureRow(o.figures), 1, Qt::AlignBottom);
+            // The main button gives way before the figures wrap.
+            main->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+            row->addWidget(main, 0, Qt::AlignVCenter);
+        }
+        return;
+    }
+    const bool figures = !o.figures.isEmpty();
+    auto *row = new WrapRow(figures ? WrapRow::Align::Spread : WrapRow::Align::End, footGap, this);
+    row->setContentsMargins(margins);
+    if (figures)
+        row->addWidget(figureRow(o.figures));
+    row->addWidget(o.mainOnly ? main : endGroup(o.keyHint, main));
+}
+
+FootFigure::FootFigure(const QString &label, const QString &value, QColor TolloraColors::*color, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 12, 0);
+    column->setSpacing(0);
+    column->addWidget(new KitLabel(label, 12, QFont::Normal, &TolloraColors::muted));
+    auto *shown = new KitLabel(value, 17, QFont::Bold, color ? color : &TolloraColors::ink);
+    shown->setWordWrap(false);
+    column->addWidget(shown);
+}

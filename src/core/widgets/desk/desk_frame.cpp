@@ -1,0 +1,135 @@
+#include "desk_frame.h"
+
+#include "core/format/l10n_x.h"
+#include "core/help/window_help.h"
+#include "core/theme/icon.h"
+#include "core/widgets/controls/text_look.h"
+#include "core/widgets/fit_scroll.h"
+#include "core/widgets/form/kit_text.h"
+#include "core/widgets/form/notes.h"
+#include "core/widgets/form/panel_chrome.h"
+#include "desk_foot.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QSize barSize { 28, 4 };
+constexpr qreal barRadius = 9;
+
+// The two bars and "Step n of 2".
+class StepCounter final : public QWidget {
+public:
+    explicit StepCounter(int step)
+        : step(step)
+    {
+        setFixedHeight(20);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const Ctx &ctx = Ctx::of(this);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        for (int bar = 0; bar < 2; ++bar) {
+            painter.setBrush(bar == 0 || step == 2 ? ctx.colors.primary : ctx.colors.line);
+            painter.drawRoundedRect(
+                QRectF(bar * (barSize.width() + 4), 8, barSize.width(), barSize.height()), barRadius, barRadius);
+        }
+        drawTextLine(painter, QRectF(2 * barSize.width() + 14, 0, width(), height()),
+            { .size = 12.5, .weight = QFont::DemiBold }, stepWords(ctx, step), ctx.colors.muted);
+    }
+
+private:
+    int step;
+};
+
+class BackIconButton final : public PaintedControl {
+public:
+    explicit BackIconButton(std::function<void()> onBack)
+        : PaintedControl(QAccessible::Button, nullptr)
+    {
+        setTap(std::move(onBack));
+        setFixedSize(CloseIconButton::side, CloseIconButton::side);
+    }
+
+protected:
+    QString spokenName() const override { return tr2(ctx(), u"Back"_s, u"পিছনে"_s); }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        Icon::paint(painter, QRectF(rect()), u"arrow_back"_s, colors().ink, 22);
+    }
+};
+
+class Divider final : public QWidget {
+public:
+    Divider() { setFixedHeight(1); }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Ctx::of(this).colors.line); }
+};
+
+} // namespace
+
+QWidget *deskFrameHead(const DeskFrameOptions &o)
+{
+    auto *box = new QWidget;
+    auto *row = new QHBoxLayout(box);
+    const int side = panelSide(o.sheet);
+    row->setContentsMargins(o.onBack && o.sheet ? 8 : side, o.sheet ? 8 : 20, o.sheet ? 12 : 16, 12);
+    if (o.onBack)
+        row->addWidget(new BackIconButton(o.onBack), 0, Qt::AlignTop);
+    QVBoxLayout *block = titleBlock(o.title, o.subtitle, o.sheet);
+    if (o.step)
+        block->addWidget(new StepCounter(*o.step));
+    row->addLayout(block, 1);
+    addPanelHelp(row, block, o.sheet, o.container, o.help, o.helpText);
+    row->addWidget(new CloseIconButton, 0, Qt::AlignTop);
+    return box;
+}
+
+QString stepWords(const Ctx &ctx, int step)
+{
+    return tr2(ctx, u"Step "_s + L10nX::n(ctx, step) + u" of 2"_s, u"ধাপ "_s + L10nX::n(ctx, step) + u" / ২"_s);
+}
+
+DeskFrame::DeskFrame(DeskFrameOptions o, QWidget *parent)
+    : SubmitPanel(o.onSubmit, parent)
+{
+    setObjectName(u"desk-frame"_s);
+    setEnterSubmits(o.enterSubmits);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(deskFrameHead(o));
+    column->addWidget(new Divider);
+    if (o.body) {
+        QWidget *body = o.scroll ? new FitScroll(o.body, panelSide(o.sheet)) : o.body;
+        column->addWidget(body, o.fill ? 1 : 0);
+    }
+    if (!o.fill)
+        column->addStretch(0);
+    auto *errorRow = new QVBoxLayout;
+    errorRow->setContentsMargins(panelSide(o.sheet), 8, panelSide(o.sheet), 8);
+    errorRow->addWidget(errorBox());
+    column->addLayout(errorRow);
+    if (o.foot)
+        column->addWidget(o.foot);
+    if (auto *foot = dynamic_cast<DeskFoot *>(o.foot))
+        setMainButton(foot->mainButton());
+}
+
+void DeskFrame::setTitle(const QString &title, const QString &subtitle)
+{
+    if (auto *heading = findChild<KitLabel *>(u"panel-title"_s))
+        heading->setText(title);
+    if (auto *under = findChild<KitLabel *>(u"panel-subtitle"_s); under && !subtitle.isEmpty())
+        under->setText(subtitle);
+}

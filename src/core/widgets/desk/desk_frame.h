@@ -1,0 +1,45 @@
+#pragma once
+// The frame of a desk panel: a header with an optional back button and two-step counter, a rule,
+// the body and the foot; Enter submits as in the form kit.
+
+#include "core/widgets/form/panel_submit.h"
+
+#include <optional>
+
+class ProviderContainer;
+
+struct DeskFrameOptions {
+    bool sheet = false;
+    QString title;
+    QString subtitle;
+    QString help;
+    QString helpText;
+    // Opens the help line's guide; without one the frame shows no help line.
+    ProviderContainer *container = nullptr;
+    // 1 or 2: the two-step counter.
+    std::optional<int> step;
+    std::function<void()> onBack;
+    QWidget *body = nullptr;
+    // Normally a DeskFoot; its main button shows the request running.
+    QWidget *foot = nullptr;
+    SubmitAction onSubmit;
+    bool scroll = false;
+    bool fill = false;
+    // False leaves Enter to the fields: only the main button submits.
+    bool enterSubmits = true;
+};
+
+class DeskFrame final : public SubmitPanel {
+public:
+    explicit DeskFrame(DeskFrameOptions options, QWidget *parent = nullptr);
+
+    // A title that follows the panel's data; an empty subtitle keeps the one shown.
+    void setTitle(const QString &title, const QString &subtitle = {});
+};
+
+// The head of a desk panel, from the options' sheet flag, title, subtitle, help, step and back
+// action: what DeskFrame shows above its rule, for panels that lay out their own body.
+QWidget *deskFrameHead(const DeskFrameOptions &options);
+
+// "Step 1 of 2" / "ধাপ ১ / ২".
+QString stepWords(const struct Ctx &ctx, int step);

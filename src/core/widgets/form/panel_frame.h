@@ -1,0 +1,38 @@
+#pragma once
+// The frame of a form: a header with the title and a close icon, the fields in a scrolling body,
+// an inline error, and an action row that answers Enter.
+
+#include "core/widgets/form/panel_submit.h"
+
+#include <QList>
+
+class ProviderContainer;
+
+struct PanelFrameOptions {
+    // Guide slug of the help line.
+    QString help;
+    // Opens the help line's guide; without one the frame shows no help line.
+    ProviderContainer *container = nullptr;
+    bool sheet = false;
+    QString title;
+    QString subtitle;
+    QWidget *body = nullptr;
+    // The last is the main action; a busy button without a press action submits.
+    QList<QWidget *> actions;
+    // First in a window's action row; never on a sheet.
+    QWidget *leading = nullptr;
+    // Run by Enter and by the main button; while it runs the panel is busy.
+    SubmitAction onSubmit;
+    // False: the main button alone submits, Enter does not.
+    bool enterSubmits = true;
+    QString keyHint;
+};
+
+class PanelFrame final : public SubmitPanel {
+public:
+    static constexpr int actionGap = 10;
+    static constexpr int sheetActionFlex = 2;
+    static constexpr int sheetMainFlex = 3;
+
+    explicit PanelFrame(PanelFrameOptions options, QWidget *parent = nullptr);
+};
