@@ -1,3 +1,4 @@
+#include "bill_json.h"
 #include "booking_json.h"
 #include "core/net/action_key.h"
 #include "core/net/api_client.h"
@@ -6,15 +7,19 @@
 #include "fake_clock.h"
 #include "fake_plugins.h"
 #include "fake_service.h"
+#include "core/widgets/form/write_once.h"
+#include "features/bills/bill_api.h"
+#include "features/bills/bill_ask.h"
+#include "features/bills/bill_writes_found.h"
 #include "features/bookings/booking_api.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_api.h"
 #include "features/setup/setup_data/setup_api.h"
 #include "features/setup/setup_data/setup_data.h"
 #include "setup_json.h"
 #include "task_outcome.h"
+#include "hotel_paths.h"
 #include "test_main.h"
 #include "watched_network.h"
-#include "hotel_paths.h"
 
 #include <functional>
 
@@ -22,7 +27,6 @@ using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
 
 namespace {
-
 
 // The service objects of hotel h1 on the fake service; the clock is the fake one throughout.
 struct Desk {
@@ -36,7 +40,8 @@ struct Desk {
     FakeSecureStorage keychain;
     WatchedNetwork network;
     std::shared_ptr<ApiClient> client;
-    BookingApi bookings{client, u"h1"_s};
+    std::shared_ptr<BookingApi> bookings = std::make_shared<BookingApi>(client, u"h1"_s);
+    std::shared_ptr<BillApi> bills = std::make_shared<BillApi>(client, u"h1"_s);
     FrontDeskApi desk{client, u"h1"_s};
     SetupApi setup{client, u"h1"_s};
 };
@@ -68,6 +73,23 @@ FakeAnswer afterStoring(Loss loss, const QJsonObject &answer)
 
 bool isUnconfirmed(const std::exception_ptr &failure) { return leftUnconfirmed(failure); }
 
+const QString billPath = h1Path + u"/bills/bl1"_s;
+
+// The sample bill after ₹4,975 more was taken: nothing left due.
+QJsonObject paidUpBillJson()
+{
+    QJsonObject bill = billJson();
+    bill.insert(u"paid"_s, 9975);
+    bill.insert(u"due"_s, 0);
+    return bill;
+}
+
+const Ctx &english()
+{
+    static const Ctx ctx;
+    return ctx;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(WriteCase)
@@ -82,19 +104,37 @@ private Q_SLOTS:
         QTest::addColumn<Loss>("loss");
         const QList<std::pair<const char *, WriteCase>> writes{
             {"booking save", {"POST", h1Path + u"/bookings"_s, bookingJson(), [](Desk &d, WriteKey key) {
-                 return ended(d.bookings.create(QJsonObject{{u"name"_s, u"Ray"_s}}, key));
+                 return ended(d.bookings->create(QJsonObject{{u"name"_s, u"Ray"_s}}, key));
              }}},
             {"check-in", {"POST", h1Path + u"/bookings/b1/check-in"_s, bookingJson(), [](Desk &d, WriteKey key) {
                  return ended(d.desk.checkIn(u"b1"_s, {u"r1"_s, u"r2"_s}, DeskPayment{}, std::nullopt, {}, key));
              }}},
             {"take money", {"POST", h1Path + u"/bookings/b1/payments"_s, bookingJson(), [](Desk &d, WriteKey key) {
-                 return ended(d.bookings.pay(u"b1"_s, 500, u"cash"_s, key));
+                 return ended(d.bookings->pay(u"b1"_s, 500, u"cash"_s, key));
              }}},
             {"room numbers", {"PUT", h1Path + u"/bookings/b1/rooms"_s, bookingJson(), [](Desk &d, WriteKey key) {
-                 return ended(d.bookings.giveRooms(u"b1"_s, {u"r1"_s}, key));
+                 return ended(d.bookings->giveRooms(u"b1"_s, {u"r1"_s}, key));
              }}},
             {"setup save", {"PUT", h1Path + u"/details"_s, setupSampleJson({}), [](Desk &d, WriteKey key) {
                  return ended(d.setup.saveDetails(SetupData::fromJson(setupSampleJson({}), u"h1"_s).hotel(), key));
+             }}},
+            {"bill save", {"POST", h1Path + u"/bills"_s, billJson(), [](Desk &d, WriteKey key) {
+                 return ended(d.bills->make(BillAsk(u"b1"_s), key));
+             }}},
+            {"bill change", {"PUT", billPath, billJson(), [](Desk &d, WriteKey key) {
+                 return ended(d.bills->saveEdit(u"bl1"_s, BillAsk(u"b1"_s), u"wrong_rate"_s, {}, key));
+             }}},
+            {"bill money", {"POST", h1Path + u"/bills/pay"_s, QJsonObject{{u"parts"_s, QJsonArray()}}, [](Desk &d, WriteKey key) {
+                 return ended(d.bills->pay({u"bl1"_s}, 4975, u"cash"_s, key));
+             }}},
+            {"give back", {"POST", billPath + u"/give-back"_s, billJson(), [](Desk &d, WriteKey key) {
+                 return ended(d.bills->giveBack(u"bl1"_s, 25, u"cash"_s, key));
+             }}},
+            {"advance", {"POST", h1Path + u"/bookings/b1/advance"_s, bookingJson(), [](Desk &d, WriteKey key) {
+                 return ended(d.bills->advance(u"b1"_s, u"back"_s, 500, u"cash"_s, std::nullopt, key));
+             }}},
+            {"bill cancel", {"POST", billPath + u"/cancel"_s, billJson(), [](Desk &d, WriteKey key) {
+                 return ended(d.bills->cancel(u"bl1"_s, u"mistake"_s, {}, key));
              }}},
         };
         const QList<std::pair<const char *, Loss>> losses{{"dropped", Loss::dropsTheConnection},
@@ -146,6 +186,78 @@ private Q_SLOTS:
         QCOMPARE(sent.size(), 2);
         QCOMPARE(sent[0].header("idempotency-key"), pressed.text());
         QCOMPARE(sent[1].header("idempotency-key"), pressed.text());
+    }
+
+    void aLostAnswerFoundStoredEndsThePressAsAnswered()
+    {
+        Desk d;
+        int stored = 0;
+        d.service.on("POST", h1Path + u"/bills/pay"_s, [&](const FakeRequest &) {
+            ++stored;
+            return FakeAnswer::json(QJsonObject{{u"parts"_s, QJsonArray()}}).lost();
+        });
+        d.service.on("GET", billPath, FakeAnswer::json(paidUpBillJson()));
+        ActionKey action;
+        QString failure;
+        QObject owner;
+        const std::shared_ptr<BillApi> bills = d.bills;
+        const QList<DueBefore> before{{.billId = u"bl1"_s, .due = 4975}};
+        auto press = writeOnce<QList<PayPart>>(&owner, action, QJsonObject{{u"amount"_s, 4975}},
+            [bills](WriteKey key) { return bills->pay({u"bl1"_s}, 4975, u"cash"_s, std::move(key)); }, english, failure,
+            [bills, before] { return paymentFound(bills, before, 4975); });
+        QVERIFY(finishes(press));
+        const std::optional<QList<PayPart>> parts = *valueOf(press);
+        QVERIFY(parts);
+        QCOMPARE(parts->size(), 1);
+        QCOMPARE(parts->first().amount, 4975.0);
+        QCOMPARE(parts->first().billId, u"bl1"_s);
+        QCOMPARE(failure, QString());
+        QVERIFY(!action.isUnconfirmed());
+        QCOMPARE(stored, 1);
+    }
+
+    void aLostAnswerNotFoundKeepsTheKeyForThePressAgain_data()
+    {
+        QTest::addColumn<QJsonObject>("readBack");
+        QTest::addColumn<int>("readStatus");
+        QTest::newRow("the bill still due") << billJson() << 200;
+        QTest::newRow("the bill not read") << QJsonObject() << 500;
+    }
+
+    void aLostAnswerNotFoundKeepsTheKeyForThePressAgain()
+    {
+        QFETCH(QJsonObject, readBack);
+        QFETCH(int, readStatus);
+        Desk d;
+        int stored = 0;
+        d.service.on("POST", h1Path + u"/bills/pay"_s, [&](const FakeRequest &) {
+            ++stored;
+            return FakeAnswer::json(QJsonObject{{u"parts"_s, QJsonArray()}}).lost();
+        });
+        d.service.on("GET", billPath,
+            readStatus == 200 ? FakeAnswer::json(readBack) : FakeAnswer::problem(readStatus, u"Down"_s, {}, {}));
+        ActionKey action;
+        QString failure;
+        QObject owner;
+        const std::shared_ptr<BillApi> bills = d.bills;
+        const QList<DueBefore> before{{.billId = u"bl1"_s, .due = 4975}};
+        const auto pressOnce = [&] {
+            return writeOnce<QList<PayPart>>(&owner, action, QJsonObject{{u"amount"_s, 4975}},
+                [bills](WriteKey key) { return bills->pay({u"bl1"_s}, 4975, u"cash"_s, std::move(key)); }, english,
+                failure, [bills, before] { return paymentFound(bills, before, 4975); });
+        };
+        auto first = pressOnce();
+        QVERIFY(finishes(first));
+        QVERIFY(!*valueOf(first));
+        QVERIFY(failure.contains(u"press again"_s));
+        QVERIFY(action.isUnconfirmed());
+        failure.clear();
+        auto again = pressOnce();
+        QVERIFY(finishes(again));
+        QCOMPARE(stored, 1);
+        const auto sent = d.service.requestsTo("POST", h1Path + u"/bills/pay"_s);
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(sent[1].header("idempotency-key"), sent[0].header("idempotency-key"));
     }
 
     void anotherDraftOrAPressAfterAnAnswerIsANewAction()

@@ -10,6 +10,7 @@
 #include "core/widgets/controls/painted_control.h"
 #include "core/widgets/form/kit_text.h"
 #include "core/widgets/form/small_controls.h"
+#include "focused_keys.h"
 #include "features/bills/bill_ask.h"
 #include "features/bills/maker/bill_maker.h"
 #include "session_desk.h"
@@ -17,6 +18,7 @@
 #include "test_main.h"
 #include "toast_texts.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -239,6 +241,62 @@ private Q_SLOTS:
         const QJsonObject paid = m.desk.service.requestsTo("POST", u"/api/v1/hotels/:id/bills/pay"_s).first().json();
         QCOMPARE(paid.value(u"amount"_s).toDouble(), 4975.0);
         QCOMPARE(paid.value(u"mode"_s).toString(), u"cash"_s);
+    }
+
+    void moneyWhoseAnswerIsLostIsTakenOnceAndShownAsStored_data()
+    {
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("found stored") << true;
+        QTest::newRow("not read, pressed again") << false;
+    }
+
+    void moneyWhoseAnswerIsLostIsTakenOnceAndShownAsStored()
+    {
+        QFETCH(bool, readable);
+        MakerDesk m;
+        QVERIFY(m.open());
+        const QString payPath = u"/api/v1/hotels/:id/bills/pay"_s;
+        int stored = 0;
+        m.desk.service.on("POST", payPath, [&](const FakeRequest &) {
+            ++stored;
+            return FakeAnswer::json(QJsonObject { { u"parts"_s, QJsonArray() } }).lost();
+        });
+        QJsonObject paidUp = billJson();
+        paidUp.insert(u"paid"_s, 9975);
+        paidUp.insert(u"due"_s, 0);
+        m.desk.service.on("GET", u"/api/v1/hotels/:id/bills/:bill"_s,
+            readable ? FakeAnswer::json(paidUp) : FakeAnswer::problem(500, u"Down"_s, u"Down"_s, u"down"_s));
+        BillMaker *maker = m.start();
+        QVERIFY(maker);
+        QTest::keyClick(m.line(u"bill-name"_s), Qt::Key_Return);
+        QTRY_VERIFY(maker->saved());
+        settle();
+        pressControl(m.named<QWidget>(u"mode-cash"_s));
+        settle();
+        QApplication::setActiveWindow(&m.window);
+        const auto pressTake = [&m] {
+            QLineEdit *amount = m.line(u"bill-pay-amount"_s);
+            QTest::mouseClick(amount, Qt::LeftButton);
+            return amount->hasFocus() && pressOnFocus(Qt::Key_Return);
+        };
+        QVERIFY(pressTake());
+        QTRY_COMPARE(m.desk.service.requestsTo("POST", payPath).size(), 1);
+        if (!readable) {
+            QTRY_VERIFY(maker->errors().value(u"pay"_s).contains(u"press again"_s));
+            settle();
+            QCOMPARE(m.line(u"bill-pay-amount"_s)->text(), u"4975"_s);
+            QVERIFY(pressTake());
+            QTRY_COMPARE(m.desk.service.requestsTo("POST", payPath).size(), 2);
+        }
+        QTRY_VERIFY(toastTexts(m.window).contains(u"Took ₹4,975 for SG/25-26/0007"_s));
+        settle();
+        QVERIFY(!maker->errors().contains(u"pay"_s));
+        QCOMPARE(stored, 1);
+        const QList<FakeRequest> sent = m.desk.service.requestsTo("POST", payPath);
+        for (const FakeRequest &each : sent)
+            QCOMPARE(each.header("idempotency-key"), sent.first().header("idempotency-key"));
+        if (readable)
+            QCOMPARE(maker->saved()->due, 0.0);
     }
 
     void theHeadNamesTheGuideOfWhatIsShown()

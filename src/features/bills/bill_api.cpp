@@ -89,16 +89,19 @@ QCoro::Task<Bill> BillApi::preview(BillAsk ask)
     return _bill(client->post(base() / bills / u"preview"_s, ask.toJson()));
 }
 
-QCoro::Task<Bill> BillApi::make(BillAsk ask) { return _bill(client->post(base() / bills, ask.toJson())); }
+QCoro::Task<Bill> BillApi::make(BillAsk ask, std::optional<WriteKey> key)
+{
+    return _bill(client->post(base() / bills, ask.toJson(), std::move(key)));
+}
 
 QCoro::Task<Bill> BillApi::previewEdit(QString id, BillAsk ask)
 {
     return _bill(client->post(billPath(id) / u"edit"_s / u"preview"_s, ask.toJson()));
 }
 
-QCoro::Task<Bill> BillApi::saveEdit(QString id, BillAsk ask, QString reason, QString note)
+QCoro::Task<Bill> BillApi::saveEdit(QString id, BillAsk ask, QString reason, QString note, std::optional<WriteKey> key)
 {
-    return _bill(client->put(billPath(id), ask.toEditJson(reason, note)));
+    return _bill(client->put(billPath(id), ask.toEditJson(reason, note), std::move(key)));
 }
 
 QCoro::Task<QList<PayPart>> BillApi::pay(QStringList billIds, double amount, QString mode, std::optional<WriteKey> key)

@@ -40,12 +40,12 @@ public:
     QCoro::Task<BillSettings> saveSettings(BillSettings settings);
     // Worked out and not saved: no id.
     QCoro::Task<Bill> preview(BillAsk ask);
-    QCoro::Task<Bill> make(BillAsk ask);
+    // The bill writes take the key of the user's action: the same action sent again repeats it.
+    QCoro::Task<Bill> make(BillAsk ask, std::optional<WriteKey> key = std::nullopt);
     QCoro::Task<Bill> previewEdit(QString id, BillAsk ask);
     // `reason` an edit reason code.
-    QCoro::Task<Bill> saveEdit(QString id, BillAsk ask, QString reason, QString note);
+    QCoro::Task<Bill> saveEdit(QString id, BillAsk ask, QString reason, QString note, std::optional<WriteKey> key = std::nullopt);
     // One payment over the bills, as much to each as it takes.
-    // The money writes take the key of the user's action: the same action sent again repeats it.
     QCoro::Task<QList<PayPart>> pay(QStringList billIds, double amount, QString mode, std::optional<WriteKey> key = std::nullopt);
     // `how` "back" (the amount given back in the mode), "keep" (kept as a cancellation charge)
     // or "move" (to another booking); each of the others is sent only when given.

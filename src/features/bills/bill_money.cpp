@@ -5,9 +5,11 @@
 
 #include <cmath>
 
+qint64 paiseOf(double amount) { return std::llround(amount * 100); }
+
 QString money2(const Ctx &ctx, double amount)
 {
-    const qint64 paise = std::llround(amount * 100);
+    const qint64 paise = paiseOf(amount);
     if (paise % 100 == 0)
         return L10nX::money(ctx, double(paise / 100));
     const qint64 magnitude = std::abs(paise);

@@ -5,6 +5,9 @@
 
 struct Ctx;
 
+// Rupees as whole paise (halves away from zero): how money is added, split and compared.
+qint64 paiseOf(double amount);
+
 // Rounded to the paisa (halves away from zero); a whole amount as L10nX::money (₹1,250), else
 // with two decimals (₹1,250.50, ₹-0.50), in the context's digits.
 QString money2(const Ctx &ctx, double amount);

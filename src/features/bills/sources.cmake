@@ -15,6 +15,7 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bill.cpp ${CMAKE_CURRENT_LIST_DIR}/bill.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_answers.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_answers.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_api.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_api.h
+  ${CMAKE_CURRENT_LIST_DIR}/bill_writes_found.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_writes_found.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_ask.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_ask.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_doc.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_doc.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_fields.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_fields.h

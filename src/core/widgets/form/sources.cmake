@@ -1,12 +1,14 @@
-# The form kit: the frame, inputs, buttons and notes every form is made of, and the floating save
-# bar of forms saved as a whole. The inputs, the busy button, the input formatters and the save
-# bar's holder are what the features' rules are written against.
+# The form kit: the frame, inputs, buttons and notes every form is made of, the floating save bar
+# of forms saved as a whole, and a window's one write however often it is pressed. The inputs, the
+# busy button, the input formatters, the save bar's holder and the write are what the features'
+# rules are written against.
 target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/busy_button.cpp ${CMAKE_CURRENT_LIST_DIR}/busy_button.h
   ${CMAKE_CURRENT_LIST_DIR}/field_decoration.cpp ${CMAKE_CURRENT_LIST_DIR}/field_decoration.h
   ${CMAKE_CURRENT_LIST_DIR}/input_formatters.cpp ${CMAKE_CURRENT_LIST_DIR}/input_formatters.h
   ${CMAKE_CURRENT_LIST_DIR}/save_bar.cpp ${CMAKE_CURRENT_LIST_DIR}/save_bar.h
   ${CMAKE_CURRENT_LIST_DIR}/setup_input.cpp ${CMAKE_CURRENT_LIST_DIR}/setup_input.h
+  ${CMAKE_CURRENT_LIST_DIR}/write_once.h
 )
 target_sources(tollora_kits PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/chip_choices.cpp ${CMAKE_CURRENT_LIST_DIR}/chip_choices.h

@@ -21,11 +21,13 @@
 #include "core/widgets/form/kit_text.h"
 #include "core/widgets/form/panel_chrome.h"
 #include "core/widgets/form/setup_input.h"
+#include "core/widgets/form/write_once.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/toast.h"
 #include "features/bills/bill_paper_state.h"
 #include "features/bills/bill_state.h"
 #include "features/bills/bill_views.h"
+#include "features/bills/bill_writes_found.h"
 #include "features/bookings/booking_state.h"
 #include "features/setup/setup_data/setup_state.h"
 
@@ -607,6 +609,30 @@ QCoro::Task<> BillMaker::submitted()
     co_await saved;
 }
 
+QCoro::Task<std::optional<Bill>> BillMaker::saveNew(std::shared_ptr<BillApi> api, QString &failure)
+{
+    const BillAsk ask = request;
+    const std::shared_ptr<BookingApi> bookings = container.read(bookingApiProvider);
+    const QString booking = request.bookingId;
+    return writeOnce<Bill>(
+        this, saveAction, ask.toJson(), [api, ask](WriteKey key) { return api->make(ask, std::move(key)); },
+        [this]() -> const Ctx & { return Ctx::of(this); }, failure,
+        [api, bookings, booking] { return madeFound(api, bookings, booking); });
+}
+
+QCoro::Task<std::optional<Bill>> BillMaker::saveChange(std::shared_ptr<BillApi> api, QString &failure)
+{
+    const BillAsk ask = request;
+    const Bill before = *edit;
+    const QString id = before.id.value_or(QString());
+    const QString reason = changeReason.value_or(QString());
+    const QString note = inputs.value(u"be-note"_s) ? inputs.value(u"be-note"_s)->text() : QString();
+    return writeOnce<Bill>(
+        this, saveAction, ask.toEditJson(reason, note),
+        [api, ask, id, reason, note](WriteKey key) { return api->saveEdit(id, ask, reason, note, std::move(key)); },
+        [this]() -> const Ctx & { return Ctx::of(this); }, failure, [api, before] { return changeFound(api, before); });
+}
+
 QCoro::Task<> BillMaker::save()
 {
     if (saving || !shownPreview)
@@ -617,26 +643,24 @@ QCoro::Task<> BillMaker::save()
         co_return;
     }
     readForm();
+    const std::shared_ptr<BillApi> api = container.read(billApiProvider);
+    if (!api) {
+        faults.insert(u"save"_s, errorText(Ctx::of(this), QString()));
+        requestRebuild();
+        co_return;
+    }
     saving = true;
     requestRebuild();
-    const std::shared_ptr<BillApi> api = container.read(billApiProvider);
     const Alive alive(this);
-    std::optional<Bill> stored;
     QString failure;
-    try {
-        if (!api)
-            throw std::runtime_error("no hotel");
-        auto sending = edit ? api->saveEdit(edit->id.value_or(QString()), request, changeReason.value_or(QString()),
-                                  inputs.value(u"be-note"_s) ? inputs.value(u"be-note"_s)->text() : QString())
-                            : api->make(request);
-        stored = co_await sending;
-    } catch (const std::exception &error) {
-        failure = alive ? errorText(Ctx::of(this), error) : QString();
-    }
+    auto writing = edit ? saveChange(api, failure) : saveNew(api, failure);
+    const std::optional<Bill> stored = co_await writing;
     if (!alive)
         co_return;
     saving = false;
     if (!stored) {
+        if (saveAction.isUnconfirmed())
+            refreshBills(container, edit ? edit->id : std::nullopt, request.bookingId);
         faults.insert(u"save"_s, failure);
         requestRebuild();
         co_return;

@@ -10,6 +10,7 @@
 #include "core/async/clock.h"
 #include "core/auth/hotel_summary.h"
 #include "core/motion/animation.h"
+#include "core/net/action_key.h"
 #include "core/state/async_value.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/form/panel_submit.h"
@@ -25,6 +26,7 @@
 
 #include <memory>
 
+class BillApi;
 class GoButton;
 class MoneyInput;
 class ProviderContainer;
@@ -118,6 +120,9 @@ private:
     void toGuestStep();
     QCoro::Task<> submitted();
     QCoro::Task<> save();
+    // The bill made or changed under the save's key; none with `failure` worded.
+    QCoro::Task<std::optional<Bill>> saveNew(std::shared_ptr<BillApi> api, QString &failure);
+    QCoro::Task<std::optional<Bill>> saveChange(std::shared_ptr<BillApi> api, QString &failure);
 
     // The saved view.
     QList<QWidget *> savedView(const Bill &bill);
@@ -134,6 +139,8 @@ private:
     void savedEnter();
     // The shown bill follows the service once a read after a payment failed.
     void followSaved(const QString &id);
+    // After a money write left unconfirmed: the bill is read again and shown as it is stored.
+    void showStoredAgain(const Bill &bill);
 
     ProviderContainer &container;
     bool sheet;
@@ -145,6 +152,10 @@ private:
     std::optional<Bill> savedBill;
     bool previewing = true;
     bool saving = false;
+    // One key per write across its presses, kept while the write's outcome is unknown.
+    ActionKey saveAction;
+    ActionKey payAction;
+    ActionKey backAction;
     bool takeTouched = false;
     bool backTouched = false;
     bool filledFromLastBill = false;

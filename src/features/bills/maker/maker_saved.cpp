@@ -16,14 +16,17 @@
 #include "core/widgets/form/kit_text.h"
 #include "core/widgets/form/setup_input.h"
 #include "core/widgets/form/small_controls.h"
+#include "core/widgets/form/write_once.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/toast.h"
 #include "features/bills/bill_money.h"
 #include "features/bills/bill_screens.h"
 #include "features/bills/bill_state.h"
 #include "features/bills/bill_views.h"
+#include "features/bills/bill_writes_found.h"
 
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -232,6 +235,12 @@ void BillMaker::followSaved(const QString &id)
     });
 }
 
+void BillMaker::showStoredAgain(const Bill &bill)
+{
+    refreshBills(container, bill.id, bill.bookingId);
+    followSaved(bill.id.value_or(QString()));
+}
+
 void BillMaker::savedEnter()
 {
     const Bill bill = *savedBill;
@@ -267,28 +276,41 @@ QCoro::Task<> BillMaker::takeRest(Bill bill, double amount)
     if (refusedMoney(u"pay"_s, amount, bill.due))
         co_return;
     const std::shared_ptr<BillApi> api = container.read(billApiProvider);
+    if (!api) {
+        faults.insert(u"pay"_s, errorText(Ctx::of(this), QString()));
+        requestRebuild();
+        co_return;
+    }
     const Alive alive(this);
     saving = true;
     requestRebuild();
     const QString id = bill.id.value_or(QString());
-    bool paid = false;
-    std::optional<Bill> again;
+    const QString mode = *paymentMode;
+    const QList<DueBefore> before { { .billId = id, .due = bill.due } };
     QString failure;
-    try {
-        if (!api)
-            throw std::runtime_error("no hotel");
-        auto paying = api->pay({ id }, amount, *paymentMode);
-        co_await paying;
-        paid = true;
-        auto reading = api->get(id);
-        again = co_await reading;
-    } catch (const std::exception &error) {
-        failure = alive ? errorText(Ctx::of(this), error) : QString();
-    }
+    auto paying = writeOnce<QList<PayPart>>(this, payAction,
+        QJsonObject { { u"billId"_s, id }, { u"amount"_s, amount }, { u"mode"_s, mode } },
+        [api, id, amount, mode](WriteKey key) { return api->pay({ id }, amount, mode, std::move(key)); },
+        [this]() -> const Ctx & { return Ctx::of(this); }, failure,
+        [api, before, amount] { return paymentFound(api, before, amount); });
+    const bool paid = bool(co_await paying);
     if (!alive)
         co_return;
+    std::optional<Bill> again;
+    if (paid) {
+        try {
+            auto reading = api->get(id);
+            again = co_await reading;
+        } catch (const std::exception &) {
+            // Followed below once the bills are read again.
+        }
+        if (!alive)
+            co_return;
+    }
     saving = false;
     if (!paid) {
+        if (payAction.isUnconfirmed())
+            showStoredAgain(bill);
         faults.insert(u"pay"_s, failure);
         requestRebuild();
         co_return;
@@ -319,23 +341,30 @@ QCoro::Task<> BillMaker::giveBack(Bill bill, double amount)
     if (refusedMoney(u"back"_s, amount, bill.giveBack))
         co_return;
     const std::shared_ptr<BillApi> api = container.read(billApiProvider);
+    if (!api) {
+        faults.insert(u"back"_s, errorText(Ctx::of(this), QString()));
+        requestRebuild();
+        co_return;
+    }
     const Alive alive(this);
     saving = true;
     requestRebuild();
-    std::optional<Bill> answer;
+    const QString id = bill.id.value_or(QString());
+    const QString mode = *paymentMode;
+    const double toGiveBack = bill.giveBack;
     QString failure;
-    try {
-        if (!api)
-            throw std::runtime_error("no hotel");
-        auto giving = api->giveBack(bill.id.value_or(QString()), amount, *paymentMode);
-        answer = co_await giving;
-    } catch (const std::exception &error) {
-        failure = alive ? errorText(Ctx::of(this), error) : QString();
-    }
+    auto giving = writeOnce<Bill>(this, backAction,
+        QJsonObject { { u"billId"_s, id }, { u"amount"_s, amount }, { u"mode"_s, mode } },
+        [api, id, amount, mode](WriteKey key) { return api->giveBack(id, amount, mode, std::move(key)); },
+        [this]() -> const Ctx & { return Ctx::of(this); }, failure,
+        [api, id, toGiveBack, amount] { return giveBackFound(api, id, toGiveBack, amount); });
+    const std::optional<Bill> answer = co_await giving;
     if (!alive)
         co_return;
     saving = false;
     if (!answer) {
+        if (backAction.isUnconfirmed())
+            showStoredAgain(bill);
         faults.insert(u"back"_s, failure);
         requestRebuild();
         co_return;

@@ -19,7 +19,8 @@
 #include "features/bills/bill_views.h"
 #include "features/bookings/booking_state.h"
 #include "money_rules.h"
-#include "money_write.h"
+#include "core/widgets/form/write_once.h"
+#include "features/bills/bill_writes_found.h"
 #include "other_bookings.h"
 #include "panel_box.h"
 
@@ -246,11 +247,16 @@ QCoro::Task<> AdvancePanel::save()
         [api, id, how, amountSent, modeSent, toSent](WriteKey key) {
             return api->advance(id, how, amountSent, modeSent, toSent, std::move(key));
         },
-        [this]() -> const Ctx & { return ctx(); }, failure);
+        [this]() -> const Ctx & { return ctx(); }, failure,
+        [bookings = container.read(bookingApiProvider), id, held = advance(), how, sent] {
+            return advanceFound(bookings, id, held, how, sent);
+        });
     const bool settled = (co_await writing).has_value();
     if (!alive || !frame())
         co_return;
     if (!settled) {
+        if (settling.isUnconfirmed())
+            refreshBills(container, std::nullopt, booking.id);
         _error = failure;
         requestDraw();
         co_return;

@@ -18,7 +18,8 @@
 #include "features/bills/bill_state.h"
 #include "features/bills/bill_words.h"
 #include "money_rules.h"
-#include "money_write.h"
+#include "core/widgets/form/write_once.h"
+#include "features/bills/bill_writes_found.h"
 #include "panel_box.h"
 
 #include <QHBoxLayout>
@@ -119,11 +120,13 @@ QCoro::Task<> CancelBillPanel::save()
     QString failure;
     auto writing = writeOnce<Bill>(this, cancelling, QJsonObject { { u"reason"_s, why }, { u"note"_s, typed } },
         [api, id, why, typed](WriteKey key) { return api->cancel(id, why, typed, std::move(key)); },
-        [this]() -> const Ctx & { return words; }, failure);
+        [this]() -> const Ctx & { return words; }, failure, [api, id] { return cancelFound(api, id); });
     const std::optional<Bill> cancelled = co_await writing;
     if (!alive)
         co_return;
     if (!cancelled) {
+        if (cancelling.isUnconfirmed())
+            refreshBills(container, bill.id, bill.bookingId);
         showFieldError(reasonField, failure);
         co_return;
     }

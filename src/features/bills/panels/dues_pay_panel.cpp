@@ -19,7 +19,8 @@
 #include "features/bills/bill_views.h"
 #include "features/bookings/booking_state.h"
 #include "money_rules.h"
-#include "money_write.h"
+#include "core/widgets/form/write_once.h"
+#include "features/bills/bill_writes_found.h"
 #include "panel_box.h"
 
 #include <QJsonArray>
@@ -245,15 +246,20 @@ QCoro::Task<> DuesPayPanel::save()
         co_return;
     const Alive alive(this);
     const QString how = *mode;
+    QList<DueBefore> before;
+    for (int at : tickedPositions(*shown))
+        before.append({ .billId = shown->bills[at].id, .due = shown->bills[at].due });
     QString failure;
     auto writing = writeOnce<QList<PayPart>>(this, payment,
         QJsonObject { { u"billIds"_s, QJsonArray::fromStringList(ids) }, { u"amount"_s, sent }, { u"mode"_s, how } },
         [api, ids, sent, how](WriteKey key) { return api->pay(ids, sent, how, std::move(key)); }, [this]() -> const Ctx & { return ctx(); },
-        failure);
+        failure, [api, before, sent] { return paymentFound(api, before, sent); });
     const std::optional<QList<PayPart>> parts = co_await writing;
     if (!alive || !frame())
         co_return;
     if (!parts) {
+        if (payment.isUnconfirmed())
+            refreshBills(container, only ? only->id : std::nullopt);
         _error = failure;
         requestDraw();
         co_return;

@@ -12,7 +12,8 @@
 #include "features/bills/bill_state.h"
 #include "features/bills/bill_views.h"
 #include "money_rules.h"
-#include "money_write.h"
+#include "core/widgets/form/write_once.h"
+#include "features/bills/bill_writes_found.h"
 #include "panel_box.h"
 
 #include <QJsonObject>
@@ -70,14 +71,18 @@ QCoro::Task<> GiveBackPanel::save()
     const Alive alive(this);
     const QString id = bill.id.value_or(QString());
     const QString how = *mode;
+    const double toGiveBack = bill.giveBack;
     QString failure;
     auto writing = writeOnce<Bill>(this, giving, QJsonObject { { u"amount"_s, sent }, { u"mode"_s, how } },
         [api, id, sent, how](WriteKey key) { return api->giveBack(id, sent, how, std::move(key)); },
-        [this]() -> const Ctx & { return ctx(); }, failure);
+        [this]() -> const Ctx & { return ctx(); }, failure,
+        [api, id, toGiveBack, sent] { return giveBackFound(api, id, toGiveBack, sent); });
     const bool given = (co_await writing).has_value();
     if (!alive || !frame())
         co_return;
     if (!given) {
+        if (giving.isUnconfirmed())
+            refreshBills(container, bill.id, bill.bookingId);
         _error = failure;
         requestDraw();
         co_return;

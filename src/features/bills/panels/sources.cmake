@@ -13,7 +13,6 @@ target_sources(tollora_feature_views PRIVATE
   ${bill_panels_dir}/dues_pay_panel.cpp ${bill_panels_dir}/dues_pay_panel.h
   ${bill_panels_dir}/give_back_panel.cpp ${bill_panels_dir}/give_back_panel.h
   ${bill_panels_dir}/money_panel.cpp ${bill_panels_dir}/money_panel.h
-  ${bill_panels_dir}/money_write.h
   ${bill_panels_dir}/old_copy_panel.cpp ${bill_panels_dir}/old_copy_panel.h
   ${bill_panels_dir}/panel_box.cpp ${bill_panels_dir}/panel_box.h
 )
