@@ -10,6 +10,8 @@ namespace {
 
 // Beyond this a request head is refused rather than buffered further.
 constexpr qsizetype headLimit = 64 * 1024;
+// A body longer than this is streamed in slices of it.
+constexpr qsizetype streamSlice = 1024 * 1024;
 
 QByteArray headOf(const FakeAnswer &answer, bool keepAlive)
 {
@@ -83,6 +85,7 @@ FakeConnection::FakeConnection(QTcpSocket *socket, FakeService &service, QObject
 {
     socket->setParent(this);
     connect(socket, &QTcpSocket::readyRead, this, &FakeConnection::readAvailable);
+    connect(socket, &QTcpSocket::bytesWritten, this, &FakeConnection::sendNextSlice);
     connect(socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
     readAvailable();
 }
@@ -161,9 +164,35 @@ void FakeConnection::deliver(const FakeAnswer &answer, bool keepAlive)
     // The client may have gone while the answer waited.
     if (!socket || socket->state() != QAbstractSocket::ConnectedState)
         return;
+    if (answer.body.size() > streamSlice) {
+        socket->write(headOf(answer, keepAlive));
+        streaming = answer.body;
+        streamed = 0;
+        closeAfterStream = !keepAlive;
+        waiting = true;
+        sendNextSlice();
+        return;
+    }
     socket->write(headOf(answer, keepAlive) + answer.body);
     if (!keepAlive)
         std::exchange(socket, nullptr)->disconnectFromHost();
+}
+
+void FakeConnection::sendNextSlice()
+{
+    if (!socket || streaming.isEmpty() || socket->bytesToWrite() > streamSlice)
+        return;
+    const qsizetype slice = std::min(streamSlice, streaming.size() - streamed);
+    socket->write(streaming.constData() + streamed, slice);
+    streamed += slice;
+    if (streamed < streaming.size())
+        return;
+    streaming.clear();
+    waiting = false;
+    if (closeAfterStream)
+        std::exchange(socket, nullptr)->disconnectFromHost();
+    else
+        serveBuffered();
 }
 
 void FakeConnection::refuse()

@@ -1,3 +1,4 @@
+#include "core/paint/shown_text.h"
 #include "core/widgets/controls/text_look.h"
 #include "ink.h"
 #include "test_main.h"
@@ -123,6 +124,30 @@ private Q_SLOTS:
         QCOMPARE_LE(ink.bottom, 10 + height + 1);
         QCOMPARE_GT(ink.bottom, 10 + height - look.lineBox());
         QCOMPARE_GE(look.paragraphWidth(text), look.width(text) - 1);
+    }
+
+    // A runaway text (a name of a mebibyte, no blank in it) is laid out and measured only as far
+    // as a view shows any, and a line of it stays in its box.
+    void aRunawayTextIsLaidOutOnlyAsFarAsAViewShowsAny()
+    {
+        const QString runaway(1024 * 1024, u'x');
+        const QString shown = Paint::shownPart(runaway);
+        QCOMPARE(shown.size(), Paint::shownTextLimit + 1);
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+        const TextLook look { .size = half };
+        QCOMPARE(look.paragraphHeight(runaway, 200), look.paragraphHeight(shown, 200));
+        QCOMPARE(look.width(runaway), look.width(shown));
+        const QRectF cell(10, 10, 160, 30);
+        const Ink ink = inkOf(lineIn(cell, half, runaway));
+        QCOMPARE_LE(ink.right, cell.right() + 1);
+    }
+
+    void aCutNeverSplitsAPair()
+    {
+        QString text(Paint::shownTextLimit - 1, u'x');
+        text += QString::fromUcs4(U"\U0001F3E8") + u"tail"_s;
+        const QString shown = Paint::shownPart(text);
+        QCOMPARE(shown, QString(Paint::shownTextLimit - 1, u'x') + QChar(0x2026));
     }
 
     // Runs in colours and weights of their own wrap as the paragraph of their words does, a line

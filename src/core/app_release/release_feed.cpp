@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::chrono::seconds connectLimit { 8 };
 constexpr std::chrono::seconds receiveLimit { 8 };
+// The feed is a few hundred bytes; anything far past that is not it.
+constexpr qint64 feedLimit = 64 * 1024;
 
 const QString feedName = QStringLiteral("latest.json");
 
@@ -36,9 +38,9 @@ QCoro::Task<std::optional<AppRelease>> readLatestRelease()
 {
     const std::unique_ptr<QNetworkAccessManager, DeleteLater> network(new QNetworkAccessManager);
     QNetworkReply *reply = network->get(QNetworkRequest(downloadAddress(feedName)));
-    const ReplyLimits limits(reply, connectLimit, receiveLimit);
+    const ReplyLimits limits(reply, connectLimit, receiveLimit, feedLimit);
     co_await reply;
-    if (limits.limitReached() || !succeeded(*reply))
+    if (limits.limitReached() || limits.tooLarge() || !succeeded(*reply))
         co_return std::nullopt;
     co_return releaseFromFeed(reply->readAll());
 }

@@ -1,5 +1,7 @@
 #include "doc_text.h"
 
+#include "core/paint/shown_text.h"
+
 #include <QPainter>
 #include <QTextOption>
 
@@ -47,8 +49,10 @@ qreal layLines(QTextLayout &layout, qreal lineWidth, qreal lineBox)
     return y;
 }
 
-QString withLineSeparators(QString text)
+// A runaway text is laid out only as far as a page shows any.
+QString withLineSeparators(const QString &given)
 {
+    QString text = Paint::shownPart(given);
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     return text;
 }

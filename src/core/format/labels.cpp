@@ -114,6 +114,9 @@ QString errorText(const Ctx &ctx, const QString &message)
     if (message == u"network")
         return tr2(ctx, u"Cannot reach Tollora. Check the internet and try again."_s,
                    u"Tollora-এ পৌঁছানো যাচ্ছে না। ইন্টারনেট দেখে আবার চেষ্টা করুন।"_s);
+    if (message == ApiException::tooLargeMessage())
+        return tr2(ctx, u"Tollora's answer was too large to read. Please try again."_s,
+                   u"Tollora-র উত্তরটি পড়ার পক্ষে খুব বড়। আবার চেষ্টা করুন।"_s);
     if (!message.isEmpty() && message != u"error")
         return message;
     return tr2(ctx, u"Something went wrong. Please try again."_s, u"কিছু একটা গোলমাল হয়েছে। আবার চেষ্টা করুন।"_s);

@@ -1,4 +1,5 @@
 target_sources(tollora_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/bidi_controls.cpp ${CMAKE_CURRENT_LIST_DIR}/bidi_controls.h
   ${CMAKE_CURRENT_LIST_DIR}/booking_words.cpp ${CMAKE_CURRENT_LIST_DIR}/booking_words.h
   ${CMAKE_CURRENT_LIST_DIR}/date_format.cpp ${CMAKE_CURRENT_LIST_DIR}/date_format.h
   ${CMAKE_CURRENT_LIST_DIR}/gst_states.cpp ${CMAKE_CURRENT_LIST_DIR}/gst_states.h

@@ -38,6 +38,8 @@ std::optional<QString> presentText(const QJsonObject &object, QLatin1StringView 
 
 ApiException failureOfAnswer(const HttpAnswer &answer)
 {
+    if (answer.tooLarge)
+        return ApiException::tooLarge(answer.status);
     if (!answer.status)
         return ApiException::noAnswer();
     const QJsonValue body = answer.decoded();

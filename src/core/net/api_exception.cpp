@@ -13,9 +13,14 @@ ApiException ApiException::noAnswer()
     return failure;
 }
 
+ApiException ApiException::tooLarge(std::optional<int> status)
+{
+    return ApiException(tooLargeMessage(), status, std::nullopt, {});
+}
+
 ApiException ApiException::asUnconfirmedWrite() const
 {
     ApiException failure = *this;
-    failure.unconfirmedWrite = network || httpStatus.value_or(0) >= 500;
+    failure.unconfirmedWrite = network || httpStatus.value_or(0) >= 500 || text == tooLargeMessage();
     return failure;
 }

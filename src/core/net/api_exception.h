@@ -15,6 +15,9 @@ public:
     ApiException(QString message, std::optional<int> status, std::optional<QString> code, QJsonObject body);
     // The service could not be reached, or gave no answer in time.
     static ApiException noAnswer();
+    // The answer grew past what the client reads ("too_large"); the service did answer.
+    static ApiException tooLarge(std::optional<int> status);
+    static QString tooLargeMessage() { return QStringLiteral("too_large"); }
     // The message of a failure the service did not word.
     static QString genericMessage() { return QStringLiteral("error"); }
 
@@ -23,7 +26,7 @@ public:
     bool isNetwork() const { return network; }
     const std::optional<QString> &code() const { return errorCode; }
     const QJsonObject &body() const { return answerBody; }
-    // A write that got no answer, or a failure of the service's own (5xx): it may have been
+    // A write that got no answer it could read, or a failure of the service's own (5xx): it may have been
     // stored, so the window checks before it offers to send it again.
     bool isUnconfirmedWrite() const { return unconfirmedWrite; }
     ApiException asUnconfirmedWrite() const;

@@ -91,6 +91,14 @@ HttpAnswer answerOf(QNetworkReply &reply)
                       reply.rawHeader("Content-Type")};
 }
 
+HttpAnswer tooLargeAnswer(QNetworkReply &reply)
+{
+    HttpAnswer answer;
+    answer.status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    answer.tooLarge = true;
+    return answer;
+}
+
 } // namespace
 
 HttpRequest HttpRequest::bare(QByteArray method, QString path)
@@ -174,9 +182,11 @@ QCoro::Task<HttpAnswer> HttpTransport::send(HttpRequest request)
     if (!manager)
         co_return HttpAnswer{};
     QNetworkReply *reply = sendOnce(*manager, outgoing, request);
-    const ReplyLimits limits(reply, HttpTransport::connectLimit, HttpTransport::receiveLimit);
+    const ReplyLimits limits(reply, HttpTransport::connectLimit, HttpTransport::receiveLimit, HttpTransport::answerLimit);
     co_await reply;
-    const HttpAnswer answer = limits.limitReached() ? HttpAnswer{} : answerOf(*reply);
+    const HttpAnswer answer = limits.tooLarge() ? tooLargeAnswer(*reply)
+        : limits.limitReached()                 ? HttpAnswer{}
+                                                : answerOf(*reply);
     reply->deleteLater();
     co_return answer;
 }

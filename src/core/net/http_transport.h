@@ -46,8 +46,10 @@ struct HttpAnswer {
     std::optional<int> status; // none when no answer came
     QByteArray body;
     QByteArray contentType;
+    // The answer grew past the answer limit and was dropped unread.
+    bool tooLarge = false;
 
-    bool succeeded() const { return status && *status >= 200 && *status < 300; }
+    bool succeeded() const { return !tooLarge && status && *status >= 200 && *status < 300; }
     // A JSON answer decoded; any other answer as its text; an empty body as null.
     QJsonValue decoded() const;
 };
@@ -56,6 +58,9 @@ class HttpTransport {
 public:
     static constexpr std::chrono::seconds connectLimit{15};
     static constexpr std::chrono::seconds receiveLimit{25};
+    // The most an answer may hold: many times the largest the service sends (a busy hotel's
+    // bookings, an ID photo), little enough that a runaway answer is never read whole.
+    static constexpr qint64 answerLimit = 32 * 1024 * 1024;
     // Qt's own limit of connections to one host.
     static constexpr int connectionsPerHost = 6;
 

@@ -1,5 +1,7 @@
 #include "json_fields.h"
 
+#include "core/format/bidi_controls.h"
+
 #include <QJsonArray>
 #include <QVariant>
 
@@ -17,6 +19,15 @@ namespace {
 }
 
 bool isAbsent(const QJsonValue &value) { return value.isUndefined() || value.isNull(); }
+
+// A text as read, refused past the longest a record may hold, without marks that turn its
+// direction.
+QString boundedText(const QString &key, const QString &text)
+{
+    if (text.size() > longestText)
+        refuse(key, "a text of at most 65536 characters");
+    return withoutBidiControls(text);
+}
 
 constexpr double largestExactWhole = 9007199254740992.0; // 2^53
 
@@ -47,7 +58,7 @@ QString requiredText(const QJsonObject &json, const QString &key)
     const QJsonValue value = json.value(key);
     if (!value.isString())
         refuse(key, "a text");
-    return value.toString();
+    return boundedText(key, value.toString());
 }
 
 std::optional<QString> optionalText(const QJsonObject &json, const QString &key)
@@ -69,7 +80,7 @@ QString writtenText(const QJsonObject &json, const QString &key)
         return {};
     if (value.isArray() || value.isObject())
         refuse(key, "a text");
-    return value.toVariant().toString();
+    return boundedText(key, value.toVariant().toString());
 }
 
 std::optional<QJsonObject> objectIfAny(const QJsonObject &json, const QString &key)
@@ -91,7 +102,7 @@ QSet<QString> textSet(const QJsonObject &json, const QString &key)
     for (const QJsonValue &item : value.toArray()) {
         if (!item.isString())
             refuse(key, "a list of texts");
-        texts.insert(item.toString());
+        texts.insert(boundedText(key, item.toString()));
     }
     return texts;
 }
@@ -102,7 +113,7 @@ QStringList textList(const QJsonObject &json, const QString &key)
     for (const QJsonValue &item : listOr(json, key)) {
         if (!item.isString())
             refuse(key, "a list of texts");
-        texts.append(item.toString());
+        texts.append(boundedText(key, item.toString()));
     }
     return texts;
 }

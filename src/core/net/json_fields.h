@@ -1,7 +1,9 @@
 #pragma once
 // Field readers for the records the service sends. A value of the wrong JSON type throws
 // std::invalid_argument naming the key; the optional readers give their fallback for an absent
-// or null key.
+// or null key. A text longer than `longestText` is refused too: no name, address or note comes
+// near it, and a view never has to lay out a runaway one; marks that turn a text's direction are
+// dropped (bidi_controls.h).
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -13,6 +15,8 @@
 #include <optional>
 
 namespace json_fields {
+
+inline constexpr qsizetype longestText = 65536;
 
 QJsonObject requiredObject(const QJsonObject &json, const QString &key);
 QString requiredText(const QJsonObject &json, const QString &key);

@@ -3,8 +3,20 @@
 #include <QNetworkReply>
 
 ReplyLimits::ReplyLimits(QNetworkReply *reply, std::chrono::milliseconds connectLimit,
-                         std::chrono::milliseconds receiveLimit)
+                         std::chrono::milliseconds receiveLimit, qint64 sizeLimit)
 {
+    const auto refuseOver = [this, reply, sizeLimit](qint64 bytes) {
+        if (bytes <= sizeLimit || oversized)
+            return;
+        oversized = true;
+        QMetaObject::invokeMethod(reply, &QNetworkReply::abort, Qt::QueuedConnection);
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &timer, [reply, refuseOver] {
+        refuseOver(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &timer, [refuseOver](qint64 received, qint64) {
+        refuseOver(received);
+    });
     timer.setSingleShot(true);
     timer.start(connectLimit);
     const auto progressed = [this, receiveLimit] { timer.start(receiveLimit); };

@@ -11,6 +11,7 @@ target_sources(tollora_framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/path_trim.cpp ${CMAKE_CURRENT_LIST_DIR}/path_trim.h
   ${CMAKE_CURRENT_LIST_DIR}/rounded_box.cpp ${CMAKE_CURRENT_LIST_DIR}/rounded_box.h
   ${CMAKE_CURRENT_LIST_DIR}/scaled_font.cpp ${CMAKE_CURRENT_LIST_DIR}/scaled_font.h
+  ${CMAKE_CURRENT_LIST_DIR}/shown_text.cpp ${CMAKE_CURRENT_LIST_DIR}/shown_text.h
   ${CMAKE_CURRENT_LIST_DIR}/sweep_gradient.cpp ${CMAKE_CURRENT_LIST_DIR}/sweep_gradient.h
   ${CMAKE_CURRENT_LIST_DIR}/widget_picture.cpp ${CMAKE_CURRENT_LIST_DIR}/widget_picture.h
 )

@@ -1,5 +1,6 @@
 #include "report_file.h"
 
+#include "core/format/bidi_controls.h"
 #include "core/format/l10n_x.h"
 #include "core/platform/file_selector.h"
 #include "core/platform/platform_provider.h"
@@ -19,7 +20,7 @@ QString extensionOf(const QString &fileName)
     return dot >= 1 ? fileName.mid(dot + 1) : QString();
 }
 
-bool isControlInName(QChar ch) { return ch.category() == QChar::Other_Control; }
+bool isControlInName(QChar ch) { return ch.category() == QChar::Other_Control || isBidiControl(ch); }
 
 // `text` cut to at most `bytes` bytes of UTF-8, on a whole character.
 QString cutToUtf8(const QString &text, qsizetype bytes)

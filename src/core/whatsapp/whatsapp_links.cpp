@@ -1,5 +1,7 @@
 #include "whatsapp_links.h"
 
+#include "core/format/bidi_controls.h"
+
 #include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
@@ -7,8 +9,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Encoded here so that "&", "#", "+" and "%" in a message stay part of it: the query keeps
-// values that come in encoded as they are.
-QString uriComponent(const QString &text) { return QString::fromLatin1(QUrl::toPercentEncoding(text, "!'()*")); }
+// values that come in encoded as they are. A mark that turns the text's direction is dropped, so
+// a name cannot reverse the rest of the message.
+QString uriComponent(const QString &text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(withoutBidiControls(text), "!'()*"));
+}
 
 QString formEncoded(const QString &text) { return uriComponent(text).replace(u"%20"_s, u"+"_s); }
 

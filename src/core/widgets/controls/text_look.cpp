@@ -2,6 +2,7 @@
 
 #include "core/paint/kept_text.h"
 #include "core/paint/kept_values.h"
+#include "core/paint/shown_text.h"
 #include "core/theme/app_fonts.h"
 
 #include <QHash>
@@ -82,12 +83,14 @@ const Paint::ScaledFont &lookFont(const TextLook &look)
 qreal advanceOf(const TextLook &look, const QString &text)
 {
     thread_local Paint::KeptValues<Measured, qreal> widths(keptMeasures);
-    return widths(Measured { keyOf(look), text }, [&] { return lookFont(look).advance(text); });
+    return widths(Measured { keyOf(look), text }, [&] { return lookFont(look).advance(Paint::shownPart(text)); });
 }
 
-// A text layout breaks lines only at a line separator: each line feed becomes one.
-QString lineBroken(QString text)
+// A text layout breaks lines only at a line separator: each line feed becomes one. A runaway
+// text is laid out only as far as a view shows any.
+QString lineBroken(const QString &given)
 {
+    QString text = Paint::shownPart(given);
     text.replace(u'\n', QChar::LineSeparator);
     return text;
 }
@@ -168,9 +171,10 @@ qreal TextLook::paragraphWidth(const QString &text) const
     });
 }
 
-void drawTextLine(QPainter &painter, const QRectF &box, const TextLook &look, const QString &text, const QColor &color,
+void drawTextLine(QPainter &painter, const QRectF &box, const TextLook &look, const QString &given, const QColor &color,
     Qt::Alignment align, TextOverflow overflow)
 {
+    const QString text = Paint::shownPart(given);
     const Paint::ScaledFont &font = lookFont(look);
     const qreal natural = look.width(text);
     const qreal scale = overflow == TextOverflow::ScaleDown && natural > box.width() && natural > 0

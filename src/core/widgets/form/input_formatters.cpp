@@ -1,5 +1,6 @@
 #include "input_formatters.h"
 
+#include "core/format/bidi_controls.h"
 #include "core/format/room_numbers.h"
 
 namespace {
@@ -18,7 +19,8 @@ QString cutTo(const QString &text, qsizetype length)
 
 QValidator::State InputFormatter::validate(QString &input, int &pos) const
 {
-    const EditValue shown = format({ input, pos });
+    const EditValue typed { withoutBidiControls(input), int(pos - std::count_if(input.cbegin(), input.cbegin() + pos, isBidiControl)) };
+    const EditValue shown = format(typed);
     input = shown.text;
     pos = shown.caret;
     return Acceptable;

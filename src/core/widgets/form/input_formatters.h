@@ -23,8 +23,20 @@ public:
     // The value to show in place of the value the user's edit produced.
     virtual EditValue format(const EditValue &edited) const = 0;
 
-    // Always Acceptable: the text is rewritten rather than refused.
+    // Always Acceptable: the text is rewritten rather than refused, first without the marks that
+    // turn a text's direction.
     State validate(QString &input, int &pos) const final;
+};
+
+// Any text as typed (but for the marks every formatter drops): the formatter of inputs that keep
+// no shape of their own.
+class PlainTextFormatter final : public InputFormatter {
+    Q_OBJECT
+
+public:
+    using InputFormatter::InputFormatter;
+
+    EditValue format(const EditValue &edited) const override { return edited; }
 };
 
 // Latin digits only, at most |maxDigits| of them; the caret goes to the end.

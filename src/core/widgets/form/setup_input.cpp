@@ -1,5 +1,6 @@
 #include "setup_input.h"
 
+#include "core/format/bidi_controls.h"
 #include "core/theme/app_fonts.h"
 #include "core/theme/ctx.h"
 #include "core/theme/ctx_root.h"
@@ -59,10 +60,9 @@ void SetupInput::build()
     if (options.lineCount <= 1) {
         line = new QLineEdit;
         line->setPlaceholderText(options.hintText);
-        if (options.inputFormatter) {
-            options.inputFormatter->setParent(line);
-            line->setValidator(options.inputFormatter);
-        }
+        QValidator *formatter = options.inputFormatter ? options.inputFormatter : new PlainTextFormatter;
+        formatter->setParent(line);
+        line->setValidator(formatter);
         if (options.maxLength)
             line->setMaxLength(*options.maxLength);
         connect(line, &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -81,6 +81,11 @@ void SetupInput::build()
         lines->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         connect(lines, &QPlainTextEdit::textChanged, this, [this] {
             QString text = lines->toPlainText();
+            if (std::any_of(text.cbegin(), text.cend(), isBidiControl)) {
+                lines->setPlainText(withoutBidiControls(text));
+                lines->moveCursor(QTextCursor::End);
+                return;
+            }
             if (options.maxLength && text.size() > *options.maxLength) {
                 text.truncate(*options.maxLength);
                 lines->setPlainText(text);
