@@ -1,10 +1,24 @@
 #pragma once
 // Keys as a person sends them: each to the widget that holds the focus at that moment, so a test
-// types where the keyboard really is, not into the box it means.
+// types where the keyboard really is, not into the box it means. Between two keys the program
+// handles what is waiting, as it does between a person's keystrokes: a redraw a key brought runs
+// before the next key lands.
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTest>
 #include <QWidget>
+
+// Clicks into `box` in its window made active, as a person starts typing there; true when the
+// box (or the editor inside it) holds the focus after the click.
+inline bool clickInto(QWidget *box)
+{
+    QApplication::setActiveWindow(box->window());
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    QCoreApplication::processEvents();
+    QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == box || box->isAncestorOf(focus));
+}
 
 // False when nothing holds the focus.
 inline bool pressOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -13,6 +27,7 @@ inline bool pressOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoMo
     if (!focus)
         return false;
     QTest::keyClick(focus, key, modifiers);
+    QCoreApplication::processEvents();
     return true;
 }
 
@@ -23,6 +38,14 @@ inline bool typeOnFocus(const QString &text)
         if (!focus)
             return false;
         QTest::keyClicks(focus, QString(letter));
+        QCoreApplication::processEvents();
     }
     return true;
+}
+
+// Types `text` into `box` as a person does: a click into it, what it holds selected and typed
+// over key by key. True when every key landed where the focus was.
+inline bool typeInto(QWidget *box, const QString &text)
+{
+    return clickInto(box) && pressOnFocus(Qt::Key_A, Qt::ControlModifier) && typeOnFocus(text);
 }

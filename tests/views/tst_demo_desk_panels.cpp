@@ -1,6 +1,7 @@
 // The desk panels of a stay on the demo service's sample hotel, each opened from the board's
 // openers and saved: a walk-in into a free room, a stay made longer, a room's AC switched, a guest
-// moved to a free room of the same type, and a check-out; the board reads each change.
+// moved to a free room of the same type, and a check-out; the board reads each change. Each box
+// of the panels takes a value typed key by key while the panel draws itself again.
 
 #include "core/auth/current_hotel_controller.h"
 #include "core/widgets/controls/painted_control.h"
@@ -19,6 +20,7 @@
 #include "features/frontdesk/walk_in/walk_in_panel.h"
 #include "features/guests/guests_screens.h"
 #include "features/setup/setup_data/setup_state.h"
+#include "focused_keys.h"
 #include "shoot.h"
 #include "test_languages.h"
 #include "test_main.h"
@@ -90,6 +92,22 @@ struct DeskDemo {
     }
 
     template <typename T> T *named(const QString &key) { return window.findChild<T *>(key); }
+    // Opens the panel a typing row names.
+    bool openPanel(const QString &panel)
+    {
+        if (panel == u"walk-in"_qs) {
+            const std::optional<BoardRoom> free = freeRoom();
+            if (!free)
+                return false;
+            DeskOpeners::walkIn(desk.container, &window, *free)();
+        } else {
+            const std::optional<std::pair<Booking, QString>> ac = switchable();
+            if (!ac)
+                return false;
+            DeskOpeners::acSwitch(desk.container, &window, ac->first, ac->second)();
+        }
+        return true;
+    }
     bool tapGo(const QString &key)
     {
         auto *go = named<GoButton>(key);
@@ -183,6 +201,54 @@ private Q_SLOTS:
         const QString leftRoom = leaving.inNow().first().roomId;
         QTRY_VERIFY_WITH_TIMEOUT(!RoomState::guestIn(run.board.value().room(leftRoom)->state), demoWait);
     }
+    void aValueTypedKeyByKeyStaysWhole_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("typed");
+        QTest::newRow("walk-in") << u"walk-in"_qs << QStringList { u"wi-mobile"_qs, u"wi-name"_qs, u"wi-amount"_qs }
+                                 << QStringList { u"9830011223"_qs, u"Dipankar Bose"_qs, u"1000"_qs };
+        QTest::newRow("AC") << u"ac"_qs << QStringList { u"ac-rate"_qs } << QStringList { u"1350"_qs };
+    }
+    void aValueTypedKeyByKeyStaysWhole()
+    {
+        QFETCH(QString, panel);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, typed);
+        DeskDemo run;
+        QVERIFY(run.ready());
+        QVERIFY(run.openPanel(panel));
+        for (qsizetype i = 0; i < boxes.size(); ++i) {
+            QTRY_VERIFY_WITH_TIMEOUT(run.named<QLineEdit>(boxes[i]) && run.named<QLineEdit>(boxes[i])->isVisible(), demoWait);
+            QLineEdit *line = run.named<QLineEdit>(boxes[i]);
+            QVERIFY(typeInto(line, typed[i]));
+            QCOMPARE(line->text(), typed[i]);
+            QCOMPARE(QApplication::focusWidget(), line);
+            QCOMPARE(line->cursorPosition(), int(typed[i].size()));
+        }
+    }
+
+    void aWalkInTypedKeyByKeyIsSavedWhole()
+    {
+        DeskDemo run;
+        QVERIFY(run.ready());
+        const std::optional<BoardRoom> free = run.freeRoom();
+        QVERIFY(free);
+        DeskOpeners::walkIn(run.desk.container, &run.window, *free)();
+        QTRY_VERIFY_WITH_TIMEOUT(run.named<QLineEdit>(u"wi-mobile"_qs), demoWait);
+        QVERIFY(typeInto(run.named<QLineEdit>(u"wi-mobile"_qs), u"9830011223"_qs));
+        QVERIFY(pressOnFocus(Qt::Key_Tab));
+        QVERIFY(typeOnFocus(u"Dipankar Bose"_qs));
+        QVERIFY(pressOnFocus(Qt::Key_Return));
+        QVERIFY(run.panelGone("WalkInPanel"));
+        QTRY_VERIFY_WITH_TIMEOUT(RoomState::guestIn(run.board.value().room(free->id)->state), demoWait);
+        const auto made = std::find_if(run.board.value().bookings.cbegin(), run.board.value().bookings.cend(),
+            [&](const Booking &booking) { return booking.stayIn(free->id).has_value() && !booking.inNow().isEmpty(); });
+        QVERIFY(made != run.board.value().bookings.cend());
+        QCOMPARE(made->name, u"Dipankar Bose"_qs);
+        QCOMPARE(made->mobile, u"9830011223"_qs);
+    }
+
     void aSampleBookingsGuestsShowRoomByRoom()
     {
         DeskDemo run;

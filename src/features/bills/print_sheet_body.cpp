@@ -13,6 +13,7 @@
 #include "core/widgets/desk/go_button.h"
 #include "core/widgets/desk/print_sheet_frame.h"
 #include "core/widgets/desk/roll_printer_pick.h"
+#include "core/widgets/form/kept_focus.h"
 #include "core/widgets/form/small_controls.h"
 #include "core/widgets/print_sheet/sheet_jobs.h"
 #include "core/widgets/print_sheet/sheet_parts.h"
@@ -85,6 +86,7 @@ void PrintSheetBody::requestDraw()
 void PrintSheetBody::draw()
 {
     const Ctx &ctx = Ctx::of(this);
+    KeptFocus held(this);
     QList<QWidget *> kept = keptViews();
     kept.append(sides);
     for (QWidget *held : kept)

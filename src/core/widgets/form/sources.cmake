@@ -1,11 +1,13 @@
 # The form kit: the frame, inputs, buttons and notes every form is made of, the floating save bar
-# of forms saved as a whole, and a window's one write however often it is pressed. The inputs, the
-# busy button, the input formatters, the save bar's holder and the write are what the features'
-# rules are written against.
+# of forms saved as a whole, a window's one write however often it is pressed, and the controls
+# and keyboard focus a redraw keeps. The inputs, the busy button, the input formatters, the save
+# bar's holder and the write are what the features' rules are written against.
 target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/busy_button.cpp ${CMAKE_CURRENT_LIST_DIR}/busy_button.h
   ${CMAKE_CURRENT_LIST_DIR}/field_decoration.cpp ${CMAKE_CURRENT_LIST_DIR}/field_decoration.h
   ${CMAKE_CURRENT_LIST_DIR}/input_formatters.cpp ${CMAKE_CURRENT_LIST_DIR}/input_formatters.h
+  ${CMAKE_CURRENT_LIST_DIR}/kept_controls.cpp ${CMAKE_CURRENT_LIST_DIR}/kept_controls.h
+  ${CMAKE_CURRENT_LIST_DIR}/kept_focus.cpp ${CMAKE_CURRENT_LIST_DIR}/kept_focus.h
   ${CMAKE_CURRENT_LIST_DIR}/save_bar.cpp ${CMAKE_CURRENT_LIST_DIR}/save_bar.h
   ${CMAKE_CURRENT_LIST_DIR}/setup_input.cpp ${CMAKE_CURRENT_LIST_DIR}/setup_input.h
   ${CMAKE_CURRENT_LIST_DIR}/write_once.h

@@ -18,6 +18,7 @@
 #include "core/widgets/desk/print_sheet_frame.h"
 #include "core/widgets/desk/show_desk_panel.h"
 #include "core/widgets/form/field_box.h"
+#include "core/widgets/form/kept_focus.h"
 #include "core/widgets/form/kit_text.h"
 #include "core/widgets/form/panel_chrome.h"
 #include "core/widgets/form/setup_input.h"
@@ -378,9 +379,7 @@ void BillMaker::refill(QBoxLayout *column, const QList<QWidget *> &views)
 
 void BillMaker::rebuild()
 {
-    QPointer<QWidget> focused = window() ? window()->focusWidget() : nullptr;
-    if (focused && !isAncestorOf(focused))
-        focused = nullptr;
+    KeptFocus held(this);
     const int leftAt = leftScroll->verticalScrollBar()->value();
     const int rightAt = rightScroll->verticalScrollBar()->value();
     refill(headColumn, { header() });
@@ -443,8 +442,6 @@ void BillMaker::rebuild()
             held->setVisible(held->parentWidget() != this);
     leftScroll->verticalScrollBar()->setValue(leftAt);
     rightScroll->verticalScrollBar()->setValue(rightAt);
-    if (focused && focused->isVisibleTo(this))
-        focused->setFocus(Qt::OtherFocusReason);
 }
 
 void BillMaker::arrange()

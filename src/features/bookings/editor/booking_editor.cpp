@@ -14,6 +14,7 @@
 #include "core/widgets/brand/brand_loader.h"
 #include "core/widgets/form/busy_button.h"
 #include "core/widgets/form/field_box.h"
+#include "core/widgets/form/kept_focus.h"
 #include "core/widgets/form/panel_chrome.h"
 #include "core/widgets/form/setup_input.h"
 #include "core/widgets/form/show_setup_panel.h"
@@ -243,23 +244,6 @@ void BookingEditor::watchStay()
     }
 }
 
-template <typename W> W *BookingEditor::kept(const QString &key, const std::function<W *()> &make, QWidget *home)
-{
-    if (QWidget *known = keep.value(key))
-        return static_cast<W *>(known);
-    W *made = make();
-    if (!made->parentWidget()) {
-        // Made where it stays: Qt styles a widget again each time it moves under the root's sheet.
-        made->setParent(home ? home : this);
-        made->hide();
-    }
-    // An input's key names its inner editor.
-    if (made->objectName().isEmpty() && !dynamic_cast<SetupInput *>(static_cast<QWidget *>(made)))
-        made->setObjectName(key);
-    keep.insert(key, made);
-    return made;
-}
-
 void BookingEditor::change(const std::function<void(BookingDraft &)> &editDraft)
 {
     editDraft(d);
@@ -331,41 +315,10 @@ void BookingEditor::showFreeRooms()
     if (!known || !primed || savedBooking)
         return;
     for (const RoomType &type : known->roomTypes())
-        if (auto *row = qobject_cast<TypeRow *>(keep.value(u"type-"_s + type.id).data()))
+        if (auto *row = qobject_cast<TypeRow *>(keep.find(u"type-"_s + type.id)))
             row->setData(typeRowData(*known, type));
-    if (auto *calendar = qobject_cast<BookingCalendar *>(keep.value(u"bk-calendar"_s).data()))
+    if (auto *calendar = qobject_cast<BookingCalendar *>(keep.find(u"bk-calendar"_s)))
         calendar->setState(calendarState(*known));
-}
-
-bool BookingEditor::isKept(const QWidget *widget) const
-{
-    return std::any_of(keep.cbegin(), keep.cend(), [widget](const QPointer<QWidget> &held) { return held == widget; });
-}
-
-void BookingEditor::refill(QBoxLayout *column, const QList<QWidget *> &views)
-{
-    QList<QWidget *> keptBefore;
-    while (QLayoutItem *item = column->takeAt(0)) {
-        QWidget *widget = item->widget();
-        delete item;
-        if (!widget)
-            continue;
-        if (isKept(widget)) {
-            keptBefore.append(widget);
-            continue;
-        }
-        for (const QPointer<QWidget> &held : std::as_const(keep))
-            if (held && widget->isAncestorOf(held))
-                held->setParent(this);
-        widget->hide();
-        widget->deleteLater();
-    }
-    for (QWidget *view : views)
-        column->addWidget(view);
-    // Kept widgets placed again stay where they stand; those left out wait on the editor.
-    for (QWidget *widget : std::as_const(keptBefore))
-        if (!views.contains(widget))
-            widget->setParent(this);
 }
 
 void BookingEditor::rebuild()
@@ -390,29 +343,20 @@ void BookingEditor::rebuild()
             d.advanceMode = known->hotel().paymentModes.first();
         sync(*known);
     }
-    QPointer<QWidget> focused = window()->focusWidget();
-    if (focused && !isAncestorOf(focused))
-        focused = nullptr;
+    KeptFocus held(this);
     if (other)
         other->hide();
     editing->show();
     arrange();
-    refill(headColumn, headViews());
-    refill(datesCol, datesColumn(*known));
-    refill(roomsCol, roomsColumn(*known));
-    refill(guestCol, guestColumn(*known));
-    refill(footColumn, footViews(*known));
+    keep.refill(headColumn, headViews());
+    keep.refill(datesCol, datesColumn(*known));
+    keep.refill(roomsCol, roomsColumn(*known));
+    keep.refill(guestCol, guestColumn(*known));
+    keep.refill(footColumn, footViews(*known));
     datesCol->addStretch(1);
     roomsCol->addStretch(1);
     guestCol->addStretch(1);
-    // Kept widgets placed again show; those left out wait hidden on the editor.
-    for (const QPointer<QWidget> &held : std::as_const(keep))
-        if (held && held->parentWidget())
-            held->setVisible(held->parentWidget() != this);
-    if (focused && focused->isVisibleTo(this))
-        focused->setFocus(Qt::OtherFocusReason);
-    else if (focused)
-        setFocus(Qt::OtherFocusReason);
+    keep.showPlaced();
 }
 
 void BookingEditor::arrange()
@@ -517,7 +461,7 @@ SetupInput *BookingEditor::guestRateBox(const GuestRate &rate)
 {
     if (SetupInput *known = rateBoxes.value(rate.key))
         return known;
-    SetupInput *box = kept<SetupInput>(rate.key, [this, rate] {
+    SetupInput *box = keep.kept<SetupInput>(rate.key, [this, rate] {
         return new MoneyInput({ .semanticsLabel = tr2(ctx(), u"Rates"_s, u"ভাড়া"_s),
             .onChanged = [this, rate](const QString &text) {
                 if (filling)
@@ -689,7 +633,7 @@ void BookingEditor::showSaved()
     if (other && other->findChild<SavedView *>())
         return;
     editing->hide();
-    refill(otherPlace(), {});
+    keep.refill(otherPlace(), {});
     const std::optional<SetupData> known = setupAtHand();
     auto *view = new SavedView(container, ctx(), *savedBooking, sheet, known ? known->hotel() : HotelDetails {});
     otherColumn->addWidget(view);

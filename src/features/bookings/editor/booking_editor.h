@@ -14,6 +14,7 @@
 #include "core/net/action_key.h"
 #include "core/state/async_value.h"
 #include "core/state/provider_container.h"
+#include "core/widgets/form/kept_controls.h"
 #include "core/widgets/form/panel_submit.h"
 #include "features/bookings/booking_state.h"
 
@@ -98,12 +99,6 @@ private:
     // The free rooms of the stay and of the month, in the rows and the calendar already shown.
     void showFreeRooms();
     void arrange();
-    // Empties `column` (keeping the kept widgets) and fills it with `views`.
-    void refill(QBoxLayout *column, const QList<QWidget *> &views);
-    bool isKept(const QWidget *widget) const;
-    // The widget kept under `key`, made on first asking. It waits hidden on `home` (the editor,
-    // or the box of the column it is always placed in, so placing it moves nothing).
-    template <typename W> W *kept(const QString &key, const std::function<W *()> &make, QWidget *home = nullptr);
 
     QList<QWidget *> datesColumn(const SetupData &setup);
     QList<QWidget *> roomsColumn(const SetupData &setup);
@@ -168,7 +163,9 @@ private:
     std::optional<FreeDays> monthFree;
     Subscription monthWatch;
 
-    QHash<QString, QPointer<QWidget>> keep;
+    // The controls a rebuild keeps: each is made on the editor, or on the box of the column it
+    // is always placed in, so placing it moves nothing.
+    KeptControls keep { this };
     QHash<QString, QPointer<SetupInput>> rateBoxes;
     SetupInput *mobileBox = nullptr;
     SetupInput *nameBox = nullptr;

@@ -151,7 +151,7 @@ QWidget *iconNote(const QString &icon, ThemedColor iconColour, const QString &te
 
 void BookingEditor::shownAt(const QString &key, int value)
 {
-    if (auto *stepper = dynamic_cast<NumberStepper *>(keep.value(key).data()))
+    if (auto *stepper = dynamic_cast<NumberStepper *>(keep.find(key)))
         stepper->setValue(value);
 }
 
@@ -228,7 +228,7 @@ QList<QWidget *> BookingEditor::datesColumn(const SetupData &known)
                 requestRebuild();
             }));
     } else {
-        auto *calendar = kept<BookingCalendar>(u"bk-calendar"_s, [this, pick] {
+        auto *calendar = keep.kept<BookingCalendar>(u"bk-calendar"_s, [this, pick] {
             return new BookingCalendar(pick, [this](int step) {
                 month = month.addMonths(step);
                 watchStay();
@@ -239,7 +239,7 @@ QList<QWidget *> BookingEditor::datesColumn(const SetupData &known)
         views.append(calendar);
     }
 
-    auto *length = kept<NumberStepper>(u"bk-length"_s, [this, &c] {
+    auto *length = keep.kept<NumberStepper>(u"bk-length"_s, [this, &c] {
         return new NumberStepper(int(d.length), 1, lengthMost, [this](int value) {
             shownAt(u"bk-length"_s, value);
             change([value](BookingDraft &draft) { draft.length = value; });
@@ -283,7 +283,7 @@ QList<QWidget *> BookingEditor::roomsColumn(const SetupData &known)
         views.append(iconNote(u"landscape"_s, &TolloraColors::yellowInk, note, seasonNoteLook, &TolloraColors::ink,
             &TolloraColors::yellowSoft, u"season-note"_s));
     for (const RoomType &type : known.roomTypes()) {
-        auto *row = kept<TypeRow>(u"type-"_s + type.id, [this, id = type.id] {
+        auto *row = keep.kept<TypeRow>(u"type-"_s + type.id, [this, id = type.id] {
             return new TypeRow(
                 [this, id](qint64 count) { change([=](BookingDraft &draft) { draft.setRooms(lineKey(id, false), count); }); },
                 [this, id](qint64 count) { change([=](BookingDraft &draft) { draft.setRooms(lineKey(id, true), count); }); });
@@ -303,7 +303,7 @@ QList<QWidget *> BookingEditor::roomsColumn(const SetupData &known)
                     + u" জন, সর্বোচ্চ "_s + L10nX::n(c, double(money.maxGuests)) + u" জন"_s),
             summaryLook, &TolloraColors::ink, &TolloraColors::blueSoft, u"bk-guests-summary"_s));
 
-    auto *adults = kept<NumberStepper>(u"bk-adults"_s, [this, &c] {
+    auto *adults = keep.kept<NumberStepper>(u"bk-adults"_s, [this, &c] {
         return new NumberStepper(int(d.adults), 0, 999, [this](int value) {
             shownAt(u"bk-adults"_s, value);
             change([value](BookingDraft &draft) {
@@ -313,7 +313,7 @@ QList<QWidget *> BookingEditor::roomsColumn(const SetupData &known)
         }, tr2(c, u"Adults"_s, u"বড়"_s));
     });
     adults->setValue(int(d.adults));
-    auto *children = kept<NumberStepper>(u"bk-children"_s, [this, &c] {
+    auto *children = keep.kept<NumberStepper>(u"bk-children"_s, [this, &c] {
         return new NumberStepper(int(d.children), 0, 99, [this](int value) {
             shownAt(u"bk-children"_s, value);
             change([value](BookingDraft &draft) { draft.children = value; });
@@ -537,7 +537,7 @@ QList<QWidget *> BookingEditor::guestColumn(const SetupData &known)
         views.append(iconNote(u"warning_amber"_s, &TolloraColors::danger, *noticeShown, noticeLook, &TolloraColors::danger,
             &TolloraColors::dangerSoft, u"bk-notice"_s));
 
-    mobileBox = kept<SetupInput>(u"bk-mobile"_s, [this, &c] {
+    mobileBox = keep.kept<SetupInput>(u"bk-mobile"_s, [this, &c] {
         return new SetupInput({ .hintText = mobileExample,
             .onChanged = [this](const QString &text) {
                 if (filling)
@@ -554,7 +554,7 @@ QList<QWidget *> BookingEditor::guestColumn(const SetupData &known)
     if (mobileBox->text().isEmpty() && !d.mobile.isEmpty())
         setBoxText(mobileBox, d.mobile);
     mobileBox->setError(fieldErrors.contains(u"mobile"_s));
-    nameBox = kept<SetupInput>(u"bk-name"_s, [this, &c] {
+    nameBox = keep.kept<SetupInput>(u"bk-name"_s, [this, &c] {
         auto *made = new SetupInput({ .hintText = tr2(c, u"Ria Sen"_s, u"রিয়া সেন"_s),
             .onChanged = [this](const QString &) {
                 if (filling)
@@ -609,7 +609,7 @@ QList<QWidget *> BookingEditor::guestColumn(const SetupData &known)
     }
 
     if (mayTakeAdvance) {
-        advanceBox = kept<SetupInput>(u"bk-advance"_s, [this, &c] {
+        advanceBox = keep.kept<SetupInput>(u"bk-advance"_s, [this, &c] {
             return new MoneyInput({ .hintText = u"0"_s,
                 .semanticsLabel = tr2(c, u"Advance"_s, u"অগ্রিম"_s),
                 .onChanged = [this](const QString &) {
@@ -637,7 +637,7 @@ QList<QWidget *> BookingEditor::guestColumn(const SetupData &known)
     if (!lines.isEmpty() && (d.isEdit() || mayTakeAdvance))
         views.append(dueBox(c, money.total - money.paid, money.paid));
 
-    noteBox = kept<SetupInput>(u"bk-note"_s, [this, &c] {
+    noteBox = keep.kept<SetupInput>(u"bk-note"_s, [this, &c] {
         auto *made = new SetupInput({ .hintText = tr2(c, u"Like “arriving by bus around 1 PM”"_s,
                                           u"যেমন “দুপুর ১টা নাগাদ বাসে আসবেন”"_s),
             .lineCount = 2,

@@ -12,6 +12,7 @@
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
 
 #include "core/widgets/desk/go_button.h"
+#include "core/widgets/form/kept_focus.h"
 #include "core/widgets/form/kit_text.h"
 #include "core/widgets/form/panel_chrome.h"
 #include "core/widgets/form/setup_input.h"
@@ -19,7 +20,7 @@
 
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +61,7 @@ LiveDeskPanel::LiveDeskPanel(ProviderContainer &container, LivePanelStart start)
         .enterSubmits = start.enterSubmits,
     });
     frameView = owned.get();
+    keep.emplace(frameView);
     setParent(owned.get());
     // The frame set the button to submit; the panel decides when it may.
     setGo(start.goLabel, false);
@@ -112,58 +114,16 @@ void LiveDeskPanel::drawNow()
     drawPending = false;
     if (!frameView)
         return;
-    QPointer<QWidget> focused = frameView->window() ? frameView->window()->focusWidget() : nullptr;
-    refill(bodyColumn, draw());
+    KeptFocus held(frameView);
+    keep->refill(bodyColumn, draw());
     bodyColumn->addStretch(1);
-    refill(figureRow, figures());
-    for (const QPointer<QWidget> &held : std::as_const(keep))
-        if (held && held->parentWidget())
-            held->setVisible(held->parentWidget() != frameView);
-    if (focused && frameView->isAncestorOf(focused) && focused->isVisibleTo(frameView))
-        focused->setFocus(Qt::OtherFocusReason);
+    keep->refill(figureRow, figures());
+    keep->showPlaced();
 }
 
 QWidget *LiveDeskPanel::keptWidget(const QString &key, const std::function<QWidget *()> &make)
 {
-    if (QWidget *known = keep.value(key))
-        return known;
-    QWidget *made = make();
-    made->setParent(frameView);
-    made->hide();
-    if (made->objectName().isEmpty() && !dynamic_cast<SetupInput *>(made))
-        made->setObjectName(key);
-    keep.insert(key, made);
-    return made;
-}
-
-bool LiveDeskPanel::isKept(const QWidget *widget) const
-{
-    return std::any_of(keep.cbegin(), keep.cend(), [widget](const QPointer<QWidget> &held) { return held == widget; });
-}
-
-void LiveDeskPanel::refill(QBoxLayout *column, const QList<QWidget *> &views)
-{
-    while (QLayoutItem *item = column->takeAt(0)) {
-        QWidget *widget = item->widget();
-        if (QLayout *inner = item->layout())
-            delete inner;
-        else
-            delete item;
-        if (!widget)
-            continue;
-        if (isKept(widget)) {
-            widget->setParent(frameView);
-            continue;
-        }
-        // A kept control inside a view that goes waits on the frame.
-        for (const QPointer<QWidget> &held : std::as_const(keep))
-            if (held && widget->isAncestorOf(held))
-                held->setParent(frameView);
-        widget->hide();
-        widget->deleteLater();
-    }
-    for (QWidget *view : views)
-        column->addWidget(view);
+    return keep->control(key, make);
 }
 
 void LiveDeskPanel::setTitle(const QString &title, const QString &subtitle)

@@ -10,12 +10,12 @@
 #include "core/auth/hotel_summary.h"
 #include "core/net/action_key.h"
 #include "core/widgets/desk/desk_frame.h"
+#include "core/widgets/form/kept_controls.h"
 #include "features/frontdesk/frontdesk_data/board_data.h"
 #include "features/setup/setup_data/setup_data.h"
 
 #include <qcoro/qcorotask.h>
 
-#include <QHash>
 #include <QJsonValue>
 #include <QObject>
 #include <QPointer>
@@ -117,8 +117,6 @@ private:
     // The key of the panel's write across its presses.
     ActionKey sends;
     QWidget *keptWidget(const QString &key, const std::function<QWidget *()> &make);
-    bool isKept(const QWidget *widget) const;
-    void refill(QBoxLayout *column, const QList<QWidget *> &views);
     void drawNow();
 
     bool onSheet;
@@ -128,7 +126,7 @@ private:
     QVBoxLayout *bodyColumn;
     QHBoxLayout *figureRow = nullptr;
     GoButton *go;
-    QHash<QString, QPointer<QWidget>> keep;
+    std::optional<KeptControls> keep;
     bool drawPending = false;
     bool filled = false;
 };

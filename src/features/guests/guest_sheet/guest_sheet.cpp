@@ -17,8 +17,11 @@
 #include "core/widgets/desk/desk_rows.h"
 #include "core/widgets/desk/go_button.h"
 #include "core/widgets/desk/show_desk_panel.h"
+#include "core/widgets/desk/summary_box.h"
 #include "core/widgets/form/busy_button.h"
+#include "core/widgets/form/chip_choices.h"
 #include "core/widgets/form/field_box.h"
+#include "core/widgets/form/kept_focus.h"
 #include "core/widgets/form/kit_text.h"
 #include "core/widgets/form/notes.h"
 #include "core/widgets/form/setup_input.h"
@@ -36,8 +39,6 @@
 #include "features/guests/id_windows/qr_scan_window.h"
 #include "features/guests/mask_refusal.h"
 #include "features/guests/photos_note.h"
-#include "core/widgets/desk/summary_box.h"
-#include "core/widgets/form/chip_choices.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -382,7 +383,7 @@ void GuestSheet::draw()
     if (saveButton)
         saveButton->setBusy(busy);
     frames->setCurrentWidget(guestFrame);
-    QWidget *focused = window() ? window()->focusWidget() : nullptr;
+    KeptFocus held(this);
     clearLayout(bodyColumn);
     // Out of the rows going, before those are deleted.
     for (FieldBox *box : std::as_const(boxes)) {
@@ -470,12 +471,6 @@ void GuestSheet::draw()
     if (edit)
         add(notHereBlock());
     bodyColumn->addStretch(1);
-    // Shown now rather than on the next turn, so the field that had the focus takes it back.
-    for (int i = 0; i < bodyColumn->count(); ++i)
-        if (QWidget *row = bodyColumn->itemAt(i)->widget())
-            row->show();
-    if (focused && isAncestorOf(focused) && focused->isVisibleTo(this))
-        focused->setFocus(Qt::OtherFocusReason);
 }
 
 void GuestSheet::closeEvent(QCloseEvent *event) { event->setAccepted(!busy && !sending && !removing); }

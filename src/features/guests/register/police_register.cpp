@@ -21,6 +21,7 @@
 #include "core/widgets/desk/desk_bits.h"
 #include "core/widgets/desk/go_button.h"
 #include "core/widgets/form/dropdown.h"
+#include "core/widgets/form/kept_focus.h"
 #include "core/widgets/form/kit_text.h"
 #include "core/widgets/form/notes.h"
 #include "core/widgets/form/setup_input.h"
@@ -254,6 +255,7 @@ void PoliceRegister::draw()
     if (!built)
         return;
     const Ctx &ctx = Ctx::of(this);
+    KeptFocus held(this);
     // The given-to field and its note outlive every drawing, with what was typed.
     for (QWidget *kept : { static_cast<QWidget *>(givenTo), static_cast<QWidget *>(givenNote) }) {
         kept->hide();

@@ -11,9 +11,12 @@
 #include "core/widgets/desk/desk_frame.h"
 #include "core/widgets/desk/go_button.h"
 #include "core/widgets/desk/show_desk_panel.h"
+#include "core/widgets/desk/summary_box.h"
 #include "core/widgets/form/busy_button.h"
+#include "core/widgets/form/chip_choices.h"
 #include "core/widgets/form/dropdown.h"
 #include "core/widgets/form/field_box.h"
+#include "core/widgets/form/kept_focus.h"
 #include "core/widgets/form/kit_text.h"
 #include "core/widgets/form/notes.h"
 #include "core/widgets/form/small_controls.h"
@@ -27,8 +30,6 @@
 #include "features/guests/id_windows/crop_window.h"
 #include "features/guests/id_windows/id_window_frame.h"
 #include "features/guests/mask_refusal.h"
-#include "core/widgets/desk/summary_box.h"
-#include "core/widgets/form/chip_choices.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -230,9 +231,7 @@ void TakeAllWindow::draw()
 {
     drawPending = false;
     const Ctx &ctx = words;
-    const QString focused = window() && window()->focusWidget() && isAncestorOf(window()->focusWidget())
-                                ? window()->focusWidget()->objectName()
-                                : QString();
+    KeptFocus held(this);
     clearLayout(bodyColumn);
     if (!placing) {
         auto *count = new KitLabel(countWords(), 16, QFont::Bold, &TolloraColors::ink);
@@ -259,9 +258,6 @@ void TakeAllWindow::draw()
         go->setBusy(saving);
     }
     bodyColumn->addStretch(1);
-    if (!focused.isEmpty())
-        if (auto *again = findChild<QWidget *>(focused))
-            again->setFocus(Qt::OtherFocusReason);
 }
 
 void TakeAllWindow::closeEvent(QCloseEvent *event) { event->setAccepted(!saving); }

@@ -15,6 +15,7 @@
 #include "core/widgets/controls/top_icon_button.h"
 #include "core/widgets/form/busy_button.h"
 #include "core/widgets/form/dashed_border.h"
+#include "core/widgets/form/kept_focus.h"
 #include "core/widgets/form/setup_input.h"
 #include "core/widgets/form/small_controls.h"
 #include "core/widgets/keyed_fade.h"
@@ -29,7 +30,6 @@
 #include "rooms_parts.h"
 #include "select_bar.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -398,7 +398,7 @@ QWidget *RoomsTab::emptyCard(const Ctx &ctx)
 void RoomsTab::renderFloors(const Ctx &ctx)
 {
     // The name input outlives the rows it stands in.
-    const bool typing = _floorName->isAncestorOf(QApplication::focusWidget());
+    KeptFocus held(this);
     _floorName->setParent(this);
     _floorName->hide();
     tiles.clear();
@@ -438,8 +438,6 @@ void RoomsTab::renderFloors(const Ctx &ctx)
                : tr2(c, u"Rooms are free as soon as the guest checks out"_s, u"অতিথি গেলেই রুম খালি হবে"_s));
     });
     floorsColumn->addWidget(clean);
-    if (typing)
-        _floorName->editor()->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget *RoomsTab::headerLine(const Ctx &ctx)
