@@ -9,10 +9,12 @@
 #include <QTest>
 #include <QWidget>
 
-// Clicks into `box` in its window made active, as a person starts typing there; true when the
-// box (or the editor inside it) holds the focus after the click.
+// Clicks into `box` once it shows, in its window made active, as a person starts typing there;
+// true when the box (or the editor inside it) holds the focus after the click.
 inline bool clickInto(QWidget *box)
 {
+    if (!box || !QTest::qWaitFor([box] { return box->isVisible(); }))
+        return false;
     QApplication::setActiveWindow(box->window());
     QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
     QCoreApplication::processEvents();
@@ -48,4 +50,10 @@ inline bool typeOnFocus(const QString &text)
 inline bool typeInto(QWidget *box, const QString &text)
 {
     return clickInto(box) && pressOnFocus(Qt::Key_A, Qt::ControlModifier) && typeOnFocus(text);
+}
+
+// Types `text` after what `box` holds, as a person clicking into it and going to its end.
+inline bool appendInto(QWidget *box, const QString &text)
+{
+    return clickInto(box) && pressOnFocus(Qt::Key_End, Qt::ControlModifier) && typeOnFocus(text);
 }

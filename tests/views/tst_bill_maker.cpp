@@ -10,9 +10,9 @@
 #include "core/widgets/controls/painted_control.h"
 #include "core/widgets/form/kit_text.h"
 #include "core/widgets/form/small_controls.h"
-#include "focused_keys.h"
 #include "features/bills/bill_ask.h"
 #include "features/bills/maker/bill_maker.h"
+#include "focused_keys.h"
 #include "session_desk.h"
 #include "shoot.h"
 #include "test_main.h"
@@ -121,15 +121,15 @@ private Q_SLOTS:
         QCOMPARE(m.previews().size(), 1);
         QVERIFY(!m.previews().first().json().contains(u"guest"_s));
 
-        m.line(u"bill-mobile"_s)->setFocus();
-        m.line(u"bill-mobile"_s)->selectAll();
-        QTest::keyClicks(m.line(u"bill-mobile"_s), u"98300 55555"_s);
+        QVERIFY(typeInto(m.line(u"bill-mobile"_s), u"98300 55555"_s));
         m.desk.clock.advance(BillMaker::typingPause);
         QTRY_COMPARE(m.previews().size(), 2);
         QTRY_VERIFY(!maker->loading());
         settle();
-        QTest::keyClick(m.line(u"bill-mobile"_s), Qt::Key_Return);
-        QTest::keyClick(m.line(u"bill-mobile"_s), Qt::Key_Return);
+        // The preview's answer drew the maker again; the keyboard is still in the box.
+        QCOMPARE(QApplication::focusWidget(), m.line(u"bill-mobile"_s));
+        QVERIFY(pressOnFocus(Qt::Key_Return));
+        QVERIFY(pressOnFocus(Qt::Key_Return));
         QTRY_COMPARE(m.makes().size(), 1);
         BillAsk expected(u"b1"_s);
         expected.name = u"Ravi Das"_s;
@@ -157,10 +157,10 @@ private Q_SLOTS:
             // The older request is answered last.
             return asked == 1 ? FakeAnswer::json(previewJson(1111)).after(2s) : FakeAnswer::json(previewJson(2222));
         });
-        QTest::keyClicks(m.line(u"bill-address"_s), u", West"_s);
+        QVERIFY(appendInto(m.line(u"bill-address"_s), u", West"_s));
         m.desk.clock.advance(BillMaker::typingPause);
         QTRY_COMPARE(m.previews().size(), 2);
-        QTest::keyClicks(m.line(u"bill-address"_s), u" Bengal"_s);
+        QVERIFY(typeOnFocus(u" Bengal"_s));
         m.desk.clock.advance(BillMaker::typingPause);
         QTRY_COMPARE(m.previews().size(), 3);
         QTRY_COMPARE(maker->preview()->total, 2222.0);
@@ -375,13 +375,13 @@ private Q_SLOTS:
         QCOMPARE(maker->step(), 1);
         pressControl(m.named<QWidget>(u"bill-add-other"_s));
         settle();
-        QTest::keyClicks(m.line(u"bill-other-amount-0"_s), u"300"_s);
+        QVERIFY(typeInto(m.line(u"bill-other-amount-0"_s), u"300"_s));
         settle();
         pressControl(m.named<QWidget>(u"bill-next"_s));
         settle();
         QCOMPARE(maker->step(), 1);
         QCOMPARE(maker->errors().value(u"o0"_s), u"Write what it is for"_s);
-        QTest::keyClicks(m.line(u"bill-other-text-0"_s), u"Lunch"_s);
+        QVERIFY(typeInto(m.line(u"bill-other-text-0"_s), u"Lunch"_s));
         settle();
         pressControl(m.named<QWidget>(u"bill-next"_s));
         settle();
@@ -402,7 +402,7 @@ private Q_SLOTS:
         pressControl(m.named<QWidget>(u"bill-next"_s));
         settle();
         QCOMPARE(maker->step(), 2);
-        QTest::keyClicks(m.line(u"bill-name"_s), u" Roy"_s);
+        QVERIFY(appendInto(m.line(u"bill-name"_s), u" Roy"_s));
         settle();
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
     }
@@ -426,7 +426,7 @@ private Q_SLOTS:
         QTest::keyClick(m.line(u"bill-name"_s), Qt::Key_Return);
         settle();
         QCOMPARE(maker->errors().value(u"reason"_s), u"Write the reason"_s);
-        QTest::keyClicks(m.line(u"be-note"_s), u"  Kitchen count  "_s);
+        QVERIFY(typeInto(m.line(u"be-note"_s), u"  Kitchen count  "_s));
         QTest::keyClick(m.line(u"be-note"_s), Qt::Key_Return);
         QTRY_COMPARE(m.desk.service.requestsTo("PUT", u"/api/v1/hotels/:id/bills/:bill"_s).size(), 1);
         const QJsonObject body = m.desk.service.requestsTo("PUT", u"/api/v1/hotels/:id/bills/:bill"_s).first().json();

@@ -13,6 +13,7 @@
 #include "features/bills/panels/bill_panels.h"
 #include "features/bills/panels/dues_pay_panel.h"
 #include "features/bills/panels/give_back_panel.h"
+#include "focused_keys.h"
 #include "session_desk.h"
 #include "shoot.h"
 #include "test_main.h"
@@ -189,8 +190,7 @@ private Q_SLOTS:
         p.run([&p, group] { return openDuesPay(p.desk.container, &p.window, group); });
         QTRY_COMPARE(p.line(u"dues-amount"_s)->text(), u"1000"_s);
         QTRY_VERIFY(p.modesShown());
-        p.line(u"dues-amount"_s)->selectAll();
-        QTest::keyClicks(p.line(u"dues-amount"_s), u"650"_s);
+        QVERIFY(typeInto(p.line(u"dues-amount"_s), u"650"_s));
         settle();
         auto *panel = p.window.findChild<DuesPayPanel *>();
         QCOMPARE(panel->amount(), 650.0);
@@ -214,13 +214,11 @@ private Q_SLOTS:
         QVERIFY(p.openGiveBackOfPaise());
         auto *panel = p.window.findChild<GiveBackPanel *>();
         // Typed, 101 is more than the exact ₹100.5.
-        p.line(u"back-amount"_s)->selectAll();
-        QTest::keyClicks(p.line(u"back-amount"_s), u"101"_s);
+        QVERIFY(typeInto(p.line(u"back-amount"_s), u"101"_s));
         p.enterIn(u"back-amount"_s);
         QTRY_COMPARE(panel->error(), u"More than the due (₹100.5)"_s);
         QCOMPARE(p.desk.service.requestsTo("POST", backPath).size(), 0);
-        p.line(u"back-amount"_s)->selectAll();
-        QTest::keyClicks(p.line(u"back-amount"_s), u"100"_s);
+        QVERIFY(typeInto(p.line(u"back-amount"_s), u"100"_s));
         p.enterIn(u"back-amount"_s);
         QTRY_VERIFY(*p.closed);
         const QList<FakeRequest> backs = p.desk.service.requestsTo("POST", backPath);
@@ -255,7 +253,7 @@ private Q_SLOTS:
         settle();
         QVERIFY(!*p.closed);
         p.press(u"cx-other"_s);
-        QTest::keyClicks(p.line(u"cx-note"_s), u"Typed twice"_s);
+        QVERIFY(typeInto(p.line(u"cx-note"_s), u"Typed twice"_s));
         p.enterIn(u"cx-note"_s);
         settle();
         QCOMPARE(p.desk.service.requestsTo("POST", cancelPath).size(), 0);
@@ -352,6 +350,45 @@ private Q_SLOTS:
                 [](const QLabel *label) { return label->text() == u"Every guest who checked in has a bill."_s; });
         };
         QTRY_VERIFY(says());
+    }
+
+    void anAmountTypedKeyByKeyIsSentWhole_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<double>("amount");
+        QTest::newRow("dues") << u"dues"_s << u"dues-amount"_s << u"/api/v1/hotels/:id/bills/pay"_s << 650.0;
+        QTest::newRow("give back") << u"back"_s << u"back-amount"_s << backPath << 250.0;
+        QTest::newRow("advance given back") << u"advance"_s << u"adv-amount"_s << u"/api/v1/hotels/:id/bookings/:b/advance"_s
+                                            << 600.0;
+    }
+    void anAmountTypedKeyByKeyIsSentWhole()
+    {
+        QFETCH(QString, panel);
+        QFETCH(QString, box);
+        QFETCH(QString, path);
+        QFETCH(double, amount);
+        BillPanelDesk p;
+        QVERIFY(p.open());
+        p.desk.service.on("POST", path, FakeAnswer::json(panel == u"advance"_s ? bookingJson() : billJson(u"bl2"_s)));
+        if (panel == u"advance"_s) {
+            QJsonObject cancelled = bookingJson();
+            cancelled.insert(u"status"_s, u"cancelled"_s);
+            cancelled.insert(u"payments"_s, QJsonArray { QJsonObject { { u"id"_s, u"p1"_s }, { u"amount"_s, 1000 },
+                { u"mode"_s, u"cash"_s }, { u"advance"_s, true }, { u"takenAt"_s, u"2026-02-20T10:15:00"_s } } });
+            const Booking booking = Booking::fromJson(cancelled);
+            p.run([&p, booking] { return openAdvance(p.desk.container, &p.window, booking, u"back"_s); });
+            QTRY_VERIFY(p.modesShown());
+        } else {
+            QVERIFY(p.openNamed(panel));
+        }
+        QLineEdit *line = p.line(box);
+        QVERIFY(typeInto(line, QString::number(amount)));
+        QCOMPARE(line->text(), QString::number(amount));
+        QVERIFY(pressOnFocus(Qt::Key_Return));
+        QTRY_COMPARE(p.desk.service.requestsTo("POST", path).size(), 1);
+        QCOMPARE(p.desk.service.requestsTo("POST", path).first().json().value(u"amount"_s).toDouble(), amount);
     }
 
     void aGiveBackWithNoAnswerRepeatsItsKeyWhenPressedAgain()

@@ -8,14 +8,15 @@
 #include "core/widgets/controls/painted_control.h"
 #include "core/widgets/desk/desk_bits.h"
 #include "core/widgets/form/dropdown.h"
+#include "core/widgets/form/save_bar.h"
 #include "core/widgets/form/setup_input.h"
 #include "core/widgets/form/small_controls.h"
 #include "fake_plugins.h"
 #include "features/bills/settings/bill_settings_rules.h"
 #include "features/bills/settings/bill_settings_tab.h"
 #include "features/bills/settings/settings_preview.h"
-#include "core/widgets/form/save_bar.h"
 #include "features/setup/setup_data/setup_data.h"
+#include "focused_keys.h"
 #include "session_desk.h"
 #include "setup_json.h"
 #include "shoot.h"
@@ -120,10 +121,9 @@ private Q_SLOTS:
         BillSettingsTab *tab = desk.show();
         QVERIFY(tab);
         QLineEdit *prefix = desk.line(u"bs-prefix"_s);
-        prefix->clear();
-        QTest::keyClicks(prefix, u"a1b"_s);
+        QVERIFY(typeInto(prefix, u"a1b"_s));
         QCOMPARE(prefix->text(), u"AB"_s);
-        QTest::keyClicks(prefix, u"cdef"_s);
+        QVERIFY(typeOnFocus(u"cdef"_s));
         QCOMPARE(prefix->text(), u"ABCDE"_s);
         QVERIFY(tab->nextNumber().startsWith(u"ABCDE/"_s));
         QVERIFY(tab->nextNumber().endsWith(u"/0008"_s));
@@ -157,10 +157,9 @@ private Q_SLOTS:
         BillSettingsTab *tab = desk.show();
         QVERIFY(tab);
         QLineEdit *prefix = desk.line(u"bs-prefix"_s);
-        prefix->setFocus();
-        QTest::keyClicks(prefix, u"X"_s);
+        QVERIFY(appendInto(prefix, u"X"_s));
         QVERIFY(tab->isDirty());
-        QTest::keyClick(prefix, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(pressOnFocus(Qt::Key_S, Qt::ControlModifier));
         QTRY_COMPARE(desk.saves().size(), 1);
         QCOMPARE(desk.saves().first().json().value(u"prefix"_s).toString(), u"SGX"_s);
         QTRY_VERIFY(!tab->isDirty());

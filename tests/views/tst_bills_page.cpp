@@ -6,8 +6,10 @@
 #include "bill_json.h"
 #include "core/auth/current_hotel_controller.h"
 #include "core/routing/router.h"
+#include "core/widgets/controls/painted_button.h"
 #include "core/widgets/controls/segmented.h"
 #include "core/widgets/controls/text_block.h"
+#include "fake_plugins.h"
 #include "features/bills/bill_screens.h"
 #include "features/bills/bill_state.h"
 #include "features/bills/bills_page.h"
@@ -16,8 +18,7 @@
 #include "features/bills/page/dues_reminder.h"
 #include "features/bills/page/money_figures.h"
 #include "features/bills/page/money_tiles.h"
-#include "core/widgets/controls/painted_button.h"
-#include "fake_plugins.h"
+#include "focused_keys.h"
 #include "session_desk.h"
 #include "shoot.h"
 #include "shot_rows.h"
@@ -261,7 +262,7 @@ private Q_SLOTS:
         QVERIFY(desk.open({}));
         BillsPage *page = desk.show();
         QTRY_COMPARE(page->bodyState(), u"empty"_s);
-        QTest::keyClicks(page->findChild<QLineEdit *>(u"bills-search"_s), u"zz"_s);
+        QVERIFY(typeInto(page->findChild<QLineEdit *>(u"bills-search"_s), u"zz"_s));
         desk.desk.clock.advance(300ms);
         QTRY_COMPARE(page->bodyState(), u"nothing"_s);
         QCOMPARE(page->findChild<TextBlock *>(u"bills-nothing"_s)->text(), u"No bill matches “zz”"_s);

@@ -22,6 +22,7 @@
 
 #include <QPlainTextEdit>
 #include "core/widgets/form/small_controls.h"
+#include "focused_keys.h"
 #include "session_desk.h"
 #include "shoot.h"
 #include "shot_rows.h"
@@ -272,13 +273,17 @@ private Q_SLOTS:
         QVERIFY(desk.ready());
         QCOMPARE(editor->draft().rooms.value(u"t1"_s), 2);
         QCOMPARE(editor->draft().adults, 4);
-        QTest::keyClicks(desk.line(u"bk-mobile"_s), u"98300 12345"_s);
-        QTest::keyClicks(desk.line(u"bk-name"_s), u" Ria  Sen "_s);
-        QTest::keyClicks(desk.line(u"bk-advance"_s), u"1000"_s);
+        // Each key lands where the focus is while the editor draws itself again on every key.
+        QVERIFY(typeInto(desk.line(u"bk-mobile"_s), u"98300 12345"_s));
+        QVERIFY(typeInto(desk.line(u"bk-name"_s), u" Ria  Sen "_s));
+        QVERIFY(typeInto(desk.line(u"bk-advance"_s), u"1000"_s));
         settle();
+        QCOMPARE(QApplication::focusWidget(), desk.line(u"bk-advance"_s));
+        QCOMPARE(desk.line(u"bk-advance"_s)->text(), u"1000"_s);
         press(desk.named<PaintedControl>(u"bk-mode-upi"_s));
         settle();
-        QTest::keyClick(desk.line(u"bk-name"_s), Qt::Key_Return);
+        QVERIFY(clickInto(desk.line(u"bk-name"_s)));
+        QVERIFY(pressOnFocus(Qt::Key_Return));
         QTRY_COMPARE(desk.creates().size(), 1);
         const QJsonObject expected { { u"kind"_s, u"night"_s }, { u"checkInDate"_s, u"2026-12-16"_s }, { u"length"_s, 2 },
             { u"lines"_s,
@@ -344,8 +349,8 @@ private Q_SLOTS:
         QTRY_VERIFY(row->isOver());
         QCOMPARE(row->note(), u"Only 2 free now"_s);
         QVERIFY(!desk.named<NumberStepper>(u"type-t1-count"_s)->raiseButton()->isEnabled());
-        QTest::keyClicks(desk.line(u"bk-mobile"_s), u"9830012345"_s);
-        QTest::keyClicks(desk.line(u"bk-name"_s), u"Ria"_s);
+        QVERIFY(typeInto(desk.line(u"bk-mobile"_s), u"9830012345"_s));
+        QVERIFY(typeInto(desk.line(u"bk-name"_s), u"Ria"_s));
         QTest::keyClick(desk.line(u"bk-name"_s), Qt::Key_Return);
         QTRY_COMPARE(editor->notice(), u"Some rooms are no longer free. Change the red line and save again."_s);
         QVERIFY(editor->errors().isEmpty());
@@ -369,9 +374,9 @@ private Q_SLOTS:
         QVERIFY(desk.ready());
         desk.named<NumberStepper>(u"type-t1-count"_s)->raiseButton()->tap();
         QVERIFY(desk.ready());
-        QTest::keyClicks(desk.line(u"bk-mobile"_s), u"9830012345"_s);
-        QTest::keyClicks(desk.line(u"bk-name"_s), u"Ria Sen"_s);
-        QTest::keyClicks(desk.named<QPlainTextEdit>(u"bk-note"_s), u"Late"_s);
+        QVERIFY(typeInto(desk.line(u"bk-mobile"_s), u"9830012345"_s));
+        QVERIFY(typeInto(desk.line(u"bk-name"_s), u"Ria Sen"_s));
+        QVERIFY(typeInto(desk.named<QPlainTextEdit>(u"bk-note"_s), u"Late"_s));
         const qsizetype reads = desk.desk.service.requestsTo("GET", u"/api/v1/hotels/:id/availability"_s).size();
         QTest::keyClick(desk.line(u"bk-mobile"_s), Qt::Key_Enter, Qt::KeypadModifier);
         QTRY_COMPARE(editor->notice(), u"Some rooms are no longer free. Change the red line and save again."_s);
@@ -398,7 +403,7 @@ private Q_SLOTS:
         desk.show();
         BookingEditor *editor = desk.openEditor();
         QVERIFY(desk.ready());
-        QTest::keyClicks(desk.line(u"bk-mobile"_s), u"9830012345"_s);
+        QVERIFY(typeInto(desk.line(u"bk-mobile"_s), u"9830012345"_s));
         QTRY_COMPARE(desk.desk.service.requestsTo("GET", u"/api/v1/hotels/:id/bookings/lookup"_s).size(), 1);
         desk.line(u"bk-mobile"_s)->setText(u"9830054321"_s);
         QTRY_COMPARE(desk.line(u"bk-name"_s)->text(), u"Mita Roy"_s);
@@ -409,7 +414,7 @@ private Q_SLOTS:
         QCOMPARE(desk.line(u"bk-name"_s)->text(), u"Mita Roy"_s);
         QCOMPARE(editor->draft().lookup->name, u"Mita Roy"_s);
         // A name changed by hand is never replaced.
-        QTest::keyClicks(desk.line(u"bk-name"_s), u"n"_s);
+        QVERIFY(appendInto(desk.line(u"bk-name"_s), u"n"_s));
         settle();
         QVERIFY(!editor->draft().lookup);
         desk.line(u"bk-mobile"_s)->setText(u"9830011111"_s);
@@ -425,8 +430,8 @@ private Q_SLOTS:
         QVERIFY(editor);
         desk.named<NumberStepper>(u"type-t1-count"_s)->raiseButton()->tap();
         QVERIFY(desk.ready());
-        QTest::keyClicks(desk.line(u"bk-mobile"_s), u"9830012345"_s);
-        QTest::keyClicks(desk.line(u"bk-name"_s), u"Ria Sen"_s);
+        QVERIFY(typeInto(desk.line(u"bk-mobile"_s), u"9830012345"_s));
+        QVERIFY(typeInto(desk.line(u"bk-name"_s), u"Ria Sen"_s));
         editor->submit();
         QTRY_VERIFY(desk.named<SavedView>(u"bk-saved"_s));
         SavedView *saved = desk.named<SavedView>(u"bk-saved"_s);
@@ -596,8 +601,7 @@ private Q_SLOTS:
         QVERIFY(desk.ready());
         QTRY_VERIFY(desk.line(u"rate-@extra"_s) && desk.line(u"rate-@extra"_s)->isVisible());
         QCOMPARE(desk.line(u"rate-@extra"_s)->text(), QString::number(editor->draft().extraAdultRate));
-        desk.line(u"rate-@extra"_s)->selectAll();
-        QTest::keyClicks(desk.line(u"rate-@extra"_s), u"450"_s);
+        QVERIFY(typeInto(desk.line(u"rate-@extra"_s), u"450"_s));
         QTRY_COMPARE(editor->draft().extraAdultRate, 450);
         QVERIFY(editor->draft().extraAdultRateTouched);
         QVERIFY(desk.ready());

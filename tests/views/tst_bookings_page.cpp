@@ -10,6 +10,7 @@
 #include "features/bookings/detail/booking_drawer.h"
 #include "features/bookings/list/booking_rows.h"
 #include "features/shell/shell_page.h"
+#include "focused_keys.h"
 #include "session_desk.h"
 #include "shoot.h"
 #include "shot_rows.h"
@@ -191,7 +192,7 @@ private Q_SLOTS:
         BookingsPage *page = desk.show();
         QTRY_COMPARE(page->bodyState(), u"empty:0"_s);
         QVERIFY(!page->findChild<QWidget *>(u"bookings-new"_s));
-        QTest::keyClicks(page->findChild<QLineEdit *>(u"bookings-search"_s), u"zz"_s);
+        QVERIFY(typeInto(page->findChild<QLineEdit *>(u"bookings-search"_s), u"zz"_s));
         desk.desk.clock.advance(300ms);
         QTRY_COMPARE(page->bodyState(), u"nothing:No booking matches “zz”"_s);
     }

@@ -11,6 +11,7 @@
 #include "features/frontdesk/check_in/check_in_parts.h"
 #include "features/frontdesk/desk_panels/pick_floors.h"
 #include "features/setup/setup_data/setup_state.h"
+#include "focused_keys.h"
 #include "guests_after.h"
 #include "shell_desk.h"
 #include "shot_rows.h"
@@ -85,7 +86,7 @@ struct CheckInDesk {
     template <typename T> T *find(const QString &key) { return shell.app->findChild<T *>(key); }
     PickFloors *floors() { return shell.app->findChild<PickFloors *>(); }
     GoButton *go(const QString &key) { return find<GoButton>(key); }
-    void typeAmount(const QString &text) { QTest::keyClicks(find<QLineEdit>(u"ci-amount"_s), text); }
+    bool typeAmount(const QString &text) { return appendInto(find<QLineEdit>(u"ci-amount"_s), text); }
 };
 
 QJsonObject checkedIn(QJsonObject booking)
@@ -110,7 +111,7 @@ private Q_SLOTS:
         QVERIFY(desk.open({ .width = 1280 }));
         QCOMPARE(desk.panel()->state().picked, (QStringList { u"r101"_s, u"r102"_s }));
         QCOMPARE(desk.go(u"check-in-go"_s)->label(), u"Check in 2 rooms"_s);
-        desk.typeAmount(u"2000"_s);
+        QVERIFY(desk.typeAmount(u"2000"_s));
         desk.find<PickChip>(u"pay-upi"_s)->tap();
         settle();
         desk.go(u"check-in-go"_s)->tap();
@@ -257,7 +258,7 @@ private Q_SLOTS:
             QTRY_VERIFY(desk.find<QScrollArea>(u"ci-step-2"_s));
             settle();
         }
-        desk.typeAmount(u"900"_s);
+        QVERIFY(desk.typeAmount(u"900"_s));
         settle();
         QVERIFY(!saveShot(picture(desk.shell.app.get()), shotName(phone ? u"check-in-step2"_s : u"check-in-money"_s, setup))
                      .isEmpty());

@@ -18,6 +18,7 @@
 #include "features/guests/id_windows/crop_window.h"
 #include "features/guests/id_windows/qr_scan_window.h"
 #include "features/guests/take_all/take_all_window.h"
+#include "focused_keys.h"
 #include "front_desk.h"
 #include "jpeg_picture.h"
 #include "shot_rows.h"
@@ -181,18 +182,17 @@ private Q_SLOTS:
         QVERIFY(name);
         QCOMPARE(name->text(), u"Asha Roy"_s);
         QCOMPARE(desk.named<QLineEdit>(u"gd-nation"_s)->text(), u"Indian"_s);
-        name->setFocus();
-        name->selectAll();
-        QTest::keyClicks(name, u"Asha Devi Roy"_s);
+        QVERIFY(typeInto(name, u"Asha Devi Roy"_s));
         settle();
         // Tab from the name reaches the chips, which Space picks.
-        QTest::keyClick(desk.window.focusWidget(), Qt::Key_Tab);
-        QTest::keyClick(desk.window.focusWidget(), Qt::Key_Tab);
-        QCOMPARE(desk.window.focusWidget()->objectName(), u"gd-child"_s);
-        QTest::keyClick(desk.window.focusWidget(), Qt::Key_Space);
+        QVERIFY(pressOnFocus(Qt::Key_Tab));
+        QVERIFY(pressOnFocus(Qt::Key_Tab));
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"gd-child"_s);
+        QVERIFY(pressOnFocus(Qt::Key_Space));
         settle();
-        QTest::keyClick(desk.named<QLineEdit>(u"gd-age"_s), Qt::Key_4);
-        QTest::keyClick(desk.named<QLineEdit>(u"gd-age"_s), Qt::Key_Return);
+        // The child's age box the redraw brought takes what is typed, and Enter saves.
+        QVERIFY(typeInto(desk.named<QLineEdit>(u"gd-age"_s), u"4"_s));
+        QVERIFY(pressOnFocus(Qt::Key_Return));
         QTRY_COMPARE(desk.sent("PUT").size(), 1);
         QVERIFY(finishes(*desk.shown));
         const QJsonObject body = desk.sent("PUT").last().json();
@@ -449,14 +449,14 @@ private Q_SLOTS:
         QrScanWindow *window = shownPanel<QrScanWindow>(desk.window, u"qr-window"_s);
         QVERIFY(window);
         QPlainTextEdit *text = window->field()->textEdit();
-        QTest::keyClicks(text, u"  1234567890"_s);
-        QTest::keyClick(text, Qt::Key_Return, Qt::ShiftModifier);
-        QTest::keyClicks(text, u"12345678"_s);
-        QTest::keyClick(text, Qt::Key_Return);
+        QVERIFY(typeInto(text, u"  1234567890"_s));
+        QVERIFY(pressOnFocus(Qt::Key_Return, Qt::ShiftModifier));
+        QVERIFY(typeOnFocus(u"12345678"_s));
+        QVERIFY(pressOnFocus(Qt::Key_Return));
         settle();
         QVERIFY(!scanned->isReady());
-        QTest::keyClicks(text, u"9 "_s);
-        QTest::keyClick(text, Qt::Key_Return);
+        QVERIFY(typeOnFocus(u"9 "_s));
+        QVERIFY(pressOnFocus(Qt::Key_Return));
         QVERIFY(finishes(*scanned));
         QCOMPARE(valueOf(*scanned).value_or(std::nullopt), std::optional(u"1234567890\n123456789"_s));
     }

@@ -15,6 +15,7 @@
 #include "features/not_added/not_added_steps.h"
 #include "features/not_added/signup_code_card.h"
 #include "features/not_added/signup_form_card.h"
+#include "focused_keys.h"
 #include "session_desk.h"
 #include "shot_rows.h"
 #include "test_main.h"
@@ -92,8 +93,7 @@ struct Screen {
     {
         QLineEdit *line = find<QLineEdit>(key);
         QVERIFY2(line, qPrintable(key));
-        line->clear();
-        QTest::keyClicks(line, text);
+        QVERIFY(typeInto(line, text));
     }
 
     void fillForm(const QString &mobile = u"+91 9876543210"_s)

@@ -26,6 +26,7 @@
 #include "core/widgets/form/setup_input.h"
 #include "core/widgets/form/small_controls.h"
 #include "fake_clock.h"
+#include "focused_keys.h"
 #include "ink.h"
 #include "session_desk.h"
 #include "shoot.h"
@@ -239,10 +240,9 @@ private Q_SLOTS:
         QWidget window;
         Form form;
         openOn(window, form);
-        form.note->textEdit()->setFocus();
-        QTest::keyClicks(form.note->textEdit(), u"late"_s);
-        QTest::keyClick(form.note->textEdit(), Qt::Key_Return);
-        QTest::keyClicks(form.note->textEdit(), u"arrival"_s);
+        QVERIFY(typeInto(form.note->textEdit(), u"late"_s));
+        QVERIFY(pressOnFocus(Qt::Key_Return));
+        QVERIFY(typeOnFocus(u"arrival"_s));
         QCOMPARE(form.note->text(), u"late\narrival"_s);
         QCOMPARE(form.requests, 0);
         Overlay::close(form.frame);

@@ -12,6 +12,7 @@
 #include "features/guests/register/form_c.h"
 #include "features/guests/register/layout_editor.h"
 #include "features/guests/register/police_register.h"
+#include "focused_keys.h"
 #include "front_desk.h"
 #include "jpeg_picture.h"
 #include "shot_rows.h"
@@ -132,7 +133,7 @@ struct RegisterDesk : FrontDesk {
     {
         auto *given = named<QLineEdit>(u"rg-given"_s);
         QVERIFY(given);
-        given->setText(text);
+        QVERIFY(typeInto(given, text));
         settle();
     }
     bool loaded() { return named(u"rg-page"_s) && named(u"rg-preview"_s); }
@@ -192,8 +193,11 @@ private Q_SLOTS:
         QTRY_VERIFY(shownLabels(desk.window).contains(screen->givenToError()));
         QVERIFY(desk.records().isEmpty());
         QVERIFY(!desk.named(u"report-sheet"_s));
+        // The error goes on the first key, and the rest of the keys still land.
         desk.typeGiven(u"Digha PS"_s);
         QTRY_VERIFY(screen->givenToError().isEmpty());
+        QCOMPARE(desk.named<QLineEdit>(u"rg-given"_s)->text(), u"Digha PS"_s);
+        QCOMPARE(QApplication::focusWidget(), desk.named<QLineEdit>(u"rg-given"_s));
     }
 
     void aRegisterGivenOnPaperIsRecordedOnce()

@@ -20,6 +20,7 @@
 #include "features/bills/bill_roll.h"
 #include "features/bills/bill_state.h"
 #include "features/setup/setup_data/setup_state.h"
+#include "focused_keys.h"
 #include "pdf_readers.h"
 #include "session_desk.h"
 #include "setup_json.h"
@@ -201,8 +202,9 @@ void TestPrintSheet::paperReachesThePrinter()
     }
     if (paper == u"custom"_s) {
         QTRY_VERIFY(sheet.named<QLineEdit>(u"paper-width"_s));
-        sheet.named<QLineEdit>(u"paper-width"_s)->setText(u"30"_s);
-        sheet.named<QLineEdit>(u"paper-height"_s)->setText(u"7000"_s);
+        QVERIFY(typeInto(sheet.named<QLineEdit>(u"paper-width"_s), u"30"_s));
+        QCOMPARE(sheet.named<QLineEdit>(u"paper-width"_s)->text(), u"30"_s);
+        QVERIFY(typeInto(sheet.named<QLineEdit>(u"paper-height"_s), u"7000"_s));
         QCOMPARE(sheet.named<QLineEdit>(u"paper-height"_s)->text(), u"700"_s);
         settle();
     }

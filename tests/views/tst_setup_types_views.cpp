@@ -11,6 +11,7 @@
 #include "features/setup/setup_data/setup_dates.h"
 #include "features/setup/types/room_type_editor.h"
 #include "features/setup/types/types_tab.h"
+#include "focused_keys.h"
 #include "setup_desk.h"
 #include "shot_rows.h"
 #include "test_main.h"
@@ -129,8 +130,7 @@ private Q_SLOTS:
         settle();
         QCOMPARE(edit(desk, u"type-night"_s)->text(), u"1500"_s);
         QCOMPARE(edit(desk, u"season-rate-s1-night"_s)->text(), u"2200"_s);
-        edit(desk, u"type-name"_s)->setText(QString());
-        QTest::keyClicks(edit(desk, u"type-name"_s), u"Sea  view "_s);
+        QVERIFY(typeInto(edit(desk, u"type-name"_s), u"Sea  view "_s));
         desk.tap(u"type-save"_s);
         QTRY_COMPARE(desk.service().requestsTo("PUT", u"/api/v1/hotels/:id/room-types/:type"_s).size(), 1);
         const FakeRequest put = desk.service().requestsTo("PUT", u"/api/v1/hotels/:id/room-types/:type"_s).first();
