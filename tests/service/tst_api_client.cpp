@@ -1,3 +1,4 @@
+#include "auth_paths.h"
 #include "core/net/api_client.h"
 #include "core/net/api_exception.h"
 #include "core/net/api_path.h"
@@ -10,7 +11,6 @@
 #include "task_outcome.h"
 #include "test_main.h"
 #include "watched_network.h"
-#include "auth_paths.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -707,6 +707,21 @@ private Q_SLOTS:
         TokenStore restarted(&keychain);
         auto afterRestart = restarted.readRefresh();
         QVERIFY(givesNone(afterRestart));
+    }
+
+    void aKeychainThatRefusedIsNotAskedAgainThatRun()
+    {
+        FakeSecureStorage keychain;
+        keychain.broken = true;
+        TokenStore store(&keychain);
+        QVERIFY(store.save(QStringLiteral("a"), QStringLiteral("r")).isReady());
+        QVERIFY(store.save(QStringLiteral("b"), QStringLiteral("s")).isReady());
+        auto held = store.readRefresh();
+        QCOMPARE(valueOf(held), std::optional<QString>(QStringLiteral("s")));
+        QVERIFY(store.clear().isReady());
+        auto cleared = store.readRefresh();
+        QVERIFY(givesNone(cleared));
+        QCOMPARE(keychain.calls, QStringList { QStringLiteral("write tollora_refresh") });
     }
 
     void aRefreshTokenTheKeychainCouldNotKeepStillCuresAnUnauthorized()

@@ -5,15 +5,18 @@
 #include "core/app_release/app_update.h"
 #include "core/app_release/release_feed.h"
 #include "core/app_release/this_app.h"
-#include "core/async/sleep.h"
-#include "core/platform/platform_provider.h"
 #include "core/app_release/update_later.h"
+#include "core/async/sleep.h"
 #include "core/auth/me.h"
+#include "core/platform/platform_provider.h"
 #include "core/settings/prefs.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/controls/avatar.h"
 #include "core/widgets/controls/painted_control.h"
+#include "core/widgets/controls/section_label.h"
 #include "core/widgets/popup_menu.h"
+#include "fake_clock.h"
+#include "fake_plugins.h"
 #include "features/shell/bar_menus.h"
 #include "features/shell/bottom_bar.h"
 #include "features/shell/menu_rows.h"
@@ -24,8 +27,6 @@
 #include "features/shell/top_bar.h"
 #include "features/update/update_note.h"
 #include "memory_prefs.h"
-#include "fake_clock.h"
-#include "fake_plugins.h"
 #include "shoot.h"
 #include "test_main.h"
 #include "toast_texts.h"
@@ -257,6 +258,16 @@ private Q_SLOTS:
         const Ctx ctx;
         QCOMPARE(HotelSwitcher::subline(ctx, shellHotel(1, u""_s)), u"Owner"_s);
         QCOMPARE(HotelSwitcher::subline(ctx, shellHotel(1, u"Puri"_s)), u"Puri · Owner"_s);
+    }
+
+    void theSidebarsHeadingsReadInTheScreensLanguage()
+    {
+        // Filled before it stands in the Bengali window, as the shell fills it.
+        auto *sidebar = new Sidebar({ .help = [] { }, .whatsApp = [] { }, .toggleCollapse = [] { }, .go = [](Dest) { } });
+        sidebar->setState(Dest::home, shellHotel(1), std::nullopt, false, Motion::Instant);
+        Frame frame(sidebar, { .language = Language::Bn });
+        QTRY_COMPARE(sidebar->findChild<SectionLabel *>(u"nav-daily"_s)->shownText(), u"রোজের কাজ"_s);
+        QCOMPARE(sidebar->findChild<SectionLabel *>(u"nav-hotel"_s)->shownText(), u"আপনার হোটেল"_s);
     }
 
     void theSidebarDrawsLabelsOnlyAbove170()

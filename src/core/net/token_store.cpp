@@ -18,11 +18,14 @@ QCoro::Task<> TokenStore::save(QString accessToken, QString refreshToken)
     const std::shared_ptr<Unkept> memory = unkept;
     memory->refresh = refreshToken;
     const quint64 change = ++memory->changes;
-    if (!storage)
+    if (!storage || memory->refused)
         co_return;
     const PlatformStatus written = co_await storage->write(refreshKeyText(), std::move(refreshToken));
+    // Each try can put the desktop's keyring prompt up again: one refusal holds for the run.
+    if (!written.ok())
+        memory->refused = true;
     // Kept, and nothing newer came meanwhile: the keychain holds the latest.
-    if (written.ok() && memory->changes == change)
+    else if (memory->changes == change)
         memory->refresh.reset();
 }
 
@@ -30,7 +33,7 @@ QCoro::Task<std::optional<QString>> TokenStore::readRefresh()
 {
     if (unkept->refresh)
         co_return unkept->refresh;
-    if (!storage)
+    if (!storage || unkept->refused)
         co_return std::nullopt;
     co_return co_await storage->read(refreshKeyText());
 }
@@ -40,6 +43,6 @@ QCoro::Task<> TokenStore::clear()
     access.reset();
     unkept->refresh.reset();
     ++unkept->changes;
-    if (storage)
+    if (storage && !unkept->refused)
         co_await storage->remove(refreshKeyText());
 }

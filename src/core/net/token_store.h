@@ -12,7 +12,7 @@ class SecureStorage;
 // The session's tokens: the access token in memory only, the refresh token in the system
 // keychain, read from there for every refresh. Keychain failures never reach the caller: a
 // refresh token the keychain could not keep is held in memory for the running session, so only
-// a restart needs a new sign-in.
+// a restart needs a new sign-in, and a keychain that refused once is not asked again that run.
 class TokenStore {
 public:
     static constexpr const char *refreshKey = "tollora_refresh";
@@ -32,6 +32,8 @@ private:
         // The latest refresh token, until the keychain has kept it.
         std::optional<QString> refresh;
         quint64 changes = 0;
+        // The keychain refused a write: the session keeps to memory.
+        bool refused = false;
     };
 
     SecureStorage *storage;

@@ -5,13 +5,13 @@
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
 #include "core/whatsapp/whatsapp_icon.h"
-#include "nav_parts.h"
-#include "core/widgets/pane_layout.h"
 #include "core/widgets/brand/wordmark.h"
 #include "core/widgets/coach_ring.h"
 #include "core/widgets/controls/paint_beyond.h"
 #include "core/widgets/controls/section_label.h"
 #include "core/widgets/controls/text_look.h"
+#include "core/widgets/pane_layout.h"
+#include "nav_parts.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -295,6 +295,7 @@ void Sidebar::rebuild()
         delete item;
     }
     const Ctx &ctx = Ctx::forMeasuring(this);
+    builtIn = ctx.language;
     const auto addGroup = [this, &ctx](const QString &key, const QString &en, const QString &bn,
                               std::initializer_list<Dest> dests) {
         const QMargins padding = listColumn->count() == 0 ? firstHeading : laterHeading;
@@ -346,8 +347,11 @@ void Sidebar::showLabels(bool shown)
 
 bool Sidebar::event(QEvent *event)
 {
-    if (event->type() == CtxChangeEvent::type()
-        && static_cast<CtxChangeEvent *>(event)->what().testFlag(CtxChange::Language) && hotel)
+    // Built before it stood in its window, the headings were worded in the language of no window.
+    const bool languageMayDiffer = event->type() == QEvent::Show || event->type() == QEvent::ParentChange
+        || (event->type() == CtxChangeEvent::type()
+            && static_cast<CtxChangeEvent *>(event)->what().testFlag(CtxChange::Language));
+    if (languageMayDiffer && hotel && builtIn != Ctx::forMeasuring(this).language)
         rebuild();
     return QWidget::event(event);
 }

@@ -3,10 +3,11 @@
 // "Your hotel"), then help, WhatsApp help and the collapse button. It grows from 76 to 248 pixels
 // and back over 380 ms; labels are drawn only while it is wider than 170.
 
-#include "nav.h"
 #include "core/auth/hotel_summary.h"
 #include "core/motion/animation.h"
 #include "core/widgets/controls/painted_control.h"
+#include "l10n/language.h"
+#include "nav.h"
 
 #include <QWidget>
 
@@ -110,6 +111,8 @@ private:
     Dest current = Dest::home;
     std::optional<HotelSummary> hotel;
     std::optional<Dest> coach;
+    // The language the headings were worded in.
+    std::optional<Language> builtIn;
     bool narrow = false;
     bool labels = true;
     ValueAnimation widthMotion;
