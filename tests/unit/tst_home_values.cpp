@@ -94,6 +94,17 @@ private Q_SLOTS:
         QTEST(values.setup.has_value(), "used");
         QTEST(values.roomsReady, "used");
         QCOMPARE(values.bookings, values.setup ? 2 : 0);
+        // The hotel before's setup is no empty hotel: the page waits for this hotel's.
+        QCOMPARE(values.waiting, !values.setup.has_value());
+    }
+
+    void theSetupStillReadWaitsAndOneThatFailedIsAnError()
+    {
+        QVERIFY(homeValues({ .hotel = homeHotel(1), .setup = AsyncValue<SetupData>::loading() }).waiting);
+        const HomeValues failed = homeValues({ .hotel = homeHotel(1),
+            .setup = AsyncValue<SetupData>::failure(std::make_exception_ptr(std::runtime_error("down"))) });
+        QVERIFY(!failed.waiting);
+        QVERIFY(failed.failure);
     }
 
     void theThreeStepsAndTheSetupCard_data()

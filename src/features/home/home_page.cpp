@@ -228,7 +228,7 @@ void HomePage::render()
     if (!built)
         return;
     const Me *me = signedInMe(inputs->auth);
-    if (!me || !inputs->hotel) {
+    if (!me || !inputs->hotel || homeValues({ .hotel = *inputs->hotel, .setup = inputs->setup }).waiting) {
         stack->setCurrentIndex(0);
         return;
     }

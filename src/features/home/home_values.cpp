@@ -86,6 +86,7 @@ HomeValues homeValues(const HomeInputs &inputs)
     values.setupCardShown = !(values.steps.all() && inputs.setupHidden);
     values.names = namesOf(inputs.members);
     values.failure = failureOf(inputs, values);
+    values.waiting = !values.setup && !values.failure;
     return values;
 }
 

@@ -53,6 +53,9 @@ struct HomeValues {
     // The failure of a read the page cannot stand without (the setup, or today's bookings once
     // rooms are ready) that left nothing to show: the page shows it rather than an empty hotel.
     std::optional<QString> failure;
+    // The open hotel's setup is still being read (after a hotel switch, the previous hotel's
+    // stands meanwhile): the page shows that it loads, never an empty hotel.
+    bool waiting = false;
 };
 
 HomeValues homeValues(const HomeInputs &inputs);
