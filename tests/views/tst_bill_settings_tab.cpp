@@ -3,6 +3,7 @@
 // the checks before saving, the live preview following each change, the read-only user, and
 // the rules of the next number and the made-up bill; pictures for review.
 
+#include "accessible.h"
 #include "bill_json.h"
 #include "core/async/clock.h"
 #include "core/widgets/controls/painted_control.h"
@@ -137,6 +138,7 @@ private Q_SLOTS:
         QVERIFY(desk.open());
         BillSettingsTab *tab = desk.show();
         QVERIFY(tab);
+        QCOMPARE(accessible(desk.line(u"bs-percent"_s))->text(QAccessible::Name), u"Service charge %"_s);
         desk.line(u"bs-percent"_s)->clear();
         desk.saveFromTheBar();
         settle();

@@ -12,11 +12,13 @@
 #include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/desk/desk_bits.h"
 #include "core/widgets/desk/roll_printer_pick.h"
+#include "core/widgets/form/details_card.h"
 #include "core/widgets/form/dropdown.h"
 #include "core/widgets/form/field_box.h"
 #include "core/widgets/form/input_formatters.h"
 #include "core/widgets/form/kit_text.h"
 #include "core/widgets/form/notes.h"
+#include "core/widgets/form/save_bar.h"
 #include "core/widgets/form/setup_input.h"
 #include "core/widgets/form/small_controls.h"
 #include "core/widgets/pane_layout.h"
@@ -26,10 +28,8 @@
 #include "features/bills/bill_api.h"
 #include "features/bills/bill_state.h"
 #include "features/bills/bill_words.h"
-#include "core/widgets/form/save_bar.h"
 #include "features/setup/setup_data/setup_state.h"
 #include "settings_preview.h"
-#include "core/widgets/form/details_card.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -455,6 +455,8 @@ QWidget *BillSettingsTab::chargesCard(const Ctx &ctx)
     auto *control = new QWidget;
     QHBoxLayout *controls = rowOf(control, 10);
     if (working.serviceOn) {
+        // The box stands without a label of its own: its name says what it holds.
+        percentInput->lineEdit()->setAccessibleName(tr2(ctx, u"Service charge %"_s, u"সার্ভিস চার্জ %"_s));
         percentInput->show();
         controls->addWidget(percentInput);
     }
