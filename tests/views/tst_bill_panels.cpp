@@ -3,6 +3,7 @@
 // bill; the advance moves to the guest's other booking; an old copy is read once.
 
 #include "access_audit.h"
+#include "accessible.h"
 #include "bill_json.h"
 #include "booking_json.h"
 #include "calendar_json.h"
@@ -285,8 +286,12 @@ private Q_SLOTS:
         p.run([&p, booking] { return openAdvance(p.desk.container, &p.window, booking, u"move"_s); });
         QTRY_VERIFY(p.named<QWidget>(u"adv-to-57"_s));
         QCOMPARE(p.desk.service.requestsTo("GET", u"/api/v1/hotels/:id/bookings"_s).first().queryValue(u"q"_s), booking.mobile);
+        QVERIFY(accessible(p.named<QWidget>(u"adv-to-57"_s))->state().checkable);
+        QVERIFY(!accessible(p.named<QWidget>(u"adv-to-57"_s))->state().checked);
         p.press(u"adv-to-57"_s);
         settle();
+        // A radio tile is heard as checked, not as selected.
+        QVERIFY(accessible(p.named<QWidget>(u"adv-to-57"_s))->state().checked);
         QTest::keyClick(p.named<QWidget>(u"adv-go"_s), Qt::Key_Space);
         QTRY_VERIFY(*p.closed);
         const QList<FakeRequest> moves = p.desk.service.requestsTo("POST", advancePath);

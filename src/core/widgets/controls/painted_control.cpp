@@ -17,6 +17,9 @@ constexpr qreal focusRingWidth = 2;
 // A press shows the hover wash twice over.
 constexpr qreal pressedWashFactor = 2;
 
+// A tick or a radio is heard as checked or not; other picks as selected.
+bool checks(QAccessible::Role role) { return role == QAccessible::CheckBox || role == QAccessible::RadioButton; }
+
 bool pressesWhenTapped(QAccessible::Role role)
 {
     return role == QAccessible::Button || role == QAccessible::CheckBox || role == QAccessible::RadioButton
@@ -35,7 +38,10 @@ public:
         // A button that takes no tap (a room that cannot be picked) is heard as unavailable.
         if (!control()->hasTap() && pressesWhenTapped(control()->accessibleRole()))
             state.disabled = true;
-        if (control()->isSelectable()) {
+        if (control()->isSelectable() && checks(control()->accessibleRole())) {
+            state.checkable = true;
+            state.checked = control()->isSelected();
+        } else if (control()->isSelectable()) {
             state.selectable = true;
             state.selected = control()->isSelected();
         }
@@ -108,7 +114,10 @@ void PaintedControl::setSelected(bool pick)
         return;
     update();
     QAccessible::State what;
-    what.selected = true;
+    if (checks(role))
+        what.checked = true;
+    else
+        what.selected = true;
     QAccessibleStateChangeEvent notice(this, what);
     QAccessible::updateAccessibility(&notice);
 }
