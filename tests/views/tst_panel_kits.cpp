@@ -522,8 +522,8 @@ private Q_SLOTS:
         number->setCurrentValue(max);
         number->setCurrentValue(max + 1);
         QCOMPARE(asked, value == max ? QList<int>() : QList<int> { max });
-        QCOMPARE(stepper->lowerButton()->accessibleName(), u"\u2212 Beds"_s);
-        QCOMPARE(stepper->raiseButton()->accessibleName(), u"+ Beds"_s);
+        QCOMPARE(stepper->lowerButton()->accessibleName(), u"Beds \u2212"_s);
+        QCOMPARE(stepper->raiseButton()->accessibleName(), u"Beds +"_s);
     }
 
     void aFieldBoxNamesItsInputAfterItsLabel()
@@ -545,7 +545,7 @@ private Q_SLOTS:
         // A name of its own stays.
         QCOMPARE(named->lineEdit()->accessibleName(), u"Room number"_s);
         QCOMPARE(stepper->accessibleName(), u"Adults"_s);
-        QCOMPARE(stepper->raiseButton()->accessibleName(), u"+ Adults"_s);
+        QCOMPARE(stepper->raiseButton()->accessibleName(), u"Adults +"_s);
     }
 
     void aFailedCheckBringsItsFirstFieldIntoViewAndFocus()

@@ -198,7 +198,7 @@ constexpr int choiceInset = 4;
 const TextLook stepperValue { .size = 16, .weight = QFont::Bold };
 
 // The lowering or raising button of a stepper; its tooltip is "−" or "+", and screen readers hear
-// that sign with what the stepper counts.
+// what the stepper counts, then that sign: "Adults +".
 class StepButton final : public PaintedControl {
 public:
     StepButton(const QString &icon, const QString &name, std::function<void()> onTap)
@@ -221,7 +221,7 @@ protected:
     QString spokenName() const override
     {
         const QString counted = parentWidget() ? parentWidget()->accessibleName() : QString();
-        return counted.isEmpty() ? name : name + u' ' + counted;
+        return counted.isEmpty() ? name : counted + u' ' + name;
     }
     bool event(QEvent *event) override
     {
