@@ -5,6 +5,7 @@
 
 #include "fuzz_input.h"
 
+#include "core/format/bidi_controls.h"
 #include "core/format/room_numbers.h"
 #include "core/widgets/desk/clock_formatter.h"
 #include "core/widgets/form/input_formatters.h"
@@ -121,7 +122,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString text = input.restAsText();
     const EditValue edited { text, int(caretByte % (text.size() + 1)) };
 
-    const Formatted once { edited, asTheFieldAsks(*promise.formatter, edited) };
+    // Each promise is judged against what the formatter is given: the marks that turn a text's
+    // direction never reach it, nor the field.
+    const Formatted once { withoutBidiControls(edited), asTheFieldAsks(*promise.formatter, edited) };
+    fuzzCheck(std::none_of(once.after.text.cbegin(), once.after.text.cend(), isBidiControl), "no mark turns the direction",
+        once.shown());
     fuzzCheck(once.after.caret >= 0 && once.after.caret <= once.after.text.size(), "the caret lies within the text",
         once.shown());
     fuzzCheck(promise.holds(once), promise.rule, once.shown());

@@ -3,6 +3,8 @@
 #include "core/format/bidi_controls.h"
 #include "core/format/room_numbers.h"
 
+#include <algorithm>
+
 namespace {
 
 EditValue caretAtEnd(const QString &text) { return { text, int(text.size()) }; }
@@ -17,10 +19,15 @@ QString cutTo(const QString &text, qsizetype length)
 
 } // namespace
 
+EditValue withoutBidiControls(const EditValue &edited)
+{
+    const auto before = edited.text.cbegin() + std::clamp<qsizetype>(edited.caret, 0, edited.text.size());
+    return { withoutBidiControls(edited.text), int(edited.caret - std::count_if(edited.text.cbegin(), before, isBidiControl)) };
+}
+
 QValidator::State InputFormatter::validate(QString &input, int &pos) const
 {
-    const EditValue typed { withoutBidiControls(input), int(pos - std::count_if(input.cbegin(), input.cbegin() + pos, isBidiControl)) };
-    const EditValue shown = format(typed);
+    const EditValue shown = format(withoutBidiControls(EditValue { input, pos }));
     input = shown.text;
     pos = shown.caret;
     return Acceptable;

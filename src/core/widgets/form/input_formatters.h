@@ -14,6 +14,10 @@ struct EditValue {
     bool operator==(const EditValue &) const = default;
 };
 
+// The value without the marks that turn a text's direction, the caret where it stood among the
+// letters kept: what every formatter is given.
+EditValue withoutBidiControls(const EditValue &edited);
+
 class InputFormatter : public QValidator {
     Q_OBJECT
 
