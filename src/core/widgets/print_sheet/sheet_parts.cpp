@@ -3,6 +3,7 @@
 #include "core/format/l10n_x.h"
 #include "core/theme/ctx.h"
 #include "core/widgets/controls/segmented.h"
+#include "core/widgets/pane_layout.h"
 #include "core/widgets/wrap_row.h"
 
 #include <QHBoxLayout>
@@ -70,11 +71,7 @@ QWidget *sheetWrap(const QList<QWidget *> &views, int gap)
 
 QScrollArea *sheetScroll(QWidget *inside, int kept)
 {
-    auto *area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->viewport()->setAutoFillBackground(false);
+    QScrollArea *area = clearScroll();
     area->setWidget(inside);
     inside->setAutoFillBackground(false);
     if (kept > 0)
