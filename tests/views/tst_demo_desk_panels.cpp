@@ -146,11 +146,18 @@ private Q_SLOTS:
         QVERIFY(free);
         DeskOpeners::walkIn(run.desk.container, &run.window, *free)();
         QTRY_VERIFY_WITH_TIMEOUT(run.named<QLineEdit>(u"wi-mobile"_qs), demoWait);
-        run.named<QLineEdit>(u"wi-mobile"_qs)->setText(u"98300 55555"_qs);
-        run.named<QLineEdit>(u"wi-name"_qs)->setText(u"Demo Walker"_qs);
-        QVERIFY(run.tapGo(u"walk-in-go"_qs));
+        // Typed key by key, Tab to the name, Enter: the walk-in keeps every key.
+        QVERIFY(typeInto(run.named<QLineEdit>(u"wi-mobile"_qs), u"9830055555"_qs));
+        QVERIFY(pressOnFocus(Qt::Key_Tab));
+        QVERIFY(typeOnFocus(u"Demo Walker"_qs));
+        QVERIFY(pressOnFocus(Qt::Key_Return));
         QVERIFY(run.panelGone("WalkInPanel"));
         QTRY_VERIFY_WITH_TIMEOUT(RoomState::guestIn(run.board.value().room(free->id)->state), demoWait);
+        const auto walkedIn = std::find_if(run.board.value().bookings.cbegin(), run.board.value().bookings.cend(),
+            [&](const Booking &booking) { return booking.stayIn(free->id).has_value() && !booking.inNow().isEmpty(); });
+        QVERIFY(walkedIn != run.board.value().bookings.cend());
+        QCOMPARE(walkedIn->name, u"Demo Walker"_qs);
+        QCOMPARE(walkedIn->mobile, u"9830055555"_qs);
 
         const std::optional<Booking> longer = run.staying();
         QVERIFY(longer);
@@ -226,27 +233,6 @@ private Q_SLOTS:
             QCOMPARE(QApplication::focusWidget(), line);
             QCOMPARE(line->cursorPosition(), int(typed[i].size()));
         }
-    }
-
-    void aWalkInTypedKeyByKeyIsSavedWhole()
-    {
-        DeskDemo run;
-        QVERIFY(run.ready());
-        const std::optional<BoardRoom> free = run.freeRoom();
-        QVERIFY(free);
-        DeskOpeners::walkIn(run.desk.container, &run.window, *free)();
-        QTRY_VERIFY_WITH_TIMEOUT(run.named<QLineEdit>(u"wi-mobile"_qs), demoWait);
-        QVERIFY(typeInto(run.named<QLineEdit>(u"wi-mobile"_qs), u"9830011223"_qs));
-        QVERIFY(pressOnFocus(Qt::Key_Tab));
-        QVERIFY(typeOnFocus(u"Dipankar Bose"_qs));
-        QVERIFY(pressOnFocus(Qt::Key_Return));
-        QVERIFY(run.panelGone("WalkInPanel"));
-        QTRY_VERIFY_WITH_TIMEOUT(RoomState::guestIn(run.board.value().room(free->id)->state), demoWait);
-        const auto made = std::find_if(run.board.value().bookings.cbegin(), run.board.value().bookings.cend(),
-            [&](const Booking &booking) { return booking.stayIn(free->id).has_value() && !booking.inNow().isEmpty(); });
-        QVERIFY(made != run.board.value().bookings.cend());
-        QCOMPARE(made->name, u"Dipankar Bose"_qs);
-        QCOMPARE(made->mobile, u"9830011223"_qs);
     }
 
     void aSampleBookingsGuestsShowRoomByRoom()
