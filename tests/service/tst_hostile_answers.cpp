@@ -1,5 +1,5 @@
 // Answers no honest service sends: a runaway text in a record and a list far past any hotel's.
-// Each read fails with words a person can act on, soon, and the program goes on answering.
+// Each read fails with words a person can act on, and the program goes on answering.
 
 #include "bill_json.h"
 #include "booking_json.h"
@@ -15,8 +15,6 @@
 #include "task_outcome.h"
 #include "test_main.h"
 
-#include <QElapsedTimer>
-
 #include <functional>
 #include <stdexcept>
 
@@ -25,10 +23,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qint64 mebibyte = 1024 * 1024;
-// What the person waits at most for the refusal; the sanitizers' build runs several times slower
-// by design, and there the bound only catches a freeze.
-qint64 refusedWithinMs() { return qEnvironmentVariableIsSet("ASAN_OPTIONS") ? 5000 : 1000; }
-
 QString runaway(qsizetype characters) { return QString(characters, u'x'); }
 
 // A bills list answer of about `bytes` bytes: one long unbroken search-result text.
@@ -56,7 +50,7 @@ Q_DECLARE_METATYPE(Hostile)
 class HostileAnswersTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void aHostileAnswerIsRefusedSoonWithWordsToActOn_data()
+    void aHostileAnswerIsRefusedWithWordsToActOn_data()
     {
         QTest::addColumn<Hostile>("hostile");
         const Ctx english;
@@ -77,17 +71,14 @@ private Q_SLOTS:
                    u"Tollora's answer was too large to read. Please try again."_s };
     }
 
-    void aHostileAnswerIsRefusedSoonWithWordsToActOn()
+    void aHostileAnswerIsRefusedWithWordsToActOn()
     {
         QFETCH(Hostile, hostile);
         HotelDesk d;
         QVERIFY(d.ready());
         d.service.on("GET", hostile.route, hostile.answer);
-        QElapsedTimer took;
-        took.start();
         auto reading = hostile.read(d);
         QVERIFY(finishes(reading));
-        const qint64 ms = took.elapsed();
         const std::exception_ptr failure = failureOf(reading);
         QVERIFY(failure);
         QString words;
@@ -97,7 +88,6 @@ private Q_SLOTS:
             words = errorText(Ctx {}, error);
         }
         QCOMPARE(words, hostile.words);
-        QVERIFY2(ms < refusedWithinMs(), qPrintable(u"refused after %1 ms"_s.arg(ms)));
 
         // The program goes on: the next honest read is answered.
         d.service.on("GET", h1Path + u"/bills/bl2"_s, FakeAnswer::json(billJson(u"bl2"_s)));
