@@ -121,11 +121,6 @@ void LiveDeskPanel::drawNow()
     keep->showPlaced();
 }
 
-QWidget *LiveDeskPanel::keptWidget(const QString &key, const std::function<QWidget *()> &make)
-{
-    return keep->control(key, make);
-}
-
 void LiveDeskPanel::setTitle(const QString &title, const QString &subtitle)
 {
     frameView->setTitle(title, subtitle);

@@ -102,7 +102,7 @@ protected:
     // The control kept under `key`, made on first use; lives as long as the panel.
     template <typename W> W *kept(const QString &key, const std::function<W *()> &make)
     {
-        return static_cast<W *>(keptWidget(key, [&make]() -> QWidget * { return make(); }));
+        return keep->kept<W>(key, make);
     }
     // Sets a kept box's text without counting as the user's edit.
     void fill(class SetupInput *box, const QString &text);
@@ -116,7 +116,6 @@ protected:
 private:
     // The key of the panel's write across its presses.
     ActionKey sends;
-    QWidget *keptWidget(const QString &key, const std::function<QWidget *()> &make);
     void drawNow();
 
     bool onSheet;
