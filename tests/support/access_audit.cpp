@@ -175,11 +175,12 @@ QString describe(const TabPlace &place)
     return describe(place.widget) + (place.item.isEmpty() ? QString() : u" @"_qs + place.item);
 }
 
-// The places Tab meets at a stop: each pressable item of a view that walks its own, else one.
+// The places Tab meets at a stop: each pressable item of a view that Tab walks, else one.
 qsizetype placesAt(QWidget *stop)
 {
     const auto *items = dynamic_cast<const PaintedItems *>(stop);
-    if (!items || !dynamic_cast<const ItemFocus *>(stop))
+    const auto *walked = dynamic_cast<const ItemFocus *>(stop);
+    if (!items || !walked || !walked->tabWalksItems())
         return 1;
     const QList<PaintedItem> painted = items->paintedItems();
     return std::count_if(painted.cbegin(), painted.cend(), [](const PaintedItem &item) { return item.pressable; });

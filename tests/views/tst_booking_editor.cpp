@@ -12,6 +12,7 @@
 #include "core/widgets/form/dropdown.h"
 #include "core/widgets/form/field_box.h"
 #include "core/widgets/form/setup_input.h"
+#include "core/widgets/form/small_controls.h"
 #include "features/bookings/calendar/booking_calendar.h"
 #include "features/bookings/calendar/day_grid.h"
 #include "features/bookings/editor/booking_editor.h"
@@ -20,8 +21,6 @@
 #include "features/bookings/editor/type_row.h"
 #include "features/setup/setup_data/setup_state.h"
 
-#include <QPlainTextEdit>
-#include "core/widgets/form/small_controls.h"
 #include "focused_keys.h"
 #include "session_desk.h"
 #include "shoot.h"
@@ -33,6 +32,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
@@ -608,8 +608,9 @@ private Q_SLOTS:
         QCOMPARE(desk.line(u"rate-@extra"_s)->text(), u"450"_s);
     }
 
-    // The keyboard walks the days to come from today and Space makes one the check-in (Enter
-    // saves, as everywhere in the editor); the days stay as the dates change within their month.
+    // The month is one Tab stop whose days to come from today the arrows walk, a screen reader
+    // hearing the day the keyboard is on; Space makes one the check-in (Enter saves, as everywhere
+    // in the editor); the days stay as the dates change within their month.
     void theCalendarsDaysTakeTheKeyboardAndStayAsTheDatesChange()
     {
         Desk desk;
@@ -622,8 +623,17 @@ private Q_SLOTS:
         QApplication::setActiveWindow(days->window());
         days->setFocus(Qt::TabFocusReason);
         QCOMPARE(days->focusedItem(), u"day-2026-12-15"_s);
-        QTest::keyClick(days, Qt::Key_Tab);
-        QCOMPARE(days->focusedItem(), u"day-2026-12-16"_s);
+        const auto walk = [&](Qt::Key key, const QString &to) {
+            pressOnFocus(key);
+            QAccessibleInterface *heard = accessible(days)->focusChild();
+            return days->focusedItem() == to && heard && heard->state().focused
+                && heard->text(QAccessible::Name) == itemOf(days, to).name;
+        };
+        QVERIFY(walk(Qt::Key_Down, u"day-2026-12-22"_s));
+        QVERIFY(walk(Qt::Key_Right, u"day-2026-12-23"_s));
+        QVERIFY(walk(Qt::Key_Up, u"day-2026-12-16"_s));
+        // Nothing before today: the keyboard stays.
+        QVERIFY(walk(Qt::Key_Up, u"day-2026-12-16"_s));
         QTest::keyClick(days, Qt::Key_Space);
         QTRY_COMPARE(editor->draft().checkInDate, QDate(2026, 12, 16));
         QTRY_VERIFY(itemOf(days, u"day-2026-12-16"_s).selected);

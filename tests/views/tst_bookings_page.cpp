@@ -2,6 +2,7 @@
 // the answer to the last text, the tabs carry their counts, the empty states, opening a booking
 // on the desktop slides the drawer in and on a phone goes to its page; pictures for review.
 
+#include "accessible.h"
 #include "booking_json.h"
 #include "core/routing/router.h"
 #include "core/widgets/controls/segmented.h"
@@ -17,6 +18,7 @@
 #include "test_main.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -225,6 +227,54 @@ private Q_SLOTS:
         QTRY_VERIFY(!page->drawer());
         QCOMPARE(page->tab(), u"past"_s);
         QCOMPARE(desk.desk.container.read(selectedBookingProvider), std::nullopt);
+    }
+
+    // The list is one Tab stop: the arrows walk its rows day after day, a screen reader hearing
+    // the row the keyboard is on, Enter opens it, and Tab goes on past the list.
+    void theListIsOneStopWhoseRowsTheArrowsWalk()
+    {
+        ListDesk desk;
+        QVERIFY(desk.open());
+        BookingsPage *page = desk.show({ .width = 1366 });
+        QVERIFY(desk.listed());
+        BookingRows *rows = page->rows();
+        QVERIFY(clickInto(page->findChild<QLineEdit *>(u"bookings-search"_s)));
+        for (int press = 0; press < 8 && QApplication::focusWidget() != rows; ++press)
+            pressOnFocus(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), rows);
+        const QHash<QString, QString> guests { { u"b1"_s, u"Ria Sen"_s }, { u"b2"_s, u"Asha Roy"_s }, { u"b3"_s, u"Dev Das"_s },
+            { u"b4"_s, u"Mou Pal"_s }, { u"b5"_s, u"Tia Ghosh"_s } };
+        // A screen reader asks the list for the item with the focus.
+        const auto heard = [&](const QString &id) {
+            QAccessibleInterface *focused = accessible(rows)->focusChild();
+            return focused && focused->state().focused && focused->text(QAccessible::Name).contains(guests[id]);
+        };
+        // The rows as they stand, top to bottom.
+        QStringList shown { u"b1"_s, u"b2"_s, u"b3"_s, u"b4"_s, u"b5"_s };
+        std::sort(shown.begin(), shown.end(), [&](const QString &a, const QString &b) { return rows->placeOf(a).y() < rows->placeOf(b).y(); });
+        QCOMPARE(rows->focusedItem(), shown.first());
+        QVERIFY(heard(shown.first()));
+        QStringList walked { rows->focusedItem() };
+        for (int press = 1; press < shown.size(); ++press) {
+            pressOnFocus(Qt::Key_Down);
+            QVERIFY(heard(rows->focusedItem()));
+            walked << rows->focusedItem();
+        }
+        QCOMPARE(walked, shown);
+        pressOnFocus(Qt::Key_Down);
+        QCOMPARE(rows->focusedItem(), shown.last());
+        pressOnFocus(Qt::Key_Home);
+        QCOMPARE(rows->focusedItem(), shown.first());
+        pressOnFocus(Qt::Key_End);
+        pressOnFocus(Qt::Key_Up);
+        QCOMPARE(rows->focusedItem(), shown.at(3));
+        pressOnFocus(Qt::Key_Return);
+        QTRY_VERIFY(page->drawer());
+        QCOMPARE(page->drawer()->bookingId(), shown.at(3));
+        rows->setFocus(Qt::TabFocusReason);
+        QCOMPARE(rows->focusedItem(), shown.at(3));
+        pressOnFocus(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != rows);
     }
 
     void onAPhoneABookingOpensOnItsOwnPage()

@@ -100,28 +100,7 @@ bool takesTabItself(const QWidget *focus)
     return false;
 }
 
-
 constexpr int sightMargin = 16;
-
-// Qt's scroll views bring a control into sight only when they move the focus themselves; here
-// the reading order moves it, so each scroll view around the control is asked, innermost first.
-// Of a view walking its own items, the item it is on is brought into sight.
-void bringIntoSight(QWidget *target)
-{
-    const auto *items = dynamic_cast<const ItemFocus *>(target);
-    for (QWidget *up = target->parentWidget(); up; up = up->parentWidget()) {
-        auto *scroll = qobject_cast<QScrollArea *>(up);
-        if (!scroll || !scroll->widget() || !scroll->widget()->isAncestorOf(target))
-            continue;
-        if (items) {
-            const QRect item = items->focusedRect();
-            const QPoint centre = target->mapTo(scroll->widget(), item.center());
-            scroll->ensureVisible(centre.x(), centre.y(), item.width() / 2 + sightMargin, item.height() / 2 + sightMargin);
-        } else {
-            scroll->ensureWidgetVisible(target, 0, sightMargin);
-        }
-    }
-}
 
 // Tab within a view that walks its own items, while it has one more that way.
 bool steppedInside(QWidget *focus, bool next)
@@ -156,6 +135,26 @@ protected:
 };
 
 } // namespace
+
+// Qt's scroll views bring a control into sight only when they move the focus themselves; here
+// the reading order moves it, so each scroll view around the control is asked, innermost first.
+// Of a view walking its own items, the item it is on is brought into sight.
+void bringIntoSight(QWidget *target)
+{
+    const auto *items = dynamic_cast<const ItemFocus *>(target);
+    for (QWidget *up = target->parentWidget(); up; up = up->parentWidget()) {
+        auto *scroll = qobject_cast<QScrollArea *>(up);
+        if (!scroll || !scroll->widget() || !scroll->widget()->isAncestorOf(target))
+            continue;
+        if (items) {
+            const QRect item = items->focusedRect();
+            const QPoint centre = target->mapTo(scroll->widget(), item.center());
+            scroll->ensureVisible(centre.x(), centre.y(), item.width() / 2 + sightMargin, item.height() / 2 + sightMargin);
+        } else {
+            scroll->ensureWidgetVisible(target, 0, sightMargin);
+        }
+    }
+}
 
 void followReadingOrder()
 {

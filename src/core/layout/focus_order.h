@@ -7,11 +7,13 @@
 class QRect;
 class QWidget;
 
-// A view that paints many controls and walks the keyboard through them itself (a floor of room
-// tiles): Tab steps through its items before it goes on past the view.
+// A view that paints many controls and walks the keyboard through them itself: Tab steps through
+// a floor of room tiles before it goes on past the view; a list or a month is one stop, its items
+// walked by the arrows.
 class ItemFocus {
 public:
     virtual ~ItemFocus() = default;
+    virtual bool tabWalksItems() const { return true; }
     // Moves to the next (or previous) item; false past the last (or before the first), where Tab
     // leaves the view. Focus coming in by Tab lands on the first item, by Shift+Tab on the last.
     virtual bool stepFocus(bool next) = 0;
@@ -29,3 +31,6 @@ void keepTabWithin(QWidget *scope, bool keep = true);
 // false when `scope` holds none. From a widget that is no stop (it takes focus by a click or in
 // code only) Tab goes to the first stop inside or after it.
 bool focusInReadingOrder(QWidget *scope, QWidget *current, bool next);
+// Each scroll view around `target` scrolls it into sight; of a view walking its own items, the
+// item the keyboard is on.
+void bringIntoSight(QWidget *target);

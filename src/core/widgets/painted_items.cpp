@@ -103,6 +103,19 @@ public:
         return -1;
     }
 
+    // The item the keyboard is on, which a screen reader names on the view's focus.
+    QAccessibleInterface *focusChild() const override
+    {
+        if (!widget()->hasFocus())
+            return nullptr;
+        const QString key = painted->focusedItem();
+        const QList<PaintedItem> &items = current();
+        for (qsizetype i = 0; i < items.size(); ++i)
+            if (!key.isEmpty() && items[i].key == key)
+                return child(int(i));
+        return nullptr;
+    }
+
     QAccessibleInterface *childAt(int x, int y) const override
     {
         const QPoint local = widget()->mapFromGlobal(QPoint(x, y));

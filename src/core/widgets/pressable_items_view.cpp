@@ -1,14 +1,16 @@
 #include "pressable_items_view.h"
 
 #include "core/widgets/accessible_role.h"
+#include "core/widgets/item_arrows.h"
 
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-PressableItemsView::PressableItemsView(QWidget *parent)
+PressableItemsView::PressableItemsView(QWidget *parent, ItemKeys keys)
     : QWidget(parent)
+    , keys(keys)
 {
     setAttribute(Qt::WA_Hover);
 }
@@ -30,7 +32,7 @@ std::optional<int> PressableItemsView::keyboardItem() const
 bool PressableItemsView::stepFocus(bool next)
 {
     const int to = focused + (next ? 1 : -1);
-    if (!hasFocus() || to < 0 || to >= pressableCount())
+    if (keys == ItemKeys::Arrows || !hasFocus() || to < 0 || to >= pressableCount())
         return false;
     keyboardFocus = true;
     focusItem(to);
@@ -70,6 +72,11 @@ void PressableItemsView::focusItem(int index)
         update(pressablePlace(focused));
     focused = index;
     update(pressablePlace(focused));
+    tellFocusedItem();
+}
+
+void PressableItemsView::tellFocusedItem()
+{
     QAccessibleEvent notice(this, QAccessible::Focus);
     notice.setChild(accessibleIndexOf(focused));
     QAccessible::updateAccessibility(&notice);
@@ -122,6 +129,15 @@ void PressableItemsView::keyPressEvent(QKeyEvent *event)
         pressPressable(*keyboardItem());
         return;
     }
+    if (keys == ItemKeys::Arrows && keyboardItem()) {
+        const ItemPlaces items { pressableCount(), [this](int index) { return pressablePlace(index); } };
+        if (const std::optional<int> to = itemAfterKey(*event, *keyboardItem(), items, height())) {
+            keyboardFocus = true;
+            focusItem(*to);
+            bringIntoSight(this);
+            return;
+        }
+    }
     QWidget::keyPressEvent(event);
 }
 
@@ -129,10 +145,19 @@ void PressableItemsView::focusInEvent(QFocusEvent *event)
 {
     keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     if (pressableCount() > 0) {
-        if (event->reason() == Qt::TabFocusReason)
-            focusItem(0);
-        else if (event->reason() == Qt::BacktabFocusReason)
-            focusItem(pressableCount() - 1);
+        // Tab through a floor comes in at its first tile, Shift+Tab at its last; a list or a
+        // month keeps the item the keyboard was on.
+        int item = std::min(focused, pressableCount() - 1);
+        if (keys == ItemKeys::Tab && event->reason() == Qt::TabFocusReason)
+            item = 0;
+        else if (keys == ItemKeys::Tab && event->reason() == Qt::BacktabFocusReason)
+            item = pressableCount() - 1;
+        focusItem(item);
+        // Told again after the view's own focus news, which Qt sends once this event is handled.
+        QMetaObject::invokeMethod(this, [this] {
+            if (hasFocus() && focused < pressableCount())
+                tellFocusedItem();
+        }, Qt::QueuedConnection);
     }
     QWidget::focusInEvent(event);
 }

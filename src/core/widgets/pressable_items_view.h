@@ -1,8 +1,9 @@
 #pragma once
 // The pointer and the keyboard over a view that paints many pressable items itself (a floor of
-// room tiles, the rooms to clean): hover and press item by item, Tab walking the items in order
-// before it goes on past the view, Space or Enter pressing the one the keyboard is on, and screen
-// readers told where the focus went.
+// room tiles, the rooms to clean, a month's days): hover and press item by item, the keyboard
+// walking the items (Tab through a floor's tiles before it goes on past the view; the arrows
+// inside a list or a month, which is one Tab stop), Space or Enter pressing the one the keyboard
+// is on, and screen readers told where the focus went.
 
 #include "core/layout/focus_order.h"
 #include "core/widgets/controls/painted_control.h"
@@ -13,11 +14,14 @@
 
 class PressableItemsView : public QWidget, public ItemFocus {
 public:
+    enum class ItemKeys { Tab, Arrows };
+
+    bool tabWalksItems() const override { return keys == ItemKeys::Tab; }
     bool stepFocus(bool next) override;
     QRect focusedRect() const override;
 
 protected:
-    explicit PressableItemsView(QWidget *parent);
+    explicit PressableItemsView(QWidget *parent, ItemKeys keys = ItemKeys::Tab);
 
     virtual int pressableCount() const = 0;
     // In the view's own coordinates.
@@ -46,7 +50,9 @@ private:
     std::optional<int> pressableAt(const QPoint &point) const;
     void hover(std::optional<int> index);
     void focusItem(int index);
+    void tellFocusedItem();
 
+    ItemKeys keys;
     std::optional<int> hovered;
     std::optional<int> down;
     int focused = 0;

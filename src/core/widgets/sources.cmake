@@ -8,6 +8,7 @@ target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/keyed_fade.cpp ${CMAKE_CURRENT_LIST_DIR}/keyed_fade.h
   ${CMAKE_CURRENT_LIST_DIR}/fit_scroll.cpp ${CMAKE_CURRENT_LIST_DIR}/fit_scroll.h
   ${CMAKE_CURRENT_LIST_DIR}/fitted_paper.cpp ${CMAKE_CURRENT_LIST_DIR}/fitted_paper.h
+  ${CMAKE_CURRENT_LIST_DIR}/item_arrows.cpp ${CMAKE_CURRENT_LIST_DIR}/item_arrows.h
   ${CMAKE_CURRENT_LIST_DIR}/painted_items.cpp ${CMAKE_CURRENT_LIST_DIR}/painted_items.h
   ${CMAKE_CURRENT_LIST_DIR}/paper_shadow.cpp ${CMAKE_CURRENT_LIST_DIR}/paper_shadow.h
   ${CMAKE_CURRENT_LIST_DIR}/pane_layout.cpp ${CMAKE_CURRENT_LIST_DIR}/pane_layout.h

@@ -45,7 +45,7 @@ struct CleanList::Row {
 
 CleanList::CleanList(
     ProviderContainer &container, QString name, const QList<CleanListRow> &list, bool withButtons, QWidget *parent)
-    : PressableItemsView(parent)
+    : PressableItemsView(parent, ItemKeys::Arrows)
     , name(std::move(name))
     , withButtons(withButtons)
 {

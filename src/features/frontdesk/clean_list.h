@@ -2,9 +2,9 @@
 // The rooms to clean beside the board, painted by one view: a row a room, its number in bold
 // over a muted line, a rule above every row but the first and, for whoever may clean, the room's
 // cleaned button at the row's end. A press marks that room cleaned, the spinner standing in the
-// button while the request runs. Tab walks the buttons; screen readers hear each row
-// ("clean-row-" and the number) and each button ("cleaned-" and the number), and press a button
-// as a tap would.
+// button while the request runs. The list is one Tab stop whose buttons the arrows walk; screen
+// readers hear each row ("clean-row-" and the number) and each button ("cleaned-" and the
+// number), and press a button as a tap would.
 
 #include "core/layout/width_arrangement.h"
 #include "core/widgets/painted_items.h"

@@ -4,11 +4,17 @@
 #include "core/motion/easing.h"
 #include "core/paint/box_shadow.h"
 #include "core/theme/ctx_root.h"
+#include "core/widgets/accessible_role.h"
+#include "core/widgets/controls/painted_control.h"
 #include "core/widgets/controls/tag.h"
 #include "core/widgets/controls/text_look.h"
 #include "core/widgets/controls/tollora_card.h"
+#include "core/widgets/item_arrows.h"
 #include "core/widgets/rise_in.h"
 
+#include <QAccessible>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -152,6 +158,7 @@ DayList::DayList(DayListShape shape, QWidget *parent)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
     installPaintedItemsAccessible();
 }
 
@@ -433,6 +440,12 @@ void DayList::paintEntry(QPainter &painter, const Entry &e) const
         paintCard(painter, box.adjusted(cardPadX, cardPadY, -cardPadX, -cardPadY), e.item);
         break;
     }
+    if (e.item >= 0 && keyboardRing && hasFocus() && keyboardId == idOf(e.item)) {
+        QPainterPath ring;
+        const qreal corner = e.kind == Entry::Kind::card ? TolloraCard::radius : 0;
+        ring.addRoundedRect(box.adjusted(1, 1, -1, -1), corner, corner);
+        paintPressFeedback(painter, ring, QColor(), Ctx::of(this).colors.primary, { .focusRing = true });
+    }
     painter.restore();
 }
 
@@ -523,6 +536,112 @@ void DayList::mouseReleaseEvent(QMouseEvent *event)
     update();
     if (event->button() != Qt::LeftButton || !was)
         return QWidget::mouseReleaseEvent(event);
-    if (itemAt(event->position().toPoint()) == was)
+    if (itemAt(event->position().toPoint()) == was) {
+        keyboardId = idOf(*was);
         open(*was);
+    }
+}
+
+QList<int> DayList::itemEntries() const
+{
+    if (laidWidth != width())
+        layOut(width());
+    QList<int> items;
+    for (int i = 0; i < entries.size(); ++i)
+        if (entries[i].item >= 0)
+            items.append(i);
+    return items;
+}
+
+std::optional<int> DayList::keyboardPosition(const QList<int> &items) const
+{
+    if (items.isEmpty())
+        return std::nullopt;
+    if (keyboardId)
+        for (int i = 0; i < items.size(); ++i)
+            if (idOf(entries[items[i]].item) == *keyboardId)
+                return i;
+    return 0;
+}
+
+QString DayList::focusedItem() const
+{
+    const QList<int> items = itemEntries();
+    const std::optional<int> at = keyboardPosition(items);
+    return at && hasFocus() ? keyOf(entries[items[*at]].item) : QString();
+}
+
+QRect DayList::focusedRect() const
+{
+    const QList<int> items = itemEntries();
+    const std::optional<int> at = keyboardPosition(items);
+    if (!at)
+        return {};
+    const Entry &e = entries[items[*at]];
+    return QRectF(0, e.y, width(), e.h).toAlignedRect();
+}
+
+void DayList::moveKeyboardTo(int entry)
+{
+    update(focusedRect());
+    keyboardId = idOf(entries[entry].item);
+    keyboardRing = true;
+    update(focusedRect());
+    bringIntoSight(this);
+    tellFocusedItem();
+}
+
+// Screen readers hear the item the keyboard is on, counted among every head and item they see.
+void DayList::tellFocusedItem() const
+{
+    const QList<int> items = itemEntries();
+    const std::optional<int> at = keyboardPosition(items);
+    if (!at)
+        return;
+    int child = 0;
+    for (int i = 0; i < items[*at]; ++i)
+        child += entries[i].kind == Entry::Kind::head || entries[i].item >= 0 ? 1 : 0;
+    QAccessibleEvent notice(const_cast<DayList *>(this), QAccessible::Focus);
+    notice.setChild(child);
+    QAccessible::updateAccessibility(&notice);
+}
+
+void DayList::keyPressEvent(QKeyEvent *event)
+{
+    const QList<int> items = itemEntries();
+    const std::optional<int> at = keyboardPosition(items);
+    if (!at)
+        return QWidget::keyPressEvent(event);
+    if (pressesByKey(event)) {
+        keyboardRing = true;
+        open(entries[items[*at]].item); // last: opening may build the list again
+        return;
+    }
+    const ItemPlaces places { int(items.size()), [&](int i) {
+        const Entry &e = entries[items[i]];
+        return QRectF(0, e.y, width(), e.h).toAlignedRect();
+    } };
+    if (const std::optional<int> to = itemAfterKey(*event, *at, places, visibleRegion().boundingRect().height()))
+        return moveKeyboardTo(items[*to]);
+    QWidget::keyPressEvent(event);
+}
+
+void DayList::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    keyboardRing = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (keyboardRing)
+        bringIntoSight(this);
+    update(focusedRect());
+    // After the list's own focus news, which Qt sends once this event is handled.
+    QMetaObject::invokeMethod(this, [this] {
+        if (hasFocus())
+            tellFocusedItem();
+    }, Qt::QueuedConnection);
+}
+
+void DayList::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update(focusedRect());
 }

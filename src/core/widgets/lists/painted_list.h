@@ -3,6 +3,7 @@
 // list's first showing (the twelfth and later with the twelfth), the card of a table drawn around
 // what is shown, a line struck through cancelled words, and the day-grouped list itself.
 
+#include "core/layout/focus_order.h"
 #include "core/motion/animation.h"
 #include "core/widgets/controls/text_look.h"
 #include "core/widgets/controls/tone.h"
@@ -79,10 +80,11 @@ struct DayListShape {
 
 // Items grouped by day, painted: a table with a header from `tableFrom` wide, cards below. Only
 // what is in view is drawn, so thousands of items lay out and scroll as fast as a few. A tap on a
-// row or card opens its item. Each block rises in on the list's first showing. Screen readers
-// reach every day head and item by name, and press an item. A list supplies its items' words,
-// its cells and card bodies.
-class DayList : public QWidget, public PaintedItems {
+// row or card opens its item. The list is one Tab stop: the arrows move the keyboard from item to
+// item, holding it in view, and Enter or Space opens it. Each block rises in on the list's first
+// showing. Screen readers reach every day head and item by name, hear the item the keyboard is
+// on, and press an item. A list supplies its items' words, its cells and card bodies.
+class DayList : public QWidget, public PaintedItems, public ItemFocus {
 public:
     static constexpr int tableFrom = 860;
     static inline const TextLook cellLook { .size = 14, .weight = QFont::DemiBold, .lineHeight = 1.3 };
@@ -103,6 +105,11 @@ public:
     int itemsStamp() const override { return layouts; }
     QList<PaintedItem> paintedItems() const override;
     void pressItem(const QString &key) override;
+    QString focusedItem() const override;
+
+    bool tabWalksItems() const override { return false; }
+    bool stepFocus(bool) override { return false; }
+    QRect focusedRect() const override;
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -156,9 +163,19 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     struct Entry;
+
+    // The entries that are items, in reading order.
+    QList<int> itemEntries() const;
+    // Where the keyboard's item stands among itemEntries(); none in an empty list.
+    std::optional<int> keyboardPosition(const QList<int> &items) const;
+    void moveKeyboardTo(int entry);
+    void tellFocusedItem() const;
 
     void layOut(int width) const;
     void layOutTable(qreal width) const;
@@ -182,4 +199,7 @@ private:
     mutable int layouts = 0;
     ListRise rise;
     std::optional<int> pressed;
+    // The item the keyboard is on, by its id, so a new list keeps it where it can.
+    std::optional<QString> keyboardId;
+    bool keyboardRing = false;
 };

@@ -40,7 +40,7 @@ QString keyOf(const QDate &date) { return u"day-"_s + ymdOf(date); }
 } // namespace
 
 DayGrid::DayGrid(std::function<void(const QDate &)> onPick, QWidget *parent)
-    : PressableItemsView(parent)
+    : PressableItemsView(parent, ItemKeys::Arrows)
     , onPick(std::move(onPick))
 {
     setObjectName(u"calendar-days"_s);
@@ -92,6 +92,9 @@ int DayGrid::pressableCount() const { return int(days.size()) - firstOpen(); }
 QRect DayGrid::pressablePlace(int index) const { return placeOf(firstOpen() + index); }
 
 void DayGrid::pressPressable(int index) { onPick(days.at(firstOpen() + index).date); }
+
+// Screen readers count every day of the month, the past ones too.
+int DayGrid::accessibleIndexOf(int index) const { return firstOpen() + index; }
 
 QString DayGrid::spokenName(const Day &day) const
 {

@@ -2,8 +2,8 @@
 // The days of a calendar month, painted by one view: blank cells up to the 1st's weekday, then a
 // cell a day with its date over the rooms free that night, a season bar along the bottom of a
 // season night, the check-in filled, the nights between washed, the check-out ringed and today
-// dotted. Past days are faded and take no tap. Tab walks the days that may be picked; screen
-// readers hear each day ("day-" and its date) named by its date, its free rooms and its season,
+// dotted. Past days are faded and take no tap. The month is one Tab stop whose days that may
+// be picked the arrows walk; screen readers hear each day ("day-" and its date) named by its date, its free rooms and its season,
 // and press a day to come (a button) as a tap would.
 
 #include "booking_calendar.h"
@@ -29,6 +29,7 @@ protected:
     int pressableCount() const override;
     QRect pressablePlace(int index) const override;
     void pressPressable(int index) override;
+    int accessibleIndexOf(int index) const override;
 
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
