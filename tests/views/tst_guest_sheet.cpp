@@ -347,7 +347,7 @@ private Q_SLOTS:
             u"1 Aadhaar numbers could not be found: open those guests and cover them yourself."_s));
     }
 
-    void aSecondSaveSendsOnlyWhatWasNotSent()
+    void aSecondSaveSendsEveryIdAgain()
     {
         GuestDesk desk;
         QVERIFY(desk.openWith());
@@ -370,10 +370,38 @@ private Q_SLOTS:
         QCOMPARE(desk.sent("POST", u"/photo"_s).size(), 2);
         tapKey(desk.window, u"pt-save"_s);
         QVERIFY(finishes(*desk.shown));
-        QCOMPARE(puts, 3);
+        // From the first ID again: what went before the failure is sent once more.
+        QCOMPARE(puts, 4);
         const QList<FakeRequest> photos = desk.sent("POST", u"/photo"_s);
-        QCOMPARE(photos.size(), 4);
-        QCOMPARE(photos.at(2).param(u"g"_s), u"g2"_s);
+        QCOMPARE(photos.size(), 6);
+        QStringList order;
+        for (const FakeRequest &photo : photos)
+            order << photo.param(u"g"_s) + u"/"_s + photo.queryValue(u"side"_s);
+        QCOMPARE(order, (QStringList { u"g1/front"_s, u"g1/back"_s, u"g1/front"_s, u"g1/back"_s, u"g2/front"_s, u"g2/back"_s }));
+        QVERIFY(toastTexts(desk.window).contains(u"2 IDs saved"_s));
+    }
+
+    void everyIdNotHereTodayCountsTheIdsTaken()
+    {
+        GuestDesk desk;
+        QVERIFY(desk.openWith());
+        for (qsizetype at = 0; at < desk.guests.size(); ++at) {
+            QJsonObject guest = desk.guests.at(at).toObject();
+            guest.insert(u"sides"_s, QJsonArray { u"front"_s });
+            desk.guests.replace(at, guest);
+        }
+        desk.show();
+        desk.shown.emplace(openTakeAll(desk.desk.container, &desk.window, desk.booking));
+        TakeAllWindow *window = shownPanel<TakeAllWindow>(desk.window, u"take-all"_s);
+        for (const QColor colour : { Qt::red, Qt::green, Qt::blue })
+            window->addShot(jpegPicture(colour));
+        QTRY_VERIFY(desk.named<BusyButton>(u"pt-finish"_s)->hasOnPressed());
+        tapKey(desk.window, u"pt-finish"_s);
+        QCOMPARE(window->placed(), (QList<PlacedId> { { std::nullopt, u"aadhaar"_s }, { std::nullopt, u"aadhaar"_s } }));
+        tapKey(desk.window, u"pt-save"_s);
+        QVERIFY(finishes(*desk.shown));
+        QCOMPARE(desk.sent("PUT").size(), 0);
+        QCOMPARE(desk.sent("POST", u"/photo"_s).size(), 0);
         QVERIFY(toastTexts(desk.window).contains(u"2 IDs saved"_s));
     }
 
@@ -404,7 +432,7 @@ private Q_SLOTS:
         GuestDesk desk;
         QVERIFY(desk.openWith());
         desk.show();
-        std::optional<QCoro::Task<std::optional<QByteArray>>> cropped;
+        std::optional<QCoro::Task<Cropped>> cropped;
         cropped.emplace(openCropWindow(desk.desk.container, &desk.window, cardPicture()));
         CropWindow *window = shownPanel<CropWindow>(desk.window, u"crop-window"_s);
         QVERIFY(window);
@@ -423,7 +451,7 @@ private Q_SLOTS:
         QCOMPARE(canvas->crop(), QRectF(0, 0, 500, 800));
         tapKey(desk.window, u"crop-use"_s);
         QVERIFY(finishes(*cropped));
-        const std::optional<QByteArray> jpeg = valueOf(*cropped).value_or(std::nullopt);
+        const std::optional<QByteArray> jpeg = valueOf(*cropped).value_or(Cropped {}).jpeg;
         QVERIFY(jpeg && jpeg->startsWith("\xFF\xD8"));
     }
 
@@ -432,10 +460,12 @@ private Q_SLOTS:
         GuestDesk desk;
         QVERIFY(desk.openWith());
         desk.show();
-        std::optional<QCoro::Task<std::optional<QByteArray>>> cropped;
+        std::optional<QCoro::Task<Cropped>> cropped;
         cropped.emplace(openCropWindow(desk.desk.container, &desk.window, QByteArray("not a picture")));
         QVERIFY(finishes(*cropped));
-        QVERIFY(!valueOf(*cropped).value_or(std::nullopt));
+        const Cropped unread = valueOf(*cropped).value_or(Cropped {});
+        QVERIFY(!unread.jpeg);
+        QCOMPARE(unread.problem, std::optional(IdImage::ReadProblem::notPicture));
         QVERIFY(!desk.window.findChild<CropWindow *>(u"crop-window"_s));
     }
 
@@ -503,7 +533,7 @@ private Q_SLOTS:
         QVERIFY(!saveShot(picture(&desk.window), shotName(u"guest-sheet"_s, shot)).isEmpty());
         Overlay::close(desk.window.findChild<GuestSheet *>(u"guest-sheet"_s));
         settle();
-        std::optional<QCoro::Task<std::optional<QByteArray>>> cropped;
+        std::optional<QCoro::Task<Cropped>> cropped;
         cropped.emplace(openCropWindow(desk.desk.container, &desk.window, cardPicture()));
         QVERIFY(shownPanel<CropWindow>(desk.window, u"crop-window"_s));
         QVERIFY(!saveShot(picture(&desk.window), shotName(u"crop-window"_s, shot)).isEmpty());

@@ -452,7 +452,7 @@ void GuestSheet::draw()
             add(host);
         }
         if (!info->photos.canTake)
-            if (QWidget *storage = photosNote(ctx, info->photos, {}))
+            if (QWidget *storage = photosNote(ctx, info->photos, hotel && hotel->isOwnerOrAdmin()))
                 add(storage);
         for (const QString &side : IdKind::sides(idKind))
             add(sideRow(side));
@@ -537,18 +537,22 @@ QCoro::Task<> GuestSheet::take(QString side, bool camera)
     if (!alive)
         co_return;
     if (picked.problem) {
-        setError(*picked.problem == PhotoProblem::kind
-                     ? tr2(words, u"Choose a photo (JPEG, PNG or WebP)."_s, u"একটা ছবি বেছে নিন (JPEG, PNG বা WebP)।"_s)
-                     : tr2(words, u"The photo could not be taken. Try again."_s, u"ছবিটা নেওয়া গেল না। আবার চেষ্টা করুন।"_s));
+        setError(GuestSheetRules::pickProblemText(words, *picked.problem));
         co_return;
     }
     if (!picked.photo)
         co_return;
     auto cropping = openCropWindow(container, this, picked.photo->bytes);
-    const std::optional<QByteArray> jpeg = co_await cropping;
-    if (!jpeg || !alive)
+    const Cropped cropped = co_await cropping;
+    if (!alive)
         co_return;
-    auto sendingSide = send(side, *jpeg, false);
+    if (cropped.problem) {
+        setError(GuestSheetRules::unreadPhotoText(words, *cropped.problem));
+        co_return;
+    }
+    if (!cropped.jpeg)
+        co_return;
+    auto sendingSide = send(side, *cropped.jpeg, false);
     co_await sendingSide;
 }
 
