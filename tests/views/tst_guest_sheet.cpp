@@ -32,6 +32,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -65,6 +67,8 @@ struct GuestDesk : FrontDesk {
     int refusals = 0;
     QString refusalCode = u"mask_failed"_s;
     bool failPuts = false;
+    // A photo covered by hand is not kept either.
+    bool failCovered = false;
     QTemporaryDir dir;
     std::optional<QCoro::Task<>> shown;
     const Booking booking = Booking::fromJson(BoardFixture::booking(
@@ -106,10 +110,13 @@ struct GuestDesk : FrontDesk {
             return FakeAnswer::json(answer());
         });
         desk.service.on("POST", guestRoute + u"/photo"_s, [this](const FakeRequest &request) {
-            if (refusals > 0 && request.queryValue(u"hand"_s) != u"true") {
+            const bool hand = request.queryValue(u"hand"_s) == u"true";
+            if (refusals > 0 && !hand) {
                 --refusals;
                 return FakeAnswer::problem(422, u"Not masked"_s, u"The Aadhaar number was not found"_s, refusalCode);
             }
+            if (failCovered && hand)
+                return FakeAnswer::problem(500, u"Server error"_s, u"The photo could not be kept"_s, u"error"_s);
             const qsizetype at = indexOf(request.param(u"g"_s));
             QJsonObject guest = guests.at(at).toObject();
             QJsonArray sides = guest.value(u"sides"_s).toArray();
@@ -118,19 +125,23 @@ struct GuestDesk : FrontDesk {
             guests.replace(at, guest);
             return FakeAnswer::json(answer());
         });
+        desk.service.on("POST", guestRoute + u"/qr"_s, [this](const FakeRequest &) {
+            return FakeAnswer::json(QJsonObject { { u"signed"_s, true }, { u"secure"_s, true }, { u"guests"_s, answer() } });
+        });
         desk.service.on("GET", guestRoute + u"/photo/:side"_s,
             FakeAnswer::bytes(jpegPicture(QColor(0x33, 0x66, 0x99)), "image/jpeg"));
         return open(rights);
     }
 
-    void pickCard()
+    void pickFile(const QString &name, const QByteArray &bytes)
     {
-        QFile file(dir.filePath(u"card.png"_s));
+        QFile file(dir.filePath(name));
         file.open(QIODevice::WriteOnly);
-        file.write(cardPicture());
+        file.write(bytes);
         file.close();
         desk.platform.files->answer = file.fileName();
     }
+    void pickCard() { pickFile(u"card.png"_s, cardPicture()); }
 
     GuestSheet *sheet(const QString &guestId = u"g1"_s)
     {
@@ -163,6 +174,24 @@ void tapKey(QWidget &window, const QString &key)
     QVERIFY2(control, qPrintable(key));
     control->tap();
     settle();
+}
+
+// Whether all of `widget` lies in the visible part of the scroll view holding it.
+bool inSight(QWidget *widget)
+{
+    QWidget *up = widget->parentWidget();
+    while (up && !qobject_cast<QScrollArea *>(up))
+        up = up->parentWidget();
+    if (!up || !widget->isVisible())
+        return false;
+    QWidget *viewport = static_cast<QScrollArea *>(up)->viewport();
+    return viewport->rect().contains(QRect(widget->mapTo(viewport, QPoint()), widget->size()));
+}
+
+QScrollBar *sheetScroll(GuestSheet *sheet)
+{
+    auto *scroll = sheet->findChild<QScrollArea *>();
+    return scroll ? scroll->verticalScrollBar() : nullptr;
 }
 
 } // namespace
@@ -245,6 +274,62 @@ private Q_SLOTS:
         QTRY_VERIFY(!sheet->sendingSide());
         QTRY_VERIFY(toastTexts(desk.window).contains(u"Front saved"_s));
         QTRY_VERIFY(desk.named<QWidget>(u"gd-open-front"_s));
+    }
+
+    void whatTheSheetSaysIsInSightAndHeard_data()
+    {
+        QTest::addColumn<QString>("happening");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("width");
+        QTest::newRow("a refused file") << u"refused file"_s << u"gd-error"_s << 1280;
+        QTest::newRow("a mask refusal, then the covered photo fails") << u"mask refusal"_s << u"gd-error"_s << 1280;
+        QTest::newRow("a QR check, scrolled down on a phone") << u"qr"_s << u"gd-note"_s << 390;
+    }
+    void whatTheSheetSaysIsInSightAndHeard()
+    {
+        QFETCH(QString, happening);
+        QFETCH(QString, key);
+        QFETCH(int, width);
+        GuestDesk desk;
+        desk.refusals = happening == u"mask refusal" ? 1 : 0;
+        desk.failCovered = true;
+        QVERIFY(desk.openWith());
+        desk.show({ .width = width });
+        if (happening == u"refused file")
+            desk.pickFile(u"id.jpg"_s, "Asha Roy, room 101\n");
+        else
+            desk.pickCard();
+        GuestSheet *sheet = desk.sheet();
+        QVERIFY(sheet);
+        if (happening == u"qr") {
+            QScrollBar *bar = sheetScroll(sheet);
+            QVERIFY(bar && bar->maximum() > 0);
+            bar->setValue(bar->maximum());
+            tapKey(desk.window, u"gd-qr-scan"_s);
+            QrScanWindow *scan = shownPanel<QrScanWindow>(desk.window, u"qr-window"_s);
+            QVERIFY(scan);
+            QVERIFY(typeInto(scan->field()->textEdit(), u"1234567890123456789012345"_s));
+            QVERIFY(pressOnFocus(Qt::Key_Return));
+        } else {
+            tapKey(desk.window, u"gd-file-front"_s);
+        }
+        if (happening == u"mask refusal") {
+            QVERIFY(shownPanel<CropWindow>(desk.window, u"crop-window"_s));
+            tapKey(desk.window, u"crop-use"_s);
+            QVERIFY(shownPanel<CoverWindow>(desk.window, u"cover-window"_s));
+            tapKey(desk.window, u"cover-preset"_s);
+            tapKey(desk.window, u"cover-save"_s);
+        }
+        QTRY_VERIFY(desk.named<QWidget>(key));
+        QWidget *said = desk.named<QWidget>(key);
+        QTRY_VERIFY2(inSight(said), qPrintable(key));
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(said);
+        QVERIFY(reader);
+        QCOMPARE(reader->role(), QAccessible::AlertMessage);
+        QCOMPARE(reader->text(QAccessible::Name), key == u"gd-note" ? sheet->note() : sheet->errorLine());
+        QVERIFY(!reader->text(QAccessible::Name).isEmpty());
+        if (happening == u"refused file")
+            QCOMPARE(sheet->errorLine(), u"Choose a photo (JPEG, PNG or WebP)."_s);
     }
 
     void aSideNeedsAKindFirst()
