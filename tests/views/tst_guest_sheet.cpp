@@ -332,6 +332,24 @@ private Q_SLOTS:
             QCOMPARE(sheet->errorLine(), u"Choose a photo (JPEG, PNG or WebP)."_s);
     }
 
+    void theStepsAreHeardAndTheFieldsOfARowStandLevel()
+    {
+        GuestDesk desk;
+        QVERIFY(desk.openWith());
+        desk.show();
+        GuestSheet *sheet = desk.sheet();
+        QStringList headings;
+        for (QWidget *widget : sheet->findChildren<QWidget *>())
+            if (QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(widget);
+                reader && reader->role() == QAccessible::Heading && widget->isVisible())
+                headings << reader->text(QAccessible::Name);
+        QVERIFY2(headings.contains(u"ID"_s) && headings.contains(u"More about the guest"_s), qPrintable(headings.join(u", "_s)));
+        // The date of birth, with its hint under it, stands level with the boxes beside it.
+        const auto top = [&](const QString &key) { return desk.named<QWidget>(key)->mapTo(&desk.window, QPoint()).y(); };
+        QCOMPARE(top(u"gd-dob-box"_s), top(u"gd-relative-box"_s));
+        QCOMPARE(top(u"gd-dob-box"_s), top(u"gd-nation-box"_s));
+    }
+
     void aSideNeedsAKindFirst()
     {
         GuestDesk desk;

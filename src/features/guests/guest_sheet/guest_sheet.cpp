@@ -250,6 +250,8 @@ QWidget *GuestSheet::fieldRow(const QList<QWidget *> &row)
     }
     auto *wrap = new WrapRow(WrapRow::Align::Start, 12, host);
     wrap->setContentsMargins(0, 0, 0, 0);
+    // Labels level across the row, whether or not a box has a hint under it.
+    wrap->setItemAlignment(Qt::AlignTop);
     for (QWidget *widget : row) {
         wrap->addWidget(widget);
         widget->show();
