@@ -141,8 +141,7 @@ Route activity()
 Route docs(ProviderContainer &container)
 {
     return Route::page(u"/app/docs"_s, page, [&container](const RouteState &, Router &router) {
-        return new DocsSettingsPage(container, router.backTo(Location(u"/app/settings"_s)),
-            [&router] { router.go(Location(u"/app/docs"_s)); });
+        return new DocsSettingsPage(container, router.backTo(Location(u"/app/settings"_s)));
     });
 }
 

@@ -32,6 +32,18 @@ QByteArray pngOfSize(qint64 size)
     return bytes;
 }
 
+// A small JPEG whose header says it is 12000 × 9000: the check reads no further than the header.
+QByteArray jpegClaiming108Mp()
+{
+    QByteArray jpeg = encoded("JPEG");
+    const qsizetype frame = jpeg.indexOf(QByteArray("\xff\xc0", 2));
+    for (const auto &[at, side] : { std::pair(frame + 5, 9000), std::pair(frame + 7, 12000) }) {
+        jpeg[at] = char(side >> 8);
+        jpeg[at + 1] = char(side & 0xff);
+    }
+    return jpeg;
+}
+
 const QByteArray pdf = "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n";
 
 std::optional<QString> problemName(const PhotoPick::Result &result)
@@ -78,6 +90,7 @@ private Q_SLOTS:
         QTest::newRow("JPEG named .png") << u"receipt.png"_s << encoded("JPEG") << u"image/jpeg"_s;
         QTest::newRow("WebP without a name ending") << u"receipt"_s << encoded("WEBP") << u"image/webp"_s;
         QTest::newRow("exactly 4 MiB") << u"big.png"_s << pngOfSize(PhotoPick::largestBytes) << u"image/png"_s;
+        QTest::newRow("a 108-MP JPEG, by its header") << u"phone.jpg"_s << jpegClaiming108Mp() << u"image/jpeg"_s;
     }
     void aPhotoIsTypedByItsContent()
     {
@@ -97,8 +110,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("problem");
         QTest::newRow("PDF named .png") << u"bill.png"_s << pdf << u"PhotoProblem.kind"_s;
         QTest::newRow("GIF") << u"photo.jpg"_s << encoded("GIF") << u"PhotoProblem.kind"_s;
-        QTest::newRow("PNG that does not decode")
-            << u"broken.png"_s << encoded("PNG").left(40) << u"PhotoProblem.kind"_s;
+        QTest::newRow("text named .jpg") << u"photo.jpg"_s << QByteArray("Asha Roy, room 101\n") << u"PhotoProblem.kind"_s;
+        QTest::newRow("PNG cut inside its header")
+            << u"broken.png"_s << encoded("PNG").left(20) << u"PhotoProblem.kind"_s;
         QTest::newRow("one byte over 4 MiB")
             << u"big.png"_s << pngOfSize(PhotoPick::largestBytes + 1) << u"PhotoProblem.big"_s;
         QTest::newRow("PDF over 4 MiB: the type first")

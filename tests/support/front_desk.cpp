@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-bool FrontDesk::open(const QStringList &rights)
+bool FrontDesk::open(const QStringList &rights, const QString &roleKind)
 {
     desk.service.on("GET", u"/api/v1/hotels/:id/setup"_s, [this](const FakeRequest &) { return FakeAnswer::json(setup); });
     const qint64 startMs = desk.clock.nowMs();
@@ -17,7 +17,7 @@ bool FrontDesk::open(const QStringList &rights)
         answer.insert(u"now"_s, BoardFixture::at.addMSecs(desk.clock.nowMs() - startMs).toString(Qt::ISODate));
         return FakeAnswer::json(answer);
     });
-    if (!desk.openedWith(ownHotelJson(rights)))
+    if (!desk.openedWith(ownHotelJson(rights, roleKind)))
         return false;
     desk.container.refresh(setupProvider);
     boardWatch = desk.container.watch(boardProvider, &holder, [](const AsyncValue<BoardData> &) {});

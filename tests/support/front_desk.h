@@ -19,8 +19,9 @@ struct FrontDesk {
     Subscription boardWatch;
     Subscription setupWatch;
 
-    // Signed in with the hotel open, holding these rights, the board and the setup read.
-    bool open(const QStringList &rights);
+    // Signed in with the hotel open, holding these rights in a role of this kind, the board and
+    // the setup read.
+    bool open(const QStringList &rights, const QString &roleKind = QStringLiteral("Owner"));
     void show(ShotSetup setup = {});
     template <typename T> T *named(const QString &key) { return window.findChild<T *>(key); }
     int reads(const QString &path) const;

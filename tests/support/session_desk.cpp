@@ -62,11 +62,11 @@ bool SessionDesk::signedInWith(const QJsonArray &hotels)
     return finishes(reload) && signedInMe(state());
 }
 
-QJsonObject ownHotelJson(const QStringList &rights)
+QJsonObject ownHotelJson(const QStringList &rights, const QString &roleKind)
 {
     return { { QStringLiteral("id"), QStringLiteral("h1") }, { QStringLiteral("name"), QStringLiteral("Sagarika") },
-        { QStringLiteral("town"), QStringLiteral("Digha") }, { QStringLiteral("roleName"), QStringLiteral("Owner") },
-        { QStringLiteral("roleKind"), QStringLiteral("Owner") }, { QStringLiteral("permissions"), QJsonArray::fromStringList(rights) } };
+        { QStringLiteral("town"), QStringLiteral("Digha") }, { QStringLiteral("roleName"), roleKind },
+        { QStringLiteral("roleKind"), roleKind }, { QStringLiteral("permissions"), QJsonArray::fromStringList(rights) } };
 }
 
 bool SessionDesk::openedWith(const QJsonObject &hotel)

@@ -19,7 +19,7 @@ QJsonObject meJson(const QJsonArray &hotels = {});
 QJsonObject hotelJson(const QString &id, const QString &name);
 QJsonObject sessionAnswerJson(const QJsonObject &me = meJson());
 // Hotel "h1", Sagarika in Digha, where the user is the owner with these permissions.
-QJsonObject ownHotelJson(const QStringList &rights);
+QJsonObject ownHotelJson(const QStringList &rights, const QString &roleKind = QStringLiteral("Owner"));
 
 struct SessionDesk {
     // `stands` replace providers of features this one does not reach through the service.

@@ -1,10 +1,15 @@
+#include "core/async/worker.h"
 #include "features/guests/id_image.h"
 #include "task_outcome.h"
 #include "test_main.h"
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QPainter>
 #include <QRandomGenerator>
+
+#include <chrono>
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 
@@ -56,6 +61,39 @@ QImage noise(int side)
     return image;
 }
 
+// A phone photo of that size, made here rather than kept in the tree: a light JPEG whose top-left
+// quarter is dark. The largest is grey, so the picture it is made from takes a byte a pixel.
+QByteArray phoneJpeg(QSize size, QImage::Format format)
+{
+    QImage image(size, format);
+    image.fill(QColor(0xD8, 0xE0, 0xE8));
+    QPainter painter(&image);
+    painter.fillRect(QRect(QPoint(), size / 2), QColor(0x0A, 0x1B, 0x44));
+    painter.end();
+    return encoded(image, "jpeg", 80);
+}
+
+// A JPEG whose header claims a picture too large to decode even at an eighth of its size.
+QByteArray claimedHugeJpeg()
+{
+    QByteArray jpeg = encoded(marked(64, 48), "jpeg");
+    const qsizetype frame = jpeg.indexOf(QByteArray("\xff\xc0", 2));
+    for (const qsizetype at : { frame + 5, frame + 7 }) {
+        jpeg[at] = char(60000 >> 8);
+        jpeg[at + 1] = char(60000 & 0xff);
+    }
+    return jpeg;
+}
+
+// The processor time of the calling thread alone: what the work cost, however busy the machine.
+std::chrono::milliseconds threadTime()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
+}
+
 bool red(const QImage &image, int x, int y) { return qRed(image.pixel(x, y)) > 200 && qGreen(image.pixel(x, y)) < 80; }
 bool black(QRgb pixel) { return qRed(pixel) < 40 && qGreen(pixel) < 40 && qBlue(pixel) < 40; }
 
@@ -86,7 +124,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QSize, size);
         auto reading = IdImage::read(bytes);
-        const std::optional<QImage> image = awaited(reading);
+        const std::optional<QImage> image = awaited(reading).image;
         QVERIFY(image);
         QCOMPARE(image->size(), size);
         QVERIFY(red(*image, 2, 2));
@@ -96,7 +134,7 @@ private Q_SLOTS:
     void aTurnedPhotoReadsUpright()
     {
         auto reading = IdImage::read(turnedJpeg(marked(400, 300)));
-        const std::optional<QImage> image = awaited(reading);
+        const std::optional<QImage> image = awaited(reading).image;
         QVERIFY(image);
         QCOMPARE(image->size(), QSize(300, 400));
         // The red corner went from top-left to top-right.
@@ -104,10 +142,78 @@ private Q_SLOTS:
         QVERIFY(!red(*image, 2, 2));
     }
 
-    void whatIsNoPictureReadsAsNone()
+    void bigPhonePhotosAreReadAtTheReducedSize_data()
     {
-        auto reading = IdImage::read("this is not a picture");
-        QVERIFY(!awaited(reading));
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("35 MP") << phoneJpeg({ 7000, 5000 }, QImage::Format_RGB888) << QSize(2000, 1429);
+        QTest::newRow("108 MP") << phoneJpeg({ 12000, 9000 }, QImage::Format_Grayscale8) << QSize(2000, 1500);
+    }
+    void bigPhonePhotosAreReadAtTheReducedSize()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, size);
+        QVERIFY(bytes.size() < 4 * 1024 * 1024);
+        auto timed = onWorker([bytes] {
+            const std::chrono::milliseconds start = threadTime();
+            IdImage::ReadPhoto read = IdImage::readNow(bytes);
+            return std::pair(std::move(read), threadTime() - start);
+        });
+        const auto [read, spent] = awaited(timed);
+        QVERIFY(read.image);
+        QCOMPARE(read.image->size(), size);
+        QVERIFY(qGray(read.image->pixel(2, 2)) < 80);
+        QVERIFY(qGray(read.image->pixel(size.width() - 3, size.height() - 3)) > 180);
+        qInfo("%lld KB read in %lld ms of the worker's time", qlonglong(bytes.size() / 1024), qlonglong(spent.count()));
+        QVERIFY2(spent < std::chrono::milliseconds(300), qPrintable(QString::number(spent.count())));
+    }
+
+    void whatIsNoPictureSaysWhy_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<IdImage::ReadProblem>("problem");
+        QTest::newRow("text") << QByteArray("this is not a picture") << IdImage::ReadProblem::notPicture;
+        QTest::newRow("a PNG cut after its header")
+            << encoded(marked(30, 30), "png").left(40) << IdImage::ReadProblem::notPicture;
+        QTest::newRow("too large even reduced") << claimedHugeJpeg() << IdImage::ReadProblem::tooLarge;
+    }
+    void whatIsNoPictureSaysWhy()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(IdImage::ReadProblem, problem);
+        auto reading = IdImage::read(bytes);
+        const IdImage::ReadPhoto read = awaited(reading);
+        QVERIFY(!read.image);
+        QCOMPARE(read.problem, std::optional(problem));
+    }
+
+    void aMadeJpegCarriesThePictureAlone_data()
+    {
+        QTest::addColumn<QByteArray>("source");
+        QImage picture = marked(300, 200);
+        picture.setText(u"Comment"_s, u"Asha Roy, 9830012345"_s);
+        picture.setText(u"Author"_s, u"Front desk"_s);
+        QTest::newRow("PNG text") << encoded(picture, "png");
+        QTest::newRow("JPEG comment") << encoded(picture, "jpeg");
+    }
+    void aMadeJpegCarriesThePictureAlone()
+    {
+        QFETCH(QByteArray, source);
+        QVERIFY(!QImage::fromData(source).textKeys().isEmpty());
+        auto reading = IdImage::read(source);
+        const std::optional<QImage> image = awaited(reading).image;
+        QVERIFY(image);
+        auto making = IdImage::make(*image, QRectF(0, 0, 300, 200));
+        auto covering = IdImage::cover(*image, { QRectF(0, 0, 10, 10) });
+        for (const QByteArray &jpeg : { awaited(making), awaited(covering) }) {
+            QCOMPARE(QImage::fromData(jpeg, "JPEG").textKeys(), QStringList());
+            QVERIFY(!jpeg.contains("9830012345"));
+            QVERIFY(!jpeg.contains("Front desk"));
+        }
+    }
+
+    void whatIsNoJpegDecodesAsNone()
+    {
         auto decoding = IdImage::decodeKept(encoded(marked(30, 30), "png"));
         QVERIFY(!awaited(decoding));
         auto kept = IdImage::decodeKept(encoded(marked(40, 30), "jpeg"));

@@ -225,8 +225,9 @@ private Q_SLOTS:
 
     void theAadhaarHintShowsTheLastFour()
     {
-        QCOMPARE(GuestSheetRules::aadhaarHint(english, {}), u"Only the last 4 are kept: XXXX XXXX ····"_s);
-        QCOMPARE(GuestSheetRules::aadhaarHint(english, u"1234 5678 4821"_s), u"Only the last 4 are kept: XXXX XXXX 4821"_s);
+        QCOMPARE(GuestSheetRules::aadhaarHint(english, {}), u"Only the last 4 are kept: XXXX\u00A0XXXX\u00A0····"_s);
+        QCOMPARE(GuestSheetRules::aadhaarHint(english, u"1234 5678 4821"_s),
+            u"Only the last 4 are kept: XXXX\u00A0XXXX\u00A04821"_s);
         QCOMPARE(*GuestSheetRules::numberWarning(bengali, u"aadhaar"_s, u"12"_s),
             u"এটা আধার-এর নম্বরের মতো লাগছে না। একবার মিলিয়ে নিন।"_s);
     }

@@ -209,7 +209,7 @@ private Q_SLOTS:
     {
         DetailDemo run;
         QVERIFY(run.opened(lodgeId));
-        DocsSettingsPage page(run.desk.container, [] {}, [] {});
+        DocsSettingsPage page(run.desk.container, [] {});
         showWithContext(&page, { .width = 1280, .height = 1300 });
         QTRY_VERIFY_WITH_TIMEOUT(page.findChild<QWidget *>(u"ds-connect"_qs), 10000);
         QVERIFY(page.findChild<QWidget *>(u"ds-use-line"_qs));

@@ -33,7 +33,6 @@ struct DocsDesk : FrontDesk {
     QString consent = u"https://accounts.google.com/o/oauth2/consent?x=1"_s;
     bool holdConnect = false;
     DocsSettingsPage *page = nullptr;
-    int toDocs = 0;
 
     bool openWith()
     {
@@ -61,8 +60,7 @@ struct DocsDesk : FrontDesk {
         show(shot);
         auto *column = new QVBoxLayout(&window);
         column->setContentsMargins(0, 0, 0, 0);
-        page = new DocsSettingsPage(
-            desk.container, [] {}, [this] { ++toDocs; });
+        page = new DocsSettingsPage(desk.container, [] {});
         column->addWidget(page);
         return QTest::qWaitFor([&] { return named<QWidget>(u"ds-storage"_s) != nullptr; });
     }

@@ -32,6 +32,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -65,6 +67,8 @@ struct GuestDesk : FrontDesk {
     int refusals = 0;
     QString refusalCode = u"mask_failed"_s;
     bool failPuts = false;
+    // A photo covered by hand is not kept either.
+    bool failCovered = false;
     QTemporaryDir dir;
     std::optional<QCoro::Task<>> shown;
     const Booking booking = Booking::fromJson(BoardFixture::booking(
@@ -106,10 +110,13 @@ struct GuestDesk : FrontDesk {
             return FakeAnswer::json(answer());
         });
         desk.service.on("POST", guestRoute + u"/photo"_s, [this](const FakeRequest &request) {
-            if (refusals > 0 && request.queryValue(u"hand"_s) != u"true") {
+            const bool hand = request.queryValue(u"hand"_s) == u"true";
+            if (refusals > 0 && !hand) {
                 --refusals;
                 return FakeAnswer::problem(422, u"Not masked"_s, u"The Aadhaar number was not found"_s, refusalCode);
             }
+            if (failCovered && hand)
+                return FakeAnswer::problem(500, u"Server error"_s, u"The photo could not be kept"_s, u"error"_s);
             const qsizetype at = indexOf(request.param(u"g"_s));
             QJsonObject guest = guests.at(at).toObject();
             QJsonArray sides = guest.value(u"sides"_s).toArray();
@@ -118,19 +125,23 @@ struct GuestDesk : FrontDesk {
             guests.replace(at, guest);
             return FakeAnswer::json(answer());
         });
+        desk.service.on("POST", guestRoute + u"/qr"_s, [this](const FakeRequest &) {
+            return FakeAnswer::json(QJsonObject { { u"signed"_s, true }, { u"secure"_s, true }, { u"guests"_s, answer() } });
+        });
         desk.service.on("GET", guestRoute + u"/photo/:side"_s,
             FakeAnswer::bytes(jpegPicture(QColor(0x33, 0x66, 0x99)), "image/jpeg"));
         return open(rights);
     }
 
-    void pickCard()
+    void pickFile(const QString &name, const QByteArray &bytes)
     {
-        QFile file(dir.filePath(u"card.png"_s));
+        QFile file(dir.filePath(name));
         file.open(QIODevice::WriteOnly);
-        file.write(cardPicture());
+        file.write(bytes);
         file.close();
         desk.platform.files->answer = file.fileName();
     }
+    void pickCard() { pickFile(u"card.png"_s, cardPicture()); }
 
     GuestSheet *sheet(const QString &guestId = u"g1"_s)
     {
@@ -163,6 +174,24 @@ void tapKey(QWidget &window, const QString &key)
     QVERIFY2(control, qPrintable(key));
     control->tap();
     settle();
+}
+
+// Whether all of `widget` lies in the visible part of the scroll view holding it.
+bool inSight(QWidget *widget)
+{
+    QWidget *up = widget->parentWidget();
+    while (up && !qobject_cast<QScrollArea *>(up))
+        up = up->parentWidget();
+    if (!up || !widget->isVisible())
+        return false;
+    QWidget *viewport = static_cast<QScrollArea *>(up)->viewport();
+    return viewport->rect().contains(QRect(widget->mapTo(viewport, QPoint()), widget->size()));
+}
+
+QScrollBar *sheetScroll(GuestSheet *sheet)
+{
+    auto *scroll = sheet->findChild<QScrollArea *>();
+    return scroll ? scroll->verticalScrollBar() : nullptr;
 }
 
 } // namespace
@@ -245,6 +274,80 @@ private Q_SLOTS:
         QTRY_VERIFY(!sheet->sendingSide());
         QTRY_VERIFY(toastTexts(desk.window).contains(u"Front saved"_s));
         QTRY_VERIFY(desk.named<QWidget>(u"gd-open-front"_s));
+    }
+
+    void whatTheSheetSaysIsInSightAndHeard_data()
+    {
+        QTest::addColumn<QString>("happening");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("width");
+        QTest::newRow("a refused file") << u"refused file"_s << u"gd-error"_s << 1280;
+        QTest::newRow("a mask refusal, then the covered photo fails") << u"mask refusal"_s << u"gd-error"_s << 1280;
+        QTest::newRow("a QR check, scrolled down on a phone") << u"qr"_s << u"gd-note"_s << 390;
+    }
+    void whatTheSheetSaysIsInSightAndHeard()
+    {
+        QFETCH(QString, happening);
+        QFETCH(QString, key);
+        QFETCH(int, width);
+        GuestDesk desk;
+        desk.refusals = happening == u"mask refusal" ? 1 : 0;
+        desk.failCovered = true;
+        QVERIFY(desk.openWith());
+        desk.show({ .width = width });
+        if (happening == u"refused file")
+            desk.pickFile(u"id.jpg"_s, "Asha Roy, room 101\n");
+        else
+            desk.pickCard();
+        GuestSheet *sheet = desk.sheet();
+        QVERIFY(sheet);
+        if (happening == u"qr") {
+            QScrollBar *bar = sheetScroll(sheet);
+            QVERIFY(bar && bar->maximum() > 0);
+            bar->setValue(bar->maximum());
+            tapKey(desk.window, u"gd-qr-scan"_s);
+            QrScanWindow *scan = shownPanel<QrScanWindow>(desk.window, u"qr-window"_s);
+            QVERIFY(scan);
+            QVERIFY(typeInto(scan->field()->textEdit(), u"1234567890123456789012345"_s));
+            QVERIFY(pressOnFocus(Qt::Key_Return));
+        } else {
+            tapKey(desk.window, u"gd-file-front"_s);
+        }
+        if (happening == u"mask refusal") {
+            QVERIFY(shownPanel<CropWindow>(desk.window, u"crop-window"_s));
+            tapKey(desk.window, u"crop-use"_s);
+            QVERIFY(shownPanel<CoverWindow>(desk.window, u"cover-window"_s));
+            tapKey(desk.window, u"cover-preset"_s);
+            tapKey(desk.window, u"cover-save"_s);
+        }
+        QTRY_VERIFY(desk.named<QWidget>(key));
+        QWidget *said = desk.named<QWidget>(key);
+        QTRY_VERIFY2(inSight(said), qPrintable(key));
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(said);
+        QVERIFY(reader);
+        QCOMPARE(reader->role(), QAccessible::AlertMessage);
+        QCOMPARE(reader->text(QAccessible::Name), key == u"gd-note" ? sheet->note() : sheet->errorLine());
+        QVERIFY(!reader->text(QAccessible::Name).isEmpty());
+        if (happening == u"refused file")
+            QCOMPARE(sheet->errorLine(), u"Choose a photo (JPEG, PNG or WebP)."_s);
+    }
+
+    void theStepsAreHeardAndTheFieldsOfARowStandLevel()
+    {
+        GuestDesk desk;
+        QVERIFY(desk.openWith());
+        desk.show();
+        GuestSheet *sheet = desk.sheet();
+        QStringList headings;
+        for (QWidget *widget : sheet->findChildren<QWidget *>())
+            if (QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(widget);
+                reader && reader->role() == QAccessible::Heading && widget->isVisible())
+                headings << reader->text(QAccessible::Name);
+        QVERIFY2(headings.contains(u"ID"_s) && headings.contains(u"More about the guest"_s), qPrintable(headings.join(u", "_s)));
+        // The date of birth, with its hint under it, stands level with the boxes beside it.
+        const auto top = [&](const QString &key) { return desk.named<QWidget>(key)->mapTo(&desk.window, QPoint()).y(); };
+        QCOMPARE(top(u"gd-dob-box"_s), top(u"gd-relative-box"_s));
+        QCOMPARE(top(u"gd-dob-box"_s), top(u"gd-nation-box"_s));
     }
 
     void aSideNeedsAKindFirst()
@@ -347,7 +450,7 @@ private Q_SLOTS:
             u"1 Aadhaar numbers could not be found: open those guests and cover them yourself."_s));
     }
 
-    void aSecondSaveSendsOnlyWhatWasNotSent()
+    void aSecondSaveSendsEveryIdAgain()
     {
         GuestDesk desk;
         QVERIFY(desk.openWith());
@@ -370,10 +473,38 @@ private Q_SLOTS:
         QCOMPARE(desk.sent("POST", u"/photo"_s).size(), 2);
         tapKey(desk.window, u"pt-save"_s);
         QVERIFY(finishes(*desk.shown));
-        QCOMPARE(puts, 3);
+        // From the first ID again: what went before the failure is sent once more.
+        QCOMPARE(puts, 4);
         const QList<FakeRequest> photos = desk.sent("POST", u"/photo"_s);
-        QCOMPARE(photos.size(), 4);
-        QCOMPARE(photos.at(2).param(u"g"_s), u"g2"_s);
+        QCOMPARE(photos.size(), 6);
+        QStringList order;
+        for (const FakeRequest &photo : photos)
+            order << photo.param(u"g"_s) + u"/"_s + photo.queryValue(u"side"_s);
+        QCOMPARE(order, (QStringList { u"g1/front"_s, u"g1/back"_s, u"g1/front"_s, u"g1/back"_s, u"g2/front"_s, u"g2/back"_s }));
+        QVERIFY(toastTexts(desk.window).contains(u"2 IDs saved"_s));
+    }
+
+    void everyIdNotHereTodayCountsTheIdsTaken()
+    {
+        GuestDesk desk;
+        QVERIFY(desk.openWith());
+        for (qsizetype at = 0; at < desk.guests.size(); ++at) {
+            QJsonObject guest = desk.guests.at(at).toObject();
+            guest.insert(u"sides"_s, QJsonArray { u"front"_s });
+            desk.guests.replace(at, guest);
+        }
+        desk.show();
+        desk.shown.emplace(openTakeAll(desk.desk.container, &desk.window, desk.booking));
+        TakeAllWindow *window = shownPanel<TakeAllWindow>(desk.window, u"take-all"_s);
+        for (const QColor colour : { Qt::red, Qt::green, Qt::blue })
+            window->addShot(jpegPicture(colour));
+        QTRY_VERIFY(desk.named<BusyButton>(u"pt-finish"_s)->hasOnPressed());
+        tapKey(desk.window, u"pt-finish"_s);
+        QCOMPARE(window->placed(), (QList<PlacedId> { { std::nullopt, u"aadhaar"_s }, { std::nullopt, u"aadhaar"_s } }));
+        tapKey(desk.window, u"pt-save"_s);
+        QVERIFY(finishes(*desk.shown));
+        QCOMPARE(desk.sent("PUT").size(), 0);
+        QCOMPARE(desk.sent("POST", u"/photo"_s).size(), 0);
         QVERIFY(toastTexts(desk.window).contains(u"2 IDs saved"_s));
     }
 
@@ -404,7 +535,7 @@ private Q_SLOTS:
         GuestDesk desk;
         QVERIFY(desk.openWith());
         desk.show();
-        std::optional<QCoro::Task<std::optional<QByteArray>>> cropped;
+        std::optional<QCoro::Task<Cropped>> cropped;
         cropped.emplace(openCropWindow(desk.desk.container, &desk.window, cardPicture()));
         CropWindow *window = shownPanel<CropWindow>(desk.window, u"crop-window"_s);
         QVERIFY(window);
@@ -423,7 +554,7 @@ private Q_SLOTS:
         QCOMPARE(canvas->crop(), QRectF(0, 0, 500, 800));
         tapKey(desk.window, u"crop-use"_s);
         QVERIFY(finishes(*cropped));
-        const std::optional<QByteArray> jpeg = valueOf(*cropped).value_or(std::nullopt);
+        const std::optional<QByteArray> jpeg = valueOf(*cropped).value_or(Cropped {}).jpeg;
         QVERIFY(jpeg && jpeg->startsWith("\xFF\xD8"));
     }
 
@@ -432,10 +563,12 @@ private Q_SLOTS:
         GuestDesk desk;
         QVERIFY(desk.openWith());
         desk.show();
-        std::optional<QCoro::Task<std::optional<QByteArray>>> cropped;
+        std::optional<QCoro::Task<Cropped>> cropped;
         cropped.emplace(openCropWindow(desk.desk.container, &desk.window, QByteArray("not a picture")));
         QVERIFY(finishes(*cropped));
-        QVERIFY(!valueOf(*cropped).value_or(std::nullopt));
+        const Cropped unread = valueOf(*cropped).value_or(Cropped {});
+        QVERIFY(!unread.jpeg);
+        QCOMPARE(unread.problem, std::optional(IdImage::ReadProblem::notPicture));
         QVERIFY(!desk.window.findChild<CropWindow *>(u"crop-window"_s));
     }
 
@@ -503,7 +636,7 @@ private Q_SLOTS:
         QVERIFY(!saveShot(picture(&desk.window), shotName(u"guest-sheet"_s, shot)).isEmpty());
         Overlay::close(desk.window.findChild<GuestSheet *>(u"guest-sheet"_s));
         settle();
-        std::optional<QCoro::Task<std::optional<QByteArray>>> cropped;
+        std::optional<QCoro::Task<Cropped>> cropped;
         cropped.emplace(openCropWindow(desk.desk.container, &desk.window, cardPicture()));
         QVERIFY(shownPanel<CropWindow>(desk.window, u"crop-window"_s));
         QVERIFY(!saveShot(picture(&desk.window), shotName(u"crop-window"_s, shot)).isEmpty());

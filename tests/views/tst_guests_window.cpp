@@ -76,6 +76,8 @@ struct GuestsDesk : FrontDesk {
     qint64 triesLeft = 2;
     bool failUses = false;
     int added = 0;
+    QJsonObject photos { { u"canTake"_s, true } };
+    QString roleKind = u"Owner"_s;
     std::optional<QCoro::Task<>> shown;
     const Booking booking = Booking::fromJson(BoardFixture::booking(
         u"b1"_s, 12, u"Asha Roy"_s, u"2026-03-06T14:00:00"_s, u"2026-03-08T11:00:00"_s, { u"r101"_s }, { u"r101"_s }));
@@ -85,7 +87,7 @@ struct GuestsDesk : FrontDesk {
         return { { u"mobile"_s, u"9830012345"_s }, { u"guests"_s, guests }, { u"due"_s, due },
             { u"removeOn"_s, u"2027-03-08T11:00:00"_s }, { u"savedIds"_s, savedIds }, { u"cardOpen"_s, cardOpened },
             { u"trip"_s, trip },
-            { u"photos"_s, QJsonObject { { u"canTake"_s, true } } } };
+            { u"photos"_s, photos } };
     }
 
     bool openWith(const QStringList &rights = { deskRight })
@@ -128,7 +130,7 @@ struct GuestsDesk : FrontDesk {
             return FakeAnswer::json(QJsonObject { { u"code"_s, u"k3"_s }, { u"url"_s, u"https://p.tollora.in/k3"_s },
                 { u"endsAt"_s, ends.toString(Qt::ISODate) } });
         });
-        return open(rights);
+        return open(rights, roleKind);
     }
 
     // Types `code` into the code window and checks it.
@@ -259,6 +261,28 @@ private Q_SLOTS:
             shown << pill->text();
         QCOMPARE(shown, tags);
         QVERIFY2(labelsOf(row).contains(line), qPrintable(labelsOf(row).join(u" | "_s)));
+        // A screen reader on the row hears its line and its tags, not the name alone.
+        QCOMPARE(accessible(row)->text(QAccessible::Description), (QStringList { line } + tags).join(u" · "_s));
+    }
+
+    void connectAgainIsOfferedToAnOwnerOnly_data()
+    {
+        QTest::addColumn<QString>("roleKind");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("owner") << u"Owner"_s << true;
+        QTest::newRow("front desk") << u"FrontDesk"_s << false;
+    }
+    void connectAgainIsOfferedToAnOwnerOnly()
+    {
+        QFETCH(QString, roleKind);
+        QFETCH(bool, offered);
+        GuestsDesk desk;
+        desk.roleKind = roleKind;
+        desk.photos = { { u"canTake"_s, true }, { u"driveDown"_s, true }, { u"waitDaysLeft"_s, 12 } };
+        desk.guests = { guestJson(u"a"_s, u"101"_s, u"Asha Roy"_s) };
+        QVERIFY(desk.opened());
+        QVERIFY(desk.named<QWidget>(u"gd-drive-down"_s));
+        QCOMPARE(desk.named<PaintedControl>(u"gd-drive-again"_s) != nullptr, offered);
     }
 
     void addingOpensTheNewGuestsSheet()

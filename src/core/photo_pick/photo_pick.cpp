@@ -26,7 +26,7 @@ QString photoTypeOf(QFile &file)
     return photoTypes.contains(type) ? type : QString();
 }
 
-// Type first, then size, then whether it really is a picture, as the checks are ordered.
+// Type first, then size, then whether its header reads as a picture, as the checks are ordered.
 PhotoPick::Result check(const QString &path)
 {
     QFile file(path);
@@ -40,17 +40,28 @@ PhotoPick::Result check(const QString &path)
     const QByteArray bytes = file.readAll();
     if (bytes.size() != file.size())
         return problem(PhotoProblem::failed);
-    if (pictureTypeOf(bytes, { type }).isEmpty())
+    if (pictureHeaderTypeOf(bytes, { type }).isEmpty())
         return problem(PhotoProblem::kind);
     return { PickedPhoto { bytes, type }, std::nullopt };
 }
 
 } // namespace
 
-QString pictureTypeOf(const QByteArray &bytes, const QStringList &types)
+QString pictureHeaderTypeOf(const QByteArray &bytes, const QStringList &types)
 {
     const QString type = QMimeDatabase().mimeTypeForData(bytes).name();
     if (!types.contains(type))
+        return {};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    return reader.size().isValid() ? type : QString();
+}
+
+QString pictureTypeOf(const QByteArray &bytes, const QStringList &types)
+{
+    const QString type = pictureHeaderTypeOf(bytes, types);
+    if (type.isEmpty())
         return {};
     QBuffer buffer;
     buffer.setData(bytes);

@@ -1,6 +1,6 @@
 #pragma once
 // Taking one photo in, with a type and size check. On the desktop the photo comes from a file
-// dialog; its type is read from its content, never from its name.
+// dialog; its type is read from its content (its header only), never from its name.
 
 #include <QByteArray>
 #include <QString>
@@ -20,8 +20,8 @@ struct PickedPhoto {
     bool operator==(const PickedPhoto &other) const = default;
 };
 
-// In this order: not a JPEG, PNG or WebP picture (or one that does not decode); larger than
-// 4 MiB; the picker or the read failed.
+// In this order: not a JPEG, PNG or WebP picture (by its first bytes and its header); larger than
+// 4 MiB; the picker or the read failed. Whether the picture decodes is the reader's to say.
 enum class PhotoProblem { kind, big, failed };
 
 // "PhotoProblem." and the value's name.
@@ -43,8 +43,11 @@ QCoro::Task<Result> pick(ProviderContainer &container, bool camera);
 
 } // namespace PhotoPick
 
-// The type of a picture by its content ("image/png"…), when it is one of `types` and decodes;
-// empty otherwise. The file's name decides nothing.
+// The type of a picture by its content ("image/png"…), when it is one of `types` and its header
+// gives its size; empty otherwise. Nothing is decoded, so a photo of any size is checked at once.
+// The file's name decides nothing.
+QString pictureHeaderTypeOf(const QByteArray &bytes, const QStringList &types);
+// The same, for a picture that also decodes whole (a small one: a logo).
 QString pictureTypeOf(const QByteArray &bytes, const QStringList &types);
 
 // Whether to offer a camera button: on phone-sized screens only.

@@ -212,10 +212,9 @@ QString downWords(const Ctx &ctx, const StorageInfo &state)
 } // namespace
 
 DocsSettingsPage::DocsSettingsPage(
-    ProviderContainer &container, std::function<void()> back, std::function<void()> toDocs, QWidget *parent)
+    ProviderContainer &container, std::function<void()> back, QWidget *parent)
     : QWidget(parent)
     , container(container)
-    , toDocs(std::move(toDocs))
     , header(new PageHeader({ .onBack = std::move(back), .help = storageGuide, .helpButton = headerHelp(container) }))
 {
     setObjectName(u"DocsSettingsPage"_s);
@@ -442,8 +441,7 @@ QWidget *DocsSettingsPage::photosCard(const Ctx &ctx, const StorageInfo &state)
             13.5, QFont::Normal, &TolloraColors::ink);
     line->setObjectName(u"ds-use-line"_s);
     column->addWidget(line);
-    const bool ownerOrAdmin = hotel && hotel->isOwnerOrAdmin();
-    if (QWidget *note = photosNote(ctx, state.photos, ownerOrAdmin ? toDocs : std::function<void()>()))
+    if (QWidget *note = photosNote(ctx, state.photos, hotel && hotel->isOwnerOrAdmin()))
         column->addWidget(note);
     return card(content, u"ds-use"_s);
 }
@@ -470,9 +468,7 @@ QWidget *DocsSettingsPage::howToCard(const Ctx &ctx)
             new KitLabel(tr2(ctx, steps[i].first, steps[i].second), 13.5, QFont::Normal, &TolloraColors::ink), 1);
         column->addLayout(row);
     }
-    column->addWidget(smallMuted(tr2(ctx,
-        u"Only Owner, Admin and Manager open ID photos; every look is written in History. Removed by themselves a year after check-out."_s,
-        u"শুধু মালিক, অ্যাডমিন আর ম্যানেজার আইডির ছবি খোলেন; প্রতিবার দেখা হিস্ট্রিতে লেখা থাকে। চেক-আউটের এক বছর পরে নিজে থেকেই মুছে যায়।"_s)));
+    column->addWidget(smallMuted(whoSeesIdPhotos(ctx)));
     return card(content, u"ds-how"_s);
 }
 

@@ -25,9 +25,7 @@ class DocsSettingsPage final : public QWidget {
 public:
     static constexpr int maxWidth = 980;
 
-    // `toDocs` goes to this page, as the note's "Connect again" does from every screen.
-    DocsSettingsPage(ProviderContainer &container, std::function<void()> back, std::function<void()> toDocs,
-        QWidget *parent = nullptr);
+    DocsSettingsPage(ProviderContainer &container, std::function<void()> back, QWidget *parent = nullptr);
 
     bool isBusy() const { return busy; }
     // The last press of a connect control opened Google's page.
@@ -55,7 +53,6 @@ private:
     QWidget *button(QWidget *control, const QString &key);
 
     ProviderContainer &container;
-    std::function<void()> toDocs;
     PageHeader *header;
     QVBoxLayout *body;
     AsyncValue<StorageInfo> storage = AsyncValue<StorageInfo>::loading();

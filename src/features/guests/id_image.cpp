@@ -23,6 +23,15 @@ QSize withLongerSide(const QSize &size, int side)
     return { rounded(double(size.width()) * side / size.height()), side };
 }
 
+// The same pixels without the texts the source carried (a JPEG comment, PNG text chunks), which
+// the writer would otherwise put into the JPEG.
+QImage pixelsAlone(const QImage &image)
+{
+    QImage pixels(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+    pixels.setColorTable(image.colorTable());
+    return pixels;
+}
+
 QByteArray jpegOf(const QImage &image, int quality)
 {
     QByteArray bytes;
@@ -30,7 +39,7 @@ QByteArray jpegOf(const QImage &image, int quality)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(quality);
-    if (!writer.write(image))
+    if (!writer.write(pixelsAlone(image)))
         throw std::runtime_error("the photo could not be encoded");
     // A copy of exactly the encoded length, not the buffer's spare room.
     return QByteArray(bytes.constData(), bytes.size());
@@ -56,19 +65,26 @@ QRect coverOf(const QRectF &box)
 
 } // namespace
 
-std::optional<QImage> readNow(const QByteArray &bytes)
+ReadPhoto readNow(const QByteArray &bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(true);
+    // The stored size, before the EXIF turn: the longer side is the same either way.
+    const QSize stored = reader.size();
+    const bool reduced = stored.isValid() && std::max(stored.width(), stored.height()) > readSide;
+    if (reduced)
+        reader.setScaledSize(withLongerSide(stored, readSide));
     const QImage image = reader.read();
     if (image.isNull())
-        return std::nullopt;
+        return { std::nullopt, reduced ? ReadProblem::tooLarge : ReadProblem::notPicture };
+    // A picture whose header gave no size is scaled once decoded.
     if (std::max(image.width(), image.height()) <= readSide)
-        return image;
-    return image.scaled(withLongerSide(image.size(), readSide), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        return { image, std::nullopt };
+    return { image.scaled(withLongerSide(image.size(), readSide), Qt::IgnoreAspectRatio, Qt::FastTransformation),
+        std::nullopt };
 }
 
 QByteArray underCeiling(const std::function<QByteArray(int quality)> &encode)
@@ -97,7 +113,7 @@ QByteArray madeNow(const QImage &image, const QRectF &crop, const QList<QRectF> 
     return underCeiling([&cut](int quality) { return jpegOf(cut, quality); });
 }
 
-QCoro::Task<std::optional<QImage>> read(QByteArray bytes)
+QCoro::Task<ReadPhoto> read(QByteArray bytes)
 {
     return onWorker([bytes = std::move(bytes)] { return readNow(bytes); });
 }

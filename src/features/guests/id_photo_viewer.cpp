@@ -18,6 +18,7 @@
 #include "guests_state.h"
 #include "id_kind.h"
 #include "id_windows/id_window_frame.h"
+#include "photos_note.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -163,10 +164,7 @@ QCoro::Task<> IdPhotoViewer::fetch()
     inner->setContentsMargins(0, 0, 0, 0);
     inner->setSpacing(10);
     inner->addWidget(new WatermarkedPhoto(photo, stamp()));
-    inner->addWidget(new KitLabel(tr2(words,
-                                      u"Only Owner, Admin and Manager open ID photos; every look is written in History. Removed by themselves a year after check-out."_s,
-                                      u"শুধু মালিক, অ্যাডমিন আর ম্যানেজার আইডির ছবি খোলেন; প্রতিবার দেখা ইতিহাসে লেখা থাকে। চেক-আউটের এক বছর পরে নিজে থেকেই মুছে যায়।"_s),
-        12.5, QFont::Normal, &TolloraColors::muted));
+    inner->addWidget(new KitLabel(whoSeesIdPhotos(words), 12.5, QFont::Normal, &TolloraColors::muted));
     showBody(shown);
 }
 

@@ -5,9 +5,12 @@
 #include "core/theme/ctx.h"
 #include "guests_info.h"
 
-#include <functional>
-
 class QWidget;
 
-// `connectAgain`, when given (an owner's or an admin's), is the action of the cut-off note.
-QWidget *photosNote(const Ctx &ctx, const PhotosInfo &photos, std::function<void()> connectAgain);
+// `ownerOrAdmin` gives the cut-off note its "Connect again", which closes the open windows and
+// shows the storage page.
+QWidget *photosNote(const Ctx &ctx, const PhotosInfo &photos, bool ownerOrAdmin);
+
+// Who opens ID photos, that every look is in the history, and when they go: said alike wherever
+// ID photos are shown or kept.
+QString whoSeesIdPhotos(const Ctx &ctx);

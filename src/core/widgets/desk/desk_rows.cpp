@@ -4,6 +4,7 @@
 #include "core/paint/box_shadow.h"
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
+#include "core/widgets/accessible_role.h"
 #include "core/widgets/controls/paint_beyond.h"
 #include "core/widgets/controls/text_look.h"
 #include "core/widgets/controls/tollora_card.h"
@@ -56,6 +57,8 @@ StepHead::StepHead(const QString &icon, const QString &label, QWidget *parent)
     , label(label)
 {
     setFixedHeight(int(tileSide));
+    setAccessibleRole(this, QAccessible::Heading);
+    setAccessibleName(label);
 }
 
 void StepHead::paintEvent(QPaintEvent *)

@@ -10,8 +10,10 @@
 #include "core/photo_pick/photo_pick.h"
 #include "core/state/provider_container.h"
 #include "core/theme/icon.h"
+#include "core/widgets/accessible_role.h"
 #include "core/widgets/brand/brand_loader.h"
 #include "core/widgets/brand/mini_loader.h"
+#include "core/widgets/controls/text_block.h"
 #include "core/widgets/desk/desk_foot.h"
 #include "core/widgets/desk/desk_frame.h"
 #include "core/widgets/desk/desk_rows.h"
@@ -40,11 +42,13 @@
 #include "features/guests/mask_refusal.h"
 #include "features/guests/photos_note.h"
 
+#include <QAccessibleEvent>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -97,6 +101,19 @@ protected:
 private:
     bool taken;
 };
+
+// Scrolled into sight once laid out, and announced once shown.
+void bringToNotice(QWidget *widget)
+{
+    revealInScroll(widget);
+    const QPointer<QWidget> shown = widget;
+    QTimer::singleShot(0, widget, [shown] {
+        if (!shown)
+            return;
+        QAccessibleEvent alert(shown, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    });
+}
 
 } // namespace
 
@@ -233,6 +250,8 @@ QWidget *GuestSheet::fieldRow(const QList<QWidget *> &row)
     }
     auto *wrap = new WrapRow(WrapRow::Align::Start, 12, host);
     wrap->setContentsMargins(0, 0, 0, 0);
+    // Labels level across the row, whether or not a box has a hint under it.
+    wrap->setItemAlignment(Qt::AlignTop);
     for (QWidget *widget : row) {
         wrap->addWidget(widget);
         widget->show();
@@ -393,11 +412,18 @@ void GuestSheet::draw()
     for (SetupInput *input : std::as_const(inputs))
         input->setEnabled(edit);
     const auto add = [this](QWidget *widget) { bodyColumn->addWidget(widget); };
+    // What the sheet has just said is brought into sight and read out, wherever it was scrolled.
+    QWidget *fresh = nullptr;
     if (!shownNote.isEmpty()) {
         auto *note = new InfoNote(shownNote);
         note->setObjectName(u"gd-note"_s);
+        setAccessibleRole(note, QAccessible::AlertMessage);
+        note->setAccessibleName(shownNote);
         add(note);
+        if (shownNote != heardNote)
+            fresh = note;
     }
+    heardNote = shownNote;
     auto *kindChips = chips({ { u"adult"_s, tr2(ctx, u"Adult"_s, u"প্রাপ্তবয়স্ক"_s) }, { u"child"_s, tr2(ctx, u"Child"_s, u"শিশু"_s) } },
         kind, u"gd-"_s, [this](const QString &key) { kind = key; });
     auto *kindBox = new FieldBox(tr2(ctx, u"Adult or child"_s, u"প্রাপ্তবয়স্ক না শিশু"_s), kindChips);
@@ -452,7 +478,7 @@ void GuestSheet::draw()
             add(host);
         }
         if (!info->photos.canTake)
-            if (QWidget *storage = photosNote(ctx, info->photos, {}))
+            if (QWidget *storage = photosNote(ctx, info->photos, hotel && hotel->isOwnerOrAdmin()))
                 add(storage);
         for (const QString &side : IdKind::sides(idKind))
             add(sideRow(side));
@@ -464,13 +490,19 @@ void GuestSheet::draw()
     add(new StepHead(u"person"_s, tr2(ctx, u"More about the guest"_s, u"অতিথির আরও তথ্য"_s)));
     add(fieldRow({ boxes[u"gd-dob"_s], boxes[u"gd-relative"_s], boxes[u"gd-nation"_s], boxes[u"gd-address"_s] }));
     if (!error.isEmpty()) {
-        auto *line = new KitLabel(error, 13.5, QFont::Medium, &TolloraColors::danger);
+        auto *line = new TextBlock(
+            error, { .size = 13.5, .weight = QFont::Medium }, &TolloraColors::danger, Qt::AlignLeft, QAccessible::AlertMessage);
         line->setObjectName(u"gd-error"_s);
         add(line);
+        if (error != heardError)
+            fresh = line;
     }
+    heardError = error;
     if (edit)
         add(notHereBlock());
     bodyColumn->addStretch(1);
+    if (fresh)
+        bringToNotice(fresh);
 }
 
 void GuestSheet::closeEvent(QCloseEvent *event) { event->setAccepted(!busy && !sending && !removing); }
@@ -537,18 +569,22 @@ QCoro::Task<> GuestSheet::take(QString side, bool camera)
     if (!alive)
         co_return;
     if (picked.problem) {
-        setError(*picked.problem == PhotoProblem::kind
-                     ? tr2(words, u"Choose a photo (JPEG, PNG or WebP)."_s, u"একটা ছবি বেছে নিন (JPEG, PNG বা WebP)।"_s)
-                     : tr2(words, u"The photo could not be taken. Try again."_s, u"ছবিটা নেওয়া গেল না। আবার চেষ্টা করুন।"_s));
+        setError(GuestSheetRules::pickProblemText(words, *picked.problem));
         co_return;
     }
     if (!picked.photo)
         co_return;
     auto cropping = openCropWindow(container, this, picked.photo->bytes);
-    const std::optional<QByteArray> jpeg = co_await cropping;
-    if (!jpeg || !alive)
+    const Cropped cropped = co_await cropping;
+    if (!alive)
         co_return;
-    auto sendingSide = send(side, *jpeg, false);
+    if (cropped.problem) {
+        setError(GuestSheetRules::unreadPhotoText(words, *cropped.problem));
+        co_return;
+    }
+    if (!cropped.jpeg)
+        co_return;
+    auto sendingSide = send(side, *cropped.jpeg, false);
     co_await sendingSide;
 }
 
@@ -629,6 +665,8 @@ QCoro::Task<> GuestSheet::scanQr()
         if (const std::optional<StayGuest> now = check.guests.guest(guestId)) {
             fill(GuestSheetRules::fieldsOf(*now));
             shownNote = GuestSheetRules::qrNote(words, check);
+            // Heard again after every check, also when it says what the one before said.
+            heardNote.clear();
         }
     } catch (const std::exception &e) {
         failure = errorText(words, e);

@@ -94,6 +94,9 @@ private:
     std::optional<QString> sending;
     QString error;
     QString shownNote;
+    // The error line and the note as last brought to notice: a new one is scrolled to and heard.
+    QString heardError;
+    QString heardNote;
 };
 
 // Opens the sheet of one guest of the booking; completes when it closes.

@@ -13,6 +13,11 @@ constexpr int lastFour = 4;
 
 QString typedNumber(const QString &typed) { return typed.trimmed().toUpper(); }
 
+QString notPhotoText(const Ctx &ctx)
+{
+    return tr2(ctx, u"Choose a photo (JPEG, PNG or WebP)."_s, u"একটা ছবি বাছুন (JPEG, PNG বা WebP)।"_s);
+}
+
 } // namespace
 
 SheetFields fieldsOf(const StayGuest &guest)
@@ -65,7 +70,9 @@ QString aadhaarHint(const Ctx &ctx, const QString &typed)
 {
     const QString number = typedNumber(typed);
     const QString tail = number.size() >= lastFour ? number.right(lastFour) : u"····"_s;
-    return tr2(ctx, u"Only the last 4 are kept: XXXX XXXX "_s, u"শুধু শেষ ৪টা রাখা হয়: XXXX XXXX "_s) + tail;
+    // No-break spaces: a narrow field breaks the line before the number, never inside it.
+    const QString masked = u"XXXX\u00A0XXXX\u00A0"_s + tail;
+    return tr2(ctx, u"Only the last 4 are kept: "_s, u"শুধু শেষ ৪টা রাখা হয়: "_s) + masked;
 }
 
 std::optional<QString> numberWarning(const Ctx &ctx, const QString &idKind, const QString &typed)
@@ -99,6 +106,21 @@ QString qrNote(const Ctx &ctx, const QrCheck &check)
             u"সই মিলছে না: কার্ডটা বদলানো হতে পারে, বা QR ঝাপসা। অন্য একটা আইডি দেখুন।"_s);
     return tr2(ctx, u"An old Aadhaar QR (before 2019): the details are filled, but it has no UIDAI signature to check."_s,
         u"পুরনো আধার QR (২০১৯-এর আগের): তথ্য ভরা হলো, কিন্তু এতে মিলিয়ে দেখার মতো UIDAI-এর সই নেই।"_s);
+}
+
+QString pickProblemText(const Ctx &ctx, PhotoProblem problem)
+{
+    if (problem == PhotoProblem::kind)
+        return notPhotoText(ctx);
+    return tr2(ctx, u"The photo could not be taken. Try again."_s, u"ছবি নেওয়া গেল না। আবার চেষ্টা করুন।"_s);
+}
+
+QString unreadPhotoText(const Ctx &ctx, IdImage::ReadProblem problem)
+{
+    if (problem == IdImage::ReadProblem::notPicture)
+        return notPhotoText(ctx);
+    return tr2(ctx, u"The photo is too big. Take it again a little further away."_s,
+        u"ছবিটা খুব বড়। একটু দূর থেকে আবার তুলুন।"_s);
 }
 
 QString maskMessage(const Ctx &ctx, const QString &code)

@@ -68,9 +68,9 @@ QString guestLine(const Ctx &ctx, const StayGuest &guest)
     return parts.join(u" · "_s);
 }
 
-QList<QWidget *> guestTags(const Ctx &ctx, const StayGuest &guest)
+QList<Pill *> guestTags(const Ctx &ctx, const StayGuest &guest)
 {
-    QList<QWidget *> tags;
+    QList<Pill *> tags;
     if (guest.due)
         tags << new IdDuePill;
     else
@@ -141,8 +141,13 @@ public:
         auto *tags = new QWidget;
         auto *wrap = new WrapRow(WrapRow::Align::Start, 6, tags);
         wrap->setContentsMargins(0, 2, 0, 0);
-        for (QWidget *tag : guestTags(ctx, guest))
+        // A button's inside is not read out: its line and tags are what it tells of itself.
+        QStringList heard { line->text() };
+        for (Pill *tag : guestTags(ctx, guest)) {
             wrap->addWidget(tag);
+            heard << tag->text();
+        }
+        setAccessibleDescription(heard.join(u" · "_s));
         text->addWidget(tags);
         row->addLayout(text, 1);
         for (QWidget *child : findChildren<QWidget *>())
@@ -311,7 +316,7 @@ void GuestsWindow::drawBody(const GuestsInfo &answer)
                       u"জন আইডি ছাড়া: আইডি না দেওয়া পর্যন্ত তাঁদের পাশে “আইডি বাকি” থাকবে। চেক-ইন কখনও আটকায় না।"_s),
             u"gd-after-note"_s);
     placeSaved(answer, change);
-    if (QWidget *note = photosNote(ctx, answer.photos, {}))
+    if (QWidget *note = photosNote(ctx, answer.photos, hotel && hotel->isOwnerOrAdmin()))
         put(note);
     placeTakeAll(answer, change && answer.photos.canTake);
     for (const auto &[roomId, label, guests] : answer.byRoom()) {
@@ -336,9 +341,7 @@ void GuestsWindow::drawBody(const GuestsInfo &answer)
         }
     }
     placeTrip(answer, change);
-    muted(tr2(ctx, u"Only Owner, Admin and Manager open ID photos; every look is written in History. Removed by themselves a year after check-out."_s,
-              u"শুধু মালিক, অ্যাডমিন আর ম্যানেজার আইডির ছবি খোলেন; প্রতিবার দেখা হিস্ট্রিতে লেখা থাকে। চেক-আউটের এক বছর পরে নিজে থেকেই মুছে যায়।"_s),
-        u"gd-who-sees"_s);
+    muted(whoSeesIdPhotos(ctx), u"gd-who-sees"_s);
     if (answer.removeOn)
         muted(tr2(ctx, u"The ID photos go by themselves on "_s, u"আইডির ছবি নিজে থেকেই মুছে যাবে "_s)
                   + BookingWordsX::dayDate(ctx, *answer.removeOn) + tr2(ctx, u"."_s, u" তারিখে।"_s),

@@ -137,14 +137,16 @@ QCoro::Task<> CropWindow::use()
         Overlay::close(this, QVariant::fromValue(jpeg));
 }
 
-QCoro::Task<std::optional<QByteArray>> openCropWindow(ProviderContainer &container, QWidget *context, QByteArray bytes)
+QCoro::Task<Cropped> openCropWindow(ProviderContainer &container, QWidget *context, QByteArray bytes)
 {
     const QPointer<QWidget> asked(context);
     auto reading = IdImage::read(std::move(bytes));
-    const std::optional<QImage> image = co_await reading;
-    if (!image || !asked)
-        co_return std::nullopt;
-    const PanelBuilder build = [&container, image = *image](QWidget *at, bool sheet) -> std::unique_ptr<QWidget> {
+    const IdImage::ReadPhoto read = co_await reading;
+    if (!asked)
+        co_return Cropped {};
+    if (!read.image)
+        co_return Cropped { std::nullopt, read.problem };
+    const PanelBuilder build = [&container, image = *read.image](QWidget *at, bool sheet) -> std::unique_ptr<QWidget> {
         const Ctx &ctx = Ctx::of(at);
         auto *body = new CropWindow(ctx, image);
         auto frame = idWindowFrame(container, ctx,
@@ -168,5 +170,6 @@ QCoro::Task<std::optional<QByteArray>> openCropWindow(ProviderContainer &contain
     };
     auto shown = showDeskPanelAs<QByteArray>(
         asked, build, CropWindow::windowWidth, { .height = CropWindow::windowHeight, .tall = true });
-    co_return co_await shown;
+    const std::optional<QByteArray> jpeg = co_await shown;
+    co_return Cropped { jpeg, std::nullopt };
 }

@@ -2,6 +2,7 @@
 // The crop window: the picked photo cut down to the card by its corners or moved whole, turned a
 // quarter at a time, and made into the JPEG that is sent.
 
+#include "features/guests/id_image.h"
 #include "photo_canvas.h"
 
 #include <QByteArray>
@@ -60,6 +61,11 @@ private:
     bool busy = false;
 };
 
-// The JPEG of the cut photo; none when the bytes are no picture, the asking screen went while
-// they were read, or the window was shut.
-QCoro::Task<std::optional<QByteArray>> openCropWindow(ProviderContainer &container, QWidget *context, QByteArray bytes);
+// What the crop window gave: the JPEG of the cut photo, or why the photo could not be read. Both
+// are none when the asking screen went while it was read, or the window was shut.
+struct Cropped {
+    std::optional<QByteArray> jpeg;
+    std::optional<IdImage::ReadProblem> problem;
+};
+
+QCoro::Task<Cropped> openCropWindow(ProviderContainer &container, QWidget *context, QByteArray bytes);

@@ -35,6 +35,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QSet>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -270,9 +271,9 @@ QCoro::Task<> TakeAllWindow::shoot()
     if (!alive || !picked.photo)
         co_return;
     auto cropping = openCropWindow(container, this, picked.photo->bytes);
-    const std::optional<QByteArray> jpeg = co_await cropping;
-    if (jpeg && alive)
-        addShot(*jpeg);
+    const Cropped cropped = co_await cropping;
+    if (cropped.jpeg && alive)
+        addShot(*cropped.jpeg);
 }
 
 void TakeAllWindow::addShot(const QByteArray &jpeg)
@@ -321,9 +322,11 @@ QCoro::Task<> TakeAllWindow::save()
     error.clear();
     draw();
     QString failure;
+    // The guests whose Aadhaar photo this run was refused.
+    QSet<QString> refused;
     for (int id = 0; id < int(ids.size()) && failure.isEmpty(); ++id) {
         const PlacedId &placedId = ids.at(id);
-        if (!placedId.guestId || sent.contains(id))
+        if (!placedId.guestId)
             continue;
         const QString guestId = *placedId.guestId;
         try {
@@ -339,7 +342,6 @@ QCoro::Task<> TakeAllWindow::save()
                     refused.insert(guestId);
                 }
             }
-            sent.insert(id);
         } catch (const std::exception &e) {
             failure = errorText(words, e);
         }
@@ -360,7 +362,8 @@ QCoro::Task<> TakeAllWindow::save()
                 u"টা আধার নম্বর খুঁজে পাওয়া গেল না: ওই অতিথিদের খুলে নিজে ঢেকে দিন।"_s),
             true);
     else
-        Toast::show(this, counted(words, sent.size(), u" IDs saved"_s, u"টা আইডি সেভ হলো"_s));
+        // Of the IDs taken, also those left without a guest.
+        Toast::show(this, counted(words, ids.size(), u" IDs saved"_s, u"টা আইডি সেভ হলো"_s));
     Overlay::close(this, true);
 }
 

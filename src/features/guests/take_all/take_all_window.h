@@ -1,7 +1,8 @@
 #pragma once
 // Taking all IDs of a booking at once: shots taken one after another (front, then back, ID after
 // ID) through the crop window, then each ID put with its guest and kind, and all saved in one go.
-// A refused Aadhaar photo is counted, not a stop; an ID sent is not sent again by a second Save.
+// A refused Aadhaar photo is counted, not a stop; a Save after a failure sends every placed ID
+// again from the first.
 
 #include "core/theme/ctx.h"
 #include "features/bookings/booking.h"
@@ -11,7 +12,6 @@
 #include <qcoro/qcorotask.h>
 
 #include <QImage>
-#include <QSet>
 #include <QWidget>
 
 #include <optional>
@@ -69,9 +69,6 @@ private:
     std::optional<GuestsInfo> guests;
     QList<IdShot> shots;
     QList<PlacedId> ids;
-    // The IDs already sent, and the guests whose Aadhaar photo was refused, across presses.
-    QSet<int> sent;
-    QSet<QString> refused;
     bool placing = false;
     bool saving = false;
     bool drawPending = false;
