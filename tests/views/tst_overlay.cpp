@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -424,6 +425,49 @@ private Q_SLOTS:
         QCOMPARE(window.focusWidget(), panel->first);
         QTest::keyClick(panel->first, Qt::Key_Escape);
         QCOMPARE(window.focusWidget(), before);
+        settle();
+    }
+
+    // When the control that opened a panel went while it was open (a "Stop the link" button the
+    // panel's answer took away), the focus comes back to the one after it, never to nothing.
+    void focusComesBackToTheNextControlWhenTheOpenerWent_data()
+    {
+        QTest::addColumn<QString>("gone");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("opener stays") << QString() << u"opener"_s;
+        QTest::newRow("opener removed") << u"opener"_s << u"after"_s;
+        QTest::newRow("opener hidden") << u"hide opener"_s << u"after"_s;
+        QTest::newRow("its row removed") << u"row"_s << u"window"_s;
+    }
+
+    void focusComesBackToTheNextControlWhenTheOpenerWent()
+    {
+        QFETCH(QString, gone);
+        QFETCH(QString, back);
+        FakeClock clock;
+        QWidget window;
+        window.setFocusPolicy(Qt::ClickFocus);
+        auto *row = new QWidget(&window);
+        row->setGeometry(0, 0, 600, 60);
+        auto *layout = new QHBoxLayout(row);
+        auto *opener = new QPushButton(u"Stop the link"_s, row);
+        auto *after = new QPushButton(u"Copy"_s, row);
+        layout->addWidget(opener);
+        layout->addWidget(after);
+        showWindow(window, 1000);
+        opener->setFocus();
+        TestPanel *panel = nullptr;
+        openPanel(&window, &panel);
+        QCOMPARE(window.focusWidget(), panel);
+        if (gone == u"opener"_s)
+            delete opener;
+        else if (gone == u"hide opener"_s)
+            opener->hide();
+        else if (gone == u"row"_s)
+            delete row;
+        QTest::keyClick(window.focusWidget(), Qt::Key_Escape);
+        const QHash<QString, QWidget *> expected { { u"opener"_s, opener }, { u"after"_s, after }, { u"window"_s, &window } };
+        QCOMPARE(window.focusWidget(), expected.value(back));
         settle();
     }
 

@@ -139,6 +139,20 @@ protected:
 // Qt's scroll views bring a control into sight only when they move the focus themselves; here
 // the reading order moves it, so each scroll view around the control is asked, innermost first.
 // Of a view walking its own items, the item it is on is brought into sight.
+QList<QWidget *> stopsAfter(QWidget *current)
+{
+    Stops stops { .current = current };
+    for (QWidget *child : childrenInOrder(scopeOf(current)))
+        stops.collect(child);
+    qsizetype from = -1;
+    for (QWidget *at = current; at && from < 0; at = at->parentWidget())
+        if (const qsizetype index = stops.list.indexOf(at); index >= 0)
+            from = index + 1;
+    if (from < 0)
+        from = stops.currentBefore < 0 ? stops.list.size() : stops.currentBefore;
+    return stops.list.mid(from);
+}
+
 void bringIntoSight(QWidget *target)
 {
     const auto *items = dynamic_cast<const ItemFocus *>(target);

@@ -4,6 +4,8 @@
 // reached last wherever it stands. Here Tab walks the controls in the order their layouts place
 // them: each widget's children in its layout's order, then those outside any layout.
 
+#include <QList>
+
 class QRect;
 class QWidget;
 
@@ -31,6 +33,8 @@ void keepTabWithin(QWidget *scope, bool keep = true);
 // false when `scope` holds none. From a widget that is no stop (it takes focus by a click or in
 // code only) Tab goes to the first stop inside or after it.
 bool focusInReadingOrder(QWidget *scope, QWidget *current, bool next);
+// The stops after `current` in reading order, up to the end of its scope.
+QList<QWidget *> stopsAfter(QWidget *current);
 // Each scroll view around `target` scrolls it into sight; of a view walking its own items, the
 // item the keyboard is on.
 void bringIntoSight(QWidget *target);

@@ -1,5 +1,8 @@
 # Reading order is the overlay's too, which the framework holds.
-target_sources(tollora_framework PRIVATE ${CMAKE_CURRENT_LIST_DIR}/focus_order.cpp ${CMAKE_CURRENT_LIST_DIR}/focus_order.h)
+target_sources(tollora_framework PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/focus_order.cpp ${CMAKE_CURRENT_LIST_DIR}/focus_order.h
+  ${CMAKE_CURRENT_LIST_DIR}/focus_return.cpp ${CMAKE_CURRENT_LIST_DIR}/focus_return.h
+)
 target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/heights_by_width.h
   ${CMAKE_CURRENT_LIST_DIR}/width_arrangement.h

@@ -102,7 +102,7 @@ QWidget *OverlayEntry::card() const { return cardWidget; }
 
 void OverlayEntry::open()
 {
-    focusBefore = window()->focusWidget();
+    focusBack = FocusReturn(window()->focusWidget());
     show();
     raise();
     place();
@@ -205,22 +205,20 @@ void OverlayEntry::showWidgets()
 void OverlayEntry::giveFocusBack()
 {
     QWidget *focused = window()->focusWidget();
-    if (!focused || !isAncestorOf(focused))
+    if (focused && !isAncestorOf(focused))
         return;
-    if (focusBefore && !isAncestorOf(focusBefore) && focusBefore->isVisible() && focusBefore->isEnabled()) {
-        focusBefore->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    // Else the panel below, if one stays open.
+    // A panel over another gives the focus back within the one below.
     const QObjectList &layers = parentWidget()->children();
     for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
         auto *below = qobject_cast<OverlayEntry *>(*it);
         if (below && below != this && !below->closing && below->panelWidget) {
-            below->panelWidget->setFocus(Qt::OtherFocusReason);
+            if (!focusBack.giveBack(this) || !below->isAncestorOf(window()->focusWidget()))
+                below->panelWidget->setFocus(Qt::OtherFocusReason);
             return;
         }
     }
-    focused->clearFocus();
+    if (!focusBack.giveBack(this))
+        window()->setFocus(Qt::OtherFocusReason);
 }
 
 void OverlayEntry::dragTo(qreal offset)

@@ -9,6 +9,7 @@
 // Entry and exit animate a picture of the card, taken once, while the real card waits out of
 // sight (keeping the focus); at rest the real widgets are shown.
 
+#include "core/layout/focus_return.h"
 #include "core/motion/animation.h"
 #include "core/overlay/overlay_options.h"
 
@@ -81,7 +82,7 @@ private:
     OverlayCard *cardWidget = nullptr;
     OverlayRim *rim = nullptr;
     QPointer<QWidget> panelWidget;
-    QPointer<QWidget> focusBefore;
+    FocusReturn focusBack;
     QRect resting;
     // Where the card was last placed, dragged or not; what a new place repaints beside the new one.
     QRect placedCard;

@@ -1,5 +1,6 @@
 #include "photo_pick.h"
 
+#include "core/layout/focus_return.h"
 #include "core/layout/screen_size.h"
 #include "core/platform/platform_provider.h"
 
@@ -92,6 +93,7 @@ QCoro::Task<Result> pick(ProviderContainer &container, bool)
     std::optional<QString> path;
     // Named, not a temporary: g++ 12 destroys a braced temporary inside co_await twice.
     FilePickOptions options { .title = {}, .nameFilters = dialogFilters };
+    const FocusBackAfterWindow focusBack;
     try {
         path = co_await files->pickFile(std::move(options));
     } catch (...) {

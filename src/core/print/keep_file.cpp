@@ -1,5 +1,6 @@
 #include "keep_file.h"
 
+#include "core/layout/focus_return.h"
 #include "core/platform/platform_provider.h"
 #include "core/platform/share.h"
 #include "core/print/report_file.h"
@@ -16,6 +17,7 @@ QCoro::Task<KeptFile> keepFile(
     Share *sheet = platformPlugin<Share>(container);
     if (!sheet)
         throw std::runtime_error("This computer has no share sheet.");
+    const FocusBackAfterWindow focusBack;
     const ShareResult result = co_await sheet->shareFile(bytes, fileName, contentType);
     if (result.outcome == ShareOutcome::Failed)
         throw std::runtime_error(result.error.toStdString());

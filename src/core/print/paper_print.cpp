@@ -1,5 +1,6 @@
 #include "paper_print.h"
 
+#include "core/layout/focus_return.h"
 #include "core/paper/page_format.h"
 #include "core/platform/platform_provider.h"
 #include "core/platform/printing.h"
@@ -34,6 +35,7 @@ QCoro::Task<bool> printPaperPages(
     if (!printing)
         throw std::runtime_error("This computer cannot print.");
     const QList<QImage> pages = copiesOf(pngPages, copies);
+    const FocusBackAfterWindow focusBack;
     const PrintResult result = co_await printing->printPages(pages, Paper::pageFormat(sheet).layout(), jobName);
     if (result.outcome == PrintOutcome::Failed)
         throw std::runtime_error(result.error.toStdString());

@@ -2,6 +2,7 @@
 
 #include "core/format/bidi_controls.h"
 #include "core/format/l10n_x.h"
+#include "core/layout/focus_return.h"
 #include "core/platform/file_selector.h"
 #include "core/platform/platform_provider.h"
 
@@ -121,6 +122,7 @@ QString safeFileName(const QString &name)
 QCoro::Task<QString> saveReportFile(FileSelector &dialogs, QByteArray bytes, QString fileName)
 {
     FileSaveOptions options = reportSaveOptions(safeFileName(fileName));
+    const FocusBackAfterWindow focusBack;
     const std::optional<QString> path = co_await dialogs.saveFileName(std::move(options));
     if (!path || path->isEmpty())
         throw ReportSaveCancelled();

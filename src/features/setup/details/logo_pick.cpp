@@ -2,6 +2,7 @@
 
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
+#include "core/layout/focus_return.h"
 #include "core/photo_pick/photo_pick.h"
 #include "core/platform/file_selector.h"
 #include "core/platform/platform_provider.h"
@@ -37,6 +38,7 @@ QCoro::Task<LogoPickResult> pickLogoFile(ProviderContainer &container, QString g
     std::optional<QString> path;
     // Named, not a temporary: g++ 12 destroys a braced temporary inside co_await twice.
     FilePickOptions options { .title = {}, .nameFilters = { groupLabel + u" (*.png *.jpg *.jpeg)"_s } };
+    const FocusBackAfterWindow focusBack;
     try {
         path = co_await files->pickFile(std::move(options));
     } catch (...) {
