@@ -389,7 +389,7 @@ private Q_SLOTS:
         OverlayEntry *entry = topEntry(window);
         // A picture stands in meanwhile: the real card waits out of sight, with the focus.
         QVERIFY(entry->card()->geometry().right() < 0);
-        QCOMPARE(window.focusWidget(), panel);
+        QCOMPARE(window.focusWidget(), panel->first);
         clock.advance(12 * AnimationClock::frame); // 192 ms, on a frame
         const int halfway = qGray(picture(&window).pixel(2, 2));
         clock.advance(188ms + 2 * AnimationClock::frame);
@@ -414,8 +414,7 @@ private Q_SLOTS:
         before->setFocus();
         TestPanel *panel = nullptr;
         openPanel(&window, &panel);
-        QCOMPARE(window.focusWidget(), panel);
-        QTest::keyClick(panel, Qt::Key_Tab);
+        // The panel opens on its first field.
         QCOMPARE(window.focusWidget(), panel->first);
         QTest::keyClick(panel->first, Qt::Key_Tab);
         QCOMPARE(window.focusWidget(), panel->second);
@@ -458,7 +457,7 @@ private Q_SLOTS:
         opener->setFocus();
         TestPanel *panel = nullptr;
         openPanel(&window, &panel);
-        QCOMPARE(window.focusWidget(), panel);
+        QVERIFY(panel->isAncestorOf(window.focusWidget()));
         if (gone == u"opener"_s)
             delete opener;
         else if (gone == u"hide opener"_s)

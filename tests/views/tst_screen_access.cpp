@@ -28,7 +28,9 @@
 #include "shoot.h"
 #include "test_main.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -130,17 +132,28 @@ private Q_SLOTS:
         QFETCH(QString, window);
         QFETCH(int, width);
         QVERIFY(showAt(u"/app/rooms"_s, width));
+        // The control the keyboard was on when the window opened.
+        const QPointer<QWidget> opener = tabStops(app.get()).last();
+        QApplication::setActiveWindow(app.get());
+        opener->setFocus(Qt::TabFocusReason);
         QVERIFY2(open(window), qPrintable(window));
         OverlayHost *layer = OverlayHost::find(app.get());
         QTRY_VERIFY_WITH_TIMEOUT(!layer->openEntries().isEmpty(), demoWait);
         QVERIFY(settled());
         QWidget *card = layer->openEntries().last()->card();
+        // Heard as a dialog named by its title, with the focus inside.
+        QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(card);
+        QCOMPARE(dialog->role(), QAccessible::Dialog);
+        QVERIFY2(!dialog->text(QAccessible::Name).isEmpty(), qPrintable(window));
+        QVERIFY(card->isAncestorOf(QApplication::focusWidget()));
         QVERIFY2(accessFaults(card).isEmpty(), report(accessFaults(card)));
         QVERIFY2(tabWalkFaults(card).isEmpty(), report(tabWalkFaults(card)));
         if (width < 600)
             QVERIFY2(readingOrderFaults(card).isEmpty(), report(readingOrderFaults(card)));
-        layer->closeAll();
+        // Esc closes it and the keyboard is back where it was.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(layer->openEntries().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), opener.data());
     }
 
 private:

@@ -5,6 +5,7 @@
 
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QLabel>
 #include <QPainter>
 
 namespace {
@@ -12,10 +13,28 @@ namespace {
 constexpr int rimOutset = 1;
 constexpr qreal edgeWidth = 1;
 
+// A window is named by its title: the name its opener gave, else the panel's own, else the
+// words of the panel's title line as they read now.
+class CardAccessible final : public QAccessibleWidget {
+public:
+    explicit CardAccessible(QWidget *card)
+        : QAccessibleWidget(card, QAccessible::Dialog)
+    { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString given = QAccessibleWidget::text(t);
+        if (t != QAccessible::Name || !given.isEmpty())
+            return given;
+        const QLabel *title = widget()->findChild<QLabel *>(QStringLiteral("panel-title"));
+        return title ? title->text() : QString();
+    }
+};
+
 QAccessibleInterface *dialogOf(const QString &, QObject *object)
 {
     auto *card = dynamic_cast<OverlayCard *>(object);
-    return card ? new QAccessibleWidget(card, QAccessible::Dialog) : nullptr;
+    return card ? new CardAccessible(card) : nullptr;
 }
 
 } // namespace

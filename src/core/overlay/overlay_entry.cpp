@@ -57,6 +57,19 @@ PlacementMotion motionOf(OverlayPlacement placement, const OverlayOptions &optio
     return motion;
 }
 
+// The first control under `panel` in reading order that takes typing. A button is never chosen
+// for the first focus: Enter there would press it instead of the panel's own action.
+QWidget *firstField(QWidget *panel)
+{
+    for (QWidget *stop : stopsAfter(panel)) {
+        if (!panel->isAncestorOf(stop))
+            break;
+        if (stop->testAttribute(Qt::WA_InputMethodEnabled))
+            return stop;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 OverlayEntry::OverlayEntry(QWidget *layer, std::unique_ptr<QWidget> panel, OverlayPlacement placement,
@@ -106,10 +119,15 @@ void OverlayEntry::open()
     show();
     raise();
     place();
-    // A field of the panel that took the focus as it showed keeps it.
+    // A field of the panel that took the focus as it showed keeps it; else its first field takes
+    // it, or the panel itself, which holds its keys, where it has none.
     QWidget *focused = window()->focusWidget();
-    if (!focused || !panelWidget->isAncestorOf(focused))
-        panelWidget->setFocus(Qt::OtherFocusReason);
+    if (!focused || !panelWidget->isAncestorOf(focused)) {
+        if (QWidget *field = firstField(panelWidget))
+            field->setFocus(Qt::TabFocusReason);
+        else
+            panelWidget->setFocus(Qt::OtherFocusReason);
+    }
     const Motion how = options.reduceMotion ? Motion::Instant : Motion::Animated;
     if (how == Motion::Animated)
         showPicture();
