@@ -1,5 +1,5 @@
-// Paper printing: the print dialog chooses the printer, then each page image covers its whole page
-// (the pages are drawn for the paper's own size, so nothing is stretched).
+// Paper printing: the print dialog chooses the printer, the copies and the pages; the paper stays
+// the one the pages were drawn for, and each page image goes down at its own size and shape.
 
 #include "core/platform/printing.h"
 
@@ -11,20 +11,33 @@
 #include <QPrinterInfo>
 #include <qcoro/qcorosignal.h>
 
+#include <algorithm>
+
 namespace {
 
-PrintResult paint(QPrinter &printer, const QList<QImage> &pages)
+// Where a page drawn for `drawnFor` goes on the paper the printer holds: its own size, centred,
+// made smaller (never stretched) only when that paper is smaller than the page.
+QRectF placed(const QImage &page, const QPageLayout &drawnFor, const QPrinter &printer)
+{
+    const double dotsPerPoint = printer.resolution() / 72.0;
+    const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Point).size() * dotsPerPoint;
+    const double width = drawnFor.fullRect(QPageLayout::Point).width() * dotsPerPoint;
+    QSizeF size(width, width * page.height() / page.width());
+    size *= std::min({ 1.0, paper.width() / size.width(), paper.height() / size.height() });
+    return QRectF(QPointF((paper.width() - size.width()) / 2, (paper.height() - size.height()) / 2), size);
+}
+
+PrintResult paint(QPrinter &printer, const QList<QImage> &pages, const QPageLayout &drawnFor)
 {
     QPainter painter;
     if (!painter.begin(&printer))
         return {PrintOutcome::Failed, QStringLiteral("The printer could not be opened.")};
     painter.setRenderHint(QPainter::LosslessImageRendering);
     // Full-page mode: the painter's origin is the paper's corner, whatever margins the printer keeps.
-    const QRectF target(QPointF(0, 0), printer.pageLayout().fullRectPixels(printer.resolution()).size());
     for (qsizetype i = 0; i < pages.size(); ++i) {
         if (i > 0 && !printer.newPage())
             return {PrintOutcome::Failed, QStringLiteral("The printer stopped before the last page.")};
-        painter.drawImage(target, pages.at(i));
+        painter.drawImage(placed(pages.at(i), drawnFor, printer), pages.at(i));
     }
     painter.end();
     return {PrintOutcome::Printed, {}};
@@ -50,7 +63,11 @@ public:
         dialog->deleteLater();
         if (result != QDialog::Accepted)
             co_return PrintResult{PrintOutcome::Cancelled, {}};
-        co_return paint(*printer, pages);
+        // The dialog puts its printer's own paper in; the pages were made for this one. A printer
+        // that cannot take it keeps its paper, and the pages are placed on it unstretched.
+        printer->setFullPage(true);
+        printer->setPageLayout(layout);
+        co_return paint(*printer, pages, layout);
     }
 };
 

@@ -52,9 +52,11 @@ QString faultOf(const Bill &bill)
         tax += line.tax;
         if (!(line.rate == 5 || line.rate == 18))
             return u"a GST rate of %1 %"_qs.arg(line.rate);
-        const bool sameState = bill.placeOfSupply && bill.placeOfSupply->code == bill.hotelGstin.left(2);
-        if (sameState ? !near(line.cgst + line.sgst, line.tax) || !near(line.cgst, line.sgst) : line.cgst + line.sgst != 0)
-            return u"the CGST, SGST or IGST of SAC "_qs + line.sac;
+        // A stay is supplied where the hotel is: CGST and SGST of its state, whoever the guest is.
+        if (!bill.placeOfSupply || bill.placeOfSupply->code != bill.hotelGstin.left(2))
+            return u"a place of supply other than the hotel's state"_qs;
+        if (!near(line.cgst + line.sgst, line.tax, 0.001) || !near(line.cgst, line.sgst, 0.001))
+            return u"the CGST and SGST of SAC "_qs + line.sac;
         if (!near(line.tax, line.taxable * line.rate / 100, 0.02))
             return u"GST at %1 % of %2"_qs.arg(line.rate).arg(line.taxable);
     }
@@ -68,6 +70,12 @@ QString faultOf(const Bill &bill)
         return u"GST on a bill without GST"_qs;
     if (!near(bill.taxable + bill.tax + bill.roundOff, bill.total) || std::abs(bill.roundOff) > 0.5 || bill.total != std::round(bill.total))
         return u"the round-off"_qs;
+    // As printed: the taxable value, each CGST and SGST line and the round-off make the total, in paise.
+    qint64 printed = std::llround(bill.taxable * 100) + std::llround(bill.roundOff * 100);
+    for (const BillTax &line : bill.taxes)
+        printed += std::llround(line.cgst * 100) + std::llround(line.sgst * 100);
+    if (printed != std::llround(bill.total * 100))
+        return u"the printed lines add up to %1 paise against a total of %2"_qs.arg(printed).arg(bill.total);
     double paid = 0;
     for (const BillPayment &payment : bill.payments)
         paid += payment.amount;
@@ -125,16 +133,17 @@ private Q_SLOTS:
         QVERIFY(states.contains(u"due"_qs) || states.contains(u"part paid"_qs));
     }
 
-    void theLodgeBillsACompanyOfAnotherStateWithIgst()
+    void theLodgeBillsACompanyOfAnotherStateWithCgstAndSgstOfTheStay()
     {
         BillsDemo run;
         QVERIFY(run.ready());
         const QList<Bill> bills = run.everyBill(lodgeId);
         const auto b2b = std::find_if(bills.cbegin(), bills.cend(), [](const Bill &bill) { return !bill.guestGstin.isEmpty(); });
         QVERIFY(b2b != bills.cend());
-        QCOMPARE(b2b->placeOfSupply->name, u"Maharashtra"_qs);
+        QCOMPARE(b2b->guestState->name, u"Maharashtra"_qs);
+        QCOMPARE(b2b->placeOfSupply->name, u"West Bengal"_qs);
         QVERIFY(b2b->discount && b2b->discountAmount > 0);
-        QVERIFY(std::all_of(b2b->taxes.cbegin(), b2b->taxes.cend(), [](const BillTax &line) { return line.cgst == 0 && line.tax > 0; }));
+        QVERIFY(std::all_of(b2b->taxes.cbegin(), b2b->taxes.cend(), [](const BillTax &line) { return line.cgst > 0 && line.cgst == line.sgst; }));
         const std::optional<Bill> old = run.answer(run.bills(lodgeId).oldCopy(*b2b->id, b2b->edits.first().no));
         QVERIFY(old);
         QVERIFY(old->guestGstin.isEmpty());
@@ -233,18 +242,67 @@ private Q_SLOTS:
         QCOMPARE(given->payments.last().amount, -over->giveBack);
         QCOMPARE(given->payments.last().kind, u"refund"_qs);
 
-        // The lodge's cancelled booking still holds its advance of ₹2,000.
-        const std::optional<Booking> back = run.answer(api.advance(u"b-sg-2052"_qs, u"back"_qs, 500.0, u"cash"_qs, std::nullopt));
+        // The lodge's cancelled booking still holds its advance of ₹2,000: ₹600 goes back, the
+        // ₹1,400 left is kept as its cancellation charge.
+        const std::optional<Booking> back = run.answer(api.advance(u"b-sg-2052"_qs, u"back"_qs, 600.0, u"cash"_qs, std::nullopt));
         QVERIFY(back);
-        QCOMPARE(back->money.paid, 1500);
-        const std::optional<Booking> kept = run.answer(api.advance(u"b-sg-2052"_qs, u"keep"_qs, std::nullopt, std::nullopt, std::nullopt));
-        QVERIFY(kept);
-        QCOMPARE(kept->bills.size(), 1);
-        const std::optional<Bill> charge = run.answer(api.get(kept->bills.first().id));
+        QCOMPARE(back->money.paid, 1400);
+        double lines = 0;
+        for (const PaymentEntry &payment : back->payments)
+            lines += payment.amount;
+        QCOMPARE(lines, 1400);
+        QCOMPARE(back->payments.last().amount, -600);
+        QCOMPARE(back->payments.last().kind, u"refund"_qs);
+        QCOMPARE(back->bills.size(), 1);
+        const std::optional<Bill> charge = run.answer(api.get(back->bills.first().id));
         QVERIFY(charge && charge->isCharge() && !charge->gst);
-        QCOMPARE(charge->total, 1500);
+        QCOMPARE(charge->total, 1400);
+        QCOMPARE(charge->paid, 1400);
         QCOMPARE(charge->due, 0);
         QVERIFY2(faultOf(*charge).isEmpty(), qPrintable(faultOf(*charge)));
+        QVERIFY(!run.answer(api.advance(u"b-sg-2052"_qs, u"keep"_qs, std::nullopt, std::nullopt, std::nullopt)));
+    }
+
+    void everyBillHasItsHistory()
+    {
+        BillsDemo run;
+        QVERIFY(run.ready());
+        BillApi api = run.bills(lodgeId);
+        const QList<Bill> bills = run.everyBill(lodgeId);
+        const auto over = std::find_if(bills.cbegin(), bills.cend(), [](const Bill &bill) { return bill.giveBack > 0; });
+        QVERIFY(over != bills.cend());
+        QVERIFY(run.answer(api.giveBack(*over->id, over->giveBack, u"cash"_qs)));
+        auto printing = api.printed(*over->id, u"a4"_qs, 2);
+        QVERIFY(finishes(printing));
+        const std::optional<QJsonValue> read
+            = run.answer(run.desk.api()->get(u"/api/v1/hotels/"_qs + lodgeId + u"/activity"_qs, { { u"limit"_qs, 200 } }));
+        QVERIFY(read);
+        QMultiHash<QString, QString> actions;
+        QDateTime newer = QDateTime::currentDateTime().addDays(1);
+        for (const QJsonValue &item : read->toObject().value(u"items"_qs).toArray()) {
+            const QJsonObject entry = item.toObject();
+            actions.insert(entry.value(u"data"_qs).toObject().value(u"bill"_qs).toString(), entry.value(u"action"_qs).toString());
+            const QDateTime at = QDateTime::fromString(entry.value(u"createdAt"_qs).toString(), Qt::ISODate);
+            QVERIFY2(at <= newer, qPrintable(entry.value(u"summary"_qs).toString()));
+            QVERIFY(!entry.value(u"roleName"_qs).toString().isEmpty());
+            newer = at;
+        }
+        for (const Bill &bill : bills)
+            QVERIFY2(actions.contains(bill.number, bill.isCharge() ? u"advance.kept"_qs : u"bill.made"_qs), qPrintable(bill.number));
+        const auto changed = std::find_if(bills.cbegin(), bills.cend(), [](const Bill &bill) { return !bill.edits.isEmpty(); });
+        QVERIFY(actions.contains(changed->number, u"bill.edited"_qs));
+        QVERIFY(actions.contains(over->number, u"payment.refunded"_qs));
+        QVERIFY(actions.contains(over->number, u"bill.printed"_qs));
+        const auto cancelled = std::find_if(bills.cbegin(), bills.cend(), [](const Bill &bill) { return bill.cancelled(); });
+        QVERIFY(actions.contains(cancelled->number, u"bill.cancelled"_qs));
+        const auto linked = std::find_if(bills.cbegin(), bills.cend(), [](const Bill &bill) { return bill.link.has_value(); });
+        QVERIFY(actions.contains(linked->number, u"bill.shared"_qs));
+        const auto paid = std::find_if(bills.cbegin(), bills.cend(), [](const Bill &bill) {
+            return std::any_of(bill.payments.cbegin(), bill.payments.cend(),
+                [&bill](const BillPayment &payment) { return payment.billNumber == bill.number && payment.amount > 0; });
+        });
+        QVERIFY(paid != bills.cend());
+        QVERIFY(actions.contains(paid->number, u"payment.received"_qs));
     }
 
     void settingsAreSavedWhole()

@@ -4,6 +4,7 @@
 // the phone's discount shortcut and two steps, a change of a saved bill, and
 // pictures for review.
 
+#include "accessible.h"
 #include "bill_json.h"
 #include "booking_json.h"
 #include "calendar_json.h"
@@ -190,6 +191,61 @@ private Q_SLOTS:
         QCOMPARE(name->text(), u"RaviK Das"_s);
         QCOMPARE(m.window.focusWidget(), name);
         QCOMPARE(name->cursorPosition(), 5);
+    }
+
+    void anEmptiedLateChargeWaitsForWhatIsTyped()
+    {
+        MakerDesk m;
+        QVERIFY(m.open());
+        QJsonObject lateOnTheBill = previewJson();
+        QJsonArray rows = lateOnTheBill.value(u"rows"_s).toArray();
+        rows << QJsonObject { { u"kind"_s, u"late"_s }, { u"count"_s, 1 }, { u"minutes"_s, 95 }, { u"part"_s, u"half"_s },
+            { u"amount"_s, 1250 } };
+        lateOnTheBill.insert(u"rows"_s, rows);
+        m.desk.service.on("POST", previewPath, FakeAnswer::json(lateOnTheBill));
+        BillMaker *maker = m.start();
+        QVERIFY(maker);
+        QLineEdit *late = m.line(u"bill-late-amount"_s);
+        QCOMPARE(late->text(), u"1250"_s);
+        QVERIFY(clickInto(late));
+        late->selectAll();
+        QVERIFY(pressOnFocus(Qt::Key_Backspace));
+        m.desk.clock.advance(BillMaker::typingPause);
+        QTRY_COMPARE(m.previews().size(), 2);
+        QTRY_VERIFY(!maker->loading());
+        settle();
+        // The answer leaves the box the user is in as they left it.
+        QCOMPARE(m.line(u"bill-late-amount"_s)->text(), QString());
+        QVERIFY(typeOnFocus(u"600"_s));
+        m.desk.clock.advance(BillMaker::typingPause);
+        QTRY_COMPARE(m.previews().size(), 3);
+        QTRY_VERIFY(!maker->loading());
+        settle();
+        QCOMPARE(m.line(u"bill-late-amount"_s)->text(), u"600"_s);
+        QCOMPARE(m.previews().last().json().value(u"late"_s).toObject().value(u"amount"_s).toDouble(), 600.0);
+
+        // Left empty, the box takes the rule's amount from the next answer.
+        m.line(u"bill-late-amount"_s)->selectAll();
+        QVERIFY(pressOnFocus(Qt::Key_Backspace));
+        QVERIFY(clickInto(m.line(u"bill-address"_s)));
+        QVERIFY(typeOnFocus(u","_s));
+        m.desk.clock.advance(BillMaker::typingPause);
+        QTRY_COMPARE(m.previews().size(), 4);
+        QTRY_VERIFY(!maker->loading());
+        settle();
+        QCOMPARE(m.line(u"bill-late-amount"_s)->text(), u"1250"_s);
+    }
+
+    void aChangeNamesItsRateBoxesInTheWindowsLanguage()
+    {
+        MakerDesk m;
+        QVERIFY(m.open());
+        m.desk.service.on("POST", u"/api/v1/hotels/:id/bills/:bill/edit/preview"_s, FakeAnswer::json(previewJson()));
+        BillMaker *maker = m.start({ .width = 1366, .language = Language::Bn }, { .edit = Bill::fromJson(billJson()) });
+        QVERIFY(maker);
+        QLineEdit *rate = m.line(u"bill-rate-0"_s);
+        QVERIFY(rate);
+        QCOMPARE(accessible(rate)->text(QAccessible::Name), u"ভাড়া"_s);
     }
 
     void aFailedSaveKeepsEveryField_data()

@@ -125,8 +125,8 @@ private Q_SLOTS:
                                        << u"মোবাইল নম্বরে ১০টি সংখ্যা, যেমন 98765 43210"_s;
         MakerTyped gstin = goodForm();
         gstin.gstin = u"19AB"_s;
-        QTest::newRow("short GSTIN") << gstin << u"gstin"_s << u"A GSTIN has 15 letters and numbers, like 19ABCDE1234F1Z5"_s
-                                     << u"GSTIN-এ ১৫টি অক্ষর ও সংখ্যা থাকে, যেমন 19ABCDE1234F1Z5"_s;
+        QTest::newRow("short GSTIN") << gstin << u"gstin"_s << u"A GSTIN has 15 letters and numbers, like 22AAAAA0000A1Z5"_s
+                                     << u"GSTIN-এ ১৫টি অক্ষর ও সংখ্যা থাকে, যেমন 22AAAAA0000A1Z5"_s;
         MakerTyped rate { goodForm() };
         rate.change = true;
         rate.reason = u"wrong"_s;

@@ -8,6 +8,7 @@
 #include "core/routing/router.h"
 #include "core/widgets/controls/painted_button.h"
 #include "core/widgets/controls/segmented.h"
+#include "core/widgets/controls/tag.h"
 #include "core/widgets/controls/text_block.h"
 #include "fake_plugins.h"
 #include "features/bills/bill_screens.h"
@@ -237,6 +238,44 @@ private Q_SLOTS:
         QVERIFY(list->child(0)->text(QAccessible::Name).endsWith(u"3 bills · ₹5,000"_s));
         const QString given = list->child(5)->text(QAccessible::Name);
         QVERIFY2(given.endsWith(u"To give back ₹500"_s), qPrintable(given));
+    }
+
+    void moneyToGiveBackReadsWhole_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QStringList>("amounts");
+        QTest::newRow("en") << Language::En << u"To give back"_s << QStringList { u"₹401"_s, u"₹905"_s };
+        QTest::newRow("bn") << Language::Bn << u"ফেরত দিতে হবে"_s << QStringList { u"₹৪০১"_s, u"₹৯০৫"_s };
+    }
+    void moneyToGiveBackReadsWhole()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, words);
+        QFETCH(QStringList, amounts);
+        BillsDesk desk;
+        // Paid over the bill as the service words it, and as a due below zero.
+        QJsonObject below = brief(u"f"_s, u"SG/26-27/0412"_s, 15, 1095, 2000);
+        below.insert(u"due"_s, -905);
+        desk.answers.insert(u"all|"_s,
+            FakeAnswer::json(listOf({ brief(u"d"_s, u"SG/26-27/0411"_s, 15, 1599, 2000, u"ok"_s, 401), below }, 2, 0, 0)));
+        QVERIFY(desk.open());
+        BillsPage *page = nullptr;
+        // The due column is 108 wide: the tag holds the words, the sum stands under it.
+        QVERIFY(Tag::measure(words).width() <= 108);
+        for (const int width : { 1280, 390 }) {
+            const ShotSetup setup { .width = width, .height = 760, .language = language };
+            page = desk.show(setup);
+            QVERIFY(desk.listed());
+            settle();
+            QCOMPARE(page->rows()->isTable(), width > 860);
+            QAccessibleInterface *list = QAccessible::queryAccessibleInterface(page->rows());
+            for (int bill = 0; bill < 2; ++bill) {
+                const QString name = list->child(bill + 1)->text(QAccessible::Name);
+                QVERIFY2(name.endsWith(words + u' ' + amounts[bill]), qPrintable(name));
+            }
+            QVERIFY(!saveShot(picture(page), shotName(u"bills-give-back"_s, setup)).isEmpty());
+        }
     }
 
     void theTableStandsFrom860AndCardsBelow()

@@ -168,7 +168,13 @@ private Q_SLOTS:
         QVERIFY(run.opened(townHotelId));
         BookingDrawer drawer(run.desk.container, run.router, u"b-ar-1041"_qs);
         showWithContext(&drawer, { .width = BookingDrawer::width, .height = 1600 });
-        QTRY_VERIFY_WITH_TIMEOUT(drawer.findChildren<ActivityRow *>().size() == 2, 10000);
+        // Its recorded action, and what was done to its bill.
+        const auto ofTheBill = [&drawer] {
+            const QList<ActivityRow *> rows = drawer.findChildren<ActivityRow *>();
+            return std::count_if(rows.cbegin(), rows.cend(), [](const ActivityRow *row) { return row->item().action.startsWith(u"bill."_qs); });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(ofTheBill() > 0, 10000);
+        QVERIFY(drawer.findChildren<ActivityRow *>().size() > ofTheBill());
         for (const ActivityRow *row : drawer.findChildren<ActivityRow *>())
             QCOMPARE(row->item().data->value(u"no"_qs).toInt(), 1041);
     }

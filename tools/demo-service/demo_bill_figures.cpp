@@ -26,14 +26,6 @@ double paise(double amount) { return std::round(amount * 100) / 100; }
 QString text(const QJsonObject &json, const QString &key) { return json.value(key).toString(); }
 double number(const QJsonObject &json, const QString &key) { return json.value(key).toDouble(); }
 
-// Taken and moved in add to what is paid; given back and moved out take from it.
-double signedMoney(const QJsonObject &payment)
-{
-    const QString kind = text(payment, QStringLiteral("kind"));
-    const double amount = number(payment, QStringLiteral("amount"));
-    return kind == QLatin1String("refund") || kind == QLatin1String("moved_out") ? -amount : amount;
-}
-
 struct StateName {
     const char *code;
     const char *name;
@@ -324,8 +316,10 @@ double gstRateOf(const QJsonObject &row, double roomsRate)
     return text(row, QStringLiteral("sac")) == foodSac ? foodRate : roomsRate;
 }
 
-// One line per SAC code and rate over the rows less their share of the discount.
-QJsonArray taxesOf(QJsonArray &rows, double gross, double discount, bool sameState)
+// One line per SAC code and rate over the rows less their share of the discount. A stay is
+// supplied where the hotel stands, so every line is CGST and SGST of the hotel's state, whatever
+// state the guest comes from.
+QJsonArray taxesOf(QJsonArray &rows, double gross, double discount)
 {
     double roomsRate = roomRate;
     for (const QJsonValue &row : rows) {
@@ -347,10 +341,9 @@ QJsonArray taxesOf(QJsonArray &rows, double gross, double discount, bool sameSta
     for (const auto &[key, value] : taxable) {
         const double base = paise(value);
         const double half = paise(base * key.second / 200);
-        const double tax = sameState ? half * 2 : paise(base * key.second / 100);
         taxes << QJsonObject { { QStringLiteral("sac"), key.first }, { QStringLiteral("rate"), key.second },
-            { QStringLiteral("taxable"), base }, { QStringLiteral("cgst"), sameState ? half : 0 },
-            { QStringLiteral("sgst"), sameState ? half : 0 }, { QStringLiteral("tax"), tax } };
+            { QStringLiteral("taxable"), base }, { QStringLiteral("cgst"), half }, { QStringLiteral("sgst"), half },
+            { QStringLiteral("tax"), paise(half * 2) } };
     }
     return taxes;
 }
@@ -373,9 +366,8 @@ QJsonObject billOf(const QJsonObject &booking, const QJsonObject &guest, QJsonAr
     const QJsonObject hotelState = stateOfHotel(hotel);
     const QString guestGstin = text(guest, QStringLiteral("gstin"));
     const QJsonObject guestState = guestGstin.isEmpty() ? hotelState : gstState(guestGstin.left(2));
-    const bool sameState = text(guestState, QStringLiteral("code")) == text(hotelState, QStringLiteral("code"));
     const double gross = sumOf(rows);
-    const QJsonArray taxes = gst ? taxesOf(rows, gross, discount, sameState) : QJsonArray();
+    const QJsonArray taxes = gst ? taxesOf(rows, gross, discount) : QJsonArray();
     const double taxable = paise(gross - discount);
     double tax = 0;
     for (const QJsonValue &line : taxes)
@@ -398,7 +390,7 @@ QJsonObject billOf(const QJsonObject &booking, const QJsonObject &guest, QJsonAr
         { QStringLiteral("bookingId"), demo_booking::idOf(booking) }, { QStringLiteral("bookingNumber"), booking.value(QLatin1String("number")) },
         { QStringLiteral("guestName"), guest.value(QLatin1String("name")) }, { QStringLiteral("mobile"), guest.value(QLatin1String("mobile")) },
         { QStringLiteral("address"), guest.value(QLatin1String("address")) }, { QStringLiteral("guestGstin"), guestGstin },
-        { QStringLiteral("guestState"), guestState }, { QStringLiteral("placeOfSupply"), guestState },
+        { QStringLiteral("guestState"), guestState }, { QStringLiteral("placeOfSupply"), hotelState },
         { QStringLiteral("hotelGstin"), text(hotel, QStringLiteral("gstin")) },
         { QStringLiteral("stayKind"), booking.value(QLatin1String("kind")) },
         { QStringLiteral("in"), demo_booking::timeText(stayEdge(booking, true)) },
@@ -489,7 +481,7 @@ BillMoney moneyOf(const QJsonObject &bill, const QJsonObject &booking)
 {
     double paid = 0;
     for (const QJsonValue &item : booking.value(QLatin1String("payments")).toArray())
-        paid += signedMoney(item.toObject());
+        paid += number(item.toObject(), QStringLiteral("amount"));
     paid = paise(paid);
     const double total = number(bill, QStringLiteral("total"));
     const bool open = text(bill, QStringLiteral("status")) != QLatin1String("cancelled");
@@ -499,14 +491,8 @@ BillMoney moneyOf(const QJsonObject &bill, const QJsonObject &booking)
 
 QJsonObject withMoney(QJsonObject bill, const QJsonObject &booking)
 {
-    QJsonArray payments;
-    for (const QJsonValue &item : booking.value(QLatin1String("payments")).toArray()) {
-        QJsonObject payment = item.toObject();
-        payment.insert(QStringLiteral("amount"), signedMoney(payment));
-        payments << payment;
-    }
     const BillMoney money = moneyOf(bill, booking);
-    bill.insert(QStringLiteral("payments"), payments);
+    bill.insert(QStringLiteral("payments"), booking.value(QLatin1String("payments")));
     bill.insert(QStringLiteral("paid"), money.paid);
     bill.insert(QStringLiteral("due"), money.due);
     bill.insert(QStringLiteral("giveBack"), money.giveBack);
@@ -540,7 +526,7 @@ QString billNumber(const QString &prefix, const QDate &day, qint64 running)
 QDate editTill(const QDate &madeOn)
 {
     const QDate next = madeOn.addMonths(1);
-    return QDate(next.year(), next.month(), 11);
+    return QDate(next.year(), next.month(), 10);
 }
 
 QString rupeesInEnglish(qint64 rupees)

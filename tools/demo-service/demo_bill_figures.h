@@ -3,8 +3,8 @@
 // rate part, extra guests and children, late check-out and early check-in by the hotel's rules,
 // the charges typed in, the service charge on the room tariff, the discount spread over every
 // row, GST by SAC code and rate (rooms at 5 %, or 18 % above ₹7,500 a night; food at 5 %; other
-// charges with the room at the room's rate), CGST and SGST for a guest of the hotel's state and
-// IGST otherwise, a total rounded to the rupee and the total in English and Bengali words.
+// charges with the room at the room's rate), CGST and SGST of the hotel's state, where the stay is
+// supplied, for every guest, a total rounded to the rupee and the total in English and Bengali words.
 // The money lines come from the booking's payments whenever the bill is read.
 
 #include <QDate>
@@ -40,7 +40,7 @@ QString billNumber(const QString &prefix, const QDate &day, qint64 running);
 QString financialYear(const QDate &day);
 // The day bill numbers start again after the day.
 QDate nextYearStart(const QDate &day);
-// The last day a bill made on the day may change: the 11th of the next month, when the
+// The last day a bill made on the day may change: the 10th of the next month, before the
 // month's GST return goes in.
 QDate editTill(const QDate &madeOn);
 

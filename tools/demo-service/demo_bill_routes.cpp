@@ -105,7 +105,7 @@ QList<BillWriteRoute> billWrites()
         { "POST", QStringLiteral("/bookings/:id/advance"), refund,
             [](const DemoBillCall &c) { return c.bills.advance(c.id(), c.body(), c.bookings, c.document(), c.by, c.now); } },
         { "POST", QStringLiteral("/bills/:id/printed"), {},
-            [](const DemoBillCall &c) { return c.bills.printed(c.id(), c.body()); } },
+            [](const DemoBillCall &c) { return c.bills.printed(c.id(), c.body(), c.by, c.now); } },
         { "POST", QStringLiteral("/bills/:id/link"), {},
             [](const DemoBillCall &c) {
                 return c.bills.makeLink(c.id(), pdfOf(c.request), c.request.queryValue(QStringLiteral("to")), c.by, c.now);
@@ -113,7 +113,7 @@ QList<BillWriteRoute> billWrites()
         { "POST", QStringLiteral("/bills/:id/link/:code/stop"), {},
             [](const DemoBillCall &c) { return c.bills.stopLink(c.id(), c.request.param(QStringLiteral("code")), c.by, c.now); } },
         { "POST", QStringLiteral("/bills/:id/shared"), {},
-            [](const DemoBillCall &c) { return c.bills.shared(c.id(), c.body(), c.now); } },
+            [](const DemoBillCall &c) { return c.bills.shared(c.id(), c.body(), c.by, c.now); } },
         { "PUT", QStringLiteral("/bill-settings"), QStringLiteral("setup.rooms_rates"),
             [](const DemoBillCall &c) {
                 return DemoBillChange { c.bills.saveSettings(c.body(), c.setup, c.today()), {}, QStringLiteral("bill.settings_changed") };
@@ -131,6 +131,18 @@ void DemoService::serveBills()
             return onBills(user, request, {}, [&](const DemoBillCall &call) { return read(call); });
         });
     }
+    // The hotel's recorded activity, with what was done to its bills since the demo started.
+    onSignedIn("GET", hotelRoute(QStringLiteral("/activity")), [this](const QString &user, const FakeRequest &request) {
+        return onBills(user, request, {}, [&](const DemoBillCall &call) {
+            const std::optional<QJsonValue> recorded
+                = data.document(QStringLiteral("hotels/%1/activity.json").arg(request.param(QStringLiteral("hotelId"))));
+            if (!recorded)
+                return FakeAnswer::notFound();
+            const QJsonArray others = recorded->toObject().value(QLatin1String("items")).toArray();
+            return FakeAnswer::json(QJsonObject { { QStringLiteral("items"),
+                call.bills.activity(others, request.queryValue(QStringLiteral("limit")).toLongLong()) } });
+        });
+    });
     for (const auto &entry : billPreviews()) {
         const auto &read = entry.second;
         onSignedIn("POST", hotelRoute(entry.first), [this, read](const QString &user, const FakeRequest &request) {
@@ -160,6 +172,8 @@ FakeAnswer DemoService::onBills(const QString &user, const FakeRequest &request,
         const QString hotelId = hotel.value(QLatin1String("id")).toString();
         DemoBookings &bookings = this->bookings.of(hotelId, setup.document());
         DemoBills &bills = this->bookings.billsOf(hotelId, setup.document());
-        return answer(DemoBillCall { bills, bookings, setup, request, users.nameOf(user), Clock::current().now() });
+        const QString by = users.nameOf(user);
+        bills.actingAs(by, hotel.value(QLatin1String("roleName")).toString());
+        return answer(DemoBillCall { bills, bookings, setup, request, by, Clock::current().now() });
     });
 }

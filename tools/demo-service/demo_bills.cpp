@@ -89,6 +89,31 @@ bool billMatches(const QJsonObject &bill, const QString &q)
         || QString::number(bill.value(QLatin1String("bookingNumber")).toInteger()) == q;
 }
 
+// What every entry of a bill's history names: the bill, its booking and its guest.
+QJsonObject factsOf(const QJsonObject &bill)
+{
+    return { { QStringLiteral("bill"), bill.value(QLatin1String("number")) },
+        { QStringLiteral("no"), bill.value(QLatin1String("bookingNumber")) }, { QStringLiteral("name"), bill.value(QLatin1String("guestName")) } };
+}
+
+QJsonObject with(QJsonObject data, const QJsonObject &more)
+{
+    for (auto entry = more.begin(); entry != more.end(); ++entry)
+        data.insert(entry.key(), entry.value());
+    return data;
+}
+
+double rowAmount(const QJsonObject &bill, const QString &kind)
+{
+    for (const QJsonValue &row : bill.value(QLatin1String("rows")).toArray()) {
+        if (billText(row.toObject(), QStringLiteral("kind")) == kind)
+            return row.toObject().value(QLatin1String("amount")).toDouble();
+    }
+    return 0;
+}
+
+QString rupees(double amount) { return QStringLiteral("₹") + QString::number(amount, 'f', amount == std::round(amount) ? 0 : 2); }
+
 double amountIn(const QJsonObject &body)
 {
     const QJsonValue amount = body.value(QLatin1String("amount"));
@@ -124,13 +149,19 @@ QDateTime sampleTime(const QJsonObject &entry, const QString &key)
 
 DemoBills::DemoBills(const QJsonObject &sample, DemoBookings &bookings, const QJsonObject &setup, const QString &by)
     : kept(sample.value(QLatin1String("settings")).toObject())
-    , numbersBefore(sample.value(QLatin1String("numbersBefore")).toInteger())
 {
     const QJsonObject first = firstSettings();
     for (auto entry = first.begin(); entry != first.end(); ++entry) {
         if (!kept.contains(entry.key()))
             kept.insert(entry.key(), entry.value());
     }
+    // The samples' years had bills before them; a year that begins while the service runs starts at 0001.
+    const QJsonObject sampleRoles = sample.value(QLatin1String("roles")).toObject();
+    for (auto role = sampleRoles.begin(); role != sampleRoles.end(); ++role)
+        roles.insert(role.key(), role.value().toString());
+    const qint64 before = sample.value(QLatin1String("numbersBefore")).toInteger();
+    for (const QJsonValue &entry : sample.value(QLatin1String("bills")).toArray())
+        lastNumbers.insert(demo_bill::financialYear(sampleTime(entry.toObject(), QStringLiteral("at")).date()), before);
     try {
         for (const QJsonValue &entry : sample.value(QLatin1String("bills")).toArray())
             replay(entry.toObject(), bookings, setup, by);
@@ -180,7 +211,7 @@ void DemoBills::replay(const QJsonObject &entry, DemoBookings &bookings, const Q
         const QJsonObject link = entry.value(QLatin1String("link")).toObject();
         const QDateTime madeAt = sampleTime(link, QStringLiteral("at"));
         const QJsonObject made = makeLink(billId, {}, billText(link, QStringLiteral("to")), by, madeAt).answer.toObject();
-        shared(billId, { { QStringLiteral("code"), made.value(QLatin1String("code")) } }, madeAt.addSecs(60));
+        shared(billId, { { QStringLiteral("code"), made.value(QLatin1String("code")) } }, by, madeAt.addSecs(60));
     }
     if (entry.value(QLatin1String("cancel")).isObject()) {
         const QJsonObject asked = entry.value(QLatin1String("cancel")).toObject();
@@ -438,14 +469,14 @@ QJsonObject DemoBills::previewEdit(const QString &id, const QJsonObject &ask, co
 QString DemoBills::nextNumber(const QDate &day) const
 {
     const QString year = demo_bill::financialYear(day);
-    return demo_bill::billNumber(kept.value(QLatin1String("prefix")).toString(), day, lastNumbers.value(year, numbersBefore) + 1);
+    return demo_bill::billNumber(kept.value(QLatin1String("prefix")).toString(), day, lastNumbers.value(year) + 1);
 }
 
 void DemoBills::added(QJsonObject bill, const QJsonObject &ask, const QString &by, const QDateTime &now)
 {
     const QString year = demo_bill::financialYear(now.date());
     bill.insert(QStringLiteral("number"), nextNumber(now.date()));
-    lastNumbers.insert(year, lastNumbers.value(year, numbersBefore) + 1);
+    lastNumbers.insert(year, lastNumbers.value(year) + 1);
     bill.insert(QStringLiteral("madeBy"), by);
     bill.insert(QStringLiteral("madeAt"), demo_booking::timeText(now));
     bill.insert(QStringLiteral("madePlatform"), QStringLiteral("windows"));
@@ -461,10 +492,7 @@ DemoBillChange DemoBills::made(const QString &id, const QJsonObject &ask, DemoBo
     const QJsonObject booking = bookingOrRefuse(bookings, bookingId);
     if (booking.value(QLatin1String("stays")).toArray().isEmpty())
         turnDown(QStringLiteral("Check the guest in before making the bill."), 409, QStringLiteral("not_arrived"));
-    for (const Held &held : bills) {
-        if (billText(held.bill, QStringLiteral("bookingId")) == bookingId && isOpenBill(held.bill))
-            turnDown(QStringLiteral("This booking already has a bill."), 409, QStringLiteral("billed"));
-    }
+    refuseASecondBill(bookingId);
     QJsonObject bill = demo_bill::figures(booking, ask, kept, setup, now);
     bill.insert(QStringLiteral("id"), id);
     for (Held &held : bills) {
@@ -474,7 +502,22 @@ DemoBillChange DemoBills::made(const QString &id, const QJsonObject &ask, DemoBo
     }
     added(bill, ask, by, now);
     listOn(bookings, bookingId, now.date());
-    return answered(id, bookings, now.date(), QStringLiteral("bill.made"));
+    const DemoBillChange change = answered(id, bookings, now.date(), QStringLiteral("bill.made"));
+    const QJsonObject shown = change.answer.toObject();
+    const QString number = billText(shown, QStringLiteral("number"));
+    record(QStringLiteral("bill.made"), QStringLiteral("Made bill %1 for booking %2").arg(number).arg(shown.value(QLatin1String("bookingNumber")).toInteger()),
+        with(factsOf(shown),
+            { { QStringLiteral("total"), shown.value(QLatin1String("total")) }, { QStringLiteral("gst"), shown.value(QLatin1String("tax")) },
+                { QStringLiteral("late"), rowAmount(shown, QStringLiteral("late")) }, { QStringLiteral("early"), rowAmount(shown, QStringLiteral("early")) },
+                { QStringLiteral("due"), shown.value(QLatin1String("due")) } }),
+        by, now);
+    if (shown.value(QLatin1String("discount")).isObject()) {
+        const QJsonObject discount = shown.value(QLatin1String("discount")).toObject();
+        record(QStringLiteral("bill.discount"), QStringLiteral("Gave %1 off on bill %2").arg(rupees(discount.value(QLatin1String("amount")).toDouble()), number),
+            with(factsOf(shown), { { QStringLiteral("amount"), discount.value(QLatin1String("amount")) }, { QStringLiteral("reason"), discount.value(QLatin1String("reason")) } }),
+            by, now);
+    }
+    return change;
 }
 
 DemoBillChange DemoBills::make(const QJsonObject &ask, DemoBookings &bookings, const QJsonObject &setup, const QString &by,
@@ -514,7 +557,14 @@ DemoBillChange DemoBills::saveEdit(const QString &id, const QJsonObject &body, D
     held.bill = bill;
     held.ask = body;
     listOn(bookings, billText(bill, QStringLiteral("bookingId")), now.date());
-    return answered(id, bookings, now.date(), QStringLiteral("bill.changed"));
+    const DemoBillChange change = answered(id, bookings, now.date(), QStringLiteral("bill.changed"));
+    record(QStringLiteral("bill.edited"), QStringLiteral("Changed bill %1").arg(billText(bill, QStringLiteral("number"))),
+        with(factsOf(bill),
+            { { QStringLiteral("was"), before.value(QLatin1String("total")) }, { QStringLiteral("now"), bill.value(QLatin1String("total")) },
+                { QStringLiteral("back"), change.answer.toObject().value(QLatin1String("giveBack")) }, { QStringLiteral("reason"), reason },
+                { QStringLiteral("note"), trimmedText(body, QStringLiteral("note")) }, { QStringLiteral("changes"), QJsonArray() } }),
+        by, now);
+    return change;
 }
 
 DemoBillChange DemoBills::cancel(const QString &id, const QJsonObject &body, DemoBookings &bookings, const QString &by,
@@ -536,6 +586,10 @@ DemoBillChange DemoBills::cancel(const QString &id, const QJsonObject &body, Dem
         held.bill.insert(QStringLiteral("link"), link);
     }
     listOn(bookings, billText(held.bill, QStringLiteral("bookingId")), now.date());
+    record(QStringLiteral("bill.cancelled"), QStringLiteral("Cancelled bill %1").arg(billText(held.bill, QStringLiteral("number"))),
+        with(factsOf(held.bill), { { QStringLiteral("total"), held.bill.value(QLatin1String("total")) }, { QStringLiteral("reason"), reason },
+                                     { QStringLiteral("note"), trimmedText(body, QStringLiteral("note")) } }),
+        by, now);
     return answered(id, bookings, now.date(), QStringLiteral("bill.cancelled"));
 }
 
@@ -549,6 +603,9 @@ DemoBillChange DemoBills::giveBack(const QString &id, const QJsonObject &body, D
     const QString bookingId = billText(held.bill, QStringLiteral("bookingId"));
     bookings.billMoney(bookingId, body, QStringLiteral("refund"), held.bill.value(QLatin1String("number")), by, setup, now);
     listOn(bookings, bookingId, now.date());
+    record(QStringLiteral("payment.refunded"),
+        QStringLiteral("Gave back %1 on bill %2").arg(rupees(amount), billText(held.bill, QStringLiteral("number"))),
+        with(factsOf(held.bill), { { QStringLiteral("amount"), amount }, { QStringLiteral("mode"), body.value(QLatin1String("mode")) } }), by, now);
     return answered(id, bookings, now.date(), QStringLiteral("bill.refund"));
 }
 
@@ -566,6 +623,8 @@ DemoBillChange DemoBills::pay(const QJsonObject &body, DemoBookings &bookings, c
     if (left > std::round(owed * 100) / 100 + 0.005)
         turnDown(QStringLiteral("That is more than the dues of these bills."));
     QJsonArray parts;
+    QJsonArray named;
+    QJsonObject payer;
     QString bookingId;
     for (const auto &[id, due] : dues) {
         const double part = std::round(std::min(left, due) * 100) / 100;
@@ -578,8 +637,21 @@ DemoBillChange DemoBills::pay(const QJsonObject &body, DemoBookings &bookings, c
         listOn(bookings, bookingId, now.date());
         parts << QJsonObject { { QStringLiteral("billId"), id }, { QStringLiteral("number"), paid.bill.value(QLatin1String("number")) },
             { QStringLiteral("amount"), part } };
+        named << QJsonObject { { QStringLiteral("bill"), paid.bill.value(QLatin1String("number")) }, { QStringLiteral("amount"), part } };
+        payer = factsOf(paid.bill);
         left -= part;
     }
+    if (named.size() > 1) {
+        payer.remove(QStringLiteral("bill"));
+        payer.remove(QStringLiteral("no"));
+        payer.insert(QStringLiteral("bills"), named);
+    }
+    const double took = amountIn(body) - left;
+    if (!named.isEmpty())
+        record(QStringLiteral("payment.received"),
+            QStringLiteral("Took %1 for %2").arg(rupees(took), named.size() > 1 ? QStringLiteral("%1 bills").arg(named.size())
+                                                                              : QStringLiteral("bill ") + billText(payer, QStringLiteral("bill"))),
+            with(payer, { { QStringLiteral("amount"), took }, { QStringLiteral("mode"), body.value(QLatin1String("mode")) } }), by, now);
     return { QJsonObject { { QStringLiteral("parts"), parts } }, bookingId, QStringLiteral("bill.paid") };
 }
 
@@ -593,23 +665,32 @@ DemoBillChange DemoBills::advance(const QString &bookingId, const QJsonObject &b
     const QString how = billText(body, QStringLiteral("how"));
     QString action;
     if (how == QLatin1String("back")) {
-        if (amountIn(body) > paid)
+        const double amount = amountIn(body);
+        if (amount > paid)
             turnDown(QStringLiteral("That is more than the advance."));
+        if (amount < paid)
+            refuseASecondBill(bookingId);
         bookings.billMoney(bookingId, body, QStringLiteral("refund"), QJsonValue(), by, setup, now);
+        record(QStringLiteral("payment.refunded"),
+            QStringLiteral("Gave back %1 advance of booking %2").arg(rupees(amount)).arg(booking.value(QLatin1String("number")).toInteger()),
+            advanceFacts(booking, amount, { { QStringLiteral("mode"), body.value(QLatin1String("mode")) } }), by, now);
+        // What is not given back is kept as the cancellation charge.
+        if (amount < paid)
+            keepAsCharge(*bookings.booking(bookingId), by, now);
         action = QStringLiteral("advance.refunded");
     } else if (how == QLatin1String("keep")) {
         if (paid <= 0)
             turnDown(QStringLiteral("There is no advance to keep."));
-        for (const Held &held : bills) {
-            if (billText(held.bill, QStringLiteral("bookingId")) == bookingId && isOpenBill(held.bill))
-                turnDown(QStringLiteral("This booking already has a bill."), 409, QStringLiteral("billed"));
-        }
-        QJsonObject bill = demo_bill::chargeFigures(booking, kept, now);
-        bill.insert(QStringLiteral("id"), QStringLiteral("bl-") + newId(bookingId, QStringLiteral("charge")));
-        added(bill, {}, by, now);
+        refuseASecondBill(bookingId);
+        keepAsCharge(booking, by, now);
         action = QStringLiteral("advance.kept");
     } else if (how == QLatin1String("move")) {
-        bookings.moveAdvance(bookingId, billText(body, QStringLiteral("toBookingId")), by, now);
+        const QString toId = billText(body, QStringLiteral("toBookingId"));
+        bookings.moveAdvance(bookingId, toId, by, now);
+        const QJsonValue target = bookings.booking(toId)->value(QLatin1String("number"));
+        record(QStringLiteral("advance.moved"),
+            QStringLiteral("Moved the advance of booking %1 to booking %2").arg(booking.value(QLatin1String("number")).toInteger()).arg(target.toInteger()),
+            advanceFacts(booking, paid, { { QStringLiteral("to"), target } }), by, now);
         action = QStringLiteral("advance.moved");
     } else {
         turnDown(QStringLiteral("Pick what happens to the advance."));
@@ -618,10 +699,65 @@ DemoBillChange DemoBills::advance(const QString &bookingId, const QJsonObject &b
     return { *bookings.booking(bookingId), bookingId, action };
 }
 
-DemoBillChange DemoBills::printed(const QString &id, const QJsonObject &body)
+void DemoBills::refuseASecondBill(const QString &bookingId) const
+{
+    for (const Held &held : bills) {
+        if (billText(held.bill, QStringLiteral("bookingId")) == bookingId && isOpenBill(held.bill))
+            turnDown(QStringLiteral("This booking already has a bill."), 409, QStringLiteral("billed"));
+    }
+}
+
+void DemoBills::keepAsCharge(const QJsonObject &booking, const QString &by, const QDateTime &now)
+{
+    QJsonObject bill = demo_bill::chargeFigures(booking, kept, now);
+    bill.insert(QStringLiteral("id"), QStringLiteral("bl-") + newId(demo_booking::idOf(booking), QStringLiteral("charge")));
+    added(bill, {}, by, now);
+    const QString number = billText(bills.last().bill, QStringLiteral("number"));
+    record(QStringLiteral("advance.kept"),
+        QStringLiteral("Kept the advance of booking %1 as bill %2").arg(booking.value(QLatin1String("number")).toInteger()).arg(number),
+        advanceFacts(booking, bill.value(QLatin1String("total")).toDouble(), { { QStringLiteral("bill"), number } }), by, now);
+}
+
+QJsonObject DemoBills::advanceFacts(const QJsonObject &booking, double amount, const QJsonObject &more)
+{
+    return with({ { QStringLiteral("no"), booking.value(QLatin1String("number")) }, { QStringLiteral("name"), booking.value(QLatin1String("name")) },
+                    { QStringLiteral("amount"), amount } },
+        more);
+}
+
+void DemoBills::record(const QString &action, const QString &summary, const QJsonObject &data, const QString &by, const QDateTime &now)
+{
+    history << QJsonObject { { QStringLiteral("id"), firstHistoryId + history.size() }, { QStringLiteral("userId"), QJsonValue() },
+        { QStringLiteral("userName"), by }, { QStringLiteral("roleName"), roles.value(by) }, { QStringLiteral("action"), action },
+        { QStringLiteral("summary"), summary }, { QStringLiteral("subject"), QJsonValue() }, { QStringLiteral("platform"), QStringLiteral("windows") },
+        { QStringLiteral("device"), QStringLiteral("Front desk PC") }, { QStringLiteral("createdAt"), demo_booking::timeText(now) },
+        { QStringLiteral("data"), data } };
+}
+
+void DemoBills::actingAs(const QString &name, const QString &role) { roles.insert(name, role); }
+
+QJsonArray DemoBills::activity(const QJsonArray &others, qint64 limit) const
+{
+    QList<QJsonObject> items;
+    for (const QJsonArray &list : { others, history })
+        for (const QJsonValue &item : list)
+            items << item.toObject();
+    std::stable_sort(items.begin(), items.end(), [](const QJsonObject &a, const QJsonObject &b) {
+        return demo_booking::timeOf(a, QStringLiteral("createdAt")) > demo_booking::timeOf(b, QStringLiteral("createdAt"));
+    });
+    QJsonArray newest;
+    for (const QJsonObject &item : items.mid(0, limit > 0 ? limit : items.size()))
+        newest << item;
+    return newest;
+}
+
+DemoBillChange DemoBills::printed(const QString &id, const QJsonObject &body, const QString &by, const QDateTime &now)
 {
     Held &held = this->held(id);
-    held.bill.insert(QStringLiteral("prints"), held.bill.value(QLatin1String("prints")).toInteger() + std::max<qint64>(1, body.value(QLatin1String("copies")).toInteger()));
+    const qint64 copies = std::max<qint64>(1, body.value(QLatin1String("copies")).toInteger());
+    held.bill.insert(QStringLiteral("prints"), held.bill.value(QLatin1String("prints")).toInteger() + copies);
+    record(QStringLiteral("bill.printed"), QStringLiteral("Printed bill %1").arg(billText(held.bill, QStringLiteral("number"))),
+        with(factsOf(held.bill), { { QStringLiteral("paper"), body.value(QLatin1String("paper")) }, { QStringLiteral("copies"), copies } }), by, now);
     return { QJsonObject(), billText(held.bill, QStringLiteral("bookingId")), QStringLiteral("bill.printed") };
 }
 
@@ -648,10 +784,12 @@ DemoBillChange DemoBills::stopLink(const QString &id, const QString &code, const
     link.insert(QStringLiteral("stoppedAt"), demo_booking::timeText(now));
     link.insert(QStringLiteral("stoppedBy"), by);
     held.bill.insert(QStringLiteral("link"), link);
+    record(QStringLiteral("bill.link_stopped"), QStringLiteral("Stopped the link of bill %1").arg(billText(held.bill, QStringLiteral("number"))),
+        factsOf(held.bill), by, now);
     return { link, billText(held.bill, QStringLiteral("bookingId")), QStringLiteral("bill.link_stopped") };
 }
 
-DemoBillChange DemoBills::shared(const QString &id, const QJsonObject &body, const QDateTime &now)
+DemoBillChange DemoBills::shared(const QString &id, const QJsonObject &body, const QString &by, const QDateTime &now)
 {
     Held &held = this->held(id);
     QJsonObject link = held.bill.value(QLatin1String("link")).toObject();
@@ -659,6 +797,9 @@ DemoBillChange DemoBills::shared(const QString &id, const QJsonObject &body, con
         link.insert(QStringLiteral("sentAt"), demo_booking::timeText(now));
         held.bill.insert(QStringLiteral("link"), link);
     }
+    const QJsonValue to = body.contains(QLatin1String("to")) ? body.value(QLatin1String("to")) : link.value(QLatin1String("to"));
+    record(QStringLiteral("bill.shared"), QStringLiteral("Sent bill %1 on WhatsApp").arg(billText(held.bill, QStringLiteral("number"))),
+        with(factsOf(held.bill), { { QStringLiteral("to"), to }, { QStringLiteral("as"), QStringLiteral("link") } }), by, now);
     return { QJsonObject(), billText(held.bill, QStringLiteral("bookingId")), QStringLiteral("bill.shared") };
 }
 

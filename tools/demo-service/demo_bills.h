@@ -64,10 +64,16 @@ public:
     // The advance of a cancelled booking given back, kept as a charge bill or moved.
     DemoBillChange advance(const QString &bookingId, const QJsonObject &body, DemoBookings &bookings,
         const QJsonObject &setup, const QString &by, const QDateTime &now);
-    DemoBillChange printed(const QString &id, const QJsonObject &body);
+    DemoBillChange printed(const QString &id, const QJsonObject &body, const QString &by, const QDateTime &now);
     DemoBillChange makeLink(const QString &id, const QByteArray &pdf, const QString &to, const QString &by, const QDateTime &now);
     DemoBillChange stopLink(const QString &id, const QString &code, const QString &by, const QDateTime &now);
-    DemoBillChange shared(const QString &id, const QJsonObject &body, const QDateTime &now);
+    DemoBillChange shared(const QString &id, const QJsonObject &body, const QString &by, const QDateTime &now);
+
+    // The role the named user acts in, for the history of what they do next.
+    void actingAs(const QString &name, const QString &role);
+    // The hotel's activity: `others` (what was done outside the bills) with what was done to the
+    // bills, newest first, at most `limit` of them (all when 0).
+    QJsonArray activity(const QJsonArray &others, qint64 limit) const;
 
 private:
     struct Held {
@@ -89,6 +95,13 @@ private:
     DemoBillChange made(const QString &id, const QJsonObject &ask, DemoBookings &bookings, const QJsonObject &setup,
         const QString &by, const QDateTime &now);
     void added(QJsonObject bill, const QJsonObject &ask, const QString &by, const QDateTime &now);
+    // Turns down a bill for a booking that has one that is not cancelled.
+    void refuseASecondBill(const QString &bookingId) const;
+    // What is left paid on the cancelled booking, kept as its cancellation-charge bill.
+    void keepAsCharge(const QJsonObject &booking, const QString &by, const QDateTime &now);
+    static QJsonObject advanceFacts(const QJsonObject &booking, double amount, const QJsonObject &more);
+    // One entry of the bills' history, as the activity list has it.
+    void record(const QString &action, const QString &summary, const QJsonObject &data, const QString &by, const QDateTime &now);
     // The sample's bill made, changed, paid, linked and cancelled as its entry says.
     void replay(const QJsonObject &entry, DemoBookings &bookings, const QJsonObject &setup, const QString &by);
     // The booking's record lists its bills as they now are.
@@ -97,7 +110,11 @@ private:
 
     QList<Held> bills;
     QJsonObject kept;
-    qint64 numbersBefore = 0;
     // The last running number of each financial year.
     QHash<QString, qint64> lastNumbers;
+    // What was done to the bills, oldest first; numbered apart from the hotel's other activity.
+    static constexpr qint64 firstHistoryId = 100000;
+    QJsonArray history;
+    // The role of each user by name.
+    QHash<QString, QString> roles;
 };

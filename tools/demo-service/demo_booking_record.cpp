@@ -46,14 +46,6 @@ std::optional<std::pair<QJsonObject, double>> seasonOn(
     return std::nullopt;
 }
 
-// Taken and moved in add to what is paid; given back and moved out take from it.
-double signedAmount(const QJsonObject &payment)
-{
-    const QString kind = payment.value(QLatin1String("kind")).toString();
-    const double amount = payment.value(QLatin1String("amount")).toDouble();
-    return kind == QLatin1String("refund") || kind == QLatin1String("moved_out") ? -amount : amount;
-}
-
 QDateTime checkOutOf(const QJsonObject &booking, const QJsonObject &setup)
 {
     const QDateTime in = timeOf(booking, QStringLiteral("checkIn"));
@@ -206,9 +198,10 @@ QJsonObject repriced(QJsonObject booking)
     const double extraAmount = booking.value(QLatin1String("extraAdultRate")).toDouble() * double(extraAdults * length);
     const double childAmount = booking.value(QLatin1String("childRate")).toDouble()
         * double(booking.value(QLatin1String("children")).toInteger() * length);
+    // Money that went out (given back, moved to another booking) is held as a negative amount.
     double paid = 0;
     for (const QJsonValue &payment : booking.value(QLatin1String("payments")).toArray())
-        paid += signedAmount(payment.toObject());
+        paid += payment.toObject().value(QLatin1String("amount")).toDouble();
     booking.insert(QStringLiteral("lines"), lines);
     booking.insert(QStringLiteral("money"),
         QJsonObject { { QStringLiteral("rooms"), rooms }, { QStringLiteral("guestsIncluded"), included },

@@ -686,6 +686,9 @@ DemoBookingChange DemoBookings::billMoney(const QString &id, const QJsonObject &
     QJsonObject booking = held(id);
     QJsonObject payment = paymentOf(body, by, setup, now, false);
     payment.insert(QStringLiteral("kind"), kind);
+    // Money given back went out: it is held as a negative amount, so a sum of the lines is what is paid.
+    if (kind == QLatin1String("refund"))
+        payment.insert(QStringLiteral("amount"), -payment.value(QLatin1String("amount")).toDouble());
     payment.insert(QStringLiteral("billNumber"), billNumber);
     QJsonArray payments = booking.value(QLatin1String("payments")).toArray();
     payments << payment;
@@ -706,7 +709,7 @@ DemoBookingChange DemoBookings::moveAdvance(const QString &id, const QString &to
         turnDown(QStringLiteral("There is no advance to move."));
     const auto moved = [&](const QString &kind, const QJsonObject &other) {
         return QJsonObject { { QStringLiteral("id"), QStringLiteral("p-") + newId(kind, QStringLiteral("move")) },
-            { QStringLiteral("amount"), amount }, { QStringLiteral("mode"), QStringLiteral("cash") },
+            { QStringLiteral("amount"), kind == QLatin1String("moved_out") ? -amount : amount }, { QStringLiteral("mode"), QStringLiteral("cash") },
             { QStringLiteral("advance"), true }, { QStringLiteral("takenBy"), by }, { QStringLiteral("takenAt"), timeText(now) },
             { QStringLiteral("kind"), kind }, { QStringLiteral("billNumber"), QJsonValue() },
             { QStringLiteral("otherBooking"), other.value(QLatin1String("number")) } };

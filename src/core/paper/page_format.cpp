@@ -11,9 +11,12 @@ PageFormat pageFormat(const SheetSize &sheet)
 
 QPageLayout PageFormat::layout() const
 {
+    // A paper lying on its side is the standing size turned, so a printer finds A5 and not an
+    // unknown size that happens to be as wide as A5 is tall.
     const QSizeF mm = points / pointsPerMm;
-    return QPageLayout(QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch), QPageLayout::Portrait,
-        margins, QPageLayout::Millimeter);
+    const bool lying = mm.width() > mm.height();
+    return QPageLayout(QPageSize(lying ? mm.transposed() : mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+        lying ? QPageLayout::Landscape : QPageLayout::Portrait, margins, QPageLayout::Millimeter);
 }
 
 } // namespace Paper

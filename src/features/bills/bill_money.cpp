@@ -3,6 +3,7 @@
 #include "core/format/l10n_x.h"
 #include "core/format/number_format.h"
 
+#include <algorithm>
 #include <cmath>
 
 qint64 paiseOf(double amount) { return std::llround(amount * 100); }
@@ -20,3 +21,5 @@ QString money2(const Ctx &ctx, double amount)
     const QString fraction = QString::number(magnitude % 100).rightJustified(2, u'0');
     return text + u'.' + (L10nX::isBn(ctx) ? bnDigits(fraction) : fraction);
 }
+
+double giveBackOf(double due, double giveBack) { return std::max(giveBack, -due); }

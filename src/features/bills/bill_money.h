@@ -11,3 +11,6 @@ qint64 paiseOf(double amount);
 // Rounded to the paisa (halves away from zero); a whole amount as L10nX::money (₹1,250), else
 // with two decimals (₹1,250.50, ₹-0.50), in the context's digits.
 QString money2(const Ctx &ctx, double amount);
+
+// What is to be given back: the give-back, or a due below 0, which is money paid over the bill.
+double giveBackOf(double due, double giveBack);

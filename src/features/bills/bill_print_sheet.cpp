@@ -443,7 +443,7 @@ std::unique_ptr<QWidget> printSheetWindow(ProviderContainer &container, const Ct
 {
     auto *body = new BillPrintSheet(container, bill, send, sheet);
     return printSheetFrame(container, ctx, sheet, body,
-        { .title = tr2(ctx, u"Print or send · "_s, u"প্রিন্ট বা পাঠান · "_s) + bill.number,
+        { .title = tr2(ctx, u"Print or send · "_s, u"প্রিন্ট বা পাঠান · "_s) + wholeBillNumber(bill.number),
             .subtitle = bill.guestName + u" · "_s + L10nX::money(ctx, bill.total),
             .goKey = u"print-go"_s,
             .windowKey = u"print-sheet-window"_s });

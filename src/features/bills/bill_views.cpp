@@ -73,8 +73,8 @@ BillChipWords billChipWords(const Ctx &ctx, bool cancelled, double due, double g
 {
     if (cancelled)
         return { tr2(ctx, u"Cancelled"_s, u"বাতিল"_s), Tone::Orange };
-    if (giveBack > 0)
-        return { tr2(ctx, u"To give back"_s, u"ফেরত দিতে হবে"_s) + u' ' + L10nX::money(ctx, giveBack), Tone::Orange };
+    if (const double back = giveBackOf(due, giveBack); back > 0)
+        return { tr2(ctx, u"To give back"_s, u"ফেরত দিতে হবে"_s) + u' ' + L10nX::money(ctx, back), Tone::Orange };
     if (due > 0)
         return { tr2(ctx, u"Due"_s, u"বাকি"_s) + u' ' + L10nX::money(ctx, due), Tone::Orange };
     return { tr2(ctx, u"Paid"_s, u"পুরো জমা"_s), Tone::Green };

@@ -69,3 +69,14 @@ QString billMonth(const Ctx &ctx, const QDate &date)
 {
     return formatDatePattern(ctx.language, QDateTime(date, QTime(12, 0)), u"MMMM"_s);
 }
+
+QString wholeBillNumber(const QString &number)
+{
+    QString whole;
+    for (const QChar letter : number) {
+        whole += letter;
+        if (letter == u'/' || letter == u'-')
+            whole += QChar(0x2060);
+    }
+    return whole;
+}

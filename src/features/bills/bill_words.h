@@ -14,5 +14,8 @@ QString billCount(const Ctx &ctx, qint64 count);
 QString billEditReason(const Ctx &ctx, const QString &code, const QString &note);
 // A known reason's label alone; an unknown code shows the note.
 QString billCancelReason(const Ctx &ctx, const QString &code, const QString &note);
+// The bill number as a title words it: held together with word joiners, so a line that wraps
+// never breaks it after a "/" or a "-".
+QString wholeBillNumber(const QString &number);
 // The full name of the date's month.
 QString billMonth(const Ctx &ctx, const QDate &date);

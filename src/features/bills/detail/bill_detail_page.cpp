@@ -12,6 +12,7 @@
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/rise_in.h"
 #include "features/bills/bill_state.h"
+#include "features/bills/bill_words.h"
 #include "features/shell/shell_page.h"
 
 #include <QVBoxLayout>
@@ -52,5 +53,5 @@ void BillDetailPage::retitle()
 {
     const QString bills = tr2(Ctx::of(this), u"Bills & dues"_s, u"বিল ও বাকি"_s);
     head->setEyebrow(bills);
-    head->setTitle(number.value_or(bills));
+    head->setTitle(number ? wholeBillNumber(*number) : bills);
 }

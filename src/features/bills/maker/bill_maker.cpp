@@ -28,6 +28,7 @@
 #include "features/bills/bill_paper_state.h"
 #include "features/bills/bill_state.h"
 #include "features/bills/bill_views.h"
+#include "features/bills/bill_words.h"
 #include "features/bills/bill_writes_found.h"
 #include "features/bookings/booking_state.h"
 #include "features/setup/setup_data/setup_state.h"
@@ -70,14 +71,15 @@ protected:
 
 QCoro::Task<> openBillMaker(ProviderContainer &container, QWidget *context, QString bookingId, BillMakerStart start)
 {
-    const PanelBuilder build = [&container, bookingId, start](QWidget *, bool sheet) -> std::unique_ptr<QWidget> {
-        return std::make_unique<BillMaker>(container, sheet, bookingId, start);
+    const PanelBuilder build = [&container, bookingId, start](QWidget *at, bool sheet) -> std::unique_ptr<QWidget> {
+        return std::make_unique<BillMaker>(container, sheet, bookingId, start, at);
     };
     co_await showDeskPanel(context, build, BillMaker::windowWidth, { .height = BillMaker::windowHeight, .tall = true });
 }
 
-BillMaker::BillMaker(ProviderContainer &container, bool sheet, QString bookingId, BillMakerStart start, QWidget *parent)
-    : SubmitPanel([this] { return submitted(); }, parent)
+BillMaker::BillMaker(ProviderContainer &container, bool sheet, QString bookingId, BillMakerStart start, QWidget *context)
+    : SubmitPanel([this] { return submitted(); })
+    , opener(context)
     , container(container)
     , sheet(sheet)
     , bookingId(bookingId)
@@ -162,7 +164,9 @@ BillMaker::BillMaker(ProviderContainer &container, bool sheet, QString bookingId
 
 BillMaker::~BillMaker() = default;
 
-const Ctx &BillMaker::ctx() const { return Ctx::forMeasuring(this); }
+// The fields a bill seeds are made before the panel is placed: they are named in the language of
+// what opened it.
+const Ctx &BillMaker::ctx() const { return Ctx::forMeasuring(isWindow() && opener ? opener.data() : this); }
 
 bool BillMaker::can(const QString &key) const { return hotel && hotel->can(key); }
 
@@ -290,9 +294,10 @@ void BillMaker::takeAnswer(const Bill &answer)
         filledFromLastBill = !answer.address.isEmpty();
         sendGuest = true;
     }
+    // An emptied box the user is still in stays empty: they are typing their own amount.
     for (const auto &[rule, key] : { std::pair { answer.lateRule, u"bill-late-amount"_s }, std::pair { answer.earlyRule, u"bill-early-amount"_s } }) {
         SetupInput *input = field(key);
-        if (rule && rule->rooms > 0 && input->text().isEmpty())
+        if (rule && rule->rooms > 0 && input->text().isEmpty() && !input->editor()->hasFocus())
             fill(input, QString::number(std::llround(rule->amount)));
     }
 }
@@ -470,7 +475,7 @@ QWidget *BillMaker::header()
         if (!sheet && booking.hasValue())
             subtitle += u" · "_s + tr2(c, u"Booking "_s, u"বুকিং "_s) + L10nX::n(c, double(booking.value().number));
     } else if (edit) {
-        title = tr2(c, u"Edit bill "_s + edit->number, u"বিল "_s + edit->number + u" বদলান"_s);
+        title = tr2(c, u"Edit bill "_s + wholeBillNumber(edit->number), u"বিল "_s + wholeBillNumber(edit->number) + u" বদলান"_s);
     } else {
         title = tr2(c, u"Bill · "_s, u"বিল · "_s);
         if (booking.hasValue())

@@ -51,7 +51,8 @@ public:
     static constexpr int windowHeight = 860;
     static constexpr std::chrono::milliseconds typingPause { 280 };
 
-    BillMaker(ProviderContainer &container, bool sheet, QString bookingId, BillMakerStart start, QWidget *parent = nullptr);
+    // `context` is what opened the panel.
+    BillMaker(ProviderContainer &container, bool sheet, QString bookingId, BillMakerStart start, QWidget *context);
     ~BillMaker() override;
 
     const BillAsk &ask() const { return request; }
@@ -142,6 +143,7 @@ private:
     // After a money write left unconfirmed: the bill is read again and shown as it is stored.
     void showStoredAgain(const Bill &bill);
 
+    QPointer<QWidget> opener;
     ProviderContainer &container;
     bool sheet;
     QString bookingId;

@@ -46,4 +46,4 @@ bool hasRowsStepError(const MakerErrors &errors);
 std::optional<double> typedNumber(const QString &text);
 
 // The GSTIN in the "gstin" message and the placeholder.
-inline constexpr char16_t exampleGstin[] = u"19ABCDE1234F1Z5";
+inline constexpr char16_t exampleGstin[] = u"22AAAAA0000A1Z5";

@@ -21,6 +21,7 @@ namespace {
 
 constexpr qreal cancelledOpacity = 0.7;
 const TextLook plainLook { .size = 14, .lineHeight = 1.3 };
+const TextLook dueUnderLook { .size = 12, .weight = QFont::Bold, .lineHeight = 1.3 };
 
 // Table columns: bill number, guest, booking and rooms, amount, paid, due.
 const DayListShape billsShape { .columns = { { .share = 13 }, { .share = 16 }, { .share = 11 },
@@ -60,6 +61,8 @@ struct BillRows::Words {
     // The due cell: money in the accent ink, or a tag.
     std::optional<QString> dueMoney;
     BillChipWords dueTag;
+    // Under the tag: the sum to give back.
+    QString dueUnder;
     BillChipWords cardChip;
     QString cardSub;
     QString spoken;
@@ -134,18 +137,20 @@ const BillRows::Words &BillRows::wordsOf(int item) const
     if (b.gst)
         w->tax = u"GST "_s + money2(ctx, b.tax);
     w->paid = cancelled ? u"—"_s : L10nX::money(ctx, b.paid);
-    if (cancelled)
-        w->dueTag = { tr2(ctx, u"Cancelled"_s, u"বাতিল"_s), Tone::Orange };
-    else if (b.giveBack > 0)
-        w->dueTag = { tr2(ctx, u"To give back"_s, u"ফেরত দিতে হবে"_s) + u' ' + L10nX::money(ctx, b.giveBack), Tone::Orange };
-    else if (b.due > 0)
-        w->dueMoney = L10nX::money(ctx, b.due);
-    else
-        w->dueTag = { tr2(ctx, u"Paid"_s, u"পুরো জমা"_s), Tone::Green };
     w->cardChip = billChipWords(ctx, cancelled, b.due, b.giveBack);
+    const double back = giveBackOf(b.due, b.giveBack);
+    if (!cancelled && back > 0) {
+        // The narrow due cell holds the words and the sum on two lines, so neither is cut.
+        w->dueTag = { tr2(ctx, u"To give back"_s, u"ফেরত দিতে হবে"_s), Tone::Orange };
+        w->dueUnder = L10nX::money(ctx, back);
+    } else if (!cancelled && b.due > 0) {
+        w->dueMoney = L10nX::money(ctx, b.due);
+    } else {
+        w->dueTag = w->cardChip;
+    }
     w->cardSub = b.number + u" · "_s + BookingWordsX::time(ctx, made) + u" · "_s + w->booking;
     w->spoken = b.number + u" · "_s + b.guestName + u" · "_s + w->booking + u" · "_s + w->amount + u" · "_s
-                + (w->dueMoney ? tr2(ctx, u"Due"_s, u"বাকি"_s) + u' ' + *w->dueMoney : w->dueTag.text);
+                + (w->dueMoney ? tr2(ctx, u"Due"_s, u"বাকি"_s) + u' ' + *w->dueMoney : w->cardChip.text);
     return **words.insert(item, std::move(w));
 }
 
@@ -187,6 +192,7 @@ void BillRows::paintRow(QPainter &painter, const QRectF &box, int item) const
         drawTextLine(painter, dueCell, numberLook, *w.dueMoney, c.accentInk, Qt::AlignRight);
     else
         paintTagAtEnd(painter, dueCell, ctx, w.dueTag.text, w.dueTag.tone);
+    drawTextLine(painter, cell(5, under, dueUnderLook), dueUnderLook, w.dueUnder, c.orangeInk, Qt::AlignRight);
 }
 
 void BillRows::paintCard(QPainter &painter, const QRectF &inner, int item) const

@@ -12,6 +12,7 @@
 #include "core/widgets/form/panel_chrome.h"
 #include "core/widgets/form/panel_frame.h"
 #include "dues_pay_panel.h"
+#include "features/bills/bill_words.h"
 #include "features/bills/maker/bill_maker.h"
 #include "give_back_panel.h"
 #include "old_copy_panel.h"
@@ -54,7 +55,8 @@ std::unique_ptr<QWidget> cancelWindow(ProviderContainer &container, const Ctx &c
         .help = u"change-a-saved-bill"_s,
         .container = &container,
         .sheet = sheet,
-        .title = tr2(ctx, u"Cancel bill "_s + bill.number + u'?', u"বিল "_s + bill.number + u" বাতিল করবেন?"_s),
+        .title = tr2(ctx, u"Cancel bill "_s + wholeBillNumber(bill.number) + u'?',
+            u"বিল "_s + wholeBillNumber(bill.number) + u" বাতিল করবেন?"_s),
         .body = body,
         .actions = { keep, go },
         .onSubmit = [held = QPointer<CancelBillPanel>(body)]() -> QCoro::Task<> {
@@ -107,7 +109,7 @@ QCoro::Task<> openOldCopy(ProviderContainer &container, QWidget *context, Bill b
     const PanelBuilder build = [&container, bill, edit](QWidget *at, bool sheet) {
         const Ctx &c = Ctx::of(at);
         const QDateTime when = edit.at.toLocalTime();
-        return lookingWindow(container, sheet, tr2(c, u"Old copy of "_s + bill.number, bill.number + u"-এর পুরনো কপি"_s),
+        return lookingWindow(container, sheet, tr2(c, u"Old copy of "_s + wholeBillNumber(bill.number), wholeBillNumber(bill.number) + u"-এর পুরনো কপি"_s),
             tr2(c, u"As it was before "_s + edit.by + u" changed it, "_s, edit.by + u" বদলানোর আগে যেমন ছিল, "_s)
                 + BookingWordsX::day(c, when.date()) + u", "_s + BookingWordsX::time(c, when),
             u"change-a-saved-bill"_s, new OldCopyBody(container, bill, edit), true);

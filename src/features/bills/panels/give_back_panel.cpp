@@ -11,6 +11,7 @@
 #include "core/widgets/form/setup_input.h"
 #include "features/bills/bill_state.h"
 #include "features/bills/bill_views.h"
+#include "features/bills/bill_words.h"
 #include "money_rules.h"
 #include "core/widgets/form/write_once.h"
 #include "features/bills/bill_writes_found.h"
@@ -43,7 +44,7 @@ QList<QWidget *> GiveBackPanel::draw()
     const Ctx &c = ctx();
     startOnFirstMode();
     const double sent = amount();
-    setTitle(tr2(c, u"Give back · "_s, u"ফেরত · "_s) + bill.number);
+    setTitle(tr2(c, u"Give back · "_s, u"ফেরত · "_s) + wholeBillNumber(bill.number));
     setGo(tr2(c, u"Give back "_s + L10nX::money(c, sent), L10nX::money(c, sent) + u" ফেরত দিন"_s), sent > 0);
 
     auto *box = new PanelBox(boxLines(bill.number + u" · "_s + bill.guestName,
