@@ -890,6 +890,29 @@ private Q_SLOTS:
         QVERIFY(close->width() >= close->sizeHint().width());
     }
 
+    // A screen reader hears a drop-down by its label with its choice as the value, and its press
+    // opens the list.
+    void aDropdownIsHeardByItsLabelWithItsChoiceAsItsValue()
+    {
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        auto *box = new Dropdown({ .items = { u"Cash"_s, u"UPI"_s }, .chosen = 1, .hintText = u"Pick a mode"_s,
+            .semanticsLabel = u"Payment mode"_s });
+        column->addWidget(box);
+        showWithContext(&window, { .width = 300 });
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(box);
+        QCOMPARE(heard->role(), QAccessible::ComboBox);
+        QCOMPARE(heard->text(QAccessible::Name), u"Payment mode"_s);
+        QCOMPARE(heard->text(QAccessible::Value), u"UPI"_s);
+        box->setCurrentIndex(-1);
+        QCOMPARE(heard->text(QAccessible::Value), u"Pick a mode"_s);
+        QVERIFY(heard->state().collapsed);
+        heard->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(box->view()->isVisible());
+        QVERIFY(heard->state().expanded);
+        box->hidePopup();
+    }
+
     void theWheelOverAClosedDropdownScrollsThePage()
     {
         QScrollArea page;

@@ -9,6 +9,7 @@
 #include "small_controls.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -30,6 +31,54 @@ QString menuSheet(const TolloraColors &c)
         .arg(menuRowHeight)
         .arg(cssColor(c.blueSoft), cssColor(c.blueInk));
 }
+// A drop-down is named by its label and tells its choice as its value, on every platform: Qt's
+// own names it by its choice alone on Linux. Its press opens the list, which is read as a list
+// of its own while it is open.
+class DropdownAccessible final : public QAccessibleWidget {
+public:
+    explicit DropdownAccessible(QComboBox *box)
+        : QAccessibleWidget(box, QAccessible::ComboBox)
+    { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QComboBox *box = combo();
+        if (t == QAccessible::Value)
+            return box->currentIndex() < 0 ? box->placeholderText() : box->currentText();
+        if (t == QAccessible::Name && box->accessibleName().isEmpty())
+            return text(QAccessible::Value);
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = combo()->view()->isVisible();
+        state.collapsed = !state.expanded;
+        return state;
+    }
+
+    QStringList actionNames() const override { return { showMenuAction(), pressAction() }; }
+
+    void doAction(const QString &name) override
+    {
+        if (name == showMenuAction() || name == pressAction())
+            combo()->showPopup();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }
+};
+
+QAccessibleInterface *dropdownAccessible(const QString &, QObject *object)
+{
+    auto *box = qobject_cast<Dropdown *>(object);
+    return box ? new DropdownAccessible(box) : nullptr;
+}
+
 } // namespace
 
 Dropdown::Dropdown(DropdownOptions given, QWidget *parent)
@@ -37,6 +86,11 @@ Dropdown::Dropdown(DropdownOptions given, QWidget *parent)
     , options(std::move(given))
     , shownOf(dropdownShown(options.items))
 {
+    static const bool heard = [] {
+        QAccessible::installFactory(dropdownAccessible);
+        return true;
+    }();
+    Q_UNUSED(heard)
     addItems(options.items);
     setPlaceholderText(options.hintText);
     setMaxVisibleItems(std::max(1, options.menuMaxHeight / menuRowHeight));
