@@ -156,14 +156,18 @@ private Q_SLOTS:
         auto *pulse = desk.shell.app->findChild<LivePulse *>();
         QVERIFY(pulse);
         QTRY_VERIFY(pulse->isPulsing());
-        // Its first frame after it was painted takes what lies beneath it.
-        for (int frame = 0; frame < 10 && pulse->backdrop().takes() == 0; ++frame) {
+        // Its first frame after it was painted takes what lies beneath it, again while the board
+        // still draws an answer that came late: the frames run until the take stands.
+        int takes = 0;
+        for (int frame = 0; frame < 20; ++frame) {
             desk.shell.desk.clock.advance(AnimationClock::slowFrame);
             settle();
+            const int now = pulse->backdrop().takes();
+            if (now > 0 && now == std::exchange(takes, now))
+                break;
         }
-        QCOMPARE(pulse->backdrop().takes(), 1);
+        QVERIFY(takes > 0);
         const PaintCounts paints(pulse);
-        const int takes = pulse->backdrop().takes();
         for (int frame = 0; frame < 5; ++frame) {
             desk.shell.desk.clock.advance(AnimationClock::slowFrame);
             settle();
