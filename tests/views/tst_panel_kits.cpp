@@ -450,7 +450,7 @@ private Q_SLOTS:
         QCOMPARE(::roomListWords(numbers), expected);
     }
 
-    void dueBarReadsPaidInFullAtOrBelowZero_data()
+    void dueBarReadsAndIsHeardPaidInFullAtOrBelowZero_data()
     {
         QTest::addColumn<double>("due");
         QTest::addColumn<QString>("left");
@@ -459,7 +459,7 @@ private Q_SLOTS:
         QTest::newRow("-500") << -500.0 << u"Paid in full"_s << u"₹0"_s;
         QTest::newRow("1") << 1.0 << u"Due"_s << u"₹1"_s;
     }
-    void dueBarReadsPaidInFullAtOrBelowZero()
+    void dueBarReadsAndIsHeardPaidInFullAtOrBelowZero()
     {
         QFETCH(double, due);
         QFETCH(QString, left);
@@ -469,6 +469,11 @@ private Q_SLOTS:
         auto *bar = new DueBar(due, {}, &window);
         QCOMPARE(bar->leftText(), left);
         QCOMPARE(bar->amountText(), amount);
+        // A screen reader hears what it reads.
+        bar->show();
+        QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(bar);
+        QCOMPARE(heard->role(), QAccessible::StaticText);
+        QCOMPARE(heard->text(QAccessible::Name), left + u" "_s + amount);
     }
 
     void numberStepperDisablesEachStepThatLeavesTheBounds_data()

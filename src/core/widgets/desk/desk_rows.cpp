@@ -104,6 +104,15 @@ DueBar::DueBar(double due, const QString &label, QWidget *parent)
     , label(label)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setAccessibleRole(this, QAccessible::StaticText);
+}
+
+bool DueBar::event(QEvent *event)
+{
+    // Heard as it reads, in the language it is drawn in: known once the bar stands under a root.
+    if (contextArrived(this, event))
+        setAccessibleName(leftText() + u" "_s + amountText());
+    return QWidget::event(event);
 }
 
 QString DueBar::leftText() const
