@@ -120,7 +120,7 @@ private Q_SLOTS:
         int runs = 0;
         auto *page = new ShellPage(new QWidget, new QWidget, [&]() -> QCoro::Task<> {
             ++runs;
-            co_await sleepFor(500ms);
+            co_await sleepFor(1500ms);
         });
         Frame frame(page);
         RefreshButton *button = page->refreshButton();
@@ -129,12 +129,27 @@ private Q_SLOTS:
         QVERIFY(button->isBusy());
         button->tap();
         QCOMPARE(runs, 1);
-        clock.advance(500ms);
+        clock.advance(1500ms);
         QTRY_VERIFY(!button->isBusy());
         QApplication::setActiveWindow(&frame.window);
         QTest::keyClick(&frame.window, Qt::Key_F5);
         QCOMPARE(runs, 2);
-        clock.advance(500ms);
+        clock.advance(1500ms);
+        QTRY_VERIFY(!button->isBusy());
+    }
+
+    // A refresh answered at once still turns its arc once, so the press is seen to work.
+    void aQuickRefreshStillShowsOneTurn()
+    {
+        FakeClock clock;
+        auto *page = new ShellPage(new QWidget, new QWidget, []() -> QCoro::Task<> { co_return; });
+        Frame frame(page);
+        RefreshButton *button = page->refreshButton();
+        button->tap();
+        QVERIFY(button->isBusy());
+        clock.advance(RefreshButton::turn - 100ms);
+        QVERIFY(button->isBusy());
+        clock.advance(100ms);
         QTRY_VERIFY(!button->isBusy());
     }
 

@@ -1,6 +1,8 @@
 #include "refresh_button.h"
 
 #include "core/async/alive.h"
+#include "core/async/clock.h"
+#include "core/async/sleep.h"
 #include "core/format/l10n_x.h"
 #include "core/theme/icon.h"
 #include "core/widgets/controls/band_colors.h"
@@ -39,11 +41,16 @@ QCoro::Task<> RefreshButton::runOnce(RefreshButton *button)
 {
     const Alive alive(button);
     button->setBusy(true);
+    const qint64 started = Clock::current().nowMs();
     try {
         co_await button->refresh();
     } catch (...) {
         // The page shows its own failures; the spinner only stops.
     }
+    // A quick answer still shows the arc turn once, so the press is seen to have worked.
+    const std::chrono::milliseconds shown(Clock::current().nowMs() - started);
+    if (alive && shown < turn)
+        co_await sleepFor(turn - shown);
     if (alive)
         button->setBusy(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The page header's refresh action on the desktop: a glass button on the band with a refresh
-// icon, which while its wait runs shows a turning arc in the accent colour and ignores presses.
+// icon, which while its wait runs (one turn at the least) shows a turning arc in the accent colour
+// and ignores presses.
 
 #include "core/motion/animation.h"
 #include "core/widgets/controls/painted_control.h"
