@@ -1,5 +1,6 @@
 // A picked or fetched picture through the ID photo work, as the guest sheet takes it: the type
-// check by content, the reading (upright, at most 2000 px), a crop with covers, and the JPEG sent.
+// check by the content's header, the reading (upright, at most 2000 px, or why not), a crop with
+// covers, and the JPEG sent.
 // The first four bytes place the crop, the rest is the file. Whatever the bytes, each step
 // gives its answer or none, and a made JPEG reads again within 1000 px.
 
@@ -32,9 +33,11 @@ void takePicture(FuzzInput &input)
     const quint8 right = input.takeByte();
     const quint8 bottom = input.takeByte();
     const QByteArray file = input.rest();
-    if (pictureTypeOf(file, photoTypes).isEmpty())
+    if (pictureHeaderTypeOf(file, photoTypes).isEmpty())
         return;
-    const std::optional<QImage> image = IdImage::readNow(file);
+    const IdImage::ReadPhoto read = IdImage::readNow(file);
+    fuzzCheck(read.image.has_value() != read.problem.has_value(), "a read photo gives an image or a problem");
+    const std::optional<QImage> &image = read.image;
     if (!image)
         return;
     fuzzCheck(std::max(image->width(), image->height()) <= IdImage::readSide, "a read photo is at most 2000 px");
