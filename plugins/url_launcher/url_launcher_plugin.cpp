@@ -22,14 +22,32 @@ bool isPlainScheme(const QString &scheme)
 }
 
 #ifndef Q_OS_WIN
-// Whether `process` has ended by itself within `limit`: starting, running, then not running, each
-// step a change of state; a program that cannot start ends at once, with an error. (Waiting for
-// "started" alone would wait out its whole limit for a program that is not there.)
+// Tells once that a process has ended: it finished, or it could not start (and so never finishes).
+// QProcess's own state signals are private and cannot be awaited safely.
+class ProcessEnd final : public QObject {
+    Q_OBJECT
+public:
+    explicit ProcessEnd(QProcess *process)
+    {
+        connect(process, &QProcess::finished, this, &ProcessEnd::came);
+        connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                Q_EMIT came();
+        });
+    }
+
+Q_SIGNALS:
+    void came();
+};
+
+// Whether `process` has ended by itself within `limit`. A program that cannot start ends at once,
+// with an error (waiting for "started" would wait out the whole limit for a program not there).
 QCoro::Task<bool> endsWithin(QProcess *process, std::chrono::milliseconds limit)
 {
-    for (int step = 0; step < 3 && process->state() != QProcess::NotRunning; ++step) {
-        auto changed = qCoro(process, &QProcess::stateChanged, limit);
-        if (!co_await changed)
+    if (process->state() != QProcess::NotRunning) {
+        ProcessEnd end(process);
+        auto ended = qCoro(&end, &ProcessEnd::came, limit);
+        if (!co_await ended)
             co_return false;
     }
     co_return process->state() == QProcess::NotRunning && process->error() == QProcess::UnknownError
@@ -78,3 +96,7 @@ extern "C" Q_DECL_EXPORT void tollora_register_url_launcher(PluginRegistrar *reg
 {
     registrar->provide(new DesktopUrlLauncher);
 }
+
+#ifndef Q_OS_WIN
+#include "url_launcher_plugin.moc"
+#endif

@@ -1,6 +1,7 @@
 // Every record the service sends, read from any JSON: the first byte names the record kind, the
 // rest is the answer. A reader gives a record or refuses with std::invalid_argument, nothing
 // else; a record that can be written back reads again as the same record, and writes the same.
+// The police register is also built from its answers into the report and its files.
 
 #include "fuzz_input.h"
 
@@ -9,16 +10,26 @@
 #include "core/auth/open_elsewhere.h"
 #include "core/auth/sign_in_options.h"
 #include "core/live/changed_note.h"
+#include "core/net/json_fields.h"
+#include "core/print/report_file.h"
 #include "core/qr/photo_code.h"
 #include "core/share_link/share_link.h"
+#include "core/theme/ctx.h"
 #include "features/activity/activity_item.h"
 #include "features/bills/bill.h"
 #include "features/bills/bill_answers.h"
+#include "features/bills/bill_file.h"
+#include "features/bills/bill_hotel.h"
 #include "features/bills/bill_settings.h"
 #include "features/bookings/booking_answers.h"
 #include "features/calendar/calendar_records.h"
 #include "features/frontdesk/frontdesk_data/board_data.h"
+#include "features/guests/guest_records.h"
+#include "features/guests/guests_info.h"
+#include "features/guests/register/register_doc.h"
 #include "features/not_added/signup_form.h"
+#include "features/report_engine/report_csv.h"
+#include "features/report_engine/report_xlsx.h"
 #include "features/setup/setup_data/setup_data.h"
 
 #include <QJsonArray>
@@ -26,6 +37,8 @@
 
 #include <array>
 #include <stdexcept>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -107,6 +120,15 @@ void readBooking(const QJsonObject &json)
         booking->partsOf(line);
 }
 
+// A proposed file name stays one name inside the folder chosen, and fits the file systems.
+void checkFileName(const QString &name, const QJsonObject &json)
+{
+    fuzzCheck(!name.contains(u'/') && !name.contains(u'\\') && !name.contains(QChar(u'\0')) && !name.isEmpty()
+            && name != u".."_s,
+        "a file name made from data is one name in its folder", name + u'\n' + jsonText(json));
+    fuzzCheck(name.toUtf8().size() <= 255, "a file name made from data fits in 255 bytes", name);
+}
+
 // A bill and what the bill views ask of it.
 void readBill(const QJsonObject &json)
 {
@@ -117,6 +139,7 @@ void readBill(const QJsonObject &json)
     fuzzCheck(!bill->fileNumber().contains(u'/'), "a bill's file number has no \"/\"", jsonText(json));
     const Bill shown = bill->look(QStringLiteral("bn"), bill->number);
     fuzzCheck(shown.words(QStringLiteral("bn")) == bill->wordsBn, "a bill in Bengali has the Bengali words", jsonText(json));
+    checkFileName(billFileName(*bill, bill->address, u"pdf"_s), json);
 }
 
 // Settings read as a print can take them, however they came.
@@ -128,6 +151,53 @@ void readBillSettings(const QJsonObject &json)
     if (settings)
         fuzzCheck(settings->copies >= BillSettings::fewestCopies && settings->copies <= BillSettings::mostCopies,
             "bill settings print 1 to 5 copies", jsonText(json));
+}
+
+// The guests of a stay as the guests window groups them: no guest lost or counted twice.
+void readGuests(const QJsonObject &json)
+{
+    const auto info = readOrNone([&] { return GuestsInfo::fromJson(json); });
+    if (!info)
+        return;
+    qsizetype grouped = 0;
+    for (const RoomGuests &room : info->byRoom())
+        grouped += std::get<2>(room).size();
+    fuzzCheck(grouped == info->guests.size(), "grouping by room keeps every guest", jsonText(json));
+    for (const StayGuest &guest : info->guests) {
+        const std::optional<StayGuest> found = info->guest(guest.id);
+        fuzzCheck(found && found->id == guest.id, "every guest is found by its id", jsonText(json));
+    }
+}
+
+void readLayout(const QJsonObject &json)
+{
+    const auto layout = readOrNone([&] { return RegisterLayout::fromJson(json); });
+    if (layout)
+        fuzzCheck(layout->shown().size() <= layout->columns.size(), "a layout shows only its own columns");
+}
+
+// The police register built from its answers, as the print-or-send sheet builds it: the layouts
+// (with "layout" naming the one chosen) and the rows under "rows", in both languages, into its
+// CSV and workbook and its file name.
+void readRegister(const QJsonObject &json)
+{
+    const auto layouts = readOrNone([&] { return RegisterLayouts::fromJson(json); });
+    const auto rows = readOrNone([&] { return json_fields::recordsOr<RegisterRow>(json, u"rows"_s); });
+    if (!layouts || !rows)
+        return;
+    const auto chosenId = readOrNone([&] { return json_fields::optionalText(json, u"layout"_s); });
+    const std::optional<RegisterLayout> layout = chosenLayout(layouts->layouts, chosenId.value_or(std::nullopt));
+    if (!layout)
+        return;
+    const RegisterGiving giving { *layout, *rows, QDate(2026, 3, 1), QDate(2026, 3, 9),
+        json.value(u"givenTo"_s).toString() };
+    for (const Language language : { Language::En, Language::Bn }) {
+        const ReportDoc doc = registerDoc(Ctx { .language = language }, giving, true);
+        fuzzCheck(doc.rows.size() == rows->size(), "the register has a line per guest", jsonText(json));
+        fuzzCheck(reportCsv(doc).startsWith("\xEF\xBB\xBF"), "the register's CSV is UTF-8 with its mark");
+        fuzzCheck(reportXlsx(doc, BillHotel {}).startsWith("PK"), "the register's workbook is a zip");
+    }
+    checkFileName(safeFileName(registerFileName(json.value(u"hotel"_s).toString(), giving, u"pdf"_s)), json);
 }
 
 void readFreeDays(const QJsonValue &answer)
@@ -191,6 +261,22 @@ const std::array recordKinds {
     RecordKind { 'V', readsOrRefuses<MoneyToday> },
     RecordKind { 'W', readsOrRefuses<ToBill> },
     RecordKind { 'Z', readsOrRefuses<PayPart> },
+    RecordKind { '>', readsOrRefuses<DueBill> },
+    RecordKind { '0', readGuests },
+    RecordKind { '1', readsOrRefuses<StayGuest> },
+    RecordKind { '2', writesBackWhatItRead<Trip> },
+    RecordKind { '3', readsOrRefuses<PhotosInfo> },
+    RecordKind { '4', readsOrRefuses<CardCode> },
+    RecordKind { '5', readsOrRefuses<CardPerson> },
+    RecordKind { '6', readsOrRefuses<RegisterRow> },
+    RecordKind { '7', writesBackWhatItRead<RegisterColumn> },
+    RecordKind { '8', readLayout },
+    RecordKind { '9', readsOrRefuses<RegisterLayouts> },
+    RecordKind { ':', readsOrRefuses<RegisterField> },
+    RecordKind { ';', readsOrRefuses<RegisterExported> },
+    RecordKind { '<', readsOrRefuses<StorageMove> },
+    RecordKind { '=', readsOrRefuses<StorageInfo> },
+    RecordKind { '?', readRegister },
 };
 
 // The kind whose tag the byte is; any other byte picks one by its value.

@@ -13,6 +13,7 @@
 #include "features/bills/bill_writes_found.h"
 #include "features/bookings/booking_api.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_api.h"
+#include "features/guests/guests_api.h"
 #include "features/setup/setup_data/setup_api.h"
 #include "features/setup/setup_data/setup_data.h"
 #include "setup_json.h"
@@ -44,6 +45,7 @@ struct Desk {
     std::shared_ptr<BillApi> bills = std::make_shared<BillApi>(client, u"h1"_s);
     FrontDeskApi desk{client, u"h1"_s};
     SetupApi setup{client, u"h1"_s};
+    GuestsApi guests{client, u"h1"_s};
 };
 
 using Send = std::function<QCoro::Task<>(Desk &, WriteKey)>;
@@ -74,6 +76,12 @@ FakeAnswer afterStoring(Loss loss, const QJsonObject &answer)
 bool isUnconfirmed(const std::exception_ptr &failure) { return leftUnconfirmed(failure); }
 
 const QString billPath = h1Path + u"/bills/bl1"_s;
+const QString guestPath = h1Path + u"/bookings/b1/guests/g1"_s;
+
+QJsonObject guestsJson()
+{
+    return {{u"guests"_s, QJsonArray{QJsonObject{{u"id"_s, u"g1"_s}, {u"roomId"_s, u"r1"_s}, {u"room"_s, u"101"_s}}}}};
+}
 
 // The sample bill after ₹4,975 more was taken: nothing left due.
 QJsonObject paidUpBillJson()
@@ -136,6 +144,26 @@ private Q_SLOTS:
             {"bill cancel", {"POST", billPath + u"/cancel"_s, billJson(), [](Desk &d, WriteKey key) {
                  return ended(d.bills->cancel(u"bl1"_s, u"mistake"_s, {}, key));
              }}},
+            {"guest added", {"POST", h1Path + u"/bookings/b1/guests"_s, guestsJson(), [](Desk &d, WriteKey key) {
+                 return ended(d.guests.add(u"b1"_s, QJsonObject{{u"roomId"_s, u"r1"_s}, {u"kind"_s, u"adult"_s}}, key));
+             }}},
+            {"guest sheet", {"PUT", guestPath, guestsJson(), [](Desk &d, WriteKey key) {
+                 return ended(d.guests.change(u"b1"_s, u"g1"_s, QJsonObject{{u"name"_s, u"Rina Sen"_s}}, key));
+             }}},
+            {"ID photo", {"POST", guestPath + u"/photo"_s, guestsJson(), [](Desk &d, WriteKey key) {
+                 return ended(d.guests.photo(u"b1"_s, u"g1"_s, u"front"_s, QByteArray("\xff\xd8 photo"), false, key));
+             }}},
+            {"saved ID", {"POST", guestPath + u"/use"_s, guestsJson(), [](Desk &d, WriteKey key) {
+                 return ended(d.guests.use(u"b1"_s, u"g1"_s, u"v7"_s, key));
+             }}},
+            {"trip", {"PUT", h1Path + u"/bookings/b1/trip"_s, guestsJson(), [](Desk &d, WriteKey key) {
+                 return ended(d.guests.trip(u"b1"_s, Trip{u"Siliguri"_s, u"Gangtok"_s, {}, {}}, key));
+             }}},
+            {"register given", {"POST", h1Path + u"/register/exported"_s, QJsonObject{{u"watermark"_s, u"Given"_s}},
+                 [](Desk &d, WriteKey key) {
+                     return ended(d.guests.exported(u"pdf"_s, QDate(2026, 3, 1), u"Thana"_s, 3, u"Police"_s,
+                         QDate(2026, 3, 9), false, key));
+                 }}},
         };
         const QList<std::pair<const char *, Loss>> losses{{"dropped", Loss::dropsTheConnection},
                                                           {"paused", Loss::pausesPastTheReceiveLimit},

@@ -79,7 +79,12 @@ private Q_SLOTS:
         QTest::newRow("letters") << QJsonValue(u"twelve"_s) << 0.0 << qint64(0);
         QTest::newRow("not a number") << QJsonValue(u"nan"_s) << 0.0 << qint64(0);
         QTest::newRow("a list") << QJsonValue(QJsonArray { 5 }) << 0.0 << qint64(0);
-        QTest::newRow("past 2^53") << QJsonValue(1e300) << 1e300 << qint64(0);
+        // A figure past what paise hold exactly is refused (NaN here); a count there is none.
+        QTest::newRow("past 2^53") << QJsonValue(1e300) << qQNaN() << qint64(0);
+        QTest::newRow("1e308 as a text") << QJsonValue(u"1e308"_s) << qQNaN() << qint64(0);
+        QTest::newRow("below minus 2^53 paise") << QJsonValue(-1e14) << qQNaN() << qint64(-100000000000000);
+        QTest::newRow("the largest figure") << QJsonValue(90071992547409.0) << 90071992547409.0
+                                            << qint64(90071992547409);
     }
     void numbersReadLeniently()
     {
@@ -89,7 +94,10 @@ private Q_SLOTS:
         QJsonObject json;
         if (!value.isUndefined())
             json.insert(u"n"_s, value);
-        QCOMPARE(bill_fields::num(json, u"n"_s), number);
+        if (qIsNaN(number))
+            QVERIFY_THROWS_EXCEPTION(std::invalid_argument, bill_fields::num(json, u"n"_s));
+        else
+            QCOMPARE(bill_fields::num(json, u"n"_s), number);
         QCOMPARE(bill_fields::whole(json, u"n"_s), whole);
     }
 

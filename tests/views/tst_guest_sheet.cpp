@@ -530,6 +530,21 @@ private Q_SLOTS:
         QCOMPARE(desk.sent("GET", u"/photo/:side"_s).size(), 1);
     }
 
+    void aPhotoThatIsNoPictureIsRefusedWithTryAgain()
+    {
+        GuestDesk desk;
+        QVERIFY(desk.openWith());
+        desk.desk.service.on("GET", guestRoute + u"/photo/:side"_s,
+            FakeAnswer::bytes(QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(4096, '\x7f'), "image/png"));
+        desk.show();
+        StayGuest guest;
+        guest.id = u"g1"_s;
+        desk.shown.emplace(openIdPhoto(desk.desk.container, &desk.window, desk.booking, guest, u"front"_s));
+        QTRY_VERIFY(desk.named<QLabel>(u"viewer-error"_s));
+        QCOMPARE(desk.named<QLabel>(u"viewer-error"_s)->text(), u"The photo could not be taken. Try again."_s);
+        QVERIFY(!desk.named<WatermarkedPhoto>(u"viewer-photo"_s));
+    }
+
     void cropDragsAndTurns()
     {
         GuestDesk desk;

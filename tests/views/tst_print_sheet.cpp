@@ -406,7 +406,7 @@ void TestPrintSheet::whatsAppThatDoesNotOpen()
     sheet.tap(u"wa-go"_s);
     QTRY_COMPARE(sheet.toast(), TolloraWhatsApp::notOpened(Ctx {}));
     QCOMPARE(sheet.posts(sheetSharedPath).size(), 0);
-    QVERIFY(sheet.named<QWidget>(u"link-status"_s));
+    QTRY_VERIFY(sheet.named<QWidget>(u"link-status"_s));
 }
 
 void TestPrintSheet::messageFollowsTheBillUntilTyped()

@@ -20,15 +20,6 @@ namespace {
 
 bool isAbsent(const QJsonValue &value) { return value.isUndefined() || value.isNull(); }
 
-// A text as read, refused past the longest a record may hold, without marks that turn its
-// direction.
-QString boundedText(const QString &key, const QString &text)
-{
-    if (text.size() > longestText)
-        refuse(key, "a text of at most 65536 characters");
-    return withoutBidiControls(text);
-}
-
 constexpr double largestExactWhole = 9007199254740992.0; // 2^53
 
 // The years ISO 8601 writes with four digits, as dateTimeJson writes them back.
@@ -36,6 +27,13 @@ constexpr int firstWrittenYear = 1;
 constexpr int lastWrittenYear = 9999;
 
 } // namespace
+
+QString boundedText(const QString &key, const QString &text)
+{
+    if (text.size() > longestText)
+        refuse(key, "a text of at most 65536 characters");
+    return withoutBidiControls(text);
+}
 
 QJsonObject objectOf(const QJsonValue &value, const QString &what)
 {

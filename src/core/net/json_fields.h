@@ -18,6 +18,9 @@ namespace json_fields {
 
 inline constexpr qsizetype longestText = 65536;
 
+// A text as read, refused past the longest a record may hold, without marks that turn its
+// direction; every text reader gives its texts through it.
+QString boundedText(const QString &key, const QString &text);
 QJsonObject requiredObject(const QJsonObject &json, const QString &key);
 QString requiredText(const QJsonObject &json, const QString &key);
 QString textOr(const QJsonObject &json, const QString &key, const QString &fallback = {});

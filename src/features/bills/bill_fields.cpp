@@ -3,10 +3,17 @@
 #include "features/setup/setup_data/setup_dates.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace bill_fields {
 
-double num(const QJsonObject &json, const QString &key)
+namespace {
+
+// Past this many rupees a figure no longer holds every paisa exactly; no bill comes near it.
+constexpr double largestFigure = 9007199254740992.0 / 100;
+
+// A JSON number as it came, or the number its text writes; 0 when none.
+double numberIn(const QJsonObject &json, const QString &key)
 {
     const QJsonValue value = json.value(key);
     // A number beyond a double's range cannot be written back.
@@ -19,11 +26,21 @@ double num(const QJsonObject &json, const QString &key)
     return ok && std::isfinite(number) ? number : 0;
 }
 
+} // namespace
+
+double num(const QJsonObject &json, const QString &key)
+{
+    const double number = numberIn(json, key);
+    if (std::abs(number) > largestFigure)
+        throw std::invalid_argument(key.toStdString() + ": a figure beyond any bill's");
+    return number;
+}
+
 qint64 whole(const QJsonObject &json, const QString &key)
 {
     // Beyond 2^53 a double no longer holds every whole number; such a count is no count.
     constexpr double largestExactWhole = 9007199254740992.0;
-    const double number = std::trunc(num(json, key));
+    const double number = std::trunc(numberIn(json, key));
     return std::abs(number) <= largestExactWhole ? qint64(number) : 0;
 }
 

@@ -12,7 +12,8 @@
 namespace bill_fields {
 
 // A JSON number as it came; anything else read as the text it writes (nothing for absent and
-// null, "true" for true) with blanks around allowed; 0 when that is no number.
+// null, "true" for true) with blanks around allowed; 0 when that is no number. A figure whose
+// paise a double no longer holds exactly (beyond some 90 lakh crore rupees) throws.
 double num(const QJsonObject &json, const QString &key);
 // `num` cut toward zero.
 qint64 whole(const QJsonObject &json, const QString &key);

@@ -12,7 +12,7 @@ QString writtenForm(const QJsonValue &value, const QString &key)
 {
     if (value.isArray() || value.isObject())
         throw std::invalid_argument(key.toStdString() + " is not a text");
-    return value.toVariant().toString();
+    return json_fields::boundedText(key, value.toVariant().toString());
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The readers of guests answers, on top of json_fields. Texts are taken in their written form (a
-// number as its digits), flags are true only for JSON true, times that do not read are none; a
-// value of the wrong JSON type throws std::invalid_argument naming the key.
+// number as its digits) and held to the texts' limits as json_fields holds them, flags are true
+// only for JSON true, times that do not read are none; a value of the wrong JSON type throws
+// std::invalid_argument naming the key.
 
 #include "core/net/json_fields.h"
 

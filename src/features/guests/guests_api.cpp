@@ -65,28 +65,30 @@ ApiPath GuestsApi::storagePath() const { return base() / u"docs"_s / u"storage"_
 
 QCoro::Task<GuestsInfo> GuestsApi::list(QString bookingId) { return guestsOf(client->get(guestsPath(bookingId))); }
 
-QCoro::Task<GuestsInfo> GuestsApi::add(QString bookingId, QJsonObject body)
+QCoro::Task<GuestsInfo> GuestsApi::add(QString bookingId, QJsonObject body, std::optional<WriteKey> key)
 {
-    return guestsOf(client->post(guestsPath(bookingId), withAadhaarCut(std::move(body))));
+    return guestsOf(client->post(guestsPath(bookingId), withAadhaarCut(std::move(body)), std::move(key)));
 }
 
-QCoro::Task<GuestsInfo> GuestsApi::change(QString bookingId, QString guestId, QJsonObject body)
+QCoro::Task<GuestsInfo> GuestsApi::change(
+    QString bookingId, QString guestId, QJsonObject body, std::optional<WriteKey> key)
 {
-    return guestsOf(client->put(guestPath(bookingId, guestId), withAadhaarCut(std::move(body))));
+    return guestsOf(client->put(guestPath(bookingId, guestId), withAadhaarCut(std::move(body)), std::move(key)));
 }
 
-QCoro::Task<GuestsInfo> GuestsApi::remove(QString bookingId, QString guestId)
+QCoro::Task<GuestsInfo> GuestsApi::remove(QString bookingId, QString guestId, std::optional<WriteKey> key)
 {
-    return guestsOf(client->remove(guestPath(bookingId, guestId)));
+    return guestsOf(client->remove(guestPath(bookingId, guestId), std::move(key)));
 }
 
-QCoro::Task<GuestsInfo> GuestsApi::photo(QString bookingId, QString guestId, QString side, QByteArray jpeg, bool hand)
+QCoro::Task<GuestsInfo> GuestsApi::photo(
+    QString bookingId, QString guestId, QString side, QByteArray jpeg, bool hand, std::optional<WriteKey> key)
 {
     QVariantMap query { { u"side"_s, side } };
     if (hand)
         query.insert(u"hand"_s, u"true"_s);
-    return guestsOf(
-        client->postBytes(guestPath(bookingId, guestId) / u"photo"_s, std::move(jpeg), u"image/jpeg"_s, query));
+    return guestsOf(client->postBytes(
+        guestPath(bookingId, guestId) / u"photo"_s, std::move(jpeg), u"image/jpeg"_s, query, std::move(key)));
 }
 
 QCoro::Task<std::optional<QByteArray>> GuestsApi::open(QString bookingId, QString guestId, QString side)
@@ -102,15 +104,15 @@ QCoro::Task<QrCheck> GuestsApi::qr(QString bookingId, QString guestId, QString t
         GuestsInfo::fromJson(json_fields::requiredObject(answer, guests)) };
 }
 
-QCoro::Task<GuestsInfo> GuestsApi::use(QString bookingId, QString guestId, QString versionId)
+QCoro::Task<GuestsInfo> GuestsApi::use(QString bookingId, QString guestId, QString versionId, std::optional<WriteKey> key)
 {
-    return guestsOf(
-        client->post(guestPath(bookingId, guestId) / u"use"_s, QJsonObject { { u"versionId"_s, versionId } }));
+    return guestsOf(client->post(
+        guestPath(bookingId, guestId) / u"use"_s, QJsonObject { { u"versionId"_s, versionId } }, std::move(key)));
 }
 
-QCoro::Task<GuestsInfo> GuestsApi::trip(QString bookingId, Trip trip)
+QCoro::Task<GuestsInfo> GuestsApi::trip(QString bookingId, Trip trip, std::optional<WriteKey> key)
 {
-    return guestsOf(client->put(base() / bookings / bookingId / u"trip"_s, trip.toJson()));
+    return guestsOf(client->put(base() / bookings / bookingId / u"trip"_s, trip.toJson(), std::move(key)));
 }
 
 QCoro::Task<PhotoCode> GuestsApi::code(QString bookingId, QStringList guestIds, QString lang)
@@ -156,12 +158,13 @@ QCoro::Task<RegisterLayouts> GuestsApi::saveLayout(
     return recordOf<RegisterLayouts>(std::move(request), u"layouts"_s);
 }
 
-QCoro::Task<RegisterExported> GuestsApi::exported(
-    QString format, QDate from, QString givenTo, qint64 guests, QString layout, QDate to, bool withDocs)
+QCoro::Task<RegisterExported> GuestsApi::exported(QString format, QDate from, QString givenTo, qint64 guests,
+    QString layout, QDate to, bool withDocs, std::optional<WriteKey> key)
 {
     const QJsonObject body { { u"layout"_s, layout }, { u"from"_s, ymdOf(from) }, { u"to"_s, ymdOf(to) },
         { u"givenTo"_s, givenTo }, { u"format"_s, format }, { u"withDocs"_s, withDocs }, { u"guests"_s, guests } };
-    return recordOf<RegisterExported>(client->post(base() / u"register"_s / u"exported"_s, body), u"exported"_s);
+    return recordOf<RegisterExported>(
+        client->post(base() / u"register"_s / u"exported"_s, body, std::move(key)), u"exported"_s);
 }
 
 QCoro::Task<std::optional<QByteArray>> GuestsApi::registerPhoto(QString key, QString guestId, QString side)

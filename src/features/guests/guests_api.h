@@ -7,6 +7,7 @@
 // queries are built by the client. It keeps nothing: the providers (guests_state.h) cache.
 
 #include "core/net/api_path.h"
+#include "core/net/write_key.h"
 #include "core/qr/photo_code.h"
 #include "guest_records.h"
 #include "guests_info.h"
@@ -36,19 +37,23 @@ public:
     const QString &hotelId() const { return hotel; }
 
     QCoro::Task<GuestsInfo> list(QString bookingId);
+    // The writes take the key of the user's action: the same action sent again repeats it.
     // The guests window sends "roomId" (or null) and "kind".
-    QCoro::Task<GuestsInfo> add(QString bookingId, QJsonObject body);
+    QCoro::Task<GuestsInfo> add(QString bookingId, QJsonObject body, std::optional<WriteKey> key = std::nullopt);
     // An Aadhaar's number leaves with its last four digits only, however much was typed.
-    QCoro::Task<GuestsInfo> change(QString bookingId, QString guestId, QJsonObject body);
-    QCoro::Task<GuestsInfo> remove(QString bookingId, QString guestId);
+    QCoro::Task<GuestsInfo> change(
+        QString bookingId, QString guestId, QJsonObject body, std::optional<WriteKey> key = std::nullopt);
+    QCoro::Task<GuestsInfo> remove(QString bookingId, QString guestId, std::optional<WriteKey> key = std::nullopt);
     // `side` "front", "back", "photo" or "visa"; `hand`: the Aadhaar number was covered by hand.
-    QCoro::Task<GuestsInfo> photo(QString bookingId, QString guestId, QString side, QByteArray jpeg, bool hand = false);
+    QCoro::Task<GuestsInfo> photo(QString bookingId, QString guestId, QString side, QByteArray jpeg, bool hand = false,
+        std::optional<WriteKey> key = std::nullopt);
     // None when that side has no photo.
     QCoro::Task<std::optional<QByteArray>> open(QString bookingId, QString guestId, QString side);
     QCoro::Task<QrCheck> qr(QString bookingId, QString guestId, QString text);
     // Takes the saved ID version for the guest.
-    QCoro::Task<GuestsInfo> use(QString bookingId, QString guestId, QString versionId);
-    QCoro::Task<GuestsInfo> trip(QString bookingId, Trip trip);
+    QCoro::Task<GuestsInfo> use(
+        QString bookingId, QString guestId, QString versionId, std::optional<WriteKey> key = std::nullopt);
+    QCoro::Task<GuestsInfo> trip(QString bookingId, Trip trip, std::optional<WriteKey> key = std::nullopt);
     // `lang` "bn" or "en": the language of the page the phone opens.
     QCoro::Task<PhotoCode> code(QString bookingId, QStringList guestIds, QString lang);
     QCoro::Task<CardCode> sendCode(QString mobile, QString bookingId);
@@ -60,8 +65,8 @@ public:
     QCoro::Task<RegisterLayouts> saveLayout(
         std::optional<QString> id, QString name, QList<RegisterColumn> columns, bool isDefault, QString lang);
     // `format` "pdf" or "xlsx"; `guests` the number of rows given.
-    QCoro::Task<RegisterExported> exported(
-        QString format, QDate from, QString givenTo, qint64 guests, QString layout, QDate to, bool withDocs);
+    QCoro::Task<RegisterExported> exported(QString format, QDate from, QString givenTo, qint64 guests, QString layout,
+        QDate to, bool withDocs, std::optional<WriteKey> key = std::nullopt);
     // One ID photo of a register given with photos, by the export's key; none when the service
     // does not have it.
     QCoro::Task<std::optional<QByteArray>> registerPhoto(QString key, QString guestId, QString side);
