@@ -483,6 +483,9 @@ QCoro::Task<bool> DocsSettingsPage::run(std::function<QCoro::Task<>()> action)
     try {
         auto running = action();
         co_await running;
+        // The page, and the hotel's state it reads, may have gone while the write ran.
+        if (!alive)
+            co_return true;
         container.invalidate(docsStorageProvider);
         done = true;
     } catch (const std::exception &e) {

@@ -207,9 +207,11 @@ QCoro::Task<> CardCodeWindow::check()
     try {
         auto opening = api->openCard(mobile, digits, booking.id);
         const QList<CardPerson> people = co_await opening;
+        // The window, and the hotel's state it reads, may have gone meanwhile.
+        if (!alive)
+            co_return;
         container.invalidate(guestsProvider(booking.id));
-        if (alive)
-            Overlay::close(this, QVariant::fromValue(people));
+        Overlay::close(this, QVariant::fromValue(people));
     } catch (const ApiException &e) {
         if (!alive)
             co_return;

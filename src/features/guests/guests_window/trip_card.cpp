@@ -154,9 +154,9 @@ QCoro::Task<> TripCard::save()
         const Alive alive(this);
         auto saving = api.trip(booking.id, typed());
         co_await saving;
-        container.invalidate(guestsProvider(booking.id));
         if (!alive)
             co_return false;
+        container.invalidate(guestsProvider(booking.id));
         changed = false;
         Toast::show(this, tr2(words, u"Trip saved"_s, u"যাত্রার তথ্য সেভ হলো"_s));
         co_return true;
