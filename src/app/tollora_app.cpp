@@ -11,6 +11,7 @@
 #include "core/theme/ctx_root.h"
 #include "core/widgets/edit_menu.h"
 #include "core/widgets/shown_children.h"
+#include "l10n/stock_windows_language.h"
 
 #include <QVBoxLayout>
 
@@ -25,6 +26,7 @@ TolloraApp::TolloraApp(ProviderContainer &container, QWidget *parent)
         Ctx { .language = container.read(localeProvider),
             .colors = dark ? TolloraColors::dark() : TolloraColors::light(),
             .reduceMotion = systemReducesMotion() });
+    speakStockWindowsIn(ctxRoot->ctx().language);
     pages = new RouterView(container.read(routerProvider), this);
     pages->setReducedMotion(ctxRoot->ctx().reduceMotion);
     auto *layout = new QVBoxLayout(this);
@@ -40,7 +42,10 @@ TolloraApp::TolloraApp(ProviderContainer &container, QWidget *parent)
     // The first value is the one the context was made with; later ones switch.
     container.watch(themeModeProvider, this,
         [this](ThemeMode mode) { ctxRoot->setDark(mode == ThemeMode::Dark, Motion::Animated); });
-    container.watch(localeProvider, this, [this](Language language) { ctxRoot->setLanguage(language); });
+    container.watch(localeProvider, this, [this](Language language) {
+        speakStockWindowsIn(language);
+        ctxRoot->setLanguage(language);
+    });
     // A panel belongs to the session and the hotel it was opened in: a sign-out, a session the
     // service ended or another hotel closes every one.
     container.listen(currentHotelProvider.select(&openHotelId), this,

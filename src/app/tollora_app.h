@@ -1,7 +1,8 @@
 #pragma once
 // The root view: the router's pages in the stored theme and language, following both. A theme
 // change blends every colour over 450 ms; a language change redraws every screen at once, each
-// view reading its words again in place, so input, focus and scroll positions stay.
+// view reading its words again in place, so input, focus and scroll positions stay. Qt's own
+// windows (file, print) opened after a switch speak the new language.
 
 #include <QWidget>
 

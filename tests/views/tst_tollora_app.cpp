@@ -1,5 +1,6 @@
 // The root view: the stored theme and language, the redirect following the session, the frame
-// staying while its pages change, the theme blend and the language switch in place.
+// staying while its pages change, the theme blend and the language switch in place, reaching Qt's
+// own file and print windows.
 
 #include "app/tollora_app.h"
 #include "core/layout/page_placeholder.h"
@@ -18,8 +19,15 @@
 #include "shoot.h"
 #include "test_main.h"
 
+#include <QAbstractItemView>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -70,6 +78,70 @@ struct App {
     ProviderContainer container;
     std::unique_ptr<TolloraApp> root;
 };
+
+// The words of a dialog's accept and reject buttons.
+QStringList answerWords(const QWidget *dialog)
+{
+    QStringList words;
+    const auto *box = dialog->findChild<QDialogButtonBox *>();
+    for (QDialogButtonBox::ButtonRole role : { QDialogButtonBox::AcceptRole, QDialogButtonBox::RejectRole })
+        for (QAbstractButton *button : box->buttons())
+            if (box->buttonRole(button) == role)
+                words << button->text();
+    return words;
+}
+
+// A save dialog over a folder of bills, opened as the file selector opens one, pictured in the
+// detail view; its answer buttons' words.
+QStringList saveDialogWords(QWidget *parent, const QString &shot)
+{
+    QTemporaryDir folder;
+    QDir(folder.path()).mkdir(u"reports"_s);
+    for (const QString &name : { u"bill-1042.pdf"_s, u"guests-june.xlsx"_s }) {
+        QFile file(folder.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(QByteArray(3000, 'x'));
+    }
+    QFileDialog dialog(parent);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.setDirectory(folder.path());
+    dialog.selectFile(u"bill-1043.pdf"_s);
+    dialog.resize(760, 440);
+    dialog.show();
+    // Qt reads the folder on a thread of its own.
+    const auto *list = dialog.findChild<QAbstractItemView *>(u"treeView"_s);
+    if (!QTest::qWaitFor([list] { return list->model()->rowCount(list->rootIndex()) == 3; }))
+        return {};
+    saveShot(picture(&dialog), shot);
+    return answerWords(&dialog);
+}
+
+// The print window as the printing plug-in opens it, pictured with its options shown, and its
+// page setup; its title and answer buttons' words.
+QStringList printDialogWords(QWidget *parent, const QString &shot)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, parent);
+    dialog.show();
+    // "Options >>", the one button that neither prints nor cancels.
+    const auto *box = dialog.findChild<QDialogButtonBox *>();
+    for (QAbstractButton *button : box->buttons())
+        if (box->buttonRole(button) != QDialogButtonBox::AcceptRole && box->buttonRole(button) != QDialogButtonBox::RejectRole)
+            button->click();
+    QCoreApplication::processEvents();
+    saveShot(picture(&dialog), shot);
+    // The page setup waits in a loop of its own: pictured and closed from inside it.
+    QTimer::singleShot(0, [shot] {
+        auto *setup = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        saveShot(picture(setup), shot + u"-page-setup"_s);
+        setup->reject();
+    });
+    dialog.findChild<QPushButton *>(u"properties"_s)->click();
+    return QStringList { dialog.windowTitle() } + answerWords(&dialog);
+}
 
 bool between(int value, int a, int b) { return value > std::min(a, b) && value < std::max(a, b); }
 
@@ -205,6 +277,20 @@ private Q_SLOTS:
         QVERIFY(picture(page) != english);
         QCOMPARE(typed->text(), u"Room 101"_s);
         QVERIFY(typed->hasFocus());
+    }
+
+    void qtsOwnFileAndPrintWindowsSpeakTheChosenLanguage()
+    {
+        App app({ { u"locale"_s, u"bn"_s } });
+        QCOMPARE(saveDialogWords(app.root.get(), u"stock-save-dialog-bn"_s), (QStringList { u"সংরক্ষণ"_s, u"বাতিল"_s }));
+        QCOMPARE(printDialogWords(app.root.get(), u"stock-print-dialog-bn"_s),
+            (QStringList { u"প্রিন্ট"_s, u"প্রিন্ট করুন"_s, u"বাতিল"_s }));
+
+        app.container.notifier(localeProvider).set(Language::En);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(saveDialogWords(app.root.get(), u"stock-save-dialog-en"_s), (QStringList { u"Save"_s, u"Cancel"_s }));
+        QCOMPARE(printDialogWords(app.root.get(), u"stock-print-dialog-en"_s),
+            (QStringList { u"Print"_s, u"&Print"_s, u"Cancel"_s }));
     }
 
     void shotsOfTheSplashAndTheFrame_data()
