@@ -5,10 +5,12 @@
 
 #include "access_audit.h"
 #include "core/overlay/overlay.h"
+#include "core/widgets/band/page_header.h"
 #include "core/widgets/controls/painted_control.h"
 #include "core/widgets/form/search_field.h"
 #include "core/widgets/form/setup_input.h"
 #include "core/widgets/pane_layout.h"
+#include "features/guests/guests_screens.h"
 #include "features/guests/register/form_c.h"
 #include "features/guests/register/layout_editor.h"
 #include "features/guests/register/police_register.h"
@@ -169,6 +171,27 @@ private Q_SLOTS:
         QVERIFY(shown.contains(u"Came"_s));
         QVERIFY(!shown.contains(u"Age"_s));
         QVERIFY(shown.contains(u"Passport"_s));
+    }
+
+    // The page is made and measured before it joins the window, as the router makes it: the
+    // layouts are still asked for in the screen's language.
+    void aBengaliScreenAsksForItsLayoutsInBengali()
+    {
+        RegisterDesk desk;
+        QVERIFY(desk.openWith());
+        QWidget *page = policeRegisterPage(desk.desk.container);
+        page->ensurePolished();
+        page->sizeHint();
+        settle();
+        columnOf(&desk.window)->addWidget(page);
+        desk.show({ .language = Language::Bn });
+        QTRY_VERIFY(desk.loaded());
+        const QList<FakeRequest> asked = desk.desk.service.requestsTo("GET", registerPath + u"/layouts"_s);
+        QVERIFY(!asked.isEmpty());
+        QCOMPARE(asked.first().query.queryItemValue(u"lang"_s), u"bn"_s);
+        auto *header = desk.window.findChild<PageHeader *>();
+        QVERIFY(header);
+        QCOMPARE(header->title(), u"রিপোর্ট"_s);
     }
 
     void pickedDaysKeepTheirOrder()

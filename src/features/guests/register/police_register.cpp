@@ -139,11 +139,12 @@ PoliceRegister::~PoliceRegister()
     rowsWatch.close();
 }
 
-QString PoliceRegister::lang() const { return L10nX::isBn(Ctx::forMeasuring(this)) ? u"bn"_s : u"en"_s; }
+QString PoliceRegister::lang() const { return L10nX::isBn(Ctx::of(this)) ? u"bn"_s : u"en"_s; }
 
 bool PoliceRegister::event(QEvent *event)
 {
-    if (event->type() == QEvent::Polish) {
+    if (!built && placedUnderRoot(this, event)) {
+        // The layouts are asked for in the screen's language, known only once it stands under its root.
         built = true;
         watchLayouts();
         requestDraw();
@@ -646,8 +647,8 @@ public:
 protected:
     bool event(QEvent *event) override
     {
-        if (event->type() == QEvent::Polish || event->type() == CtxChangeEvent::type())
-            header->setTitle(tr2(Ctx::forMeasuring(this), u"Reports"_s, u"রিপোর্ট"_s));
+        if (placedUnderRoot(this, event) || event->type() == CtxChangeEvent::type())
+            header->setTitle(tr2(Ctx::of(this), u"Reports"_s, u"রিপোর্ট"_s));
         return QWidget::event(event);
     }
 
