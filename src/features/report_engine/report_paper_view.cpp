@@ -51,6 +51,17 @@ QMarginsF marginsOf(const Paper::SheetSize &sheet)
     return sheet.wide ? QMarginsF(36, 30, 36, 22) : QMarginsF(22, 22, 22, 16);
 }
 
+Doc::BoxPtr marked(const ReportPaperView &view, const QString &key, Doc::BoxPtr box)
+{
+    return view.marks ? view.marks->mark(key, std::move(box)) : box;
+}
+
+// Who the report is given to, under the subtitle of every page (marked "recipient").
+Doc::BoxPtr recipientLine(const ReportPaperView &view, const Doc::TextStyle &style)
+{
+    return marked(view, u"recipient"_s, Doc::text(view.doc.recipient, style));
+}
+
 Doc::BoxPtr fullHead(const ReportPaperView &view, const PaperType &type)
 {
     QList<Doc::BoxPtr> lines { Doc::text(view.hotel.name, type.style(1.45, QFont::ExtraBold, Paper::ink(), Qt::AlignHCenter)) };
@@ -59,7 +70,11 @@ Doc::BoxPtr fullHead(const ReportPaperView &view, const PaperType &type)
     if (!view.hotel.gstin.isEmpty())
         lines.append(Doc::text(u"GSTIN "_s + view.hotel.gstin, type.muted(1, Qt::AlignHCenter)));
     lines << Doc::space(8) << Doc::text(view.doc.title, type.style(1.25, QFont::Bold, Paper::ink(), Qt::AlignHCenter))
-          << Doc::text(view.doc.subtitle, type.muted(1, Qt::AlignHCenter)) << Doc::space(10);
+          << Doc::text(view.doc.subtitle, type.muted(1, Qt::AlignHCenter));
+    if (!view.doc.recipient.isEmpty())
+        lines << Doc::space(2)
+              << recipientLine(view, type.style(1, QFont::DemiBold, Paper::ink(), Qt::AlignHCenter));
+    lines << Doc::space(10);
     return Doc::column(lines);
 }
 
@@ -67,12 +82,11 @@ Doc::BoxPtr laterHead(const ReportPaperView &view, const PaperType &type)
 {
     QStringList pieces { view.hotel.name, view.doc.title, view.doc.subtitle };
     pieces.removeAll(QString());
-    return Doc::column({ Doc::text(pieces.join(u" · "_s), type.muted(0.9)), Doc::space(6) });
-}
-
-Doc::BoxPtr marked(const ReportPaperView &view, const QString &key, Doc::BoxPtr box)
-{
-    return view.marks ? view.marks->mark(key, std::move(box)) : box;
+    QList<Doc::BoxPtr> lines { Doc::text(pieces.join(u" · "_s), type.muted(0.9)) };
+    if (!view.doc.recipient.isEmpty())
+        lines.append(recipientLine(view, type.style(0.9, QFont::DemiBold)));
+    lines.append(Doc::space(6));
+    return Doc::column(lines);
 }
 
 // Cells side by side, each as wide as its column's weight allows.

@@ -1,6 +1,6 @@
 #pragma once
 // A report drawn as printed paper: the hotel and the title on the first page (a one-line head on
-// later ones), the column headings, the page's rows, the notes on the last page and a foot with
+// later ones), who it is given to under the subtitle of every page, the column headings, the page's rows, the notes on the last page and a foot with
 // who printed it, when, the page number and the wordmark. The sheet's preview, the picture and
 // every page image are this one view.
 
@@ -17,8 +17,8 @@ struct BillHotel;
 
 // Which rows a page shows and where it stands: the first page carries the head, the last the notes.
 using ReportSlice = Paper::PaperSlice;
-// The laid-out parts of a view by key: "head", "tableHead", "row" and each row's index in the
-// whole report, "tail" and "foot".
+// The laid-out parts of a view by key: "head", "recipient", "tableHead", "row" and each row's
+// index in the whole report, "tail" and "foot".
 using ReportMarks = Paper::PaperMarks;
 
 struct ReportPaperView {

@@ -23,6 +23,11 @@ RCol registerCol(const RegisterColumn &column)
 
 } // namespace
 
+QString givenToLine(const Ctx &ctx, const QString &givenTo)
+{
+    return tr2(ctx, u"Given to "_s % givenTo, givenTo % u"-কে দেওয়া");
+}
+
 ReportDoc registerDoc(const Ctx &ctx, const RegisterGiving &giving, bool photosNote)
 {
     ReportDoc doc;
@@ -31,7 +36,8 @@ ReportDoc registerDoc(const Ctx &ctx, const RegisterGiving &giving, bool photosN
     const QString from = BookingWordsX::dayDate(ctx, giving.from);
     const QString to = BookingWordsX::dayDate(ctx, giving.to);
     doc.subtitle = tr2(ctx, from % u" – " % to, from % u" থেকে " % to);
-    doc.subject = tr2(ctx, u"Given to "_s % giving.givenTo, giving.givenTo % u"-কে দেওয়া");
+    doc.subject = givenToLine(ctx, giving.givenTo);
+    doc.recipient = doc.subject;
     const QList<RegisterColumn> shown = giving.layout.shown();
     for (const RegisterColumn &column : shown)
         doc.cols.append(registerCol(column));
