@@ -2,10 +2,12 @@
 
 #include "report_paper_view.h"
 
+#include "core/async/worker.h"
 #include "core/doc/doc_error.h"
 #include "core/doc/offscreen.h"
 #include "core/doc/png_file.h"
 #include "core/paper/page_breaks.h"
+#include "features/bills/bill_hotel.h"
 
 namespace {
 
@@ -99,4 +101,19 @@ ReportPicture reportPicture(const ReportDoc &doc, const QDateTime &time, const B
     const ReportPaper paper(doc, Paper::SheetSize::a4(), time, hotel, printedBy);
     const Doc::Offscreen whole = paper.layout(ReportSlice::whole());
     return { Doc::pngBytes(whole.image(pictureRatio)), whole.cut() };
+}
+
+QCoro::Task<QList<QByteArray>> reportPagesOnWorker(
+    ReportDoc doc, Paper::SheetSize sheet, QDateTime time, BillHotel hotel, QString printedBy)
+{
+    return onWorker([doc = std::move(doc), sheet, time, hotel = std::move(hotel), printedBy = std::move(printedBy)] {
+        return reportPages(doc, sheet, time, hotel, printedBy);
+    });
+}
+
+QCoro::Task<ReportPicture> reportPictureOnWorker(ReportDoc doc, QDateTime time, BillHotel hotel, QString printedBy)
+{
+    return onWorker([doc = std::move(doc), time, hotel = std::move(hotel), printedBy = std::move(printedBy)] {
+        return reportPicture(doc, time, hotel, printedBy);
+    });
 }

@@ -620,7 +620,7 @@ QCoro::Task<> PoliceRegister::produce(RegisterLayout chosen, QList<RegisterRow> 
         bytes = registerPhotosXlsx(ctx, giving, taken, exported.watermark);
         name = registerFileName(facts->name, giving, u"xlsx"_s);
     } else {
-        const QList<QByteArray> pages = reportPages(
+        const QList<QByteArray> pages = co_await reportPagesOnWorker(
             doc, Paper::SheetSize::a4().landscape(), Clock::current().now(), *facts, container.read(myNameProvider));
         if (!alive)
             co_return;
