@@ -21,6 +21,7 @@
 #include "test_main.h"
 #include "toast_texts.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -381,9 +382,12 @@ private Q_SLOTS:
         desk.tap(u"rg-new"_s);
         QTRY_VERIFY(desk.named(u"rg-editor"_s));
         desk.tap(u"rg-save"_s);
-        QTRY_VERIFY(desk.named(u"rg-editor-error"_s)->isVisible());
+        // A blank name is told beside the name field, which takes the focus.
+        QTRY_VERIFY(desk.named(u"rg-name-error"_s)->isVisible());
+        QCOMPARE(desk.window.focusWidget(), desk.named<QLineEdit>(u"rg-name"_s));
         QVERIFY(desk.desk.service.requestsTo("POST", registerPath + u"/layouts"_s).isEmpty());
-        desk.named<QLineEdit>(u"rg-name"_s)->setText(u"  Sadar  "_s);
+        QVERIFY(typeInto(desk.named<QLineEdit>(u"rg-name"_s), u"  Sadar  "_s));
+        QVERIFY(!desk.named(u"rg-name-error"_s)->isVisible());
         desk.tap(u"rg-add-rate"_s);
         QVERIFY(!desk.named(u"rg-add-rate"_s) || !desk.named(u"rg-add-rate"_s)->isVisible());
         desk.tap(u"rg-save"_s);
