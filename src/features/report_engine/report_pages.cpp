@@ -19,12 +19,12 @@ class ReportPaper {
 public:
     ReportPaper(const ReportDoc &doc, const Paper::SheetSize &sheet, const QDateTime &time, const BillHotel &hotel,
         const QString &printedBy)
-        : doc(doc), sheet(sheet), time(time), hotel(hotel), printedBy(printedBy)
+        : doc(doc), sheet(sheet), time(time), hotel(hotel), printedBy(printedBy), columns(ReportColumnFit::of(doc, sheet))
     { }
 
     ReportPaperView view(const ReportSlice &slice, bool fixed = false, ReportMarks *marks = nullptr) const
     {
-        return { doc, hotel, printedBy, time, sheet, slice, fixed, marks };
+        return { doc, hotel, printedBy, time, sheet, slice, fixed, marks, &columns };
     }
     Doc::Offscreen layout(const ReportSlice &slice, ReportMarks *marks = nullptr) const
     {
@@ -41,6 +41,8 @@ public:
     const QDateTime time;
     const BillHotel &hotel;
     const QString printedBy;
+    // Worked out once for every page.
+    const ReportColumnFit columns;
 };
 
 // Where the rows of a report longer than a page break, before each page is checked. What lies

@@ -21,6 +21,18 @@ using ReportSlice = Paper::PaperSlice;
 // index in the whole report, "tail" and "foot".
 using ReportMarks = Paper::PaperMarks;
 
+// How wide each column is set and at what size of type, worked out once per report and sheet:
+// each column's share is by its weight, but one narrower than its longest word (a heading, an ID
+// number, a name) takes the room it needs from the columns that can spare it; when they cannot,
+// its type is set smaller, so no word is ever cut inside.
+struct ReportColumnFit {
+    QList<qreal> widths;
+    // 1, or less for a column whose longest word only fits smaller.
+    QList<qreal> scales;
+
+    static ReportColumnFit of(const ReportDoc &doc, const Paper::SheetSize &sheet);
+};
+
 struct ReportPaperView {
     const ReportDoc &doc;
     const BillHotel &hotel;
@@ -33,6 +45,8 @@ struct ReportPaperView {
     bool fixed = false;
     // Where the view records its parts; none when nothing is measured.
     ReportMarks *marks = nullptr;
+    // The columns as worked out for the whole report; none: worked out for this view.
+    const ReportColumnFit *columns = nullptr;
 
     // The view's boxes, laid out by the caller at the sheet's width.
     Doc::BoxPtr box() const;
