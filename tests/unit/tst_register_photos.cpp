@@ -173,6 +173,15 @@ private Q_SLOTS:
         }
     }
 
+    // The register on a roll lists each guest's serial, name and room, whatever the paper shows.
+    void onARollEachGuestIsTheirSerialNameAndRoom()
+    {
+        const ReportDoc doc = registerDoc(english, giving(), false);
+        QCOMPARE(doc.rows[0].rollText(doc.tree), u"1. Rina Sen Room 204"_s);
+        QCOMPARE(doc.rows[2].rollText(doc.tree), u"3. Joy Room 204"_s);
+        QVERIFY(doc.rollCols.isEmpty());
+    }
+
     void pdfWithoutHotelFactsHoldsThePhotoPagesOnly()
     {
         if (!pdfReadersInstalled())

@@ -21,6 +21,7 @@
 #include "test_main.h"
 #include "toast_texts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -408,6 +409,12 @@ private Q_SLOTS:
         settle();
         const QStringList faults = accessFaults(&desk.window) + tabWalkFaults(&desk.window);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
+        // The day buttons say which end of the range they hold.
+        const auto spoken = [&](const QString &key) {
+            return QAccessible::queryAccessibleInterface(desk.named(key))->text(QAccessible::Name);
+        };
+        QVERIFY2(spoken(u"rg-from"_s).startsWith(u"From, "_s), qPrintable(spoken(u"rg-from"_s)));
+        QVERIFY2(spoken(u"rg-to"_s).startsWith(u"To, "_s), qPrintable(spoken(u"rg-to"_s)));
         desk.screen->showFormC(true);
         QTRY_VERIFY(desk.named(u"rg-formc-0"_s) && desk.named(u"rg-formc-0"_s)->isVisible());
         const QStringList formFaults = accessFaults(&desk.window) + tabWalkFaults(&desk.window);

@@ -354,15 +354,14 @@ QWidget *PoliceRegister::rangeRow()
     const Ctx &ctx = Ctx::of(this);
     const bool phone = ScreenSizeX::isPhone(ctx);
     const auto dayButton = [&](bool first) {
-        auto *button = new SmallButton(
-            BookingWordsX::dayDate(ctx, first ? days.from : days.to), [this, first] { pick(first); },
-            u"calendar_today"_s);
+        const QString day = BookingWordsX::dayDate(ctx, first ? days.from : days.to);
+        const QString label = first ? tr2(ctx, u"From"_s, u"থেকে"_s) : tr2(ctx, u"To"_s, u"পর্যন্ত"_s);
+        auto *button = new SmallButton(day, [this, first] { pick(first); }, u"calendar_today"_s);
         button->setObjectName(first ? u"rg-from"_s : u"rg-to"_s);
-        if (phone)
-            button->setFixedWidth(std::max(120, int(ctx.width / 2) - 76));
-        else
-            button->setFixedWidth(dayWidth);
-        return labelledControl(first ? tr2(ctx, u"From"_s, u"থেকে"_s) : tr2(ctx, u"To"_s, u"পর্যন্ত"_s), button);
+        button->setSpokenName(label + u", "_s + day);
+        // Never narrower than its day: a Bengali day is wider than an English one.
+        button->setFixedWidth(std::max(button->sizeHint().width(), phone ? int(ctx.width / 2) - 76 : dayWidth));
+        return labelledControl(label, button);
     };
     auto *daysRow = partsRow({ dayButton(true), dayButton(false) }, false);
     givenTo->lineEdit()->setPlaceholderText(tr2(ctx, u"e.g. Sadar Police Station"_s, u"যেমন সদর থানা"_s));
