@@ -236,7 +236,7 @@ void RoomBoardPage::flashRooms(const QStringList &roomIds)
 
 bool RoomBoardPage::event(QEvent *event)
 {
-    if (!built && placedUnderRoot(this, event)) {
+    if (event->type() == QEvent::Polish && !built) {
         built = true;
         redraw.ask();
     } else if (event->type() == CtxChangeEvent::type()) {
