@@ -29,9 +29,13 @@ std::optional<QString> bySession(
     return std::nullopt;
 }
 
-std::optional<Location> byRoute(const Location &at, ScreenSize screen)
+std::optional<Location> byRoute(const Location &at, const std::optional<HotelSummary> &hotel, ScreenSize screen)
 {
     const QStringList segments = at.segments();
+    // Until the reports have an overview of their own, their page opens on the police register
+    // for a user who may give it.
+    if (at.path() == "/app/reports"_L1 && at.queryItems().isEmpty() && hotel && hotel->can(u"register.export"_s))
+        return Location(u"/app/reports/police"_s);
     const bool detail = segments.size() == 3 && segments[0] == "app"_L1
         && (segments[1] == "bookings"_L1 || segments[1] == "bills"_L1);
     if (detail && screen == ScreenSize::Desktop)
@@ -59,5 +63,5 @@ std::optional<Location> redirectFor(
 {
     if (std::optional<QString> moved = bySession(at.path(), session, hotel))
         return Location::parse(*moved);
-    return byRoute(at, screen);
+    return byRoute(at, hotel, screen);
 }

@@ -266,10 +266,11 @@ private Q_SLOTS:
             QTRY_VERIFY2(heard(window, group, QAccessible::Heading), qPrintable(group));
         QVERIFY(desk.shot(u"shell-desktop"_s));
 
+        // The owner may give the police register: the reports open on it.
         const QList<std::pair<QString, QString>> destinations { { u"Room board"_s, u"/app/rooms"_s },
             { u"Calendar"_s, u"/app/calendar"_s }, { u"Bookings"_s, u"/app/bookings"_s },
             { u"Bills & dues"_s, u"/app/bills"_s }, { u"Accounts"_s, u"/app/accounts"_s },
-            { u"Reports"_s, u"/app/reports"_s }, { u"Hotel setup"_s, u"/app/setup"_s },
+            { u"Reports"_s, u"/app/reports/police"_s }, { u"Hotel setup"_s, u"/app/setup"_s },
             { u"Staff & access"_s, u"/app/team"_s }, { u"History"_s, u"/app/activity"_s },
             { u"Settings"_s, u"/app/settings"_s }, { u"Home"_s, u"/app"_s } };
         for (const auto &[label, route] : destinations) {

@@ -173,6 +173,29 @@ private Q_SLOTS:
         QVERIFY(shown.contains(u"inAt"_s) && shown.contains(u"idType"_s) && !shown.contains(u"mobile"_s));
     }
 
+    // The layout the demo starts with is the hotel's to change; one marked to use first unmarks the rest.
+    void theBuiltInLayoutCanBeChanged()
+    {
+        GuestsDemo demo;
+        QVERIFY(demo.ready());
+        GuestsApi api = demo.guests(lodgeId);
+        const std::optional<RegisterLayouts> start = demo.answer(api.layouts(u"en"_s));
+        QVERIFY(start && !start->layouts.isEmpty());
+        const RegisterLayout builtIn = start->layouts.first();
+        const QList<RegisterColumn> two { { u"sl"_s, u"Serial no."_s, true }, { u"name"_s, u"Guest"_s, true } };
+        const std::optional<RegisterLayouts> changed
+            = demo.answer(api.saveLayout(builtIn.id, u"Digha PS"_s, two, true, u"en"_s));
+        QVERIFY(changed);
+        QCOMPARE(changed->layouts.first().id, builtIn.id);
+        QCOMPARE(changed->layouts.first().name, u"Digha PS"_s);
+        QCOMPARE(changed->layouts.first().shown().size(), 2);
+        const std::optional<RegisterLayouts> added
+            = demo.answer(api.saveLayout(std::nullopt, u"Sadar PS"_s, two, true, u"en"_s));
+        QVERIFY(added && added->layouts.size() == 2);
+        QVERIFY(!added->layouts.first().isDefault && added->layouts.last().isDefault);
+        QCOMPARE(demo.answer(api.layouts(u"bn"_s))->layouts.first().name, u"Digha PS"_s);
+    }
+
     void bothSidesOfEveryIdInARoomClearItsIdsDue()
     {
         GuestsDemo demo;

@@ -119,6 +119,28 @@ private Q_SLOTS:
         QCOMPARE(moved->query(u"open"_s), u"a&b=c"_s);
     }
 
+    // Until the reports have an overview, their page is the police register for a user who may give it.
+    void theReportsOpenOnThePoliceRegisterForAUserWhoMayGiveIt_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("mayGive");
+        QTest::addColumn<QString>("goesTo");
+        QTest::newRow("the reports, allowed") << u"/app/reports"_s << true << u"/app/reports/police"_s;
+        QTest::newRow("the reports, not allowed") << u"/app/reports"_s << false << u""_s;
+        QTest::newRow("a group of reports stays") << u"/app/reports?g=money"_s << true << u""_s;
+        QTest::newRow("another kind stays") << u"/app/reports/register"_s << true << u""_s;
+    }
+    void theReportsOpenOnThePoliceRegisterForAUserWhoMayGiveIt()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, mayGive);
+        const HotelSummary open(u"h1"_s, u"Hotel h1"_s, u"Puri"_s, u"Front desk"_s, u"Staff"_s,
+            mayGive ? QSet<QString> { u"register.export"_s } : QSet<QString> {}, 3);
+        const std::optional<Location> moved
+            = redirectFor(Location::parse(typed), signedInWith(1), open, ScreenSize::Desktop);
+        QTEST(moved ? moved->text() : QString(), "goesTo");
+    }
+
     void homeForGivesTheStartOfASession_data()
     {
         QTest::addColumn<Session>("session");

@@ -108,6 +108,9 @@ private Q_SLOTS:
             << json(R"({"from": "2026-03-01", "to": "2026-03-09", "givenTo": "Sadar PS", "guests": 2, "layout": "T"})")
             << u"Gave the police register of {range} to Sadar PS (2 guests, PDF, layout T)"_s
             << u"{range}-এর থানার রেজিস্টার Sadar PS-কে দিলেন (২ জন অতিথি, PDF, ছাঁচ T)"_s;
+        QTest::newRow("a layout named by a number, as typed")
+            << u"register.layout_changed"_s << json(R"({"what": "new", "name": 0.1})")
+            << u"Made the police register layout 0.1"_s << u"থানার রেজিস্টারের ছাঁচ 0.1 বানালেন"_s;
         QTest::newRow("layout made") << u"register.layout_changed"_s << json(R"({"what": "new", "name": "Thana"})")
                                      << u"Made the police register layout Thana"_s
                                      << u"থানার রেজিস্টারের ছাঁচ Thana বানালেন"_s;

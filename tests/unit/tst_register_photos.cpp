@@ -3,13 +3,19 @@
 
 #include "core/paper/sheet_size.h"
 #include "features/guests/register/register_photos.h"
+#include "core/doc/offscreen.h"
+#include "core/paper/page_pdf.h"
+#include "features/bills/bill_hotel.h"
 #include "features/report_engine/report_pages.h"
+#include "features/report_engine/report_paper_view.h"
 #include "jpeg_picture.h"
 #include "pdf_readers.h"
 #include "sample_report.h"
 #include "test_languages.h"
 #include "test_main.h"
 
+#include <QDir>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -125,6 +131,55 @@ private Q_SLOTS:
         // Every photo is in the file once, as the JPEG it came as.
         const QStringList images = runReader(u"pdfimages"_s, { u"-list"_s, path }).out.split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(images.filter(u" jpeg "_s).size(), 5);
+    }
+
+    // The pages are pictures, so the recipient's line is found where each page lays it out and
+    // looked for in the page poppler draws from the file.
+    void everyPageOfALongRegisterNamesItsRecipient()
+    {
+        if (!pdfReadersInstalled())
+            QSKIP("the PDF readers (qpdf, poppler-utils) are not installed: tools/install-deps");
+        RegisterGiving many = giving();
+        many.rows.clear();
+        for (int i = 0; i < 70; ++i)
+            many.rows.append(guest(u"g"_s + QString::number(i), u"Guest "_s + QString::number(i), {}));
+        const Paper::SheetSize landscape = Paper::SheetSize::a4().landscape();
+        const ReportDoc doc = registerDoc(english, many, false);
+        QCOMPARE(doc.recipient, u"Given to Sadar PS"_s);
+        const QDateTime time(QDate(2026, 3, 9), QTime(10, 0));
+        const BillHotel hotel = sampleReportHotel(false);
+        const QList<QByteArray> pages = reportPages(doc, landscape, time, hotel, u"Rina"_s);
+        const QList<Paper::RowRange> ranges = reportPageRanges(doc, landscape, time, hotel, u"Rina"_s);
+        QVERIFY(pages.size() >= 3);
+        QCOMPARE(ranges.size(), pages.size());
+        QTemporaryDir dir;
+        const QString path = checkedPdf(dir, Paper::billPdf(pages, landscape, doc.title), u"given.pdf"_s);
+        QVERIFY(!path.isEmpty());
+        QVERIFY(runReader(u"pdftoppm"_s, { u"-r"_s, u"249.6"_s, u"-png"_s, path, dir.filePath(u"page"_s) }).exitCode == 0);
+        const QStringList drawn = QDir(dir.path()).entryList({ u"page-*.png"_s }, QDir::Files, QDir::Name);
+        QCOMPARE(drawn.size(), pages.size());
+        for (int page = 0; page < pages.size(); ++page) {
+            ReportMarks marks;
+            const ReportPaperView view { doc, hotel, u"Rina"_s, time, landscape, Paper::pageSlice(ranges, page), true, &marks };
+            const Doc::Offscreen laid = Doc::Offscreen::layout(view.box(), landscape.widthPx(), landscape.heightPx());
+            const std::optional<Doc::Span> line = laid.span(marks.boxes.value(u"recipient"_s));
+            QVERIFY2(line, qPrintable(u"page %1 has no recipient line"_s.arg(page + 1)));
+            const QImage image = QImage(dir.filePath(drawn[page])).convertToFormat(QImage::Format_Grayscale8);
+            int inked = 0;
+            for (int y = int(line->top * 2.6) + 1; y < int(line->bottom * 2.6) - 1 && y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    inked += qGray(image.pixel(x, y)) < 128;
+            QVERIFY2(inked > 200, qPrintable(u"page %1's recipient line is blank"_s.arg(page + 1)));
+        }
+    }
+
+    // The register on a roll lists each guest's serial, name and room, whatever the paper shows.
+    void onARollEachGuestIsTheirSerialNameAndRoom()
+    {
+        const ReportDoc doc = registerDoc(english, giving(), false);
+        QCOMPARE(doc.rows[0].rollText(doc.tree), u"1. Rina Sen Room 204"_s);
+        QCOMPARE(doc.rows[2].rollText(doc.tree), u"3. Joy Room 204"_s);
+        QVERIFY(doc.rollCols.isEmpty());
     }
 
     void pdfWithoutHotelFactsHoldsThePhotoPagesOnly()

@@ -293,6 +293,20 @@ private Q_SLOTS:
         QCOMPARE(book[u"sheets"_s][1][u"cells"_s][u"A6"_s][u"value"_s].toString(), u"x"_s);
     }
 
+    void aReportGivenToSomeoneNamesThemInItsTitleRows()
+    {
+        ReportDoc doc = sampleReport(false, 1);
+        doc.recipient = u"Given to Sadar PS"_s;
+        const QJsonDocument read = readBack(u"openpyxl"_s, workbookReader, reportXlsx(doc, sampleReportHotel(false)), u"given.xlsx"_s);
+        if (read.isNull())
+            QSKIP("python3 with openpyxl (python3-openpyxl) is not installed");
+        const QJsonObject sheet = read.object()[u"sheets"_s][0].toObject();
+        const QJsonObject cells = sheet[u"cells"_s].toObject();
+        QCOMPARE(cells[u"A4"_s][u"value"_s].toString(), u"Given to Sadar PS"_s);
+        QCOMPARE(cells[u"B5"_s][u"value"_s].toString(), u"Particulars"_s);
+        QCOMPARE(sheet[u"frozen"_s].toString(), u"A6"_s);
+    }
+
     void rollColumnsFitTheirAmountsAndLeaveTheLabelRoom_data()
     {
         QTest::addColumn<int>("letters");

@@ -4,12 +4,16 @@
 #include "features/report_engine/report_pages.h"
 #include "features/report_engine/report_paper_view.h"
 #include "core/doc/offscreen.h"
+#include "core/doc/doc_text.h"
+#include "core/paper/doc_type.h"
 #include "core/paper/page_pdf.h"
 #include "pdf_readers.h"
 #include "sample_report.h"
 #include "test_main.h"
 
 #include <QImage>
+
+#include <numeric>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -99,6 +103,65 @@ private Q_SLOTS:
         QCOMPARE(page.span(marks.boxes.value(u"head"_s))->top, top);
         // A fixed page holds its foot at the bottom margin.
         QVERIFY(qAbs(page.span(marks.foot())->bottom - (sheet.heightPx() - bottom)) < 1e-6);
+    }
+
+    // Fifteen register-like columns on a narrow sheet: every word of a heading or a cell fits the
+    // width its column gets, at the size it is set in, so none is cut inside; the roomy columns give.
+    void noWordIsCutInsideANarrowColumn_data()
+    {
+        QTest::addColumn<SheetSize>("sheet");
+        QTest::addColumn<bool>("bengali");
+        QTest::newRow("A5 standing") << SheetSize::a5() << false;
+        QTest::newRow("A4 standing") << SheetSize::a4() << false;
+        QTest::newRow("A4 lying, Bengali") << SheetSize::a4().landscape() << true;
+    }
+    void noWordIsCutInsideANarrowColumn()
+    {
+        QFETCH(SheetSize, sheet);
+        QFETCH(bool, bengali);
+        ReportDoc doc;
+        doc.bn = bengali;
+        doc.cols = { { .title = u"Serial no."_s, .weight = 5 }, { .title = u"Name"_s, .weight = 12 },
+            { .title = u"ID number"_s, .weight = 8 }, { .title = u"Address"_s, .weight = 22 } };
+        for (int i = 0; i < 11; ++i)
+            doc.cols.append({ .title = u"Field "_s + QString::number(i), .weight = 12 });
+        doc.cols.append({ .title = u"Rate"_s, .weight = 6, .numeric = true });
+        const QStringList names { u"Chattopadhyay"_s, u"Mukhopadhyay"_s, u"Bandyopadhyay"_s, u"WWWWWW"_s };
+        for (int i = 0; i < 30; ++i) {
+            RRow row;
+            row.cells = { RCell::t(QString::number(i + 1)), RCell::t(u"Ananya "_s + names[i % names.size()]),
+                RCell::t(u"WBX4820119"_s + QString::number(i)), RCell::t(u"12 Lake Road, Salt Lake, Kolkata"_s) };
+            for (int f = 0; f < 11; ++f)
+                row.cells.append(RCell::t(u"Tourism"_s));
+            row.cells.append(RCell::t(u"₹12,500.00"_s));
+            doc.rows.append(row);
+        }
+        const ReportColumnFit fit = ReportColumnFit::of(doc, sheet);
+        QCOMPARE(fit.widths.size(), doc.cols.size());
+        const Doc::TextStyle base = Paper::documentText(bengali, sheet.narrow ? 9.5 : sheet.wide ? 11 : 9.8);
+        const auto fits = [&](int column, const QString &text, int weight) {
+            Doc::TextStyle style = base;
+            style.size *= fit.scales[column];
+            style.weight = weight;
+            for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
+                const qreal width = Doc::text(word, style)->naturalWidth();
+                if (width > fit.widths[column] + 0.05) {
+                    qWarning("“%s” (%.1f) in a column of %.1f", qPrintable(word), width, fit.widths[column]);
+                    return false;
+                }
+            }
+            return true;
+        };
+        for (int column = 0; column < doc.cols.size(); ++column) {
+            QVERIFY(fits(column, doc.cols[column].title, QFont::Bold));
+            if (!doc.cols[column].numeric)
+                for (const RRow &row : doc.rows)
+                    QVERIFY(fits(column, row.cell(column).text, QFont::Normal));
+        }
+        // The serial's column took room from the others; together they fill the paper's width.
+        const qreal room = sheet.widthPx() - (sheet.wide ? 72 : 44) - 6 * (doc.cols.size() - 1);
+        QVERIFY(fit.widths[0] > room * 5 / (5 + 12 + 8 + 22 + 11 * 12 + 6));
+        QVERIFY(std::abs(std::accumulate(fit.widths.begin(), fit.widths.end(), 0.0) - room) < 0.5);
     }
 
     void aShortReportIsOnePageImageOfItsPaper()

@@ -426,6 +426,7 @@ private Q_SLOTS:
             settle();
             QVERIFY(!saveShot(picture(desk.shell.app.get()), shotName(u"board-focus"_s, setup)).isEmpty());
             // The keyboard's ring on a room's cleaned button.
+            QTRY_VERIFY(desk.shown<CleanList>(u"clean-list"_s));
             desk.shown<CleanList>(u"clean-list"_s)->setFocus(Qt::TabFocusReason);
             settle();
             QVERIFY(!saveShot(picture(desk.shell.app.get()), shotName(u"board-clean-focus"_s, setup)).isEmpty());

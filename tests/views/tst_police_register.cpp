@@ -5,10 +5,12 @@
 
 #include "access_audit.h"
 #include "core/overlay/overlay.h"
+#include "core/widgets/band/page_header.h"
 #include "core/widgets/controls/painted_control.h"
 #include "core/widgets/form/search_field.h"
 #include "core/widgets/form/setup_input.h"
 #include "core/widgets/pane_layout.h"
+#include "features/guests/guests_screens.h"
 #include "features/guests/register/form_c.h"
 #include "features/guests/register/layout_editor.h"
 #include "features/guests/register/police_register.h"
@@ -19,6 +21,8 @@
 #include "test_main.h"
 #include "toast_texts.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -169,6 +173,27 @@ private Q_SLOTS:
         QVERIFY(shown.contains(u"Came"_s));
         QVERIFY(!shown.contains(u"Age"_s));
         QVERIFY(shown.contains(u"Passport"_s));
+    }
+
+    // The page is made and measured before it joins the window, as the router makes it: the
+    // layouts are still asked for in the screen's language.
+    void aBengaliScreenAsksForItsLayoutsInBengali()
+    {
+        RegisterDesk desk;
+        QVERIFY(desk.openWith());
+        QWidget *page = policeRegisterPage(desk.desk.container);
+        page->ensurePolished();
+        page->sizeHint();
+        settle();
+        columnOf(&desk.window)->addWidget(page);
+        desk.show({ .language = Language::Bn });
+        QTRY_VERIFY(desk.loaded());
+        const QList<FakeRequest> asked = desk.desk.service.requestsTo("GET", registerPath + u"/layouts"_s);
+        QVERIFY(!asked.isEmpty());
+        QCOMPARE(asked.first().query.queryItemValue(u"lang"_s), u"bn"_s);
+        auto *header = desk.window.findChild<PageHeader *>();
+        QVERIFY(header);
+        QCOMPARE(header->title(), u"রিপোর্ট"_s);
     }
 
     void pickedDaysKeepTheirOrder()
@@ -358,9 +383,12 @@ private Q_SLOTS:
         desk.tap(u"rg-new"_s);
         QTRY_VERIFY(desk.named(u"rg-editor"_s));
         desk.tap(u"rg-save"_s);
-        QTRY_VERIFY(desk.named(u"rg-editor-error"_s)->isVisible());
+        // A blank name is told beside the name field, which takes the focus.
+        QTRY_VERIFY(desk.named(u"rg-name-error"_s)->isVisible());
+        QCOMPARE(desk.window.focusWidget(), desk.named<QLineEdit>(u"rg-name"_s));
         QVERIFY(desk.desk.service.requestsTo("POST", registerPath + u"/layouts"_s).isEmpty());
-        desk.named<QLineEdit>(u"rg-name"_s)->setText(u"  Sadar  "_s);
+        QVERIFY(typeInto(desk.named<QLineEdit>(u"rg-name"_s), u"  Sadar  "_s));
+        QVERIFY(!desk.named(u"rg-name-error"_s)->isVisible());
         desk.tap(u"rg-add-rate"_s);
         QVERIFY(!desk.named(u"rg-add-rate"_s) || !desk.named(u"rg-add-rate"_s)->isVisible());
         desk.tap(u"rg-save"_s);
@@ -381,6 +409,12 @@ private Q_SLOTS:
         settle();
         const QStringList faults = accessFaults(&desk.window) + tabWalkFaults(&desk.window);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
+        // The day buttons say which end of the range they hold.
+        const auto spoken = [&](const QString &key) {
+            return QAccessible::queryAccessibleInterface(desk.named(key))->text(QAccessible::Name);
+        };
+        QVERIFY2(spoken(u"rg-from"_s).startsWith(u"From, "_s), qPrintable(spoken(u"rg-from"_s)));
+        QVERIFY2(spoken(u"rg-to"_s).startsWith(u"To, "_s), qPrintable(spoken(u"rg-to"_s)));
         desk.screen->showFormC(true);
         QTRY_VERIFY(desk.named(u"rg-formc-0"_s) && desk.named(u"rg-formc-0"_s)->isVisible());
         const QStringList formFaults = accessFaults(&desk.window) + tabWalkFaults(&desk.window);

@@ -31,6 +31,7 @@
 #include "toast_texts.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QJsonObject>
 #include <QUrlQuery>
 #include <QTemporaryDir>
@@ -254,6 +255,7 @@ private slots:
     void filesCarryTheirBytes_data();
     void filesCarryTheirBytes();
     void dismissedShareLogsNothing();
+    void aPictureCutAtItsLimitSaysSo();
     void rollSendsTheSlipOncePerCopy_data();
     void rollSendsTheSlipOncePerCopy();
     void rollWithoutPrinterAsksFirst();
@@ -401,6 +403,27 @@ void TestReportSheet::filesCarryTheirBytes()
     QCOMPARE(shared.fileName,
         reportFileName(sampleReport(false), sheet.desk.container.read(billHotelProvider)->name, extension));
     QTRY_COMPARE(sheet.log->calls, (QStringList { logged, logged }));
+}
+
+// The picture is made on a worker under the sheet's loader; a report past a picture's height is
+// cut there, and the sheet says so.
+void TestReportSheet::aPictureCutAtItsLimitSaysSo()
+{
+    QTemporaryDir dir;
+    ReportDesk sheet;
+    QVERIFY(sheet.open());
+    sheet.shownSource = ReportSource::of([](const Ctx &) { return sampleReport(false, 2000); }, false, sheet.log);
+    const QString path = dir.filePath(u"long.png"_s);
+    sheet.desk.platform.files->answer = path;
+    sheet.show();
+    sheet.openSheet(true);
+    sheet.tap(u"rp-save-picture"_s);
+    QVERIFY(sheet.working());
+    QTRY_VERIFY_WITH_TIMEOUT(!sheet.toast().isEmpty(), 20000);
+    QVERIFY2(sheet.toast().startsWith(u"Saved: "_s + path), qPrintable(sheet.toast()));
+    QVERIFY(sheet.toast().contains(u"too long for one picture"_s));
+    // Cut at 30,000 logical pixels, drawn at 2.2.
+    QCOMPARE(QImageReader(path).size().height(), 66000);
 }
 
 void TestReportSheet::dismissedShareLogsNothing()

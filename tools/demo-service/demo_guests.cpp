@@ -486,7 +486,7 @@ QJsonObject DemoGuests::registerRows(const QDate &from, const QDate &to, const D
 
 QJsonObject DemoGuests::layouts(const QString &lang) const
 {
-    QJsonArray layouts { defaultLayout(lang) };
+    QJsonArray layouts { changedBuiltIn.value_or(defaultLayout(lang)) };
     for (const QJsonObject &layout : customLayouts)
         layouts.append(layout);
     return { { u"layouts"_s, layouts }, { u"fields"_s, registerFields() }, { u"canDocs"_s, true } };
@@ -497,16 +497,31 @@ QJsonObject DemoGuests::saveLayout(const std::optional<QString> &id, const QJson
     const QString name = body.value(u"name"_s).toString().trimmed();
     if (name.isEmpty())
         turnDown(u"Give the layout a name."_s, 422, u"name"_s);
+    const bool first = body.value(u"isDefault"_s).toBool();
+    const QString builtInId = defaultLayout({}).value(u"id"_s).toString();
     QJsonObject layout { { u"id"_s, id.value_or(u"ly-"_s + QString::number(++lastId)) }, { u"name"_s, name },
-        { u"columns"_s, body.value(u"columns"_s).toArray() }, { u"isDefault"_s, false } };
+        { u"columns"_s, body.value(u"columns"_s).toArray() }, { u"isDefault"_s, first } };
+    QJsonObject builtIn = changedBuiltIn.value_or(defaultLayout(body.value(u"lang"_s).toString()));
     const auto known = std::find_if(customLayouts.begin(), customLayouts.end(),
         [&](const QJsonObject &each) { return each.value(u"id"_s) == layout.value(u"id"_s); });
-    if (id && known == customLayouts.end())
-        turnDown(u"No such layout."_s, 404, u"not_found"_s);
-    if (known != customLayouts.end())
+    if (id == builtInId)
+        builtIn = layout;
+    else if (known != customLayouts.end())
         *known = layout;
+    else if (id)
+        turnDown(u"No such layout."_s, 404, u"not_found"_s);
     else
         customLayouts.append(layout);
+    // One layout is used first: marking this one unmarks the others.
+    const auto unmarkUnlessSaved = [&](QJsonObject &each) {
+        if (first && each.value(u"id"_s) != layout.value(u"id"_s))
+            each.insert(u"isDefault"_s, false);
+    };
+    unmarkUnlessSaved(builtIn);
+    for (QJsonObject &each : customLayouts)
+        unmarkUnlessSaved(each);
+    if (id == builtInId || first)
+        changedBuiltIn = builtIn;
     return layouts(body.value(u"lang"_s).toString());
 }
 

@@ -78,6 +78,8 @@ private:
 
     QHash<QString, Party> parties;
     QHash<QString, QByteArray> photos;
+    // The built-in layout once the hotel has changed it; until then it is made in the asked language.
+    std::optional<QJsonObject> changedBuiltIn;
     QList<QJsonObject> customLayouts;
     QString place = QStringLiteral("stay");
     QString driveAccount;

@@ -131,4 +131,10 @@ BoxPtr richText(const QList<TextRun> &runs, const TextStyle &paragraph)
     return std::make_shared<Text>(runs, paragraph);
 }
 
+LineMeasure::LineMeasure(const TextStyle &style)
+    : metrics(fontOf(style))
+{ }
+
+qreal LineMeasure::width(const QString &line) const { return metrics.horizontalAdvance(line) / textMagnification; }
+
 } // namespace Doc

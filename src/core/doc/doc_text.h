@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QStringList>
 #include <QTextLayout>
 
@@ -53,6 +54,17 @@ private:
 };
 
 BoxPtr text(const QString &text, const TextStyle &style);
+
+// The width of one line of a style, measured quickly and about as a paragraph lays it out: for
+// choosing which of many words to lay out exactly.
+class LineMeasure {
+public:
+    explicit LineMeasure(const TextStyle &style);
+    qreal width(const QString &line) const;
+
+private:
+    QFontMetricsF metrics;
+};
 BoxPtr richText(const QList<TextRun> &runs, const TextStyle &paragraph);
 
 } // namespace Doc

@@ -90,6 +90,18 @@ bool contextArrived(const QWidget *view, const QEvent *event)
     }
 }
 
+bool placedUnderRoot(const QWidget *view, const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Polish:
+    case QEvent::ParentChange:
+        return CtxRoot::find(view) != nullptr;
+    default:
+        return false;
+    }
+}
+
 CtxRoot *CtxRoot::find(const QWidget *view)
 {
     const auto &table = roots();

@@ -39,6 +39,9 @@ private:
 // view was shown, or it was polished or re-parented while under a root. Views are often built
 // and polished before they join the window, where the context would still be the default.
 bool contextArrived(const QWidget *view, const QEvent *event);
+// Whether `event` finds `view` standing under its root: polished, re-parented or shown there. A
+// view that reads its context once, or asks for data in its language, waits for this moment.
+bool placedUnderRoot(const QWidget *view, const QEvent *event);
 
 class CtxRoot final : public QObject {
     Q_OBJECT

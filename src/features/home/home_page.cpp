@@ -213,7 +213,7 @@ void HomePage::follow()
 
 bool HomePage::event(QEvent *event)
 {
-    if (event->type() == QEvent::Polish) {
+    if (!built && placedUnderRoot(this, event)) {
         built = true;
         render();
     } else if (event->type() == CtxChangeEvent::type()) {

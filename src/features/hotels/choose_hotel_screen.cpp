@@ -246,7 +246,7 @@ void ChooseHotelScreen::follow(AuthState next)
 
 bool ChooseHotelScreen::event(QEvent *event)
 {
-    if (event->type() == QEvent::Polish) {
+    if (!built && placedUnderRoot(this, event)) {
         // Built once the screen stands under its context root.
         built = true;
         render();

@@ -133,7 +133,7 @@ SettingsPage::SettingsPage(ProviderContainer &container, Router &router, QWidget
 
 bool SettingsPage::event(QEvent *event)
 {
-    if (event->type() == QEvent::Polish) {
+    if (!built && placedUnderRoot(this, event)) {
         built = true;
         render();
     } else if (event->type() == CtxChangeEvent::type()) {

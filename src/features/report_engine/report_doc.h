@@ -67,6 +67,9 @@ struct ReportDoc {
     QString subtitle;
     // What the report is about (a ledger's name); the log sends the subtitle when empty.
     QString subject;
+    // Who the report is given to ("Given to …"): under the subtitle on every page and in the
+    // workbook's title rows; nothing when empty.
+    QString recipient;
     QList<RCol> cols;
     QList<RRow> rows;
     // Lines after the table: paper, roll and workbook.

@@ -2,10 +2,12 @@
 
 #include "report_paper_view.h"
 
+#include "core/async/worker.h"
 #include "core/doc/doc_error.h"
 #include "core/doc/offscreen.h"
 #include "core/doc/png_file.h"
 #include "core/paper/page_breaks.h"
+#include "features/bills/bill_hotel.h"
 
 namespace {
 
@@ -17,12 +19,12 @@ class ReportPaper {
 public:
     ReportPaper(const ReportDoc &doc, const Paper::SheetSize &sheet, const QDateTime &time, const BillHotel &hotel,
         const QString &printedBy)
-        : doc(doc), sheet(sheet), time(time), hotel(hotel), printedBy(printedBy)
+        : doc(doc), sheet(sheet), time(time), hotel(hotel), printedBy(printedBy), columns(ReportColumnFit::of(doc, sheet))
     { }
 
     ReportPaperView view(const ReportSlice &slice, bool fixed = false, ReportMarks *marks = nullptr) const
     {
-        return { doc, hotel, printedBy, time, sheet, slice, fixed, marks };
+        return { doc, hotel, printedBy, time, sheet, slice, fixed, marks, &columns };
     }
     Doc::Offscreen layout(const ReportSlice &slice, ReportMarks *marks = nullptr) const
     {
@@ -39,6 +41,8 @@ public:
     const QDateTime time;
     const BillHotel &hotel;
     const QString printedBy;
+    // Worked out once for every page.
+    const ReportColumnFit columns;
 };
 
 // Where the rows of a report longer than a page break, before each page is checked. What lies
@@ -99,4 +103,19 @@ ReportPicture reportPicture(const ReportDoc &doc, const QDateTime &time, const B
     const ReportPaper paper(doc, Paper::SheetSize::a4(), time, hotel, printedBy);
     const Doc::Offscreen whole = paper.layout(ReportSlice::whole());
     return { Doc::pngBytes(whole.image(pictureRatio)), whole.cut() };
+}
+
+QCoro::Task<QList<QByteArray>> reportPagesOnWorker(
+    ReportDoc doc, Paper::SheetSize sheet, QDateTime time, BillHotel hotel, QString printedBy)
+{
+    return onWorker([doc = std::move(doc), sheet, time, hotel = std::move(hotel), printedBy = std::move(printedBy)] {
+        return reportPages(doc, sheet, time, hotel, printedBy);
+    });
+}
+
+QCoro::Task<ReportPicture> reportPictureOnWorker(ReportDoc doc, QDateTime time, BillHotel hotel, QString printedBy)
+{
+    return onWorker([doc = std::move(doc), time, hotel = std::move(hotel), printedBy = std::move(printedBy)] {
+        return reportPicture(doc, time, hotel, printedBy);
+    });
 }

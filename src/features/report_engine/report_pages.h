@@ -11,6 +11,8 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
+#include <QString>
+#include <qcoro/qcorotask.h>
 
 struct BillHotel;
 
@@ -31,3 +33,9 @@ struct ReportPicture {
 // On standing A4, as tall as the report, at 2.2 image pixels a logical pixel.
 ReportPicture reportPicture(const ReportDoc &doc, const QDateTime &time, const BillHotel &hotel,
     const QString &printedBy);
+
+// The pages and the picture made on a worker, from copies: the screen's thread stays free while a
+// long report is laid out and painted.
+QCoro::Task<QList<QByteArray>> reportPagesOnWorker(
+    ReportDoc doc, Paper::SheetSize sheet, QDateTime time, BillHotel hotel, QString printedBy);
+QCoro::Task<ReportPicture> reportPictureOnWorker(ReportDoc doc, QDateTime time, BillHotel hotel, QString printedBy);

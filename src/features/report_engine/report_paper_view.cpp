@@ -51,6 +51,17 @@ QMarginsF marginsOf(const Paper::SheetSize &sheet)
     return sheet.wide ? QMarginsF(36, 30, 36, 22) : QMarginsF(22, 22, 22, 16);
 }
 
+Doc::BoxPtr marked(const ReportPaperView &view, const QString &key, Doc::BoxPtr box)
+{
+    return view.marks ? view.marks->mark(key, std::move(box)) : box;
+}
+
+// Who the report is given to, under the subtitle of every page (marked "recipient").
+Doc::BoxPtr recipientLine(const ReportPaperView &view, const Doc::TextStyle &style)
+{
+    return marked(view, u"recipient"_s, Doc::text(view.doc.recipient, style));
+}
+
 Doc::BoxPtr fullHead(const ReportPaperView &view, const PaperType &type)
 {
     QList<Doc::BoxPtr> lines { Doc::text(view.hotel.name, type.style(1.45, QFont::ExtraBold, Paper::ink(), Qt::AlignHCenter)) };
@@ -59,7 +70,11 @@ Doc::BoxPtr fullHead(const ReportPaperView &view, const PaperType &type)
     if (!view.hotel.gstin.isEmpty())
         lines.append(Doc::text(u"GSTIN "_s + view.hotel.gstin, type.muted(1, Qt::AlignHCenter)));
     lines << Doc::space(8) << Doc::text(view.doc.title, type.style(1.25, QFont::Bold, Paper::ink(), Qt::AlignHCenter))
-          << Doc::text(view.doc.subtitle, type.muted(1, Qt::AlignHCenter)) << Doc::space(10);
+          << Doc::text(view.doc.subtitle, type.muted(1, Qt::AlignHCenter));
+    if (!view.doc.recipient.isEmpty())
+        lines << Doc::space(2)
+              << recipientLine(view, type.style(1, QFont::DemiBold, Paper::ink(), Qt::AlignHCenter));
+    lines << Doc::space(10);
     return Doc::column(lines);
 }
 
@@ -67,29 +82,33 @@ Doc::BoxPtr laterHead(const ReportPaperView &view, const PaperType &type)
 {
     QStringList pieces { view.hotel.name, view.doc.title, view.doc.subtitle };
     pieces.removeAll(QString());
-    return Doc::column({ Doc::text(pieces.join(u" · "_s), type.muted(0.9)), Doc::space(6) });
+    QList<Doc::BoxPtr> lines { Doc::text(pieces.join(u" · "_s), type.muted(0.9)) };
+    if (!view.doc.recipient.isEmpty())
+        lines.append(recipientLine(view, type.style(0.9, QFont::DemiBold)));
+    lines.append(Doc::space(6));
+    return Doc::column(lines);
 }
 
-Doc::BoxPtr marked(const ReportPaperView &view, const QString &key, Doc::BoxPtr box)
-{
-    return view.marks ? view.marks->mark(key, std::move(box)) : box;
-}
-
-// Cells side by side, each as wide as its column's weight allows.
-Doc::BoxPtr tableLine(const ReportDoc &doc, const QList<Doc::BoxPtr> &cells, const Doc::Frame &frame)
+// Cells side by side, each as wide as its column was worked out.
+Doc::BoxPtr tableLine(const ReportColumnFit &fit, const QList<Doc::BoxPtr> &cells, const Doc::Frame &frame)
 {
     QList<Doc::Cell> line;
-    for (int column = 0; column < doc.cols.size(); ++column)
-        line.append(Doc::flex(cells[column], std::max(1, doc.cols[column].weight)));
+    for (int column = 0; column < cells.size(); ++column)
+        line.append(Doc::fixed(fit.widths[column], cells[column]));
     return Doc::row(line, { .gap = cellGap, .frame = frame });
 }
 
-Doc::BoxPtr tableHead(const ReportPaperView &view, const PaperType &type)
+Doc::TextStyle titleStyle(const PaperType &type, const RCol &col, qreal scale)
+{
+    return type.style(scale, QFont::Bold, Paper::ink(), col.numeric ? Qt::AlignRight : Qt::AlignLeft);
+}
+
+Doc::BoxPtr tableHead(const ReportPaperView &view, const PaperType &type, const ReportColumnFit &fit)
 {
     QList<Doc::BoxPtr> cells;
-    for (const RCol &col : view.doc.cols)
-        cells.append(Doc::text(col.title, type.style(1, QFont::Bold, Paper::ink(), col.numeric ? Qt::AlignRight : Qt::AlignLeft)));
-    return tableLine(view.doc, cells,
+    for (int column = 0; column < view.doc.cols.size(); ++column)
+        cells.append(Doc::text(view.doc.cols[column].title, titleStyle(type, view.doc.cols[column], fit.scales[column])));
+    return tableLine(fit, cells,
         { .padding = { 0, 5, 0, 5 }, .rule = Paper::ink(), .ruleWidth = 1, .ruleEdges = Qt::TopEdge | Qt::BottomEdge });
 }
 
@@ -108,9 +127,14 @@ int weightOf(RKind kind)
     return QFont::Normal;
 }
 
-Doc::BoxPtr paperCell(const ReportDoc &doc, const RRow &row, int column, const PaperType &type)
+Doc::TextStyle cellStyle(const PaperType &type, const RRow &row, qreal scale)
 {
-    Doc::TextStyle style = type.style(1, weightOf(row.kind), row.struck ? Paper::quietInk() : Paper::ink());
+    return type.style(scale, weightOf(row.kind), row.struck ? Paper::quietInk() : Paper::ink());
+}
+
+Doc::BoxPtr paperCell(const ReportDoc &doc, const RRow &row, int column, const PaperType &type, qreal scale)
+{
+    Doc::TextStyle style = cellStyle(type, row, scale);
     style.strike = row.struck;
     const QString text = row.cell(column).text;
     if (doc.cols[column].numeric) {
@@ -133,13 +157,111 @@ Doc::Frame rowFrame(const RRow &row)
         .rule = rowRule, .ruleWidth = 0.6, .ruleEdges = Qt::BottomEdge };
 }
 
-Doc::BoxPtr tableRow(const ReportDoc &doc, const RRow &row, const PaperType &type)
+Doc::BoxPtr tableRow(const ReportDoc &doc, const RRow &row, const PaperType &type, const ReportColumnFit &fit)
 {
     QList<Doc::BoxPtr> cells;
     for (int column = 0; column < doc.cols.size(); ++column)
-        cells.append(paperCell(doc, row, column, type));
-    return tableLine(doc, cells, rowFrame(row));
+        cells.append(paperCell(doc, row, column, type, fit.scales[column]));
+    return tableLine(fit, cells, rowFrame(row));
 }
+
+// The widest few words of a column as a line measures them, each with the style it is set in and
+// the indent before it: the widest of them is found by laying these out alone.
+struct WordAt {
+    QString word;
+    Doc::TextStyle style;
+    qreal indent = 0;
+    qreal roughly = 0;
+};
+constexpr int measuredWords = 8;
+// The quick measure ranks words about as the layout does: this hair of room covers a word it
+// ranked a little too low.
+constexpr qreal wordSlack = 1.01;
+
+QList<WordAt> widestWords(const ReportDoc &doc, const PaperType &type, int column)
+{
+    QList<WordAt> widest;
+    QHash<int, Doc::LineMeasure> measures;
+    const auto offer = [&](const QString &text, const Doc::TextStyle &style, qreal indent) {
+        const int key = style.weight * 2 + int(style.strike);
+        auto measure = measures.find(key);
+        if (measure == measures.end())
+            measure = measures.insert(key, Doc::LineMeasure(style));
+        for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
+            const qreal roughly = indent + measure->width(word);
+            if (widest.size() == measuredWords && roughly <= widest.last().roughly)
+                continue;
+            const auto at = std::ranges::find_if(widest, [&](const WordAt &each) { return each.roughly < roughly; });
+            widest.insert(at, { word, style, indent, roughly });
+            if (widest.size() > measuredWords)
+                widest.removeLast();
+        }
+    };
+    offer(doc.cols[column].title, titleStyle(type, doc.cols[column], 1), 0);
+    for (const RRow &row : doc.rows)
+        offer(row.cell(column).text, cellStyle(type, row, 1), column == doc.tree ? indentPerLevel * row.depth : 0);
+    return widest;
+}
+
+// How wide the widest of `words` is laid out, its type `scale` times its size.
+qreal laidWidth(const QList<WordAt> &words, qreal scale)
+{
+    qreal widest = 0;
+    for (const WordAt &each : words) {
+        Doc::TextStyle style = each.style;
+        style.size *= scale;
+        widest = std::max(widest, each.indent + Doc::text(each.word, style)->naturalWidth());
+    }
+    return widest;
+}
+
+// The size a column's words are set at so the widest fits `width`: type does not shrink quite in
+// proportion, so the widest words are laid out again at the smaller size.
+qreal scaleToFit(const QList<WordAt> &words, qreal need, qreal width)
+{
+    qreal scale = 1;
+    for (qreal laid = need; laid > width && scale > 0.3; laid = laidWidth(words, scale) * wordSlack)
+        scale *= width / laid;
+    return scale;
+}
+
+} // namespace
+
+ReportColumnFit ReportColumnFit::of(const ReportDoc &doc, const Paper::SheetSize &sheet)
+{
+    const PaperType type(doc, sheet);
+    const QMarginsF margins = marginsOf(sheet);
+    const int count = int(doc.cols.size());
+    const qreal room = sheet.widthPx() - margins.left() - margins.right() - cellGap * std::max(0, count - 1);
+    int weights = 0;
+    for (const RCol &col : doc.cols)
+        weights += std::max(1, col.weight);
+    QList<qreal> shares, needs;
+    QList<QList<WordAt>> words;
+    qreal short_ = 0, spare = 0;
+    for (int column = 0; column < count; ++column) {
+        shares.append(room * std::max(1, doc.cols[column].weight) / std::max(1, weights));
+        words.append(widestWords(doc, type, column));
+        needs.append(laidWidth(words[column], 1) * wordSlack);
+        short_ += std::max(0.0, needs[column] - shares[column]);
+        spare += std::max(0.0, shares[column] - needs[column]);
+    }
+    ReportColumnFit fit;
+    for (int column = 0; column < count; ++column) {
+        const qreal share = shares[column], need = needs[column];
+        qreal width = share;
+        if (need > share) // takes what it lacks, or as much of it as the others can spare
+            width = short_ <= spare ? need : share + (need - share) * spare / short_;
+        else if (short_ > 0) // gives of its spare room, as much as the others lack
+            width = share - (share - need) * std::min(1.0, short_ / spare);
+        fit.widths.append(width);
+        // Words are set smaller until the longest fits.
+        fit.scales.append(need > width ? scaleToFit(words[column], need, width) : 1);
+    }
+    return fit;
+}
+
+namespace {
 
 Doc::BoxPtr tail(const ReportPaperView &view, const PaperType &type)
 {
@@ -179,11 +301,13 @@ Doc::BoxPtr foot(const ReportPaperView &view, const PaperType &type)
 Doc::BoxPtr ReportPaperView::box() const
 {
     const PaperType type(doc, sheet);
+    const std::optional<ReportColumnFit> own = columns ? std::nullopt : std::optional(ReportColumnFit::of(doc, sheet));
+    const ReportColumnFit &fit = columns ? *columns : *own;
     QList<Doc::BoxPtr> parts { slice.withHead ? marked(*this, u"head"_s, fullHead(*this, type)) : laterHead(*this, type) };
-    parts.append(marked(*this, u"tableHead"_s, tableHead(*this, type)));
+    parts.append(marked(*this, u"tableHead"_s, tableHead(*this, type, fit)));
     const int to = std::min(int(doc.rows.size()), slice.to.value_or(int(doc.rows.size())));
     for (int i = std::max(0, slice.from); i < to; ++i)
-        parts.append(marked(*this, ReportMarks::rowKey(i), tableRow(doc, doc.rows[i], type)));
+        parts.append(marked(*this, ReportMarks::rowKey(i), tableRow(doc, doc.rows[i], type, fit)));
     if (slice.withTail)
         parts.append(marked(*this, u"tail"_s, tail(*this, type)));
     if (fixed)

@@ -96,6 +96,13 @@ QString languageCode(Language language) { return language == Language::Bn ? u"bn
 
 QString busyNote(const ReportDoc &doc) { return doc.title + u" · "_s + doc.subtitle; }
 
+// A picture holds at most 30,000 pixels of the report's height: the rest is in the PDF.
+QString pictureCutText(const Ctx &ctx)
+{
+    return tr2(ctx, u"The report is too long for one picture: the picture shows its first part. The PDF has all of it."_s,
+        u"রিপোর্টটা একটা ছবির জন্য বেশি লম্বা: ছবিতে শুধু প্রথম অংশ আছে। PDF-এ পুরোটা আছে।"_s);
+}
+
 // "Some words are in Bengali letters…: " with the first five runs and how many more.
 QString missesWords(const Ctx &ctx, const QStringList &misses)
 {
@@ -437,15 +444,20 @@ void ReportSheet::keep(const QString &kind, bool share)
     const ReportPrint print = facts();
     jobs->run(tr2(ctx, u"Preparing the bill"_s, u"বিল তৈরি হচ্ছে"_s), busyNote(print.doc),
         [sheet = QPointer(this), &container = container, print, kind, share, log = log(), ctx]() -> QCoro::Task<> {
-            const ReportFile file = reportFile(print, kind);
+            const ReportFile file = co_await reportFile(print, kind);
             const KeptFile kept = co_await keepFile(container, file.bytes, file.name, file.contentType, share);
             // A dismissed share sheet sent nothing: nothing to record.
             if (!kept.out)
                 co_return;
             if (log)
                 co_await log->exported(print.doc.key, kind, print.doc.logSubject());
-            if (kept.path && sheet)
-                Toast::show(sheet, tr2(ctx, u"Saved: "_s, u"রাখা হলো: "_s) + *kept.path);
+            QStringList told;
+            if (kept.path)
+                told << tr2(ctx, u"Saved: "_s, u"রাখা হলো: "_s) + *kept.path;
+            if (file.cut)
+                told << pictureCutText(ctx);
+            if (sheet && !told.isEmpty())
+                Toast::show(sheet, told.join(u" · "_s));
         });
 }
 
@@ -465,7 +477,7 @@ void ReportSheet::sendLink()
     jobs->run(tr2(ctx, u"Making the link"_s, u"লিংক তৈরি হচ্ছে"_s), busyNote(print.doc),
         [sheet = QPointer(this), &container = container, print, api, ledgerId, mobile, from, to, lang,
             ctx]() -> QCoro::Task<> {
-            const ReportFile pdf = reportFile(print, u"pdf"_s);
+            const ReportFile pdf = co_await reportFile(print, u"pdf"_s);
             const ShareLink made = co_await api->statementLink(ledgerId, pdf.bytes, from, lang, to, mobile);
             if (!co_await openWhatsAppChat(container, mobile, statementMessage(print, lang, made.url()))) {
                 if (sheet)

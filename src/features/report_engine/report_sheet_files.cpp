@@ -31,21 +31,23 @@ Paper::SheetSize ReportPrint::size() const { return reportSheetSize(paper, lands
 
 int ReportPrint::rollWidth() const { return paper == u"r58"_s ? narrowRollLetters : rollLetters; }
 
-ReportFile reportFile(const ReportPrint &print, const QString &kind)
+QCoro::Task<ReportFile> reportFile(ReportPrint print, QString kind)
 {
     const ReportDoc &doc = print.doc;
     const BillHotel &hotel = print.hotel;
     const auto named = [&](const QString &extension) { return reportFileName(doc, hotel.name, extension); };
     if (kind == u"xlsx"_s)
-        return { reportXlsx(doc, hotel), u"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"_s,
+        co_return { reportXlsx(doc, hotel), u"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"_s,
             named(u"xlsx"_s) };
     if (kind == u"csv"_s)
-        return { reportCsv(doc), u"text/csv"_s, named(u"csv"_s) };
-    if (kind == u"picture"_s)
-        return { reportPicture(doc, print.time, hotel, print.printedBy).png, u"image/png"_s, named(u"png"_s) };
+        co_return { reportCsv(doc), u"text/csv"_s, named(u"csv"_s) };
+    if (kind == u"picture"_s) {
+        const ReportPicture picture = co_await reportPictureOnWorker(doc, print.time, hotel, print.printedBy);
+        co_return { picture.png, u"image/png"_s, named(u"png"_s), picture.cut };
+    }
     const Paper::SheetSize sheet = print.size();
-    const QList<QByteArray> pages = reportPages(doc, sheet, print.time, hotel, print.printedBy);
-    return { Paper::billPdf(pages, sheet, doc.title), u"application/pdf"_s, named(u"pdf"_s) };
+    const QList<QByteArray> pages = co_await reportPagesOnWorker(doc, sheet, print.time, hotel, print.printedBy);
+    co_return { Paper::billPdf(pages, sheet, doc.title), u"application/pdf"_s, named(u"pdf"_s) };
 }
 
 QByteArray reportRollBytes(const ReportPrint &print)
@@ -62,7 +64,8 @@ QCoro::Task<bool> printReport(ProviderContainer &container, ReportPrint print, s
         co_return true;
     }
     const Paper::SheetSize sheet = print.size();
-    const QList<QByteArray> pages = reportPages(print.doc, sheet, print.time, print.hotel, print.printedBy);
+    const QList<QByteArray> pages
+        = co_await reportPagesOnWorker(print.doc, sheet, print.time, print.hotel, print.printedBy);
     co_return co_await printPaperPages(
         container, pages, sheet, print.copies, reportFileName(print.doc, print.hotel.name, u"pdf"_s));
 }

@@ -48,11 +48,13 @@ struct ReportFile {
     QByteArray bytes;
     QString contentType;
     QString name;
+    // A picture of a report longer than a picture may be, cut there.
+    bool cut = false;
 };
 
 // `kind`: "xlsx", "csv", "picture" or "pdf" (one copy of the pages on the chosen paper, A4
-// standing for a roll), always from the print's language.
-ReportFile reportFile(const ReportPrint &print, const QString &kind);
+// standing for a roll), always from the print's language. Pages and pictures are made on a worker.
+QCoro::Task<ReportFile> reportFile(ReportPrint print, QString kind);
 
 // The English slip on the chosen roll.
 QByteArray reportRollBytes(const ReportPrint &print);

@@ -45,7 +45,9 @@ QString partName(const QString &title) { return title.split(u" · "_s).last(); }
 QList<SheetRow> sheetRows(const ReportDoc &doc, const BillHotel &hotel)
 {
     QList<SheetRow> rows { { textCell(hotel.name, XlsxStyle::title) }, { textCell(doc.title, XlsxStyle::bold) },
-        { textCell(doc.subtitle, XlsxStyle::muted) }, {} };
+        { textCell(doc.subtitle, XlsxStyle::muted) } };
+    // The fourth row is empty unless the report names who it is given to.
+    rows.append(doc.recipient.isEmpty() ? SheetRow {} : SheetRow { textCell(doc.recipient, XlsxStyle::bold) });
     SheetRow titles;
     for (const RCol &col : doc.cols)
         titles.append(textCell(col.title, col.numeric ? XlsxStyle::headingRight : XlsxStyle::heading));

@@ -7,5 +7,6 @@ target_sources(tollora_features PRIVATE
 )
 target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/reports_page.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports_palette.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reports_screens.h
 )

@@ -350,7 +350,7 @@ PaletteSources AppShell::paletteSources(const Me &me, const HotelSummary &open)
         .bills = bills.hasValue() ? bills.value().items : QList<BillBrief>(),
         .lightTheme = container.read(themeModeProvider) == ThemeMode::Light,
         .accounts = accountsPalette(this, open),
-        .reports = reportsPalette(this, open),
+        .reports = reportsPalette(Ctx::of(this), open, [this](const QString &path) { router.go(Location(path)); }),
         .guides = Help::palette(container, this) };
 }
 

@@ -39,13 +39,16 @@ public:
         const QString &trailingIcon = {}, bool danger = false, QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
+    // What a screen reader hears when the shown words alone do not say it; the label otherwise.
+    void setSpokenName(const QString &name) { spoken = name; }
 
 protected:
-    QString spokenName() const override { return label; }
+    QString spokenName() const override { return spoken.isEmpty() ? label : spoken; }
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QString label;
+    QString spoken;
     QString icon;
     QString trailingIcon;
     bool danger;

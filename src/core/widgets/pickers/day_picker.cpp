@@ -9,6 +9,7 @@
 #include "core/widgets/pane_layout.h"
 
 #include <QCalendarWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +29,11 @@ public:
         calendar->setDateRange(first, last);
         calendar->setSelectedDate(initial);
         calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        // The month arrows are icons alone: a screen reader hears what they do.
+        if (auto *back = calendar->findChild<QToolButton *>(u"qt_calendar_prevmonth"_s))
+            back->setAccessibleName(tr2(ctx, u"Previous month"_s, u"আগের মাস"_s));
+        if (auto *on = calendar->findChild<QToolButton *>(u"qt_calendar_nextmonth"_s))
+            on->setAccessibleName(tr2(ctx, u"Next month"_s, u"পরের মাস"_s));
         auto *body = new QWidget;
         columnOf(body, 0, { 16, 16, 16, 8 })->addWidget(calendar);
         const auto pick = [this, calendar] { Overlay::close(this, QVariant(calendar->selectedDate())); };

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QJsonValue>
+#include <QLocale>
 #include <QStringBuilder>
 
 using namespace Qt::StringLiterals;
@@ -19,7 +20,8 @@ QString plain(const QJsonValue &value)
     case QJsonValue::String:
         return value.toString();
     case QJsonValue::Double:
-        return QString::number(value.toDouble(), 'g', 17);
+        // As typed: 0.1, never 0.10000000000000001.
+        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
     case QJsonValue::Bool:
         return value.toBool() ? u"true"_s : u"false"_s;
     default:

@@ -33,7 +33,9 @@ QWidget *formLine(const Ctx &ctx, const FormCLine &shown)
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(value, 1);
     if (!empty) {
-        auto *copy = new TopIconButton(u"content_copy"_s, tr2(ctx, u"Copy"_s, u"কপি"_s), [row, text = shown.value] {
+        // The button names the line it copies: "Copy, Passport number".
+        auto *copy = new TopIconButton(u"content_copy"_s, tr2(ctx, u"Copy"_s, u"কপি"_s) + u", "_s + shown.label,
+            [row, text = shown.value] {
             QGuiApplication::clipboard()->setText(text);
             Toast::show(row, tr2(Ctx::of(row), u"Copied"_s, u"কপি হলো"_s));
         });

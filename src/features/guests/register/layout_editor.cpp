@@ -83,6 +83,7 @@ LayoutEditor::LayoutEditor(ProviderContainer &container, const Ctx &ctx, Registe
     // The frame's scroll view keeps the panel's sides.
     auto *column = columnOf(body, editorGap, { 0, 16, 0, 8 });
     name = new SetupInput({ .hintText = tr2(ctx, u"Kotwali Police Station"_s, u"কোতোয়ালি থানা"_s),
+        .onChanged = [this](const QString &) { showNameError(false); },
         .semanticsLabel = tr2(ctx, u"Layout name"_s, u"ছাঁচের নাম"_s),
         .key = u"rg-name"_s });
     name->setText(layout ? layout->name : QString());
@@ -104,6 +105,11 @@ LayoutEditor::LayoutEditor(ProviderContainer &container, const Ctx &ctx, Registe
     if (!sheet)
         nameLine->addStretch(1);
     column->addWidget(nameRow);
+    nameError = new KitLabel(tr2(ctx, u"Write the layout’s name."_s, u"ছাঁচের নাম লিখুন।"_s), 12.5, QFont::Medium,
+        &TolloraColors::danger);
+    nameError->setObjectName(u"rg-name-error"_s);
+    nameError->hide();
+    column->addWidget(nameError);
 
     auto *list = new QWidget;
     columnList = columnOf(list, 8);
@@ -202,12 +208,14 @@ QWidget *LayoutEditor::columnRow(qsizetype index)
     label->setParent(row);
     label->show();
     line->addWidget(label, 1);
-    auto *up = new TopIconButton(u"arrow_upward"_s, tr2(ctx, u"Up"_s, u"উপরে"_s), [this, index] { move(index, -1); });
+    // Each button names the line it acts on: "Up, Serial no.".
+    const auto named = [&](const QString &en, const QString &bn) { return tr2(ctx, en, bn) + u", "_s + column.label; };
+    auto *up = new TopIconButton(u"arrow_upward"_s, named(u"Up"_s, u"উপরে"_s), [this, index] { move(index, -1); });
     up->setEnabled(index > 0);
     auto *down
-        = new TopIconButton(u"arrow_downward"_s, tr2(ctx, u"Down"_s, u"নিচে"_s), [this, index] { move(index, 1); });
+        = new TopIconButton(u"arrow_downward"_s, named(u"Down"_s, u"নিচে"_s), [this, index] { move(index, 1); });
     down->setEnabled(index + 1 < cols.size());
-    auto *out = new TopIconButton(u"close"_s, tr2(ctx, u"Remove"_s, u"সরান"_s), [this, index] { remove(index); });
+    auto *out = new TopIconButton(u"close"_s, named(u"Remove"_s, u"সরান"_s), [this, index] { remove(index); });
     for (QWidget *button : { up, down, out })
         line->addWidget(button);
     return row;
@@ -234,13 +242,22 @@ void LayoutEditor::redraw()
     }
 }
 
+void LayoutEditor::showNameError(bool shown)
+{
+    // The name is set once before its error line is made.
+    if (!nameError)
+        return;
+    name->setError(shown);
+    nameError->setVisible(shown);
+}
+
 QCoro::Task<> LayoutEditor::save()
 {
     const Ctx &ctx = words;
     const QString written = name->text().trimmed();
     if (written.isEmpty()) {
-        error->setText(tr2(ctx, u"Write the layout’s name."_s, u"ছাঁচের নাম লিখুন।"_s));
-        error->show();
+        showNameError(true);
+        name->lineEdit()->setFocus(Qt::OtherFocusReason);
         co_return;
     }
     error->hide();

@@ -39,6 +39,7 @@ public:
 private:
     QCoro::Task<> save();
     void redraw();
+    void showNameError(bool shown);
     QWidget *columnRow(qsizetype index);
     void move(qsizetype index, int by);
     void remove(qsizetype index);
@@ -59,6 +60,8 @@ private:
     QVBoxLayout *columnList;
     WrapRow *offered;
     KitLabel *error;
+    // Beside the name field: the name is blank.
+    KitLabel *nameError = nullptr;
 };
 
 // Opens the editor over `context`; the hotel's layouts as the service returned them after a

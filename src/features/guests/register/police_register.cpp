@@ -139,11 +139,12 @@ PoliceRegister::~PoliceRegister()
     rowsWatch.close();
 }
 
-QString PoliceRegister::lang() const { return L10nX::isBn(Ctx::forMeasuring(this)) ? u"bn"_s : u"en"_s; }
+QString PoliceRegister::lang() const { return L10nX::isBn(Ctx::of(this)) ? u"bn"_s : u"en"_s; }
 
 bool PoliceRegister::event(QEvent *event)
 {
-    if (event->type() == QEvent::Polish) {
+    if (!built && placedUnderRoot(this, event)) {
+        // The layouts are asked for in the screen's language, known only once it stands under its root.
         built = true;
         watchLayouts();
         requestDraw();
@@ -353,15 +354,14 @@ QWidget *PoliceRegister::rangeRow()
     const Ctx &ctx = Ctx::of(this);
     const bool phone = ScreenSizeX::isPhone(ctx);
     const auto dayButton = [&](bool first) {
-        auto *button = new SmallButton(
-            BookingWordsX::dayDate(ctx, first ? days.from : days.to), [this, first] { pick(first); },
-            u"calendar_today"_s);
+        const QString day = BookingWordsX::dayDate(ctx, first ? days.from : days.to);
+        const QString label = first ? tr2(ctx, u"From"_s, u"থেকে"_s) : tr2(ctx, u"To"_s, u"পর্যন্ত"_s);
+        auto *button = new SmallButton(day, [this, first] { pick(first); }, u"calendar_today"_s);
         button->setObjectName(first ? u"rg-from"_s : u"rg-to"_s);
-        if (phone)
-            button->setFixedWidth(std::max(120, int(ctx.width / 2) - 76));
-        else
-            button->setFixedWidth(dayWidth);
-        return labelledControl(first ? tr2(ctx, u"From"_s, u"থেকে"_s) : tr2(ctx, u"To"_s, u"পর্যন্ত"_s), button);
+        button->setSpokenName(label + u", "_s + day);
+        // Never narrower than its day: a Bengali day is wider than an English one.
+        button->setFixedWidth(std::max(button->sizeHint().width(), phone ? int(ctx.width / 2) - 76 : dayWidth));
+        return labelledControl(label, button);
     };
     auto *daysRow = partsRow({ dayButton(true), dayButton(false) }, false);
     givenTo->lineEdit()->setPlaceholderText(tr2(ctx, u"e.g. Sadar Police Station"_s, u"যেমন সদর থানা"_s));
@@ -619,7 +619,7 @@ QCoro::Task<> PoliceRegister::produce(RegisterLayout chosen, QList<RegisterRow> 
         bytes = registerPhotosXlsx(ctx, giving, taken, exported.watermark);
         name = registerFileName(facts->name, giving, u"xlsx"_s);
     } else {
-        const QList<QByteArray> pages = reportPages(
+        const QList<QByteArray> pages = co_await reportPagesOnWorker(
             doc, Paper::SheetSize::a4().landscape(), Clock::current().now(), *facts, container.read(myNameProvider));
         if (!alive)
             co_return;
@@ -646,8 +646,8 @@ public:
 protected:
     bool event(QEvent *event) override
     {
-        if (event->type() == QEvent::Polish || event->type() == CtxChangeEvent::type())
-            header->setTitle(tr2(Ctx::forMeasuring(this), u"Reports"_s, u"রিপোর্ট"_s));
+        if (placedUnderRoot(this, event) || event->type() == CtxChangeEvent::type())
+            header->setTitle(tr2(Ctx::of(this), u"Reports"_s, u"রিপোর্ট"_s));
         return QWidget::event(event);
     }
 

@@ -21,7 +21,23 @@ RCol registerCol(const RegisterColumn &column)
     return { .title = column.label, .weight = 12, .numeric = false, .xlsxWidth = 16 };
 }
 
+// The register on a roll, one line a guest: the serial, the name and the room, whatever the
+// layout shows on paper.
+QString rollLine(const RegisterRow &row, qsizetype index)
+{
+    QStringList pieces { QString::number(index + 1) + u'.', row.v(u"name"_s) };
+    if (!row.v(u"room"_s).isEmpty())
+        pieces << u"Room "_s + row.v(u"room"_s);
+    pieces.removeAll(QString());
+    return pieces.join(u' ');
+}
+
 } // namespace
+
+QString givenToLine(const Ctx &ctx, const QString &givenTo)
+{
+    return tr2(ctx, u"Given to "_s % givenTo, givenTo % u"-কে দেওয়া");
+}
 
 ReportDoc registerDoc(const Ctx &ctx, const RegisterGiving &giving, bool photosNote)
 {
@@ -31,7 +47,8 @@ ReportDoc registerDoc(const Ctx &ctx, const RegisterGiving &giving, bool photosN
     const QString from = BookingWordsX::dayDate(ctx, giving.from);
     const QString to = BookingWordsX::dayDate(ctx, giving.to);
     doc.subtitle = tr2(ctx, from % u" – " % to, from % u" থেকে " % to);
-    doc.subject = tr2(ctx, u"Given to "_s % giving.givenTo, giving.givenTo % u"-কে দেওয়া");
+    doc.subject = givenToLine(ctx, giving.givenTo);
+    doc.recipient = doc.subject;
     const QList<RegisterColumn> shown = giving.layout.shown();
     for (const RegisterColumn &column : shown)
         doc.cols.append(registerCol(column));
@@ -39,6 +56,7 @@ ReportDoc registerDoc(const Ctx &ctx, const RegisterGiving &giving, bool photosN
         RRow row;
         for (const RegisterColumn &column : shown)
             row.cells.append(RCell::t(registerValue(ctx, column.key, giving.rows[index], index)));
+        row.rollLabel = rollLine(giving.rows[index], index);
         doc.rows.append(row);
     }
     if (photosNote)

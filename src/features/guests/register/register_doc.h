@@ -23,6 +23,9 @@ struct RegisterGiving {
     QString givenTo;
 };
 
+// "Given to <recipient>", in Bengali "<recipient>-কে দেওয়া".
+QString givenToLine(const Ctx &ctx, const QString &givenTo);
+
 // `photosNote`: the register is followed by the guests' ID photo pages, and says so.
 ReportDoc registerDoc(const Ctx &ctx, const RegisterGiving &giving, bool photosNote);
 

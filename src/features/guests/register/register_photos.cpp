@@ -129,7 +129,8 @@ XlsxSheet registerSheet(const Ctx &ctx, const RegisterGiving &giving, const QStr
     sheet.name = giving.layout.name;
     sheet.rows.append({ sheetCell(giving.layout.name, XlsxStyle::title) });
     sheet.rows.append({ sheetCell(
-        BookingWordsX::dayDate(ctx, giving.from) % u" – " % BookingWordsX::dayDate(ctx, giving.to) % u" · " % watermark,
+        BookingWordsX::dayDate(ctx, giving.from) % u" – " % BookingWordsX::dayDate(ctx, giving.to) % u" · " % givenToLine(ctx, giving.givenTo) % u" · "
+            % watermark,
         XlsxStyle::muted) });
     QList<std::optional<XlsxCell>> heading;
     for (const RegisterColumn &column : shown) {

@@ -99,13 +99,15 @@ void RegisterPreview::buildTable(const Ctx &ctx, const QList<RegisterColumn> &sh
     grid->setHorizontalSpacing(2 * cellPadding);
     grid->setVerticalSpacing(2 * cellPadding);
     grid->setSizeConstraint(QLayout::SetFixedSize);
-    for (int col = 0; col < shown.size(); ++col) {
-        const int widest = shown[col].key == u"address" ? addressWidth : cellWidth;
-        grid->addWidget(tableCell(shown[col].label, widest, QFont::Bold), 0, col);
-        for (qsizetype index = 0; index < rows.size(); ++index)
-            grid->addWidget(tableCell(registerValue(ctx, shown[col].key, rows[index], index), widest, QFont::Normal),
+    // Made row by row, so a screen reader reads the register as it is printed: headings, then each guest.
+    const auto widestOf = [&](int col) { return shown[col].key == u"address" ? addressWidth : cellWidth; };
+    for (int col = 0; col < shown.size(); ++col)
+        grid->addWidget(tableCell(shown[col].label, widestOf(col), QFont::Bold), 0, col);
+    for (qsizetype index = 0; index < rows.size(); ++index)
+        for (int col = 0; col < shown.size(); ++col)
+            grid->addWidget(
+                tableCell(registerValue(ctx, shown[col].key, rows[index], index), widestOf(col), QFont::Normal),
                 int(index) + 1, col);
-    }
     auto *scroll = new QScrollArea;
     scroll->setObjectName(u"rg-table-scroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
