@@ -256,7 +256,7 @@ private Q_SLOTS:
         QCOMPARE(badge.size(), QSize(52, 52));
     }
 
-    void createButtonShowsTheCrestWithoutAnIconAndIsLowerWhenCompact()
+    void createButtonShowsTheCrestWithoutAnIconIsLowerWhenCompactAndFaintWhenDisabled()
     {
         QWidget window;
         auto *plain = new CreateButton(
@@ -278,6 +278,11 @@ private Q_SLOTS:
             inked |= shot.pixelColor(x, shot.height() / 2) == QColor::fromRgba(CreateButton::amberInk);
         QVERIFY(inked);
         QCOMPARE(shot.pixelColor(4, shot.height() / 2), QColor::fromRgba(CreateButton::amber));
+        // One that cannot be pressed now is drawn faint.
+        plain->setEnabled(false);
+        const QColor faint = picture(plain).pixelColor(4, shot.height() / 2);
+        QVERIFY(faint != QColor::fromRgba(CreateButton::amber));
+        QVERIFY(faint.lightness() > QColor::fromRgba(CreateButton::amber).lightness());
     }
 
     void emptyStateRisesArtTitleTextAndActionInTurn()

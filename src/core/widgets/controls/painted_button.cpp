@@ -52,6 +52,9 @@ void PaintedButton::paintEvent(QPaintEvent *)
     const ButtonColors paint = style.colors(colors());
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // A button that cannot be pressed now is drawn faint.
+    if (!isEnabled())
+        painter.setOpacity(disabledOpacity);
     const QRectF box = rect();
     QPainterPath shape;
     shape.addRoundedRect(box, style.radius, style.radius);

@@ -31,6 +31,8 @@ struct ButtonStyle {
 class PaintedButton : public PaintedControl {
     Q_OBJECT
 public:
+    static constexpr qreal disabledOpacity = 0.45;
+
     QString label() const { return text; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
