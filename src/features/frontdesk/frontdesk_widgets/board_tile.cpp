@@ -83,7 +83,9 @@ protected:
     void paintEvent(QPaintEvent *event) override
     {
         QPainter painter(this);
-        if (beneath.paintBeneath(painter, event))
+        // Drawn into a picture of the window, over the floor that picture already holds; a
+        // picture taken inside another's would break it.
+        if (painter.device() != this || beneath.paintBeneath(painter, event))
             paintDot(painter);
     }
 
