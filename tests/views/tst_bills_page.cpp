@@ -3,6 +3,7 @@
 // gives way to cards below 860, the dues cards with their keys and the WhatsApp reminder, the
 // money tiles and the home page's money card; pictures for review.
 
+#include "accessible.h"
 #include "bill_json.h"
 #include "core/auth/current_hotel_controller.h"
 #include "core/routing/router.h"
@@ -353,20 +354,51 @@ private Q_SLOTS:
         QVERIFY(desk.open());
         BillsPage *page = desk.show({}, true);
         QTRY_COMPARE(page->duesList()->state(), u"list"_s);
-        QVERIFY(page->findChild<QWidget *>(u"due-L7"_s));
+        const DueCards *cards = page->duesList()->cards();
+        QVERIFY(indexOf(cards, u"due-L7"_s) >= 0);
         // Two groups without a ledger or a mobile are told apart by their place.
-        QVERIFY(page->findChild<QWidget *>(u"due-#2"_s));
-        QVERIFY(page->findChild<QWidget *>(u"due-#3"_s));
-        auto *joined = page->findChild<QWidget *>(u"due-joined-L7"_s);
-        QVERIFY(joined);
-        QCOMPARE(joined->findChild<TextBlock *>()->text(),
+        QVERIFY(indexOf(cards, u"due-#2"_s) >= 0);
+        QVERIFY(indexOf(cards, u"due-#3"_s) >= 0);
+        QCOMPARE(itemOf(cards, u"due-joined-L7"_s).name,
             u"98300 99999 joined in Accounts · money taken pays the oldest bill first, on either number"_s);
-        QVERIFY(page->findChild<QWidget *>(u"due-bill-mobile-d2"_s));
-        QVERIFY(!page->findChild<QWidget *>(u"due-bill-mobile-d1"_s));
-        const QList<TextBlock *> texts = page->findChild<QWidget *>(u"due-#2"_s)->findChildren<TextBlock *>();
-        const bool today = std::any_of(texts.cbegin(), texts.cend(),
-            [](const TextBlock *t) { return t->text().endsWith(u"1 bill · due for Today"_s); });
-        QVERIFY(today);
+        QCOMPARE(itemOf(cards, u"due-bill-mobile-d2"_s).name, u"98300 99999"_s);
+        QVERIFY(indexOf(cards, u"due-bill-mobile-d1"_s) < 0);
+        QVERIFY(itemOf(cards, u"due-#2"_s).name.endsWith(u"1 bill · due for Today"_s));
+        // The pills: up to seven days quiet, eight and more late.
+        QVERIFY(itemOf(cards, u"due-bill-d1"_s).name.contains(u", 7 days, "_s));
+        QVERIFY(itemOf(cards, u"due-bill-d2"_s).name.contains(u", 8 days, "_s));
+        // A tap on a bill opens it.
+        const QRect bill = itemOf(cards, u"due-bill-d3"_s).rect;
+        QVERIFY(!bill.isEmpty());
+        QTest::mouseClick(page->duesList()->cards(), Qt::LeftButton, {}, bill.center());
+        QTRY_COMPARE(desk.desk.container.read(selectedBillProvider), std::optional(u"d3"_s));
+    }
+
+    // The dues are one Tab stop whose bills and buttons the arrows walk; Enter presses one.
+    void theKeyboardWalksTheDuesBillsAndButtons()
+    {
+        BillsDesk desk;
+        QVERIFY(desk.open({ u"money.collect"_s }));
+        QStringList paid;
+        DuesList list(desk.desk.container,
+            { .payAction = [&paid](const DueGroup &group) { return [&paid, group] { paid.append(group.name); }; } });
+        showWithContext(&list, { .width = 1280, .height = 1400 });
+        QTRY_COMPARE(list.state(), u"list"_s);
+        DueCards *cards = list.cards();
+        QApplication::setActiveWindow(list.window());
+        cards->setFocus(Qt::TabFocusReason);
+        QCOMPARE(cards->focusedItem(), u"due-bill-d1"_s);
+        pressOnFocus(Qt::Key_Down);
+        QCOMPARE(cards->focusedItem(), u"due-bill-d2"_s);
+        pressOnFocus(Qt::Key_Right);
+        QCOMPARE(cards->focusedItem(), u"due-take-9830012345"_s);
+        pressOnFocus(Qt::Key_Right);
+        QCOMPARE(cards->focusedItem(), u"due-remind-L7"_s);
+        pressOnFocus(Qt::Key_Left);
+        pressOnFocus(Qt::Key_Return);
+        QCOMPARE(paid, QStringList { u"Ravi Das"_s });
+        pressOnFocus(Qt::Key_End);
+        QCOMPARE(cards->focusedItem(), u"due-remind-#3"_s);
     }
 
     void takeMoneyIsOfferedOnlyToThoseWhoMayCollect_data()
@@ -388,18 +420,17 @@ private Q_SLOTS:
             { .payAction = [&paid](const DueGroup &group) { return [&paid, group] { paid.append(group.name); }; } });
         showWithContext(&list, { .width = 1280, .height = 1400 });
         QTRY_COMPARE(list.state(), u"list"_s);
-        auto *take = list.findChild<PaintedControl *>(u"due-take-9830012345"_s);
-        QCOMPARE(bool(take), offered);
+        const DueCards *cards = list.cards();
+        const PaintedItem take = itemOf(cards, u"due-take-9830012345"_s);
+        QCOMPARE(take.pressable, offered);
         // The groups without a mobile have buttons of their own.
-        QCOMPARE(bool(list.findChild<PaintedControl *>(u"due-take-#2"_s)), offered);
-        QCOMPARE(bool(list.findChild<PaintedControl *>(u"due-take-#3"_s)), offered);
-        QVERIFY(list.findChild<PaintedControl *>(u"due-remind-L7"_s));
-        if (!take)
+        QCOMPARE(indexOf(cards, u"due-take-#2"_s) >= 0, offered);
+        QCOMPARE(indexOf(cards, u"due-take-#3"_s) >= 0, offered);
+        QVERIFY(itemOf(cards, u"due-remind-L7"_s).pressable);
+        if (!offered)
             return;
-        QCOMPARE(take->accessibleName().isEmpty() ? QAccessible::queryAccessibleInterface(take)->text(QAccessible::Name)
-                                                  : take->accessibleName(),
-            u"Take money · ₹3,000"_s);
-        take->tap();
+        QCOMPARE(take.name, u"Take money · ₹3,000"_s);
+        QTest::mouseClick(list.cards(), Qt::LeftButton, {}, take.rect.center());
         QCOMPARE(paid, QStringList { u"Ravi Das"_s });
     }
 
@@ -420,9 +451,9 @@ private Q_SLOTS:
         QVERIFY(desk.open());
         BillsPage *page = desk.show({}, true);
         QTRY_COMPARE(page->duesList()->state(), u"list"_s);
-        auto *remind = page->findChild<PaintedControl *>(u"due-remind-L7"_s);
-        QVERIFY(remind);
-        remind->tap();
+        DueCards *cards = page->duesList()->cards();
+        QVERIFY(itemOf(cards, u"due-remind-L7"_s).pressable);
+        cards->pressItem(u"due-remind-L7"_s);
         FakeUrlLauncher *launcher = desk.desk.platform.urlLauncher;
         QTRY_COMPARE(launcher->opened.size(), 1);
         const QUrl link = launcher->opened.first();
@@ -434,7 +465,7 @@ private Q_SLOTS:
         QVERIFY(text.contains(u"SG/0002 · 10 Dec · ₹1,500"_s));
 
         // A group without a valid mobile opens nothing and says so.
-        page->findChild<PaintedControl *>(u"due-remind-#2"_s)->tap();
+        cards->pressItem(u"due-remind-#2"_s);
         QTRY_VERIFY(toastTexts(*page).contains(u"WhatsApp did not open on this device."_s));
         QCOMPARE(launcher->opened.size(), 1);
     }

@@ -177,6 +177,36 @@ private Q_SLOTS:
         QCOMPARE(pulse->backdrop().takes(), takes);
     }
 
+    // A late room's dot is a view of its own: its fade repaints its square, not the tile or the floor.
+    void aLateRoomsDotRepaintsItsOwnSquareAlone()
+    {
+        BoardDesk desk;
+        QVERIFY(desk.open({ .width = 1280, .reduceMotion = false }));
+        QVERIFY(desk.live());
+        QString late;
+        QTRY_VERIFY([&] {
+            for (FloorTiles *floor : desk.shell.app->findChildren<FloorTiles *>())
+                for (const PaintedItem &item : floor->paintedItems())
+                    if (floor->tile(item.key)->view().state == u"late"_s)
+                        late = floor->tile(item.key)->view().number;
+            return !late.isEmpty();
+        }());
+        QWidget *dot = nullptr;
+        QTRY_VERIFY((dot = desk.shell.app->findChild<QWidget *>(u"late-dot-"_s + late)) && dot->isVisible());
+        // Once the board has risen in and stands still but for the dot.
+        for (int frame = 0; frame < 40; ++frame) {
+            desk.shell.desk.clock.advance(AnimationClock::slowFrame);
+            settle();
+        }
+        const PaintCounts paints(dot);
+        for (int frame = 0; frame < 5; ++frame) {
+            desk.shell.desk.clock.advance(AnimationClock::slowFrame);
+            settle();
+        }
+        QVERIFY(paints.of(dot) >= 5);
+        QCOMPARE(paints.total(), paints.of(dot));
+    }
+
     void underReducedMotionTheLiveHaloStandsStill()
     {
         BoardDesk desk;

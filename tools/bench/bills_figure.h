@@ -1,7 +1,8 @@
 #pragma once
-// The bills list's figures: a list of 500 bills on a desktop window built, laid out and painted
-// (per run), one screenful scrolled and painted (per step), and the memory a fresh process
-// holds with those 500 bills listed.
+// The bills page's figures: a list of 500 bills on a desktop window built, laid out and painted
+// (per run), one screenful scrolled and painted (per step); the Dues tab of 300 guests built and
+// painted, and a bill changed at another desk shown on it; and the memory a fresh process holds
+// with those 500 bills listed.
 
 #include "figure.h"
 

@@ -9,6 +9,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int roomsPerFloor = 50;
+// One room in twenty is a guest past the check-out time, its dot pulsing.
+constexpr int lateEvery = 20;
 } // namespace
 
 QJsonObject boardAnswer(int rooms)
@@ -16,7 +18,7 @@ QJsonObject boardAnswer(int rooms)
     static const QStringList states { u"free"_s, u"arriving"_s, u"staying"_s, u"clean"_s, u"repair"_s };
     QJsonArray list;
     for (int n = 0; n < rooms; ++n) {
-        const QString state = states[n % states.size()];
+        const QString state = n % lateEvery == lateEvery - 1 ? u"late"_s : states[n % states.size()];
         QJsonObject room = boardRoomJson(u"r%1"_s.arg(n), state, state == u"staying"_s || state == u"arriving"_s ? u"b1"_s : QString());
         room.insert(u"number"_s, QString::number(101 + n));
         room.insert(u"floorId"_s, u"f%1"_s.arg(n / roomsPerFloor));

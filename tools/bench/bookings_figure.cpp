@@ -50,7 +50,7 @@ struct ListBench {
         , container({ sharedPrefsProvider.overrideWithValue(std::make_shared<NoPrefs>()),
               currentHotelProvider.overrideWith([] { return std::make_unique<OpenHotel>(QStringList()); }),
               bookingListProvider.overrideWith(
-                  [this](Ref &, const BookingListKey &) -> QCoro::Task<BookingList> { co_return answer; }) })
+                  [this](Ref &, const BookingListKey &) -> QCoro::Task<BookingList> { co_return BookingList(answer); }) })
     {
     }
 

@@ -81,10 +81,6 @@ public:
         const QJsonObject session = objectOf(ask("POST", u"/api/v1/auth/dev"_s, {},
             QJsonDocument(QJsonObject { { u"email"_s, DemoHotelFolder::owner }, { u"name"_s, u"Bench Owner"_s } }).toJson()));
         token = session.value(u"accessToken"_s).toString().toLatin1();
-        // The first read makes the hotel's bookings and bills whole; the board names the demo's today.
-        today = QDate::fromString(objectOf(askHotel(u"/board"_s)).value(u"today"_s).toString(), Qt::ISODate);
-        if (!today.isValid())
-            throw std::runtime_error("the demo service gave no board");
     }
     ~DemoRun()
     {
@@ -93,6 +89,20 @@ public:
     }
     DemoRun(const DemoRun &) = delete;
     DemoRun &operator=(const DemoRun &) = delete;
+
+    // The first read, which makes the hotel's bookings and bills whole: milliseconds from asking
+    // for the board to its last byte. The board names the demo's today.
+    double firstRead()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        const QByteArray board = askHotel(u"/board"_s);
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        today = QDate::fromString(objectOf(board).value(u"today"_s).toString(), Qt::ISODate);
+        if (!today.isValid())
+            throw std::runtime_error("the demo service gave no board");
+        return ms;
+    }
 
     // Milliseconds from asking for the answer to its last byte, left unread.
     double msFor(const DemoAnswer &answer)
@@ -142,7 +152,10 @@ private:
 QList<FigureLine> measureDemoAnswers(const RunPlan &plan)
 {
     const DemoHotelFolder folder(rooms, bookings);
+    // Each first read is a fresh service's.
+    const QList<double> firsts = repeat(plan, [&] { return DemoRun(folder).firstRead(); });
     DemoRun demo(folder);
+    demo.firstRead();
     // Each run asks every answer once, in turn, so a busy moment of the machine weighs on all alike.
     QHash<QString, QList<double>> values;
     repeat(plan, [&] {
@@ -150,7 +163,7 @@ QList<FigureLine> measureDemoAnswers(const RunPlan &plan)
             values[answer.name] << demo.msFor(answer);
         return 0.0;
     });
-    QList<FigureLine> lines;
+    QList<FigureLine> lines { summarise(u"demo.answers.%1.first_read"_s.arg(rooms), u"ms"_s, firsts) };
     for (const DemoAnswer &answer : answers())
         lines << summarise(u"demo.answers.%1.%2"_s.arg(rooms).arg(answer.name), u"ms"_s, values[answer.name].mid(plan.warmups));
     return lines;

@@ -93,7 +93,7 @@ public:
     { }
 
 protected:
-    QCoro::Task<SetupData> build(Ref &) override { co_return setup; }
+    QCoro::Task<SetupData> build(Ref &) override { co_return SetupData(setup); }
 
 private:
     SetupData setup;

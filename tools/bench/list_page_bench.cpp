@@ -10,6 +10,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <stdexcept>
+
 using namespace std::chrono_literals;
 
 ListPageBench::ListPageBench(const QString &path)
@@ -29,7 +31,8 @@ double ListPageBench::build(const std::function<QWidget *(QWidget *window)> &mak
     page = make(&window);
     page->resize(width, height);
     page->show();
-    waitFor(listed, 5s);
+    if (!waitFor(listed, 5s))
+        throw std::runtime_error("the page did not show its list");
     page->findChild<ShellPage *>()->scrollArea()->widget()->layout()->activate();
     paint();
     return double(clock.nsecsElapsed()) / 1e6;

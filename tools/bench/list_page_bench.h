@@ -22,10 +22,12 @@ public:
     // One screenful further down (back to the top at the end) and painted.
     double scrollStep();
 
+    // The page as it stands painted once.
+    void paint();
+
     const std::unique_ptr<Router> router;
 
 private:
-    void paint();
 
     QWidget window;
     QWidget *page = nullptr;

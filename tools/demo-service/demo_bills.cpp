@@ -182,7 +182,10 @@ void DemoBills::replay(const QJsonObject &entry, DemoBookings &bookings, const Q
     ask.insert(QStringLiteral("bookingId"), entry.value(QLatin1String("bookingId")));
     if (billText(entry, QStringLiteral("kind")) == QLatin1String("charge")) {
         advance(billText(ask, QStringLiteral("bookingId")), { { QStringLiteral("how"), QStringLiteral("keep") } }, bookings, setup, by, at);
-        bills.last().bill.insert(QStringLiteral("id"), billId);
+        QJsonObject &last = bills.last().bill;
+        byId.remove(billText(last, QStringLiteral("id")));
+        last.insert(QStringLiteral("id"), billId);
+        byId.insert(billId, bills.size() - 1);
     } else {
         made(billId, ask, bookings, setup, by, at);
     }
@@ -253,12 +256,7 @@ QJsonObject DemoBills::saveSettings(const QJsonObject &body, DemoSetup &setup, c
     return settings(setup.document(), today);
 }
 
-qsizetype DemoBills::indexOf(const QString &id) const
-{
-    const auto found = std::find_if(bills.cbegin(), bills.cend(),
-        [&](const Held &held) { return held.bill.value(QLatin1String("id")).toString() == id; });
-    return found == bills.cend() ? -1 : found - bills.cbegin();
-}
+qsizetype DemoBills::indexOf(const QString &id) const { return byId.value(id, -1); }
 
 DemoBills::Held &DemoBills::held(const QString &id)
 {
@@ -482,6 +480,8 @@ void DemoBills::added(QJsonObject bill, const QJsonObject &ask, const QString &b
     bill.insert(QStringLiteral("madePlatform"), QStringLiteral("windows"));
     bill.insert(QStringLiteral("edits"), QJsonArray());
     bill.insert(QStringLiteral("editTill"), demo_bill::editTill(now.date()).toString(Qt::ISODate));
+    byId.insert(billText(bill, QStringLiteral("id")), bills.size());
+    byBooking[billText(bill, QStringLiteral("bookingId"))].append(bills.size());
     bills << Held { bill, ask, {} };
 }
 
@@ -806,10 +806,8 @@ DemoBillChange DemoBills::shared(const QString &id, const QJsonObject &body, con
 void DemoBills::listOn(DemoBookings &bookings, const QString &bookingId, const QDate &today) const
 {
     QJsonArray listed;
-    for (const Held &held : bills) {
-        if (billText(held.bill, QStringLiteral("bookingId")) == bookingId)
-            listed << demo_bill::summaryOf(view(held, bookings, today));
-    }
+    for (const qsizetype at : byBooking.value(bookingId))
+        listed << demo_bill::summaryOf(view(bills[at], bookings, today));
     bookings.setBills(bookingId, listed);
 }
 

@@ -109,6 +109,9 @@ private:
     DemoBillChange answered(const QString &id, const DemoBookings &bookings, const QDate &today, const QString &action) const;
 
     QList<Held> bills;
+    // Where each bill is held, by its id and by its booking, in the order made.
+    QHash<QString, qsizetype> byId;
+    QHash<QString, QList<qsizetype>> byBooking;
     QJsonObject kept;
     // The last running number of each financial year.
     QHash<QString, qint64> lastNumbers;

@@ -53,13 +53,15 @@ void WhatsAppIcon::setWhite(bool white)
 
 QSize WhatsAppIcon::sizeHint() const { return { qCeil(side), qCeil(side) }; }
 
-void WhatsAppIcon::paintEvent(QPaintEvent *)
+void WhatsAppIcon::paint(QPainter &painter, const QRectF &box, bool white)
 {
-    QPainter painter(this);
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(box.topLeft());
+    const qreal side = box.width();
     const qreal unit = side / gridUnits;
     const QPainterPath shape = bubble(unit);
-    if (outline) {
+    if (white) {
         painter.setPen(QPen(Qt::white, outlineUnits * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
     } else {
@@ -70,6 +72,13 @@ void WhatsAppIcon::paintEvent(QPaintEvent *)
     // Centred with an alignment of (0.04, -0.04): the shift is that share of half the free room.
     const qreal phone = phoneShare * side;
     const qreal shift = phoneShift * (side - phone) / 2;
-    const QRectF box((side - phone) / 2 + shift, (side - phone) / 2 - shift, phone, phone);
-    Icon::paint(painter, box, u"phone"_s, Qt::white, phone);
+    const QRectF phoneBox((side - phone) / 2 + shift, (side - phone) / 2 - shift, phone, phone);
+    Icon::paint(painter, phoneBox, u"phone"_s, Qt::white, phone);
+    painter.restore();
+}
+
+void WhatsAppIcon::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paint(painter, QRectF(0, 0, side, side), outline);
 }

@@ -4,12 +4,17 @@
 
 #include <QWidget>
 
+class QPainter;
+
 class WhatsAppIcon final : public QWidget {
     Q_OBJECT
 public:
     static constexpr QRgb green = 0xFF25D366;
 
     WhatsAppIcon(qreal size, bool white, QWidget *parent = nullptr);
+
+    // The icon drawn in `box` (square) without a widget.
+    static void paint(QPainter &painter, const QRectF &box, bool white);
 
     bool isWhite() const { return outline; }
     void setWhite(bool white);

@@ -11,6 +11,12 @@ namespace {
 
 constexpr int initialsWeight = 700;
 
+void paintInitialsIn(QPainter &painter, const QRectF &box, const QString &name, qreal size, const QColor &ink)
+{
+    drawTextLine(painter, box, { .size = size, .weight = initialsWeight }, initialsOf(name), ink, Qt::AlignHCenter,
+        TextOverflow::ScaleDown);
+}
+
 } // namespace
 
 InitialsBadge::InitialsBadge(const QString &name, qreal size, QWidget *parent)
@@ -24,8 +30,7 @@ InitialsBadge::InitialsBadge(const QString &name, qreal size, QWidget *parent)
 
 void InitialsBadge::paintInitials(QPainter &painter, qreal size, const QColor &ink) const
 {
-    drawTextLine(painter, box(), { .size = size, .weight = initialsWeight }, initialsOf(name), ink, Qt::AlignHCenter,
-        TextOverflow::ScaleDown);
+    paintInitialsIn(painter, box(), name, size, ink);
 }
 
 Avatar::Avatar(const QString &name, qreal size, Tone tone, std::optional<ThemedColor> ring, QWidget *parent)
@@ -33,6 +38,18 @@ Avatar::Avatar(const QString &name, qreal size, Tone tone, std::optional<ThemedC
     , tone(tone)
     , ring(ring)
 { }
+
+void Avatar::paint(QPainter &painter, const QRectF &box, const Ctx &ctx, const QString &name, Tone tone)
+{
+    const ToneColors pair = toneColors(ctx, tone);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(pair.background);
+    painter.drawEllipse(box);
+    paintInitialsIn(painter, box, name, box.width() * initialsFactor, pair.foreground);
+    painter.restore();
+}
 
 void Avatar::paintEvent(QPaintEvent *)
 {

@@ -32,6 +32,9 @@ public:
 
     qreal initialsSize() const { return side * initialsFactor; }
 
+    // An avatar without a ring drawn in `box` (square), for a view that paints many.
+    static void paint(QPainter &painter, const QRectF &box, const Ctx &ctx, const QString &name, Tone tone);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -19,26 +19,77 @@ PaintedButton::PaintedButton(
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-qreal PaintedButton::contentWidth(qreal labelWidth) const
+namespace {
+
+qreal contentWidth(const ButtonStyle &style, const QString &text, bool withIcon, qreal labelWidth)
 {
-    const bool withIcon = hasIcon();
     const bool withLabel = !text.isEmpty();
     return (withIcon ? style.iconSize : 0) + (withIcon && withLabel ? style.gap : 0) + (withLabel ? labelWidth : 0);
 }
 
-QSize PaintedButton::sizeHint() const
+QPainterPath faceShape(const QRectF &box, const ButtonStyle &style)
 {
-    const qreal width = style.padding.left() + contentWidth(style.label.width(text)) + style.padding.right();
-    const qreal lineBox = text.isEmpty() ? 0 : style.label.lineBox();
-    const qreal height = style.padding.top() + std::max(lineBox, style.iconSize) + style.padding.bottom();
-    return { int(std::ceil(std::max(width, style.minimum.width()))),
-        int(std::ceil(std::max(height, style.minimum.height()))) };
+    QPainterPath shape;
+    shape.addRoundedRect(box, style.radius, style.radius);
+    return shape;
 }
+
+void paintFaceBox(QPainter &painter, const QRectF &box, const QPainterPath &shape, const ButtonStyle &style,
+    const ButtonColors &paint)
+{
+    painter.fillPath(shape, paint.fill);
+    if (style.borderWidth > 0 && paint.border.alpha() > 0) {
+        // Inside the edge, as the box's own border.
+        const qreal inset = style.borderWidth / 2;
+        painter.save();
+        painter.setPen(QPen(paint.border, style.borderWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(box.adjusted(inset, inset, -inset, -inset), style.radius - inset, style.radius - inset);
+        painter.restore();
+    }
+}
+
+void paintFaceContent(QPainter &painter, const QRectF &box, const ButtonStyle &style, const ButtonColors &paint,
+    const QString &text, const ButtonIcon &icon)
+{
+    const bool withIcon = bool(icon);
+    const QRectF inner = box.marginsRemoved(style.padding);
+    const qreal labelRoom = std::max<qreal>(0, inner.width() - contentWidth(style, text, withIcon, 0));
+    const qreal labelWidth = std::min(style.label.width(text), labelRoom);
+    const qreal left = inner.center().x() - contentWidth(style, text, withIcon, labelWidth) / 2;
+    const qreal iconLeft = style.iconTrails ? left + labelWidth + (text.isEmpty() ? 0 : style.gap) : left;
+    const qreal labelLeft = style.iconTrails || !withIcon ? left : left + style.iconSize + style.gap;
+    if (withIcon)
+        icon(painter, QRectF(iconLeft, inner.center().y() - style.iconSize / 2, style.iconSize, style.iconSize), paint.ink);
+    if (!text.isEmpty())
+        drawTextLine(painter, QRectF(labelLeft, inner.top(), labelWidth, inner.height()), style.label, text, paint.ink);
+}
+
+} // namespace
+
+QSizeF buttonFaceSize(const ButtonStyle &style, const QString &label, bool withIcon)
+{
+    const qreal width = style.padding.left() + contentWidth(style, label, withIcon, style.label.width(label)) + style.padding.right();
+    const qreal lineBox = label.isEmpty() ? 0 : style.label.lineBox();
+    const qreal height = style.padding.top() + std::max(lineBox, style.iconSize) + style.padding.bottom();
+    return { std::ceil(std::max(width, style.minimum.width())), std::ceil(std::max(height, style.minimum.height())) };
+}
+
+void paintButtonFace(QPainter &painter, const QRectF &box, const ButtonStyle &style, const ButtonColors &colors,
+    const QString &label, const ButtonIcon &icon, const PressLook &look, const QColor &ringColor)
+{
+    const QPainterPath shape = faceShape(box, style);
+    paintFaceBox(painter, box, shape, style, colors);
+    paintPressFeedback(painter, shape, colors.hoverWash, ringColor, look);
+    paintFaceContent(painter, box, style, colors, label, icon);
+}
+
+QSize PaintedButton::sizeHint() const { return buttonFaceSize(style, text, hasIcon()).toSize(); }
 
 QSize PaintedButton::minimumSizeHint() const
 {
     // The label may shrink; the icon and the padding stay.
-    const qreal width = style.padding.left() + contentWidth(0) + style.padding.right();
+    const qreal width = style.padding.left() + contentWidth(style, text, hasIcon(), 0) + style.padding.right();
     return { int(std::ceil(std::max(width, style.minimum.width()))), sizeHint().height() };
 }
 
@@ -56,27 +107,11 @@ void PaintedButton::paintEvent(QPaintEvent *)
     if (!isEnabled())
         painter.setOpacity(disabledOpacity);
     const QRectF box = rect();
-    QPainterPath shape;
-    shape.addRoundedRect(box, style.radius, style.radius);
-    painter.fillPath(shape, paint.fill);
-    if (style.borderWidth > 0 && paint.border.alpha() > 0) {
-        // Inside the edge, as the box's own border.
-        const qreal inset = style.borderWidth / 2;
-        painter.setPen(QPen(paint.border, style.borderWidth));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(box.adjusted(inset, inset, -inset, -inset), style.radius - inset, style.radius - inset);
-    }
+    const QPainterPath shape = faceShape(box, style);
+    paintFaceBox(painter, box, shape, style, paint);
     paintFeedback(painter, shape, paint.hoverWash);
-
-    const QRectF inner = box.marginsRemoved(style.padding);
-    const qreal labelRoom = std::max<qreal>(0, inner.width() - contentWidth(0));
-    const qreal labelWidth = std::min(style.label.width(text), labelRoom);
-    const qreal left = inner.center().x() - contentWidth(labelWidth) / 2;
-    const qreal iconLeft = style.iconTrails ? left + labelWidth + (text.isEmpty() ? 0 : style.gap) : left;
-    const qreal labelLeft = style.iconTrails || !hasIcon() ? left : left + style.iconSize + style.gap;
-    if (hasIcon())
-        paintIcon(painter, QRectF(iconLeft, inner.center().y() - style.iconSize / 2, style.iconSize, style.iconSize),
-            paint.ink);
-    if (!text.isEmpty())
-        drawTextLine(painter, QRectF(labelLeft, inner.top(), labelWidth, inner.height()), style.label, text, paint.ink);
+    const ButtonIcon drawIcon = hasIcon()
+        ? ButtonIcon([this](QPainter &p, const QRectF &b, const QColor &ink) { paintIcon(p, b, ink); })
+        : ButtonIcon();
+    paintFaceContent(painter, box, style, paint, text, drawIcon);
 }

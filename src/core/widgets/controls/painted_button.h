@@ -9,6 +9,8 @@
 #include <QMarginsF>
 #include <QSizeF>
 
+#include <functional>
+
 struct ButtonColors {
     QColor fill; // transparent: no box
     QColor border; // transparent: no border
@@ -27,6 +29,13 @@ struct ButtonStyle {
     bool iconTrails = false;
     std::function<ButtonColors(const TolloraColors &)> colors;
 };
+
+// A button's face as a view that paints many draws it without a widget: its size for a label, and
+// the face in `box` with the pointer's and the keyboard's feedback; `icon` paints the icon.
+using ButtonIcon = std::function<void(QPainter &painter, const QRectF &box, const QColor &ink)>;
+QSizeF buttonFaceSize(const ButtonStyle &style, const QString &label, bool withIcon);
+void paintButtonFace(QPainter &painter, const QRectF &box, const ButtonStyle &style, const ButtonColors &colors,
+    const QString &label, const ButtonIcon &icon, const PressLook &look, const QColor &ringColor);
 
 class PaintedButton : public PaintedControl {
     Q_OBJECT
@@ -49,8 +58,6 @@ protected:
     virtual bool hasIcon() const { return !icon.isEmpty(); }
 
 private:
-    qreal contentWidth(qreal labelWidth) const;
-
     QString text;
     QString icon;
     ButtonStyle style;

@@ -5,8 +5,6 @@
 #include "core/widgets/controls/painted_button.h"
 #include "core/widgets/form/busy_button.h"
 
-class WhatsAppIcon;
-
 class WhatsAppButton final : public BusyButton {
 public:
     static constexpr QRgb green = 0xFF1FAF55;
@@ -18,10 +16,6 @@ protected:
     BusyButtonColors colorsFor(const TolloraColors &c, bool enabled) const override;
     bool hasMark() const override { return !isBusy(); }
     void paintMark(QPainter &painter, const QRectF &box, const QColor &ink) const override;
-
-private:
-    // Never shown: painted into the button where its mark goes.
-    WhatsAppIcon *bubble;
 };
 
 // Drawn in quiet colours, and not pressable, while disabled.
@@ -31,10 +25,11 @@ public:
 
     WhatsAppOutlineButton(const QString &label, std::function<void()> onTap, QWidget *parent = nullptr);
 
+    // Its look, for a view that paints the button itself.
+    static ButtonStyle style(std::function<bool()> enabled);
+    static void paintBubble(QPainter &painter, const QRectF &box, bool enabled);
+
 protected:
     bool hasIcon() const override { return true; }
     void paintIcon(QPainter &painter, const QRectF &box, const QColor &ink) const override;
-
-private:
-    WhatsAppIcon *bubble;
 };

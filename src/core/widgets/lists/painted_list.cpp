@@ -90,6 +90,15 @@ void paintListCard(QPainter &painter, const TolloraColors &c, int width, int hei
     painter.restore();
 }
 
+void paintItemCard(QPainter &painter, const TolloraColors &c, const QRectF &card)
+{
+    for (const Paint::BoxShadow &shadow : c.cardShadow)
+        Paint::paintBoxShadow(painter, card, TolloraCard::radius, shadow);
+    painter.setPen(QPen(c.line, 1));
+    painter.setBrush(c.surface);
+    painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), TolloraCard::radius, TolloraCard::radius);
+}
+
 void strikeWords(QPainter &painter, const QRectF &line, const TextLook &look, const QString &text, const QColor &ink)
 {
     const qreal width = std::min(look.width(text), line.width());
@@ -515,11 +524,7 @@ void DayList::paintCardFrame(QPainter &painter, const QRectF &box, int item) con
     const QRectF card = pressed && *pressed == item
         ? box.adjusted(pressedInset, pressedInset, -pressedInset, -pressedInset)
         : box;
-    for (const Paint::BoxShadow &shadow : c.cardShadow)
-        Paint::paintBoxShadow(painter, card, TolloraCard::radius, shadow);
-    painter.setPen(QPen(c.line, 1));
-    painter.setBrush(c.surface);
-    painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), TolloraCard::radius, TolloraCard::radius);
+    paintItemCard(painter, c, card);
 }
 
 void DayList::mousePressEvent(QMouseEvent *event)

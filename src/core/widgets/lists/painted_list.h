@@ -47,6 +47,9 @@ private:
 // around `exposed` so one blurred picture serves every scroll position; risen by `rise` (0 to 1).
 void paintListCard(QPainter &painter, const TolloraColors &colors, int width, int height, const QRect &exposed, double rise);
 
+// One card of a painted list in `card`: its shadow, surface and edge.
+void paintItemCard(QPainter &painter, const TolloraColors &colors, const QRectF &card);
+
 // A line through the words of one line drawn in `line` with `look`.
 void strikeWords(QPainter &painter, const QRectF &line, const TextLook &look, const QString &text, const QColor &ink);
 

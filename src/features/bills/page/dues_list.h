@@ -1,26 +1,17 @@
 #pragma once
-// The dues tab: one card per guest who owes money, with the guest's numbers, the unpaid bills
-// and how long each has waited, "Take money" for users who may take it and "Remind on
-// WhatsApp". Placeholders while the dues are not there (or failed), a quiet card when nothing
-// is due.
+// The dues tab: the painted cards of every guest who owes money (due_cards.h), placeholders while
+// the dues are not there (or failed), a quiet card when nothing is due. The cards are built when
+// the tab is first shown, and again only while it is shown.
 
 #include "core/state/async_value.h"
+#include "due_cards.h"
 #include "features/bills/bill_answers.h"
 #include "l10n/language.h"
 
 #include <QWidget>
 
-#include <functional>
-
 class ProviderContainer;
 class QVBoxLayout;
-
-struct DuesListInputs {
-    // The dues payment panel of a group; none while it is not offered.
-    std::function<std::function<void()>(const DueGroup &group)> payAction;
-    std::function<void(const QString &billId)> openBill;
-    std::function<void(const DueGroup &group)> remind;
-};
 
 class DuesList final : public QWidget {
     Q_OBJECT
@@ -29,10 +20,11 @@ public:
 
     DuesList(ProviderContainer &container, DuesListInputs inputs, QWidget *parent = nullptr);
 
-    // "loading", "empty" or "list".
+    // "loading", "empty" or "list"; empty until the tab is first shown.
     QString state() const { return shownState; }
     // The number of due groups, none while the dues are not there.
     std::optional<qsizetype> groupCount() const;
+    DueCards *cards() const { return list; }
 
 protected:
     bool event(QEvent *event) override;
@@ -41,10 +33,12 @@ private:
     void rebuild();
 
     ProviderContainer &container;
-    DuesListInputs inputs;
     AsyncValue<QList<DueGroup>> dues = AsyncValue<QList<DueGroup>>::loading();
     bool mayCollect = false;
     QVBoxLayout *column;
+    DueCards *list;
+    // A placeholder or the empty card in the list's place.
+    QWidget *other = nullptr;
     struct Shown {
         std::optional<QList<DueGroup>> groups;
         bool mayCollect;
@@ -56,7 +50,3 @@ private:
     std::optional<Shown> shown;
     QString shownState;
 };
-
-// The part of a group's keys after "due-": its ledger, else its mobile, else its place
-// ("#2"), so that no two cards share a key.
-QString dueGroupKey(const DueGroup &group, int index);

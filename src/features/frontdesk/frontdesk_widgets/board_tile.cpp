@@ -1,6 +1,7 @@
 #include "board_tile.h"
 
 #include "core/format/l10n_x.h"
+#include "core/paint/backdrop.h"
 #include "core/theme/board_tones.h"
 #include "core/theme/ctx.h"
 #include "core/theme/icon.h"
@@ -64,6 +65,35 @@ QStringList filled(const QStringList &lines)
 
 } // namespace
 
+// The fading dot of a late room over its tile: painted opaque over the floor's pixels kept
+// beneath it, so a frame of its fade repaints this square and nothing under it.
+class LateDot final : public QWidget {
+public:
+    LateDot(QWidget *floor, std::function<void(QPainter &)> paintDot)
+        : QWidget(floor)
+        , paintDot(std::move(paintDot))
+        , beneath(this)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    void frame() { beneath.frameChanged(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        // Drawn into a picture of the window, over the floor that picture already holds; a
+        // picture taken inside another's would break it.
+        if (painter.device() != this || beneath.paintBeneath(painter, event))
+            paintDot(painter);
+    }
+
+private:
+    std::function<void(QPainter &)> paintDot;
+    Backdrop beneath;
+};
+
 BoardTile::BoardTile(QWidget *floor, const BoardTileView &view)
     : floor(floor)
     , shown(view)
@@ -76,7 +106,18 @@ BoardTile::BoardTile(QWidget *floor, const BoardTileView &view)
     ring.set(view.picked, view.flashing, Motion::Instant);
     dim.onFrame([this] { repaint(); });
     shrink.onFrame([this] { repaint(); });
-    dot.onFrame([this] { this->floor->update(dotArea()); });
+    dot.onFrame([this] {
+        if (pulsing)
+            pulsing->frame();
+    });
+}
+
+BoardTile::~BoardTile() { delete pulsing; }
+
+void BoardTile::setPlace(const QRect &place)
+{
+    at = place;
+    placeDot();
 }
 
 bool BoardTile::setView(const BoardTileView &view, Motion how)
@@ -111,10 +152,32 @@ std::optional<double> BoardTile::dotOpacity() const
 void BoardTile::followDot()
 {
     const bool wanted = shown.state == RoomState::late && !Ctx::forMeasuring(floor).reduceMotion && floor->isVisible();
-    if (wanted && !dot.isRunning())
+    if (wanted && !dot.isRunning()) {
         dot.start(dotHalf * 2);
-    else if (!wanted && dot.isRunning())
+        pulsing = new LateDot(floor, [this](QPainter &painter) {
+            const std::optional<double> opacity = dotOpacity();
+            if (!opacity)
+                return;
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setOpacity(dim.value() * *opacity);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(BoardTones::of(Ctx::of(floor).colors, RoomState::late).fg);
+            painter.drawEllipse(dotSpotInFloor().translated(-pulsing->pos()));
+        });
+        pulsing->setObjectName(u"late-dot-"_s + shown.number);
+        placeDot();
+        pulsing->show();
+    } else if (!wanted && dot.isRunning()) {
         dot.stop();
+        delete pulsing;
+        repaint();
+    }
+}
+
+void BoardTile::placeDot() const
+{
+    if (pulsing)
+        pulsing->setGeometry(dotArea());
 }
 
 void BoardTile::setDown(bool down)
@@ -167,7 +230,11 @@ int BoardTile::heightAt(int width) const
     return height;
 }
 
-void BoardTile::repaint() const { floor->update(at); }
+void BoardTile::repaint() const
+{
+    placeDot();
+    floor->update(at);
+}
 
 namespace {
 
@@ -192,11 +259,12 @@ QRectF dotSpot(const QRectF &inner, const QString &number)
 
 } // namespace
 
-QRect BoardTile::dotArea() const
+QRectF BoardTile::dotSpotInFloor() const
 {
-    const QRectF spot = dotSpot(innerOf(at.size()), shown.number);
-    return placed(at, shrink.value()).mapRect(spot).toAlignedRect().adjusted(-1, -1, 1, 1);
+    return placed(at, shrink.value()).mapRect(dotSpot(innerOf(at.size()), shown.number));
 }
+
+QRect BoardTile::dotArea() const { return dotSpotInFloor().toAlignedRect().adjusted(-1, -1, 1, 1); }
 
 void BoardTile::paint(QPainter &painter, const PressLook &look) const
 {
@@ -218,9 +286,9 @@ void BoardTile::paint(QPainter &painter, const PressLook &look) const
     const qreal numberRoom = inner.width() - iconSize - dotGap - (shown.state == RoomState::late ? dotSide + dotGap : 0);
     drawTextLine(painter, QRectF(inner.left(), top, numberRoom, numberLook.lineBox()), numberLook, shown.number,
         inks.text, Qt::AlignLeft, TextOverflow::ScaleDown);
-    if (const std::optional<double> opacity = dotOpacity()) {
+    // A pulsing dot is its own view; a still one (motion reduced) is the tile's.
+    if (shown.state == RoomState::late && !pulsing) {
         painter.save();
-        painter.setOpacity(painter.opacity() * *opacity);
         painter.setPen(Qt::NoPen);
         painter.setBrush(BoardTones::of(c, RoomState::late).fg);
         painter.drawEllipse(dotSpot(inner, shown.number));

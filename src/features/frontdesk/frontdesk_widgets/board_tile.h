@@ -8,10 +8,13 @@
 #include "core/widgets/controls/painted_control.h"
 #include "room_paint.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QStringList>
 
 #include <optional>
+
+class LateDot;
 
 struct BoardTileView {
     QString number;
@@ -45,6 +48,7 @@ public:
     BoardTile(QWidget *floor, const BoardTileView &view);
     BoardTile(const BoardTile &) = delete;
     BoardTile &operator=(const BoardTile &) = delete;
+    ~BoardTile();
 
     // True when the tile's height may have changed.
     bool setView(const BoardTileView &view, Motion how = Motion::Animated);
@@ -53,7 +57,8 @@ public:
     QColor ringNow() const;
     // The late dot's opacity now; none without a dot.
     std::optional<double> dotOpacity() const;
-    // The dot pulses while the floor is shown and motion is on.
+    // The dot pulses while the floor is shown and motion is on, as a view of its own over the
+    // floor, so a frame of its fade repaints its square alone.
     void followDot();
     void setDown(bool down);
     // The context changed: words and sizes are measured again.
@@ -63,7 +68,7 @@ public:
     QString spokenName() const;
     // Where the floor draws it, in the floor's coordinates.
     QRect place() const { return at; }
-    void setPlace(const QRect &place) { at = place; }
+    void setPlace(const QRect &place);
     void paint(QPainter &painter, const PressLook &look) const;
 
 private:
@@ -82,6 +87,8 @@ private:
     void repaint() const;
     // Where the late dot is drawn in the floor, pressed or not.
     QRect dotArea() const;
+    QRectF dotSpotInFloor() const;
+    void placeDot() const;
 
     QWidget *floor;
     BoardTileView shown;
@@ -89,6 +96,8 @@ private:
     ValueAnimation dim;
     ValueAnimation shrink;
     LoopAnimation dot;
+    // While the dot pulses.
+    QPointer<LateDot> pulsing;
     RoomRing ring;
     // Measured once per content, context and width (the pills stack in a narrow tile).
     mutable HeightsByWidth measured;
