@@ -25,15 +25,18 @@
 #include "core/widgets/form/panel_frame.h"
 #include "core/widgets/form/setup_input.h"
 #include "core/widgets/form/small_controls.h"
+#include "core/widgets/pickers/day_picker.h"
 #include "fake_clock.h"
 #include "focused_keys.h"
 #include "ink.h"
 #include "session_desk.h"
 #include "shoot.h"
+#include "task_outcome.h"
 #include "test_main.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QCalendarWidget>
 #include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QHBoxLayout>
@@ -916,6 +919,23 @@ private Q_SLOTS:
         QTRY_VERIFY(box->view()->isVisible());
         QVERIFY(heard->state().expanded);
         box->hidePopup();
+    }
+
+    // The day picker opens with the keyboard on the day given; the arrows move it and Enter picks.
+    void theDayPickerStartsOnTheChosenDay()
+    {
+        QWidget window;
+        showWithContext(&window, { .width = 1000, .height = 800 });
+        QApplication::setActiveWindow(&window);
+        auto picking = pickDay(&window, QDate(2026, 12, 21), QDate(2026, 12, 1), QDate(2027, 3, 31));
+        QTRY_VERIFY(window.findChild<QCalendarWidget *>(u"day-picker-calendar"_s));
+        auto *calendar = window.findChild<QCalendarWidget *>(u"day-picker-calendar"_s);
+        QTRY_VERIFY(calendar->isAncestorOf(QApplication::focusWidget()));
+        pressOnFocus(Qt::Key_Right);
+        QCOMPARE(calendar->selectedDate(), QDate(2026, 12, 22));
+        pressOnFocus(Qt::Key_Return);
+        QVERIFY(finishes(picking));
+        QCOMPARE(QCoro::waitFor(picking), std::optional(QDate(2026, 12, 22)));
     }
 
     void theWheelOverAClosedDropdownScrollsThePage()

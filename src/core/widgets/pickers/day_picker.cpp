@@ -45,6 +45,8 @@ public:
             .body = body,
             .foot = new DeskFoot({ .sheet = sheet, .main = go }),
             .enterSubmits = false }));
+        // Opened, the keyboard starts on the chosen day.
+        setFocusProxy(calendar);
     }
 };
 
