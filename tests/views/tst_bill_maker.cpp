@@ -20,6 +20,7 @@
 #include "toast_texts.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -144,6 +145,24 @@ private Q_SLOTS:
         QTRY_VERIFY(toastTexts(m.window).contains(u"Saved bill SG/25-26/0007"_s));
         QTRY_VERIFY(m.named<QWidget>(u"bill-done"_s));
         QCOMPARE(m.makes().size(), 1);
+    }
+
+    // A company of another state still pays CGST + SGST of the place of the stay, and is told so.
+    void aGuestGstinOfAnotherStateIsToldTheStaysTax()
+    {
+        MakerDesk m;
+        QVERIFY(m.open());
+        QVERIFY(m.start());
+        QVERIFY(typeInto(m.line(u"bill-gstin"_s), u"27AABCU9603R1ZM"_s));
+        m.desk.clock.advance(BillMaker::typingPause);
+        const auto told = [&] {
+            for (const QLabel *words : m.window.findChildren<QLabel *>())
+                if (words->isVisible() && words->text() == u"From Maharashtra. The stay is in West Bengal, so the bill still has CGST + SGST of West Bengal."_s)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(told());
+        QCOMPARE(QApplication::focusWidget(), m.line(u"bill-gstin"_s));
     }
 
     void onlyTheNewestPreviewCounts()
