@@ -3,7 +3,7 @@ tollora_test(tst_bill_requests SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_bill_reques
 tollora_test(tst_bill_papers SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_bill_papers.cpp LIBS tollora_features tollora_bill_json)
 set_property(TEST tst_bill_papers APPEND PROPERTY ENVIRONMENT TZ=Asia/Kolkata)
 tollora_test(tst_bill_pages SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_bill_pages.cpp
-  LIBS tollora_features tollora_sample_bill tollora_pdf_readers)
+  LIBS tollora_features tollora_sample_bill tollora_pdf_readers tollora_plugin_printing Qt6::PrintSupport)
 set_property(TEST tst_bill_pages APPEND PROPERTY ENVIRONMENT TZ=Asia/Kolkata)
 tollora_test(tst_report_files SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_report_files.cpp LIBS tollora_features tollora_sample_report tollora_pdf_readers)
 tollora_test(tst_report_pages SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_report_pages.cpp LIBS tollora_features tollora_sample_report tollora_pdf_readers)

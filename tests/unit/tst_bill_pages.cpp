@@ -2,13 +2,19 @@
 #include "features/bills/bill_paper_view.h"
 #include "features/bills/print_choice.h"
 #include "core/doc/offscreen.h"
+#include "core/paper/page_format.h"
 #include "core/paper/page_pdf.h"
+#include "core/platform/platform_registry.h"
+#include "core/platform/printing.h"
 #include "pdf_readers.h"
 #include "sample_bill.h"
 #include "shoot.h"
 #include "task_outcome.h"
 #include "test_main.h"
 
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -18,9 +24,19 @@ using Paper::SheetSize;
 Q_DECLARE_METATYPE(Paper::SheetSize)
 Q_DECLARE_METATYPE(PrintChoice)
 
+extern "C" void tollora_register_printing(PluginRegistrar *registrar);
+
 namespace {
 
 constexpr qreal pagePixels = 2.6;
+
+QPrintDialog *printWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<QPrintDialog *>(widget); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
 
 // What a task of the bill's pages or picture made; the test stops when it did not end or failed.
 template <typename T> T madeBy(QCoro::Task<T> task)
@@ -286,6 +302,41 @@ private Q_SLOTS:
             QVERIFY(qAbs(shown.width() - page.width()) <= 1 && qAbs(shown.height() - page.height()) <= 1);
             QVERIFY2(meanGreyDifference(shown, page) < 6, qPrintable(u"page %1 differs from its picture"_s.arg(k + 1)));
         }
+    }
+
+    // A Bengali bill printed through the print window to its PDF printer of A4 paper comes out on
+    // its own A5 pages, each as its picture.
+    void aBengaliBillPrintedOnAnotherPaperReadsAsItsPages()
+    {
+        if (!pdfReadersInstalled())
+            QSKIP("the PDF readers (qpdf, poppler-utils) are not installed: tools/install-deps");
+        PlatformRegistry registry;
+        tollora_register_printing(registry.registrarFor(u"printing"_s).get());
+        Printing *printing = registry.get<Printing>();
+        const QList<QByteArray> pngs = madeBy(billPages(sampleBill({ .rows = 40, .language = u"bn"_s }), SheetSize::a5()));
+        QList<QImage> pages;
+        for (const QByteArray &png : pngs)
+            pages << QImage::fromData(png);
+        const QString path = dir.filePath(u"printed-bn.pdf"_s);
+        auto task = printing->printPages(pages, Paper::pageFormat(SheetSize::a5()).layout(), u"Bill"_s);
+        QPrintDialog *window = nullptr;
+        QTRY_VERIFY((window = printWindow()));
+        window->printer()->setOutputFormat(QPrinter::PdfFormat);
+        window->printer()->setOutputFileName(path);
+        window->printer()->setPageSize(QPageSize(QPageSize::A4));
+        window->done(QDialog::Accepted);
+        QVERIFY(finishes(task));
+        QCOMPARE(valueOf(task)->outcome, PrintOutcome::Printed);
+        const QString info = runReader(u"pdfinfo"_s, { u"-f"_s, u"1"_s, u"-l"_s, u"9"_s, path }).out;
+        QVERIFY2(info.contains(QRegularExpression(u"Pages: +%1\n"_s.arg(pages.size()))), qPrintable(info));
+        for (const QSizeF &size : pdfPageSizes(info))
+            QVERIFY2(nearSize(size, { 420, 595 }), qPrintable(info));
+        QVERIFY(runReader(u"pdftoppm"_s, { u"-r"_s, u"249.6"_s, u"-png"_s, path, dir.filePath(u"printed-bn"_s) }).exitCode == 0);
+        for (qsizetype k = 0; k < pages.size(); ++k) {
+            const QImage shown(dir.filePath(u"printed-bn-%1.png"_s.arg(k + 1)));
+            QVERIFY2(meanGreyDifference(shown, pages[k]) < 6, qPrintable(u"page %1 differs from its picture"_s.arg(k + 1)));
+        }
+        QVERIFY(!saveShot(QImage(dir.filePath(u"printed-bn-1.png"_s)), u"bill-printed-a5-bn-1"_s).isEmpty());
     }
 
     void thePrintChoiceGivesThePaper_data()
