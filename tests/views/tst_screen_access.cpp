@@ -122,7 +122,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("width");
         for (const char *name : { "booking editor", "room type editor", "new room type", "season editor", "add rooms",
                  "walk-in", "check-in", "check-out", "stay longer", "move room", "take money", "room numbers",
-                 "bill maker" })
+                 "bill maker", "print sheet", "send sheet" })
             QTest::newRow(name) << QString::fromLatin1(name) << 1280;
         for (const char *name : { "walk-in", "check-in", "check-out", "stay longer", "move room", "take money", "bill maker" })
             QTest::addRow("%s phone", name) << QString::fromLatin1(name) << 390;
@@ -237,6 +237,9 @@ private:
             openRoomNumbers(c, at, *staying);
         } else if (window == u"bill maker"_s) {
             return run(billMakerAction(c, at, staying->id, std::nullopt));
+        } else if (window == u"print sheet"_s || window == u"send sheet"_s) {
+            const auto billed = firstBooking([](const Booking &b) { return b.bill().has_value(); });
+            return billed && run(printSheetAction(c, at, billed->bill()->id, window == u"send sheet"_s));
         } else {
             return false;
         }
