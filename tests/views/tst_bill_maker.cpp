@@ -92,6 +92,16 @@ struct MakerDesk {
     template <typename T> T *named(const QString &key) { return window.findChild<T *>(key); }
     QList<FakeRequest> previews() { return desk.service.requestsTo("POST", previewPath); }
     QList<FakeRequest> makes() { return desk.service.requestsTo("POST", makePath); }
+
+    // After a pause in typing: the `count`th preview asked, answered and drawn.
+    bool previewed(qsizetype count)
+    {
+        desk.clock.advance(BillMaker::typingPause);
+        BillMaker *maker = window.findChild<BillMaker *>();
+        const bool drawn = maker && QTest::qWaitFor([&] { return previews().size() == count && !maker->loading(); });
+        settle();
+        return drawn;
+    }
 };
 
 void pressControl(QWidget *control) { QTest::keyClick(control, Qt::Key_Space); }
@@ -124,10 +134,7 @@ private Q_SLOTS:
         QVERIFY(!m.previews().first().json().contains(u"guest"_s));
 
         QVERIFY(typeInto(m.line(u"bill-mobile"_s), u"98300 55555"_s));
-        m.desk.clock.advance(BillMaker::typingPause);
-        QTRY_COMPARE(m.previews().size(), 2);
-        QTRY_VERIFY(!maker->loading());
-        settle();
+        QVERIFY(m.previewed(2));
         // The preview's answer drew the maker again; the keyboard is still in the box.
         QCOMPARE(QApplication::focusWidget(), m.line(u"bill-mobile"_s));
         QVERIFY(pressOnFocus(Qt::Key_Return));
@@ -154,14 +161,14 @@ private Q_SLOTS:
         QVERIFY(m.open());
         QVERIFY(m.start());
         QVERIFY(typeInto(m.line(u"bill-gstin"_s), u"27AABCU9603R1ZM"_s));
-        m.desk.clock.advance(BillMaker::typingPause);
+        QVERIFY(m.previewed(2));
         const auto told = [&] {
             for (const QLabel *words : m.window.findChildren<QLabel *>())
                 if (words->isVisible() && words->text() == u"From Maharashtra. The stay is in West Bengal, so the bill still has CGST + SGST of West Bengal."_s)
                     return true;
             return false;
         };
-        QTRY_VERIFY(told());
+        QVERIFY(told());
         QCOMPARE(QApplication::focusWidget(), m.line(u"bill-gstin"_s));
     }
 
@@ -202,10 +209,7 @@ private Q_SLOTS:
         name->setFocus();
         name->setCursorPosition(4);
         QTest::keyClicks(name, u"K"_s);
-        m.desk.clock.advance(BillMaker::typingPause);
-        QTRY_COMPARE(m.previews().size(), 2);
-        QTRY_VERIFY(!maker->loading());
-        settle();
+        QVERIFY(m.previewed(2));
         QCOMPARE(m.line(u"bill-name"_s), name);
         QCOMPARE(name->text(), u"RaviK Das"_s);
         QCOMPARE(m.window.focusWidget(), name);
@@ -229,17 +233,11 @@ private Q_SLOTS:
         QVERIFY(clickInto(late));
         late->selectAll();
         QVERIFY(pressOnFocus(Qt::Key_Backspace));
-        m.desk.clock.advance(BillMaker::typingPause);
-        QTRY_COMPARE(m.previews().size(), 2);
-        QTRY_VERIFY(!maker->loading());
-        settle();
+        QVERIFY(m.previewed(2));
         // The answer leaves the box the user is in as they left it.
         QCOMPARE(m.line(u"bill-late-amount"_s)->text(), QString());
         QVERIFY(typeOnFocus(u"600"_s));
-        m.desk.clock.advance(BillMaker::typingPause);
-        QTRY_COMPARE(m.previews().size(), 3);
-        QTRY_VERIFY(!maker->loading());
-        settle();
+        QVERIFY(m.previewed(3));
         QCOMPARE(m.line(u"bill-late-amount"_s)->text(), u"600"_s);
         QCOMPARE(m.previews().last().json().value(u"late"_s).toObject().value(u"amount"_s).toDouble(), 600.0);
 
@@ -248,10 +246,7 @@ private Q_SLOTS:
         QVERIFY(pressOnFocus(Qt::Key_Backspace));
         QVERIFY(clickInto(m.line(u"bill-address"_s)));
         QVERIFY(typeOnFocus(u","_s));
-        m.desk.clock.advance(BillMaker::typingPause);
-        QTRY_COMPARE(m.previews().size(), 4);
-        QTRY_VERIFY(!maker->loading());
-        settle();
+        QVERIFY(m.previewed(4));
         QCOMPARE(m.line(u"bill-late-amount"_s)->text(), u"1250"_s);
     }
 

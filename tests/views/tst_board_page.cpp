@@ -114,6 +114,15 @@ struct BoardDesk {
     void tap(const QString &key) { floorOf(key)->pressItem(key); }
 };
 
+// The desk's clock moved on `frames` slow frames, each drawn.
+void runFrames(BoardDesk &desk, int frames)
+{
+    for (int frame = 0; frame < frames; ++frame) {
+        desk.shell.desk.clock.advance(AnimationClock::slowFrame);
+        settle();
+    }
+}
+
 // Where a painted item stands in its view; empty when the view has no such item.
 QRect itemRect(const PaintedItems *view, const QString &key) { return itemOf(view, key).rect; }
 
@@ -168,10 +177,7 @@ private Q_SLOTS:
         }
         QVERIFY(takes > 0);
         const PaintCounts paints(pulse);
-        for (int frame = 0; frame < 5; ++frame) {
-            desk.shell.desk.clock.advance(AnimationClock::slowFrame);
-            settle();
-        }
+        runFrames(desk, 5);
         QVERIFY(paints.of(pulse) >= 5);
         QCOMPARE(paints.total(), paints.of(pulse));
         QCOMPARE(pulse->backdrop().takes(), takes);
@@ -194,15 +200,9 @@ private Q_SLOTS:
         QWidget *dot = nullptr;
         QTRY_VERIFY((dot = desk.shell.app->findChild<QWidget *>(u"late-dot-"_s + late)) && dot->isVisible());
         // Once the board has risen in and stands still but for the dot.
-        for (int frame = 0; frame < 40; ++frame) {
-            desk.shell.desk.clock.advance(AnimationClock::slowFrame);
-            settle();
-        }
+        runFrames(desk, 40);
         const PaintCounts paints(dot);
-        for (int frame = 0; frame < 5; ++frame) {
-            desk.shell.desk.clock.advance(AnimationClock::slowFrame);
-            settle();
-        }
+        runFrames(desk, 5);
         QVERIFY(paints.of(dot) >= 5);
         QCOMPARE(paints.total(), paints.of(dot));
     }
