@@ -6,6 +6,7 @@
 #include "shot_rows.h"
 #include "test_main.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
@@ -136,6 +137,21 @@ private Q_SLOTS:
         QCoreApplication::sendEvent(on.list()->viewport(), &move);
         QCOMPARE(on.selectedLabel(), u"Bookings"_s);
         QTest::mouseClick(on.list()->viewport(), Qt::LeftButton, {}, third.center());
+        QTRY_VERIFY(on.closed());
+        QCOMPARE(on.ran, QStringList{u"Bookings"_s});
+    }
+
+    // A screen reader presses a row through its cell's own action: that runs the row.
+    void aScreenReadersPressOnARowRunsIt()
+    {
+        PaletteOn on;
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(on.list());
+        QAccessibleInterface *third = nullptr;
+        for (int i = 0; i < list->childCount() && !third; ++i)
+            if (list->child(i)->text(QAccessible::Name).contains(u"Bookings"_s))
+                third = list->child(i);
+        QVERIFY(third && third->actionInterface());
+        third->actionInterface()->doAction(third->actionInterface()->actionNames().first());
         QTRY_VERIFY(on.closed());
         QCOMPARE(on.ran, QStringList{u"Bookings"_s});
     }

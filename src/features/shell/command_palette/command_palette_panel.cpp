@@ -14,12 +14,15 @@
 #include "features/shell/command_palette/palette_model.h"
 #include "features/shell/command_palette/palette_row_delegate.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -113,6 +116,11 @@ QWidget *CommandPalettePanel::listArea()
     list->setStyleSheet(u"QListView { background: transparent; }"_s);
     list->viewport()->installEventFilter(this);
     connect(list, &QListView::clicked, this, [this](const QModelIndex &index) { choose(index.row()); });
+    // A screen reader presses a row by selecting it: that press runs the row, as a click does.
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this](const QItemSelection &now) {
+        if (!selecting && QGuiApplication::mouseButtons() == Qt::NoButton && !now.indexes().isEmpty())
+            choose(now.indexes().first().row());
+    });
     column->addWidget(list, 1);
 
     spinner = new MiniLoader(spinnerSize);
@@ -164,6 +172,7 @@ void CommandPalettePanel::rebuild(std::optional<PaletteOrigin> keep)
 
 void CommandPalettePanel::select(int row)
 {
+    const QScopedValueRollback<bool> ours(selecting, true);
     selected = row;
     const QModelIndex index = model->index(row, 0);
     if (!index.isValid())

@@ -57,6 +57,8 @@ private:
     bool waiting;
     std::shared_ptr<std::function<void()>> chosen;
     int selected = 0;
+    // While the palette itself moves the selection.
+    bool selecting = false;
     std::optional<QPointF> lastPointer;
 
     QLineEdit *query = nullptr;
