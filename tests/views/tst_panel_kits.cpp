@@ -26,6 +26,7 @@
 #include "core/widgets/form/setup_input.h"
 #include "core/widgets/form/small_controls.h"
 #include "core/widgets/pickers/day_picker.h"
+#include "core/widgets/toast.h"
 #include "fake_clock.h"
 #include "focused_keys.h"
 #include "ink.h"
@@ -922,6 +923,36 @@ private Q_SLOTS:
     }
 
     // The day picker opens with the keyboard on the day given; the arrows move it and Enter picks.
+    // A tall window's foot lies near the window's bottom: a toast stands above it, not over its
+    // buttons.
+    void aToastStandsClearOfATallWindowsFoot()
+    {
+        QWidget window;
+        showWithContext(&window, { .width = 1280, .height = 720 });
+        QPointer<DeskFoot> foot;
+        const auto build = [&](QWidget *, bool sheet) -> std::unique_ptr<QWidget> {
+            auto *body = new QLabel(u"₹1,000 due"_s);
+            body->setMinimumHeight(900);
+            foot = new DeskFoot({ .sheet = sheet, .main = new GoButton(u"Save"_s, [] {}), .keyHint = u"Enter saves"_s });
+            return std::make_unique<DeskFrame>(DeskFrameOptions { .sheet = sheet, .title = u"Take money"_s,
+                .body = body, .foot = foot, .scroll = true });
+        };
+        showDeskPanel(&window, build, 560);
+        settle();
+        QVERIFY(foot && foot->isVisible());
+        const int footTop = foot->mapTo(&window, QPoint()).y();
+        QVERIFY(window.height() - footTop > Toast::bottom);
+        Toast::show(&window, u"Saved"_s);
+        settle();
+        auto *toast = window.findChild<QWidget *>(u"toast"_s);
+        QVERIFY(toast);
+        // The card stands inside its widget, with room below it for its shadow and its way in.
+        const int roomBelow = 50;
+        QVERIFY(toast->geometry().bottom() - roomBelow <= footTop);
+        Overlay::close(foot);
+        settle();
+    }
+
     void theDayPickerStartsOnTheChosenDay()
     {
         QWidget window;

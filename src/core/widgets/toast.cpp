@@ -149,12 +149,18 @@ private:
         Icon::paint(painter, at, QStringLiteral("priority_high"), rgb(c.isDark ? 0xFFFFB4AB : 0xFFB3261E), markIconSize);
     }
 
-    // Above every shown bar that keeps toasts clear, at least `lift` above the bottom.
-    static int liftIn(const QWidget *window, int lift)
+    // At least `lift` above the bottom, and above every shown bar that keeps toasts clear and
+    // that a card of `size` would cover there (a sheet's or a tall window's foot, a save bar).
+    static int liftIn(const QWidget *window, int lift, const QSizeF &size)
     {
+        const qreal left = (window->width() - size.width()) / 2;
         for (const QWidget *bar : window->findChildren<QWidget *>()) {
-            if (bar->property(keptClear).toBool() && bar->isVisible())
-                lift = std::max(lift, window->height() - bar->mapTo(window, QPoint()).y() + clearGap);
+            if (!bar->property(keptClear).toBool() || !bar->isVisible())
+                continue;
+            const QRect at(bar->mapTo(window, QPoint()), bar->size());
+            const QRectF card(left, window->height() - lift - size.height(), size.width(), size.height());
+            if (at.left() < card.right() && at.right() > card.left() && at.top() < card.bottom() + clearGap)
+                lift = std::max(lift, window->height() - at.top() + clearGap);
         }
         return lift;
     }
@@ -164,12 +170,12 @@ private:
     {
         const QWidget *window = parentWidget();
         const Ctx &ctx = Ctx::of(window);
-        const int lift = liftIn(window, ScreenSizeX::isPhone(ctx) ? Toast::phoneBottom : Toast::bottom);
         const qreal room = std::min<qreal>(window->width() - 2 * sideGap, maxWidth);
         const qreal textRoom = std::max<qreal>(room - padLeft - markSize - markGap - padRight, 1);
         words = layOut(text, textRoom);
         const qreal cardWidth = std::min(room, padLeft + markSize + markGap + std::ceil(words.width) + padRight);
         const qreal cardHeight = std::max<qreal>(markSize, words.height) + padTop + padBottom;
+        const int lift = liftIn(window, ScreenSizeX::isPhone(ctx) ? Toast::phoneBottom : Toast::bottom, { cardWidth, cardHeight });
         const QRectF inWindow((window->width() - cardWidth) / 2, window->height() - lift - cardHeight, cardWidth,
                               cardHeight);
         const QRect area = inWindow.toAlignedRect().adjusted(-shadowRoom, -shadowRoom, shadowRoom,

@@ -18,6 +18,7 @@ public:
 
     // Shows `text` over the window of `context`; nothing without a context. `error` marks a failure.
     static void show(QWidget *context, const QString &text, bool error = false);
-    // A bar along the window's bottom that toasts rise above while it is shown.
+    // A bar near the window's bottom that toasts rise above while it is shown, where they would
+    // cover it.
     static void keepClear(QWidget *bar);
 };

@@ -5,6 +5,7 @@
 #include "core/widgets/form/kbd.h"
 #include "core/widgets/form/kit_text.h"
 #include "core/widgets/form/panel_chrome.h"
+#include "core/widgets/toast.h"
 #include "core/widgets/wrap_row.h"
 
 #include <QHBoxLayout>
@@ -47,6 +48,9 @@ DeskFoot::DeskFoot(DeskFootOptions o, QWidget *parent)
     , main(o.main)
 {
     setObjectName(u"desk-foot"_s);
+    // A sheet's foot, or a tall window's, lies near the window's bottom, where a toast would
+    // cover its buttons.
+    Toast::keepClear(this);
     const QMargins margins(panelSide(o.sheet), 14, panelSide(o.sheet), o.sheet ? 16 : 18);
     // Figures only stand beside a main button, and not in a window's main-only foot.
     if (!main || (o.mainOnly && !o.sheet)) {
