@@ -3,20 +3,22 @@
 // minute tick turns a leaving guest late at the check-out minute, a desktop tap opens the room's
 // panel beside the board, and pictures of the three forms for review.
 
+#include "accessible.h"
+#include "board_fixture.h"
+#include "core/live/live_controller.h"
+#include "core/overlay/overlay_entry.h"
+#include "core/overlay/overlay_host.h"
+#include "core/widgets/brand/mini_loader.h"
+#include "features/frontdesk/board/board_views.h"
 #include "features/frontdesk/board_page.h"
 #include "features/frontdesk/clean_list.h"
+#include "features/frontdesk/frontdesk_data/frontdesk_state.h"
 #include "features/frontdesk/frontdesk_widgets/floor_tiles.h"
 #include "features/frontdesk/frontdesk_widgets/live_chip.h"
-#include "features/frontdesk/board/board_views.h"
 #include "features/frontdesk/room_panel.h"
 #include "features/frontdesk/today_panel.h"
 #include "features/frontdesk/today_row.h"
-#include "features/frontdesk/frontdesk_data/frontdesk_state.h"
 #include "features/setup/setup_data/setup_state.h"
-#include "core/live/live_controller.h"
-#include "core/widgets/brand/mini_loader.h"
-#include "accessible.h"
-#include "board_fixture.h"
 #include "paint_counts.h"
 #include "shell_desk.h"
 #include "shot_rows.h"
@@ -24,6 +26,8 @@
 #include "toast_texts.h"
 
 #include <QJsonArray>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -428,6 +432,34 @@ private Q_SLOTS:
         QVERIFY(!desk.tile(u"tile-104"_s)->view().dimmed);
         desk.find<StateChip>(u"chip-leaving"_s)->tap();
         QTRY_VERIFY(!desk.tile(u"tile-101"_s)->view().dimmed);
+    }
+
+    // On a phone a room opens as a sheet tall enough for its panel: its actions are not squeezed
+    // into a strip that scrolls.
+    void onAPhoneTheRoomSheetOpensTallEnoughForItsPanel()
+    {
+        BoardDesk desk;
+        QVERIFY(desk.open({ .width = 390, .height = 844 }));
+        desk.shell.desk.container.notifier(boardTilesProvider).set(true);
+        QWidget *tile = nullptr;
+        QTRY_VERIFY((tile = desk.shell.app->findChild<QWidget *>(u"ptile-201"_s)));
+        accessible(tile)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(desk.find<RoomPanel>(u"room-panel-r201"_s));
+        auto *panel = desk.find<RoomPanel>(u"room-panel-r201"_s);
+        OverlayHost *layer = OverlayHost::find(desk.shell.app.get());
+        QTRY_VERIFY(!layer->openEntries().isEmpty());
+        desk.shell.desk.clock.advance(1s);
+        settle();
+        QWidget *card = layer->openEntries().last()->card();
+        QVERIFY2(card->height() > 300, qPrintable(QString::number(card->height())));
+        // The whole panel is in sight: the sheet does not scroll.
+        QWidget *up = panel->parentWidget();
+        while (up && !qobject_cast<QScrollArea *>(up))
+            up = up->parentWidget();
+        auto *scroll = qobject_cast<QScrollArea *>(up);
+        QVERIFY(scroll);
+        QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        QVERIFY(!saveShot(picture(desk.shell.app.get()), u"board-room-sheet-390"_s).isEmpty());
     }
 
     void pictures_data() { addShotRows({ 1280, 800, 390 }); }

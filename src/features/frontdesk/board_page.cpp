@@ -28,6 +28,7 @@
 #include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/controls/top_icon_button.h"
 #include "core/widgets/desk/desk_rows.h"
+#include "core/widgets/fit_scroll.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/rise_in.h"
 #include "core/widgets/rooms/auto_grid.h"
@@ -610,8 +611,9 @@ public:
         column->addLayout(head);
         holder = new QWidget;
         columnOf(holder, 0);
-        QScrollArea *scroll = scrollPage(holder);
-        column->addWidget(scroll, 1);
+        // As tall as the room's panel wants, so a sheet opens with room for it, scrolling only
+        // past the sheet's highest.
+        column->addWidget(new FitScroll(holder), 1);
         container.watch(boardProvider, this, [this](const AsyncValue<BoardData> &value) {
             board = value;
             redraw.ask();
