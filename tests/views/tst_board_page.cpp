@@ -444,12 +444,13 @@ private Q_SLOTS:
         QWidget *tile = nullptr;
         QTRY_VERIFY((tile = desk.shell.app->findChild<QWidget *>(u"ptile-201"_s)));
         accessible(tile)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_VERIFY(desk.find<RoomPanel>(u"room-panel-r201"_s));
-        auto *panel = desk.find<RoomPanel>(u"room-panel-r201"_s);
         OverlayHost *layer = OverlayHost::find(desk.shell.app.get());
         QTRY_VERIFY(!layer->openEntries().isEmpty());
         desk.shell.desk.clock.advance(1s);
         settle();
+        // The panel is made again as the board and the setup come in: the one standing now.
+        QTRY_VERIFY(desk.find<RoomPanel>(u"room-panel-r201"_s));
+        auto *panel = desk.find<RoomPanel>(u"room-panel-r201"_s);
         QWidget *card = layer->openEntries().last()->card();
         QVERIFY2(card->height() > 300, qPrintable(QString::number(card->height())));
         // The whole panel is in sight: the sheet does not scroll.
