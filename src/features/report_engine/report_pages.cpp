@@ -5,6 +5,7 @@
 #include "core/async/worker.h"
 #include "core/doc/doc_error.h"
 #include "core/doc/offscreen.h"
+#include "core/doc/page_pool.h"
 #include "core/doc/png_file.h"
 #include "core/paper/page_breaks.h"
 #include "features/bills/bill_hotel.h"
@@ -30,10 +31,13 @@ public:
     {
         return Doc::Offscreen::layout(view(slice, false, marks).box(), sheet.widthPx());
     }
-    QByteArray page(const ReportSlice &slice) const
+    Doc::PngRows page(const ReportSlice &slice) const
     {
         const Doc::Offscreen page = Doc::Offscreen::layout(view(slice, true).box(), sheet.widthPx(), sheet.heightPx());
-        return Doc::pngBytes(page.image(pageRatio));
+        std::optional<Doc::PngRows> rows = Doc::opaqueRows(page.image(pageRatio));
+        if (!rows)
+            throw Doc::DocError("a page is not painted all over");
+        return std::move(*rows);
     }
 
     const ReportDoc &doc;
@@ -86,15 +90,23 @@ QList<Paper::RowRange> reportPageRanges(const ReportDoc &doc, const Paper::Sheet
     return breaksOf(ReportPaper(doc, sheet, time, hotel, printedBy));
 }
 
-QList<QByteArray> reportPages(const ReportDoc &doc, const Paper::SheetSize &sheet, const QDateTime &time,
+QList<Doc::PngRows> reportPageRows(const ReportDoc &doc, const Paper::SheetSize &sheet, const QDateTime &time,
     const BillHotel &hotel, const QString &printedBy)
 {
     const ReportPaper paper(doc, sheet, time, hotel, printedBy);
     const QList<Paper::RowRange> pages = breaksOf(paper);
-    QList<QByteArray> images;
-    for (int i = 0; i < pages.size(); ++i)
-        images.append(paper.page(Paper::pageSlice(pages, i)));
+    QList<Doc::PngRows> images(pages.size());
+    Doc::onPageThreads(int(pages.size()), [&](int i) { images[i] = paper.page(Paper::pageSlice(pages, i)); });
     return images;
+}
+
+QList<QByteArray> reportPages(const ReportDoc &doc, const Paper::SheetSize &sheet, const QDateTime &time,
+    const BillHotel &hotel, const QString &printedBy)
+{
+    QList<QByteArray> files;
+    for (const Doc::PngRows &rows : reportPageRows(doc, sheet, time, hotel, printedBy))
+        files.append(Doc::pngFile(rows));
+    return files;
 }
 
 ReportPicture reportPicture(const ReportDoc &doc, const QDateTime &time, const BillHotel &hotel,
@@ -110,6 +122,14 @@ QCoro::Task<QList<QByteArray>> reportPagesOnWorker(
 {
     return onWorker([doc = std::move(doc), sheet, time, hotel = std::move(hotel), printedBy = std::move(printedBy)] {
         return reportPages(doc, sheet, time, hotel, printedBy);
+    });
+}
+
+QCoro::Task<QList<Doc::PngRows>> reportPageRowsOnWorker(
+    ReportDoc doc, Paper::SheetSize sheet, QDateTime time, BillHotel hotel, QString printedBy)
+{
+    return onWorker([doc = std::move(doc), sheet, time, hotel = std::move(hotel), printedBy = std::move(printedBy)] {
+        return reportPageRows(doc, sheet, time, hotel, printedBy);
     });
 }
 

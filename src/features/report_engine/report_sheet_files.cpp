@@ -5,6 +5,7 @@
 #include "report_roll.h"
 #include "report_xlsx.h"
 
+#include "core/async/worker.h"
 #include "core/paper/page_pdf.h"
 #include "core/print/paper_print.h"
 #include "features/bills/print_choice.h"
@@ -46,8 +47,9 @@ QCoro::Task<ReportFile> reportFile(ReportPrint print, QString kind)
         co_return { picture.png, u"image/png"_s, named(u"png"_s), picture.cut };
     }
     const Paper::SheetSize sheet = print.size();
-    const QList<QByteArray> pages = co_await reportPagesOnWorker(doc, sheet, print.time, hotel, print.printedBy);
-    co_return { Paper::billPdf(pages, sheet, doc.title), u"application/pdf"_s, named(u"pdf"_s) };
+    const QList<Doc::PngRows> pages = co_await reportPageRowsOnWorker(doc, sheet, print.time, hotel, print.printedBy);
+    const QByteArray pdf = co_await onWorker([pages, sheet, title = doc.title] { return Paper::rowsPdf(pages, sheet, title); });
+    co_return { pdf, u"application/pdf"_s, named(u"pdf"_s) };
 }
 
 QByteArray reportRollBytes(const ReportPrint &print)
