@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <exception>
-#include <latch>
+#include <memory>
+#include <condition_variable>
 #include <mutex>
 
 namespace Doc {
@@ -32,23 +33,33 @@ void onPageThreads(int count, const std::function<void(int)> &work)
 {
     if (count <= 0)
         return;
-    std::latch done(count);
-    std::mutex guard;
-    std::exception_ptr failure;
+    // Shared with every task, so a task that is still finishing never touches a state gone.
+    struct State {
+        std::mutex guard;
+        std::condition_variable done;
+        int left = 0;
+        std::exception_ptr failure;
+    };
+    const auto state = std::make_shared<State>();
+    state->left = count;
     for (int index = 0; index < count; ++index)
-        pagePool().start([&, index] {
+        pagePool().start([state, &work, index] {
+            std::exception_ptr failure;
             try {
                 work(index);
             } catch (...) {
-                const std::lock_guard lock(guard);
-                if (!failure)
-                    failure = std::current_exception();
+                failure = std::current_exception();
             }
-            done.count_down();
+            const std::lock_guard lock(state->guard);
+            if (failure && !state->failure)
+                state->failure = failure;
+            if (--state->left == 0)
+                state->done.notify_all();
         });
-    done.wait();
-    if (failure)
-        std::rethrow_exception(failure);
+    std::unique_lock lock(state->guard);
+    state->done.wait(lock, [&] { return state->left == 0; });
+    if (state->failure)
+        std::rethrow_exception(state->failure);
 }
 
 } // namespace Doc

@@ -8,6 +8,7 @@
 #include "core/doc/page_pool.h"
 #include "core/doc/png_file.h"
 #include "core/paper/page_breaks.h"
+#include "core/paper/page_pdf.h"
 #include "features/bills/bill_hotel.h"
 
 namespace {
@@ -125,11 +126,11 @@ QCoro::Task<QList<QByteArray>> reportPagesOnWorker(
     });
 }
 
-QCoro::Task<QList<Doc::PngRows>> reportPageRowsOnWorker(
+QCoro::Task<QByteArray> reportPdfOnWorker(
     ReportDoc doc, Paper::SheetSize sheet, QDateTime time, BillHotel hotel, QString printedBy)
 {
     return onWorker([doc = std::move(doc), sheet, time, hotel = std::move(hotel), printedBy = std::move(printedBy)] {
-        return reportPageRows(doc, sheet, time, hotel, printedBy);
+        return Paper::rowsPdf(reportPageRows(doc, sheet, time, hotel, printedBy), sheet, doc.title);
     });
 }
 

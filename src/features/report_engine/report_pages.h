@@ -44,6 +44,7 @@ ReportPicture reportPicture(const ReportDoc &doc, const QDateTime &time, const B
 // long report is laid out and painted.
 QCoro::Task<QList<QByteArray>> reportPagesOnWorker(
     ReportDoc doc, Paper::SheetSize sheet, QDateTime time, BillHotel hotel, QString printedBy);
-QCoro::Task<QList<Doc::PngRows>> reportPageRowsOnWorker(
+// The pages as one PDF titled with the report's title, made on a worker.
+QCoro::Task<QByteArray> reportPdfOnWorker(
     ReportDoc doc, Paper::SheetSize sheet, QDateTime time, BillHotel hotel, QString printedBy);
 QCoro::Task<ReportPicture> reportPictureOnWorker(ReportDoc doc, QDateTime time, BillHotel hotel, QString printedBy);

@@ -5,7 +5,6 @@
 #include "report_roll.h"
 #include "report_xlsx.h"
 
-#include "core/async/worker.h"
 #include "core/paper/page_pdf.h"
 #include "core/print/paper_print.h"
 #include "features/bills/print_choice.h"
@@ -47,8 +46,7 @@ QCoro::Task<ReportFile> reportFile(ReportPrint print, QString kind)
         co_return { picture.png, u"image/png"_s, named(u"png"_s), picture.cut };
     }
     const Paper::SheetSize sheet = print.size();
-    const QList<Doc::PngRows> pages = co_await reportPageRowsOnWorker(doc, sheet, print.time, hotel, print.printedBy);
-    const QByteArray pdf = co_await onWorker([pages, sheet, title = doc.title] { return Paper::rowsPdf(pages, sheet, title); });
+    const QByteArray pdf = co_await reportPdfOnWorker(doc, sheet, print.time, hotel, print.printedBy);
     co_return { pdf, u"application/pdf"_s, named(u"pdf"_s) };
 }
 
