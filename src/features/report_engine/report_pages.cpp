@@ -11,6 +11,10 @@
 #include "core/paper/page_pdf.h"
 #include "features/bills/bill_hotel.h"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 namespace {
 
 constexpr qreal pageRatio = 2.6;
@@ -70,6 +74,19 @@ QList<Paper::RowRange> firstBreaks(const ReportPaper &paper, const Doc::Offscree
         table.tail.bottom - table.tableEnd);
 }
 
+using HeightOf = std::function<double(const QList<Paper::RowRange> &, int)>;
+
+// Every page of the first cut checked at once on the page threads: most fit as cut, and only
+// from the first that does not are the pages settled one after another.
+int firstTooTall(const QList<Paper::RowRange> &pages, double pageHeight, const HeightOf &heightOf)
+{
+    std::vector<char> tooTall(pages.size(), 0);
+    Doc::onPageThreads(int(pages.size()), [&](int i) {
+        tooTall[i] = pages[i].to - pages[i].from > 1 && heightOf(pages, i) > pageHeight;
+    });
+    return int(std::find(tooTall.begin(), tooTall.end(), 1) - tooTall.begin());
+}
+
 QList<Paper::RowRange> breaksOf(const ReportPaper &paper)
 {
     const int rows = int(paper.doc.rows.size());
@@ -77,10 +94,12 @@ QList<Paper::RowRange> breaksOf(const ReportPaper &paper)
     const Doc::Offscreen whole = paper.layout(ReportSlice::whole(), &marks);
     if (whole.size().height() <= paper.sheet.heightPx())
         return { { 0, rows } };
-    return Paper::settleBreaks(firstBreaks(paper, whole, marks), paper.sheet.heightPx(),
-        [&](const QList<Paper::RowRange> &pages, int index) {
-            return paper.layout(Paper::pageSlice(pages, index)).size().height();
-        });
+    const QList<Paper::RowRange> cut = firstBreaks(paper, whole, marks);
+    const HeightOf heightOf = [&](const QList<Paper::RowRange> &pages, int index) {
+        return paper.layout(Paper::pageSlice(pages, index)).size().height();
+    };
+    const double pageHeight = paper.sheet.heightPx();
+    return Paper::settleBreaks(cut, pageHeight, heightOf, firstTooTall(cut, pageHeight, heightOf));
 }
 
 } // namespace
