@@ -148,6 +148,44 @@ private Q_SLOTS:
             "the rendered page differs from its picture");
     }
 
+    void aPageIsKeptInTheFewestBytesThatHoldIt_data()
+    {
+        QTest::addColumn<QImage>("page");
+        QTest::addColumn<QString>("colour");
+        QImage greys = solid(Qt::white);
+        greys.fill(QColor(0x80, 0x80, 0x80));
+        QImage few = solid(Qt::white);
+        QImage many = solid(Qt::white);
+        for (int y = 0; y < 280; ++y)
+            for (int x = 0; x < 200; ++x) {
+                few.setPixel(x, y, y < 100 ? 0xFF16243Au : x < 50 ? 0xFFE07A10u : 0xFFFFFFFFu);
+                many.setPixel(x, y, qRgb(x, y % 256, 40));
+            }
+        QTest::newRow("no colour: grey") << greys << u"gray"_s;
+        QTest::newRow("three colours: a palette") << few << u"index"_s;
+        QTest::newRow("many colours: colour") << many << u"rgb"_s;
+    }
+
+    void aPageIsKeptInTheFewestBytesThatHoldIt()
+    {
+        QFETCH(QImage, page);
+        QFETCH(QString, colour);
+        const std::optional<Doc::PngRows> rows = Doc::opaqueRows(page);
+        QVERIFY(rows);
+        const QString path = written(Paper::rowsPdf({ *rows }, SheetSize::a5(), u"Kinds"_s), u"kinds.pdf"_s);
+        QVERIFY(!path.isEmpty());
+        const QStringList lines = runReader(u"pdfimages"_s, { u"-list"_s, path }).out.split(u'\n', Qt::SkipEmptyParts).mid(2);
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines[0].simplified().split(u' ')[5], colour);
+        QCOMPARE(runReader(u"pdfimages"_s, { u"-png"_s, path, dir.filePath(u"kind"_s) }).exitCode, 0);
+        const QImage out(dir.filePath(u"kind-000.png"_s));
+        QCOMPARE(out.convertToFormat(QImage::Format_RGB32), page.convertToFormat(QImage::Format_RGB32));
+        // The same rows as a PNG file decode to the same pixels and go back into a PDF undecoded.
+        const QByteArray png = Doc::pngFile(*rows);
+        QCOMPARE(QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32), page.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(Doc::plainPngRows(png)->deflated, rows->deflated);
+    }
+
     void aDocumentAlwaysHasAPage()
     {
         QVERIFY_THROWS_EXCEPTION(Doc::DocError, Paper::pagesPdf({}, u"Empty"_s));

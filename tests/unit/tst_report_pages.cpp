@@ -5,6 +5,7 @@
 #include "features/report_engine/report_paper_view.h"
 #include "core/doc/offscreen.h"
 #include "core/doc/doc_text.h"
+#include "core/doc/png_file.h"
 #include "core/paper/doc_type.h"
 #include "core/paper/page_pdf.h"
 #include "pdf_readers.h"
@@ -217,15 +218,37 @@ private Q_SLOTS:
         if (!pdfReadersInstalled())
             QSKIP("the PDF readers (qpdf, poppler-utils) are not installed: tools/install-deps");
         const ReportDoc doc = sampleReport(false, 40);
-        const QList<QByteArray> pages = reportPages(doc, SheetSize::a4(), pagesTime, sampleReportHotel(false), u"Rina Das"_s);
+        const QList<Doc::PngRows> pages
+            = reportPageRows(doc, SheetSize::a4(), pagesTime, sampleReportHotel(false), u"Rina Das"_s);
         QVERIFY(pages.size() >= 2);
         QTemporaryDir folder;
-        const QString path = checkedPdf(folder, Paper::billPdf(pages, SheetSize::a4(), doc.title), u"report.pdf"_s);
+        const QString path = checkedPdf(folder, Paper::rowsPdf(pages, SheetSize::a4(), doc.title), u"report.pdf"_s);
         QVERIFY(!path.isEmpty());
         const QString info = runReader(u"pdfinfo"_s, { path }).out;
         QVERIFY2(info.contains(QRegularExpression(u"Pages: +%1\\n"_s.arg(pages.size()))), qPrintable(info));
         QVERIFY(info.contains(QRegularExpression(u"Title: +Day book\\n"_s)));
-        QVERIFY2(info.contains(QRegularExpression(u"Page size: +595.27\\d* x 841.8\\d* pts"_s)), qPrintable(info));
+        const QList<QSizeF> sizes = pdfPageSizes(
+            runReader(u"pdfinfo"_s, { u"-f"_s, u"1"_s, u"-l"_s, QString::number(pages.size()), path }).out);
+        QCOMPARE(sizes.size(), pages.size());
+        for (const QSizeF size : sizes)
+            QVERIFY(nearSize(size, { 595.2755905511812, 841.8897637795277 }));
+        // page num type width height color comp bpc enc …: deflated, never JPEG.
+        const QStringList images = runReader(u"pdfimages"_s, { u"-list"_s, path }).out.split(u'\n', Qt::SkipEmptyParts).mid(2);
+        QCOMPARE(images.size(), pages.size());
+        for (const QString &line : images)
+            QCOMPARE(line.simplified().split(u' ')[8], u"image"_s);
+        // Each page comes back out of the file pixel for pixel, and renders as its picture.
+        const QString first = folder.filePath(u"first"_s);
+        QCOMPARE(runReader(u"pdfimages"_s, { u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-png"_s, path, first }).exitCode, 0);
+        const QImage picture = QImage::fromData(Doc::pngFile(pages[0]), "PNG").convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(QImage(first + u"-000.png"_s).convertToFormat(QImage::Format_RGB32), picture);
+        QCOMPARE(runReader(u"pdftoppm"_s,
+                     { u"-r"_s, u"249.6"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-png"_s, u"-singlefile"_s, path, first })
+                     .exitCode,
+            0);
+        const QImage shown(first + u".png"_s);
+        QVERIFY(qAbs(shown.width() - picture.width()) <= 1 && qAbs(shown.height() - picture.height()) <= 1);
+        QVERIFY2(meanGreyDifference(shown, picture) < 6, "the rendered page differs from its picture");
     }
 
     void thePictureIsTheWholeReportOnStandingA4()

@@ -10,9 +10,11 @@
 struct RunPlan {
     int warmups = 1;
     int runs = 10;
+    // Only proving the figure works: a figure that takes long may measure less.
+    bool quick = false;
 
     // One run of each figure, only to prove that it still works.
-    static RunPlan smoke() { return {.warmups = 0, .runs = 1}; }
+    static RunPlan smoke() { return {.warmups = 0, .runs = 1, .quick = true}; }
     int total() const { return warmups + runs; }
 };
 

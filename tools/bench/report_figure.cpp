@@ -8,6 +8,7 @@
 #include "core/theme/ctx.h"
 #include "features/guests/register/register_doc.h"
 #include "features/report_engine/report_pages.h"
+#include "features/report_engine/report_sheet_files.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -17,26 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The report's PDF on A4, from its rows to its bytes.
-QByteArray reportPdf(const ReportDoc &doc, const BillHotel &hotel)
-{
-    const QDateTime printedAt(QDate(2026, 4, 30), QTime(18, 45));
-    const QList<QByteArray> pages = reportPages(doc, Paper::SheetSize::a4(), printedAt, hotel, u"Rina Das"_s);
-    return Paper::billPdf(pages, Paper::SheetSize::a4(), doc.title);
-}
-
-FigureLine reportPagesLine(const RunPlan &plan, int rows)
-{
-    ReportDoc doc = sampleReport(false, rows);
-    doc.rows.resize(rows);
-    const BillHotel hotel = sampleReportHotel(false);
-    QByteArray pdf;
-    const FigureLine line = summarise(u"report.pages.%1"_s.arg(rows), u"ms"_s,
-        repeat(plan, [&] { return millisecondsOf([&] { pdf = reportPdf(doc, hotel); }); }));
-    keepFile(u"report-%1-rows.pdf"_s.arg(rows), pdf);
-    return line;
-}
 
 // A police register of `rows` guests in the fifteen columns a thana asks for first.
 ReportDoc policeRegister(int rows)
@@ -60,48 +41,90 @@ ReportDoc policeRegister(int rows)
     return registerDoc(Ctx {}, giving, false);
 }
 
-// The register's pages made on the worker as the register and the sheet make them, while a timer
-// on the UI thread ticks every 5 ms: the time to the pages, and the longest the UI thread went
-// without turning.
+// Runs `job` to its end on the UI thread's event loop while a timer there ticks every 5 ms: the
+// time it took, and the longest the UI thread went without turning meanwhile.
+struct TimedJob {
+    double took = 0;
+    double stall = 0;
+};
+
+TimedJob timedJob(const std::function<QCoro::Task<>()> &job)
+{
+    QElapsedTimer sinceTick;
+    double longest = 0;
+    QTimer tick;
+    tick.setInterval(5);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longest = std::max(longest, double(sinceTick.nsecsElapsed()) / 1e6);
+        sinceTick.restart();
+    });
+    QElapsedTimer took;
+    took.start();
+    sinceTick.start();
+    tick.start();
+    QCoro::waitFor(job());
+    tick.stop();
+    return { double(took.nsecsElapsed()) / 1e6, std::max(longest, double(sinceTick.nsecsElapsed()) / 1e6) };
+}
+
+// Each run's times and stalls, the warm-ups left out of both.
+struct TimedRuns {
+    QList<double> times;
+    QList<double> stalls;
+};
+
+TimedRuns timedRuns(const RunPlan &plan, const std::function<QCoro::Task<>()> &job)
+{
+    TimedRuns runs;
+    runs.times = repeat(plan, [&] {
+        const TimedJob one = timedJob(job);
+        runs.stalls.append(one.stall);
+        return one.took;
+    });
+    runs.stalls = runs.stalls.mid(runs.stalls.size() - runs.times.size());
+    return runs;
+}
+
+// A day book of `rows` rows made into the sheet's PDF on standing A4, as Save does it: the time
+// to the file, the longest stall of the UI thread, and the file's kilobytes a page.
+QList<FigureLine> dayBookPdfLines(const RunPlan &plan, int rows)
+{
+    ReportDoc doc = sampleReport(false, rows);
+    doc.rows.resize(rows);
+    const ReportPrint print { .doc = doc, .docEn = doc, .hotel = sampleReportHotel(false), .printedBy = u"Rina Das"_s,
+        .time = QDateTime(QDate(2026, 4, 30), QTime(18, 45)) };
+    QByteArray pdf;
+    const TimedRuns runs = timedRuns(plan, [&]() -> QCoro::Task<> { pdf = (co_await reportFile(print, u"pdf"_s)).bytes; });
+    keepFile(u"report-%1-rows.pdf"_s.arg(rows), pdf);
+    const int pages = int(reportPageRanges(doc, print.size(), print.time, print.hotel, print.printedBy).size());
+    const QString name = u"report.pages.%1"_s.arg(rows);
+    return { summarise(name, u"ms"_s, runs.times), summarise(name + u".ui_stall"_s, u"ms"_s, runs.stalls),
+        summarise(name + u".page_kb"_s, u"KB"_s, { double(pdf.size()) / 1024 / pages }) };
+}
+
+// The register's pages made on the worker as the register and the sheet make them.
 QList<FigureLine> registerPagesLines(const RunPlan &plan, int rows)
 {
     const ReportDoc doc = policeRegister(rows);
     const BillHotel hotel = sampleReportHotel(false);
     const Paper::SheetSize sheet = Paper::SheetSize::a4().landscape();
-    QList<double> stalls;
     QList<QByteArray> pages;
-    const QList<double> times = repeat(plan, [&] {
-        QElapsedTimer sinceTick;
-        double longest = 0;
-        QTimer tick;
-        tick.setInterval(5);
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            longest = std::max(longest, double(sinceTick.nsecsElapsed()) / 1e6);
-            sinceTick.restart();
-        });
-        QElapsedTimer took;
-        took.start();
-        sinceTick.start();
-        tick.start();
-        pages = QCoro::waitFor(reportPagesOnWorker(doc, sheet, QDateTime(QDate(2026, 3, 31), QTime(18, 0)), hotel,
-            u"Rina Das"_s));
-        tick.stop();
-        stalls.append(std::max(longest, double(sinceTick.nsecsElapsed()) / 1e6));
-        return double(took.nsecsElapsed()) / 1e6;
+    const TimedRuns runs = timedRuns(plan, [&]() -> QCoro::Task<> {
+        pages = co_await reportPagesOnWorker(doc, sheet, QDateTime(QDate(2026, 3, 31), QTime(18, 0)), hotel, u"Rina Das"_s);
     });
     keepFile(u"register-%1-rows.pdf"_s.arg(rows), Paper::billPdf(pages, sheet, doc.title));
     const QString name = u"report.pages.register.%1"_s.arg(rows);
-    // repeat() keeps the runs after the warm-ups; so do the stalls.
-    stalls = stalls.mid(stalls.size() - times.size());
-    return { summarise(name, u"ms"_s, times), summarise(name + u".ui_stall"_s, u"ms"_s, stalls) };
+    return { summarise(name, u"ms"_s, runs.times), summarise(name + u".ui_stall"_s, u"ms"_s, runs.stalls) };
 }
 
 } // namespace
 
 QList<FigureLine> measureReportPages(const RunPlan &plan)
 {
-    const FigureLine thousand = reportPagesLine(plan, 1000);
-    const FigureLine fourThousand = reportPagesLine(plan, 4000);
-    return QList<FigureLine> { thousand, fourThousand, ratioOf(u"report.pages.4000.ratio"_s, fourThousand, thousand) }
-        + registerPagesLines(plan, 4000);
+    // A smoke run proves the figures on a tenth of the rows, in a few seconds.
+    const int scale = plan.quick ? 10 : 1;
+    const QList<FigureLine> month = dayBookPdfLines(plan, 5000 / scale);
+    const QList<FigureLine> year = dayBookPdfLines(plan, 20000 / scale);
+    return month + year + QList<FigureLine> { ratioOf(u"report.pages.%1.ratio"_s.arg(20000 / scale), year[0], month[0]) }
+        + registerPagesLines(plan, 4000 / scale);
 }

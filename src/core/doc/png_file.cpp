@@ -2,19 +2,25 @@
 
 #include "doc_error.h"
 
+#include <QHash>
 #include <QtEndian>
 
 #include <array>
+#include <cstring>
 
 namespace Doc {
 
 namespace {
 
 const QByteArray pngSignature("\x89PNG\r\n\x1a\n", 8);
+constexpr char filterNone = 0;
 constexpr char filterUp = 2;
 constexpr int colourType = 2;
 constexpr int colourAlphaType = 6;
 constexpr int greyType = 0;
+constexpr int paletteType = 3;
+// Fast deflate: page pictures are mostly paper, which any level packs well.
+constexpr int deflateLevel = 1;
 
 quint32 crcOf(const QByteArray &bytes)
 {
@@ -47,70 +53,157 @@ QByteArray chunk(const char *type, const QByteArray &data)
     return bigEndian(quint32(data.size())) + typed + bigEndian(crcOf(typed));
 }
 
-// Each row after a filter byte: its bytes less those above it, which a page of text leaves mostly zero.
-QByteArray filteredRows(const QImage &rows, qsizetype rowBytes)
+// The fewest bytes a pixel that keep an opaque picture exact: one grey level, one index into a
+// palette of at most 256 colours, or three colour bytes.
+struct Kind {
+    int colours = 3;
+    QList<QRgb> palette;
+};
+
+constexpr int paletteLimit = 256;
+
+// Only where a pixel differs from the one before it is looked at: paper is mostly runs of one
+// colour. The search ends as soon as the picture is known to need colour rows.
+Kind kindOf(const QImage &pixels)
 {
-    QByteArray out(rows.height() * (rowBytes + 1), Qt::Uninitialized);
-    char *to = out.data();
-    for (int y = 0; y < rows.height(); ++y) {
-        const uchar *row = rows.constScanLine(y);
-        const uchar *above = y > 0 ? rows.constScanLine(y - 1) : nullptr;
-        *to++ = filterUp;
-        for (qsizetype i = 0; i < rowBytes; ++i)
-            *to++ = char(above ? row[i] - above[i] : row[i]);
+    const int width = pixels.width();
+    const int height = pixels.height();
+    bool grey = true;
+    bool few = true;
+    QList<QRgb> palette;
+    QHash<QRgb, int> seen;
+    for (int y = 0; y < height && (grey || few); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = row[x] | 0xFF000000u;
+            if (x > 0 && pixel == (row[x - 1] | 0xFF000000u))
+                continue;
+            grey = grey && qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel);
+            if (few && !seen.contains(pixel)) {
+                few = palette.size() < paletteLimit;
+                seen.insert(pixel, int(palette.size()));
+                palette.append(pixel);
+            }
+        }
     }
-    return out;
+    if (grey)
+        return { 1, {} };
+    if (few)
+        return { 1, palette };
+    return { 3, {} };
 }
 
-// The colour rows of an opaque picture, filtered as above, in one pass over its pixels; none as
-// soon as a pixel is not opaque.
-std::optional<QByteArray> filteredOpaqueRows(const QImage &image)
+// The rows of an opaque picture in bytes of its kind, each after the filter byte "none": rows of
+// text differ too much from the rows above them for any other filter to pay. None as soon as a
+// pixel is not opaque.
+std::optional<QByteArray> rowsOf(const QImage &pixels, const Kind &kind)
 {
-    const QImage pixels = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32
-        ? image
-        : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int width = pixels.width();
-    QByteArray out(pixels.height() * (qsizetype(width) * 3 + 1), Qt::Uninitialized);
-    char *to = out.data();
+    const int height = pixels.height();
     const bool checkAlpha = pixels.hasAlphaChannel();
-    for (int y = 0; y < pixels.height(); ++y) {
+    QByteArray out(qsizetype(height) * (qsizetype(width) * kind.colours + 1), Qt::Uninitialized);
+    auto *to = reinterpret_cast<uchar *>(out.data());
+    QHash<QRgb, int> index;
+    for (int i = 0; i < kind.palette.size(); ++i)
+        index.insert(kind.palette[i], i);
+    for (int y = 0; y < height; ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
-        const auto *above = y > 0 ? reinterpret_cast<const QRgb *>(pixels.constScanLine(y - 1)) : nullptr;
-        *to++ = filterUp;
+        *to++ = filterNone;
+        uchar lastIndex = 0;
         for (int x = 0; x < width; ++x) {
             const QRgb pixel = row[x];
             if (checkAlpha && qAlpha(pixel) != 255)
                 return std::nullopt;
-            const QRgb up = above ? above[x] : 0;
-            *to++ = char(qRed(pixel) - qRed(up));
-            *to++ = char(qGreen(pixel) - qGreen(up));
-            *to++ = char(qBlue(pixel) - qBlue(up));
+            if (kind.colours == 3) {
+                *to++ = uchar(qRed(pixel));
+                *to++ = uchar(qGreen(pixel));
+                *to++ = uchar(qBlue(pixel));
+            } else if (kind.palette.isEmpty()) {
+                *to++ = uchar(qRed(pixel));
+            } else {
+                if (x == 0 || pixel != row[x - 1])
+                    lastIndex = uchar(index.value(pixel | 0xFF000000u));
+                *to++ = lastIndex;
+            }
         }
     }
     return out;
+}
+
+// Rows of `rowBytes` each after a filter byte: each byte less the one above it.
+QByteArray filteredBytes(const QByteArray &bytes, qsizetype rowBytes)
+{
+    const qsizetype rows = rowBytes ? bytes.size() / rowBytes : 0;
+    QByteArray out(rows * (rowBytes + 1), Qt::Uninitialized);
+    char *to = out.data();
+    const char *from = bytes.constData();
+    for (qsizetype y = 0; y < rows; ++y) {
+        const char *row = from + y * rowBytes;
+        *to++ = filterUp;
+        if (y == 0) {
+            std::memcpy(to, row, size_t(rowBytes));
+            to += rowBytes;
+            continue;
+        }
+        const char *above = row - rowBytes;
+        for (qsizetype i = 0; i < rowBytes; ++i)
+            *to++ = char(row[i] - above[i]);
+    }
+    return out;
+}
+
+QByteArray deflated(const QByteArray &filtered) { return qCompress(filtered, deflateLevel).mid(4); }
+
+// The signature and header of a PNG file of 8-bit rows, deflated, filtered by row, not interlaced.
+QByteArray headed(int width, int height, int type)
+{
+    QByteArray header = bigEndian(quint32(width)) + bigEndian(quint32(height));
+    header += char(8);
+    header += char(type);
+    header += QByteArray(3, '\0');
+    return pngSignature + chunk("IHDR", header);
 }
 
 quint32 readBigEndian(const QByteArray &bytes, qsizetype at) { return qFromBigEndian<quint32>(bytes.constData() + at); }
 
 } // namespace
 
-QByteArray pngBytes(const QImage &image)
+std::optional<PngRows> opaqueRows(const QImage &image)
 {
     if (image.isNull())
-        throw DocError("there is no picture to encode as PNG");
-    std::optional<QByteArray> rows = filteredOpaqueRows(image);
-    const bool solid = rows.has_value();
-    if (!solid) {
-        const QImage withAlpha = image.convertToFormat(QImage::Format_RGBA8888);
-        rows = filteredRows(withAlpha, qsizetype(withAlpha.width()) * 4);
-    }
-    QByteArray header = bigEndian(quint32(image.width())) + bigEndian(quint32(image.height()));
-    header += char(8);
-    header += char(solid ? colourType : colourAlphaType);
-    header += QByteArray(3, '\0'); // deflate, filters by row, no interlace
-    // Fast deflate: page pictures are mostly paper, which any level packs well.
-    const QByteArray deflated = qCompress(*rows, 1).mid(4);
-    return pngSignature + chunk("IHDR", header) + chunk("IDAT", deflated) + chunk("IEND", {});
+        throw DocError("there is no picture to encode");
+    const QImage pixels = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32
+        ? image
+        : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const Kind kind = kindOf(pixels);
+    const std::optional<QByteArray> filtered = rowsOf(pixels, kind);
+    if (!filtered)
+        return std::nullopt;
+    PngRows rows { .width = pixels.width(), .height = pixels.height(), .colours = kind.colours,
+        .deflated = deflated(*filtered), .palette = {} };
+    for (const QRgb colour : kind.palette)
+        rows.palette += QByteArray(1, char(qRed(colour))) + char(qGreen(colour)) + char(qBlue(colour));
+    return rows;
+}
+
+QByteArray pngFile(const PngRows &rows)
+{
+    const bool indexed = !rows.palette.isEmpty();
+    return headed(rows.width, rows.height, indexed ? paletteType : rows.colours == 1 ? greyType : colourType)
+        + (indexed ? chunk("PLTE", rows.palette) : QByteArray()) + chunk("IDAT", rows.deflated) + chunk("IEND", {});
+}
+
+QByteArray pngBytes(const QImage &image)
+{
+    if (const std::optional<PngRows> rows = opaqueRows(image))
+        return pngFile(*rows);
+    const QImage withAlpha = image.convertToFormat(QImage::Format_RGBA8888);
+    QByteArray bytes(qsizetype(withAlpha.height()) * withAlpha.width() * 4, Qt::Uninitialized);
+    for (int y = 0; y < withAlpha.height(); ++y)
+        std::memcpy(bytes.data() + qsizetype(y) * withAlpha.width() * 4, withAlpha.constScanLine(y),
+            size_t(withAlpha.width()) * 4);
+    return headed(image.width(), image.height(), colourAlphaType)
+        + chunk("IDAT", deflated(filteredBytes(bytes, qsizetype(withAlpha.width()) * 4))) + chunk("IEND", {});
 }
 
 std::optional<PngRows> plainPngRows(const QByteArray &png)
@@ -119,6 +212,7 @@ std::optional<PngRows> plainPngRows(const QByteArray &png)
         return std::nullopt;
     PngRows found;
     bool header = false;
+    bool paletted = false;
     for (qsizetype at = pngSignature.size(); at + 12 <= png.size();) {
         const qsizetype length = readBigEndian(png, at);
         if (length > png.size() - at - 12)
@@ -129,14 +223,17 @@ std::optional<PngRows> plainPngRows(const QByteArray &png)
             const int depth = quint8(png[data + 8]);
             const int kind = quint8(png[data + 9]);
             const bool interlaced = png[data + 12] != 0;
-            if (depth != 8 || (kind != colourType && kind != greyType) || interlaced)
+            if (depth != 8 || (kind != colourType && kind != greyType && kind != paletteType) || interlaced)
                 return std::nullopt;
             found.width = int(readBigEndian(png, data));
             found.height = int(readBigEndian(png, data + 4));
             found.colours = kind == colourType ? 3 : 1;
+            paletted = kind == paletteType;
             header = true;
-        } else if (type == "tRNS" || type == "PLTE") {
+        } else if (type == "tRNS") {
             return std::nullopt;
+        } else if (type == "PLTE") {
+            found.palette = png.mid(data, length);
         } else if (type == "IDAT") {
             found.deflated += png.mid(data, length);
         } else if (type == "IEND") {
@@ -144,7 +241,8 @@ std::optional<PngRows> plainPngRows(const QByteArray &png)
         }
         at = data + length + 4;
     }
-    if (!header || found.deflated.isEmpty() || found.width <= 0 || found.height <= 0)
+    if (!header || found.deflated.isEmpty() || found.width <= 0 || found.height <= 0
+        || (found.palette.isEmpty() && paletted))
         return std::nullopt;
     return found;
 }

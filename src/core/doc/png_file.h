@@ -11,21 +11,31 @@
 
 namespace Doc {
 
-// The image as a PNG file: colour rows when every pixel is opaque, else colour and alpha rows.
-// DocError when there is no image.
-QByteArray pngBytes(const QImage &image);
-
-// What a PDF needs to show a PNG file without decoding it: its size, its colours a pixel (1 grey,
-// 3 colour) and its deflated rows.
+// What a PDF needs to show a picture's rows without decoding them: its size, its bytes a pixel
+// (1 grey or palette index, 3 colour), its rows filtered as PNG filters them and deflated, and
+// for an indexed picture its palette (red, green, blue a colour).
 struct PngRows {
     int width = 0;
     int height = 0;
     int colours = 3;
     QByteArray deflated;
+    QByteArray palette;
 };
 
-// None for a file that is not PNG or not of 8-bit grey or colour rows without transparency and
-// without interlacing; such a file is decoded instead.
+// An opaque picture's rows in the fewest bytes that keep every pixel exact: grey when it has no
+// colour, indexed when it has at most 256 colours, else colour. None when a pixel is not opaque;
+// DocError when there is no image.
+std::optional<PngRows> opaqueRows(const QImage &image);
+
+// Those rows as a PNG file, without encoding them again.
+QByteArray pngFile(const PngRows &rows);
+
+// The image as a PNG file: the rows above when every pixel is opaque, else colour and alpha rows.
+// DocError when there is no image.
+QByteArray pngBytes(const QImage &image);
+
+// None for a file that is not PNG or not of 8-bit grey, palette or colour rows without
+// transparency and without interlacing; such a file is decoded instead.
 std::optional<PngRows> plainPngRows(const QByteArray &png);
 
 } // namespace Doc

@@ -10,5 +10,6 @@ target_sources(tollora_framework PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/doc_text.cpp ${CMAKE_CURRENT_LIST_DIR}/doc_text.h
   ${CMAKE_CURRENT_LIST_DIR}/doc_wrap.cpp ${CMAKE_CURRENT_LIST_DIR}/doc_wrap.h
   ${CMAKE_CURRENT_LIST_DIR}/offscreen.cpp ${CMAKE_CURRENT_LIST_DIR}/offscreen.h
+  ${CMAKE_CURRENT_LIST_DIR}/page_pool.cpp ${CMAKE_CURRENT_LIST_DIR}/page_pool.h
   ${CMAKE_CURRENT_LIST_DIR}/png_file.cpp ${CMAKE_CURRENT_LIST_DIR}/png_file.h
 )

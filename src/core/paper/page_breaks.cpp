@@ -26,9 +26,9 @@ QList<RowRange> pageBreaks(double firstTop, double nextTop, const QList<double> 
 }
 
 QList<RowRange> settleBreaks(QList<RowRange> pages, double pageHeight,
-    const std::function<double(const QList<RowRange> &, int)> &heightOf)
+    const std::function<double(const QList<RowRange> &, int)> &heightOf, int from)
 {
-    for (int i = 0; i < pages.size(); ++i) {
+    for (int i = from; i < pages.size(); ++i) {
         while (pages[i].to - pages[i].from > 1 && heightOf(pages, i) > pageHeight) {
             --pages[i].to;
             if (i + 1 == pages.size())

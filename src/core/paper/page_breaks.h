@@ -26,9 +26,10 @@ QList<RowRange> pageBreaks(double firstTop, double nextTop, const QList<double> 
 // The pages checked as they will print, first to last: while a page holding more than one row is
 // taller than `pageHeight`, its last row moves to the start of the next page (a new last page
 // when it was the last) and the page is checked again. `heightOf(pages, index)` lays page `index`
-// of `pages` out and gives its height; it sees the number of pages grow.
+// of `pages` out and gives its height; it sees the number of pages grow. The pages before `from`
+// are taken as checked already.
 QList<RowRange> settleBreaks(QList<RowRange> pages, double pageHeight,
-    const std::function<double(const QList<RowRange> &, int)> &heightOf);
+    const std::function<double(const QList<RowRange> &, int)> &heightOf, int from = 0);
 
 // Page `index` of `pages` as it prints: the head on the first, the tail on the last, its rows and
 // its number of how many.

@@ -16,11 +16,14 @@ namespace {
 
 const QByteArray maker = "(Tollora)";
 
-QByteArray imageEntries(QSize size, int colours)
+QByteArray imageEntries(QSize size, int colours, const QByteArray &palette = {})
 {
+    const QByteArray space = !palette.isEmpty()
+        ? "[/Indexed /DeviceRGB " + QByteArray::number(palette.size() / 3 - 1) + " <" + palette.toHex() + ">]"
+        : colours == 1 ? QByteArray("/DeviceGray")
+                       : QByteArray("/DeviceRGB");
     return "/Type /XObject /Subtype /Image /Width " + QByteArray::number(size.width()) + " /Height "
-        + QByteArray::number(size.height()) + " /BitsPerComponent 8 /ColorSpace "
-        + (colours == 1 ? "/DeviceGray" : "/DeviceRGB");
+        + QByteArray::number(size.height()) + " /BitsPerComponent 8 /ColorSpace " + space;
 }
 
 // Paper is white: a see-through picture is flattened on it.
@@ -54,13 +57,15 @@ void writeRows(PdfBuilder &pdf, int id, const Doc::PngRows &rows)
 {
     const QByteArray colours = QByteArray::number(rows.colours);
     pdf.stream(id,
-        imageEntries(QSize(rows.width, rows.height), rows.colours) + " /Filter /FlateDecode /DecodeParms << /Predictor 15 /Colors "
+        imageEntries(QSize(rows.width, rows.height), rows.colours, rows.palette) + " /Filter /FlateDecode /DecodeParms << /Predictor 15 /Colors "
             + colours + " /BitsPerComponent 8 /Columns " + QByteArray::number(rows.width) + " >>",
         rows.deflated);
 }
 
 void writePicture(PdfBuilder &pdf, int id, const PagePicture &picture)
 {
+    if (picture.rows)
+        return writeRows(pdf, id, *picture.rows);
     if (isJpeg(picture.file))
         return writeJpeg(pdf, id, picture.file);
     if (const std::optional<Doc::PngRows> rows = Doc::plainPngRows(picture.file))
@@ -153,6 +158,14 @@ QByteArray billPdf(const QList<QByteArray> &pages, const SheetSize &sheet, const
     QList<PdfPage> pdfPages;
     for (const QByteArray &png : pages)
         pdfPages.append({ sheet, { { .file = png } } });
+    return pagesPdf(pdfPages, title, copies);
+}
+
+QByteArray rowsPdf(const QList<Doc::PngRows> &pages, const SheetSize &sheet, const QString &title, int copies)
+{
+    QList<PdfPage> pdfPages;
+    for (const Doc::PngRows &rows : pages)
+        pdfPages.append({ sheet, { { .image = {}, .place = {}, .file = {}, .rows = rows } } });
     return pagesPdf(pdfPages, title, copies);
 }
 

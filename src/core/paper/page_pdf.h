@@ -5,6 +5,7 @@
 // Written by hand rather than through QPdfWriter, which keeps page sizes in whole points (A4 would
 // be 595 × 842 instead of 595.28 × 841.89).
 
+#include "core/doc/png_file.h"
 #include "core/paper/sheet_size.h"
 
 #include <QByteArray>
@@ -12,6 +13,8 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+
+#include <optional>
 
 namespace Paper {
 
@@ -23,6 +26,8 @@ struct PagePicture {
     // is, and a PNG of plain colour rows (as Doc::pngBytes writes a page) goes in undecoded.
     // Everything else is stored losslessly, flattened on white paper.
     QByteArray file;
+    // Rows already filtered and deflated, used before either: a page made for this PDF.
+    std::optional<Doc::PngRows> rows;
 };
 
 struct PdfPage {
@@ -37,5 +42,7 @@ QByteArray pagesPdf(const QList<PdfPage> &pages, const QString &title, int copie
 // Page images (PNG files) each stretched over a whole page of `sheet`. Doc::DocError when one
 // cannot be read.
 QByteArray billPdf(const QList<QByteArray> &pages, const SheetSize &sheet, const QString &title, int copies = 1);
+// The same from page rows, which go in as they are.
+QByteArray rowsPdf(const QList<Doc::PngRows> &pages, const SheetSize &sheet, const QString &title, int copies = 1);
 
 } // namespace Paper

@@ -5,9 +5,15 @@
 #include "core/async/worker.h"
 #include "core/doc/doc_error.h"
 #include "core/doc/offscreen.h"
+#include "core/doc/page_pool.h"
 #include "core/doc/png_file.h"
 #include "core/paper/page_breaks.h"
+#include "core/paper/page_pdf.h"
 #include "features/bills/bill_hotel.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -30,10 +36,13 @@ public:
     {
         return Doc::Offscreen::layout(view(slice, false, marks).box(), sheet.widthPx());
     }
-    QByteArray page(const ReportSlice &slice) const
+    Doc::PngRows page(const ReportSlice &slice) const
     {
         const Doc::Offscreen page = Doc::Offscreen::layout(view(slice, true).box(), sheet.widthPx(), sheet.heightPx());
-        return Doc::pngBytes(page.image(pageRatio));
+        std::optional<Doc::PngRows> rows = Doc::opaqueRows(page.image(pageRatio));
+        if (!rows)
+            throw Doc::DocError("a page is not painted all over");
+        return std::move(*rows);
     }
 
     const ReportDoc &doc;
@@ -65,6 +74,19 @@ QList<Paper::RowRange> firstBreaks(const ReportPaper &paper, const Doc::Offscree
         table.tail.bottom - table.tableEnd);
 }
 
+using HeightOf = std::function<double(const QList<Paper::RowRange> &, int)>;
+
+// Every page of the first cut checked at once on the page threads: most fit as cut, and only
+// from the first that does not are the pages settled one after another.
+int firstTooTall(const QList<Paper::RowRange> &pages, double pageHeight, const HeightOf &heightOf)
+{
+    std::vector<char> tooTall(pages.size(), 0);
+    Doc::onPageThreads(int(pages.size()), [&](int i) {
+        tooTall[i] = pages[i].to - pages[i].from > 1 && heightOf(pages, i) > pageHeight;
+    });
+    return int(std::find(tooTall.begin(), tooTall.end(), 1) - tooTall.begin());
+}
+
 QList<Paper::RowRange> breaksOf(const ReportPaper &paper)
 {
     const int rows = int(paper.doc.rows.size());
@@ -72,10 +94,12 @@ QList<Paper::RowRange> breaksOf(const ReportPaper &paper)
     const Doc::Offscreen whole = paper.layout(ReportSlice::whole(), &marks);
     if (whole.size().height() <= paper.sheet.heightPx())
         return { { 0, rows } };
-    return Paper::settleBreaks(firstBreaks(paper, whole, marks), paper.sheet.heightPx(),
-        [&](const QList<Paper::RowRange> &pages, int index) {
-            return paper.layout(Paper::pageSlice(pages, index)).size().height();
-        });
+    const QList<Paper::RowRange> cut = firstBreaks(paper, whole, marks);
+    const HeightOf heightOf = [&](const QList<Paper::RowRange> &pages, int index) {
+        return paper.layout(Paper::pageSlice(pages, index)).size().height();
+    };
+    const double pageHeight = paper.sheet.heightPx();
+    return Paper::settleBreaks(cut, pageHeight, heightOf, firstTooTall(cut, pageHeight, heightOf));
 }
 
 } // namespace
@@ -86,15 +110,23 @@ QList<Paper::RowRange> reportPageRanges(const ReportDoc &doc, const Paper::Sheet
     return breaksOf(ReportPaper(doc, sheet, time, hotel, printedBy));
 }
 
-QList<QByteArray> reportPages(const ReportDoc &doc, const Paper::SheetSize &sheet, const QDateTime &time,
+QList<Doc::PngRows> reportPageRows(const ReportDoc &doc, const Paper::SheetSize &sheet, const QDateTime &time,
     const BillHotel &hotel, const QString &printedBy)
 {
     const ReportPaper paper(doc, sheet, time, hotel, printedBy);
     const QList<Paper::RowRange> pages = breaksOf(paper);
-    QList<QByteArray> images;
-    for (int i = 0; i < pages.size(); ++i)
-        images.append(paper.page(Paper::pageSlice(pages, i)));
+    QList<Doc::PngRows> images(pages.size());
+    Doc::onPageThreads(int(pages.size()), [&](int i) { images[i] = paper.page(Paper::pageSlice(pages, i)); });
     return images;
+}
+
+QList<QByteArray> reportPages(const ReportDoc &doc, const Paper::SheetSize &sheet, const QDateTime &time,
+    const BillHotel &hotel, const QString &printedBy)
+{
+    QList<QByteArray> files;
+    for (const Doc::PngRows &rows : reportPageRows(doc, sheet, time, hotel, printedBy))
+        files.append(Doc::pngFile(rows));
+    return files;
 }
 
 ReportPicture reportPicture(const ReportDoc &doc, const QDateTime &time, const BillHotel &hotel,
@@ -110,6 +142,14 @@ QCoro::Task<QList<QByteArray>> reportPagesOnWorker(
 {
     return onWorker([doc = std::move(doc), sheet, time, hotel = std::move(hotel), printedBy = std::move(printedBy)] {
         return reportPages(doc, sheet, time, hotel, printedBy);
+    });
+}
+
+QCoro::Task<QByteArray> reportPdfOnWorker(
+    ReportDoc doc, Paper::SheetSize sheet, QDateTime time, BillHotel hotel, QString printedBy)
+{
+    return onWorker([doc = std::move(doc), sheet, time, hotel = std::move(hotel), printedBy = std::move(printedBy)] {
+        return Paper::rowsPdf(reportPageRows(doc, sheet, time, hotel, printedBy), sheet, doc.title);
     });
 }
 

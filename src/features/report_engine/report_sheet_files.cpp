@@ -46,8 +46,8 @@ QCoro::Task<ReportFile> reportFile(ReportPrint print, QString kind)
         co_return { picture.png, u"image/png"_s, named(u"png"_s), picture.cut };
     }
     const Paper::SheetSize sheet = print.size();
-    const QList<QByteArray> pages = co_await reportPagesOnWorker(doc, sheet, print.time, hotel, print.printedBy);
-    co_return { Paper::billPdf(pages, sheet, doc.title), u"application/pdf"_s, named(u"pdf"_s) };
+    const QByteArray pdf = co_await reportPdfOnWorker(doc, sheet, print.time, hotel, print.printedBy);
+    co_return { pdf, u"application/pdf"_s, named(u"pdf"_s) };
 }
 
 QByteArray reportRollBytes(const ReportPrint &print)
