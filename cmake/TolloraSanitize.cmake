@@ -1,7 +1,8 @@
 # With TOLLORA_SANITIZE every target is built and linked with ASan and UBSan. Undefined behaviour
 # is not recovered from, so a report fails the test as a crash would; the tests' environment
 # (tests/CMakeLists.txt) halts on the first report of either. The same build carries libFuzzer's
-# coverage marks, so the fuzz targets (tests/fuzz) link against the very libraries tested.
+# coverage marks, so the fuzz targets (tests/fuzz) link against the very libraries tested; the test
+# programs' own code goes without them (tollora_test_code in tests/CMakeLists.txt).
 if(TOLLORA_SANITIZE)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "TOLLORA_SANITIZE builds with clang: configure a fresh build folder with it")
