@@ -10,6 +10,12 @@ add_library(tollora_fuzz_input STATIC ${fuzz_dir}/fuzz_input.cpp ${fuzz_dir}/fuz
 target_include_directories(tollora_fuzz_input PUBLIC ${fuzz_dir})
 target_link_libraries(tollora_fuzz_input PUBLIC Qt6::Core PRIVATE tollora_options)
 
+# The normal build's main function of every target, compiled once for all of them.
+if(NOT TOLLORA_SANITIZE)
+  add_library(tollora_fuzz_replay OBJECT ${fuzz_dir}/replay_main.cpp)
+  target_link_libraries(tollora_fuzz_replay PRIVATE tollora_options)
+endif()
+
 # tollora_fuzz(<name> LIBS ...): the target tests/fuzz/<name>.cpp.
 function(tollora_fuzz name)
   cmake_parse_arguments(F "" "" "LIBS" ${ARGN})
@@ -33,7 +39,7 @@ function(tollora_fuzz name)
                      ${seeds} ${found})
     set_tests_properties(${name}_run PROPERTIES LABELS fuzz ENVIRONMENT "${TOLLORA_SANITIZER_ENV}")
   else()
-    target_sources(${name} PRIVATE ${fuzz_dir}/replay_main.cpp)
+    target_link_libraries(${name} PRIVATE tollora_fuzz_replay)
     add_test(NAME ${name}_inputs COMMAND ${name} ${seeds} ${found})
   endif()
   set_tests_properties(${name}_inputs PROPERTIES ENVIRONMENT "${TOLLORA_SANITIZER_ENV}" LABELS unit)
