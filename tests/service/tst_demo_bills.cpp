@@ -38,6 +38,13 @@ struct BillsDemo {
     DemoDesk desk { demo.baseUrl };
 };
 
+// The first bill paid beyond its total, so money is owed back to the guest.
+const Bill *holdingMoneyToGiveBack(const QList<Bill> &bills)
+{
+    const auto over = std::find_if(bills.cbegin(), bills.cend(), [](const Bill &bill) { return bill.giveBack > 0; });
+    return over == bills.cend() ? nullptr : &*over;
+}
+
 bool near(double a, double b, double by = 0.011) { return std::abs(a - b) < by; }
 
 // Why the bill's figures do not add up; empty when they do.
@@ -233,8 +240,8 @@ private Q_SLOTS:
         QVERIFY(run.ready());
         BillApi api = run.bills(lodgeId);
         const QList<Bill> bills = run.everyBill(lodgeId);
-        const auto over = std::find_if(bills.cbegin(), bills.cend(), [](const Bill &bill) { return bill.giveBack > 0; });
-        QVERIFY(over != bills.cend());
+        const Bill *over = holdingMoneyToGiveBack(bills);
+        QVERIFY(over);
         QVERIFY(!run.answer(api.giveBack(*over->id, over->giveBack + 1, u"cash"_qs)));
         const std::optional<Bill> given = run.answer(api.giveBack(*over->id, over->giveBack, u"cash"_qs));
         QVERIFY(given);
@@ -269,8 +276,8 @@ private Q_SLOTS:
         QVERIFY(run.ready());
         BillApi api = run.bills(lodgeId);
         const QList<Bill> bills = run.everyBill(lodgeId);
-        const auto over = std::find_if(bills.cbegin(), bills.cend(), [](const Bill &bill) { return bill.giveBack > 0; });
-        QVERIFY(over != bills.cend());
+        const Bill *over = holdingMoneyToGiveBack(bills);
+        QVERIFY(over);
         QVERIFY(run.answer(api.giveBack(*over->id, over->giveBack, u"cash"_qs)));
         auto printing = api.printed(*over->id, u"a4"_qs, 2);
         QVERIFY(finishes(printing));
