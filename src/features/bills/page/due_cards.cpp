@@ -206,26 +206,23 @@ void DueCards::setGroups(const QList<DueGroup> &next, bool collect, bool riseAga
     QList<Card> kept = collect == mayCollect ? std::exchange(cards, {}) : QList<Card>();
     const QList<DueGroup> before = std::exchange(groups, next);
     mayCollect = collect;
-    const Ctx &ctx = Ctx::forMeasuring(this);
-    QHash<QDate, QString> days;
-    cards.clear();
-    cards.reserve(groups.size());
-    for (int i = 0; i < groups.size(); ++i)
-        cards.append(i < kept.size() && before[i] == groups[i] ? std::move(kept[i]) : cardOf(ctx, i, days));
-    wordsChanged();
+    buildCards(std::move(kept), before);
     if (riseAgain)
         rise.replay();
 }
 
 // Every card's words, for a new language.
-void DueCards::reword()
+void DueCards::reword() { buildCards({}, {}); }
+
+// A card for each group: the kept card where its group is unchanged, else a new one.
+void DueCards::buildCards(QList<Card> kept, const QList<DueGroup> &before)
 {
     const Ctx &ctx = Ctx::forMeasuring(this);
     QHash<QDate, QString> days;
     cards.clear();
     cards.reserve(groups.size());
     for (int i = 0; i < groups.size(); ++i)
-        cards.append(cardOf(ctx, i, days));
+        cards.append(i < kept.size() && before[i] == groups[i] ? std::move(kept[i]) : cardOf(ctx, i, days));
     wordsChanged();
 }
 

@@ -65,6 +65,7 @@ private:
     struct Press;
 
     void reword();
+    void buildCards(QList<Card> kept, const QList<DueGroup> &before);
     void wordsChanged();
     Card cardOf(const Ctx &ctx, int group, QHash<QDate, QString> &days) const;
     void layOut(int width) const;
