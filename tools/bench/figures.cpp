@@ -54,6 +54,8 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("hotels.choose.300"), .measure = measureChooser},
         {.name = QStringLiteral("report.pages"), .measure = measureReportPages},
         {.name = QStringLiteral("demo.answers.200"), .measure = measureDemoAnswers},
+        {.name = QStringLiteral("memory.rss.program.board200"), .measure = measureProgramOnBoard},
+        {.name = QStringLiteral("memory.rss.program.bills"), .measure = measureProgramOnBills},
     };
     return figures;
 }
