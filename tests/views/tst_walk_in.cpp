@@ -2,6 +2,7 @@
 // kept in place with the board read again, the mobile lookup that drops a slow answer for an
 // earlier number, the checks in the panel, and pictures of the panel for review.
 
+#include "access_audit.h"
 #include "calendar_desk.h"
 #include "core/overlay/overlay_entry.h"
 #include "core/state/provider_container.h"
@@ -283,6 +284,12 @@ private Q_SLOTS:
         }
         QVERIFY(typeOnFocus(u"a"_s));
         QCOMPARE(name->text(), u"Asha Roa"_s);
+        // The sheet built anew is met by Tab and screen readers as one opened narrow.
+        desk.window.resize(599, desk.window.height());
+        settle();
+        QWidget *card = desk.window.findChild<OverlayEntry *>()->card();
+        const QStringList faults = accessFaults(card) + readingOrderFaults(card);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
     }
 
     void pictures_data() { addShotRows({ 390, 1280 }); }

@@ -108,7 +108,7 @@ bool bodyFills(const DeskFrameOptions &o) { return o.fill || (o.scrollOnSheet &&
 
 DeskFrame::DeskFrame(DeskFrameOptions o, QWidget *parent)
     : SubmitPanel(o.onSubmit, parent)
-    , SheetShape(o.sheet)
+    , SheetShape(o.sheet, o.bodyFitsBoth)
     , shape(std::move(o))
     , column(new QVBoxLayout(this))
     , head(deskFrameHead(shape))

@@ -30,7 +30,9 @@ struct DeskFrameOptions {
     // On a sheet the body scrolls, in a window it fills: for a tall body that a phone cuts short.
     bool scrollOnSheet = false;
     // False leaves Enter to the fields: only the main button submits.
-    bool enterSubmits = true;
+    bool enterSubmits = true;    // The body is the same on a sheet and in a window: the frame follows the window's width while
+    // open. A body told of each change (SheetShape::onReshaped) follows it too.
+    bool bodyFitsBoth = false;
 };
 
 // Whether the body scrolls, and whether it takes the height left, in the options' shape.

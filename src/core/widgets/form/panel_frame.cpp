@@ -31,7 +31,7 @@ QWidget *header(const PanelFrameOptions &o)
 
 PanelFrame::PanelFrame(PanelFrameOptions o, QWidget *parent)
     : SubmitPanel(o.onSubmit, parent)
-    , SheetShape(o.sheet)
+    , SheetShape(o.sheet, o.bodyFitsBoth)
     , shape(std::move(o))
     , column(new QVBoxLayout(this))
 {

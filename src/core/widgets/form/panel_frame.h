@@ -29,7 +29,9 @@ struct PanelFrameOptions {
     SubmitAction onSubmit;
     // False: the main button alone submits, Enter does not.
     bool enterSubmits = true;
-    QString keyHint;
+    QString keyHint;    // The body is the same on a sheet and in a window: the frame follows the window's width while
+    // open. A body told of each change (SheetShape::onReshaped) follows it too.
+    bool bodyFitsBoth = false;
 };
 
 class PanelFrame final : public SubmitPanel, public SheetShape {

@@ -2,6 +2,8 @@
 // A panel frame that stands again as a bottom sheet or a window around the same body and controls
 // when the window is narrowed or widened across the sheet width while the panel is open. The
 // frame rebuilds its own chrome; a body laid out for one shape is told, to lay itself out again.
+// Only a frame whose body is the same in both shapes, or is told, follows the width: any other
+// keeps the shape it opened in.
 
 #include <functional>
 #include <vector>
@@ -9,6 +11,7 @@
 class SheetShape {
 public:
     bool isSheet() const { return sheet; }
+    bool followsWidth() const { return bodyFitsBoth || !listeners.empty(); }
     // Rebuilds the frame's chrome for a sheet or a window; the body, its controls and what they
     // hold stay, and the listeners are told.
     void setSheet(bool sheet);
@@ -16,8 +19,9 @@ public:
     void onReshaped(std::function<void(bool sheet)> told) { listeners.push_back(std::move(told)); }
 
 protected:
-    explicit SheetShape(bool sheet)
+    SheetShape(bool sheet, bool bodyFitsBoth)
         : sheet(sheet)
+        , bodyFitsBoth(bodyFitsBoth)
     { }
     ~SheetShape() = default;
 
@@ -25,5 +29,6 @@ protected:
 
 private:
     bool sheet;
+    bool bodyFitsBoth;
     std::vector<std::function<void(bool)>> listeners;
 };

@@ -38,7 +38,7 @@ OverlayOptions setupPanelOverlay(const QWidget *context, OverlayPlacement placem
 void followWidth(OverlayOptions &overlay, QWidget *panel, ShapedPanelOptions sized)
 {
     auto *shape = dynamic_cast<SheetShape *>(panel);
-    if (!shape)
+    if (!shape || !shape->followsWidth())
         return;
     overlay.reshape = [panel = QPointer(panel), shape, sized = std::move(sized)](OverlayPlacement now) {
         if (!panel)
