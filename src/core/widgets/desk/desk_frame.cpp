@@ -167,6 +167,10 @@ void DeskFrame::rebuildChrome()
 
 void DeskFrame::setTitle(const QString &title, const QString &subtitle)
 {
+    // A head built again for another shape reads the same.
+    shape.title = title;
+    if (!subtitle.isEmpty())
+        shape.subtitle = subtitle;
     if (auto *heading = findChild<KitLabel *>(u"panel-title"_s))
         heading->setText(title);
     if (auto *under = findChild<KitLabel *>(u"panel-subtitle"_s); under && !subtitle.isEmpty())
