@@ -12,6 +12,12 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/typed_amount.cpp ${CMAKE_CURRENT_LIST_DIR}/typed_amount.h
 )
 target_sources(tollora_feature_views PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/equal_box.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/equal_box.h
+  ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/name_sub.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/name_sub.h
+  ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/num_text.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/num_text.h
+  ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/period_bar.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/period_bar.h
+  ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/phone_row.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/phone_row.h
+  ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/table_card.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/table_card.h
   ${CMAKE_CURRENT_LIST_DIR}/accounts_page.h
   ${CMAKE_CURRENT_LIST_DIR}/accounts_screens.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_screens.h
 )
