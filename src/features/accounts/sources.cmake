@@ -10,6 +10,16 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/accounts_words.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_words.h
   ${CMAKE_CURRENT_LIST_DIR}/period.cpp ${CMAKE_CURRENT_LIST_DIR}/period.h
   ${CMAKE_CURRENT_LIST_DIR}/typed_amount.cpp ${CMAKE_CURRENT_LIST_DIR}/typed_amount.h
+  ${CMAKE_CURRENT_LIST_DIR}/books/acc_fields.cpp ${CMAKE_CURRENT_LIST_DIR}/books/acc_fields.h
+  ${CMAKE_CURRENT_LIST_DIR}/books/books.cpp ${CMAKE_CURRENT_LIST_DIR}/books/books.h
+  ${CMAKE_CURRENT_LIST_DIR}/books/call_results.cpp ${CMAKE_CURRENT_LIST_DIR}/books/call_results.h
+  ${CMAKE_CURRENT_LIST_DIR}/books/day_book_page.cpp ${CMAKE_CURRENT_LIST_DIR}/books/day_book_page.h
+  ${CMAKE_CURRENT_LIST_DIR}/books/figures.cpp ${CMAKE_CURRENT_LIST_DIR}/books/figures.h
+  ${CMAKE_CURRENT_LIST_DIR}/books/gst_month.cpp ${CMAKE_CURRENT_LIST_DIR}/books/gst_month.h
+  ${CMAKE_CURRENT_LIST_DIR}/books/parties.cpp ${CMAKE_CURRENT_LIST_DIR}/books/parties.h
+  ${CMAKE_CURRENT_LIST_DIR}/books/reports.cpp ${CMAKE_CURRENT_LIST_DIR}/books/reports.h
+  ${CMAKE_CURRENT_LIST_DIR}/books/statement.cpp ${CMAKE_CURRENT_LIST_DIR}/books/statement.h
+  ${CMAKE_CURRENT_LIST_DIR}/books/voucher.cpp ${CMAKE_CURRENT_LIST_DIR}/books/voucher.h
 )
 target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/equal_box.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/equal_box.h
