@@ -1,6 +1,7 @@
 #include "core/format/booking_words.h"
 #include "features/accounts/accounts_words.h"
 #include "features/accounts/period.h"
+#include "accounts_json.h"
 #include "test_languages.h"
 #include "test_main.h"
 
@@ -12,6 +13,8 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(Voucher)
 
 namespace {
 
@@ -56,12 +59,221 @@ QString icuTwoDecimals(const char *locale, double amount)
 
 const Ctx &contextIn(const QString &language) { return language == u"bn" ? bengali : english; }
 
+VLine debitOf(const QString &ledger, double amount, std::optional<QString> payment = std::nullopt)
+{
+    return { .ledgerId = ledger, .debit = amount, .paymentId = std::move(payment) };
+}
+
+VLine creditOf(const QString &ledger, double amount, std::optional<QString> payment = std::nullopt)
+{
+    return { .ledgerId = ledger, .credit = amount, .paymentId = std::move(payment) };
+}
+
+struct Entry {
+    QString type;
+    QList<VLine> lines;
+    bool reversal = false;
+    bool isAuto = false;
+    bool expense = false;
+    QString partyName;
+    std::optional<QString> partyLedgerId;
+    QString billNumber;
+    std::optional<qint64> bookingNumber;
+    QString payee;
+    double amount = 0;
+
+    Voucher voucher() const
+    {
+        Voucher v;
+        v.type = type;
+        v.lines = lines;
+        v.reversal = reversal;
+        v.isAuto = isAuto;
+        v.expense = expense;
+        v.partyName = partyName;
+        v.partyLedgerId = partyLedgerId;
+        v.billNumber = billNumber;
+        v.bookingNumber = bookingNumber;
+        v.payee = payee;
+        v.amount = amount;
+        return v;
+    }
+};
+
+const AccBooks &sampleBooks()
+{
+    static const AccBooks books = AccBooks::fromJson(accBooksJson());
+    return books;
+}
+
 } // namespace
 
 class AccWordsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void particularsOfEveryKindOfEntry_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<Voucher>("voucher");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        const QList<VLine> sale { debitOf(u"g1"_s, 5600), creditOf(u"rent"_s, 5000), creditOf(u"food"_s, 600) };
+        const auto row = [](const char *name, const char *language, const Entry &entry, QString first, QString second) {
+            QTest::newRow(name) << QString::fromLatin1(language) << entry.voucher() << first << second;
+        };
+        row("sale of a booking", "en", { .type = u"sales"_s, .lines = sale, .partyName = u"Ravi Das"_s, .bookingNumber = 1234 },
+            u"Ravi Das"_s, u"Booking 1,234"_s);
+        row("sale reversal with a booking", "en",
+            { .type = u"sales"_s, .reversal = true, .partyName = u"Ravi Das"_s, .billNumber = u"B-0012"_s, .bookingNumber = 1234 },
+            u"Ravi Das"_s, u"Cancels bill B-0012"_s);
+        row("sale named by its ledger", "en", { .type = u"sales"_s, .partyLedgerId = u"g2"_s }, u"Sunrise Tours"_s, QString());
+        row("sale without a party", "en", { .type = u"sales"_s }, u"—"_s, QString());
+        row("desk expense", "en",
+            { .type = u"payment"_s, .lines = { debitOf(u"tea"_s, 120), creditOf(u"cash"_s, 120) }, .expense = true, .payee = u"Gopal"_s },
+            u"Tea and snacks"_s, u"Gopal · Cash"_s);
+        row("expense without lines or payee", "en", { .type = u"payment"_s, .expense = true }, u"—"_s, QString());
+        row("expense without a debit line", "en",
+            { .type = u"payment"_s, .lines = { creditOf(u"cash"_s, 120) }, .expense = true }, u"—"_s, u"Cash"_s);
+        row("auto receipt for a bill", "en",
+            { .type = u"receipt"_s, .lines = { debitOf(u"cash"_s, 500), debitOf(u"upi"_s, 300), creditOf(u"g1"_s, 800) },
+                .isAuto = true, .partyName = u"Ravi Das"_s, .billNumber = u"B-7"_s, .bookingNumber = 1234 },
+            u"Ravi Das"_s, u"Cash, UPI · For bill B-7"_s);
+        row("auto advance of a booking", "en",
+            { .type = u"receipt"_s, .lines = { debitOf(u"cash"_s, 500), creditOf(u"g1"_s, 500) }, .isAuto = true,
+                .partyName = u"Ravi Das"_s, .bookingNumber = 1234 },
+            u"Ravi Das"_s, u"Cash · Advance, booking 1,234"_s);
+        row("auto receipt whose money lines carry payments", "en",
+            { .type = u"receipt"_s, .lines = { debitOf(u"cash"_s, 500, u"p1"_s), debitOf(u"upi"_s, 300, u"p2"_s), creditOf(u"g1"_s, 800) },
+                .isAuto = true, .partyName = u"Ravi Das"_s },
+            u"Ravi Das"_s, QString());
+        row("auto refund reversed takes its debit lines", "en",
+            { .type = u"payment"_s, .lines = { debitOf(u"cash"_s, 200), creditOf(u"g1"_s, 200) }, .reversal = true,
+                .isAuto = true, .partyLedgerId = u"g1"_s },
+            u"Ravi Das"_s, u"Cash"_s);
+        row("receipt naming a ledger twice", "en",
+            { .type = u"receipt"_s, .lines = { creditOf(u"g1"_s, 100), creditOf(u"g2"_s, 50), creditOf(u"g1"_s, 30), debitOf(u"cash"_s, 180) } },
+            u"Ravi Das, Sunrise Tours"_s, u"Into Cash"_s);
+        row("receipt into nothing", "en", { .type = u"receipt"_s, .lines = { creditOf(u"g1"_s, 100) } }, u"Ravi Das"_s, u"Into "_s);
+        row("payment", "en",
+            { .type = u"payment"_s, .lines = { debitOf(u"fish"_s, 900), creditOf(u"cash"_s, 400), creditOf(u"sbi"_s, 500) } },
+            u"Digha Fish Supply"_s, u"From Cash, SBI Current"_s);
+        row("contra", "en", { .type = u"contra"_s, .lines = { debitOf(u"sbi"_s, 900), creditOf(u"cash"_s, 900) } },
+            u"SBI Current"_s, u"From Cash"_s);
+        row("journal", "en", { .type = u"journal"_s, .lines = { debitOf(u"g2"_s, 900), creditOf(u"g1"_s, 900) } },
+            u"Sunrise Tours"_s, u"Ravi Das"_s);
+        row("unknown type reads as a journal", "en", { .type = u"opening"_s, .lines = { debitOf(u"gone"_s, 900) } }, u"—"_s, QString());
+        row("bn sale", "bn", { .type = u"sales"_s, .partyName = u"Ravi Das"_s, .bookingNumber = 1234 }, u"Ravi Das"_s, u"বুকিং ১,২৩৪"_s);
+        row("bn sale reversal", "bn", { .type = u"sales"_s, .reversal = true, .partyName = u"Ravi Das"_s, .billNumber = u"B-0012"_s },
+            u"Ravi Das"_s, u"বিল B-0012 বাতিল"_s);
+        row("bn auto receipt for a bill", "bn",
+            { .type = u"receipt"_s, .lines = { debitOf(u"cash"_s, 500) }, .isAuto = true, .partyName = u"Ravi Das"_s, .billNumber = u"B-7"_s },
+            u"Ravi Das"_s, u"নগদ · বিল B-7-এর জন্য"_s);
+        row("bn auto advance", "bn",
+            { .type = u"receipt"_s, .lines = { debitOf(u"cash"_s, 500) }, .isAuto = true, .partyName = u"Ravi Das"_s, .bookingNumber = 1234 },
+            u"Ravi Das"_s, u"নগদ · অগ্রিম, বুকিং ১,২৩৪"_s);
+        row("bn receipt", "bn", { .type = u"receipt"_s, .lines = { creditOf(u"g1"_s, 100), debitOf(u"cash"_s, 100) } },
+            u"Ravi Das"_s, u"নগদ-এ জমা"_s);
+        row("bn payment", "bn", { .type = u"payment"_s, .lines = { debitOf(u"fish"_s, 100), creditOf(u"cash"_s, 100) } },
+            u"Digha Fish Supply"_s, u"নগদ থেকে"_s);
+    }
+
+    void particularsOfEveryKindOfEntry()
+    {
+        QFETCH(QString, language);
+        QFETCH(Voucher, voucher);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QCOMPARE(particulars(contextIn(language), sampleBooks(), voucher), (Particulars { first, second }));
+    }
+
+    void dayBookSideOfEveryTypeBothWays_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("reversal");
+        QTest::addColumn<double>("debit");
+        QTest::addColumn<double>("credit");
+        // The sale's worth is its first line (5,600 of 5,650 here); every other entry its amount.
+        QTest::newRow("sales") << u"sales"_s << false << 5600.0 << 0.0;
+        QTest::newRow("sales reversed") << u"sales"_s << true << 0.0 << 5600.0;
+        QTest::newRow("receipt") << u"receipt"_s << false << 0.0 << 5650.0;
+        QTest::newRow("receipt reversed") << u"receipt"_s << true << 5650.0 << 0.0;
+        QTest::newRow("payment") << u"payment"_s << false << 5650.0 << 0.0;
+        QTest::newRow("payment reversed") << u"payment"_s << true << 0.0 << 5650.0;
+        QTest::newRow("contra") << u"contra"_s << false << 5650.0 << 0.0;
+        QTest::newRow("contra reversed") << u"contra"_s << true << 5650.0 << 0.0;
+        QTest::newRow("journal") << u"journal"_s << false << 5650.0 << 0.0;
+        QTest::newRow("journal reversed") << u"journal"_s << true << 5650.0 << 0.0;
+        QTest::newRow("unknown") << u"opening"_s << true << 5650.0 << 0.0;
+    }
+
+    void dayBookSideOfEveryTypeBothWays()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, reversal);
+        QFETCH(double, debit);
+        QFETCH(double, credit);
+        // A reversal's first line stands on the other side.
+        const QList<VLine> lines = reversal ? QList { creditOf(u"g1"_s, 5600), debitOf(u"rent"_s, 5600) }
+                                            : QList { debitOf(u"g1"_s, 5600), creditOf(u"rent"_s, 5600) };
+        const Voucher voucher = Entry { .type = type, .lines = lines, .reversal = reversal, .amount = 5650 }.voucher();
+        QCOMPARE(dayBookSide(voucher), (DayBookSides { debit, credit }));
+    }
+
+    void ledgerAndGroupNames()
+    {
+        const AccBooks &books = sampleBooks();
+        QCOMPARE(AccWordsX::ledgerName(english, books, u"cash"_s), u"Cash"_s);
+        QCOMPARE(AccWordsX::ledgerName(bengali, books, u"cash"_s), u"নগদ"_s);
+        QCOMPARE(AccWordsX::ledgerName(bengali, books, u"rent"_s), u"Room rent"_s);
+        QCOMPARE(AccWordsX::ledgerName(english, books, std::nullopt), u"—"_s);
+        QCOMPARE(AccWordsX::ledgerName(english, books, u"gone"_s), u"—"_s);
+        QCOMPARE(AccWordsX::groupTally(english, books, QString()), u"Profit & Loss A/c"_s);
+        QCOMPARE(AccWordsX::groupTally(bengali, books, QString()), u"Profit & Loss A/c"_s);
+        QCOMPARE(AccWordsX::groupTally(english, books, u"cash_in_hand"_s), u"CASH_IN_HAND"_s);
+        QCOMPARE(AccWordsX::groupTally(english, books, u"gone"_s), QString());
+        QCOMPARE(AccWordsX::groupName(english, books, QString()), u"Profit and loss account"_s);
+        QCOMPARE(AccWordsX::groupName(bengali, books, QString()), u"লাভ-ক্ষতি হিসাব"_s);
+        QCOMPARE(AccWordsX::groupName(english, books, u"gone"_s), u"gone"_s);
+        QCOMPARE(AccWordsX::groupName(english, books, u"cash_in_hand"_s), u"cash_in_hand"_s);
+        QCOMPARE(AccWordsX::groupName(bengali, books, u"cash_in_hand"_s), u"cash_in_hand (bn)"_s);
+        const Voucher journal = Entry { .type = u"journal"_s }.voucher();
+        Voucher numbered = journal;
+        numbered.number = u"0012"_s;
+        QCOMPARE(AccWordsX::vNo(bengali, numbered), u"১২"_s);
+    }
+
+    void ledgersUnderAGroupFollowItsTree()
+    {
+        QStringList ids;
+        for (const AccLedger &ledger : ledgersUnder(sampleBooks(), u"current_assets"_s))
+            ids << ledger.id;
+        QCOMPARE(ids, (QStringList { u"cash"_s, u"upi"_s, u"sbi"_s, u"card"_s, u"g1"_s, u"g2"_s }));
+        QCOMPARE(ledgersUnder(sampleBooks(), u"bank_accounts"_s).toList().size(), 3);
+        // The profit and loss ledger has no group: it lies under nothing.
+        QVERIFY(ledgersUnder(sampleBooks(), QString()).toList().isEmpty());
+        QVERIFY(ledgersUnder(sampleBooks(), u"gone"_s).toList().isEmpty());
+        const AccLedger &cash = sampleBooks().ledgers.first();
+        QCOMPARE(cash.nameIn(u"bn"_s), u"নগদ"_s);
+        QCOMPARE(cash.nameIn(u"en"_s), u"Cash"_s);
+    }
+
+    void periodsOfTheBooks()
+    {
+        QJsonObject json = accBooksJson();
+        json[u"today"_s] = u"2025-06-20"_s;
+        QJsonObject settings = json[u"settings"_s].toObject();
+        settings[u"booksFrom"_s] = u"2025-06-10"_s;
+        json[u"settings"_s] = settings;
+        const AccBooks started = AccBooks::fromJson(json);
+        QCOMPARE(periodOf(PerKind::year, started), (Period { QDate(2025, 6, 10), QDate(2025, 6, 20) }));
+        QCOMPARE(periodOf(PerKind::month, started), (Period { QDate(2025, 6, 10), QDate(2025, 6, 20) }));
+        json.remove(u"settings"_s);
+        const AccBooks unstarted = AccBooks::fromJson(json);
+        QCOMPARE(booksStart(unstarted), std::nullopt);
+        QCOMPARE(periodOf(PerKind::year, unstarted), (Period { QDate(2025, 6, 20), QDate(2025, 6, 20) }));
+    }
+
     void amountsAndBalances_data()
     {
         QTest::addColumn<QString>("language");

@@ -1,6 +1,7 @@
 #include "period.h"
 
 #include "accounts_words.h"
+#include "features/accounts/books/books.h"
 
 #include <algorithm>
 
@@ -33,6 +34,15 @@ Period periodOf(PerKind kind, const QDate &today, const std::optional<QDate> &st
     }
     return { today, today };
 }
+
+std::optional<QDate> booksStart(const AccBooks &books)
+{
+    if (!books.settings || !books.settings->booksFrom.isValid())
+        return std::nullopt;
+    return books.settings->booksFrom;
+}
+
+Period periodOf(PerKind kind, const AccBooks &books) { return periodOf(kind, books.today, booksStart(books)); }
 
 PerKind chosenKind(const Period &period, bool asOn, const QDate &today, const std::optional<QDate> &start)
 {

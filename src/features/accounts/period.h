@@ -6,6 +6,8 @@
 
 #include <optional>
 
+struct AccBooks;
+
 struct Period {
     QDate from;
     QDate to;
@@ -22,6 +24,10 @@ const char *perKindName(PerKind kind);
 // The period of a quick choice on the books' today, clamped to their start (today when none);
 // `pick` gives today's.
 Period periodOf(PerKind kind, const QDate &today, const std::optional<QDate> &start);
+// The books' first day: their settings' start, none before they have one.
+std::optional<QDate> booksStart(const AccBooks &books);
+Period periodOf(PerKind kind, const AccBooks &books);
+
 // The quick choice a period shows as chosen: as on a day, `today` when that day is today; else
 // the first of today, month and year whose period it is; else `pick`.
 PerKind chosenKind(const Period &period, bool asOn, const QDate &today, const std::optional<QDate> &start);

@@ -6,6 +6,7 @@
 #include "core/widgets/form/small_controls.h"
 #include "core/widgets/pickers/day_picker.h"
 #include "core/widgets/wrap_row.h"
+#include "features/accounts/books/books.h"
 
 #include <QPointer>
 #include <QStringBuilder>
@@ -55,6 +56,16 @@ PeriodBar::PeriodBar(PeriodBarSpec given, QWidget *parent)
     row->addWidget(words);
     follow();
 }
+
+PeriodBar::PeriodBar(const AccBooks &books, const Period &period, std::function<void(const Period &)> onChanged,
+    bool asOn, QWidget *parent)
+    : PeriodBar({ .today = books.today,
+                    .start = booksStart(books),
+                    .period = period,
+                    .onChanged = std::move(onChanged),
+                    .asOn = asOn },
+          parent)
+{ }
 
 void PeriodBar::setPeriod(const Period &period)
 {

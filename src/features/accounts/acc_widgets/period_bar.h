@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+struct AccBooks;
 class PickChip;
 class TextBlock;
 
@@ -31,6 +32,11 @@ public:
     static constexpr int chipGap = 8;
 
     explicit PeriodBar(PeriodBarSpec spec, QWidget *parent = nullptr);
+    PeriodBar(const AccBooks &books, const Period &period, std::function<void(const Period &)> onChanged,
+        bool asOn = false, QWidget *parent = nullptr);
+
+    // The period of a quick choice, which report tabs also start from.
+    static Period of(const AccBooks &books, PerKind kind) { return periodOf(kind, books); }
 
     void setPeriod(const Period &period);
     const Period &period() const { return spec.period; }
