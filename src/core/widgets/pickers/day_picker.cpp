@@ -58,7 +58,7 @@ void framePicker(QWidget *picker, bool sheet, const QString &title, QCalendarWid
 
 class DayPicker final : public QWidget {
 public:
-    DayPicker(const Ctx &ctx, DayAsk ask, bool sheet)
+    DayPicker(const Ctx &ctx, DayPickAsk ask, bool sheet)
         : ask(std::move(ask))
         , calendar(monthCalendar(ctx, u"day-picker-calendar"_s, this->ask.first, this->ask.last, this->ask.openingDay()))
         , greyed(ctx.colors.muted)
@@ -98,17 +98,17 @@ private:
         }
     }
 
-    DayAsk ask;
+    DayPickAsk ask;
     QCalendarWidget *calendar;
     GoButton *go = nullptr;
     QColor greyed;
 };
 
-QDate heldIn(const RangeAsk &ask, QDate day) { return std::clamp(day, ask.first, std::max(ask.first, ask.last)); }
+QDate heldIn(const RangePickAsk &ask, QDate day) { return std::clamp(day, ask.first, std::max(ask.first, ask.last)); }
 
 class RangePicker final : public QWidget {
 public:
-    RangePicker(const Ctx &ctx, const RangeAsk &ask, bool sheet)
+    RangePicker(const Ctx &ctx, const RangePickAsk &ask, bool sheet)
         : calendar(monthCalendar(ctx, u"range-picker-calendar"_s, ask.first, ask.last, heldIn(ask, ask.initial.last)))
         , marked(ctx.colors.blueSoft)
     {
@@ -156,14 +156,14 @@ private:
 
 } // namespace
 
-QDate DayAsk::openingDay() const { return std::clamp(initial, first, std::max(first, last)); }
+QDate DayPickAsk::openingDay() const { return std::clamp(initial, first, std::max(first, last)); }
 
-bool DayAsk::offers(const QDate &day) const
+bool DayPickAsk::offers(const QDate &day) const
 {
     return day.isValid() && day >= first && day <= last && (!mayPick || mayPick(day));
 }
 
-QCoro::Task<std::optional<QDate>> pickDay(QWidget *context, DayAsk ask)
+QCoro::Task<std::optional<QDate>> pickDay(QWidget *context, DayPickAsk ask)
 {
     if (seamAnswers && seamAnswers->day)
         co_return seamAnswers->day(ask);
@@ -173,7 +173,7 @@ QCoro::Task<std::optional<QDate>> pickDay(QWidget *context, DayAsk ask)
     co_return co_await showDeskPanelAs<QDate>(context, build, pickerWidth);
 }
 
-QCoro::Task<std::optional<DayRange>> pickDays(QWidget *context, RangeAsk ask)
+QCoro::Task<std::optional<DayRange>> pickDays(QWidget *context, RangePickAsk ask)
 {
     if (seamAnswers && seamAnswers->days)
         co_return seamAnswers->days(ask);

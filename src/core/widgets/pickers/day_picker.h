@@ -13,7 +13,7 @@
 
 class QWidget;
 
-struct DayAsk {
+struct DayPickAsk {
     QDate initial;
     QDate first;
     QDate last;
@@ -31,22 +31,22 @@ struct DayRange {
     bool operator==(const DayRange &) const = default;
 };
 
-struct RangeAsk {
+struct RangePickAsk {
     DayRange initial;
     QDate first;
     QDate last;
 };
 
 // None when closed without picking.
-QCoro::Task<std::optional<QDate>> pickDay(QWidget *context, DayAsk ask);
-QCoro::Task<std::optional<DayRange>> pickDays(QWidget *context, RangeAsk ask);
+QCoro::Task<std::optional<QDate>> pickDay(QWidget *context, DayPickAsk ask);
+QCoro::Task<std::optional<DayRange>> pickDays(QWidget *context, RangePickAsk ask);
 
 // While it lives, the pickers answer at once with these functions rather than opening.
 class PickerSeam {
 public:
     struct Answers {
-        std::function<std::optional<QDate>(const DayAsk &)> day;
-        std::function<std::optional<DayRange>(const RangeAsk &)> days;
+        std::function<std::optional<QDate>(const DayPickAsk &)> day;
+        std::function<std::optional<DayRange>(const RangePickAsk &)> days;
     };
     explicit PickerSeam(Answers answers);
     ~PickerSeam();

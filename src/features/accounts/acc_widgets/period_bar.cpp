@@ -2,6 +2,7 @@
 
 #include "core/format/booking_words.h"
 #include "core/format/l10n_x.h"
+#include "core/theme/ctx_root.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/form/small_controls.h"
 #include "core/widgets/pickers/day_picker.h"
@@ -39,13 +40,12 @@ PeriodBar::PeriodBar(PeriodBarSpec given, QWidget *parent)
     , spec(std::move(given))
 {
     setObjectName(u"period-bar"_s);
-    const Ctx &ctx = Ctx::forMeasuring(this);
     auto *row = new WrapRow(WrapRow::Align::Start, chipGap, this);
     row->setContentsMargins(0, 0, 0, 0);
     const QList<PerKind> kinds = spec.asOn ? QList { PerKind::today, PerKind::pick }
                                            : QList { PerKind::today, PerKind::month, PerKind::year, PerKind::pick };
     for (const PerKind kind : kinds) {
-        auto *chip = new PickChip(chipLabel(ctx, kind, spec.asOn), PickLook::normal, [this, kind] { choose(kind); }, {},
+        auto *chip = new PickChip(QString(), PickLook::normal, [this, kind] { choose(kind); }, {},
             kind == PerKind::pick ? u"calendar_today"_s : QString());
         chip->setObjectName(u"per-"_s + QLatin1String(perKindName(kind)));
         row->addWidget(chip);
@@ -55,6 +55,14 @@ PeriodBar::PeriodBar(PeriodBarSpec given, QWidget *parent)
     words->setObjectName(u"per-words"_s);
     row->addWidget(words);
     follow();
+}
+
+bool PeriodBar::event(QEvent *event)
+{
+    // The words are in the context's language: read again once it arrives or changes.
+    if (contextArrived(this, event))
+        follow();
+    return QWidget::event(event);
 }
 
 PeriodBar::PeriodBar(const AccBooks &books, const Period &period, std::function<void(const Period &)> onChanged,
@@ -90,9 +98,12 @@ QString PeriodBar::periodWords() const
 
 void PeriodBar::follow()
 {
+    const Ctx &ctx = Ctx::forMeasuring(this);
     const PerKind now = chosen();
-    for (const auto &[kind, chip] : std::as_const(chips))
+    for (const auto &[kind, chip] : std::as_const(chips)) {
+        chip->setTexts(chipLabel(ctx, kind, spec.asOn), QString());
         chip->setLook(kind == now ? PickLook::on : PickLook::normal);
+    }
     words->setText(periodWords());
 }
 
@@ -111,14 +122,14 @@ void PeriodBar::pick()
     const QDate first = spec.start.value_or(spec.today);
     const QPointer<PeriodBar> self(this);
     if (spec.asOn) {
-        [](QPointer<PeriodBar> bar, DayAsk ask) -> QCoro::Task<> {
+        [](QPointer<PeriodBar> bar, DayPickAsk ask) -> QCoro::Task<> {
             const std::optional<QDate> day = co_await pickDay(bar, ask);
             if (bar && day && bar->spec.onChanged)
                 bar->spec.onChanged({ *day, *day });
         }(self, { .initial = spec.period.to, .first = first, .last = spec.today });
         return;
     }
-    [](QPointer<PeriodBar> bar, RangeAsk ask) -> QCoro::Task<> {
+    [](QPointer<PeriodBar> bar, RangePickAsk ask) -> QCoro::Task<> {
         const std::optional<DayRange> days = co_await pickDays(bar, ask);
         if (bar && days && bar->spec.onChanged)
             bar->spec.onChanged({ days->first, days->last });

@@ -44,6 +44,9 @@ public:
     // The period in words: "As on …", one long date, or "5 Mar to 9 Mar".
     QString periodWords() const;
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     void choose(PerKind kind);
     void pick();

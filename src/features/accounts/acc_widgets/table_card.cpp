@@ -115,7 +115,7 @@ void TableRows::measure()
             tappable.push_back(int(i));
         }
     }
-    spans.clear();
+    spansWidth = -1;
 }
 
 QSize TableRows::sizeHint() const { return { 320, tops.back() }; }
@@ -131,17 +131,14 @@ int TableRows::rowAt(int y) const
     return std::clamp(int(after - tops.begin()) - 1, 0, std::max(0, int(all.size()) - 1));
 }
 
-// The columns' spans at this width, made once for each indent the rows use; the first row's
-// columns stand for all, as every row of a table shares them.
-const QList<std::pair<qreal, qreal>> &TableRows::spansFor(const TRow &row) const
+// The columns' spans at this width, made once: every row of a table shares the first row's
+// columns.
+const QList<std::pair<qreal, qreal>> &TableRows::columnSpans() const
 {
-    for (const Spans &known : spans) {
-        if (known.indent == row.indent)
-            return known.xs;
-    }
-    const QList<TCol> &cols = all.isEmpty() ? row.cols : all.first().cols;
-    const qreal left = padX + row.indent;
-    const qreal inner = std::max<qreal>(0, width() - left - padX - cellGap * std::max<qsizetype>(0, cols.size() - 1));
+    if (spansWidth == width())
+        return spans;
+    const QList<TCol> cols = all.isEmpty() ? QList<TCol>() : all.first().cols;
+    const qreal inner = std::max<qreal>(0, width() - 2 * padX - cellGap * std::max<qsizetype>(0, cols.size() - 1));
     qreal fixed = 0;
     int flexes = 0;
     for (const TCol &col : cols) {
@@ -151,30 +148,27 @@ const QList<std::pair<qreal, qreal>> &TableRows::spansFor(const TRow &row) const
             flexes += std::max(0, col.flex);
     }
     const qreal share = flexes > 0 ? std::max<qreal>(0, inner - fixed) / flexes : 0;
-    QList<std::pair<qreal, qreal>> xs;
-    qreal x = left;
+    spans.clear();
+    qreal x = padX;
     for (const TCol &col : cols) {
         const qreal wide = col.width ? qreal(*col.width) : share * std::max(0, col.flex);
-        xs.append({ x, wide });
+        spans.append({ x, wide });
         x += wide + cellGap;
     }
-    spans.push_back({ row.indent, xs });
-    return spans.back().xs;
+    spansWidth = width();
+    return spans;
 }
 
 QList<QRectF> TableRows::cellBoxes(int index) const
 {
     const QRect place = rowRect(index);
     QList<QRectF> boxes;
-    for (const auto &[x, wide] : spansFor(all[index]))
+    for (const auto &[x, wide] : columnSpans())
         boxes.append(QRectF(x, place.top() + padY, wide, place.height() - 2 * padY));
+    // The indent takes its room out of the first cell, so the figures stay in their columns.
+    if (!boxes.isEmpty())
+        boxes.first().setLeft(std::min(boxes.first().right(), boxes.first().left() + all[index].indent));
     return boxes;
-}
-
-void TableRows::resizeEvent(QResizeEvent *event)
-{
-    PressableItemsView::resizeEvent(event);
-    spans.clear();
 }
 
 void TableRows::paintRow(QPainter &painter, int index, const PressLook &look) const

@@ -37,7 +37,7 @@ struct TRow {
     TRowKind kind = TRowKind::normal;
     std::function<void()> onTap;
     bool muted = false;
-    // Room before the first cell: the levels of a grouped report.
+    // Room before the first cell's words: the levels of a grouped report.
     qreal indent = 0;
     // What tests and screen readers find the row by ("stmt-row-" and an id); its place otherwise.
     QString key;
@@ -80,16 +80,11 @@ protected:
     int accessibleIndexOf(int index) const override { return tappable[size_t(index)]; }
 
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    struct Spans {
-        qreal indent;
-        QList<std::pair<qreal, qreal>> xs;
-    };
-
     void measure();
-    const QList<std::pair<qreal, qreal>> &spansFor(const TRow &row) const;
+    // Each column's left edge and width.
+    const QList<std::pair<qreal, qreal>> &columnSpans() const;
     void paintRow(QPainter &painter, int index, const PressLook &look) const;
     int rowAt(int y) const;
     QString keyOf(int row) const;
@@ -99,7 +94,8 @@ private:
     std::vector<int> tops;
     std::vector<int> tappable;
     std::vector<int> pressIndex;
-    mutable std::vector<Spans> spans;
+    mutable QList<std::pair<qreal, qreal>> spans;
+    mutable int spansWidth = -1;
     int stamp = 0;
 };
 
