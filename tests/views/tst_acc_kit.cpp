@@ -109,6 +109,22 @@ private slots:
         QCOMPARE(table->cellBoxes(2)[5], table->cellBoxes(1)[5].translated(0, table->rowRect(2).top() - table->rowRect(1).top()));
         // The head and total rows stand taller than an entry.
         QVERIFY(table->rowRect(0).height() > TableRows::normalHeight - 1);
+        // The head on the blue tint at half strength, the total on the fill, a hairline under each row.
+        const QImage shot = picture(table);
+        const TolloraColors colors = TolloraColors::light();
+        const auto near = [](QColor painted, QColor wanted) {
+            return qAbs(painted.red() - wanted.red()) <= 2 && qAbs(painted.green() - wanted.green()) <= 2
+                && qAbs(painted.blue() - wanted.blue()) <= 2 && qAbs(painted.alpha() - wanted.alpha()) <= 2;
+        };
+        // Over what a plain row shows.
+        const QColor ground = shot.pixelColor(4, table->rowRect(1).center().y());
+        const auto halfway = [](int from, int to) { return (from + to + 1) / 2; };
+        const QColor headWash(halfway(ground.red(), colors.blueSoft.red()), halfway(ground.green(), colors.blueSoft.green()),
+            halfway(ground.blue(), colors.blueSoft.blue()));
+        QVERIFY(near(shot.pixelColor(4, table->rowRect(0).center().y()), headWash));
+        const QRect total = table->rowRect(10);
+        QVERIFY(near(shot.pixelColor(4, total.center().y()), colors.fill));
+        QVERIFY(near(shot.pixelColor(40, table->rowRect(4).bottom()), colors.line));
         QAccessibleInterface *group = accessible(table);
         QCOMPARE(group->childCount(), 11);
         QCOMPARE(group->child(0)->role(), QAccessible::Row);
