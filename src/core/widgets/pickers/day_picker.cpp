@@ -17,8 +17,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(DayRange)
-
 namespace {
 
 constexpr int pickerWidth = 420;

@@ -5,6 +5,7 @@
 // pickers (`PickerSeam`). A plain header: it carries QCoro tasks.
 
 #include <QDate>
+#include <QMetaType>
 
 #include <qcoro/qcorotask.h>
 
@@ -30,6 +31,8 @@ struct DayRange {
     QDate last;
     bool operator==(const DayRange &) const = default;
 };
+
+Q_DECLARE_METATYPE(DayRange)
 
 struct RangePickAsk {
     DayRange initial;
