@@ -17,6 +17,7 @@
 #include "state_figure.h"
 #include "tape_figure.h"
 #include "xlsx_figure.h"
+#include "accounts_figure.h"
 
 const QList<Figure> &allFigures()
 {
@@ -56,6 +57,8 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("demo.answers.200"), .measure = measureDemoAnswers},
         {.name = QStringLiteral("memory.rss.program.board200"), .measure = measureProgramOnBoard},
         {.name = QStringLiteral("memory.rss.program.bills"), .measure = measureProgramOnBills},
+        {.name = QStringLiteral("accounts.words.particulars"), .measure = measureAccountWords},
+        {.name = QStringLiteral("accounts.table"), .measure = measureAccountTable},
     };
     return figures;
 }
