@@ -4,6 +4,8 @@ feature_callable(
 )
 target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/acc_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/accounts_api.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_api.h
+  ${CMAKE_CURRENT_LIST_DIR}/accounts_state.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_state.h
   ${CMAKE_CURRENT_LIST_DIR}/books/acc_fields.cpp ${CMAKE_CURRENT_LIST_DIR}/books/acc_fields.h
   ${CMAKE_CURRENT_LIST_DIR}/books/books.cpp ${CMAKE_CURRENT_LIST_DIR}/books/books.h
   ${CMAKE_CURRENT_LIST_DIR}/books/call_results.cpp ${CMAKE_CURRENT_LIST_DIR}/books/call_results.h
