@@ -295,6 +295,15 @@ std::optional<QJsonObject> DemoBills::bill(const QString &id, const DemoBookings
     return at < 0 ? std::nullopt : std::optional(view(bills[at], bookings, today));
 }
 
+QList<QJsonObject> DemoBills::everyBill(const DemoBookings &bookings, const QDate &today) const
+{
+    QList<QJsonObject> all;
+    all.reserve(bills.size());
+    for (const Held &held : bills)
+        all << view(held, bookings, today);
+    return all;
+}
+
 std::optional<QJsonObject> DemoBills::oldCopy(const QString &id, qint64 no) const
 {
     const qsizetype at = indexOf(id);
