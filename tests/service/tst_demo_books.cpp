@@ -15,7 +15,10 @@ const QString frontDeskEmail = u"rupa.das@sagarika.in"_qs;
 
 qint64 inPaise(const QJsonValue &amount) { return std::llround(amount.toDouble() * 100); }
 
-QString booksPath(const QString &hotelId, const QString &rest = {}) { return u"/api/v1/hotels/"_qs + hotelId + u"/accounts"_qs + rest; }
+QString booksPath(const QString &hotelId, const QString &rest = {})
+{
+    return u"/api/v1/hotels/"_qs + hotelId + u"/accounts"_qs + rest;
+}
 
 // What a day-book line puts on its two sides, as the desk table shows it: (debit, credit).
 std::pair<qint64, qint64> dayBookSides(const QJsonObject &entry)
@@ -65,7 +68,10 @@ struct BooksDemo {
     explicit BooksDemo(const QUrl &base)
         : desk(base)
     { }
-    template <typename T> std::optional<T> answer(QCoro::Task<T> task) { return finishes(task) ? valueOf(task) : std::nullopt; }
+    template <typename T> std::optional<T> answer(QCoro::Task<T> task)
+    {
+        return finishes(task) ? valueOf(task) : std::nullopt;
+    }
 
     QJsonObject read(const QString &path, const QVariantMap &query = {})
     {
@@ -115,7 +121,8 @@ struct BooksDemo {
     }
     qint64 balanceOf(const QString &hotelId, const QString &ledgerId, const QString &on)
     {
-        for (const QJsonValue &row : read(booksPath(hotelId, u"/trial-balance"_qs), { { u"on"_qs, on } }).value(u"rows").toArray()) {
+        for (const QJsonValue &row :
+            read(booksPath(hotelId, u"/trial-balance"_qs), { { u"on"_qs, on } }).value(u"rows").toArray()) {
             if (row[u"ledgerId"].toString() == ledgerId)
                 return inPaise(row[u"amount"]);
         }
@@ -171,8 +178,8 @@ private Q_SLOTS:
         QSet<QString> systems;
         for (const QJsonValue &ledger : books.value(u"ledgers").toArray())
             systems << ledger[u"system"].toString();
-        for (const QString &system : { u"profit_loss"_qs, u"room_rent"_qs, u"food_sales"_qs, u"cancellation"_qs, u"round_off"_qs,
-                 u"discount"_qs, u"other_expenses"_qs })
+        for (const QString &system : { u"profit_loss"_qs, u"room_rent"_qs, u"food_sales"_qs, u"cancellation"_qs,
+                 u"round_off"_qs, u"discount"_qs, u"other_expenses"_qs })
             QVERIFY2(systems.contains(system), qPrintable(system));
 
         const auto [entries, page] = owner.dayBook(hotelId, from, today);
@@ -201,7 +208,8 @@ private Q_SLOTS:
         QHash<QString, QJsonObject> sales;
         for (const QJsonObject &entry : entries) {
             if (entry.value(u"type").toString() == u"receipt" && entry.value(u"auto").toBool())
-                receipts.insert(entry.value(u"bookingId").toString() + entry.value(u"day").toString(), inPaise(entry.value(u"amount")));
+                receipts.insert(entry.value(u"bookingId").toString() + entry.value(u"day").toString(),
+                    inPaise(entry.value(u"amount")));
             if (entry.value(u"type").toString() == u"sales" && !entry.value(u"reversal").toBool())
                 sales.insert(entry.value(u"billId").toString(), entry);
         }
@@ -215,7 +223,8 @@ private Q_SLOTS:
             QCOMPARE(inPaise(sale.value(u"lines")[0][u"debit"]), std::llround(bill.total * 100));
             QCOMPARE(sale.value(u"reversedById").isString(), bill.cancelled());
             for (const BillPayment &payment : bill.payments) {
-                if (payment.kind != u"taken" || payment.amount <= 0 || payment.takenAt.date() < QDate::fromString(from, Qt::ISODate))
+                if (payment.kind != u"taken" || payment.amount <= 0
+                    || payment.takenAt.date() < QDate::fromString(from, Qt::ISODate))
                     continue;
                 ++paymentsSeen;
                 const QString key = bill.bookingId + payment.takenAt.date().toString(Qt::ISODate);
@@ -230,23 +239,26 @@ private Q_SLOTS:
         QCOMPARE(inPaise(trial.value(u"openingDifference")), 0);
         QCOMPARE(amountsSum(trial.value(u"rows").toArray()), 0);
 
-        const QJsonObject profit = owner.read(booksPath(hotelId, u"/profit-loss"_qs), { { u"from"_qs, from }, { u"to"_qs, today } });
-        QCOMPARE(inPaise(profit.value(u"netProfit")), inPaise(profit.value(u"income")) - inPaise(profit.value(u"costs")));
+        const QJsonObject profit
+            = owner.read(booksPath(hotelId, u"/profit-loss"_qs), { { u"from"_qs, from }, { u"to"_qs, today } });
+        QCOMPARE(
+            inPaise(profit.value(u"netProfit")), inPaise(profit.value(u"income")) - inPaise(profit.value(u"costs")));
         QVERIFY(!profit.value(u"sales").toArray().isEmpty());
         const QJsonObject sheet = owner.read(booksPath(hotelId, u"/balance-sheet"_qs), { { u"on"_qs, today } });
         QCOMPARE(inPaise(sheet.value(u"assets")), inPaise(sheet.value(u"liabilities")));
         QCOMPARE(inPaise(sheet.value(u"profit")), inPaise(profit.value(u"netProfit")));
 
         const QJsonObject gst = owner.read(booksPath(hotelId, u"/gst"_qs), { { u"month"_qs, today.left(7) } });
-        const QJsonObject all = gst.value(u"totals").toObject(), b2b = gst.value(u"totalsB2b").toObject(), b2c = gst.value(u"totalsB2c").toObject();
+        const QJsonObject all = gst.value(u"totals").toObject(), b2b = gst.value(u"totalsB2b").toObject(),
+                          b2c = gst.value(u"totalsB2c").toObject();
         for (const QString &key : { u"taxable"_qs, u"cgst"_qs, u"sgst"_qs, u"value"_qs })
             QCOMPARE(inPaise(all.value(key)), inPaise(b2b.value(key)) + inPaise(b2c.value(key)));
         QCOMPARE(inPaise(all.value(u"cgst")), inPaise(all.value(u"sgst")));
 
         // A statement runs from its opening through its lines to its closing.
         for (const QString &ledgerId : { u"l-cash"_qs, u"l-sbi"_qs, u"l-fish"_qs }) {
-            const QJsonObject statement
-                = owner.read(booksPath(hotelId, u"/ledgers/"_qs + ledgerId + u"/statement"_qs), { { u"from"_qs, from }, { u"to"_qs, today } });
+            const QJsonObject statement = owner.read(booksPath(hotelId, u"/ledgers/"_qs + ledgerId + u"/statement"_qs),
+                { { u"from"_qs, from }, { u"to"_qs, today } });
             qint64 running = inPaise(statement.value(u"opening"));
             for (const QJsonValue &row : statement.value(u"rows").toArray()) {
                 running += inPaise(row[u"debit"]) - inPaise(row[u"credit"]);
@@ -254,7 +266,8 @@ private Q_SLOTS:
             }
             QCOMPARE(inPaise(statement.value(u"closing")), running);
             QCOMPARE(inPaise(statement.value(u"closing")),
-                inPaise(statement.value(u"opening")) + inPaise(statement.value(u"debit")) - inPaise(statement.value(u"credit")));
+                inPaise(statement.value(u"opening")) + inPaise(statement.value(u"debit"))
+                    - inPaise(statement.value(u"credit")));
             QCOMPARE(running, owner.balanceOf(hotelId, ledgerId, today));
         }
     }
@@ -294,10 +307,13 @@ private Q_SLOTS:
         const QString today = books.value(u"today").toString();
         const QString closedDay = books.value(u"months").toArray().first()[u"month"].toString() + u"-15"_qs;
         const auto entry = [](const QString &day, double debit, double credit) {
-            return QJsonObject { { u"type"_qs, u"journal"_qs }, { u"day"_qs, day }, { u"narration"_qs, u"Fish on credit"_qs },
+            return QJsonObject { { u"type"_qs, u"journal"_qs }, { u"day"_qs, day },
+                { u"narration"_qs, u"Fish on credit"_qs },
                 { u"lines"_qs,
-                    QJsonArray { QJsonObject { { u"ledgerId"_qs, u"l-kitchen"_qs }, { u"debit"_qs, debit }, { u"credit"_qs, 0 } },
-                        QJsonObject { { u"ledgerId"_qs, u"l-fish"_qs }, { u"debit"_qs, 0 }, { u"credit"_qs, credit } } } } };
+                    QJsonArray { QJsonObject {
+                                     { u"ledgerId"_qs, u"l-kitchen"_qs }, { u"debit"_qs, debit }, { u"credit"_qs, 0 } },
+                        QJsonObject {
+                            { u"ledgerId"_qs, u"l-fish"_qs }, { u"debit"_qs, 0 }, { u"credit"_qs, credit } } } } };
         };
         const QString vouchers = booksPath(lodgeId, u"/vouchers"_qs);
         QCOMPARE(std::get<int>(owner.write("POST", vouchers, entry(closedDay, 500, 500))), 409);
@@ -311,22 +327,29 @@ private Q_SLOTS:
         QCOMPARE(std::get<QJsonObject>(again), std::get<QJsonObject>(first));
         const QString id = std::get<QJsonObject>(first).value(u"id").toString();
         const auto [entries, page] = owner.dayBook(lodgeId, today, today);
-        QCOMPARE(std::count_if(entries.cbegin(), entries.cend(), [](const QJsonObject &e) { return inPaise(e.value(u"amount")) == 81250; }), 1);
-        const QJsonArray activity = owner.read(u"/api/v1/hotels/"_qs + lodgeId + u"/activity"_qs).value(u"items").toArray();
-        QVERIFY(std::any_of(activity.begin(), activity.end(), [&](const QJsonValue &item) { return item[u"subject"].toString() == id; }));
+        QCOMPARE(std::count_if(entries.cbegin(), entries.cend(),
+                     [](const QJsonObject &e) { return inPaise(e.value(u"amount")) == 81250; }),
+            1);
+        const QJsonArray activity
+            = owner.read(u"/api/v1/hotels/"_qs + lodgeId + u"/activity"_qs).value(u"items").toArray();
+        QVERIFY(std::any_of(activity.begin(), activity.end(),
+            [&](const QJsonValue &item) { return item[u"subject"].toString() == id; }));
 
         // The front desk adds small expenses under the desk's heads; more is the owner's, and entries are not theirs.
         BooksDemo frontDesk(demo.baseUrl);
         QVERIFY(frontDesk.desk.signedIn(frontDeskEmail, u"Rupa Das"_qs));
         const auto expense = [&](double amount) {
-            return QJsonObject { { u"headLedgerId"_qs, u"l-tea"_qs }, { u"amount"_qs, amount }, { u"mode"_qs, u"cash"_qs },
-                { u"payee"_qs, u"Gopal Tea Stall"_qs }, { u"note"_qs, QString() }, { u"day"_qs, today }, { u"photoId"_qs, QJsonValue() } };
+            return QJsonObject { { u"headLedgerId"_qs, u"l-tea"_qs }, { u"amount"_qs, amount },
+                { u"mode"_qs, u"cash"_qs }, { u"payee"_qs, u"Gopal Tea Stall"_qs }, { u"note"_qs, QString() },
+                { u"day"_qs, today }, { u"photoId"_qs, QJsonValue() } };
         };
         const QString expenses = booksPath(lodgeId, u"/expenses"_qs);
         QCOMPARE(std::get<int>(frontDesk.write("POST", expenses, expense(2500))), 403);
         QVERIFY(std::holds_alternative<QJsonObject>(frontDesk.write("POST", expenses, expense(240))));
         QCOMPARE(std::get<int>(frontDesk.write("POST", vouchers, entry(today, 10, 10))), 403);
-        QCOMPARE(std::get<int>(frontDesk.write("PUT", booksPath(lodgeId, u"/opening"_qs), QJsonObject { { u"changes"_qs, QJsonArray() } })), 403);
+        QCOMPARE(std::get<int>(frontDesk.write(
+                     "PUT", booksPath(lodgeId, u"/opening"_qs), QJsonObject { { u"changes"_qs, QJsonArray() } })),
+            403);
         const QJsonObject desk = frontDesk.read(booksPath(lodgeId, u"/desk"_qs));
         QCOMPARE(inPaise(desk.value(u"deskLimit")), 200000);
         QVERIFY(std::any_of(desk.value(u"today").toArray().begin(), desk.value(u"today").toArray().end(),

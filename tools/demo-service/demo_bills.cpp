@@ -127,15 +127,6 @@ QJsonObject moneyBody(double amount, const QString &mode)
     return { { QStringLiteral("amount"), amount }, { QStringLiteral("mode"), mode } };
 }
 
-QString linkCode()
-{
-    static const QString letters = QStringLiteral("abcdefghjkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789");
-    QString code;
-    for (int i = 0; i < 10; ++i)
-        code += letters.at(QRandomGenerator::system()->bounded(int(letters.size())));
-    return code;
-}
-
 // A sample's time token, already turned into a time by the data reader.
 QDateTime sampleTime(const QJsonObject &entry, const QString &key)
 {

@@ -5,7 +5,8 @@
 
 std::optional<QJsonObject> DemoBookingStore::sampleOf(const QString &hotelId, const QString &name) const
 {
-    const std::optional<QString> file = DemoData::answerFile(QStringLiteral("hotels/:hotelId/") + name, { { QStringLiteral("hotelId"), hotelId } });
+    const std::optional<QString> file
+        = DemoData::answerFile(QStringLiteral("hotels/:hotelId/") + name, { { QStringLiteral("hotelId"), hotelId } });
     const std::optional<QJsonValue> sample = file ? data.document(*file) : std::nullopt;
     if (sample && !sample->isObject())
         throw DemoDataError(QString(*file + QStringLiteral(" must hold an object")).toStdString());

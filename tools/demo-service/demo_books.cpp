@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace demo_books;
-
 namespace {
 
 struct GroupRow {
@@ -24,13 +22,16 @@ const GroupRow groupRows[] = {
     { "secured_loans", "Secured Loans", "Bank loans", "ব্যাংক ঋণ", "liability", "loans_liability" },
     { "bank_od", "Bank OD A/c", "Bank overdraft", "ব্যাংক ওভারড্রাফট", "liability", "loans_liability" },
     { "current_liabilities", "Current Liabilities", "What the hotel owes now", "চলতি দেনা", "liability", nullptr },
-    { "duties_taxes", "Duties & Taxes", "GST and other taxes", "জিএসটি ও অন্যান্য কর", "liability", "current_liabilities" },
-    { "sundry_creditors", "Sundry Creditors", "Suppliers", "সরবরাহকারী (পাওনাদার)", "liability", "current_liabilities" },
+    { "duties_taxes", "Duties & Taxes", "GST and other taxes", "জিএসটি ও অন্যান্য কর", "liability",
+        "current_liabilities" },
+    { "sundry_creditors", "Sundry Creditors", "Suppliers", "সরবরাহকারী (পাওনাদার)", "liability",
+        "current_liabilities" },
     { "fixed_assets", "Fixed Assets", "Things the hotel owns", "স্থায়ী সম্পদ", "asset", nullptr },
     { "current_assets", "Current Assets", "Money and what is owed to the hotel", "চলতি সম্পদ", "asset", nullptr },
     { "cash_in_hand", "Cash-in-Hand", "Cash", "হাতে নগদ", "asset", "current_assets" },
     { "bank_accounts", "Bank Accounts", "Banks", "ব্যাংক অ্যাকাউন্ট", "asset", "current_assets" },
-    { "sundry_debtors", "Sundry Debtors", "Guests and tour operators", "অতিথি ও ট্যুর অপারেটর (দেনাদার)", "asset", "current_assets" },
+    { "sundry_debtors", "Sundry Debtors", "Guests and tour operators", "অতিথি ও ট্যুর অপারেটর (দেনাদার)", "asset",
+        "current_assets" },
     { "deposits", "Deposits (Asset)", "Deposits paid", "জমা রাখা টাকা", "asset", "current_assets" },
     { "sales_accounts", "Sales Accounts", "Sales", "বিক্রি", "income", nullptr },
     { "direct_incomes", "Direct Incomes", "Other income of the stays", "থাকার অন্যান্য আয়", "income", nullptr },
@@ -62,16 +63,12 @@ const SystemRow systemRows[] = {
     { "other_expenses", "Something else", "অন্য কিছু", "indirect_expenses" },
 };
 
-QString text(const QJsonObject &json, const char *key) { return json.value(QLatin1String(key)).toString(); }
-
 QDate dayOf(const QJsonValue &value) { return QDate::fromString(value.toString().left(10), Qt::ISODate); }
 
 QDateTime timeIn(const QJsonObject &json, const char *key)
 {
-    return QDateTime::fromString(text(json, key), Qt::ISODate);
+    return QDateTime::fromString(bookText(json, key), Qt::ISODate);
 }
-
-QString systemId(const QString &system) { return QStringLiteral("l-") + system; }
 
 // The bill's day and time: when it was made.
 QDateTime madeAtOf(const QJsonObject &bill) { return timeIn(bill, "madeAt"); }
@@ -80,10 +77,12 @@ QDateTime madeAtOf(const QJsonObject &bill) { return timeIn(bill, "madeAt"); }
 QString financialYearOf(const QDate &day)
 {
     const int first = day.month() >= 4 ? day.year() : day.year() - 1;
-    return QStringLiteral("%1-%2").arg(first % 100, 2, 10, QLatin1Char('0')).arg((first + 1) % 100, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1-%2")
+        .arg(first % 100, 2, 10, QLatin1Char('0'))
+        .arg((first + 1) % 100, 2, 10, QLatin1Char('0'));
 }
 
-QString digitsOf(const QString &mobile)
+QString mobileDigits(const QString &mobile)
 {
     QString digits;
     for (const QChar c : mobile)
@@ -120,7 +119,7 @@ QHash<QString, qint64> DemoBooks::Sheet::balances(const QDate &on) const
     for (const Ledger &ledger : ledgers)
         sums.insert(ledger.id, ledger.opening);
     for (const Entry &entry : entries) {
-        if (entry.status != QLatin1String("ok") || (on.isValid() && entry.day > on))
+        if (entry.status != entryOk || (on.isValid() && entry.day > on))
             continue;
         for (const Line &line : entry.lines)
             sums[line.ledgerId] += line.debit - line.credit;
@@ -132,7 +131,7 @@ QHash<QString, qint64> DemoBooks::Sheet::moved(const QDate &from, const QDate &t
 {
     QHash<QString, qint64> sums;
     for (const Entry &entry : entries) {
-        if (entry.status != QLatin1String("ok") || entry.day < from || entry.day > to)
+        if (entry.status != entryOk || entry.day < from || entry.day > to)
             continue;
         for (const Line &line : entry.lines)
             sums[line.ledgerId] += line.debit - line.credit;
@@ -145,23 +144,23 @@ DemoBooks::DemoBooks(const QJsonObject &sample, const QDate &startDay)
     for (const SystemRow &row : systemRows) {
         Ledger ledger;
         ledger.system = QString::fromUtf8(row.system);
-        ledger.id = systemId(ledger.system);
+        ledger.id = systemLedger(ledger.system);
         ledger.name = QString::fromUtf8(row.name);
         ledger.nameBn = QString::fromUtf8(row.nameBn);
         ledger.group = QString::fromUtf8(row.group);
         ledger.deskHead = ledger.system == QLatin1String("other_expenses");
         ledgers << ledger;
     }
-    cashLedgerId = systemId(QStringLiteral("cash"));
+    cashLedgerId = systemLedger(QStringLiteral("cash"));
     for (const QJsonValue &item : sample.value(QLatin1String("ledgers")).toArray()) {
         const QJsonObject json = item.toObject();
         Ledger ledger;
-        ledger.id = text(json, "id");
-        ledger.name = text(json, "name");
-        ledger.nameBn = text(json, "nameBn");
-        ledger.group = text(json, "group");
-        ledger.mobile = text(json, "mobile");
-        ledger.gstin = text(json, "gstin");
+        ledger.id = bookText(json, "id");
+        ledger.name = bookText(json, "name");
+        ledger.nameBn = bookText(json, "nameBn");
+        ledger.group = bookText(json, "group");
+        ledger.mobile = bookText(json, "mobile");
+        ledger.gstin = bookText(json, "gstin");
         ledger.deskHead = json.value(QLatin1String("deskHead")).toBool();
         ledger.made = json.value(QLatin1String("auto")).toBool();
         if (ledger.id.isEmpty() || !group(ledger.group))
@@ -172,7 +171,7 @@ DemoBooks::DemoBooks(const QJsonObject &sample, const QDate &startDay)
     }
     const QJsonObject openings = sample.value(QLatin1String("openings")).toObject();
     for (Ledger &ledger : ledgers)
-        ledger.opening = paise(openings.value(ledger.id).toDouble());
+        ledger.opening = toPaise(openings.value(ledger.id).toDouble());
     earliestStart = dayOf(sample.value(QLatin1String("earliestStart")));
     if (!earliestStart.isValid())
         earliestStart = startDay.addDays(-40);
@@ -185,11 +184,11 @@ DemoBooks::DemoBooks(const QJsonObject &sample, const QDate &startDay)
         if (!booksFrom.isValid())
             refuse(QStringLiteral("the books' settings need \"booksFrom\" or \"monthsBack\""));
         filing = settings.value(QLatin1String("filing")).toString(filing);
-        upiLedgerId = text(settings, "upiLedgerId");
-        cardLedgerId = text(settings, "cardLedgerId");
-        bankLedgerId = text(settings, "bankLedgerId");
-        startedBy = text(settings, "startedBy");
-        deskLimit = paise(settings.value(QLatin1String("deskLimit")).toDouble());
+        upiLedgerId = bookText(settings, "upiLedgerId");
+        cardLedgerId = bookText(settings, "cardLedgerId");
+        bankLedgerId = bookText(settings, "bankLedgerId");
+        startedBy = bookText(settings, "startedBy");
+        deskLimit = toPaise(settings.value(QLatin1String("deskLimit")).toDouble());
         for (const QJsonValue &head : settings.value(QLatin1String("deskHeads")).toArray())
             deskHeads << head.toString();
         openingOpen = settings.value(QLatin1String("openingOpen")).toBool(true);
@@ -200,20 +199,21 @@ DemoBooks::DemoBooks(const QJsonObject &sample, const QDate &startDay)
         const QJsonObject json = item.toObject();
         const QDate month = booksFrom.addMonths(json.value(QLatin1String("index")).toInt());
         months.insert(month.toString(QStringLiteral("yyyy-MM")),
-            { text(json, "status"), text(json, "reopenedBy"), text(json, "reason") });
+            { bookText(json, "status"), bookText(json, "reopenedBy"), bookText(json, "reason") });
     }
-    const QString by = text(sample, "by");
+    const QString by = bookText(sample, "by");
     for (const QJsonValue &item : sample.value(QLatin1String("entries")).toArray())
         entries << seeded(item.toObject(), false, by);
     for (const QJsonValue &item : sample.value(QLatin1String("expenses")).toArray())
         entries << seeded(item.toObject(), true, by);
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.madeAt < b.madeAt; });
+    std::stable_sort(
+        entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.madeAt < b.madeAt; });
 }
 
 DemoBooks::Entry DemoBooks::seeded(const QJsonObject &item, bool expense, const QString &by) const
 {
     Entry entry;
-    entry.id = text(item, "id");
+    entry.id = bookText(item, "id");
     entry.at = timeIn(item, "at");
     entry.madeAt = entry.at;
     entry.day = entry.at.date();
@@ -222,22 +222,23 @@ DemoBooks::Entry DemoBooks::seeded(const QJsonObject &item, bool expense, const 
     entry.madeBy = item.value(QLatin1String("by")).toString(by);
     entry.madeByRole = item.value(QLatin1String("role")).toString(QStringLiteral("Owner"));
     entry.madeInAccounts = true;
-    entry.narration = text(item, "narration");
+    entry.narration = bookText(item, "narration");
     if (expense) {
         entry.type = QStringLiteral("payment");
         entry.expense = true;
-        entry.mode = text(item, "mode");
-        entry.payee = text(item, "payee");
-        entry.narration = text(item, "note");
-        entry.photoId = text(item, "photoId");
-        const qint64 amount = paise(item.value(QLatin1String("amount")).toDouble());
-        entry.lines = { { text(item, "head"), amount, 0, {}, {}, {} }, { moneyLedgerOf(entry.mode), 0, amount, {}, {}, {} } };
+        entry.mode = bookText(item, "mode");
+        entry.payee = bookText(item, "payee");
+        entry.narration = bookText(item, "note");
+        entry.photoId = bookText(item, "photoId");
+        const qint64 amount = toPaise(item.value(QLatin1String("amount")).toDouble());
+        entry.lines = { { bookText(item, "head"), amount, 0, {}, {}, {} },
+            { moneyLedgerOf(entry.mode), 0, amount, {}, {}, {} } };
     } else {
-        entry.type = text(item, "type");
+        entry.type = bookText(item, "type");
         for (const QJsonValue &value : item.value(QLatin1String("lines")).toArray()) {
             const QJsonObject line = value.toObject();
-            entry.lines << Line { text(line, "ledgerId"), paise(line.value(QLatin1String("debit")).toDouble()),
-                paise(line.value(QLatin1String("credit")).toDouble()), {}, {}, {} };
+            entry.lines << Line { bookText(line, "ledgerId"), toPaise(line.value(QLatin1String("debit")).toDouble()),
+                toPaise(line.value(QLatin1String("credit")).toDouble()), {}, {}, {} };
         }
     }
     qint64 debit = 0, credit = 0;
@@ -266,7 +267,8 @@ QString DemoBooks::moneyLedgerOf(const QString &mode) const
         return upiLedgerId;
     if (mode == QLatin1String("card") && !cardLedgerId.isEmpty())
         return cardLedgerId;
-    if ((mode == QLatin1String("bank") || mode == QLatin1String("upi") || mode == QLatin1String("card")) && !bankLedgerId.isEmpty())
+    if ((mode == QLatin1String("bank") || mode == QLatin1String("upi") || mode == QLatin1String("card"))
+        && !bankLedgerId.isEmpty())
         return bankLedgerId;
     return cashLedgerId;
 }
@@ -286,9 +288,8 @@ DemoBooks::Sheet DemoBooks::sheet(const DemoBookFacts &facts) const
         if (joins.contains(ledger.id))
             ledger.joinedInto = joins.value(ledger.id).into;
     }
-    std::stable_sort(sheet.entries.begin(), sheet.entries.end(), [](const Entry &a, const Entry &b) {
-        return a.madeAt != b.madeAt ? a.madeAt < b.madeAt : a.id < b.id;
-    });
+    std::stable_sort(sheet.entries.begin(), sheet.entries.end(),
+        [](const Entry &a, const Entry &b) { return a.madeAt != b.madeAt ? a.madeAt < b.madeAt : a.id < b.id; });
     number(sheet);
     for (qsizetype i = 0; i < sheet.entries.size(); ++i)
         sheet.entryAt.insert(sheet.entries[i].id, i);
@@ -297,14 +298,14 @@ DemoBooks::Sheet DemoBooks::sheet(const DemoBookFacts &facts) const
 
 QString DemoBooks::partyOf(Sheet &sheet, const QJsonObject &booking, const QDateTime &at) const
 {
-    const QString mobile = digitsOf(text(booking, "mobile"));
+    const QString mobile = mobileDigits(bookText(booking, "mobile"));
     QString id = operatorLedgers.value(mobile);
     if (id.isEmpty()) {
         id = QStringLiteral("pl-") + (mobile.isEmpty() ? QStringLiteral("walk-in") : mobile);
         if (!sheet.ledgerAt.contains(id)) {
             Ledger guest;
             guest.id = id;
-            guest.name = text(booking, "name");
+            guest.name = bookText(booking, "name");
             guest.group = QStringLiteral("sundry_debtors");
             guest.mobile = mobile;
             guest.made = true;
@@ -325,37 +326,38 @@ void DemoBooks::addPaymentEntries(Sheet &sheet, const DemoBookFacts &facts) cons
 {
     QHash<QString, QString> billIds;
     for (const QJsonObject &bill : facts.bills)
-        billIds.insert(text(bill, "number"), text(bill, "id"));
+        billIds.insert(bookText(bill, "number"), bookText(bill, "id"));
     for (const QJsonObject &booking : facts.bookings.all()) {
         for (const QJsonValue &item : booking.value(QLatin1String("payments")).toArray()) {
             const QJsonObject payment = item.toObject();
-            const QString kind = text(payment, "kind");
-            const qint64 amount = paise(payment.value(QLatin1String("amount")).toDouble());
+            const QString kind = bookText(payment, "kind");
+            const qint64 amount = toPaise(payment.value(QLatin1String("amount")).toDouble());
             const QDateTime at = timeIn(payment, "takenAt");
             // Money moved between two bookings of one mobile stays in the guest's ledger.
             if ((kind != QLatin1String("taken") && kind != QLatin1String("refund")) || amount == 0 || !at.isValid()
                 || at.date() < booksFrom || at > facts.now)
                 continue;
             Entry entry;
-            entry.id = QStringLiteral("v-r-") + text(payment, "id");
+            entry.id = QStringLiteral("v-r-") + bookText(payment, "id");
             entry.made = true;
             entry.at = entry.madeAt = at;
             entry.day = at.date();
-            entry.mode = text(payment, "mode");
-            entry.madeBy = text(payment, "takenBy");
+            entry.mode = bookText(payment, "mode");
+            entry.madeBy = bookText(payment, "takenBy");
             entry.madeByRole = QStringLiteral("Front desk");
-            entry.partyName = text(booking, "name");
+            entry.partyName = bookText(booking, "name");
             entry.partyLedgerId = partyOf(sheet, booking, at);
             entry.bookingId = demo_booking::idOf(booking);
             entry.bookingNumber = booking.value(QLatin1String("number")).toInteger();
             entry.billNumber = payment.value(QLatin1String("billNumber")).toString();
             entry.billId = billIds.value(entry.billNumber);
             const QString money = moneyLedgerOf(entry.mode);
-            const QString paymentId = text(payment, "id");
+            const QString paymentId = bookText(payment, "id");
             if (amount > 0) {
                 entry.type = QStringLiteral("receipt");
-                entry.narration = entry.billNumber.isEmpty() ? QStringLiteral("Advance for booking %1").arg(*entry.bookingNumber)
-                                                             : QStringLiteral("Money for bill ") + entry.billNumber;
+                entry.narration = entry.billNumber.isEmpty()
+                    ? QStringLiteral("Advance for booking %1").arg(*entry.bookingNumber)
+                    : QStringLiteral("Money for bill ") + entry.billNumber;
                 entry.lines = { { money, amount, 0, entry.bookingId, entry.billId, paymentId },
                     { entry.partyLedgerId, 0, amount, entry.bookingId, entry.billId, paymentId } };
             } else {
@@ -375,25 +377,25 @@ void DemoBooks::addBillEntries(Sheet &sheet, const DemoBookFacts &facts) const
         const QDateTime at = madeAtOf(bill);
         if (!at.isValid() || at.date() < booksFrom)
             continue;
-        const QString bookingId = text(bill, "bookingId");
+        const QString bookingId = bookText(bill, "bookingId");
         const QJsonObject booking = facts.bookings.booking(bookingId).value_or(QJsonObject());
         Entry sale;
-        sale.id = QStringLiteral("v-s-") + text(bill, "id");
+        sale.id = QStringLiteral("v-s-") + bookText(bill, "id");
         sale.type = QStringLiteral("sales");
         sale.made = true;
         sale.at = sale.madeAt = at;
         sale.day = at.date();
-        sale.number = sale.billNumber = text(bill, "number");
-        sale.billId = text(bill, "id");
+        sale.number = sale.billNumber = bookText(bill, "number");
+        sale.billId = bookText(bill, "id");
         sale.bookingId = bookingId;
         sale.bookingNumber = bill.value(QLatin1String("bookingNumber")).toInteger();
-        sale.partyName = text(bill, "guestName");
+        sale.partyName = bookText(bill, "guestName");
         sale.partyLedgerId = partyOf(sheet, booking.isEmpty() ? bill : booking, at);
-        sale.madeBy = text(bill, "madeBy");
+        sale.madeBy = bookText(bill, "madeBy");
         sale.madeByRole = QStringLiteral("Front desk");
         sale.narration = QStringLiteral("Bill ") + sale.billNumber;
         sale.billEdits = bill.value(QLatin1String("edits")).toArray().size();
-        sale.due = paise(bill.value(QLatin1String("due")).toDouble());
+        sale.due = toPaise(bill.value(QLatin1String("due")).toDouble());
         sale.lines = saleLines(bill, sale.partyLedgerId);
         for (Line &line : sale.lines) {
             line.billId = sale.billId;
@@ -401,12 +403,15 @@ void DemoBooks::addBillEntries(Sheet &sheet, const DemoBookFacts &facts) const
         }
         for (const QJsonValue &item : bill.value(QLatin1String("payments")).toArray()) {
             const QJsonObject payment = item.toObject();
-            sale.received << QJsonObject { { QStringLiteral("number"), QStringLiteral("v-r-") + text(payment, "id") },
+            sale.received << QJsonObject { { QStringLiteral("number"),
+                                               QStringLiteral("v-r-") + bookText(payment, "id") },
                 { QStringLiteral("mode"), payment.value(QLatin1String("mode")) },
-                { QStringLiteral("day"), text(payment, "takenAt").left(10) }, { QStringLiteral("amount"), payment.value(QLatin1String("amount")) } };
+                { QStringLiteral("day"), bookText(payment, "takenAt").left(10) },
+                { QStringLiteral("amount"), payment.value(QLatin1String("amount")) } };
         }
         const QDateTime cancelledAt = timeIn(bill.value(QLatin1String("cancel")).toObject(), "at");
-        if (text(bill, "status") == QLatin1String("cancelled") && cancelledAt.isValid() && cancelledAt <= facts.now) {
+        if (bookText(bill, "status") == QLatin1String("cancelled") && cancelledAt.isValid()
+            && cancelledAt <= facts.now) {
             Entry undo = sale;
             undo.id = QStringLiteral("v-sx-") + sale.billId;
             undo.reversal = true;
@@ -430,19 +435,21 @@ void DemoBooks::addBillEntries(Sheet &sheet, const DemoBookFacts &facts) const
 // round-off, the last sale taking the paise left so the entry balances exactly.
 QList<DemoBooks::Line> DemoBooks::saleLines(const QJsonObject &bill, const QString &party)
 {
-    const qint64 total = paise(bill.value(QLatin1String("total")).toDouble());
-    const qint64 roundOff = paise(bill.value(QLatin1String("roundOff")).toDouble());
+    const qint64 total = toPaise(bill.value(QLatin1String("total")).toDouble());
+    const qint64 roundOff = toPaise(bill.value(QLatin1String("roundOff")).toDouble());
     qint64 cgst = 0, sgst = 0;
     QList<std::pair<QString, qint64>> sales;
-    const bool charge = text(bill, "kind") == QLatin1String("charge");
-    const QString roomLedger = systemId(charge ? QStringLiteral("cancellation") : QStringLiteral("room_rent"));
+    const bool charge = bookText(bill, "kind") == QLatin1String("charge");
+    const QString roomLedger = systemLedger(charge ? QStringLiteral("cancellation") : QStringLiteral("room_rent"));
     for (const QJsonValue &item : bill.value(QLatin1String("taxes")).toArray()) {
         const QJsonObject tax = item.toObject();
-        cgst += paise(tax.value(QLatin1String("cgst")).toDouble());
-        sgst += paise(tax.value(QLatin1String("sgst")).toDouble());
-        const QString ledger = text(tax, "sac") == QLatin1String("996331") ? systemId(QStringLiteral("food_sales")) : roomLedger;
-        const auto same = std::find_if(sales.begin(), sales.end(), [&](const auto &sale) { return sale.first == ledger; });
-        const qint64 taxable = paise(tax.value(QLatin1String("taxable")).toDouble());
+        cgst += toPaise(tax.value(QLatin1String("cgst")).toDouble());
+        sgst += toPaise(tax.value(QLatin1String("sgst")).toDouble());
+        const QString ledger
+            = bookText(tax, "sac") == QLatin1String("996331") ? systemLedger(QStringLiteral("food_sales")) : roomLedger;
+        const auto same
+            = std::find_if(sales.begin(), sales.end(), [&](const auto &sale) { return sale.first == ledger; });
+        const qint64 taxable = toPaise(tax.value(QLatin1String("taxable")).toDouble());
         if (same == sales.end())
             sales.append({ ledger, taxable });
         else
@@ -460,11 +467,12 @@ QList<DemoBooks::Line> DemoBooks::saleLines(const QJsonObject &bill, const QStri
             lines << Line { ledger, std::max<qint64>(0, -amount), std::max<qint64>(0, amount), {}, {}, {} };
     }
     if (cgst != 0)
-        lines << Line { systemId(QStringLiteral("cgst_output")), 0, cgst, {}, {}, {} };
+        lines << Line { systemLedger(QStringLiteral("cgst_output")), 0, cgst, {}, {}, {} };
     if (sgst != 0)
-        lines << Line { systemId(QStringLiteral("sgst_output")), 0, sgst, {}, {}, {} };
+        lines << Line { systemLedger(QStringLiteral("sgst_output")), 0, sgst, {}, {}, {} };
     if (roundOff != 0)
-        lines << Line { systemId(QStringLiteral("round_off")), std::max<qint64>(0, -roundOff), std::max<qint64>(0, roundOff), {}, {}, {} };
+        lines << Line { systemLedger(QStringLiteral("round_off")), std::max<qint64>(0, -roundOff),
+            std::max<qint64>(0, roundOff), {}, {}, {} };
     return lines;
 }
 
@@ -489,7 +497,7 @@ QJsonObject DemoBooks::settingsJson() const
     return { { QStringLiteral("booksFrom"), booksFrom.toString(Qt::ISODate) }, { QStringLiteral("filing"), filing },
         { QStringLiteral("cashLedgerId"), cashLedgerId }, { QStringLiteral("upiLedgerId"), upiLedgerId },
         { QStringLiteral("cardLedgerId"), cardLedgerId }, { QStringLiteral("bankLedgerId"), bankLedgerId },
-        { QStringLiteral("startedBy"), startedBy }, { QStringLiteral("deskLimit"), rupees(deskLimit) },
+        { QStringLiteral("startedBy"), startedBy }, { QStringLiteral("deskLimit"), toRupees(deskLimit) },
         { QStringLiteral("deskHeads"), heads }, { QStringLiteral("openingOpen"), openingOpen },
         { QStringLiteral("cashOpeningMissing"), cashOpeningMissing } };
 }
@@ -512,8 +520,10 @@ QJsonArray DemoBooks::monthsJson(const QDate &today) const
     for (QDate month(booksFrom.year(), booksFrom.month(), 1); month <= today; month = month.addMonths(1)) {
         const Month marked = months.value(month.toString(QStringLiteral("yyyy-MM")));
         list << QJsonObject { { QStringLiteral("month"), month.toString(QStringLiteral("yyyy-MM")) },
-            { QStringLiteral("closesOn"), closesOn(month).toString(Qt::ISODate) }, { QStringLiteral("status"), monthStatus(month, today) },
-            { QStringLiteral("reopenedBy"), marked.reopenedBy.isEmpty() ? QJsonValue() : QJsonValue(marked.reopenedBy) },
+            { QStringLiteral("closesOn"), closesOn(month).toString(Qt::ISODate) },
+            { QStringLiteral("status"), monthStatus(month, today) },
+            { QStringLiteral("reopenedBy"),
+                marked.reopenedBy.isEmpty() ? QJsonValue() : QJsonValue(marked.reopenedBy) },
             { QStringLiteral("reason"), marked.reason.isEmpty() ? QJsonValue() : QJsonValue(marked.reason) } };
     }
     return list;
@@ -524,7 +534,8 @@ QJsonArray DemoBooks::groupsJson()
     QJsonArray list;
     int position = 0;
     for (const GroupRow &row : groupRows) {
-        list << QJsonObject { { QStringLiteral("code"), QString::fromUtf8(row.code) }, { QStringLiteral("tally"), QString::fromUtf8(row.tally) },
+        list << QJsonObject { { QStringLiteral("code"), QString::fromUtf8(row.code) },
+            { QStringLiteral("tally"), QString::fromUtf8(row.tally) },
             { QStringLiteral("en"), QString::fromUtf8(row.en) }, { QStringLiteral("bn"), QString::fromUtf8(row.bn) },
             { QStringLiteral("nature"), QString::fromUtf8(row.nature) },
             { QStringLiteral("parent"), row.parent ? QJsonValue(QString::fromUtf8(row.parent)) : QJsonValue() },
@@ -547,8 +558,8 @@ const QJsonObject *DemoBooks::group(const QString &code) const
 
 bool DemoBooks::under(const QString &code, const QString &ancestor) const
 {
-    for (const QJsonObject *at = group(code); at; at = group(text(*at, "parent"))) {
-        if (text(*at, "code") == ancestor)
+    for (const QJsonObject *at = group(code); at; at = group(bookText(*at, "parent"))) {
+        if (bookText(*at, "code") == ancestor)
             return true;
     }
     return false;
@@ -557,17 +568,19 @@ bool DemoBooks::under(const QString &code, const QString &ancestor) const
 QString DemoBooks::natureOf(const QString &code) const
 {
     const QJsonObject *found = group(code);
-    return found ? text(*found, "nature") : QStringLiteral("liability");
+    return found ? bookText(*found, "nature") : QStringLiteral("liability");
 }
 
 QJsonObject DemoBooks::ledgerJson(const Ledger &ledger, qint64 balance) const
 {
     const auto orNull = [](const QString &value) { return value.isEmpty() ? QJsonValue() : QJsonValue(value); };
-    return { { QStringLiteral("id"), ledger.id }, { QStringLiteral("name"), ledger.name }, { QStringLiteral("nameBn"), ledger.nameBn },
-        { QStringLiteral("group"), ledger.group }, { QStringLiteral("mobile"), ledger.mobile }, { QStringLiteral("gstin"), ledger.gstin },
+    return { { QStringLiteral("id"), ledger.id }, { QStringLiteral("name"), ledger.name },
+        { QStringLiteral("nameBn"), ledger.nameBn }, { QStringLiteral("group"), ledger.group },
+        { QStringLiteral("mobile"), ledger.mobile }, { QStringLiteral("gstin"), ledger.gstin },
         { QStringLiteral("system"), orNull(ledger.system) }, { QStringLiteral("auto"), ledger.made },
-        { QStringLiteral("opening"), rupees(ledger.opening) }, { QStringLiteral("balance"), rupees(balance) },
-        { QStringLiteral("removed"), ledger.removed }, { QStringLiteral("deskHead"), ledger.deskHead || deskHeads.contains(ledger.id) },
+        { QStringLiteral("opening"), toRupees(ledger.opening) }, { QStringLiteral("balance"), toRupees(balance) },
+        { QStringLiteral("removed"), ledger.removed },
+        { QStringLiteral("deskHead"), ledger.deskHead || deskHeads.contains(ledger.id) },
         { QStringLiteral("joinedInto"), orNull(ledger.joinedInto) } };
 }
 
@@ -576,53 +589,60 @@ QJsonObject DemoBooks::entryJson(const Sheet &sheet, const Entry &entry) const
     const auto orNull = [](const QString &value) { return value.isEmpty() ? QJsonValue() : QJsonValue(value); };
     QJsonArray lines;
     for (const Line &line : entry.lines)
-        lines << QJsonObject { { QStringLiteral("ledgerId"), line.ledgerId }, { QStringLiteral("debit"), rupees(line.debit) },
-            { QStringLiteral("credit"), rupees(line.credit) }, { QStringLiteral("bookingId"), orNull(line.bookingId) },
-            { QStringLiteral("billId"), orNull(line.billId) }, { QStringLiteral("paymentId"), orNull(line.paymentId) } };
+        lines << QJsonObject { { QStringLiteral("ledgerId"), line.ledgerId },
+            { QStringLiteral("debit"), toRupees(line.debit) }, { QStringLiteral("credit"), toRupees(line.credit) },
+            { QStringLiteral("bookingId"), orNull(line.bookingId) }, { QStringLiteral("billId"), orNull(line.billId) },
+            { QStringLiteral("paymentId"), orNull(line.paymentId) } };
     QJsonArray received;
     for (const QJsonValue &item : entry.received) {
         QJsonObject money = item.toObject();
-        const Entry *receipt = sheet.entry(text(money, "number"));
+        const Entry *receipt = sheet.entry(bookText(money, "number"));
         money.insert(QStringLiteral("voucherId"), money.value(QLatin1String("number")));
         money.insert(QStringLiteral("number"), receipt ? receipt->number : QString());
         received << money;
     }
     const QString at = demo_booking::timeText(entry.at);
-    return { { QStringLiteral("id"), entry.id }, { QStringLiteral("type"), entry.type }, { QStringLiteral("number"), entry.number },
-        { QStringLiteral("status"), entry.status },
-        { QStringLiteral("cancel"), entry.status == QLatin1String("cancelled")
-                ? QJsonValue(QJsonObject { { QStringLiteral("reason"), entry.cancelReason }, { QStringLiteral("note"), entry.cancelNote },
-                      { QStringLiteral("by"), entry.cancelledBy }, { QStringLiteral("at"), demo_booking::timeText(entry.cancelledAt) } })
+    return { { QStringLiteral("id"), entry.id }, { QStringLiteral("type"), entry.type },
+        { QStringLiteral("number"), entry.number }, { QStringLiteral("status"), entry.status },
+        { QStringLiteral("cancel"),
+            entry.status == QLatin1String("cancelled")
+                ? QJsonValue(QJsonObject { { QStringLiteral("reason"), entry.cancelReason },
+                    { QStringLiteral("note"), entry.cancelNote }, { QStringLiteral("by"), entry.cancelledBy },
+                    { QStringLiteral("at"), demo_booking::timeText(entry.cancelledAt) } })
                 : QJsonValue() },
-        { QStringLiteral("narration"), entry.narration }, { QStringLiteral("mode"), entry.mode }, { QStringLiteral("payee"), entry.payee },
-        { QStringLiteral("partyName"), entry.partyName }, { QStringLiteral("billNumber"), entry.billNumber },
-        { QStringLiteral("reversal"), entry.reversal }, { QStringLiteral("auto"), entry.made },
-        { QStringLiteral("madeInAccounts"), entry.madeInAccounts }, { QStringLiteral("expense"), entry.expense },
-        { QStringLiteral("reversalOfId"), orNull(entry.reversalOfId) }, { QStringLiteral("reversedById"), orNull(entry.reversedById) },
-        { QStringLiteral("photoId"), orNull(entry.photoId) }, { QStringLiteral("partyLedgerId"), orNull(entry.partyLedgerId) },
+        { QStringLiteral("narration"), entry.narration }, { QStringLiteral("mode"), entry.mode },
+        { QStringLiteral("payee"), entry.payee }, { QStringLiteral("partyName"), entry.partyName },
+        { QStringLiteral("billNumber"), entry.billNumber }, { QStringLiteral("reversal"), entry.reversal },
+        { QStringLiteral("auto"), entry.made }, { QStringLiteral("madeInAccounts"), entry.madeInAccounts },
+        { QStringLiteral("expense"), entry.expense }, { QStringLiteral("reversalOfId"), orNull(entry.reversalOfId) },
+        { QStringLiteral("reversedById"), orNull(entry.reversedById) },
+        { QStringLiteral("photoId"), orNull(entry.photoId) },
+        { QStringLiteral("partyLedgerId"), orNull(entry.partyLedgerId) },
         { QStringLiteral("billId"), orNull(entry.billId) }, { QStringLiteral("bookingId"), orNull(entry.bookingId) },
         { QStringLiteral("editCount"), entry.editCount }, { QStringLiteral("billEdits"), entry.billEdits },
         { QStringLiteral("bookingNumber"), entry.bookingNumber ? QJsonValue(*entry.bookingNumber) : QJsonValue() },
         { QStringLiteral("day"), entry.day.toString(Qt::ISODate) }, { QStringLiteral("at"), at },
-        { QStringLiteral("madeAt"), demo_booking::timeText(entry.madeAt) }, { QStringLiteral("amount"), rupees(entry.amount()) },
-        { QStringLiteral("due"), entry.due ? QJsonValue(rupees(*entry.due)) : QJsonValue() }, { QStringLiteral("lines"), lines },
-        { QStringLiteral("madeByUserId"), entry.madeByUserId }, { QStringLiteral("madeBy"), entry.madeBy },
-        { QStringLiteral("madeByRole"), entry.madeByRole },
+        { QStringLiteral("madeAt"), demo_booking::timeText(entry.madeAt) },
+        { QStringLiteral("amount"), toRupees(entry.amount()) },
+        { QStringLiteral("due"), entry.due ? QJsonValue(toRupees(*entry.due)) : QJsonValue() },
+        { QStringLiteral("lines"), lines }, { QStringLiteral("madeByUserId"), entry.madeByUserId },
+        { QStringLiteral("madeBy"), entry.madeBy }, { QStringLiteral("madeByRole"), entry.madeByRole },
         { QStringLiteral("madePlatform"), entry.made ? QStringLiteral("server") : entry.madePlatform },
         { QStringLiteral("madeDevice"), entry.made ? QStringLiteral("Tollora") : QStringLiteral("Windows PC") },
         { QStringLiteral("received"), received }, { QStringLiteral("versions"), entry.versions },
         { QStringLiteral("source"), orNull(entry.source) } };
 }
 
-void DemoBooks::record(const QString &action, const QString &summary, const QJsonValue &subject, const QJsonObject &data,
-    const DemoBookWriter &by, const QDateTime &now)
+void DemoBooks::record(const QString &action, const QString &summary, const QJsonValue &subject,
+    const QJsonObject &data, const DemoBookWriter &by, const QDateTime &now)
 {
     // Numbered apart from the hotel's other activity and the bills' own.
     constexpr qint64 firstHistoryId = 200000;
     history << QJsonObject { { QStringLiteral("id"), firstHistoryId + history.size() },
-        { QStringLiteral("userId"), by.userId.isEmpty() ? QJsonValue() : QJsonValue(by.userId) }, { QStringLiteral("userName"), by.name },
-        { QStringLiteral("roleName"), by.role }, { QStringLiteral("action"), action }, { QStringLiteral("summary"), summary },
+        { QStringLiteral("userId"), by.userId.isEmpty() ? QJsonValue() : QJsonValue(by.userId) },
+        { QStringLiteral("userName"), by.name }, { QStringLiteral("roleName"), by.role },
+        { QStringLiteral("action"), action }, { QStringLiteral("summary"), summary },
         { QStringLiteral("subject"), subject }, { QStringLiteral("platform"), QStringLiteral("windows") },
-        { QStringLiteral("device"), QStringLiteral("Windows PC") }, { QStringLiteral("createdAt"), demo_booking::timeText(now) },
-        { QStringLiteral("data"), data } };
+        { QStringLiteral("device"), QStringLiteral("Windows PC") },
+        { QStringLiteral("createdAt"), demo_booking::timeText(now) }, { QStringLiteral("data"), data } };
 }

@@ -25,11 +25,16 @@
 
 class DemoBookings;
 
-namespace demo_books {
 // Amounts are held in paise and written as rupees.
-inline qint64 paise(double rupees) { return std::llround(rupees * 100); }
-inline double rupees(qint64 paise) { return double(paise) / 100; }
-} // namespace demo_books
+inline qint64 toPaise(double rupees) { return std::llround(rupees * 100); }
+inline double toRupees(qint64 paise) { return double(paise) / 100; }
+// The text under a key of a JSON object; empty when it is not a text.
+inline QString bookText(const QJsonObject &json, const char *key) { return json.value(QLatin1String(key)).toString(); }
+// The id of the ledger the books keep by themselves under that system code.
+inline QString systemLedger(const QString &system) { return QStringLiteral("l-") + system; }
+inline QString bookDay(const QDate &day) { return day.toString(Qt::ISODate); }
+// The status of an entry that counts.
+inline const QString entryOk = QStringLiteral("ok");
 
 // What the books are worked out from at the moment asked.
 struct DemoBookFacts {
@@ -75,7 +80,8 @@ public:
     QJsonObject ledgerNames(const DemoBookFacts &facts) const;
     QJsonArray findLedgers(const DemoBookFacts &facts, const QString &q) const;
     std::optional<QJsonObject> ledgerUse(const DemoBookFacts &facts, const QString &id) const;
-    std::optional<QJsonObject> statement(const DemoBookFacts &facts, const QString &id, const QDate &from, const QDate &to) const;
+    std::optional<QJsonObject> statement(
+        const DemoBookFacts &facts, const QString &id, const QDate &from, const QDate &to) const;
     QJsonObject joinPreview(const DemoBookFacts &facts, const QString &into, const QString &from) const;
     std::optional<QJsonObject> bookingAccount(const DemoBookFacts &facts, const QString &bookingId) const;
     QJsonObject opening(const DemoBookFacts &facts) const;
@@ -91,29 +97,38 @@ public:
     DemoBookChange start(const DemoBookFacts &facts, const QJsonObject &body, const DemoBookWriter &by);
     DemoBookChange saveSettings(const DemoBookFacts &facts, const QJsonObject &body, const DemoBookWriter &by);
     DemoBookChange closeAgain(const DemoBookFacts &facts, const QString &month, const DemoBookWriter &by);
-    DemoBookChange reopen(const DemoBookFacts &facts, const QString &month, const QJsonObject &body, const DemoBookWriter &by);
+    DemoBookChange reopen(
+        const DemoBookFacts &facts, const QString &month, const QJsonObject &body, const DemoBookWriter &by);
     DemoBookChange makeEntry(const DemoBookFacts &facts, const QJsonObject &body, const DemoBookWriter &by);
-    DemoBookChange changeEntry(const DemoBookFacts &facts, const QString &id, const QJsonObject &body, const DemoBookWriter &by);
-    DemoBookChange cancelEntry(const DemoBookFacts &facts, const QString &id, const QJsonObject &body, const DemoBookWriter &by);
+    DemoBookChange changeEntry(
+        const DemoBookFacts &facts, const QString &id, const QJsonObject &body, const DemoBookWriter &by);
+    DemoBookChange cancelEntry(
+        const DemoBookFacts &facts, const QString &id, const QJsonObject &body, const DemoBookWriter &by);
     DemoBookChange addExpense(const DemoBookFacts &facts, const QJsonObject &body, const DemoBookWriter &by);
-    DemoBookChange changeExpense(const DemoBookFacts &facts, const QString &id, const QJsonObject &body, const DemoBookWriter &by);
-    DemoBookChange addPhoto(const DemoBookFacts &facts, const QString &id, const QJsonObject &body, const DemoBookWriter &by);
+    DemoBookChange changeExpense(
+        const DemoBookFacts &facts, const QString &id, const QJsonObject &body, const DemoBookWriter &by);
+    DemoBookChange addPhoto(
+        const DemoBookFacts &facts, const QString &id, const QJsonObject &body, const DemoBookWriter &by);
     DemoBookChange photoCode(const DemoBookFacts &facts, const QString &id, const QString &lang);
     DemoBookChange uploadPhoto(const QByteArray &bytes, const QByteArray &type);
     DemoBookChange sortSomethingElse(const DemoBookFacts &facts, const QJsonObject &body, const DemoBookWriter &by);
     DemoBookChange addLedger(const DemoBookFacts &facts, const QJsonObject &body, const DemoBookWriter &by);
-    DemoBookChange renameLedger(const DemoBookFacts &facts, const QString &id, const QJsonObject &body, const DemoBookWriter &by);
-    DemoBookChange setLedgerGroup(const DemoBookFacts &facts, const QString &id, const QJsonObject &body, const DemoBookWriter &by);
-    DemoBookChange join(const DemoBookFacts &facts, const QString &into, const QJsonObject &body, const DemoBookWriter &by);
+    DemoBookChange renameLedger(
+        const DemoBookFacts &facts, const QString &id, const QJsonObject &body, const DemoBookWriter &by);
+    DemoBookChange setLedgerGroup(
+        const DemoBookFacts &facts, const QString &id, const QJsonObject &body, const DemoBookWriter &by);
+    DemoBookChange join(
+        const DemoBookFacts &facts, const QString &into, const QJsonObject &body, const DemoBookWriter &by);
     DemoBookChange unjoin(const DemoBookFacts &facts, const QString &id, const DemoBookWriter &by);
-    DemoBookChange apart(const DemoBookFacts &facts, const QString &id, const QJsonObject &body, const DemoBookWriter &by);
-    DemoBookChange setBookingAccount(const DemoBookFacts &facts, const QString &bookingId, const QJsonObject &body,
-        const DemoBookWriter &by);
+    DemoBookChange apart(
+        const DemoBookFacts &facts, const QString &id, const QJsonObject &body, const DemoBookWriter &by);
+    DemoBookChange setBookingAccount(
+        const DemoBookFacts &facts, const QString &bookingId, const QJsonObject &body, const DemoBookWriter &by);
     DemoBookChange saveOpening(const DemoBookFacts &facts, const QJsonObject &body, const DemoBookWriter &by);
     DemoBookChange statementLink(const DemoBookFacts &facts, const QString &ledgerId, const QByteArray &pdf,
         const QString &to, const DemoBookWriter &by);
-    DemoBookChange stopStatementLink(const QString &ledgerId, const QString &code, const DemoBookWriter &by,
-        const QDateTime &now);
+    DemoBookChange stopStatementLink(
+        const QString &ledgerId, const QString &code, const DemoBookWriter &by, const QDateTime &now);
     DemoBookChange recorded(const QString &action, const QString &summary, const QJsonObject &body,
         const DemoBookWriter &by, const QDateTime &now);
 
@@ -217,7 +232,8 @@ private:
     QList<Line> linesOf(const Sheet &sheet, const QJsonObject &body) const;
     Entry &manual(const QString &id);
     Entry expenseOf(const Sheet &sheet, const QJsonObject &body, const DemoBookWriter &by, const QDateTime &now) const;
-    void keepOld(Entry &entry, const Sheet &sheet, const QJsonObject &body, const DemoBookWriter &by, const QDateTime &now);
+    void keepOld(
+        Entry &entry, const Sheet &sheet, const QJsonObject &body, const DemoBookWriter &by, const QDateTime &now);
     QString nextId();
     qsizetype ledgerIndex(const QString &id) const;
     void record(const QString &action, const QString &summary, const QJsonValue &subject, const QJsonObject &data,
@@ -236,7 +252,7 @@ private:
     // Tour operators by mobile: their bookings' money goes to the operator's ledger.
     QHash<QString, QString> operatorLedgers;
     QHash<QString, Month> months; // by "yyyy-mm"
-    QList<Entry> entries;         // written in the accounts, in the order written
+    QList<Entry> entries; // written in the accounts, in the order written
     QHash<QString, QList<AccountMove>> accountMoves; // by booking id
     QHash<QString, Photo> photos;
     QHash<QString, QJsonObject> links; // by ledger id

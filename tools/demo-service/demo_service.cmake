@@ -37,8 +37,3 @@ target_compile_definitions(demo-service PRIVATE TOLLORA_DEMO_DATA="${PROJECT_SOU
 target_link_libraries(demo-service PRIVATE tollora_fake_service tollora_options)
 target_precompile_headers(demo-service REUSE_FROM tollora_framework)
 set_target_properties(demo-service PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOLLORA_OUTPUT_DIR})
-# The books' files keep short helper names of their own, so each compiles apart from the batch.
-set_source_files_properties(
-  ${CMAKE_CURRENT_LIST_DIR}/demo_book_figures.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_book_routes.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/demo_book_writes.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_books.cpp
-  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
