@@ -2,6 +2,7 @@
 #include "demo_desk.h"
 #include "demo_hotels.h"
 #include "demo_process.h"
+#include "features/accounts/accounts_api.h"
 #include "features/bills/bill_api.h"
 #include "test_main.h"
 
@@ -13,101 +14,88 @@ namespace {
 
 const QString frontDeskEmail = u"rupa.das@sagarika.in"_qs;
 
-qint64 inPaise(const QJsonValue &amount) { return std::llround(amount.toDouble() * 100); }
+qint64 inPaise(double amount) { return std::llround(amount * 100); }
 
-QString booksPath(const QString &hotelId, const QString &rest = {})
+// What a day-book line puts on its two sides, as the desk table shows it: (debit, credit). A
+// cancelled entry counts nothing.
+std::pair<qint64, qint64> dayBookSides(const Voucher &entry)
 {
-    return u"/api/v1/hotels/"_qs + hotelId + u"/accounts"_qs + rest;
-}
-
-// What a day-book line puts on its two sides, as the desk table shows it: (debit, credit).
-std::pair<qint64, qint64> dayBookSides(const QJsonObject &entry)
-{
-    if (entry.value(u"status").toString() != u"ok")
+    if (entry.status != u"ok")
         return { 0, 0 };
-    const QString type = entry.value(u"type").toString();
-    const bool reversal = entry.value(u"reversal").toBool();
-    const qint64 amount = inPaise(entry.value(u"amount"));
-    const QJsonObject first = entry.value(u"lines").toArray().first().toObject();
-    if (type == u"sales") {
-        const qint64 worth = reversal ? inPaise(first.value(u"credit")) : inPaise(first.value(u"debit"));
-        return reversal ? std::pair { qint64(0), worth } : std::pair { worth, qint64(0) };
-    }
-    if (type == u"receipt")
-        return reversal ? std::pair { amount, qint64(0) } : std::pair { qint64(0), amount };
-    if (type == u"payment")
-        return reversal ? std::pair { qint64(0), amount } : std::pair { amount, qint64(0) };
-    return { amount, 0 };
+    const qint64 amount = entry.type == u"sales" ? entry.worthPaise() : entry.amountPaise();
+    const bool credit = entry.type == u"sales" || entry.type == u"payment" ? entry.reversal
+        : entry.type == u"receipt"                                         ? !entry.reversal
+                                                                           : false;
+    return credit ? std::pair { qint64(0), amount } : std::pair { amount, qint64(0) };
 }
 
 // Why the entry does not balance; empty when its debits equal its credits.
-QString entryFault(const QJsonObject &entry)
+QString entryFault(const Voucher &entry)
 {
     qint64 debit = 0, credit = 0;
-    const QJsonArray lines = entry.value(u"lines").toArray();
-    for (const QJsonValue &line : lines) {
-        const qint64 dr = inPaise(line[u"debit"]), cr = inPaise(line[u"credit"]);
-        if ((dr > 0) == (cr > 0))
+    for (const VLine &line : entry.lines) {
+        if ((line.debitPaise() > 0) == (line.creditPaise() > 0))
             return u"a line both or neither debit and credit"_qs;
-        debit += dr;
-        credit += cr;
+        debit += line.debitPaise();
+        credit += line.creditPaise();
     }
-    if (lines.size() < 2 || debit != credit)
+    if (entry.lines.size() < 2 || debit != credit)
         return u"debits of %1 paise against credits of %2"_qs.arg(debit).arg(credit);
-    if (debit != inPaise(entry.value(u"amount")))
+    if (debit != entry.amountPaise())
         return u"an amount other than its debits"_qs;
     return {};
 }
+
+qint64 amountsSum(const QList<LedgerAmount> &amounts)
+{
+    qint64 sum = 0;
+    for (const LedgerAmount &item : amounts)
+        sum += item.amountPaise();
+    return sum;
+}
+
+VLine lineOf(const QString &ledgerId, double debit, double credit) { return { ledgerId, debit, credit, {}, {}, {} }; }
 
 } // namespace
 
 namespace demo_books_test {
 
-// The owner (or another member) signed in on the demo, reading the books as parsed JSON.
+// A member signed in on the demo, reading and writing the books through the client's own calls,
+// so an answer of the wrong shape fails here as it would on a desk.
 struct BooksDemo {
     explicit BooksDemo(const QUrl &base)
         : desk(base)
     { }
+    AccountsApi books(const QString &hotelId) { return AccountsApi(desk.api(), hotelId); }
     template <typename T> std::optional<T> answer(QCoro::Task<T> task)
     {
         return finishes(task) ? valueOf(task) : std::nullopt;
     }
-
-    QJsonObject read(const QString &path, const QVariantMap &query = {})
+    // The status a write was refused with; 0 when it went through.
+    template <typename T> int refusal(QCoro::Task<T> task)
     {
-        return answer(desk.api()->get(path, query)).value_or(QJsonValue()).toObject();
-    }
-    // The write's answer, or the status it was refused with.
-    std::variant<QJsonObject, int> write(const QByteArray &verb, const QString &path, const QJsonObject &body,
-        std::optional<WriteKey> key = std::nullopt)
-    {
-        auto task = verb == "PUT" ? desk.api()->put(path, body, key) : desk.api()->post(path, body, key);
         if (!finishes(task))
-            return 0;
-        if (const std::exception_ptr failure = failureOf(task)) {
-            try {
-                std::rethrow_exception(failure);
-            } catch (const ApiException &refusal) {
-                return refusal.status().value_or(0);
-            }
+            return -1;
+        try {
+            rethrowFailure(task);
+        } catch (const ApiException &refused) {
+            return refused.status().value_or(-1);
         }
-        return valueOf(task).value_or(QJsonValue()).toObject();
+        return 0;
     }
-    // Every entry of the period, page by page, with the first page's totals.
-    std::pair<QList<QJsonObject>, QJsonObject> dayBook(const QString &hotelId, const QString &from, const QString &to)
+    // Every entry of the period, page by page, with the last page read.
+    std::pair<QList<Voucher>, DayBookPage> dayBook(const QString &hotelId, const QDate &from, const QDate &to)
     {
-        QList<QJsonObject> entries;
-        QJsonObject page;
+        AccountsApi api = books(hotelId);
+        QList<Voucher> entries;
+        std::optional<DayBookPage> page;
         do {
-            page = read(booksPath(hotelId, u"/daybook"_qs),
-                { { u"from"_qs, from }, { u"to"_qs, to }, { u"skip"_qs, QString::number(entries.size()) } });
-            const QJsonArray items = page.value(u"items").toArray();
-            if (items.isEmpty() || items.size() > 50)
-                break;
-            for (const QJsonValue &item : items)
-                entries << item.toObject();
-        } while (page.value(u"more").toBool());
-        return { entries, page };
+            page = answer(api.dayBook(from, to, {}, {}, false, entries.size()));
+            if (!page || page->items.isEmpty() || page->items.size() > 50)
+                return { entries, page.value_or(DayBookPage()) };
+            entries << page->items;
+        } while (page->more);
+        return { entries, *page };
     }
     QList<Bill> everyBill(const QString &hotelId)
     {
@@ -119,14 +107,9 @@ struct BooksDemo {
         }
         return read;
     }
-    qint64 balanceOf(const QString &hotelId, const QString &ledgerId, const QString &on)
+    qint64 balanceOf(const QString &hotelId, const QString &ledgerId, const QDate &on)
     {
-        for (const QJsonValue &row :
-            read(booksPath(hotelId, u"/trial-balance"_qs), { { u"on"_qs, on } }).value(u"rows").toArray()) {
-            if (row[u"ledgerId"].toString() == ledgerId)
-                return inPaise(row[u"amount"]);
-        }
-        return 0;
+        return inPaise(answer(books(hotelId).trialBalance(on)).value_or(TrialBalance()).balanceOf(ledgerId));
     }
 
     DemoDesk desk;
@@ -134,19 +117,7 @@ struct BooksDemo {
 
 } // namespace demo_books_test
 
-namespace {
-
 using demo_books_test::BooksDemo;
-
-qint64 amountsSum(const QJsonArray &amounts)
-{
-    qint64 sum = 0;
-    for (const QJsonValue &item : amounts)
-        sum += inPaise(item[u"amount"]);
-    return sum;
-}
-
-} // namespace
 
 class DemoBooksTest : public QObject {
     Q_OBJECT
@@ -168,113 +139,113 @@ private Q_SLOTS:
     {
         QFETCH(QString, hotelId);
         QFETCH(bool, cashOpeningMissing);
-        const QJsonObject books = owner.read(booksPath(hotelId));
-        QVERIFY(books.value(u"started").toBool());
-        const QJsonObject settings = books.value(u"settings").toObject();
-        QCOMPARE(settings.value(u"cashOpeningMissing").toBool(), cashOpeningMissing);
-        const QString from = settings.value(u"booksFrom").toString();
-        const QString today = books.value(u"today").toString();
-        QVERIFY(books.value(u"groups").toArray().size() >= 15);
-        QSet<QString> systems;
-        for (const QJsonValue &ledger : books.value(u"ledgers").toArray())
-            systems << ledger[u"system"].toString();
+        AccountsApi api = owner.books(hotelId);
+        const std::optional<AccBooks> books = owner.answer(api.books());
+        QVERIFY(books && books->started && books->settings);
+        QCOMPARE(books->settings->cashOpeningMissing, cashOpeningMissing);
+        const QDate from = books->settings->booksFrom;
+        const QDate today = books->today;
+        QVERIFY(books->groups.size() >= 15);
         for (const QString &system : { u"profit_loss"_qs, u"room_rent"_qs, u"food_sales"_qs, u"cancellation"_qs,
                  u"round_off"_qs, u"discount"_qs, u"other_expenses"_qs })
-            QVERIFY2(systems.contains(system), qPrintable(system));
+            QVERIFY2(std::any_of(books->ledgers.cbegin(), books->ledgers.cend(),
+                         [&](const AccLedger &ledger) { return ledger.system == system; }),
+                qPrintable(system));
 
         const auto [entries, page] = owner.dayBook(hotelId, from, today);
         QVERIFY(entries.size() >= 20);
-        QCOMPARE(page.value(u"total")[u"count"].toInteger(), entries.size());
+        QCOMPARE(page.total.count, entries.size());
         qint64 debit = 0, credit = 0;
-        QHash<QString, std::pair<qint64, qint64>> byDay;
-        for (const QJsonObject &entry : entries) {
+        QHash<QDate, std::pair<qint64, qint64>> byDay;
+        for (const Voucher &entry : entries) {
             const QString fault = entryFault(entry);
-            QVERIFY2(fault.isEmpty(), qPrintable(entry.value(u"id").toString() + u": "_qs + fault));
+            QVERIFY2(fault.isEmpty(), qPrintable(entry.id + u": "_qs + fault));
             const auto [dr, cr] = dayBookSides(entry);
             debit += dr;
             credit += cr;
-            byDay[entry.value(u"day").toString()].first += dr;
-            byDay[entry.value(u"day").toString()].second += cr;
+            byDay[entry.day].first += dr;
+            byDay[entry.day].second += cr;
         }
-        QCOMPARE(inPaise(page.value(u"total")[u"debit"]), debit);
-        QCOMPARE(inPaise(page.value(u"total")[u"credit"]), credit);
-        for (const QJsonValue &day : page.value(u"days").toArray()) {
-            QCOMPARE(inPaise(day[u"debit"]), byDay.value(day[u"day"].toString()).first);
-            QCOMPARE(inPaise(day[u"credit"]), byDay.value(day[u"day"].toString()).second);
+        QCOMPARE(page.total.debitPaise(), debit);
+        QCOMPARE(page.total.creditPaise(), credit);
+        QCOMPARE(page.days.size(), byDay.size());
+        for (const auto &[day, totals] : page.days) {
+            QCOMPARE(totals.debitPaise(), byDay.value(day).first);
+            QCOMPARE(totals.creditPaise(), byDay.value(day).second);
         }
 
         // Every bill of the books' time has its sales entry, and every payment its receipt.
         QMultiHash<QString, qint64> receipts;
-        QHash<QString, QJsonObject> sales;
-        for (const QJsonObject &entry : entries) {
-            if (entry.value(u"type").toString() == u"receipt" && entry.value(u"auto").toBool())
-                receipts.insert(entry.value(u"bookingId").toString() + entry.value(u"day").toString(),
-                    inPaise(entry.value(u"amount")));
-            if (entry.value(u"type").toString() == u"sales" && !entry.value(u"reversal").toBool())
-                sales.insert(entry.value(u"billId").toString(), entry);
+        QHash<QString, Voucher> sales;
+        for (const Voucher &entry : entries) {
+            if (entry.type == u"receipt" && entry.isAuto)
+                receipts.insert(
+                    entry.bookingId.value_or(QString()) + entry.day.toString(Qt::ISODate), entry.amountPaise());
+            if (entry.type == u"sales" && !entry.reversal)
+                sales.insert(entry.billId.value_or(QString()), entry);
         }
         int billsSeen = 0, paymentsSeen = 0;
         for (const Bill &bill : owner.everyBill(hotelId)) {
-            if (!bill.madeAt || bill.madeAt->date() < QDate::fromString(from, Qt::ISODate))
+            if (!bill.madeAt || bill.madeAt->date() < from)
                 continue;
             ++billsSeen;
             QVERIFY2(sales.contains(*bill.id), qPrintable(bill.number));
-            const QJsonObject sale = sales.value(*bill.id);
-            QCOMPARE(inPaise(sale.value(u"lines")[0][u"debit"]), std::llround(bill.total * 100));
-            QCOMPARE(sale.value(u"reversedById").isString(), bill.cancelled());
+            const Voucher sale = sales.value(*bill.id);
+            QCOMPARE(sale.worthPaise(), inPaise(bill.total));
+            QCOMPARE(sale.billNumber, bill.number);
+            QCOMPARE(sale.reversedById.has_value(), bill.cancelled());
             for (const BillPayment &payment : bill.payments) {
-                if (payment.kind != u"taken" || payment.amount <= 0
-                    || payment.takenAt.date() < QDate::fromString(from, Qt::ISODate))
+                if (payment.kind != u"taken" || payment.amount <= 0 || payment.takenAt.date() < from)
                     continue;
                 ++paymentsSeen;
                 const QString key = bill.bookingId + payment.takenAt.date().toString(Qt::ISODate);
-                QVERIFY2(receipts.contains(key, std::llround(payment.amount * 100)), qPrintable(bill.number));
+                QVERIFY2(receipts.contains(key, inPaise(payment.amount)), qPrintable(bill.number));
             }
         }
         QVERIFY(billsSeen >= 3);
         QVERIFY(paymentsSeen >= 2);
 
-        const QJsonObject trial = owner.read(booksPath(hotelId, u"/trial-balance"_qs), { { u"on"_qs, today } });
-        QCOMPARE(inPaise(trial.value(u"debit")), inPaise(trial.value(u"credit")));
-        QCOMPARE(inPaise(trial.value(u"openingDifference")), 0);
-        QCOMPARE(amountsSum(trial.value(u"rows").toArray()), 0);
+        const std::optional<TrialBalance> trial = owner.answer(api.trialBalance(today));
+        QVERIFY(trial && trial->equal());
+        QCOMPARE(amountsSum(trial->rows), 0);
+        const std::optional<ProfitLoss> profit = owner.answer(api.profitLoss(from, today));
+        QVERIFY(profit && !profit->sales.isEmpty());
+        QCOMPARE(inPaise(profit->netProfit), inPaise(profit->income) - inPaise(profit->costs));
+        QCOMPARE(inPaise(profit->grossProfit),
+            amountsSum(profit->sales) + amountsSum(profit->directIncomes) - amountsSum(profit->directExpenses)
+                - amountsSum(profit->purchases));
+        const std::optional<BalanceSheet> sheet = owner.answer(api.balanceSheet(today));
+        QVERIFY(sheet);
+        QCOMPARE(inPaise(sheet->assets), inPaise(sheet->liabilities));
+        QCOMPARE(inPaise(sheet->profit), inPaise(profit->netProfit));
 
-        const QJsonObject profit
-            = owner.read(booksPath(hotelId, u"/profit-loss"_qs), { { u"from"_qs, from }, { u"to"_qs, today } });
-        QCOMPARE(
-            inPaise(profit.value(u"netProfit")), inPaise(profit.value(u"income")) - inPaise(profit.value(u"costs")));
-        QVERIFY(!profit.value(u"sales").toArray().isEmpty());
-        const QJsonObject sheet = owner.read(booksPath(hotelId, u"/balance-sheet"_qs), { { u"on"_qs, today } });
-        QCOMPARE(inPaise(sheet.value(u"assets")), inPaise(sheet.value(u"liabilities")));
-        QCOMPARE(inPaise(sheet.value(u"profit")), inPaise(profit.value(u"netProfit")));
+        const std::optional<GstMonth> gst = owner.answer(api.gst(today));
+        QVERIFY(gst);
+        QCOMPARE(inPaise(gst->totals.taxable), inPaise(gst->totalsB2b.taxable) + inPaise(gst->totalsB2c.taxable));
+        QCOMPARE(inPaise(gst->totals.cgst), inPaise(gst->totalsB2b.cgst) + inPaise(gst->totalsB2c.cgst));
+        QCOMPARE(inPaise(gst->totals.value), inPaise(gst->totalsB2b.value) + inPaise(gst->totalsB2c.value));
+        QCOMPARE(inPaise(gst->totals.cgst), inPaise(gst->totals.sgst));
 
-        const QJsonObject gst = owner.read(booksPath(hotelId, u"/gst"_qs), { { u"month"_qs, today.left(7) } });
-        const QJsonObject all = gst.value(u"totals").toObject(), b2b = gst.value(u"totalsB2b").toObject(),
-                          b2c = gst.value(u"totalsB2c").toObject();
-        for (const QString &key : { u"taxable"_qs, u"cgst"_qs, u"sgst"_qs, u"value"_qs })
-            QCOMPARE(inPaise(all.value(key)), inPaise(b2b.value(key)) + inPaise(b2c.value(key)));
-        QCOMPARE(inPaise(all.value(u"cgst")), inPaise(all.value(u"sgst")));
-
-        // A statement runs from its opening through its lines to its closing.
+        // A statement runs from its opening through its lines to its closing, the ledger's balance.
         for (const QString &ledgerId : { u"l-cash"_qs, u"l-sbi"_qs, u"l-fish"_qs }) {
-            const QJsonObject statement = owner.read(booksPath(hotelId, u"/ledgers/"_qs + ledgerId + u"/statement"_qs),
-                { { u"from"_qs, from }, { u"to"_qs, today } });
-            qint64 running = inPaise(statement.value(u"opening"));
-            for (const QJsonValue &row : statement.value(u"rows").toArray()) {
-                running += inPaise(row[u"debit"]) - inPaise(row[u"credit"]);
-                QCOMPARE(inPaise(row[u"balance"]), running);
+            const std::optional<AccStatement> statement = owner.answer(api.statement(ledgerId, from, today));
+            QVERIFY(statement);
+            qint64 running = inPaise(statement->opening);
+            for (const StatementRow &row : statement->rows) {
+                running += row.debitPaise() - row.creditPaise();
+                QCOMPARE(inPaise(row.balance), running);
             }
-            QCOMPARE(inPaise(statement.value(u"closing")), running);
-            QCOMPARE(inPaise(statement.value(u"closing")),
-                inPaise(statement.value(u"opening")) + inPaise(statement.value(u"debit"))
-                    - inPaise(statement.value(u"credit")));
+            QCOMPARE(inPaise(statement->closing), running);
+            QCOMPARE(inPaise(statement->closing),
+                inPaise(statement->opening) + inPaise(statement->debit) - inPaise(statement->credit));
             QCOMPARE(running, owner.balanceOf(hotelId, ledgerId, today));
         }
     }
 
     void aBillMadeAndCancelledMovesTheBooks()
     {
-        const QString today = owner.read(booksPath(lodgeId)).value(u"today").toString();
+        AccountsApi api = owner.books(lodgeId);
+        const QDate today = owner.answer(api.books()).value_or(AccBooks()).today;
         const qint64 rentBefore = owner.balanceOf(lodgeId, u"l-room_rent"_qs, today);
         BillApi bills(owner.desk.api(), lodgeId);
         const std::optional<QList<ToBill>> waiting = owner.answer(bills.toMake());
@@ -282,78 +253,79 @@ private Q_SLOTS:
         const std::optional<Bill> made = owner.answer(bills.make(BillAsk(waiting->first().bookingId)));
         QVERIFY(made && made->id);
 
-        const QJsonObject sale = owner.read(booksPath(lodgeId, u"/vouchers/v-s-"_qs + *made->id));
-        QCOMPARE(sale.value(u"billNumber").toString(), made->number);
-        QVERIFY(entryFault(sale).isEmpty());
-        const QString party = sale.value(u"partyLedgerId").toString();
-        QVERIFY(party.startsWith(u"pl-"));
+        const std::optional<Voucher> sale = owner.answer(api.voucher(u"v-s-"_qs + *made->id));
+        QVERIFY(sale && sale->partyLedgerId);
+        QCOMPARE(sale->billNumber, made->number);
+        QCOMPARE(sale->worthPaise(), inPaise(made->total));
+        QVERIFY(entryFault(*sale).isEmpty());
         QVERIFY(owner.balanceOf(lodgeId, u"l-room_rent"_qs, today) < rentBefore);
-        const qint64 owedMade = owner.balanceOf(lodgeId, party, today);
+        const qint64 owedMade = owner.balanceOf(lodgeId, *sale->partyLedgerId, today);
 
         QVERIFY(owner.answer(bills.cancel(*made->id, u"mistake"_qs, u"Wrong guest"_qs)));
-        const QJsonObject undo = owner.read(booksPath(lodgeId, u"/vouchers/v-sx-"_qs + *made->id));
-        QVERIFY(undo.value(u"reversal").toBool());
-        QCOMPARE(undo.value(u"reversalOfId").toString(), sale.value(u"id").toString());
-        QCOMPARE(inPaise(undo.value(u"lines")[0][u"credit"]), std::llround(made->total * 100));
-        QCOMPARE(owner.balanceOf(lodgeId, party, today), owedMade - std::llround(made->total * 100));
+        const std::optional<Voucher> undo = owner.answer(api.voucher(u"v-sx-"_qs + *made->id));
+        QVERIFY(undo && undo->reversal);
+        QCOMPARE(undo->reversalOfId, sale->id);
+        QCOMPARE(undo->worthPaise(), inPaise(made->total));
+        QCOMPARE(owner.balanceOf(lodgeId, *sale->partyLedgerId, today), owedMade - inPaise(made->total));
         QCOMPARE(owner.balanceOf(lodgeId, u"l-room_rent"_qs, today), rentBefore);
-        const QJsonObject trial = owner.read(booksPath(lodgeId, u"/trial-balance"_qs), { { u"on"_qs, today } });
-        QCOMPARE(inPaise(trial.value(u"debit")), inPaise(trial.value(u"credit")));
+        QVERIFY(owner.answer(api.trialBalance(today)).value_or(TrialBalance()).equal());
     }
 
     void writesAreCheckedAsTheServiceChecksThem()
     {
-        const QJsonObject books = owner.read(booksPath(lodgeId));
-        const QString today = books.value(u"today").toString();
-        const QString closedDay = books.value(u"months").toArray().first()[u"month"].toString() + u"-15"_qs;
-        const auto entry = [](const QString &day, double debit, double credit) {
-            return QJsonObject { { u"type"_qs, u"journal"_qs }, { u"day"_qs, day },
-                { u"narration"_qs, u"Fish on credit"_qs },
-                { u"lines"_qs,
-                    QJsonArray { QJsonObject {
-                                     { u"ledgerId"_qs, u"l-kitchen"_qs }, { u"debit"_qs, debit }, { u"credit"_qs, 0 } },
-                        QJsonObject {
-                            { u"ledgerId"_qs, u"l-fish"_qs }, { u"debit"_qs, 0 }, { u"credit"_qs, credit } } } } };
+        AccountsApi api = owner.books(lodgeId);
+        const std::optional<AccBooks> books = owner.answer(api.books());
+        QVERIFY(books && !books->months.isEmpty());
+        const QDate today = books->today;
+        QCOMPARE(books->months.first().status, u"closed"_qs);
+        const QDate closedDay = books->months.first().month.addDays(14);
+        const auto fish = [](double debit, double credit) {
+            return QList<VLine> { lineOf(u"l-kitchen"_qs, debit, 0), lineOf(u"l-fish"_qs, 0, credit) };
         };
-        const QString vouchers = booksPath(lodgeId, u"/vouchers"_qs);
-        QCOMPARE(std::get<int>(owner.write("POST", vouchers, entry(closedDay, 500, 500))), 409);
-        QCOMPARE(std::get<int>(owner.write("POST", vouchers, entry(today, 500, 499.99))), 400);
+        QCOMPARE(owner.refusal(api.makeEntry(u"journal"_qs, closedDay, u"Fish on credit"_qs, fish(500, 500))), 409);
+        QCOMPARE(owner.refusal(
+                     api.makeEntry(u"journal"_qs, books->settings->booksFrom.addDays(-1), u"Fish"_qs, fish(500, 500))),
+            409);
+        QCOMPARE(owner.refusal(api.makeEntry(u"journal"_qs, today, u"Fish on credit"_qs, fish(500, 499.99))), 400);
+        QCOMPARE(owner.refusal(api.makeEntry(
+                     u"journal"_qs, today, u"Fish"_qs, { lineOf(u"l-nobody"_qs, 10, 0), lineOf(u"l-fish"_qs, 0, 10) })),
+            400);
 
         // Sent twice under one key, an entry is written once and answered alike.
         const WriteKey key = WriteKey::fresh();
-        const auto first = owner.write("POST", vouchers, entry(today, 812.5, 812.5), key);
-        const auto again = owner.write("POST", vouchers, entry(today, 812.5, 812.5), key);
-        QVERIFY(std::holds_alternative<QJsonObject>(first));
-        QCOMPARE(std::get<QJsonObject>(again), std::get<QJsonObject>(first));
-        const QString id = std::get<QJsonObject>(first).value(u"id").toString();
+        const std::optional<Voucher> first
+            = owner.answer(api.makeEntry(u"journal"_qs, today, u"Fish on credit"_qs, fish(812.5, 812.5), key));
+        const std::optional<Voucher> again
+            = owner.answer(api.makeEntry(u"journal"_qs, today, u"Fish on credit"_qs, fish(812.5, 812.5), key));
+        QVERIFY(first && again);
+        QCOMPARE(*again, *first);
         const auto [entries, page] = owner.dayBook(lodgeId, today, today);
         QCOMPARE(std::count_if(entries.cbegin(), entries.cend(),
-                     [](const QJsonObject &e) { return inPaise(e.value(u"amount")) == 81250; }),
+                     [](const Voucher &entry) { return entry.amountPaise() == 81250; }),
             1);
+        auto history = owner.desk.api()->get(u"/api/v1/hotels/"_qs + lodgeId + u"/activity"_qs);
         const QJsonArray activity
-            = owner.read(u"/api/v1/hotels/"_qs + lodgeId + u"/activity"_qs).value(u"items").toArray();
+            = owner.answer(std::move(history)).value_or(QJsonValue()).toObject().value(u"items").toArray();
         QVERIFY(std::any_of(activity.begin(), activity.end(),
-            [&](const QJsonValue &item) { return item[u"subject"].toString() == id; }));
+            [&](const QJsonValue &item) { return item[u"subject"].toString() == first->id; }));
 
-        // The front desk adds small expenses under the desk's heads; more is the owner's, and entries are not theirs.
+        // The front desk adds small expenses under the desk's heads; more is the owner's, and
+        // entries and openings are not theirs at all.
         BooksDemo frontDesk(demo.baseUrl);
         QVERIFY(frontDesk.desk.signedIn(frontDeskEmail, u"Rupa Das"_qs));
-        const auto expense = [&](double amount) {
-            return QJsonObject { { u"headLedgerId"_qs, u"l-tea"_qs }, { u"amount"_qs, amount },
-                { u"mode"_qs, u"cash"_qs }, { u"payee"_qs, u"Gopal Tea Stall"_qs }, { u"note"_qs, QString() },
-                { u"day"_qs, today }, { u"photoId"_qs, QJsonValue() } };
+        AccountsApi desk = frontDesk.books(lodgeId);
+        const auto tea = [&](double amount) {
+            return desk.addExpense(u"l-tea"_qs, amount, u"cash"_qs, u"Gopal Tea Stall"_qs, {}, today, std::nullopt);
         };
-        const QString expenses = booksPath(lodgeId, u"/expenses"_qs);
-        QCOMPARE(std::get<int>(frontDesk.write("POST", expenses, expense(2500))), 403);
-        QVERIFY(std::holds_alternative<QJsonObject>(frontDesk.write("POST", expenses, expense(240))));
-        QCOMPARE(std::get<int>(frontDesk.write("POST", vouchers, entry(today, 10, 10))), 403);
-        QCOMPARE(std::get<int>(frontDesk.write(
-                     "PUT", booksPath(lodgeId, u"/opening"_qs), QJsonObject { { u"changes"_qs, QJsonArray() } })),
-            403);
-        const QJsonObject desk = frontDesk.read(booksPath(lodgeId, u"/desk"_qs));
-        QCOMPARE(inPaise(desk.value(u"deskLimit")), 200000);
-        QVERIFY(std::any_of(desk.value(u"today").toArray().begin(), desk.value(u"today").toArray().end(),
-            [](const QJsonValue &item) { return inPaise(item[u"amount"]) == 24000; }));
+        QCOMPARE(frontDesk.refusal(tea(2500)), 403);
+        QCOMPARE(frontDesk.refusal(tea(240)), 0);
+        QCOMPARE(frontDesk.refusal(desk.makeEntry(u"journal"_qs, today, u"Fish"_qs, fish(10, 10))), 403);
+        QCOMPARE(frontDesk.refusal(desk.saveOpening({ { u"l-cash"_qs, 100.0 } })), 403);
+        const std::optional<AccDesk> deskNow = frontDesk.answer(desk.desk());
+        QVERIFY(deskNow);
+        QCOMPARE(inPaise(deskNow->deskLimit), 200000);
+        QVERIFY(std::any_of(deskNow->today.cbegin(), deskNow->today.cend(),
+            [](const Voucher &entry) { return entry.amountPaise() == 24000; }));
     }
 
 private:
