@@ -328,6 +328,98 @@ private Q_SLOTS:
             [](const Voucher &entry) { return entry.amountPaise() == 24000; }));
     }
 
+    void everyOtherCallAnswersInTheShapeTheClientReads()
+    {
+        AccountsApi api = owner.books(townHotelId);
+        const std::optional<AccBooks> books = owner.answer(api.books());
+        QVERIFY(books);
+        const QDate today = books->today;
+        QVERIFY(owner.answer(api.overview()) && owner.answer(api.desk()) && owner.answer(api.expenses(today)));
+        QVERIFY(owner.answer(api.ledgerNames()) && owner.answer(api.opening()));
+        QVERIFY(!owner.answer(api.findLedgers(u"fish"_qs)).value_or(QList<AccLedger>()).isEmpty());
+        QCOMPARE(owner.answer(api.ledgerUse(u"l-fish"_qs)).value_or(LedgerUse()).entries, 2);
+        const std::optional<std::optional<ShareLink>> noLink = owner.answer(api.statementLinkOf(u"l-fish"_qs));
+        QVERIFY(noLink && !*noLink);
+        const std::optional<std::optional<QByteArray>> noPhoto = owner.answer(api.photo(u"ph-none"_qs));
+        QVERIFY(noPhoto && !*noPhoto);
+
+        // A paper bill's photo goes with an expense, which is changed, kept in its old copy and sorted.
+        const QByteArray png = QByteArray::fromBase64(
+            "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==");
+        const QString photoId = owner.answer(api.uploadPhoto(png, u"image/png"_qs)).value_or(QString());
+        QVERIFY(!photoId.isEmpty());
+        QCOMPARE(owner.answer(api.photo(photoId)).value_or(std::nullopt), std::optional<QByteArray>(png));
+        const std::optional<Voucher> spent
+            = owner.answer(api.addExpense(u"l-repairs"_qs, 350, u"upi"_qs, u"Haripada"_qs, u"Fan"_qs, today, photoId));
+        QVERIFY(spent && spent->expense && spent->photoId == photoId);
+        const std::optional<Voucher> changed = owner.answer(api.changeExpense(spent->id, u"l-repairs"_qs, 380,
+            u"upi"_qs, u"Haripada"_qs, u"Fan"_qs, today, photoId, u"bill"_qs, u"Paper bill"_qs));
+        QVERIFY(changed && changed->editCount == 1 && changed->versions.size() == 1);
+        QCOMPARE(owner.answer(api.oldCopy(spent->id, 1)).value_or(Voucher()).amountPaise(), 35000);
+        QVERIFY(owner.answer(api.photoCode(spent->id, u"bn"_qs)));
+        const std::optional<SortedSomethingElse> sorted
+            = owner.answer(api.sortSomethingElse({ u"v-e-05"_qs }, std::nullopt, u"l-tea"_qs, std::nullopt, false));
+        QVERIFY(sorted && sorted->count == 1 && sorted->headId == u"l-tea");
+
+        // Ledgers are added, renamed and regrouped; a booking's money goes to its guest's own ledger.
+        const std::optional<AccLedger> added
+            = owner.answer(api.addLedger(u"Bolpur Gas Agency"_qs, u"sundry_creditors"_qs, 1200, false, {}, {}));
+        QVERIFY(added && added->openingPaise() == -120000);
+        QVERIFY(owner.answer(api.renameLedger(added->id, u"Bolpur Indane Gas"_qs, {}, u"9434500112"_qs)));
+        QCOMPARE(owner.answer(api.setLedgerGroup(added->id, u"current_liabilities"_qs)).value_or(AccLedger()).group,
+            u"current_liabilities"_qs);
+        const QString bookingId = owner.everyBill(townHotelId).first().bookingId;
+        const std::optional<BookingAccount> own
+            = owner.answer(api.setBookingAccount(bookingId, u"own"_qs, std::nullopt));
+        QVERIFY(own && own->kind == u"own" && own->own);
+        // The new ledger's opening is left as a difference in the openings until they are put right.
+        const std::optional<TrialBalance> trial = owner.answer(api.trialBalance(today));
+        QVERIFY(trial && inPaise(trial->debit) - inPaise(trial->credit) == -120000
+            && inPaise(trial->openingDifference) == -120000);
+
+        // Two guests' ledgers are joined and parted again; a statement goes out by a link.
+        QStringList guests;
+        for (const AccLedger &ledger : owner.answer(api.books()).value_or(AccBooks()).ledgers) {
+            if (ledger.isAuto && ledger.group == u"sundry_debtors" && ledger.id.count(u'-') == 1)
+                guests << ledger.id;
+        }
+        QVERIFY(guests.size() >= 2);
+        QVERIFY(!owner.answer(api.joinPreview(guests[0], guests[1])).value_or(JoinPreview()).error);
+        QVERIFY(owner.answer(api.join(guests[0], guests[1])));
+        QCOMPARE(owner.answer(api.statement(guests[0], books->settings->booksFrom, today))
+                     .value_or(AccStatement())
+                     .joined.size(),
+            1);
+        QCOMPARE(owner.refusal(api.unjoin(guests[1])), 0);
+        QCOMPARE(owner.refusal(api.apart(guests[0], guests[1])), 0);
+        const std::optional<ShareLink> link = owner.answer(api.statementLink(
+            u"l-fish"_qs, "%PDF-1.4 statement", books->settings->booksFrom, u"en"_qs, today, u"9434511220"_qs));
+        QVERIFY(link);
+        QCOMPARE(owner.refusal(api.sent(u"l-fish"_qs, u"9434511220"_qs, link->code())), 0);
+        QVERIFY(owner.answer(api.stopStatementLink(u"l-fish"_qs, link->code())));
+        QCOMPARE(owner.refusal(api.printed(u"trial-balance"_qs, u"a4"_qs, 1, {})), 0);
+        QCOMPARE(owner.refusal(api.exported(u"trial-balance"_qs, u"xlsx"_qs, {})), 0);
+
+        // The opening cash put, the settings saved; a month still open is not closed again.
+        QCOMPARE(owner.refusal(api.saveOpening({ { u"l-cash"_qs, 4000.0 }, { u"l-capital"_qs, -137800.0 } })), 0);
+        const std::optional<AccBooks> opened = owner.answer(api.saveSettings(SettingsDraft::of(*books->settings)));
+        QVERIFY(opened && !opened->settings->cashOpeningMissing);
+        QCOMPARE(owner.refusal(api.closeAgain(today)), 409);
+        QVERIFY(owner.answer(api.trialBalance(today)).value_or(TrialBalance()).equal());
+
+        // The cottages start their books.
+        BooksDemo cottages(demo.baseUrl);
+        QVERIFY(cottages.desk.signedIn(u"sourav.pal@mandarmanigrand.in"_qs, u"Sourav Pal"_qs));
+        AccountsApi fresh = cottages.books(u"kopai-cottages"_qs);
+        const std::optional<AccBooks> before = cottages.answer(fresh.books());
+        QVERIFY(before && !before->started && !before->settings);
+        QCOMPARE(cottages.refusal(fresh.start(before->earliestStart.addDays(-1), u"monthly"_qs, 5000, 0)), 400);
+        const std::optional<AccBooks> begun
+            = cottages.answer(fresh.start(before->earliestStart.addDays(5), u"quarterly"_qs, 12000, 80000));
+        QVERIFY(begun && begun->started && begun->settings->booksFrom == before->earliestStart.addDays(5));
+        QVERIFY(cottages.answer(fresh.trialBalance(begun->today)).value_or(TrialBalance()).equal());
+    }
+
 private:
     DemoProcess demo;
     BooksDemo owner { demo.baseUrl };

@@ -91,7 +91,11 @@ public:
     QJsonObject gst(const DemoBookFacts &facts, const QDate &month) const;
     std::optional<QByteArray> photo(const QString &id) const;
     QByteArray photoType(const QString &id) const { return photos.value(id).type; }
-    QJsonValue statementLinkOf(const QString &ledgerId) const { return links.value(ledgerId); }
+    // The ledger's statement link; none when it has none.
+    QJsonValue statementLinkOf(const QString &ledgerId) const
+    {
+        return links.contains(ledgerId) ? QJsonValue(links.value(ledgerId)) : QJsonValue();
+    }
 
     // Writes.
     DemoBookChange start(const DemoBookFacts &facts, const QJsonObject &body, const DemoBookWriter &by);
