@@ -308,6 +308,9 @@ private Q_SLOTS:
             = owner.answer(std::move(history)).value_or(QJsonValue()).toObject().value(u"items").toArray();
         QVERIFY(std::any_of(activity.begin(), activity.end(),
             [&](const QJsonValue &item) { return item[u"subject"].toString() == first->id; }));
+        QVERIFY(std::any_of(activity.begin(), activity.end(), [](const QJsonValue &item) {
+            return item[u"action"].toString() == u"bill.made" && item[u"subject"].toString().startsWith(u"Bill SG/");
+        }));
 
         // The front desk adds small expenses under the desk's heads; more is the owner's, and
         // entries and openings are not theirs at all.

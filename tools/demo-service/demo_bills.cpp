@@ -96,6 +96,13 @@ QJsonObject factsOf(const QJsonObject &bill)
         { QStringLiteral("no"), bill.value(QLatin1String("bookingNumber")) }, { QStringLiteral("name"), bill.value(QLatin1String("guestName")) } };
 }
 
+// What a bill's history entry is about, as an entry's history finds it: "Bill " and its number.
+QJsonValue subjectOf(const QJsonObject &data)
+{
+    const QString bill = data.value(QLatin1String("bill")).toString();
+    return bill.isEmpty() ? QJsonValue() : QJsonValue(QStringLiteral("Bill ") + bill);
+}
+
 QJsonObject with(QJsonObject data, const QJsonObject &more)
 {
     for (auto entry = more.begin(); entry != more.end(); ++entry)
@@ -729,7 +736,7 @@ void DemoBills::record(const QString &action, const QString &summary, const QJso
 {
     history << QJsonObject { { QStringLiteral("id"), firstHistoryId + history.size() }, { QStringLiteral("userId"), QJsonValue() },
         { QStringLiteral("userName"), by }, { QStringLiteral("roleName"), roles.value(by) }, { QStringLiteral("action"), action },
-        { QStringLiteral("summary"), summary }, { QStringLiteral("subject"), QJsonValue() }, { QStringLiteral("platform"), QStringLiteral("windows") },
+        { QStringLiteral("summary"), summary }, { QStringLiteral("subject"), subjectOf(data) }, { QStringLiteral("platform"), QStringLiteral("windows") },
         { QStringLiteral("device"), QStringLiteral("Front desk PC") }, { QStringLiteral("createdAt"), demo_booking::timeText(now) },
         { QStringLiteral("data"), data } };
 }
