@@ -283,14 +283,12 @@ DemoBookChange DemoBooks::changeExpense(
     const Entry changed = expenseOf(now, body, by, facts.now);
     keepOld(entry, now, body, by, facts.now);
     const qint64 was = entry.amount();
-    for (const Entry *source : { &changed }) {
-        entry.day = source->day;
-        entry.lines = source->lines;
-        entry.mode = source->mode;
-        entry.payee = source->payee;
-        entry.narration = source->narration;
-        entry.photoId = source->photoId;
-    }
+    entry.day = changed.day;
+    entry.lines = changed.lines;
+    entry.mode = changed.mode;
+    entry.payee = changed.payee;
+    entry.narration = changed.narration;
+    entry.photoId = changed.photoId;
     entry.at = facts.now;
     QJsonObject version = entry.versions.last().toObject();
     version.insert(QStringLiteral("now"), toRupees(entry.amount()));
