@@ -401,7 +401,7 @@ std::optional<QJsonObject> DemoBooks::statement(
     QJsonArray dues;
     for (const QJsonObject &bill : facts.bills) {
         const Entry *sale = sheet.entry(QStringLiteral("v-s-") + bookText(bill, "id"));
-        if (sale && sale->partyLedgerId == id && !sale->reversedById.size()
+        if (sale && sale->partyLedgerId == id && sale->reversedById.isEmpty()
             && bill.value(QLatin1String("due")).toDouble() > 0)
             dues << QJsonObject { { QStringLiteral("billId"), bookText(bill, "id") },
                 { QStringLiteral("number"), bookText(bill, "number") }, { QStringLiteral("day"), bookDay(sale->day) },
