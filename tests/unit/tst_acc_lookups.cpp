@@ -21,6 +21,9 @@ AccBooks smallBooks()
     QJsonArray groups = json[u"groups"_s].toArray();
     groups.append(accGroupJson(u"orphan"_s, u"asset"_s, u"gone"_s, 9));
     groups.append(accGroupJson(u"plain"_s, QString(), QJsonValue::Null, 10));
+    // Two groups each naming the other as parent: a walk up must still end.
+    groups.append(accGroupJson(u"ring_a"_s, u"asset"_s, u"ring_b"_s, 11));
+    groups.append(accGroupJson(u"ring_b"_s, u"asset"_s, u"ring_a"_s, 12));
     json.insert(u"groups"_s, groups);
     return AccBooks::fromJson(json);
 }
@@ -63,6 +66,9 @@ QList<AccLookupCase> accLookupCases()
         { "an unknown code under itself", [=] { return !b.under(u"zz"_s, u"zz"_s); } },
         { "a parent not under its child", [=] { return !b.under(u"current_assets"_s, u"cash_in_hand"_s); } },
         { "not under past an unknown parent", [=] { return !b.under(u"orphan"_s, u"gone"_s); } },
+        { "root of a ring of parents", [=] { return b.root(u"ring_a"_s) == u"ring_a"_s; } },
+        { "under in a ring of parents", [=] { return b.under(u"ring_a"_s, u"ring_b"_s) && !b.under(u"ring_a"_s, u"current_assets"_s); } },
+        { "nature of a ring of parents", [=] { return b.natureOf(u"ring_b"_s) == u"asset"_s; } },
         { "nature of the empty code", [=] { return b.natureOf(QString()) == u"liability"_s; } },
         { "nature of an unknown code", [=] { return b.natureOf(u"zz"_s) == u"liability"_s; } },
         { "nature from the top group", [=] { return b.natureOf(u"sundry_debtors"_s) == u"asset"_s; } },

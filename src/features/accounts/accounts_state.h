@@ -12,9 +12,9 @@
 
 #include <QString>
 
+#include <compare>
 #include <memory>
 #include <optional>
-#include <tuple>
 
 class ProviderContainer;
 
@@ -29,7 +29,8 @@ struct DayBookKey {
     QString type;
     qint64 skip = 0;
 
-    auto operator<=>(const DayBookKey &) const = default;
+    std::strong_ordering operator<=>(const DayBookKey &) const = default;
+    bool operator==(const DayBookKey &) const = default;
 };
 
 struct StatementKey {
@@ -37,14 +38,16 @@ struct StatementKey {
     QString from;
     QString to;
 
-    auto operator<=>(const StatementKey &) const = default;
+    std::strong_ordering operator<=>(const StatementKey &) const = default;
+    bool operator==(const StatementKey &) const = default;
 };
 
 struct PeriodKey {
     QString from;
     QString to;
 
-    auto operator<=>(const PeriodKey &) const = default;
+    std::strong_ordering operator<=>(const PeriodKey &) const = default;
+    bool operator==(const PeriodKey &) const = default;
 };
 
 // The ledger that stays and the one joined into it.
@@ -52,7 +55,8 @@ struct JoinKey {
     QString into;
     QString from;
 
-    auto operator<=>(const JoinKey &) const = default;
+    std::strong_ordering operator<=>(const JoinKey &) const = default;
+    bool operator==(const JoinKey &) const = default;
 };
 
 extern const AsyncProvider<AccBooks> accBooksProvider;
