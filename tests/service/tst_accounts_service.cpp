@@ -1,11 +1,11 @@
+#include "accounts_json.h"
+#include "accounts_routes.h"
+#include "bill_json.h"
 #include "core/live/live_tick.h"
 #include "core/net/api_exception.h"
 #include "core/state/provider_container.h"
 #include "features/accounts/accounts_state.h"
 #include "features/bills/bill_state.h"
-#include "accounts_json.h"
-#include "accounts_routes.h"
-#include "bill_json.h"
 #include "hotel_desk.h"
 #include "hotel_paths.h"
 #include "task_outcome.h"
@@ -69,26 +69,34 @@ QList<WireCase> wireCases()
     return {
         { "books", "GET", accounts, {}, noBody, [](AccountsApi &api) { return ended(api.books()); } },
         { "start", "POST", accounts + u"/start"_s, {},
-            QJsonObject { { u"from"_s, u"2025-04-01"_s }, { u"filing"_s, u"quarterly"_s }, { u"cash"_s, 12000.5 }, { u"bank"_s, 0 } },
+            QJsonObject { { u"from"_s, u"2025-04-01"_s }, { u"filing"_s, u"quarterly"_s }, { u"cash"_s, 12000.5 },
+                { u"bank"_s, 0 } },
             [](AccountsApi &api) { return ended(api.start(QDate(2025, 4, 1), u"quarterly"_s, 12000.5, 0)); } },
         { "save settings", "PUT", accounts + u"/settings"_s, {},
-            QJsonObject { { u"filing"_s, u"monthly"_s }, { u"cashLedgerId"_s, u"cash"_s }, { u"upiLedgerId"_s, u"upi"_s },
-                { u"cardLedgerId"_s, u"card"_s }, { u"bankLedgerId"_s, u"sbi"_s }, { u"deskLimit"_s, 2000 },
-                { u"deskHeads"_s, QJsonArray { u"tea"_s, u"power"_s } } },
+            QJsonObject { { u"filing"_s, u"monthly"_s }, { u"cashLedgerId"_s, u"cash"_s },
+                { u"upiLedgerId"_s, u"upi"_s }, { u"cardLedgerId"_s, u"card"_s }, { u"bankLedgerId"_s, u"sbi"_s },
+                { u"deskLimit"_s, 2000 }, { u"deskHeads"_s, QJsonArray { u"tea"_s, u"power"_s } } },
             [settings](AccountsApi &api) { return ended(api.saveSettings(settings)); } },
         { "close a month again, from its last day", "POST", accounts + u"/months/2025-04/close"_s, {}, noBody,
             [](AccountsApi &api) { return ended(api.closeAgain(lastOfApril)); } },
-        { "reopen a month", "POST", accounts + u"/months/2025-04/reopen"_s, {}, QJsonObject { { u"reason"_s, u"A bill was wrong"_s } },
+        { "reopen a month", "POST", accounts + u"/months/2025-04/reopen"_s, {},
+            QJsonObject { { u"reason"_s, u"A bill was wrong"_s } },
             [](AccountsApi &api) { return ended(api.reopen(lastOfApril, u"A bill was wrong"_s)); } },
-        { "overview", "GET", accounts + u"/overview"_s, {}, noBody, [](AccountsApi &api) { return ended(api.overview()); } },
+        { "overview", "GET", accounts + u"/overview"_s, {}, noBody,
+            [](AccountsApi &api) { return ended(api.overview()); } },
         { "desk", "GET", accounts + u"/desk"_s, {}, noBody, [](AccountsApi &api) { return ended(api.desk()); } },
         { "day book, only the period", "GET", accounts + u"/daybook"_s,
             { { u"from"_s, u"2025-06-01"_s }, { u"to"_s, u"2025-06-14"_s } }, noBody,
-            [](AccountsApi &api) { return ended(api.dayBook(QDate(2025, 6, 1), june14, u"   "_s, QString(), false, 0)); } },
+            [](AccountsApi &api) {
+                return ended(api.dayBook(QDate(2025, 6, 1), june14, u"   "_s, QString(), false, 0));
+            } },
         { "day book, searched, typed, paged and whole", "GET", accounts + u"/daybook"_s,
-            { { u"all"_s, u"true"_s }, { u"from"_s, u"2025-06-01"_s }, { u"q"_s, u"Ravi & 98+"_s }, { u"skip"_s, u"40"_s },
-                { u"to"_s, u"2025-06-14"_s }, { u"type"_s, u"receipt"_s } },
-            noBody, [](AccountsApi &api) { return ended(api.dayBook(QDate(2025, 6, 1), june14, u" Ravi & 98+ "_s, u"receipt"_s, true, 40)); } },
+            { { u"all"_s, u"true"_s }, { u"from"_s, u"2025-06-01"_s }, { u"q"_s, u"Ravi & 98+"_s },
+                { u"skip"_s, u"40"_s }, { u"to"_s, u"2025-06-14"_s }, { u"type"_s, u"receipt"_s } },
+            noBody,
+            [](AccountsApi &api) {
+                return ended(api.dayBook(QDate(2025, 6, 1), june14, u" Ravi & 98+ "_s, u"receipt"_s, true, 40));
+            } },
         { "voucher, the id one segment", "GET", accounts + u"/vouchers/"_s + strangeSegment, {}, noBody,
             [](AccountsApi &api) { return ended(api.voucher(strangeId)); } },
         { "an old copy", "GET", accounts + u"/vouchers/"_s + strangeSegment + u"/old/2"_s, {}, noBody,
@@ -98,10 +106,11 @@ QList<WireCase> wireCases()
                 { u"lines"_s, entryLinesJson() } },
             [](AccountsApi &api) { return ended(api.makeEntry(u"receipt"_s, june14, u" Advance "_s, entryLines())); } },
         { "change an entry", "PUT", accounts + u"/vouchers/"_s + strangeSegment, {},
-            QJsonObject { { u"day"_s, u"2025-06-14"_s }, { u"narration"_s, u"Advance"_s }, { u"lines"_s, entryLinesJson() },
-                { u"reason"_s, u"wrong"_s }, { u"reasonNote"_s, u"Typed twice"_s } },
+            QJsonObject { { u"day"_s, u"2025-06-14"_s }, { u"narration"_s, u"Advance"_s },
+                { u"lines"_s, entryLinesJson() }, { u"reason"_s, u"wrong"_s }, { u"reasonNote"_s, u"Typed twice"_s } },
             [](AccountsApi &api) {
-                return ended(api.changeEntry(strangeId, june14, u"Advance"_s, entryLines(), u"wrong"_s, u" Typed twice "_s));
+                return ended(
+                    api.changeEntry(strangeId, june14, u"Advance"_s, entryLines(), u"wrong"_s, u" Typed twice "_s));
             } },
         { "cancel an entry", "POST", accounts + u"/vouchers/v2/cancel"_s, {},
             QJsonObject { { u"reason"_s, u"twice"_s }, { u"note"_s, u"Made twice"_s } },
@@ -114,37 +123,48 @@ QList<WireCase> wireCases()
             } },
         { "change an expense", "PUT", accounts + u"/expenses/"_s + strangeSegment, {}, changedExpense,
             [](AccountsApi &api) {
-                return ended(api.changeExpense(strangeId, u"tea"_s, 240.5, u"cash"_s, u"Gopal"_s, u"Tea"_s, june14, u"ph1"_s,
-                    u"bill"_s, u"Paper said 240.50"_s));
+                return ended(api.changeExpense(strangeId, u"tea"_s, 240.5, u"cash"_s, u"Gopal"_s, u"Tea"_s, june14,
+                    u"ph1"_s, u"bill"_s, u"Paper said 240.50"_s));
             } },
         { "add a photo", "POST", accounts + u"/expenses/v3/photo"_s, {}, QJsonObject { { u"photoId"_s, u"ph9"_s } },
             [](AccountsApi &api) { return ended(api.addPhoto(u"v3"_s, u"ph9"_s)); } },
-        { "a photo code", "POST", accounts + u"/expenses/"_s + strangeSegment + u"/photo-code"_s, { { u"lang"_s, u"bn"_s } }, noBody,
+        { "a photo code", "POST", accounts + u"/expenses/"_s + strangeSegment + u"/photo-code"_s,
+            { { u"lang"_s, u"bn"_s } }, noBody,
             [](AccountsApi &api) { return ended(api.photoCode(strangeId, u"bn"_s)); } },
         { "upload a photo", "POST", accounts + u"/photos"_s, {}, noBody,
-            [](AccountsApi &api) { return ended(api.uploadPhoto(receiptPhotoBytes(), u"image/jpeg"_s)); }, "image/jpeg" },
-        { "a photo", "GET", accounts + u"/photos/ph1"_s, {}, noBody, [](AccountsApi &api) { return ended(api.photo(u"ph1"_s)); } },
+            [](AccountsApi &api) { return ended(api.uploadPhoto(receiptPhotoBytes(), u"image/jpeg"_s)); },
+            "image/jpeg" },
+        { "a photo", "GET", accounts + u"/photos/ph1"_s, {}, noBody,
+            [](AccountsApi &api) { return ended(api.photo(u"ph1"_s)); } },
         { "sort under an existing head", "POST", accounts + u"/something-else"_s, {},
             QJsonObject { { u"ids"_s, QJsonArray { u"v7"_s, u"v8"_s } }, { u"headLedgerId"_s, u"power"_s },
                 { u"name"_s, QJsonValue::Null }, { u"group"_s, QJsonValue::Null }, { u"tile"_s, false } },
             [](AccountsApi &api) {
-                return ended(api.sortSomethingElse({ u"v7"_s, u"v8"_s }, std::nullopt, u"power"_s, std::nullopt, false));
+                return ended(
+                    api.sortSomethingElse({ u"v7"_s, u"v8"_s }, std::nullopt, u"power"_s, std::nullopt, false));
             } },
-        { "ledger names", "GET", accounts + u"/ledger-names"_s, {}, noBody, [](AccountsApi &api) { return ended(api.ledgerNames()); } },
+        { "ledger names", "GET", accounts + u"/ledger-names"_s, {}, noBody,
+            [](AccountsApi &api) { return ended(api.ledgerNames()); } },
         { "find ledgers", "GET", accounts + u"/ledgers"_s, { { u"q"_s, u"ravi 98/3?"_s } }, noBody,
             [](AccountsApi &api) { return ended(api.findLedgers(u"ravi 98/3?"_s)); } },
         { "add a ledger", "POST", accounts + u"/ledgers"_s, {},
             QJsonObject { { u"name"_s, u"Laundry"_s }, { u"group"_s, u"sundry_creditors"_s }, { u"opening"_s, 1200 },
                 { u"openingDebit"_s, false }, { u"mobile"_s, u"9830012345"_s }, { u"gstin"_s, u"19AABCL1234A1Z5"_s } },
             [](AccountsApi &api) {
-                return ended(api.addLedger(u"Laundry"_s, u"sundry_creditors"_s, 1200, false, u"9830012345"_s, u" 19aabcl1234a1z5 "_s));
+                return ended(api.addLedger(
+                    u"Laundry"_s, u"sundry_creditors"_s, 1200, false, u"9830012345"_s, u" 19aabcl1234a1z5 "_s));
             } },
         { "rename a ledger, the GSTIN before the mobile", "PATCH", accounts + u"/ledgers/"_s + strangeSegment, {},
-            QJsonObject { { u"name"_s, u"Ravi Das"_s }, { u"mobile"_s, u"9830012345"_s }, { u"gstin"_s, u"19AABCU9603R1ZM"_s } },
-            [](AccountsApi &api) { return ended(api.renameLedger(strangeId, u"Ravi Das"_s, u"19AABCU9603R1ZM"_s, u"9830012345"_s)); } },
-        { "move a ledger to a group", "PUT", accounts + u"/ledgers/fish/group"_s, {}, QJsonObject { { u"group"_s, u"sundry_debtors"_s } },
+            QJsonObject {
+                { u"name"_s, u"Ravi Das"_s }, { u"mobile"_s, u"9830012345"_s }, { u"gstin"_s, u"19AABCU9603R1ZM"_s } },
+            [](AccountsApi &api) {
+                return ended(api.renameLedger(strangeId, u"Ravi Das"_s, u"19AABCU9603R1ZM"_s, u"9830012345"_s));
+            } },
+        { "move a ledger to a group", "PUT", accounts + u"/ledgers/fish/group"_s, {},
+            QJsonObject { { u"group"_s, u"sundry_debtors"_s } },
             [](AccountsApi &api) { return ended(api.setLedgerGroup(u"fish"_s, u"sundry_debtors"_s)); } },
-        { "a ledger's use", "GET", accounts + u"/ledgers/fish/use"_s, {}, noBody, [](AccountsApi &api) { return ended(api.ledgerUse(u"fish"_s)); } },
+        { "a ledger's use", "GET", accounts + u"/ledgers/fish/use"_s, {}, noBody,
+            [](AccountsApi &api) { return ended(api.ledgerUse(u"fish"_s)); } },
         { "a statement", "GET", accounts + u"/ledgers/"_s + strangeSegment + u"/statement"_s,
             { { u"from"_s, u"2025-06-01"_s }, { u"to"_s, u"2025-06-14"_s } }, noBody,
             [](AccountsApi &api) { return ended(api.statement(strangeId, QDate(2025, 6, 1), june14)); } },
@@ -152,12 +172,15 @@ QList<WireCase> wireCases()
             [](AccountsApi &api) { return ended(api.joinPreview(u"g1"_s, strangeId)); } },
         { "join", "POST", accounts + u"/ledgers/g1/join"_s, {}, QJsonObject { { u"ledgerId"_s, u"g3"_s } },
             [](AccountsApi &api) { return ended(api.join(u"g1"_s, u"g3"_s)); } },
-        { "unjoin", "POST", accounts + u"/ledgers/g3/unjoin"_s, {}, noBody, [](AccountsApi &api) { return api.unjoin(u"g3"_s); } },
+        { "unjoin", "POST", accounts + u"/ledgers/g3/unjoin"_s, {}, noBody,
+            [](AccountsApi &api) { return api.unjoin(u"g3"_s); } },
         { "apart", "POST", accounts + u"/ledgers/g1/apart"_s, {}, QJsonObject { { u"ledgerId"_s, u"g9"_s } },
             [](AccountsApi &api) { return api.apart(u"g1"_s, u"g9"_s); } },
         { "a statement link", "POST", accounts + u"/ledgers/g1/link"_s,
-            { { u"from"_s, u"2025-04-30"_s }, { u"lang"_s, u"en"_s }, { u"till"_s, u"2025-06-14"_s }, { u"to"_s, u"9830012345"_s } },
-            noBody, [](AccountsApi &api) {
+            { { u"from"_s, u"2025-04-30"_s }, { u"lang"_s, u"en"_s }, { u"till"_s, u"2025-06-14"_s },
+                { u"to"_s, u"9830012345"_s } },
+            noBody,
+            [](AccountsApi &api) {
                 return ended(api.statementLink(u"g1"_s, statementPdf(), lastOfApril, u"en"_s, june14, u"9830012345"_s));
             },
             "application/pdf" },
@@ -173,7 +196,8 @@ QList<WireCase> wireCases()
         { "the guest's own account: no ledger", "PUT", accounts + u"/bookings/b1/account"_s, {},
             QJsonObject { { u"to"_s, u"own"_s }, { u"ledgerId"_s, QJsonValue::Null } },
             [](AccountsApi &api) { return ended(api.setBookingAccount(u"b1"_s, u"own"_s, std::nullopt)); } },
-        { "opening balances", "GET", accounts + u"/opening"_s, {}, noBody, [](AccountsApi &api) { return ended(api.opening()); } },
+        { "opening balances", "GET", accounts + u"/opening"_s, {}, noBody,
+            [](AccountsApi &api) { return ended(api.opening()); } },
         { "save opening balances in the order changed", "PUT", accounts + u"/opening"_s, {},
             QJsonObject { { u"changes"_s,
                 QJsonArray { QJsonObject { { u"ledgerId"_s, u"sbi"_s }, { u"amount"_s, 50000 } },
@@ -184,14 +208,16 @@ QList<WireCase> wireCases()
             } },
         { "trial balance", "GET", accounts + u"/trial-balance"_s, { { u"on"_s, u"2025-06-14"_s } }, noBody,
             [](AccountsApi &api) { return ended(api.trialBalance(june14)); } },
-        { "profit and loss", "GET", accounts + u"/profit-loss"_s, { { u"from"_s, u"2025-04-01"_s }, { u"to"_s, u"2025-06-14"_s } },
-            noBody, [](AccountsApi &api) { return ended(api.profitLoss(QDate(2025, 4, 1), june14)); } },
+        { "profit and loss", "GET", accounts + u"/profit-loss"_s,
+            { { u"from"_s, u"2025-04-01"_s }, { u"to"_s, u"2025-06-14"_s } }, noBody,
+            [](AccountsApi &api) { return ended(api.profitLoss(QDate(2025, 4, 1), june14)); } },
         { "balance sheet", "GET", accounts + u"/balance-sheet"_s, { { u"on"_s, u"2025-06-14"_s } }, noBody,
             [](AccountsApi &api) { return ended(api.balanceSheet(june14)); } },
         { "GST of the month of a day", "GET", accounts + u"/gst"_s, { { u"month"_s, u"2025-04"_s } }, noBody,
             [](AccountsApi &api) { return ended(api.gst(lastOfApril)); } },
         { "printed", "POST", accounts + u"/printed"_s, {},
-            QJsonObject { { u"report"_s, u"daybook"_s }, { u"paper"_s, u"a4"_s }, { u"copies"_s, 2 }, { u"subject"_s, u"June"_s } },
+            QJsonObject { { u"report"_s, u"daybook"_s }, { u"paper"_s, u"a4"_s }, { u"copies"_s, 2 },
+                { u"subject"_s, u"June"_s } },
             [](AccountsApi &api) { return api.printed(u"daybook"_s, u"a4"_s, 2, u"June"_s); } },
         { "exported", "POST", accounts + u"/exported"_s, {},
             QJsonObject { { u"report"_s, u"trial"_s }, { u"format"_s, u"xlsx"_s }, { u"subject"_s, u"14 June"_s } },
@@ -215,7 +241,7 @@ struct AccountsDesk : HotelDesk {
     // Watches them all at once; true once each holds a value or an error.
     template <typename... S> bool watchedAll(const S &...sources)
     {
-        (container.watch(sources, &views, [](const auto &) { }), ...);
+        (container.watch(sources, &views, [](const auto &) {}), ...);
         return QTest::qWaitFor([&] {
             return ([&] {
                 const auto value = container.read(sources);
@@ -242,9 +268,10 @@ struct AccountsDesk : HotelDesk {
 
 // Every read that refreshAccounts marks, in its order, then the bill reads it leads to.
 const QStringList refreshedReads { accounts + u"/bookings/b1/account"_s, accounts, accounts + u"/overview"_s,
-    accounts + u"/daybook"_s, accounts + u"/ledger-names"_s, accounts + u"/vouchers/v1"_s, accounts + u"/ledgers/g1/statement"_s,
-    accounts + u"/trial-balance"_s, accounts + u"/profit-loss"_s, accounts + u"/balance-sheet"_s, accounts + u"/gst"_s,
-    accounts + u"/expenses"_s, accounts + u"/desk"_s, accounts + u"/opening"_s };
+    accounts + u"/daybook"_s, accounts + u"/ledger-names"_s, accounts + u"/vouchers/v1"_s,
+    accounts + u"/ledgers/g1/statement"_s, accounts + u"/trial-balance"_s, accounts + u"/profit-loss"_s,
+    accounts + u"/balance-sheet"_s, accounts + u"/gst"_s, accounts + u"/expenses"_s, accounts + u"/desk"_s,
+    accounts + u"/opening"_s };
 const QStringList tickedOnly { accounts + u"/ledgers/fish/use"_s, accounts + u"/ledgers/g1/link"_s };
 const QStringList leftAlone { accounts + u"/photos/ph1"_s, accounts + u"/ledgers/g1/join/g3"_s };
 
@@ -311,15 +338,19 @@ private Q_SLOTS:
         AccountsDesk desk;
         QVERIFY(desk.ready());
         desk.service.clearLog();
-        auto linking = desk.api().statementLink(u"g1"_s, statementPdf(), lastOfApril, u"bn"_s, june14, u"+91 98300&12345"_s);
+        auto linking
+            = desk.api().statementLink(u"g1"_s, statementPdf(), lastOfApril, u"bn"_s, june14, u"+91 98300&12345"_s);
         auto coding = desk.api().photoCode(u"v3"_s, u"e n"_s);
         QVERIFY(finishes(linking) && finishes(coding));
         QCOMPARE(valueOf(linking)->code(), u"s9K1"_s);
         QCOMPARE(valueOf(coding)->url(), u"https://tollora.example/p/q4"_s);
         // In the order the service reads them, each value encoded whole.
-        QCOMPARE(desk.service.requestsTo("POST", accounts + u"/ledgers/g1/link"_s).first().query.query(QUrl::FullyEncoded),
+        QCOMPARE(
+            desk.service.requestsTo("POST", accounts + u"/ledgers/g1/link"_s).first().query.query(QUrl::FullyEncoded),
             u"to=%2B91%2098300%2612345&from=2025-04-30&till=2025-06-14&lang=bn"_s);
-        QCOMPARE(desk.service.requestsTo("POST", accounts + u"/expenses/v3/photo-code"_s).first().query.query(QUrl::FullyEncoded),
+        QCOMPARE(desk.service.requestsTo("POST", accounts + u"/expenses/v3/photo-code"_s)
+                     .first()
+                     .query.query(QUrl::FullyEncoded),
             u"lang=e%20n"_s);
     }
 
@@ -329,35 +360,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("route");
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<AccCall>("call");
-        const auto expect = [](auto check) {
-            return AccCall([check](AccountsApi &api) -> QCoro::Task<> { co_await check(api); });
-        };
-        QTest::newRow("an upload answer without id: empty") << QByteArray("POST") << u"/photos"_s << QByteArray("{}")
-            << expect([](AccountsApi &api) -> QCoro::Task<> {
+        const auto expect
+            = [](auto check) { return AccCall([check](AccountsApi &api) -> QCoro::Task<> { co_await check(api); }); };
+        QTest::newRow("an upload answer without id: empty")
+            << QByteArray("POST") << u"/photos"_s << QByteArray("{}") << expect([](AccountsApi &api) -> QCoro::Task<> {
                    if (!(co_await api.uploadPhoto("x", u"image/png"_s)).isEmpty())
                        throw std::logic_error("an id");
                });
         QTest::newRow("an empty link answer: no link") << QByteArray("GET") << u"/ledgers/:id/link"_s << QByteArray()
+                                                       << expect([](AccountsApi &api) -> QCoro::Task<> {
+                                                              if (co_await api.statementLinkOf(u"g1"_s))
+                                                                  throw std::logic_error("a link");
+                                                          });
+        QTest::newRow("a link answer: the link")
+            << QByteArray("GET") << u"/ledgers/:id/link"_s << QJsonDocument(accShareLinkJson()).toJson()
             << expect([](AccountsApi &api) -> QCoro::Task<> {
-                   if (co_await api.statementLinkOf(u"g1"_s))
-                       throw std::logic_error("a link");
-               });
-        QTest::newRow("a link answer: the link") << QByteArray("GET") << u"/ledgers/:id/link"_s
-            << QJsonDocument(accShareLinkJson()).toJson() << expect([](AccountsApi &api) -> QCoro::Task<> {
                    if ((co_await api.statementLinkOf(u"g1"_s)).value().code() != u"s9K1"_s)
                        throw std::logic_error("another link");
                });
         QTest::newRow("a photo not found: none") << QByteArray("GET") << u"/photos/:id"_s << QByteArray("404")
-            << expect([](AccountsApi &api) -> QCoro::Task<> {
-                   if (co_await api.photo(u"ph7"_s))
-                       throw std::logic_error("a photo");
-               });
+                                                 << expect([](AccountsApi &api) -> QCoro::Task<> {
+                                                        if (co_await api.photo(u"ph7"_s))
+                                                            throw std::logic_error("a photo");
+                                                    });
         QTest::newRow("a join without moved: 0") << QByteArray("POST") << u"/ledgers/:into/join"_s << QByteArray("{}")
-            << expect([](AccountsApi &api) -> QCoro::Task<> {
-                   if (co_await api.join(u"g1"_s, u"g3"_s) != 0)
-                       throw std::logic_error("moved");
-               });
-        QTest::newRow("a ledger use without canMove") << QByteArray("GET") << u"/ledgers/:id/use"_s << QByteArray(R"({"entries":2})")
+                                                 << expect([](AccountsApi &api) -> QCoro::Task<> {
+                                                        if (co_await api.join(u"g1"_s, u"g3"_s) != 0)
+                                                            throw std::logic_error("moved");
+                                                    });
+        QTest::newRow("a ledger use without canMove")
+            << QByteArray("GET") << u"/ledgers/:id/use"_s << QByteArray(R"({"entries":2})")
             << expect([](AccountsApi &api) -> QCoro::Task<> {
                    const LedgerUse use = co_await api.ledgerUse(u"fish"_s);
                    if (use.canMove || use.entries != 2)
@@ -388,13 +420,17 @@ private Q_SLOTS:
         QTest::addColumn<AccCall>("call");
         QTest::newRow("books that are a list") << QByteArray("GET") << QString() << QByteArray("[]")
                                                << AccCall([](AccountsApi &api) { return ended(api.books()); });
-        QTest::newRow("a voucher that is null") << QByteArray("GET") << u"/vouchers/:id"_s << QByteArray("null")
-                                                << AccCall([](AccountsApi &api) { return ended(api.voucher(u"v1"_s)); });
-        QTest::newRow("ledgers that are an object") << QByteArray("GET") << u"/ledgers"_s << QByteArray("{}")
-                                                    << AccCall([](AccountsApi &api) { return ended(api.findLedgers(u"r"_s)); });
-        QTest::newRow("a ledger found that is a number") << QByteArray("GET") << u"/ledgers"_s << QByteArray("[1]")
-                                                         << AccCall([](AccountsApi &api) { return ended(api.findLedgers(u"r"_s)); });
-        QTest::newRow("a day-book page with a voucher without day") << QByteArray("GET") << u"/daybook"_s
+        QTest::newRow("a voucher that is null")
+            << QByteArray("GET") << u"/vouchers/:id"_s << QByteArray("null")
+            << AccCall([](AccountsApi &api) { return ended(api.voucher(u"v1"_s)); });
+        QTest::newRow("ledgers that are an object")
+            << QByteArray("GET") << u"/ledgers"_s << QByteArray("{}")
+            << AccCall([](AccountsApi &api) { return ended(api.findLedgers(u"r"_s)); });
+        QTest::newRow("a ledger found that is a number")
+            << QByteArray("GET") << u"/ledgers"_s << QByteArray("[1]")
+            << AccCall([](AccountsApi &api) { return ended(api.findLedgers(u"r"_s)); });
+        QTest::newRow("a day-book page with a voucher without day")
+            << QByteArray("GET") << u"/daybook"_s
             << QJsonDocument([] {
                    QJsonObject page = dayBookPageJson(3);
                    QJsonArray items = page[u"items"_s].toArray();
@@ -403,10 +439,12 @@ private Q_SLOTS:
                    items[2] = bad;
                    page.insert(u"items"_s, items);
                    return page;
-               }()).toJson()
+               }())
+                   .toJson()
             << AccCall([](AccountsApi &api) { return ended(api.dayBook(june14, june14, {}, {})); });
-        QTest::newRow("an upload id that is a number") << QByteArray("POST") << u"/photos"_s << QByteArray(R"({"id":7})")
-                                                       << AccCall([](AccountsApi &api) { return ended(api.uploadPhoto("x", u"image/png"_s)); });
+        QTest::newRow("an upload id that is a number")
+            << QByteArray("POST") << u"/photos"_s << QByteArray(R"({"id":7})")
+            << AccCall([](AccountsApi &api) { return ended(api.uploadPhoto("x", u"image/png"_s)); });
     }
     void answersOfTheWrongShapeFailTheCall()
     {
@@ -441,9 +479,10 @@ private Q_SLOTS:
         AccountsDesk desk;
         QVERIFY(desk.ready());
         int made = 0;
-        desk.service.on("POST", u"/api/v1/hotels/:h/accounts/vouchers"_s, [&made](const FakeRequest &) {
-            return FakeAnswer::json(receiptVoucherJson(u"v%1"_s.arg(++made)));
-        }).needs(u"accounts.entry"_s);
+        desk.service
+            .on("POST", u"/api/v1/hotels/:h/accounts/vouchers"_s,
+                [&made](const FakeRequest &) { return FakeAnswer::json(receiptVoucherJson(u"v%1"_s.arg(++made))); })
+            .needs(u"accounts.entry"_s);
         const WriteKey press = WriteKey::fresh();
         auto first = desk.api().makeEntry(u"receipt"_s, june14, QString(), entryLines(), press);
         QVERIFY(finishes(first));
@@ -495,7 +534,8 @@ private Q_SLOTS:
         AccountsDesk desk;
         QVERIFY(desk.ready());
         QVERIFY(desk.watchingAll());
-        desk.service.on("GET", u"/api/v1/hotels/:h/accounts"_s, FakeAnswer::problem(500, u"Broken"_s, u"Try later"_s, u"error"_s));
+        desk.service.on(
+            "GET", u"/api/v1/hotels/:h/accounts"_s, FakeAnswer::problem(500, u"Broken"_s, u"Try later"_s, u"error"_s));
         desk.service.on("GET", u"/api/v1/hotels/:h/accounts/vouchers/:id"_s, FakeAnswer::hold());
         desk.container.notifier(liveTickProvider).bump();
         QTRY_VERIFY(desk.container.read(accBooksProvider).hasError());
@@ -546,8 +586,9 @@ private Q_SLOTS:
         QVERIFY(desk.ready());
         QVERIFY(desk.watched(accBooksProvider));
         const std::shared_ptr<AccountsApi> first = desk.container.read(accountsApiProvider);
-        desk.service.on("POST", u"/api/v1/hotels/:id/open"_s,
-            [](const FakeRequest &request) { return FakeAnswer::json(hotelJson(request.param(u"id"_s), u"Renamed"_s)); });
+        desk.service.on("POST", u"/api/v1/hotels/:id/open"_s, [](const FakeRequest &request) {
+            return FakeAnswer::json(hotelJson(request.param(u"id"_s), u"Renamed"_s));
+        });
         QVERIFY(desk.openHotel(u"h1"_s));
         QCOMPARE(desk.container.read(currentHotelProvider)->name(), u"Renamed"_s);
         QCOMPARE(desk.container.read(accountsApiProvider), first);

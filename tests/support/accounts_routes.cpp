@@ -41,9 +41,12 @@ void serveAccounts(FakeService &service)
     service.on("POST", base + u"/months/:month/reopen"_s, books).needs(setup);
     service.on("GET", base + u"/overview"_s, FakeAnswer::json(accOverviewJson())).needs(view);
     service.on("GET", base + u"/desk"_s, FakeAnswer::json(accDeskJson())).needs(expense);
-    service.on("GET", base + u"/daybook"_s, [](const FakeRequest &request) {
-        return FakeAnswer::json(dayBookPageJson(4, request.queryValue(u"skip"_s).toInt()));
-    }).needs(view);
+    service
+        .on("GET", base + u"/daybook"_s,
+            [](const FakeRequest &request) {
+                return FakeAnswer::json(dayBookPageJson(4, request.queryValue(u"skip"_s).toInt()));
+            })
+        .needs(view);
     service.on("GET", base + u"/vouchers/:id"_s, voucherFor).needs(view);
     service.on("GET", base + u"/vouchers/:id/old/:no"_s, voucherFor).needs(view);
     service.on("POST", base + u"/vouchers"_s, voucherFor).needs(entry);
@@ -55,9 +58,13 @@ void serveAccounts(FakeService &service)
     service.on("POST", base + u"/expenses/:id/photo"_s, FakeAnswer::json(expenseVoucherJson())).needs(expense);
     service.on("POST", base + u"/expenses/:id/photo-code"_s, FakeAnswer::json(photoCodeJson())).needs(expense);
     service.on("POST", base + u"/photos"_s, FakeAnswer::json(QJsonObject { { u"id"_s, u"ph9"_s } })).needs(expense);
-    service.on("GET", base + u"/photos/:id"_s, [](const FakeRequest &request) {
-        return request.param(u"id"_s) == u"ph1"_s ? FakeAnswer::bytes(receiptPhotoBytes(), "image/jpeg") : FakeAnswer::notFound();
-    }).needs(view);
+    service
+        .on("GET", base + u"/photos/:id"_s,
+            [](const FakeRequest &request) {
+                return request.param(u"id"_s) == u"ph1"_s ? FakeAnswer::bytes(receiptPhotoBytes(), "image/jpeg")
+                                                          : FakeAnswer::notFound();
+            })
+        .needs(view);
     service.on("POST", base + u"/something-else"_s, FakeAnswer::json(sortedSomethingElseJson())).needs(change);
     service.on("GET", base + u"/ledger-names"_s, FakeAnswer::json(ledgerNamesJson())).needs(view);
     service.on("GET", base + u"/ledgers"_s, FakeAnswer::json(accLedgersJson())).needs(view);
@@ -67,7 +74,8 @@ void serveAccounts(FakeService &service)
     service.on("GET", base + u"/ledgers/:id/use"_s, FakeAnswer::json(ledgerUseJson())).needs(view);
     service.on("GET", base + u"/ledgers/:id/statement"_s, FakeAnswer::json(accStatementJson())).needs(view);
     service.on("GET", base + u"/ledgers/:into/join/:from"_s, FakeAnswer::json(joinPreviewJson())).needs(view);
-    service.on("POST", base + u"/ledgers/:into/join"_s, FakeAnswer::json(QJsonObject { { u"moved"_s, 3 } })).needs(change);
+    service.on("POST", base + u"/ledgers/:into/join"_s, FakeAnswer::json(QJsonObject { { u"moved"_s, 3 } }))
+        .needs(change);
     service.on("POST", base + u"/ledgers/:id/unjoin"_s, nothing).needs(change);
     service.on("POST", base + u"/ledgers/:id/apart"_s, nothing).needs(change);
     service.on("POST", base + u"/ledgers/:id/link"_s, link).needs(view);

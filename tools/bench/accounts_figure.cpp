@@ -25,7 +25,8 @@ QByteArray booksText(int ledgers)
         groups.append(accGroupJson(u"group_%1"_s.arg(at), u"expense"_s, u"indirect_expenses"_s, at + 1));
     QJsonArray all;
     for (int at = 0; at < ledgers; ++at) {
-        QJsonObject ledger = accLedgerJson(u"L%1"_s.arg(at), u"Guest %1"_s.arg(at), u"group_%1"_s.arg(8 + at % (groupCount - 8)));
+        QJsonObject ledger
+            = accLedgerJson(u"L%1"_s.arg(at), u"Guest %1"_s.arg(at), u"group_%1"_s.arg(8 + at % (groupCount - 8)));
         ledger.insert(u"mobile"_s, u"98%1"_s.arg(at, 8, 10, QChar(u'0')));
         ledger.insert(u"balance"_s, at % 3 ? u"1500.75"_s : QJsonValue(-(at % 9000) - 0.5));
         all.append(ledger);
@@ -51,10 +52,7 @@ QByteArray pageText(int entries)
     return QJsonDocument(page).toJson(QJsonDocument::Compact);
 }
 
-template <typename T> T readText(const QByteArray &text)
-{
-    return T::fromJson(QJsonDocument::fromJson(text).object());
-}
+template <typename T> T readText(const QByteArray &text) { return T::fromJson(QJsonDocument::fromJson(text).object()); }
 
 double msOfRead(const QElapsedTimer &clock) { return double(clock.nsecsElapsed()) / 1e6; }
 

@@ -31,7 +31,10 @@ QJsonArray linesJson(const QList<VLine> &lines)
     return json;
 }
 
-QJsonValue textOrNull(const std::optional<QString> &text) { return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null); }
+QJsonValue textOrNull(const std::optional<QString> &text)
+{
+    return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
+}
 
 // The seven keys of an expense, the change adding its reason behind them.
 QJsonObject expenseJson(const QString &headLedgerId, double amount, const QString &mode, const QString &payee,
@@ -76,7 +79,8 @@ QCoro::Task<AccBooks> AccountsApi::books()
     co_return recordOf<AccBooks>(answer, u"books"_s);
 }
 
-QCoro::Task<AccBooks> AccountsApi::start(QDate from, QString filing, double cash, double bank, std::optional<WriteKey> key)
+QCoro::Task<AccBooks> AccountsApi::start(
+    QDate from, QString filing, double cash, double bank, std::optional<WriteKey> key)
 {
     auto request = api().post(base() / u"start"_s,
         QJsonObject { { u"from"_s, ymdOf(from) }, { u"filing"_s, filing }, { u"cash"_s, cash }, { u"bank"_s, bank } },
@@ -193,7 +197,8 @@ QCoro::Task<Voucher> AccountsApi::oldCopy(QString id, qint64 no)
     co_return recordOf<Voucher>(answer, u"voucher"_s);
 }
 
-QCoro::Task<Voucher> AccountsApi::makeEntry(QString type, QDate day, QString narration, QList<VLine> lines, std::optional<WriteKey> key)
+QCoro::Task<Voucher> AccountsApi::makeEntry(
+    QString type, QDate day, QString narration, QList<VLine> lines, std::optional<WriteKey> key)
 {
     auto request = api().post(base() / u"vouchers"_s,
         QJsonObject { { u"type"_s, type }, { u"day"_s, ymdOf(day) }, { u"narration"_s, narration.trimmed() },
@@ -203,12 +208,12 @@ QCoro::Task<Voucher> AccountsApi::makeEntry(QString type, QDate day, QString nar
     co_return recordOf<Voucher>(answer, u"voucher"_s);
 }
 
-QCoro::Task<Voucher> AccountsApi::changeEntry(QString id, QDate day, QString narration, QList<VLine> lines, QString reason,
-    QString reasonNote, std::optional<WriteKey> key)
+QCoro::Task<Voucher> AccountsApi::changeEntry(QString id, QDate day, QString narration, QList<VLine> lines,
+    QString reason, QString reasonNote, std::optional<WriteKey> key)
 {
     auto request = api().put(voucherPath(id),
-        QJsonObject { { u"day"_s, ymdOf(day) }, { u"narration"_s, narration.trimmed() }, { u"lines"_s, linesJson(lines) },
-            { u"reason"_s, reason }, { u"reasonNote"_s, reasonNote.trimmed() } },
+        QJsonObject { { u"day"_s, ymdOf(day) }, { u"narration"_s, narration.trimmed() },
+            { u"lines"_s, linesJson(lines) }, { u"reason"_s, reason }, { u"reasonNote"_s, reasonNote.trimmed() } },
         std::move(key));
     const QJsonValue answer = co_await request;
     co_return recordOf<Voucher>(answer, u"voucher"_s);
@@ -222,8 +227,8 @@ QCoro::Task<Voucher> AccountsApi::cancelEntry(QString id, QString reason, QStrin
     co_return recordOf<Voucher>(answer, u"voucher"_s);
 }
 
-QCoro::Task<Voucher> AccountsApi::addExpense(QString headLedgerId, double amount, QString mode, QString payee, QString note,
-    QDate day, std::optional<QString> photoId, std::optional<WriteKey> key)
+QCoro::Task<Voucher> AccountsApi::addExpense(QString headLedgerId, double amount, QString mode, QString payee,
+    QString note, QDate day, std::optional<QString> photoId, std::optional<WriteKey> key)
 {
     auto request = api().post(
         base() / expensesSegment, expenseJson(headLedgerId, amount, mode, payee, note, day, photoId), std::move(key));
@@ -231,8 +236,9 @@ QCoro::Task<Voucher> AccountsApi::addExpense(QString headLedgerId, double amount
     co_return recordOf<Voucher>(answer, u"voucher"_s);
 }
 
-QCoro::Task<Voucher> AccountsApi::changeExpense(QString id, QString headLedgerId, double amount, QString mode, QString payee,
-    QString note, QDate day, std::optional<QString> photoId, QString reason, QString reasonNote, std::optional<WriteKey> key)
+QCoro::Task<Voucher> AccountsApi::changeExpense(QString id, QString headLedgerId, double amount, QString mode,
+    QString payee, QString note, QDate day, std::optional<QString> photoId, QString reason, QString reasonNote,
+    std::optional<WriteKey> key)
 {
     QJsonObject body = expenseJson(headLedgerId, amount, mode, payee, note, day, photoId);
     body.insert(u"reason"_s, reason);
@@ -244,7 +250,8 @@ QCoro::Task<Voucher> AccountsApi::changeExpense(QString id, QString headLedgerId
 
 QCoro::Task<Voucher> AccountsApi::addPhoto(QString expenseId, QString photoId, std::optional<WriteKey> key)
 {
-    auto request = api().post(expensePath(expenseId) / u"photo"_s, QJsonObject { { u"photoId"_s, photoId } }, std::move(key));
+    auto request
+        = api().post(expensePath(expenseId) / u"photo"_s, QJsonObject { { u"photoId"_s, photoId } }, std::move(key));
     const QJsonValue answer = co_await request;
     co_return recordOf<Voucher>(answer, u"voucher"_s);
 }
@@ -298,18 +305,19 @@ QCoro::Task<QList<AccLedger>> AccountsApi::findLedgers(QString q)
     co_return found;
 }
 
-QCoro::Task<AccLedger> AccountsApi::addLedger(QString name, QString group, double opening, bool openingDebit, QString mobile,
-    QString gstin, std::optional<WriteKey> key)
+QCoro::Task<AccLedger> AccountsApi::addLedger(QString name, QString group, double opening, bool openingDebit,
+    QString mobile, QString gstin, std::optional<WriteKey> key)
 {
     auto request = api().post(base() / ledgersSegment,
-        QJsonObject { { u"name"_s, name }, { u"group"_s, group }, { u"opening"_s, opening }, { u"openingDebit"_s, openingDebit },
-            { u"mobile"_s, mobile }, { u"gstin"_s, gstin.trimmed().toUpper() } },
+        QJsonObject { { u"name"_s, name }, { u"group"_s, group }, { u"opening"_s, opening },
+            { u"openingDebit"_s, openingDebit }, { u"mobile"_s, mobile }, { u"gstin"_s, gstin.trimmed().toUpper() } },
         std::move(key));
     const QJsonValue answer = co_await request;
     co_return recordOf<AccLedger>(answer, ledgersSegment);
 }
 
-QCoro::Task<AccLedger> AccountsApi::renameLedger(QString id, QString name, QString gstin, QString mobile, std::optional<WriteKey> key)
+QCoro::Task<AccLedger> AccountsApi::renameLedger(
+    QString id, QString name, QString gstin, QString mobile, std::optional<WriteKey> key)
 {
     auto request = api().patch(ledgerPath(id),
         QJsonObject { { u"name"_s, name }, { u"mobile"_s, mobile }, { u"gstin"_s, gstin } }, std::move(key));
@@ -364,7 +372,8 @@ QCoro::Task<> AccountsApi::apart(QString id, QString otherId, std::optional<Writ
     co_await request;
 }
 
-QCoro::Task<ShareLink> AccountsApi::statementLink(QString ledgerId, QByteArray pdf, QDate from, QString lang, QDate till, QString to)
+QCoro::Task<ShareLink> AccountsApi::statementLink(
+    QString ledgerId, QByteArray pdf, QDate from, QString lang, QDate till, QString to)
 {
     auto request = api().postBytesInOrder(ledgerPath(ledgerId) / u"link"_s, pdf, u"application/pdf"_s,
         { { u"to"_s, to }, { u"from"_s, ymdOf(from) }, { u"till"_s, ymdOf(till) }, { u"lang"_s, lang } });
@@ -423,13 +432,14 @@ QCoro::Task<> AccountsApi::saveOpening(OpeningChanges changes, std::optional<Wri
 QCoro::Task<> AccountsApi::printed(QString report, QString paper, int copies, QString subject)
 {
     auto request = api().post(base() / u"printed"_s,
-        QJsonObject { { u"report"_s, report }, { u"paper"_s, paper }, { u"copies"_s, copies }, { u"subject"_s, subject } });
+        QJsonObject {
+            { u"report"_s, report }, { u"paper"_s, paper }, { u"copies"_s, copies }, { u"subject"_s, subject } });
     co_await request;
 }
 
 QCoro::Task<> AccountsApi::exported(QString report, QString format, QString subject)
 {
-    auto request = api().post(
-        base() / u"exported"_s, QJsonObject { { u"report"_s, report }, { u"format"_s, format }, { u"subject"_s, subject } });
+    auto request = api().post(base() / u"exported"_s,
+        QJsonObject { { u"report"_s, report }, { u"format"_s, format }, { u"subject"_s, subject } });
     co_await request;
 }

@@ -68,7 +68,8 @@ public:
     // The books, their start, settings and months.
     QCoro::Task<AccBooks> books();
     // `filing` "monthly" or "quarterly"; `bank` 0 when none was typed.
-    QCoro::Task<AccBooks> start(QDate from, QString filing, double cash, double bank, std::optional<WriteKey> key = std::nullopt);
+    QCoro::Task<AccBooks> start(
+        QDate from, QString filing, double cash, double bank, std::optional<WriteKey> key = std::nullopt);
     QCoro::Task<AccBooks> saveSettings(SettingsDraft settings, std::optional<WriteKey> key = std::nullopt);
     // Any day of the month.
     QCoro::Task<AccBooks> closeAgain(QDate month, std::optional<WriteKey> key = std::nullopt);
@@ -92,17 +93,18 @@ public:
     QCoro::Task<Voucher> voucher(QString id);
     // The entry as it was before change `no`.
     QCoro::Task<Voucher> oldCopy(QString id, qint64 no);
-    QCoro::Task<Voucher> makeEntry(QString type, QDate day, QString narration, QList<VLine> lines,
-        std::optional<WriteKey> key = std::nullopt);
+    QCoro::Task<Voucher> makeEntry(
+        QString type, QDate day, QString narration, QList<VLine> lines, std::optional<WriteKey> key = std::nullopt);
     // `reason` "wrong", "bill" or "other".
     QCoro::Task<Voucher> changeEntry(QString id, QDate day, QString narration, QList<VLine> lines, QString reason,
         QString reasonNote, std::optional<WriteKey> key = std::nullopt);
     // `reason` "wrong", "twice" or "other".
-    QCoro::Task<Voucher> cancelEntry(QString id, QString reason, QString note, std::optional<WriteKey> key = std::nullopt);
+    QCoro::Task<Voucher> cancelEntry(
+        QString id, QString reason, QString note, std::optional<WriteKey> key = std::nullopt);
 
     // Expenses and their photos. `mode` a payment mode code; `photoId` none when no photo.
-    QCoro::Task<Voucher> addExpense(QString headLedgerId, double amount, QString mode, QString payee, QString note, QDate day,
-        std::optional<QString> photoId, std::optional<WriteKey> key = std::nullopt);
+    QCoro::Task<Voucher> addExpense(QString headLedgerId, double amount, QString mode, QString payee, QString note,
+        QDate day, std::optional<QString> photoId, std::optional<WriteKey> key = std::nullopt);
     QCoro::Task<Voucher> changeExpense(QString id, QString headLedgerId, double amount, QString mode, QString payee,
         QString note, QDate day, std::optional<QString> photoId, QString reason, QString reasonNote,
         std::optional<WriteKey> key = std::nullopt);
@@ -116,7 +118,8 @@ public:
     // An existing head: its id, with no group or name and `tile` false; a new head: no id, its
     // name, its group ("direct_expenses" or "indirect_expenses") and the tile choice.
     QCoro::Task<SortedSomethingElse> sortSomethingElse(QStringList ids, std::optional<QString> group,
-        std::optional<QString> headLedgerId, std::optional<QString> name, bool tile, std::optional<WriteKey> key = std::nullopt);
+        std::optional<QString> headLedgerId, std::optional<QString> name, bool tile,
+        std::optional<WriteKey> key = std::nullopt);
 
     // Ledgers, their joins and statements.
     QCoro::Task<AccLedgerNames> ledgerNames();
@@ -124,8 +127,8 @@ public:
     // `mobile` ten digits or empty; the GSTIN is sent trimmed, in capitals.
     QCoro::Task<AccLedger> addLedger(QString name, QString group, double opening, bool openingDebit, QString mobile,
         QString gstin, std::optional<WriteKey> key = std::nullopt);
-    QCoro::Task<AccLedger> renameLedger(QString id, QString name, QString gstin, QString mobile,
-        std::optional<WriteKey> key = std::nullopt);
+    QCoro::Task<AccLedger> renameLedger(
+        QString id, QString name, QString gstin, QString mobile, std::optional<WriteKey> key = std::nullopt);
     QCoro::Task<AccLedger> setLedgerGroup(QString id, QString group, std::optional<WriteKey> key = std::nullopt);
     QCoro::Task<LedgerUse> ledgerUse(QString id);
     QCoro::Task<AccStatement> statement(QString id, QDate from, QDate to);
@@ -137,7 +140,8 @@ public:
     // The look-alike `otherId` is another party.
     QCoro::Task<> apart(QString id, QString otherId, std::optional<WriteKey> key = std::nullopt);
     // The statement PDF of `from` to `till` as a link for the mobile `to`; `lang` "en" or "bn".
-    virtual QCoro::Task<ShareLink> statementLink(QString ledgerId, QByteArray pdf, QDate from, QString lang, QDate till, QString to);
+    virtual QCoro::Task<ShareLink> statementLink(
+        QString ledgerId, QByteArray pdf, QDate from, QString lang, QDate till, QString to);
     // None when the ledger has no link.
     QCoro::Task<std::optional<ShareLink>> statementLinkOf(QString id);
     virtual QCoro::Task<ShareLink> stopStatementLink(QString ledgerId, QString code);
@@ -146,8 +150,8 @@ public:
 
     // Whose account a booking is in. `to` "number", "own" or "ledger"; a ledger only for "ledger".
     QCoro::Task<BookingAccount> bookingAccount(QString bookingId);
-    QCoro::Task<BookingAccount> setBookingAccount(QString bookingId, QString to, std::optional<QString> ledgerId,
-        std::optional<WriteKey> key = std::nullopt);
+    QCoro::Task<BookingAccount> setBookingAccount(
+        QString bookingId, QString to, std::optional<QString> ledgerId, std::optional<WriteKey> key = std::nullopt);
 
     QCoro::Task<> saveOpening(OpeningChanges changes, std::optional<WriteKey> key = std::nullopt);
 

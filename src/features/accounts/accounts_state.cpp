@@ -37,14 +37,16 @@ const Provider<std::shared_ptr<AccountsApi>> accountsApiProvider([](Ref &ref) ->
 });
 
 const AsyncProvider<AccBooks> accBooksProvider(
-    [](Ref &ref) { return readBooks<AccBooks>(ref, [](AccountsApi &api) { return api.books(); }); }, Lifetime::AutoDispose);
+    [](Ref &ref) { return readBooks<AccBooks>(ref, [](AccountsApi &api) { return api.books(); }); },
+    Lifetime::AutoDispose);
 
 const AsyncProvider<AccOverview> accOverviewProvider(
     [](Ref &ref) { return readBooks<AccOverview>(ref, [](AccountsApi &api) { return api.overview(); }); },
     Lifetime::AutoDispose);
 
 const AsyncProvider<AccDesk> deskProvider(
-    [](Ref &ref) { return readBooks<AccDesk>(ref, [](AccountsApi &api) { return api.desk(); }); }, Lifetime::AutoDispose);
+    [](Ref &ref) { return readBooks<AccDesk>(ref, [](AccountsApi &api) { return api.desk(); }); },
+    Lifetime::AutoDispose);
 
 const AsyncProvider<AccOpening> openingProvider(
     [](Ref &ref) { return readBooks<AccOpening>(ref, [](AccountsApi &api) { return api.opening(); }); },
@@ -63,7 +65,9 @@ const AsyncFamily<DayBookPage, DayBookKey> dayBookProvider(
     Lifetime::AutoDispose);
 
 const AsyncFamily<Voucher, QString> voucherProvider(
-    [](Ref &ref, const QString &id) { return readBooks<Voucher>(ref, [id](AccountsApi &api) { return api.voucher(id); }); },
+    [](Ref &ref, const QString &id) {
+        return readBooks<Voucher>(ref, [id](AccountsApi &api) { return api.voucher(id); });
+    },
     Lifetime::AutoDispose);
 
 const AsyncFamily<AccExpenses, QString> expensesProvider(
@@ -99,7 +103,9 @@ const AsyncFamily<BalanceSheet, QString> balanceSheetProvider(
     Lifetime::AutoDispose);
 
 const AsyncFamily<GstMonth, QString> gstMonthProvider(
-    [](Ref &ref, const QString &day) { return readBooks<GstMonth>(ref, [day](AccountsApi &api) { return api.gst(ymdDate(day)); }); },
+    [](Ref &ref, const QString &day) {
+        return readBooks<GstMonth>(ref, [day](AccountsApi &api) { return api.gst(ymdDate(day)); });
+    },
     Lifetime::AutoDispose);
 
 const AsyncFamily<BookingAccount, QString> bookingAccountProvider(
@@ -109,7 +115,9 @@ const AsyncFamily<BookingAccount, QString> bookingAccountProvider(
     Lifetime::AutoDispose);
 
 const AsyncFamily<LedgerUse, QString> ledgerUseProvider(
-    [](Ref &ref, const QString &id) { return readBooks<LedgerUse>(ref, [id](AccountsApi &api) { return api.ledgerUse(id); }); },
+    [](Ref &ref, const QString &id) {
+        return readBooks<LedgerUse>(ref, [id](AccountsApi &api) { return api.ledgerUse(id); });
+    },
     Lifetime::AutoDispose);
 
 const AsyncFamily<std::optional<ShareLink>, QString> statementLinkProvider(
