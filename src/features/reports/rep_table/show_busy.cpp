@@ -68,6 +68,7 @@ std::function<void()> showBusy(QWidget *context, const QString &message)
     QPointer<BusyPanel> shown = panel.get();
     const OverlayOptions options { .placement = OverlayPlacement::Window,
         .maxWidth = cardWidth,
+        .radius = TolloraCard::radius,
         .reduceMotion = Ctx::of(context).reduceMotion,
         .look = bareLook,
         .accessibleName = message };
