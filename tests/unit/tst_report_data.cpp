@@ -328,20 +328,46 @@ private Q_SLOTS:
         QCOMPARE(cashOnly.userId, std::nullopt);
     }
 
+    void timesWithAZoneAreTheHotelsLocalTime_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QDateTime>("moment");
+        QTest::newRow("in UTC") << u"2026-11-20T04:45:00Z"_s << QDateTime(QDate(2026, 11, 20), QTime(4, 45), Qt::UTC);
+        QTest::newRow("at an offset") << u"2026-11-20T10:15:00+05:30"_s
+                                      << QDateTime(QDate(2026, 11, 20), QTime(4, 45), Qt::UTC);
+        QTest::newRow("on the hotel's clock") << u"2026-11-20T10:15:30.250"_s
+                                              << QDateTime(QDate(2026, 11, 20), QTime(10, 15, 30, 250));
+    }
     void timesWithAZoneAreTheHotelsLocalTime()
     {
-        const QJsonObject zoned = changed(
-            changed(repDuesJson(), u"rows/0/bills/0/madeAt"_s, u"2026-11-20T04:45:00Z"_s), u"today"_s, u"2026-12-15"_s);
-        const QDateTime madeAt = RepDuesList::fromJson(zoned).rows[0].bills[0].madeAt;
-        QCOMPARE(madeAt.timeSpec(), Qt::LocalTime);
-        QCOMPARE(madeAt, QDateTime(QDate(2026, 11, 20), QTime(4, 45), Qt::UTC).toLocalTime());
-        const RepOperators operators = RepOperators::fromJson(
-            changed(repOperatorsJson(), u"rows/0/lastIn"_s, u"2026-12-12T12:00:00+05:30"_s));
-        QCOMPARE(operators.rows[0].lastIn->timeSpec(), Qt::LocalTime);
-        QCOMPARE(*operators.rows[0].lastIn, QDateTime(QDate(2026, 12, 12), QTime(6, 30), Qt::UTC).toLocalTime());
-        const RepPersonPayments person = RepPersonPayments::fromJson(
-            changed(repPersonJson(), u"items/0/at"_s, u"2026-12-14T04:10:00Z"_s));
-        QCOMPARE(person.items[0].at.timeSpec(), Qt::LocalTime);
+        QFETCH(QString, written);
+        QFETCH(QDateTime, moment);
+        const QDateTime local = moment.toLocalTime();
+        const QDateTime madeAt
+            = RepDuesList::fromJson(changed(repDuesJson(), u"rows/0/bills/0/madeAt"_s, written)).rows[0].bills[0].madeAt;
+        const QDateTime lastIn
+            = *RepOperators::fromJson(changed(repOperatorsJson(), u"rows/0/lastIn"_s, written)).rows[0].lastIn;
+        const QDateTime at = RepPersonPayments::fromJson(changed(repPersonJson(), u"items/0/at"_s, written)).items[0].at;
+        for (const QDateTime &read : { madeAt, lastIn, at }) {
+            QCOMPARE(read, moment);
+            // The day and the clock time the tables show are the hotel's.
+            QCOMPARE(read.date(), local.date());
+            QCOMPARE(read.time(), local.time());
+        }
+    }
+
+    void aMalformedDateTimeFailsTheAnswer_data()
+    {
+        QTest::addColumn<QString>("written");
+        for (const QString &bad : { u"2026-11-20"_s, u"2026-11-20T"_s, u"2026-11-20T25:00:00"_s, u"2026-02-30T10:00:00"_s,
+                 u"2026-11-20T10:15:00 x"_s, u"20-11-2026T10:15"_s, u"2026-11-20T10:15:00+99:99"_s })
+            QTest::newRow(qPrintable(bad)) << bad;
+    }
+    void aMalformedDateTimeFailsTheAnswer()
+    {
+        QFETCH(QString, written);
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+            RepCancelled::fromJson(changed(repCancelledJson(), u"rows/0/in"_s, written)));
     }
 };
 

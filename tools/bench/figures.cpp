@@ -12,6 +12,7 @@
 #include "palette_figure.h"
 #include "program_memory_figure.h"
 #include "report_figure.h"
+#include "reports_figure.h"
 #include "sign_in_figures.h"
 #include "startup_figure.h"
 #include "state_figure.h"
@@ -54,6 +55,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("hotels.choose.300"), .measure = measureChooser},
         {.name = QStringLiteral("report.pages"), .measure = measureReportPages},
         {.name = QStringLiteral("demo.answers.200"), .measure = measureDemoAnswers},
+        {.name = QStringLiteral("reports.read.5000"), .measure = measureReportsRead},
     };
     return figures;
 }

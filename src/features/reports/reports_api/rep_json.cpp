@@ -5,8 +5,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
+#include <QTimeZone>
 #include <QVariant>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 
@@ -51,6 +54,115 @@ QJsonArray arrayOrEmpty(const QJsonObject &json, const QString &key)
     return value.toArray();
 }
 
+// The zone the hotel's clock runs in, asked of the system at most once a second: asking it, or
+// making a date-time in local time, reads the system's zone file each time, which made the
+// date-times most of the cost of a long report.
+const QTimeZone &localZone()
+{
+    using Steady = std::chrono::steady_clock;
+    constexpr auto keptFor = std::chrono::seconds(1);
+    thread_local QTimeZone zone;
+    thread_local Steady::time_point askedAt;
+    const Steady::time_point now = Steady::now();
+    if (!zone.isValid() || now - askedAt > keptFor) {
+        zone = QTimeZone::systemTimeZone();
+        askedAt = now;
+    }
+    return zone;
+}
+
+// The years ISO 8601 writes with four digits.
+constexpr int firstWrittenYear = 1;
+constexpr int lastWrittenYear = 9999;
+
+// The whole number written in text[from, from + digits); -1 when any of them is no digit.
+int digitsAt(QStringView text, qsizetype from, qsizetype digits)
+{
+    if (from + digits > text.size())
+        return -1;
+    int number = 0;
+    for (qsizetype at = from; at < from + digits; ++at) {
+        const char16_t ch = text[at].unicode();
+        if (ch < u'0' || ch > u'9')
+            return -1;
+        number = number * 10 + (ch - u'0');
+    }
+    return number;
+}
+
+// "yyyy-mm-ddThh:mm[:ss[.zzz]]" without a zone, read by hand: a long report holds thousands.
+std::optional<QDateTime> wallClockMoment(QStringView text)
+{
+    const int year = digitsAt(text, 0, 4);
+    const int month = digitsAt(text, 5, 2);
+    const int day = digitsAt(text, 8, 2);
+    const int hour = digitsAt(text, 11, 2);
+    const int minute = digitsAt(text, 14, 2);
+    if (text.size() < 16 || text[4] != u'-' || text[7] != u'-' || text[10] != u'T' || text[13] != u':')
+        return std::nullopt;
+    int second = 0;
+    int ms = 0;
+    qsizetype end = 16;
+    if (text.size() > end && text[end] == u':') {
+        second = digitsAt(text, end + 1, 2);
+        end += 3;
+        if (text.size() > end && text[end] == u'.') {
+            ms = digitsAt(text, end + 1, 3);
+            end += 4;
+        }
+    }
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second, ms);
+    if (end != text.size() || year < firstWrittenYear || !date.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time, localZone());
+}
+
+// An ISO 8601 date-time as the hotel's wall-clock time; one written with a zone or an offset is
+// that moment on the hotel's clock.
+std::optional<QDateTime> localMoment(const QString &text)
+{
+    constexpr qsizetype clockFrom = 11;
+    const QStringView clock = QStringView(text).mid(std::min(clockFrom, text.size()));
+    const bool zoned = clock.contains(u'Z') || clock.contains(u'+') || clock.contains(u'-');
+    if (!zoned)
+        return wallClockMoment(text);
+    const QDateTime written = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!written.isValid())
+        return std::nullopt;
+    const QDateTime moment = written.toTimeZone(localZone());
+    const int year = moment.date().year();
+    if (year < firstWrittenYear || year > lastWrittenYear)
+        return std::nullopt;
+    return moment;
+}
+
+QString textOf(const QJsonValue &value, const QString &key)
+{
+    if (!value.isString())
+        refuse(key, "a text");
+    return json_fields::boundedText(key, value.toString());
+}
+
+QDate dayOf(const QJsonValue &value, const QString &key)
+{
+    if (!value.isString())
+        refuse(key, "a day (yyyy-mm-dd)");
+    try {
+        return ymdDate(value.toString());
+    } catch (const std::invalid_argument &) {
+        refuse(key, "a day (yyyy-mm-dd)");
+    }
+}
+
+QDateTime momentOf(const QJsonValue &value, const QString &key)
+{
+    const std::optional<QDateTime> moment = value.isString() ? localMoment(value.toString()) : std::nullopt;
+    if (!moment)
+        refuse(key, "an ISO 8601 date-time");
+    return *moment;
+}
+
 QString writtenForm(const QJsonValue &value)
 {
     if (value.isArray())
@@ -68,44 +180,42 @@ qint64 whole(const QJsonObject &json, const QString &key) { return wholeOf(json.
 
 std::optional<double> numOrNull(const QJsonObject &json, const QString &key)
 {
-    if (isAbsent(json.value(key)))
+    const QJsonValue value = json.value(key);
+    if (isAbsent(value))
         return std::nullopt;
-    return num(json, key);
+    return numberOf(value);
 }
 
 bool flag(const QJsonObject &json, const QString &key) { return json_fields::strictFlag(json, key); }
 
-QString text(const QJsonObject &json, const QString &key) { return json_fields::textOr(json, key); }
+QString text(const QJsonObject &json, const QString &key) { return textOrNull(json, key).value_or(QString()); }
 
 std::optional<QString> textOrNull(const QJsonObject &json, const QString &key)
 {
-    return json_fields::optionalText(json, key);
+    const QJsonValue value = json.value(key);
+    if (isAbsent(value))
+        return std::nullopt;
+    return textOf(value, key);
 }
 
-QDate day(const QJsonObject &json, const QString &key)
-{
-    const QJsonValue value = json.value(key);
-    if (!value.isString())
-        refuse(key, "a day (yyyy-mm-dd)");
-    try {
-        return ymdDate(value.toString());
-    } catch (const std::invalid_argument &) {
-        refuse(key, "a day (yyyy-mm-dd)");
-    }
-}
+QDate day(const QJsonObject &json, const QString &key) { return dayOf(json.value(key), key); }
 
 std::optional<QDate> dayOrNull(const QJsonObject &json, const QString &key)
 {
-    if (isAbsent(json.value(key)))
+    const QJsonValue value = json.value(key);
+    if (isAbsent(value))
         return std::nullopt;
-    return day(json, key);
+    return dayOf(value, key);
 }
 
-QDateTime dateTime(const QJsonObject &json, const QString &key) { return json_fields::requiredDateTime(json, key); }
+QDateTime dateTime(const QJsonObject &json, const QString &key) { return momentOf(json.value(key), key); }
 
 std::optional<QDateTime> clockOrNull(const QJsonObject &json, const QString &key)
 {
-    return json_fields::optionalDateTime(json, key);
+    const QJsonValue value = json.value(key);
+    if (isAbsent(value))
+        return std::nullopt;
+    return momentOf(value, key);
 }
 
 QJsonObject m(const QJsonObject &json, const QString &key) { return json_fields::requiredObject(json, key); }
