@@ -30,6 +30,8 @@
 #include "features/not_added/signup_form.h"
 #include "features/report_engine/report_csv.h"
 #include "features/report_engine/report_xlsx.h"
+#include "features/reports/reports_api/rep_records.h"
+#include "features/reports/reports_api/rep_room_records.h"
 #include "features/setup/setup_data/setup_data.h"
 
 #include <QJsonArray>
@@ -277,6 +279,21 @@ const std::array recordKinds {
     RecordKind { '<', readsOrRefuses<StorageMove> },
     RecordKind { '=', readsOrRefuses<StorageInfo> },
     RecordKind { '?', readRegister },
+    // The reports' answers.
+    RecordKind { '!', readsOrRefuses<RepWork> },
+    RecordKind { '#', readsOrRefuses<RepDuesList> },
+    RecordKind { '$', readsOrRefuses<RepMoneyByPerson> },
+    RecordKind { '%', readsOrRefuses<RepPersonPayments> },
+    RecordKind { '&', readsOrRefuses<RepCancelled> },
+    RecordKind { '*', readsOrRefuses<RepOperators> },
+    RecordKind { '(', readsOrRefuses<RepOperator> },
+    RecordKind { ')', readsOrRefuses<RepRegister> },
+    RecordKind { '[', readsOrRefuses<RepSeasons> },
+    RecordKind { ']', readsOrRefuses<RepRooms> },
+    RecordKind { '^', readsOrRefuses<RepBooksList> },
+    RecordKind { '_', readsOrRefuses<RepFilledYear> },
+    RecordKind { '{', readsOrRefuses<RepFilledMonth> },
+    RecordKind { '}', readsOrRefuses<RepNight> },
 };
 
 // The kind whose tag the byte is; any other byte picks one by its value.
