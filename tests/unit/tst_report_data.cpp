@@ -123,22 +123,22 @@ private Q_SLOTS:
     {
         const QJsonObject json { { u"text"_s, u"1250.50"_s }, { u"word"_s, u"x"_s }, { u"null"_s, QJsonValue() },
             { u"count"_s, 3.9 }, { u"yes"_s, u"true"_s }, { u"on"_s, true }, { u"flagNumber"_s, 1 } };
-        QCOMPARE(rep_json::num(json, u"text"_s), 1250.5);
-        QCOMPARE(rep_json::num(json, u"word"_s), 0.0);
-        QCOMPARE(rep_json::num(json, u"null"_s), 0.0);
-        QCOMPARE(rep_json::num(json, u"absent"_s), 0.0);
-        QCOMPARE(rep_json::whole(json, u"count"_s), 3);
-        QCOMPARE(rep_json::whole(json, u"text"_s), 1250);
-        QCOMPARE(rep_json::numOrNull(json, u"null"_s), std::nullopt);
-        QCOMPARE(rep_json::numOrNull(json, u"word"_s), 0.0);
-        QVERIFY(!rep_json::flag(json, u"yes"_s));
-        QVERIFY(!rep_json::flag(json, u"flagNumber"_s));
-        QVERIFY(rep_json::flag(json, u"on"_s));
-        QCOMPARE(rep_json::text(json, u"absent"_s), QString());
-        QCOMPARE(rep_json::textOrNull(json, u"absent"_s), std::nullopt);
-        QCOMPARE(rep_json::strings({ { u"rooms"_s, QJsonArray { u"101"_s, 102 } } }, u"rooms"_s),
+        QCOMPARE(rep_json::num(json, "text"_L1), 1250.5);
+        QCOMPARE(rep_json::num(json, "word"_L1), 0.0);
+        QCOMPARE(rep_json::num(json, "null"_L1), 0.0);
+        QCOMPARE(rep_json::num(json, "absent"_L1), 0.0);
+        QCOMPARE(rep_json::whole(json, "count"_L1), 3);
+        QCOMPARE(rep_json::whole(json, "text"_L1), 1250);
+        QCOMPARE(rep_json::numOrNull(json, "null"_L1), std::nullopt);
+        QCOMPARE(rep_json::numOrNull(json, "word"_L1), 0.0);
+        QVERIFY(!rep_json::flag(json, "yes"_L1));
+        QVERIFY(!rep_json::flag(json, "flagNumber"_L1));
+        QVERIFY(rep_json::flag(json, "on"_L1));
+        QCOMPARE(rep_json::text(json, "absent"_L1), QString());
+        QCOMPARE(rep_json::textOrNull(json, "absent"_L1), std::nullopt);
+        QCOMPARE(rep_json::strings({ { u"rooms"_s, QJsonArray { u"101"_s, 102 } } }, "rooms"_L1),
             (QStringList { u"101"_s, u"102"_s }));
-        QCOMPARE(rep_json::wholes({ { u"n"_s, QJsonArray { 1012, u"7"_s, 2.5 } } }, u"n"_s), (QList<qint64> { 1012, 7, 2 }));
+        QCOMPARE(rep_json::wholes({ { u"n"_s, QJsonArray { 1012, u"7"_s, 2.5 } } }, "n"_L1), (QList<qint64> { 1012, 7, 2 }));
     }
 
     void shapesAreReadStrictly_data()
@@ -165,15 +165,15 @@ private Q_SLOTS:
         QFETCH(QJsonObject, json);
         QFETCH(QString, how);
         const QHash<QString, std::function<void()>> reads {
-            { u"day"_s, [&] { rep_json::day(json, u"v"_s); } },
-            { u"clock"_s, [&] { rep_json::clockOrNull(json, u"v"_s); } },
-            { u"dateTime"_s, [&] { rep_json::dateTime(json, u"v"_s); } },
-            { u"text"_s, [&] { rep_json::text(json, u"v"_s); } },
-            { u"object"_s, [&] { rep_json::m(json, u"v"_s); } },
-            { u"list"_s, [&] { rep_json::list<RepMode>(json, u"v"_s); } },
-            { u"strings"_s, [&] { rep_json::strings(json, u"v"_s); } },
-            { u"numbers"_s, [&] { rep_json::numbers(json, u"v"_s); } },
-            { u"wholes"_s, [&] { rep_json::wholes(json, u"v"_s); } },
+            { u"day"_s, [&] { rep_json::day(json, "v"_L1); } },
+            { u"clock"_s, [&] { rep_json::clockOrNull(json, "v"_L1); } },
+            { u"dateTime"_s, [&] { rep_json::dateTime(json, "v"_L1); } },
+            { u"text"_s, [&] { rep_json::text(json, "v"_L1); } },
+            { u"object"_s, [&] { rep_json::m(json, "v"_L1); } },
+            { u"list"_s, [&] { rep_json::list<RepMode>(json, "v"_L1); } },
+            { u"strings"_s, [&] { rep_json::strings(json, "v"_L1); } },
+            { u"numbers"_s, [&] { rep_json::numbers(json, "v"_L1); } },
+            { u"wholes"_s, [&] { rep_json::wholes(json, "v"_L1); } },
         };
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, reads.value(how)());
     }

@@ -1,5 +1,7 @@
 #include "rep_json.h"
 
+#include "core/format/bidi_controls.h"
+#include "core/net/json_fields.h"
 #include "features/setup/setup_data/setup_dates.h"
 
 #include <QJsonArray>
@@ -20,6 +22,17 @@ namespace {
 [[noreturn]] void refuse(const QString &key, const char *expected)
 {
     throw std::invalid_argument(QStringLiteral("\"%1\" must be %2").arg(key, QLatin1String(expected)).toStdString());
+}
+
+[[noreturn]] void refuse(Key key, const char *expected) { refuse(QString(key), expected); }
+
+// As every record's texts: refused past the longest a record may hold, without marks that turn
+// their direction.
+QString bounded(Key key, const QString &text)
+{
+    if (text.size() > json_fields::longestText)
+        refuse(key, "a text of at most 65536 characters");
+    return withoutBidiControls(text);
 }
 
 bool isAbsent(const QJsonValue &value) { return value.isUndefined() || value.isNull(); }
@@ -44,7 +57,7 @@ qint64 wholeOf(const QJsonValue &value)
     return std::abs(number) <= largestExactWhole ? qint64(std::trunc(number)) : 0;
 }
 
-QJsonArray arrayOrEmpty(const QJsonObject &json, const QString &key)
+QJsonArray arrayOrEmpty(const QJsonObject &json, Key key)
 {
     const QJsonValue value = json.value(key);
     if (isAbsent(value))
@@ -137,14 +150,14 @@ std::optional<QDateTime> localMoment(const QString &text)
     return moment;
 }
 
-QString textOf(const QJsonValue &value, const QString &key)
+QString textOf(const QJsonValue &value, Key key)
 {
     if (!value.isString())
         refuse(key, "a text");
-    return json_fields::boundedText(key, value.toString());
+    return bounded(key, value.toString());
 }
 
-QDate dayOf(const QJsonValue &value, const QString &key)
+QDate dayOf(const QJsonValue &value, Key key)
 {
     if (!value.isString())
         refuse(key, "a day (yyyy-mm-dd)");
@@ -155,7 +168,7 @@ QDate dayOf(const QJsonValue &value, const QString &key)
     }
 }
 
-QDateTime momentOf(const QJsonValue &value, const QString &key)
+QDateTime momentOf(const QJsonValue &value, Key key)
 {
     const std::optional<QDateTime> moment = value.isString() ? localMoment(value.toString()) : std::nullopt;
     if (!moment)
@@ -174,11 +187,11 @@ QString writtenForm(const QJsonValue &value)
 
 } // namespace
 
-double num(const QJsonObject &json, const QString &key) { return numberOf(json.value(key)); }
+double num(const QJsonObject &json, Key key) { return numberOf(json.value(key)); }
 
-qint64 whole(const QJsonObject &json, const QString &key) { return wholeOf(json.value(key)); }
+qint64 whole(const QJsonObject &json, Key key) { return wholeOf(json.value(key)); }
 
-std::optional<double> numOrNull(const QJsonObject &json, const QString &key)
+std::optional<double> numOrNull(const QJsonObject &json, Key key)
 {
     const QJsonValue value = json.value(key);
     if (isAbsent(value))
@@ -186,11 +199,11 @@ std::optional<double> numOrNull(const QJsonObject &json, const QString &key)
     return numberOf(value);
 }
 
-bool flag(const QJsonObject &json, const QString &key) { return json_fields::strictFlag(json, key); }
+bool flag(const QJsonObject &json, Key key) { return json.value(key) == QJsonValue(true); }
 
-QString text(const QJsonObject &json, const QString &key) { return textOrNull(json, key).value_or(QString()); }
+QString text(const QJsonObject &json, Key key) { return textOrNull(json, key).value_or(QString()); }
 
-std::optional<QString> textOrNull(const QJsonObject &json, const QString &key)
+std::optional<QString> textOrNull(const QJsonObject &json, Key key)
 {
     const QJsonValue value = json.value(key);
     if (isAbsent(value))
@@ -198,9 +211,9 @@ std::optional<QString> textOrNull(const QJsonObject &json, const QString &key)
     return textOf(value, key);
 }
 
-QDate day(const QJsonObject &json, const QString &key) { return dayOf(json.value(key), key); }
+QDate day(const QJsonObject &json, Key key) { return dayOf(json.value(key), key); }
 
-std::optional<QDate> dayOrNull(const QJsonObject &json, const QString &key)
+std::optional<QDate> dayOrNull(const QJsonObject &json, Key key)
 {
     const QJsonValue value = json.value(key);
     if (isAbsent(value))
@@ -208,9 +221,9 @@ std::optional<QDate> dayOrNull(const QJsonObject &json, const QString &key)
     return dayOf(value, key);
 }
 
-QDateTime dateTime(const QJsonObject &json, const QString &key) { return momentOf(json.value(key), key); }
+QDateTime dateTime(const QJsonObject &json, Key key) { return momentOf(json.value(key), key); }
 
-std::optional<QDateTime> clockOrNull(const QJsonObject &json, const QString &key)
+std::optional<QDateTime> clockOrNull(const QJsonObject &json, Key key)
 {
     const QJsonValue value = json.value(key);
     if (isAbsent(value))
@@ -218,19 +231,28 @@ std::optional<QDateTime> clockOrNull(const QJsonObject &json, const QString &key
     return momentOf(value, key);
 }
 
-QJsonObject m(const QJsonObject &json, const QString &key) { return json_fields::requiredObject(json, key); }
+QJsonObject m(const QJsonObject &json, Key key) { return itemOf(json.value(key), key); }
+
+QJsonArray listOf(const QJsonObject &json, Key key) { return arrayOrEmpty(json, key); }
+
+QJsonObject itemOf(const QJsonValue &item, Key key)
+{
+    if (!item.isObject())
+        refuse(key, "a JSON object");
+    return item.toObject();
+}
 
 QJsonObject m(const QJsonValue &answer, const QString &what) { return json_fields::objectOf(answer, what); }
 
-QStringList strings(const QJsonObject &json, const QString &key)
+QStringList strings(const QJsonObject &json, Key key)
 {
     QStringList texts;
     for (const QJsonValue &item : arrayOrEmpty(json, key))
-        texts.append(json_fields::boundedText(key, item.isString() ? item.toString() : writtenForm(item)));
+        texts.append(bounded(key, item.isString() ? item.toString() : writtenForm(item)));
     return texts;
 }
 
-QList<double> numbers(const QJsonObject &json, const QString &key)
+QList<double> numbers(const QJsonObject &json, Key key)
 {
     QList<double> values;
     for (const QJsonValue &item : arrayOrEmpty(json, key))
@@ -238,7 +260,7 @@ QList<double> numbers(const QJsonObject &json, const QString &key)
     return values;
 }
 
-QList<qint64> wholes(const QJsonObject &json, const QString &key)
+QList<qint64> wholes(const QJsonObject &json, Key key)
 {
     QList<qint64> values;
     for (const QJsonValue &item : arrayOrEmpty(json, key))

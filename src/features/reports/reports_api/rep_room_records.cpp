@@ -10,7 +10,7 @@ using namespace rep_json;
 namespace {
 
 // The object under the key when it is there and not null; anything else there fails.
-std::optional<QJsonObject> objectOrNull(const QJsonObject &json, const QString &key)
+std::optional<QJsonObject> objectOrNull(const QJsonObject &json, rep_json::Key key)
 {
     const QJsonValue value = json.value(key);
     if (value.isUndefined() || value.isNull())
@@ -19,11 +19,11 @@ std::optional<QJsonObject> objectOrNull(const QJsonObject &json, const QString &
 }
 
 // A "yyyy-mm" month as its first day; required.
-QDate monthOf(const QJsonObject &json, const QString &key)
+QDate monthOf(const QJsonObject &json, rep_json::Key key)
 {
     const std::optional<QDate> first = parseMonth(text(json, key));
     if (!first)
-        throw std::invalid_argument(u"\"%1\" must be a month (yyyy-mm)"_s.arg(key).toStdString());
+        throw std::invalid_argument(u"\"%1\" must be a month (yyyy-mm)"_s.arg(QString(key)).toStdString());
     return *first;
 }
 
@@ -32,13 +32,13 @@ QDate monthOf(const QJsonObject &json, const QString &key)
 RepSeasonRow RepSeasonRow::fromJson(const QJsonObject &json)
 {
     RepSeasonRow row;
-    row.id = textOrNull(json, u"id"_s);
-    row.name = text(json, u"name"_s);
-    row.runs = list<RepSpan>(json, u"runs"_s);
-    row.nights = whole(json, u"nights"_s);
-    row.sold = whole(json, u"sold"_s);
-    row.avail = whole(json, u"avail"_s);
-    row.earned = num(json, u"earned"_s);
+    row.id = textOrNull(json, "id"_L1);
+    row.name = text(json, "name"_L1);
+    row.runs = list<RepSpan>(json, "runs"_L1);
+    row.nights = whole(json, "nights"_L1);
+    row.sold = whole(json, "sold"_L1);
+    row.avail = whole(json, "avail"_L1);
+    row.earned = num(json, "earned"_L1);
     return row;
 }
 
@@ -46,11 +46,11 @@ RepSeasons RepSeasons::fromJson(const QJsonObject &json)
 {
     RepSpan::ofAnswer(json);
     RepSeasons seasons;
-    seasons.rows = list<RepSeasonRow>(json, u"rows"_s);
-    if (const std::optional<QJsonObject> next = objectOrNull(json, u"next"_s)) {
-        const QString name = text(*next, u"name"_s);
-        const QDate first = day(*next, u"first"_s);
-        seasons.next = RepNextSeason { first, day(*next, u"last"_s), name };
+    seasons.rows = list<RepSeasonRow>(json, "rows"_L1);
+    if (const std::optional<QJsonObject> next = objectOrNull(json, "next"_L1)) {
+        const QString name = text(*next, "name"_L1);
+        const QDate first = day(*next, "first"_L1);
+        seasons.next = RepNextSeason { first, day(*next, "last"_L1), name };
     }
     return seasons;
 }
@@ -58,31 +58,31 @@ RepSeasons RepSeasons::fromJson(const QJsonObject &json)
 RepRoomRow RepRoomRow::fromJson(const QJsonObject &json)
 {
     RepRoomRow row;
-    text(json, u"id"_s);
-    row.number = text(json, u"number"_s);
-    row.type = text(json, u"type"_s);
-    row.removed = flag(json, u"removed"_s);
-    row.sold = whole(json, u"sold"_s);
-    row.avail = whole(json, u"avail"_s);
-    row.earned = num(json, u"earned"_s);
-    row.repair = whole(json, u"repair"_s);
+    text(json, "id"_L1);
+    row.number = text(json, "number"_L1);
+    row.type = text(json, "type"_L1);
+    row.removed = flag(json, "removed"_L1);
+    row.sold = whole(json, "sold"_L1);
+    row.avail = whole(json, "avail"_L1);
+    row.earned = num(json, "earned"_L1);
+    row.repair = whole(json, "repair"_L1);
     return row;
 }
 
 RepRooms RepRooms::fromJson(const QJsonObject &json)
 {
     RepSpan::ofAnswer(json);
-    return { list<RepRoomRow>(json, u"rooms"_s) };
+    return { list<RepRoomRow>(json, "rooms"_L1) };
 }
 
 RepBooksNight RepBooksNight::fromJson(const QJsonObject &json)
 {
     RepBooksNight night;
-    night.date = day(json, u"date"_s);
-    night.booked = whole(json, u"booked"_s);
-    night.avail = whole(json, u"avail"_s);
-    night.money = num(json, u"money"_s);
-    night.season = text(json, u"season"_s);
+    night.date = day(json, "date"_L1);
+    night.booked = whole(json, "booked"_L1);
+    night.avail = whole(json, "avail"_L1);
+    night.money = num(json, "money"_L1);
+    night.season = text(json, "season"_L1);
     return night;
 }
 
@@ -90,64 +90,64 @@ RepBooksList RepBooksList::fromJson(const QJsonObject &json)
 {
     RepBooksList books;
     books.span = RepSpan::ofAnswer(json);
-    books.nights = list<RepBooksNight>(json, u"nights"_s);
+    books.nights = list<RepBooksNight>(json, "nights"_L1);
     return books;
 }
 
 RepMonthRow RepMonthRow::fromJson(const QJsonObject &json)
 {
     RepMonthRow row;
-    row.month = monthOf(json, u"month"_s);
-    row.sold = whole(json, u"sold"_s);
-    row.avail = whole(json, u"avail"_s);
-    whole(json, u"all"_s);
-    row.earned = num(json, u"earned"_s);
-    row.soFar = flag(json, u"soFar"_s);
+    row.month = monthOf(json, "month"_L1);
+    row.sold = whole(json, "sold"_L1);
+    row.avail = whole(json, "avail"_L1);
+    whole(json, "all"_L1);
+    row.earned = num(json, "earned"_L1);
+    row.soFar = flag(json, "soFar"_L1);
     return row;
 }
 
 RepFilledYear RepFilledYear::fromJson(const QJsonObject &json)
 {
     RepFilledYear year;
-    year.fy = whole(json, u"fy"_s);
+    year.fy = whole(json, "fy"_L1);
     year.span = RepSpan::ofAnswer(json);
-    year.months = list<RepMonthRow>(json, u"months"_s);
-    year.years = wholes(json, u"years"_s);
+    year.months = list<RepMonthRow>(json, "months"_L1);
+    year.years = wholes(json, "years"_L1);
     return year;
 }
 
 RepAhead RepAhead::fromJson(const QJsonObject &json)
 {
     RepAhead ahead;
-    ahead.from = day(json, u"from"_s);
-    ahead.to = day(json, u"to"_s);
-    ahead.nights = whole(json, u"nights"_s);
-    ahead.money = num(json, u"money"_s);
+    ahead.from = day(json, "from"_L1);
+    ahead.to = day(json, "to"_L1);
+    ahead.nights = whole(json, "nights"_L1);
+    ahead.money = num(json, "money"_L1);
     return ahead;
 }
 
 RepNightRow RepNightRow::fromJson(const QJsonObject &json)
 {
     RepNightRow night;
-    night.date = day(json, u"date"_s);
-    night.sold = whole(json, u"sold"_s);
-    night.avail = whole(json, u"avail"_s);
-    whole(json, u"all"_s);
-    night.arrived = whole(json, u"arrived"_s);
-    night.left = whole(json, u"left"_s);
-    night.earned = num(json, u"earned"_s);
-    night.season = text(json, u"season"_s);
-    night.repair = strings(json, u"repair"_s);
-    night.state = text(json, u"state"_s);
+    night.date = day(json, "date"_L1);
+    night.sold = whole(json, "sold"_L1);
+    night.avail = whole(json, "avail"_L1);
+    whole(json, "all"_L1);
+    night.arrived = whole(json, "arrived"_L1);
+    night.left = whole(json, "left"_L1);
+    night.earned = num(json, "earned"_L1);
+    night.season = text(json, "season"_L1);
+    night.repair = strings(json, "repair"_L1);
+    night.state = text(json, "state"_L1);
     return night;
 }
 
 RepFilledMonth RepFilledMonth::fromJson(const QJsonObject &json)
 {
     RepFilledMonth filled;
-    filled.month = monthOf(json, u"month"_s);
-    filled.nights = list<RepNightRow>(json, u"nights"_s);
-    if (const std::optional<QJsonObject> ahead = objectOrNull(json, u"ahead"_s))
+    filled.month = monthOf(json, "month"_L1);
+    filled.nights = list<RepNightRow>(json, "nights"_L1);
+    if (const std::optional<QJsonObject> ahead = objectOrNull(json, "ahead"_L1))
         filled.ahead = RepAhead::fromJson(*ahead);
     return filled;
 }
@@ -155,31 +155,31 @@ RepFilledMonth RepFilledMonth::fromJson(const QJsonObject &json)
 RepNightRoom RepNightRoom::fromJson(const QJsonObject &json)
 {
     RepNightRoom room;
-    text(json, u"roomId"_s);
-    room.number = text(json, u"number"_s);
-    room.type = text(json, u"type"_s);
-    room.state = text(json, u"state"_s);
-    room.bookingId = textOrNull(json, u"bookingId"_s);
-    if (numOrNull(json, u"bookingNo"_s))
-        room.bookingNo = whole(json, u"bookingNo"_s);
-    room.guest = text(json, u"guest"_s);
-    text(json, u"mobile"_s);
-    room.byOperator = flag(json, u"operator"_s);
-    room.rate = numOrNull(json, u"rate"_s);
-    room.extras = numOrNull(json, u"extras"_s);
-    room.season = text(json, u"season"_s);
+    text(json, "roomId"_L1);
+    room.number = text(json, "number"_L1);
+    room.type = text(json, "type"_L1);
+    room.state = text(json, "state"_L1);
+    room.bookingId = textOrNull(json, "bookingId"_L1);
+    if (numOrNull(json, "bookingNo"_L1))
+        room.bookingNo = whole(json, "bookingNo"_L1);
+    room.guest = text(json, "guest"_L1);
+    text(json, "mobile"_L1);
+    room.byOperator = flag(json, "operator"_L1);
+    room.rate = numOrNull(json, "rate"_L1);
+    room.extras = numOrNull(json, "extras"_L1);
+    room.season = text(json, "season"_L1);
     return room;
 }
 
 RepNight RepNight::fromJson(const QJsonObject &json)
 {
     RepNight night;
-    night.date = day(json, u"date"_s);
-    night.season = text(json, u"season"_s);
-    night.sold = whole(json, u"sold"_s);
-    night.avail = whole(json, u"avail"_s);
-    whole(json, u"all"_s);
-    night.earned = num(json, u"earned"_s);
-    night.rooms = list<RepNightRoom>(json, u"rooms"_s);
+    night.date = day(json, "date"_L1);
+    night.season = text(json, "season"_L1);
+    night.sold = whole(json, "sold"_L1);
+    night.avail = whole(json, "avail"_L1);
+    whole(json, "all"_L1);
+    night.earned = num(json, "earned"_L1);
+    night.rooms = list<RepNightRoom>(json, "rooms"_L1);
     return night;
 }

@@ -22,11 +22,11 @@ QVariantMap RepSpan::query() const { return { { u"from"_s, ymdOf(from) }, { u"to
 
 RepSpan RepSpan::fromJson(const QJsonObject &json)
 {
-    const QDate first = rep_json::day(json, u"from"_s);
-    return { first, rep_json::day(json, u"to"_s) };
+    const QDate first = rep_json::day(json, "from"_L1);
+    return { first, rep_json::day(json, "to"_L1) };
 }
 
-RepSpan RepSpan::ofAnswer(const QJsonObject &answer) { return fromJson(rep_json::m(answer, u"span"_s)); }
+RepSpan RepSpan::ofAnswer(const QJsonObject &answer) { return fromJson(rep_json::m(answer, "span"_L1)); }
 
 QString RepTime::key() const { return per + u'|' + ymdOrEmpty(from) + u'|' + ymdOrEmpty(to); }
 
