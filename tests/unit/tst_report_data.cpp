@@ -337,6 +337,11 @@ private Q_SLOTS:
                                       << QDateTime(QDate(2026, 11, 20), QTime(4, 45), Qt::UTC);
         QTest::newRow("on the hotel's clock") << u"2026-11-20T10:15:30.250"_s
                                               << QDateTime(QDate(2026, 11, 20), QTime(10, 15, 30, 250));
+        QTest::newRow("without seconds") << u"2026-11-20T10:15"_s << QDateTime(QDate(2026, 11, 20), QTime(10, 15));
+        QTest::newRow("a long fraction") << u"2026-11-20T10:15:30.1234567"_s
+                                         << QDateTime(QDate(2026, 11, 20), QTime(10, 15, 30, 123));
+        QTest::newRow("a short fraction") << u"2026-11-20T10:15:30.5"_s
+                                          << QDateTime(QDate(2026, 11, 20), QTime(10, 15, 30, 500));
     }
     void timesWithAZoneAreTheHotelsLocalTime()
     {
@@ -360,7 +365,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("written");
         for (const QString &bad : { u"2026-11-20"_s, u"2026-11-20T"_s, u"2026-11-20T25:00:00"_s, u"2026-02-30T10:00:00"_s,
-                 u"2026-11-20T10:15:00 x"_s, u"20-11-2026T10:15"_s, u"2026-11-20T10:15:00+99:99"_s })
+                 u"2026-11-20T10:15:00 x"_s, u"20-11-2026T10:15"_s, u"2026-11-20T10:15:00+99:99"_s,
+                 u"2026-11-20T10:15:30."_s, u"2026-11-20T10:15:3"_s, u"2026-11-20T10:15:30.12a"_s, u"2026-11-20T10:1"_s })
             QTest::newRow(qPrintable(bad)) << bad;
     }
     void aMalformedDateTimeFailsTheAnswer()

@@ -103,30 +103,47 @@ int digitsAt(QStringView text, qsizetype from, qsizetype digits)
     return number;
 }
 
-// "yyyy-mm-ddThh:mm[:ss[.zzz]]" without a zone, read by hand: a long report holds thousands.
+// The milliseconds of a fraction of a second of any length ("5", "250", "1234567"); -1 when it
+// holds anything but digits.
+int millisecondsOf(QStringView fraction)
+{
+    constexpr qsizetype msDigits = 3;
+    if (fraction.isEmpty())
+        return -1;
+    int ms = 0;
+    for (qsizetype at = 0; at < fraction.size(); ++at) {
+        const char16_t ch = fraction[at].unicode();
+        if (ch < u'0' || ch > u'9')
+            return -1;
+        if (at < msDigits)
+            ms = ms * 10 + (ch - u'0');
+    }
+    for (qsizetype at = fraction.size(); at < msDigits; ++at)
+        ms *= 10;
+    return ms;
+}
+
+// "yyyy-mm-ddThh:mm[:ss[.fraction]]" without a zone, read by hand: a long report holds thousands.
 std::optional<QDateTime> wallClockMoment(QStringView text)
 {
-    const int year = digitsAt(text, 0, 4);
-    const int month = digitsAt(text, 5, 2);
-    const int day = digitsAt(text, 8, 2);
-    const int hour = digitsAt(text, 11, 2);
-    const int minute = digitsAt(text, 14, 2);
-    if (text.size() < 16 || text[4] != u'-' || text[7] != u'-' || text[10] != u'T' || text[13] != u':')
+    constexpr qsizetype minutesEnd = 16;
+    if (text.size() < minutesEnd || text[4] != u'-' || text[7] != u'-' || (text[10] != u'T' && text[10] != u' ')
+        || text[13] != u':')
         return std::nullopt;
+    const int year = digitsAt(text, 0, 4);
     int second = 0;
     int ms = 0;
-    qsizetype end = 16;
-    if (text.size() > end && text[end] == u':') {
-        second = digitsAt(text, end + 1, 2);
-        end += 3;
-        if (text.size() > end && text[end] == u'.') {
-            ms = digitsAt(text, end + 1, 3);
-            end += 4;
-        }
+    if (text.size() > minutesEnd) {
+        if (text[minutesEnd] != u':')
+            return std::nullopt;
+        constexpr qsizetype secondsEnd = minutesEnd + 3;
+        second = digitsAt(text, minutesEnd + 1, 2);
+        if (text.size() > secondsEnd)
+            ms = text[secondsEnd] == u'.' ? millisecondsOf(text.sliced(secondsEnd + 1)) : -1;
     }
-    const QDate date(year, month, day);
-    const QTime time(hour, minute, second, ms);
-    if (end != text.size() || year < firstWrittenYear || !date.isValid() || !time.isValid())
+    const QDate date(year, digitsAt(text, 5, 2), digitsAt(text, 8, 2));
+    const QTime time(digitsAt(text, 11, 2), digitsAt(text, 14, 2), second, ms);
+    if (year < firstWrittenYear || !date.isValid() || !time.isValid())
         return std::nullopt;
     return QDateTime(date, time, localZone());
 }
