@@ -102,6 +102,14 @@ struct ReportsDesk : HotelDesk {
 class ReportsServiceTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // One signed-in desk serves every request of the wire table.
+    void initTestCase()
+    {
+        wire = std::make_unique<ReportsDesk>();
+        QVERIFY(wire->ready());
+    }
+    void cleanupTestCase() { wire.reset(); }
+
     void eachOperationSendsItsRequest_data()
     {
         QTest::addColumn<int>("at");
@@ -113,14 +121,12 @@ private Q_SLOTS:
     {
         QFETCH(int, at);
         const ReportCallCase call = reportCallCases().at(at);
-        ReportsDesk desk;
-        QVERIFY(desk.ready());
-        desk.service.clearLog();
-        auto running = call.call(desk.api());
+        wire->service.clearLog();
+        auto running = call.call(wire->api());
         QVERIFY(finishes(running));
         QVERIFY(!failureOf(running));
-        QCOMPARE(desk.service.log().size(), 1);
-        compareSent(desk.service.log().first(), call.method, call.path, call.query, call.body);
+        QCOMPARE(wire->service.log().size(), 1);
+        compareSent(wire->service.log().first(), call.method, call.path, call.query, call.body);
     }
 
     void anAnswerOfTheWrongShapeFailsTheReport()
@@ -212,6 +218,9 @@ private Q_SLOTS:
         QVERIFY(desk.container.read(repDuesProvider).hasError());
         QCOMPARE(desk.reads(u"/api/v1/hotels/:h/reports/dues"_s), 0);
     }
+
+private:
+    std::unique_ptr<ReportsDesk> wire;
 };
 
 Q_DECLARE_METATYPE(ReportCall)
