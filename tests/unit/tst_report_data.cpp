@@ -128,6 +128,10 @@ private Q_SLOTS:
         QCOMPARE(rep_json::num(json, "null"_L1), 0.0);
         QCOMPARE(rep_json::num(json, "absent"_L1), 0.0);
         QCOMPARE(rep_json::whole(json, "count"_L1), 3);
+        // Past what a whole number holds, and texts that are no finite number, read as 0.
+        QCOMPARE(rep_json::whole({ { u"n"_s, 1e300 } }, "n"_L1), 0);
+        QCOMPARE(rep_json::num({ { u"n"_s, u"inf"_s } }, "n"_L1), 0.0);
+        QCOMPARE(rep_json::num({ { u"n"_s, u"nan"_s } }, "n"_L1), 0.0);
         QCOMPARE(rep_json::whole(json, "text"_L1), 1250);
         QCOMPARE(rep_json::numOrNull(json, "null"_L1), std::nullopt);
         QCOMPARE(rep_json::numOrNull(json, "word"_L1), 0.0);

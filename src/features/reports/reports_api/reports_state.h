@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <tuple>
 
 // None while no hotel is open; made again only when another hotel is opened.
 extern const Provider<std::shared_ptr<ReportsApi>> reportsApiProvider;
