@@ -2,6 +2,7 @@
 
 #include "core/format/l10n_x.h"
 #include "core/format/number_format.h"
+#include "features/accounts/accounts_words.h"
 
 #include <cmath>
 
@@ -10,13 +11,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString none = u"—"_s;
-
-// The size of an amount as the books write it: "#,##,##0.00", Bengali digits in Bengali. The
-// account wording's amt writes the same; it takes over here once the accounts offer it.
-QString amt(const Ctx &ctx, double amount)
-{
-    return formatAmount(std::abs(amount), L10nX::isBn(ctx) ? NumberPattern::Bn : NumberPattern::EnIn);
-}
 
 } // namespace
 
@@ -33,7 +27,7 @@ QString repAmt(const Ctx &ctx, double amount)
 {
     // An amount that rounds to no paise shows no sign.
     const bool below = std::round(amount * 100) < 0;
-    return (below ? u"−"_s : QString()) + amt(ctx, amount);
+    return (below ? u"−"_s : QString()) + AccWordsX::amt(ctx, amount);
 }
 
 QString plainN(const Ctx &ctx, qint64 n)

@@ -2,6 +2,7 @@
 
 #include "core/format/bidi_controls.h"
 #include "core/net/json_fields.h"
+#include "core/net/lenient_number.h"
 #include "features/setup/setup_data/setup_dates.h"
 
 #include <QJsonArray>
@@ -40,16 +41,8 @@ bool isAbsent(const QJsonValue &value) { return value.isUndefined() || value.isN
 // Past 2^53 a double no longer holds every whole number.
 constexpr double largestExactWhole = 9007199254740992.0;
 
-double numberOf(const QJsonValue &value)
-{
-    if (value.isDouble())
-        return value.toDouble();
-    if (!value.isString())
-        return 0;
-    bool ok = false;
-    const double number = value.toString().trimmed().toDouble(&ok);
-    return ok && std::isfinite(number) ? number : 0;
-}
+// As bills and the books read their figures.
+double numberOf(const QJsonValue &value) { return lenientNumber(value); }
 
 qint64 wholeOf(const QJsonValue &value)
 {

@@ -1,5 +1,6 @@
 #include "rep_time.h"
 
+#include "features/accounts/accounts_words.h"
 #include "features/setup/setup_data/setup_dates.h"
 #include "rep_json.h"
 
@@ -10,11 +11,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString ymdOrEmpty(const std::optional<QDate> &date) { return date ? ymdOf(*date) : QString(); }
-
-QDate monthStart(const QDate &date) { return QDate(date.year(), date.month(), 1); }
-
-// 1 April of the financial year holding the date: January to March belong to the year before.
-QDate fyStart(const QDate &date) { return QDate(date.month() >= 4 ? date.year() : date.year() - 1, 4, 1); }
 
 } // namespace
 
