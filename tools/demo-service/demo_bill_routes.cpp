@@ -131,14 +131,16 @@ void DemoService::serveBills()
             return onBills(user, request, {}, [&](const DemoBillCall &call) { return read(call); });
         });
     }
-    // The hotel's recorded activity, with what was done to its bills since the demo started.
+    // The hotel's recorded activity, with what was done to its bills and its team since the demo started.
     onSignedIn("GET", hotelRoute(QStringLiteral("/activity")), [this](const QString &user, const FakeRequest &request) {
         return onBills(user, request, {}, [&](const DemoBillCall &call) {
             const std::optional<QJsonValue> recorded
                 = data.document(QStringLiteral("hotels/%1/activity.json").arg(request.param(QStringLiteral("hotelId"))));
             if (!recorded)
                 return FakeAnswer::notFound();
-            const QJsonArray others = recorded->toObject().value(QLatin1String("items")).toArray();
+            QJsonArray others = recorded->toObject().value(QLatin1String("items")).toArray();
+            for (const QJsonValue &item : teams.history(request.param(QStringLiteral("hotelId"))))
+                others.append(item);
             return FakeAnswer::json(QJsonObject { { QStringLiteral("items"),
                 call.bills.activity(others, request.queryValue(QStringLiteral("limit")).toLongLong()) } });
         });
