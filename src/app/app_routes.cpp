@@ -115,7 +115,8 @@ Route team(ProviderContainer &container)
     return Route::page(
         u"/app/team"_s, page,
         [&container](const RouteState &, Router &router) {
-            return new TeamScreen(container, router, router.backTo(Location(u"/app/settings"_s)));
+            return new TeamScreen(container, router.backTo(Location(u"/app/settings"_s)),
+                [&router](const TeamRole &role) { router.go(Location(u"/app/team/role"_s, {}, role)); });
         },
         { Route::page(u"role"_s, page, role) });
 }

@@ -123,9 +123,8 @@ MemberDetail::MemberDetail(ProviderContainer &container, TeamMember member, bool
 
 bool MemberDetail::event(QEvent *event)
 {
-    if (event->type() == CtxChangeEvent::type() && (static_cast<CtxChangeEvent *>(event)->what() & CtxChange::Language))
-        render();
-    else if (event->type() == QEvent::Polish)
+    // Built before it joins its window, it is worded again once it stands there.
+    if (contextArrived(this, event) && Ctx::forMeasuring(this).language != wordedIn)
         render();
     return QWidget::event(event);
 }
@@ -134,6 +133,7 @@ void MemberDetail::render()
 {
     const Ctx &ctx = Ctx::forMeasuring(this);
     const KeptFocus kept(this);
+    wordedIn = ctx.language;
     clearLayout(column);
     removal = nullptr;
     column->addWidget(head(ctx));

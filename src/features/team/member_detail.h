@@ -6,6 +6,7 @@
 
 #include "core/motion/animation.h"
 #include "core/state/async_value.h"
+#include "core/theme/ctx.h"
 #include "features/team/team_role.h"
 #include "features/team/team_screens.h"
 
@@ -14,6 +15,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class ProviderContainer;
 class QVBoxLayout;
@@ -56,6 +58,7 @@ private:
     bool sheet;
     bool busy = false;
     bool confirming = false;
+    std::optional<Language> wordedIn;
     QVBoxLayout *column;
     QWidget *removal = nullptr;
     ValueAnimation removalHeight;

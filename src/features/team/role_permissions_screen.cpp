@@ -287,7 +287,8 @@ QCoro::Task<> RolePermissionsScreen::_save()
     try {
         auto updating = api->updateRole(handed.id(), sent);
         co_await updating;
-        held.invalidate(rolesProvider);
+        // The roles are asked for first, then the signed-in user.
+        held.refresh(rolesProvider);
         auto reloading = held.notifier(authProvider).reloadMe();
         co_await reloading;
         if (!alive)

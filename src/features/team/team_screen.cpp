@@ -6,7 +6,6 @@
 #include "core/help/help_menu_button.h"
 #include "core/layout/screen_size.h"
 #include "core/overlay/overlay.h"
-#include "core/routing/router.h"
 #include "core/state/provider_container.h"
 #include "core/state/settled_value.h"
 #include "core/theme/ctx_root.h"
@@ -54,11 +53,12 @@ QString counted(const Ctx &ctx, const QString &words, std::optional<qsizetype> c
 
 } // namespace
 
-TeamScreen::TeamScreen(ProviderContainer &container, Router &router, std::function<void()> back, QWidget *parent)
+TeamScreen::TeamScreen(ProviderContainer &container, std::function<void()> back,
+    std::function<void(const TeamRole &)> openRole, QWidget *parent)
     : QWidget(parent)
     , container(container)
-    , router(router)
     , back(std::move(back))
+    , openRole(std::move(openRole))
     , header(new PageHeader({ .size = titleSize, .help = u"staff"_s, .helpButton = headerHelp(container) }))
     , segments(new Segmented({ u"Staff"_s, u"Roles"_s }, Staff, [this](int i) { _setTab(i); }, tabsHeight))
     , body(new KeyedFade(bodyFade, bodySlide))
@@ -145,7 +145,7 @@ void TeamScreen::render()
                 [this](const TeamMember &member) { _openMember(member); }, [this] { container.invalidate(membersProvider); });
             body->setContent(key, staff, body->content() ? Motion::Animated : Motion::Instant);
         } else {
-            grid = new RolesGrid([this](const TeamRole &role) { openRole(role); }, [this] { container.invalidate(rolesProvider); });
+            grid = new RolesGrid(openRole, [this] { container.invalidate(rolesProvider); });
             body->setContent(key, grid);
         }
     }
@@ -162,8 +162,6 @@ void TeamScreen::_setTab(int index)
     tab = index;
     redraw.ask();
 }
-
-void TeamScreen::openRole(const TeamRole &role) { router.go(Location(u"/app/team/role"_s, {}, role)); }
 
 QCoro::Task<> TeamScreen::_openMember(TeamMember member)
 {

@@ -20,7 +20,6 @@
 class KeyedFade;
 class PageHeader;
 class ProviderContainer;
-class Router;
 class RolesGrid;
 class Segmented;
 class ShellPage;
@@ -32,8 +31,10 @@ public:
     enum Tab { Staff = 0, Roles = 1 };
     static constexpr int tabsWidth = 300;
 
-    // `back` goes to the settings: the header's back arrow on phones.
-    TeamScreen(ProviderContainer &container, Router &router, std::function<void()> back, QWidget *parent = nullptr);
+    // `back` goes to the settings: the header's back arrow on phones. `openRole` goes to the
+    // role's permissions.
+    TeamScreen(ProviderContainer &container, std::function<void()> back, std::function<void(const TeamRole &)> openRole,
+        QWidget *parent = nullptr);
     ~TeamScreen() override;
 
     int currentTab() const { return tab; }
@@ -52,12 +53,11 @@ protected:
 private:
     void render();
     void _setTab(int index);
-    void openRole(const TeamRole &role);
     QCoro::Task<> refresh();
 
     ProviderContainer &container;
-    Router &router;
     std::function<void()> back;
+    std::function<void(const TeamRole &)> openRole;
     std::optional<HotelSummary> hotel;
     AsyncValue<QList<TeamMember>> members = AsyncValue<QList<TeamMember>>::loading();
     AsyncValue<QList<TeamRole>> roles = AsyncValue<QList<TeamRole>>::loading();
