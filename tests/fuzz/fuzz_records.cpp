@@ -31,6 +31,8 @@
 #include "features/report_engine/report_csv.h"
 #include "features/report_engine/report_xlsx.h"
 #include "features/setup/setup_data/setup_data.h"
+#include "features/team/team_role.h"
+#include "features/team/team_screens.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -277,6 +279,8 @@ const std::array recordKinds {
     RecordKind { '<', readsOrRefuses<StorageMove> },
     RecordKind { '=', readsOrRefuses<StorageInfo> },
     RecordKind { '?', readRegister },
+    RecordKind { 'j', writesBackWhatItRead<TeamMember> },
+    RecordKind { 'q', readsOrRefuses<TeamRole> },
 };
 
 // The kind whose tag the byte is; any other byte picks one by its value.

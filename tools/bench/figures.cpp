@@ -16,6 +16,7 @@
 #include "startup_figure.h"
 #include "state_figure.h"
 #include "tape_figure.h"
+#include "team_figure.h"
 #include "xlsx_figure.h"
 
 const QList<Figure> &allFigures()
@@ -54,6 +55,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("hotels.choose.300"), .measure = measureChooser},
         {.name = QStringLiteral("report.pages"), .measure = measureReportPages},
         {.name = QStringLiteral("demo.answers.200"), .measure = measureDemoAnswers},
+        {.name = QStringLiteral("team.staff"), .measure = measureTeamStaff},
     };
     return figures;
 }

@@ -171,11 +171,12 @@ bool RolePermissionsScreen::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void RolePermissionsScreen::resizeEvent(QResizeEvent *event)
+bool RolePermissionsScreen::eventFilter(QObject *watched, QEvent *event)
 {
-    QWidget::resizeEvent(event);
-    if (grid)
-        grid->setColumns(TeamRules::permissionColumns(body->width()));
+    // The columns follow the width the cards are given.
+    if (grid && watched == grid->parentWidget() && event->type() == QEvent::Resize)
+        grid->setColumns(TeamRules::permissionColumns(grid->parentWidget()->width()));
+    return QWidget::eventFilter(watched, event);
 }
 
 void RolePermissionsScreen::build()
@@ -202,6 +203,7 @@ void RolePermissionsScreen::build()
     switches.clear();
     auto *cards = new QWidget;
     grid = new AutoGrid(1, gap, TeamRules::permissionColumns(body->width()), cards);
+    cards->installEventFilter(this);
     for (int i = 0; i < int(std::size(groups)); ++i)
         grid->addWidget(new RiseIn(groupCard(i), i));
     lines->addWidget(cards);
