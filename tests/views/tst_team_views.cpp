@@ -205,6 +205,8 @@ private Q_SLOTS:
         QTRY_VERIFY(t.detail() && t.detail()->findChild<QWidget *>(u"member-role-r-night"_s));
         auto *current = t.detail()->findChild<PaintedControl *>(u"member-role-r-desk"_s);
         QVERIFY(current->isSelected() && !current->hasTap());
+        QVERIFY(accessible(current)->state().selected);
+        QVERIFY(!accessible(t.detail()->findChild<QWidget *>(u"member-role-r-night"_s))->state().selected);
         const int members = t.sent("GET", membersPath), roles = t.sent("GET", rolesPath);
         QVERIFY(pressed(t.detail()->findChild<QWidget *>(u"member-role-r-night"_s)));
         QTRY_COMPARE(t.sent("PATCH", memberPath), 1);
