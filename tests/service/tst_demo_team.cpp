@@ -20,10 +20,12 @@ const QString rupaEmail = u"rupa.das@sagarika.in"_s;
 template <typename S> typename S::Value settledIn(ProviderContainer &container, const S &source, QObject &holder)
 {
     container.watch(source, &holder, [](const auto &) {});
-    QTest::qWaitFor([&] {
+    const bool settled = QTest::qWaitFor([&] {
         const auto value = container.read(source);
         return !value.isLoading() && (value.hasValue() || value.hasError());
     });
+    if (!settled)
+        qWarning("the read did not settle");
     return container.read(source);
 }
 
@@ -45,8 +47,7 @@ int statusOf(QCoro::Task<> task)
         std::rethrow_exception(failed);
     } catch (const ApiException &failure) {
         return failure.status().value_or(-2);
-    } catch (...) {
-    }
+    } catch (...) { }
     return -3;
 }
 
@@ -87,7 +88,8 @@ private Q_SLOTS:
         QCOMPARE(members.size(), 7);
         QVERIFY(memberNamed(members, u"ananya.sen@sagarika.in"_s)->isYou);
         QCOMPARE(memberNamed(members, rupaEmail)->roleKind, u"FrontDesk"_s);
-        const auto invited = std::find_if(members.begin(), members.end(), [](const TeamMember &m) { return m.invited(); });
+        const auto invited
+            = std::find_if(members.begin(), members.end(), [](const TeamMember &m) { return m.invited(); });
         QVERIFY(invited != members.end());
         QVERIFY(!invited->name && !invited->lastActiveAt && !invited->lastPlatform);
         QStringList kinds;
@@ -97,16 +99,18 @@ private Q_SLOTS:
             onlyCleaning |= role.permissions() == QStringList { u"rooms.clean"_s } && role.memberCount() == 1;
             heldByNobody |= !role.locked() && role.memberCount() == 0;
         }
-        QCOMPARE(kinds.mid(0, 5), (QStringList { u"Owner"_s, u"Admin"_s, u"Manager"_s, u"FrontDesk"_s, u"Accountant"_s }));
+        QCOMPARE(
+            kinds.mid(0, 5), (QStringList { u"Owner"_s, u"Admin"_s, u"Manager"_s, u"FrontDesk"_s, u"Accountant"_s }));
         QVERIFY(onlyCleaning);
         QVERIFY(heldByNobody);
         QVERIFY(roles[0].locked() && roles[1].locked());
-        const HomeValues home = homeValues({ .hotel = *desk.container.read(currentHotelProvider),
-            .members = desk.container.read(membersProvider) });
+        const HomeValues home = homeValues(
+            { .hotel = *desk.container.read(currentHotelProvider), .members = desk.container.read(membersProvider) });
         QCOMPARE(home.names.value(rupaEmail), u"Rupa Das"_s);
 
         QVERIFY(desk.openHotel(u"ashoka-bolpur"_s));
-        QTRY_VERIFY(desk.container.read(membersProvider).hasValue() && !desk.container.read(membersProvider).isLoading());
+        QTRY_VERIFY(
+            desk.container.read(membersProvider).hasValue() && !desk.container.read(membersProvider).isLoading());
         QCOMPARE(desk.container.read(membersProvider).value().size(), 4);
     }
 
@@ -133,7 +137,8 @@ private Q_SLOTS:
         QVERIFY(invite);
         QVERIFY(invite->contains(u"Sagarika Sea View Lodge"_s));
         const QStringList actions = actionsIn(owner);
-        for (const QString &action : { u"member.signed_out"_s, u"member.role_changed"_s, u"member.removed"_s, u"member.added"_s })
+        for (const QString &action :
+            { u"member.signed_out"_s, u"member.role_changed"_s, u"member.removed"_s, u"member.added"_s })
             QVERIFY2(actions.contains(action), qPrintable(action));
         QObject holder;
         const QList<TeamMember> members = settledIn(owner.container, membersProvider, holder).value();
@@ -151,7 +156,8 @@ private Q_SLOTS:
         QVERIFY(!rupa.hotel(lodge)->can(u"money.discount"_s));
         QObject holder;
         const QList<TeamRole> roles = settledIn(owner.container, rolesProvider, holder).value();
-        const auto desk = std::find_if(roles.begin(), roles.end(), [](const TeamRole &r) { return r.kind() == u"FrontDesk"_s; });
+        const auto desk
+            = std::find_if(roles.begin(), roles.end(), [](const TeamRole &r) { return r.kind() == u"FrontDesk"_s; });
         QStringList keys = desk->permissions();
         keys.removeAll(u"guest.id_view"_s);
         keys << u"money.discount"_s;

@@ -19,8 +19,8 @@ const QString oddSegment = u"m%201%2Fx%3Fy"_s;
 
 QJsonArray rolesJson()
 {
-    return { QJsonObject { { u"id"_s, u"r1"_s }, { u"name"_s, u"Owner"_s }, { u"kind"_s, u"Owner"_s }, { u"locked"_s, true },
-                 { u"permissions"_s, QJsonArray { u"team.manage"_s } } },
+    return { QJsonObject { { u"id"_s, u"r1"_s }, { u"name"_s, u"Owner"_s }, { u"kind"_s, u"Owner"_s },
+                 { u"locked"_s, true }, { u"permissions"_s, QJsonArray { u"team.manage"_s } } },
         QJsonObject { { u"id"_s, u"r2"_s }, { u"name"_s, u"Front desk"_s }, { u"kind"_s, u"FrontDesk"_s },
             { u"permissions"_s, QJsonArray { u"bill.make"_s } } } };
 }
@@ -31,7 +31,8 @@ QJsonArray membersJson()
         return QJsonObject { { u"id"_s, id }, { u"email"_s, email }, { u"roleId"_s, role }, { u"roleName"_s, kind },
             { u"roleKind"_s, kind }, { u"status"_s, u"Active"_s }, { u"name"_s, QJsonValue() } };
     };
-    return { member(u"m0"_s, u"desk@hotel.in"_s, u"r1"_s, u"Owner"_s), member(oddId, u"rupa@gmail.com"_s, u"r2"_s, u"FrontDesk"_s) };
+    return { member(u"m0"_s, u"desk@hotel.in"_s, u"r1"_s, u"Owner"_s),
+        member(oddId, u"rupa@gmail.com"_s, u"r2"_s, u"FrontDesk"_s) };
 }
 
 struct TeamCall {
@@ -50,7 +51,8 @@ private Q_SLOTS:
     void eachCallSendsItsRequest()
     {
         const QList<TeamCall> calls {
-            { "add", "POST", h1Path + u"/members"_s, QJsonObject { { u"email"_s, u"new@gmail.com"_s }, { u"roleId"_s, u"r2"_s } },
+            { "add", "POST", h1Path + u"/members"_s,
+                QJsonObject { { u"email"_s, u"new@gmail.com"_s }, { u"roleId"_s, u"r2"_s } },
                 [](TeamApi &api) -> QCoro::Task<> { co_await api.add(u"new@gmail.com"_s, u"r2"_s); } },
             { "remove", "DELETE", h1Path + u"/members/"_s + oddSegment, {},
                 [](TeamApi &api) { return api.remove(oddId); } },
@@ -59,7 +61,8 @@ private Q_SLOTS:
             { "another role", "PATCH", h1Path + u"/members/"_s + oddSegment, QJsonObject { { u"roleId"_s, u"r1"_s } },
                 [](TeamApi &api) { return api.changeRole(oddId, u"r1"_s); } },
             { "a role's keys in their order", "PUT", h1Path + u"/roles/r%2F2"_s,
-                QJsonObject { { u"permissions"_s, QJsonArray { u"rooms.clean"_s, u"accounts.view"_s, u"bill.make"_s } } },
+                QJsonObject {
+                    { u"permissions"_s, QJsonArray { u"rooms.clean"_s, u"accounts.view"_s, u"bill.make"_s } } },
                 [](TeamApi &api) {
                     return api.updateRole(u"r/2"_s, { u"rooms.clean"_s, u"accounts.view"_s, u"bill.make"_s });
                 } },
@@ -67,7 +70,8 @@ private Q_SLOTS:
         HotelDesk desk;
         for (const char *pattern : { "/api/v1/hotels/:h/members", "/api/v1/hotels/:h/members/:id",
                  "/api/v1/hotels/:h/members/:id/sign-out", "/api/v1/hotels/:h/roles/:id" }) {
-            for (const QByteArray &verb : { QByteArray("POST"), QByteArray("DELETE"), QByteArray("PATCH"), QByteArray("PUT") })
+            for (const QByteArray &verb :
+                { QByteArray("POST"), QByteArray("DELETE"), QByteArray("PATCH"), QByteArray("PUT") })
                 desk.service.on(verb, QString::fromLatin1(pattern),
                     FakeAnswer::json(QJsonObject { { u"inviteMessage"_s, u"Join us"_s } }));
         }
@@ -147,7 +151,8 @@ private Q_SLOTS:
         QVERIFY(desk.openHotel(u"h2"_s));
         QTRY_COMPARE(desk.reads(u"/api/v1/hotels/h2/members"_s), 1);
         QTRY_COMPARE(desk.reads(u"/api/v1/hotels/h2/roles"_s), 1);
-        QTRY_VERIFY(desk.container.read(membersProvider).hasValue() && !desk.container.read(membersProvider).isLoading());
+        QTRY_VERIFY(
+            desk.container.read(membersProvider).hasValue() && !desk.container.read(membersProvider).isLoading());
         QCOMPARE(desk.reads(u"/api/v1/hotels/h1/members"_s), 1);
     }
 };

@@ -113,10 +113,12 @@ TeamChange FakeTeam::add(const QJsonObject &body, const QDateTime &)
     const QJsonObject held = roleList[role].toObject();
     const QString id = u"m-new-"_s + QString::number(++added);
     memberList.append(QJsonObject { { u"id"_s, id }, { u"email"_s, email }, { u"roleId"_s, teamText(held, u"id"_s) },
-        { u"roleName"_s, teamText(held, u"name"_s) }, { u"roleKind"_s, teamText(held, u"kind"_s) }, { u"status"_s, u"Invited"_s },
-        { u"name"_s, QJsonValue() }, { u"lastPlatform"_s, QJsonValue() }, { u"lastActiveAt"_s, QJsonValue() } });
-    const QString invite = u"Namaskar! %1 has added you to Tollora as %2. Open Tollora and sign in with Google as %3."_s.arg(
-        hotel, teamText(held, u"name"_s), email);
+        { u"roleName"_s, teamText(held, u"name"_s) }, { u"roleKind"_s, teamText(held, u"kind"_s) },
+        { u"status"_s, u"Invited"_s }, { u"name"_s, QJsonValue() }, { u"lastPlatform"_s, QJsonValue() },
+        { u"lastActiveAt"_s, QJsonValue() } });
+    const QString invite
+        = u"Namaskar! %1 has added you to Tollora as %2. Open Tollora and sign in with Google as %3."_s.arg(
+            hotel, teamText(held, u"name"_s), email);
     return { { { u"id"_s, id }, { u"inviteMessage"_s, invite } }, u"member.added"_s,
         u"Added %1 as %2"_s.arg(email, teamText(held, u"name"_s)),
         { { u"email"_s, email }, { u"role"_s, teamText(held, u"name"_s) } } };
@@ -186,9 +188,11 @@ TeamChange FakeTeam::updateRole(const QString &roleId, const QJsonObject &body)
         { { u"role"_s, teamText(role, u"name"_s) }, { u"old"_s, before.join(u',') }, { u"new"_s, keys.join(u',') } } };
 }
 
-void serveTeam(FakeService &service, FakeTeam &team, const QString &youEmail, std::function<void(const TeamChange &)> changed)
+void serveTeam(
+    FakeService &service, FakeTeam &team, const QString &youEmail, std::function<void(const TeamChange &)> changed)
 {
-    service.on("GET", u"/api/v1/hotels/:hotelId/roles"_s, [&team](const FakeRequest &) { return FakeAnswer::json(team.roles()); });
+    service.on("GET", u"/api/v1/hotels/:hotelId/roles"_s,
+        [&team](const FakeRequest &) { return FakeAnswer::json(team.roles()); });
     service.on("GET", u"/api/v1/hotels/:hotelId/members"_s,
         [&team, youEmail](const FakeRequest &) { return FakeAnswer::json(team.members(youEmail)); });
     const auto write = [&team, changed](std::function<TeamChange(FakeTeam &, const FakeRequest &)> run, int status) {
@@ -204,14 +208,24 @@ void serveTeam(FakeService &service, FakeTeam &team, const QString &youEmail, st
         };
     };
     const QString manage = u"team.manage"_s;
-    service.on("POST", u"/api/v1/hotels/:hotelId/members"_s,
-        write([](FakeTeam &t, const FakeRequest &r) { return t.add(r.json(), QDateTime::currentDateTime()); }, 201)).needs(manage);
-    service.on("DELETE", u"/api/v1/hotels/:hotelId/members/:id"_s,
-        write([](FakeTeam &t, const FakeRequest &r) { return t.remove(r.param(u"id"_s)); }, 200)).needs(manage);
-    service.on("POST", u"/api/v1/hotels/:hotelId/members/:id/sign-out"_s,
-        write([](FakeTeam &t, const FakeRequest &r) { return t.signOut(r.param(u"id"_s)); }, 200)).needs(manage);
-    service.on("PATCH", u"/api/v1/hotels/:hotelId/members/:id"_s,
-        write([](FakeTeam &t, const FakeRequest &r) { return t.changeRole(r.param(u"id"_s), r.json()); }, 200)).needs(manage);
-    service.on("PUT", u"/api/v1/hotels/:hotelId/roles/:id"_s,
-        write([](FakeTeam &t, const FakeRequest &r) { return t.updateRole(r.param(u"id"_s), r.json()); }, 200)).needs(manage);
+    service
+        .on("POST", u"/api/v1/hotels/:hotelId/members"_s,
+            write([](FakeTeam &t, const FakeRequest &r) { return t.add(r.json(), QDateTime::currentDateTime()); }, 201))
+        .needs(manage);
+    service
+        .on("DELETE", u"/api/v1/hotels/:hotelId/members/:id"_s,
+            write([](FakeTeam &t, const FakeRequest &r) { return t.remove(r.param(u"id"_s)); }, 200))
+        .needs(manage);
+    service
+        .on("POST", u"/api/v1/hotels/:hotelId/members/:id/sign-out"_s,
+            write([](FakeTeam &t, const FakeRequest &r) { return t.signOut(r.param(u"id"_s)); }, 200))
+        .needs(manage);
+    service
+        .on("PATCH", u"/api/v1/hotels/:hotelId/members/:id"_s,
+            write([](FakeTeam &t, const FakeRequest &r) { return t.changeRole(r.param(u"id"_s), r.json()); }, 200))
+        .needs(manage);
+    service
+        .on("PUT", u"/api/v1/hotels/:hotelId/roles/:id"_s,
+            write([](FakeTeam &t, const FakeRequest &r) { return t.updateRole(r.param(u"id"_s), r.json()); }, 200))
+        .needs(manage);
 }

@@ -53,16 +53,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("locked");
         QTest::addColumn<qint64>("count");
         QTest::addColumn<QStringList>("keys");
-        QTest::newRow("locked by true") << u"locked"_s << QJsonValue(true) << true << qint64(2) << QStringList { u"bill.make"_s };
-        QTest::newRow("locked as the text true") << u"locked"_s << QJsonValue(u"true"_s) << false << qint64(2)
-                                                 << QStringList { u"bill.make"_s };
-        QTest::newRow("locked as 1") << u"locked"_s << QJsonValue(1) << false << qint64(2) << QStringList { u"bill.make"_s };
+        QTest::newRow("locked by true") << u"locked"_s << QJsonValue(true) << true << qint64(2)
+                                        << QStringList { u"bill.make"_s };
+        QTest::newRow("locked as the text true")
+            << u"locked"_s << QJsonValue(u"true"_s) << false << qint64(2) << QStringList { u"bill.make"_s };
+        QTest::newRow("locked as 1") << u"locked"_s << QJsonValue(1) << false << qint64(2)
+                                     << QStringList { u"bill.make"_s };
         QTest::newRow("no lock") << u"locked"_s << QJsonValue() << false << qint64(2) << QStringList { u"bill.make"_s };
         QTest::newRow("a count of 2.7") << u"memberCount"_s << QJsonValue(2.7) << false << qint64(2)
                                         << QStringList { u"bill.make"_s };
         QTest::newRow("a repeated key") << u"permissions"_s
-                                        << QJsonValue(QJsonArray { u"bill.make"_s, u"rooms.clean"_s, u"bill.make"_s }) << false
-                                        << qint64(2) << QStringList { u"bill.make"_s, u"rooms.clean"_s };
+                                        << QJsonValue(QJsonArray { u"bill.make"_s, u"rooms.clean"_s, u"bill.make"_s })
+                                        << false << qint64(2) << QStringList { u"bill.make"_s, u"rooms.clean"_s };
     }
     void rolesAreReadByTheirRules()
     {
@@ -100,18 +102,22 @@ private Q_SLOTS:
         QTest::addColumn<bool>("isYou");
         QTest::addColumn<bool>("seen");
         QTest::newRow("as sent") << u"name"_s << QJsonValue(u"Rupa Das"_s) << u"Rupa Das"_s << false << false << false;
-        QTest::newRow("a name of spaces") << u"name"_s << QJsonValue(u"   "_s) << u"rupa@gmail.com"_s << false << false << false;
-        QTest::newRow("an empty name") << u"name"_s << QJsonValue(u""_s) << u"rupa@gmail.com"_s << false << false << false;
+        QTest::newRow("a name of spaces")
+            << u"name"_s << QJsonValue(u"   "_s) << u"rupa@gmail.com"_s << false << false << false;
+        QTest::newRow("an empty name") << u"name"_s << QJsonValue(u""_s) << u"rupa@gmail.com"_s << false << false
+                                       << false;
         QTest::newRow("a null name") << u"name"_s << QJsonValue() << u"rupa@gmail.com"_s << false << false << false;
-        QTest::newRow("spaces around the name") << u"name"_s << QJsonValue(u" Rupa "_s) << u" Rupa "_s << false << false << false;
+        QTest::newRow("spaces around the name")
+            << u"name"_s << QJsonValue(u" Rupa "_s) << u" Rupa "_s << false << false << false;
         QTest::newRow("invited") << u"status"_s << QJsonValue(u"Invited"_s) << u"Rupa Das"_s << true << false << false;
-        QTest::newRow("invited in lower case") << u"status"_s << QJsonValue(u"invited"_s) << u"Rupa Das"_s << false << false
-                                               << false;
+        QTest::newRow("invited in lower case")
+            << u"status"_s << QJsonValue(u"invited"_s) << u"Rupa Das"_s << false << false << false;
         QTest::newRow("you") << u"isYou"_s << QJsonValue(true) << u"Rupa Das"_s << false << true << false;
         QTest::newRow("you as text") << u"isYou"_s << QJsonValue(u"true"_s) << u"Rupa Das"_s << false << false << false;
-        QTest::newRow("a null last use") << u"lastActiveAt"_s << QJsonValue() << u"Rupa Das"_s << false << false << false;
-        QTest::newRow("a last use") << u"lastActiveAt"_s << QJsonValue(u"2026-12-15T09:30:00"_s) << u"Rupa Das"_s << false
-                                    << false << true;
+        QTest::newRow("a null last use") << u"lastActiveAt"_s << QJsonValue() << u"Rupa Das"_s << false << false
+                                         << false;
+        QTest::newRow("a last use") << u"lastActiveAt"_s << QJsonValue(u"2026-12-15T09:30:00"_s) << u"Rupa Das"_s
+                                    << false << false << true;
     }
     void membersAreReadByTheirRules()
     {
@@ -131,8 +137,10 @@ private Q_SLOTS:
         const TeamMember utc = TeamMember::fromJson(with(memberJson, u"lastActiveAt"_s, u"2026-12-15T09:30:00Z"_s));
         QCOMPARE(local.lastActiveAt->time(), QTime(9, 30));
         QCOMPARE(*utc.lastActiveAt, QDateTime(QDate(2026, 12, 15), QTime(9, 30), Qt::UTC).toLocalTime());
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, TeamMember::fromJson(with(memberJson, u"lastActiveAt"_s, u"soon"_s)));
-        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, TeamMember::fromJson(with(memberJson, u"roleId"_s, QJsonValue())));
+        QVERIFY_THROWS_EXCEPTION(
+            std::invalid_argument, TeamMember::fromJson(with(memberJson, u"lastActiveAt"_s, u"soon"_s)));
+        QVERIFY_THROWS_EXCEPTION(
+            std::invalid_argument, TeamMember::fromJson(with(memberJson, u"roleId"_s, QJsonValue())));
     }
 
     void theLastUseNamesThePlatformAndHowLongAgo_data()
@@ -145,7 +153,8 @@ private Q_SLOTS:
         QTest::newRow("a PC just now") << QJsonValue(u"windows"_s) << 0 << u"PC · Just now"_s << u"পিসি · এইমাত্র"_s;
         QTest::newRow("a phone") << QJsonValue(u"android"_s) << 5 << u"Phone · 5 min ago"_s << u"ফোন · ৫ মিনিট আগে"_s;
         QTest::newRow("no platform") << QJsonValue() << 120 << u"Device · 2 hours ago"_s << u"ডিভাইস · ২ ঘণ্টা আগে"_s;
-        QTest::newRow("another platform") << QJsonValue(u"ios"_s) << 120 << u"Device · 2 hours ago"_s << u"ডিভাইস · ২ ঘণ্টা আগে"_s;
+        QTest::newRow("another platform")
+            << QJsonValue(u"ios"_s) << 120 << u"Device · 2 hours ago"_s << u"ডিভাইস · ২ ঘণ্টা আগে"_s;
     }
     void theLastUseNamesThePlatformAndHowLongAgo()
     {
@@ -180,11 +189,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("en");
         QTest::addColumn<QString>("bn");
         QTest::addColumn<qreal>("bar");
-        QTest::newRow("one key, one person") << QStringList { u"rooms.clean"_s } << false << qint64(1)
-                                             << u"1 of 20 things · 1 person"_s << u"২০টির মধ্যে ১টি কাজ · ১ জন"_s << 0.05;
-        QTest::newRow("accounts keys do not count") << QStringList { u"bill.make"_s, u"accounts.view"_s, u"odd.key"_s } << false
-                                                    << qint64(0) << u"1 of 20 things · 0 people"_s
-                                                    << u"২০টির মধ্যে ১টি কাজ · ০ জন"_s << 0.05;
+        QTest::newRow("one key, one person")
+            << QStringList { u"rooms.clean"_s } << false << qint64(1) << u"1 of 20 things · 1 person"_s
+            << u"২০টির মধ্যে ১টি কাজ · ১ জন"_s << 0.05;
+        QTest::newRow("accounts keys do not count")
+            << QStringList { u"bill.make"_s, u"accounts.view"_s, u"odd.key"_s } << false << qint64(0)
+            << u"1 of 20 things · 0 people"_s << u"২০টির মধ্যে ১টি কাজ · ০ জন"_s << 0.05;
         QTest::newRow("none") << QStringList {} << false << qint64(3) << u"0 of 20 things · 3 people"_s
                               << u"২০টির মধ্যে ০টি কাজ · ৩ জন"_s << 0.0;
         QTest::newRow("locked") << QStringList {} << true << qint64(1) << u"Can do everything · 1 person"_s

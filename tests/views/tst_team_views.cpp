@@ -20,8 +20,8 @@
 #include "features/team/role_permissions_screen.h"
 #include "features/team/roles_grid.h"
 #include "features/team/staff_tab.h"
-#include "features/team/team_screen.h"
 #include "features/team/team_rules.h"
+#include "features/team/team_screen.h"
 #include "features/team/team_state.h"
 #include "focused_keys.h"
 #include "session_desk.h"
@@ -53,7 +53,8 @@ QJsonArray sampleRoles()
 {
     return { roleJson(u"r-owner"_s, u"Owner"_s, u"Owner"_s, true, { u"team.manage"_s }),
         roleJson(u"r-desk"_s, u"Front desk"_s, u"FrontDesk"_s, false,
-            { u"booking.create"_s, u"frontdesk.check_in_out"_s, u"money.collect"_s, u"bill.make"_s, u"accounts.view"_s }),
+            { u"booking.create"_s, u"frontdesk.check_in_out"_s, u"money.collect"_s, u"bill.make"_s,
+                u"accounts.view"_s }),
         roleJson(u"r-house"_s, u"Housekeeping"_s, u"Custom"_s, false, { u"rooms.clean"_s }),
         roleJson(u"r-night"_s, u"Night desk"_s, u"Custom"_s, false, { u"booking.create"_s }) };
 }
@@ -62,8 +63,9 @@ QJsonObject memberJson(const QString &id, const QString &email, const QString &n
     const QString &kind, const QString &roleName, std::optional<int> minutesAgo, const QDateTime &now,
     const QString &platform = u"windows"_s)
 {
-    return { { u"id"_s, id }, { u"email"_s, email }, { u"roleId"_s, roleId }, { u"roleName"_s, roleName }, { u"roleKind"_s, kind },
-        { u"status"_s, minutesAgo ? u"Active"_s : u"Invited"_s }, { u"name"_s, name.isEmpty() ? QJsonValue() : QJsonValue(name) },
+    return { { u"id"_s, id }, { u"email"_s, email }, { u"roleId"_s, roleId }, { u"roleName"_s, roleName },
+        { u"roleKind"_s, kind }, { u"status"_s, minutesAgo ? u"Active"_s : u"Invited"_s },
+        { u"name"_s, name.isEmpty() ? QJsonValue() : QJsonValue(name) },
         { u"lastPlatform"_s, minutesAgo ? QJsonValue(platform) : QJsonValue() },
         { u"lastActiveAt"_s,
             minutesAgo ? QJsonValue(now.addSecs(-60 * *minutesAgo).toString(Qt::ISODate)) : QJsonValue() } };
@@ -72,10 +74,12 @@ QJsonObject memberJson(const QString &id, const QString &email, const QString &n
 QJsonArray sampleMembers(const QDateTime &now)
 {
     return { memberJson(u"m-you"_s, you, u"Ananya Sen"_s, u"r-owner"_s, u"Owner"_s, u"Owner"_s, 1, now),
-        memberJson(u"m-rupa"_s, u"rupa.das@gmail.com"_s, u"Rupa Das"_s, u"r-desk"_s, u"FrontDesk"_s, u"Front desk"_s, 5, now),
-        memberJson(u"m-lakshmi"_s, u"lakshmi@gmail.com"_s, u"Lakshmi Hansda"_s, u"r-house"_s, u"Custom"_s, u"Housekeeping"_s,
-            26 * 60, now, u"android"_s),
-        memberJson(u"m-new"_s, u"papiya.sen@gmail.com"_s, {}, u"r-desk"_s, u"FrontDesk"_s, u"Front desk"_s, std::nullopt, now) };
+        memberJson(
+            u"m-rupa"_s, u"rupa.das@gmail.com"_s, u"Rupa Das"_s, u"r-desk"_s, u"FrontDesk"_s, u"Front desk"_s, 5, now),
+        memberJson(u"m-lakshmi"_s, u"lakshmi@gmail.com"_s, u"Lakshmi Hansda"_s, u"r-house"_s, u"Custom"_s,
+            u"Housekeeping"_s, 26 * 60, now, u"android"_s),
+        memberJson(u"m-new"_s, u"papiya.sen@gmail.com"_s, {}, u"r-desk"_s, u"FrontDesk"_s, u"Front desk"_s,
+            std::nullopt, now) };
 }
 
 bool pressed(QWidget *control)
@@ -113,10 +117,13 @@ struct TeamDesk {
     bool showScreen(ShotSetup shot = {}, bool waitForMembers = true)
     {
         show(shot);
-        screen = new TeamScreen(desk.container, [] {}, [this](const TeamRole &role) { opened << role; });
+        screen = new TeamScreen(
+            desk.container, [] {}, [this](const TeamRole &role) { opened << role; });
         (new QVBoxLayout(&window))->addWidget(screen);
         window.layout()->setContentsMargins(0, 0, 0, 0);
-        return !waitForMembers || QTest::qWaitFor([&] { return named<QWidget>(u"team-row-m-rupa"_s) || named<QWidget>(u"team-card-m-rupa"_s); });
+        return !waitForMembers || QTest::qWaitFor([&] {
+            return named<QWidget>(u"team-row-m-rupa"_s) || named<QWidget>(u"team-card-m-rupa"_s);
+        });
     }
     bool showRole(const QString &id, ShotSetup shot = {})
     {
@@ -132,8 +139,14 @@ struct TeamDesk {
     }
     template <typename T> T *named(const QString &key) { return window.findChild<T *>(key); }
     MemberDetail *detail() { return screen && screen->staffTab() ? screen->staffTab()->detail() : nullptr; }
-    int sent(const QByteArray &method, const QString &pattern) const { return int(desk.service.requestsTo(method, pattern).size()); }
-    bool toasted(const QString &text) { return QTest::qWaitFor([&] { return toastTexts(window).contains(text); }); }
+    int sent(const QByteArray &method, const QString &pattern) const
+    {
+        return int(desk.service.requestsTo(method, pattern).size());
+    }
+    bool toasted(const QString &text)
+    {
+        return QTest::qWaitFor([&] { return toastTexts(window).contains(text); });
+    }
 };
 
 } // namespace
@@ -250,7 +263,9 @@ private Q_SLOTS:
         QTRY_VERIFY(t.detail()->findChild<QWidget *>(u"member-remove-confirm"_s));
         QCOMPARE(t.sent("DELETE", memberPath), 0);
         QVERIFY(pressed(t.detail()->findChild<QWidget *>(u"member-remove-confirm"_s)));
-        QVERIFY(t.toasted(u"The save could not be confirmed. What is stored is shown again; press again to send it once more."_s)
+        QVERIFY(
+            t.toasted(
+                u"The save could not be confirmed. What is stored is shown again; press again to send it once more."_s)
             || t.toasted(u"Cannot reach Tollora. Check the internet and try again."_s));
         QTRY_VERIFY(!t.detail()->isBusy());
         QVERIFY(t.detail()->isConfirmingRemoval());
@@ -375,9 +390,9 @@ private Q_SLOTS:
         QTRY_VERIFY(t.named<AddStaffForm>(u"add-staff"_s));
         QVERIFY(typeInto(t.named<QLineEdit>(u"add-staff-email"_s), u"nabin@gmail.com"_s));
         QVERIFY(pressed(t.named<QWidget>(u"add-staff-go"_s)));
-        QTRY_COMPARE(t.named<AddStaffForm>(u"add-staff"_s)->errorShown(), QTest::currentDataTag() == QByteArray("refused")
-                ? u"You are not allowed."_s
-                : u"Something went wrong. Please try again."_s);
+        QTRY_COMPARE(t.named<AddStaffForm>(u"add-staff"_s)->errorShown(),
+            QTest::currentDataTag() == QByteArray("refused") ? u"You are not allowed."_s
+                                                             : u"Something went wrong. Please try again."_s);
         QCOMPARE(t.named<QLineEdit>(u"add-staff-email"_s)->text(), u"nabin@gmail.com"_s);
         QVERIFY(!t.named<AddStaffForm>(u"add-staff"_s)->isBusy());
     }
@@ -459,9 +474,10 @@ private Q_SLOTS:
         const QList<FakeRequest> log = t.desk.service.log();
         QCOMPARE(log.first().method, QByteArray("PUT"));
         QCOMPARE(log.first().path, u"/api/v1/hotels/h1/roles/r-desk"_s);
-        QCOMPARE(log.first().json(), (QJsonObject { { u"permissions"_s,
-            QJsonArray { u"frontdesk.check_in_out"_s, u"money.collect"_s, u"bill.make"_s, u"accounts.view"_s,
-                u"booking.create"_s, u"rooms.clean"_s } } }));
+        QCOMPARE(log.first().json(),
+            (QJsonObject { { u"permissions"_s,
+                QJsonArray { u"frontdesk.check_in_out"_s, u"money.collect"_s, u"bill.make"_s, u"accounts.view"_s,
+                    u"booking.create"_s, u"rooms.clean"_s } } }));
         QStringList after;
         for (const FakeRequest &request : log.mid(1))
             after << request.path;
@@ -511,7 +527,8 @@ private Q_SLOTS:
             QVERIFY(!saveShot(picture(&t.window), shotName(u"team-staff"_s, shot)).isEmpty());
         if (shot.width < 760) {
             QVERIFY(pressed(t.named<QWidget>(u"team-card-m-rupa"_s)));
-            QTRY_VERIFY(t.named<QWidget>(u"member-sheet"_s) && t.named<QWidget>(u"member-sheet"_s)->findChild<QWidget *>(u"member-sign-out"_s));
+            QTRY_VERIFY(t.named<QWidget>(u"member-sheet"_s)
+                && t.named<QWidget>(u"member-sheet"_s)->findChild<QWidget *>(u"member-sign-out"_s));
             settle();
             QVERIFY(!saveShot(picture(&t.window), shotName(u"team-member-sheet"_s, shot)).isEmpty());
             Overlay::dismiss(t.named<QWidget>(u"member-sign-out"_s));
@@ -551,7 +568,8 @@ private Q_SLOTS:
         QVERIFY(desk.openedHotel(u"sagarika-digha"_s));
         QWidget window;
         showWithContext(&window, { .width = 1280, .height = 800 });
-        auto *screen = new TeamScreen(desk.container, [] {}, [](const TeamRole &) {});
+        auto *screen = new TeamScreen(
+            desk.container, [] {}, [](const TeamRole &) {});
         (new QVBoxLayout(&window))->addWidget(screen);
         QTRY_VERIFY(window.findChild<QWidget *>(u"team-row-u-rupa-das"_s));
         QVERIFY(pressed(window.findChild<QWidget *>(u"team-add"_s)));

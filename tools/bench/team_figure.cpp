@@ -17,10 +17,13 @@ const QStringList roleKinds { u"Owner"_s, u"Manager"_s, u"FrontDesk"_s, u"FrontD
 QList<TeamRole> rolesOf()
 {
     return { { u"r0"_s, u"Owner"_s, u"Owner"_s, true, {}, 1 },
-        { u"r1"_s, u"Manager"_s, u"Manager"_s, false, { u"booking.create"_s, u"reports.view"_s, u"activity.view"_s }, 10 },
-        { u"r2"_s, u"Front desk"_s, u"FrontDesk"_s, false, { u"booking.create"_s, u"money.collect"_s, u"bill.make"_s }, 20 },
+        { u"r1"_s, u"Manager"_s, u"Manager"_s, false, { u"booking.create"_s, u"reports.view"_s, u"activity.view"_s },
+            10 },
+        { u"r2"_s, u"Front desk"_s, u"FrontDesk"_s, false, { u"booking.create"_s, u"money.collect"_s, u"bill.make"_s },
+            20 },
         { u"r3"_s, u"Front desk night"_s, u"FrontDesk"_s, false, { u"booking.create"_s }, 10 },
-        { u"r4"_s, u"Accountant"_s, u"Accountant"_s, false, { u"money.collect"_s, u"bill.make"_s, u"accounts.view"_s }, 10 },
+        { u"r4"_s, u"Accountant"_s, u"Accountant"_s, false, { u"money.collect"_s, u"bill.make"_s, u"accounts.view"_s },
+            10 },
         { u"r5"_s, u"Housekeeping"_s, u"Custom"_s, false, { u"rooms.clean"_s }, 9 } };
 }
 
@@ -50,7 +53,8 @@ struct TeamBench {
         : members(membersOf(count))
         , roles(rolesOf())
         , container({ sharedPrefsProvider.overrideWithValue(std::make_shared<NoPrefs>()),
-              currentHotelProvider.overrideWith([] { return std::make_unique<OpenHotel>(QStringList { u"team.manage"_s }); }),
+              currentHotelProvider.overrideWith(
+                  [] { return std::make_unique<OpenHotel>(QStringList { u"team.manage"_s }); }),
               membersProvider.overrideWith([this](Ref &) -> QCoro::Task<QList<TeamMember>> { co_return members; }),
               rolesProvider.overrideWith([this](Ref &) -> QCoro::Task<QList<TeamRole>> { co_return roles; }) })
     { }
@@ -59,11 +63,13 @@ struct TeamBench {
     {
         return onWindow.build(
             [this](QWidget *window) {
-                return screen = new TeamScreen(container, [] {}, [](const TeamRole &) {}, window);
+                return screen = new TeamScreen(
+                           container, [] {}, [](const TeamRole &) {}, window);
             },
             [this] {
                 StaffTab *staff = screen->staffTab();
-                return staff && staff->detail() && staff->findChild<QWidget *>(u"team-row-m%1"_s.arg(members.size() - 1));
+                return staff && staff->detail()
+                    && staff->findChild<QWidget *>(u"team-row-m%1"_s.arg(members.size() - 1));
             });
     }
 
@@ -81,6 +87,7 @@ QList<FigureLine> measureTeamStaff(const RunPlan &plan)
     TeamBench few(60);
     const FigureLine sixty = summarise(u"team.staff.60"_s, u"ms"_s, repeat(plan, [&] { return few.build(); }));
     TeamBench many(120);
-    const FigureLine hundredTwenty = summarise(u"team.staff.120"_s, u"ms"_s, repeat(plan, [&] { return many.build(); }));
+    const FigureLine hundredTwenty
+        = summarise(u"team.staff.120"_s, u"ms"_s, repeat(plan, [&] { return many.build(); }));
     return { sixty, hundredTwenty, ratioOf(u"team.staff.ratio"_s, hundredTwenty, sixty) };
 }

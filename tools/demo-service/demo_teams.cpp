@@ -4,7 +4,6 @@
 
 #include "core/async/clock.h"
 
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -21,9 +20,9 @@ const QStringList managerKeys { u"booking.create"_s, u"booking.edit"_s, u"bookin
     u"frontdesk.check_in_out"_s, u"frontdesk.room_change"_s, u"rooms.clean"_s, u"guest.id_view"_s, u"money.collect"_s,
     u"money.discount"_s, u"money.refund"_s, u"bill.make"_s, u"bill.edit"_s, u"reports.view"_s, u"register.export"_s,
     u"activity.view"_s, u"accounts.view"_s, u"accounts.expense"_s };
-const QStringList accountantKeys { u"money.collect"_s, u"bill.make"_s, u"bill.edit"_s, u"bill.cancel"_s, u"reports.view"_s,
-    u"activity.view"_s, u"accounts.view"_s, u"accounts.expense"_s, u"accounts.entry"_s, u"accounts.change"_s,
-    u"accounts.setup"_s };
+const QStringList accountantKeys { u"money.collect"_s, u"bill.make"_s, u"bill.edit"_s, u"bill.cancel"_s,
+    u"reports.view"_s, u"activity.view"_s, u"accounts.view"_s, u"accounts.expense"_s, u"accounts.entry"_s,
+    u"accounts.change"_s, u"accounts.setup"_s };
 
 QJsonObject role(const QString &id, const QString &name, const QString &kind, bool locked, const QStringList &keys)
 {
@@ -79,10 +78,12 @@ std::shared_ptr<FakeTeam> sagarika(const QString &hotelName, const QDateTime &no
         { u"frontdesk.check_in_out"_s, u"money.collect"_s, u"booking.create"_s }));
     const QList<Person> people {
         { u"u-ananya-sen"_s, u"ananya.sen@sagarika.in"_s, u"Ananya Sen"_s, u"sg-owner"_s, u"windows"_s, 12 },
-        { u"u-subhash-mondal"_s, u"subhash.mondal@gmail.com"_s, u"Subhash Mondal"_s, u"sg-manager"_s, u"android"_s, 95 },
+        { u"u-subhash-mondal"_s, u"subhash.mondal@gmail.com"_s, u"Subhash Mondal"_s, u"sg-manager"_s, u"android"_s,
+            95 },
         { u"u-rupa-das"_s, u"rupa.das@sagarika.in"_s, u"Rupa Das"_s, u"sg-front-desk"_s, u"windows"_s, 3 },
         { u"u-papiya-sen"_s, u"papiya.sen@gmail.com"_s, u"Papiya Sen"_s, u"sg-front-desk"_s, u"android"_s, 26 * 60 },
-        { u"u-tapas-ghosh"_s, u"tapas.ghosh.accounts@gmail.com"_s, u"Tapas Ghosh"_s, u"sg-accountant"_s, u"web"_s, 3 * 24 * 60 },
+        { u"u-tapas-ghosh"_s, u"tapas.ghosh.accounts@gmail.com"_s, u"Tapas Ghosh"_s, u"sg-accountant"_s, u"web"_s,
+            3 * 24 * 60 },
         { u"u-lakshmi-hansda"_s, u"lakshmi.hansda@gmail.com"_s, u"Lakshmi Hansda"_s, u"sg-housekeeping"_s, u"android"_s,
             5 * 60 },
         { u"m-invite-moumita"_s, u"moumita.roy.digha@gmail.com"_s, {}, u"sg-front-desk"_s, {}, -1 },
@@ -97,7 +98,8 @@ std::shared_ptr<FakeTeam> bolpur(const QString &hotelName, const QDateTime &now)
         { u"u-ananya-sen"_s, u"ananya.sen@sagarika.in"_s, u"Ananya Sen"_s, u"ab-owner"_s, u"windows"_s, 2 * 24 * 60 },
         { u"u-arindam-chatterjee"_s, u"arindam.chatterjee@gmail.com"_s, u"Arindam Chatterjee"_s, u"ab-manager"_s,
             u"android"_s, 40 },
-        { u"u-nasrin-khatun"_s, u"nasrin.khatun@gmail.com"_s, u"Nasrin Khatun"_s, u"ab-front-desk"_s, u"windows"_s, 7 * 60 },
+        { u"u-nasrin-khatun"_s, u"nasrin.khatun@gmail.com"_s, u"Nasrin Khatun"_s, u"ab-front-desk"_s, u"windows"_s,
+            7 * 60 },
         { u"m-invite-bablu"_s, u"bablu.murmu.bolpur@gmail.com"_s, {}, u"ab-accountant"_s, {}, -1 },
     };
     return std::make_shared<FakeTeam>(hotelName, roles, membersOf(people, roles, now));
@@ -125,10 +127,12 @@ FakeTeam &DemoTeams::of(const QString &hotelId, const QString &hotelName, const 
     return *team;
 }
 
-void DemoTeams::record(const QString &hotelId, const TeamChange &change, const QString &by, const QString &role, const QDateTime &now)
+void DemoTeams::record(
+    const QString &hotelId, const TeamChange &change, const QString &by, const QString &role, const QDateTime &now)
 {
-    records[hotelId].append(QJsonObject { { u"id"_s, firstHistoryId + recorded++ }, { u"userId"_s, QJsonValue() },
-        { u"userName"_s, by }, { u"roleName"_s, role }, { u"action"_s, change.action }, { u"summary"_s, change.summary },
-        { u"subject"_s, QJsonValue() }, { u"platform"_s, u"windows"_s }, { u"device"_s, u"Front desk PC"_s },
-        { u"createdAt"_s, demo_booking::timeText(now) }, { u"data"_s, change.data } });
+    records[hotelId].append(
+        QJsonObject { { u"id"_s, firstHistoryId + recorded++ }, { u"userId"_s, QJsonValue() }, { u"userName"_s, by },
+            { u"roleName"_s, role }, { u"action"_s, change.action }, { u"summary"_s, change.summary },
+            { u"subject"_s, QJsonValue() }, { u"platform"_s, u"windows"_s }, { u"device"_s, u"Front desk PC"_s },
+            { u"createdAt"_s, demo_booking::timeText(now) }, { u"data"_s, change.data } });
 }

@@ -16,7 +16,8 @@ public:
     FakeTeam &of(const QString &hotelId, const QString &hotelName, const QJsonObject &owner);
     // What was done to the hotel's team, as history entries.
     QJsonArray history(const QString &hotelId) const { return records.value(hotelId); }
-    void record(const QString &hotelId, const TeamChange &change, const QString &by, const QString &role, const QDateTime &now);
+    void record(
+        const QString &hotelId, const TeamChange &change, const QString &by, const QString &role, const QDateTime &now);
 
 private:
     static constexpr qint64 firstHistoryId = 200000;

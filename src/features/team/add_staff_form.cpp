@@ -35,7 +35,8 @@ const TextLook errorLook { .size = 13.5, .weight = QFont::Medium };
 
 } // namespace
 
-AddStaffForm::AddStaffForm(ProviderContainer &container, QList<TeamRole> roles, bool sheet, const Ctx &ctx, QWidget *parent)
+AddStaffForm::AddStaffForm(
+    ProviderContainer &container, QList<TeamRole> roles, bool sheet, const Ctx &ctx, QWidget *parent)
     : QWidget(parent)
     , container(container)
     , roles(std::move(roles))
@@ -43,30 +44,34 @@ AddStaffForm::AddStaffForm(ProviderContainer &container, QList<TeamRole> roles, 
 {
     setObjectName(u"add-staff"_s);
     auto *lines = columnOf(this, 12, { padding, padding, padding, padding });
-    auto *title = new TextBlock(tr2(ctx, u"Add a staff member"_s, u"নতুন স্টাফ যোগ করুন"_s), titleLook, &TolloraColors::ink,
-        Qt::AlignLeft, QAccessible::Heading);
+    auto *title = new TextBlock(tr2(ctx, u"Add a staff member"_s, u"নতুন স্টাফ যোগ করুন"_s), titleLook,
+        &TolloraColors::ink, Qt::AlignLeft, QAccessible::Heading);
     title->setObjectName(u"panel-title"_s);
     lines->addWidget(title);
     lines->addWidget(new WindowHelp(container, u"staff"_s), 0, Qt::AlignLeft);
-    lines->addWidget(new TextBlock(tr2(ctx, u"They sign in with this Gmail. No password."_s,
-                                       u"এই Gmail দিয়েই লগ-ইন করবেন। পাসওয়ার্ড লাগবে না।"_s),
+    lines->addWidget(new TextBlock(
+        tr2(ctx, u"They sign in with this Gmail. No password."_s, u"এই Gmail দিয়েই লগ-ইন করবেন। পাসওয়ার্ড লাগবে না।"_s),
         formNoteLook, &TolloraColors::muted));
-    email = new SetupInput({ .hintText = TeamRules::exampleAddress(), .autofocus = !sheet,
-        .onSubmitted = [this](const QString &) { _add(); }, .key = u"add-staff-email"_s });
+    email = new SetupInput({ .hintText = TeamRules::exampleAddress(),
+        .autofocus = !sheet,
+        .onSubmitted = [this](const QString &) { _add(); },
+        .key = u"add-staff-email"_s });
     email->lineEdit()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     lines->addWidget(new FieldBox(tr2(ctx, u"Their Gmail"_s, u"ওঁর Gmail"_s), email));
     if (!this->roles.isEmpty()) {
         lines->addWidget(new SectionLabel(tr2(ctx, u"Role"_s, u"রোল"_s), { 0, 4, 0, 0 }));
         QList<ChipChoice> choices;
         for (const TeamRole &role : this->roles)
-            choices.append({ role.id(), roleLabel(ctx, role.name(), role.kind()), {}, u"add-staff-role-"_s + role.id() });
+            choices.append(
+                { role.id(), roleLabel(ctx, role.name(), role.kind()), {}, u"add-staff-role-"_s + role.id() });
         lines->addWidget(new ChipChoices(choices, chosen, [this](const QString &id) { chosen = id; }));
     }
     error = new TextBlock({}, errorLook, &TolloraColors::danger);
     error->setObjectName(u"add-staff-error"_s);
     error->hide();
     lines->addWidget(error);
-    addButton = new BusyCreateButton(tr2(ctx, u"Add and send invite"_s, u"যোগ করে আমন্ত্রণ পাঠান"_s), [this] { _add(); },
+    addButton = new BusyCreateButton(
+        tr2(ctx, u"Add and send invite"_s, u"যোগ করে আমন্ত্রণ পাঠান"_s), [this] { _add(); },
         BusyCreateButton::Options { .plain = true, .wide = true });
     addButton->setObjectName(u"add-staff-go"_s);
     lines->addWidget(addButton);
@@ -112,7 +117,8 @@ QCoro::Task<> AddStaffForm::_add()
         if (!alive)
             co_return;
         const QPointer<QWidget> at = window();
-        Toast::show(at, tr2(Ctx::of(this), address + u" added. Send the invite."_s, address + u" যোগ হল। আমন্ত্রণ পাঠান।"_s));
+        Toast::show(
+            at, tr2(Ctx::of(this), address + u" added. Send the invite."_s, address + u" যোগ হল। আমন্ত্রণ পাঠান।"_s));
         busy = false;
         Overlay::close(this);
         shareInvite(held, at, address, invite);
@@ -136,8 +142,9 @@ QCoro::Task<> shareInvite(ProviderContainer &container, QPointer<QWidget> anchor
         co_return;
     const Ctx &ctx = Ctx::of(anchor);
     if (result.outcome == ShareOutcome::Copied)
-        Toast::show(anchor, tr2(ctx, address + u" added. The invite is copied: paste it to send."_s,
-                                address + u" যোগ হল। আমন্ত্রণ কপি হয়েছে, পেস্ট করে পাঠান।"_s));
+        Toast::show(anchor,
+            tr2(ctx, address + u" added. The invite is copied: paste it to send."_s,
+                address + u" যোগ হল। আমন্ত্রণ কপি হয়েছে, পেস্ট করে পাঠান।"_s));
     else if (result.outcome == ShareOutcome::Failed)
         Toast::show(anchor, errorText(ctx, result.error), true);
 }

@@ -22,7 +22,8 @@ class AddStaffForm final : public QWidget {
     Q_OBJECT
 public:
     // Worded in `ctx`, the context of what opens it.
-    AddStaffForm(ProviderContainer &container, QList<TeamRole> roles, bool sheet, const Ctx &ctx, QWidget *parent = nullptr);
+    AddStaffForm(
+        ProviderContainer &container, QList<TeamRole> roles, bool sheet, const Ctx &ctx, QWidget *parent = nullptr);
 
     const std::optional<QString> &chosenRole() const { return chosen; }
     bool isBusy() const { return busy; }

@@ -85,7 +85,8 @@ QWidget *canRow(const QString &label, bool allowed)
     auto *row = new QWidget;
     row->setObjectName(allowed ? u"can-yes"_s : u"can-no"_s);
     auto *line = rowOf(row, 8);
-    line->addWidget(new GlyphView(allowed ? u"check"_s : u"close"_s, markSize, allowed ? &TolloraColors::ok : &TolloraColors::muted),
+    line->addWidget(new GlyphView(allowed ? u"check"_s : u"close"_s, markSize,
+                        allowed ? &TolloraColors::ok : &TolloraColors::muted),
         0, Qt::AlignTop);
     line->addWidget(new TextBlock(label, canLook, allowed ? &TolloraColors::ink : &TolloraColors::muted), 1);
     return row;
@@ -112,9 +113,9 @@ MemberDetail::MemberDetail(ProviderContainer &container, TeamMember member, bool
         const QList<TeamMember> *members = value.valueOrNull();
         if (!members)
             return;
-        for (const TeamMember &member : *members) {
-            if (member.id == shown.id && !(member == shown)) {
-                shown = member;
+        for (const TeamMember &listed : *members) {
+            if (listed.id == shown.id && !(listed == shown)) {
+                shown = listed;
                 render();
             }
         }
@@ -186,7 +187,8 @@ QWidget *MemberDetail::roleChoice(const Ctx &ctx)
         std::function<void()> tap;
         if (!current)
             tap = [this, id = role.id()] { _do(Action::changeRole, id); };
-        auto *chip = new PickChip(roleLabel(ctx, role.name(), role.kind()), current ? PickLook::on : PickLook::normal, tap);
+        auto *chip
+            = new PickChip(roleLabel(ctx, role.name(), role.kind()), current ? PickLook::on : PickLook::normal, tap);
         chip->setObjectName(u"member-role-"_s + role.id());
         chip->setEnabled(!busy);
         flow->addWidget(chip);
@@ -201,8 +203,8 @@ QWidget *MemberDetail::permissionsBox(const Ctx &ctx)
     box->setObjectName(u"member-can"_s);
     auto *lines = columnOf(box, 8, { boxPadding, boxPadding, boxPadding, boxPadding });
     const QString label = roleLabel(ctx, shown.roleName, shown.roleKind);
-    lines->addWidget(new TextBlock(tr2(ctx, u"What the "_s + label + u" role can do"_s, label + u" কী কী পারেন"_s), boxHeadLook,
-        &TolloraColors::ink));
+    lines->addWidget(new TextBlock(tr2(ctx, u"What the "_s + label + u" role can do"_s, label + u" কী কী পারেন"_s),
+        boxHeadLook, &TolloraColors::ink));
     const QList<TeamRole> none;
     const QList<TeamRole> &list = roles.valueOrNull() ? *roles.valueOrNull() : none;
     const TeamRole *role = TeamRules::roleOf(shown, list);
@@ -231,7 +233,8 @@ QWidget *MemberDetail::actions(const Ctx &ctx)
     auto *box = new QWidget;
     auto *lines = columnOf(box, 8);
     if (!shown.invited()) {
-        auto *logOut = new SmallButton(tr2(ctx, u"Log out from all phones and PCs"_s, u"সব ফোন ও পিসি থেকে লগ-আউট"_s),
+        auto *logOut = new SmallButton(
+            tr2(ctx, u"Log out from all phones and PCs"_s, u"সব ফোন ও পিসি থেকে লগ-আউট"_s),
             [this] { _do(Action::signOut); }, u"phonelink_erase"_s);
         logOut->setObjectName(u"member-sign-out"_s);
         logOut->setEnabled(!busy);
@@ -251,8 +254,9 @@ QWidget *MemberDetail::removalArea(const Ctx &ctx)
     removal->setObjectName(u"member-removal"_s);
     auto *lines = columnOf(removal);
     if (!confirming) {
-        auto *remove = new SmallButton(tr2(ctx, u"Remove from this hotel"_s, u"এই হোটেল থেকে সরান"_s),
-            [this] { setConfirming(true); }, u"person_remove"_s, {}, true);
+        auto *remove = new SmallButton(
+            tr2(ctx, u"Remove from this hotel"_s, u"এই হোটেল থেকে সরান"_s), [this] { setConfirming(true); },
+            u"person_remove"_s, {}, true);
         remove->setObjectName(u"member-remove"_s);
         remove->setEnabled(!busy);
         lines->addWidget(remove, 0, Qt::AlignLeft);
@@ -269,7 +273,8 @@ QWidget *MemberDetail::removalArea(const Ctx &ctx)
     auto *row = rowOf(buttons, 10);
     auto *cancel = new OutlineButton(tr2(ctx, u"Cancel"_s, u"থাক"_s), [this] { setConfirming(false); });
     cancel->setObjectName(u"member-remove-cancel"_s);
-    auto *confirm = new DangerButton(tr2(ctx, u"Remove"_s, u"সরান"_s), [this] { _do(Action::remove); }, busy);
+    auto *confirm = new DangerButton(
+        tr2(ctx, u"Remove"_s, u"সরান"_s), [this] { _do(Action::remove); }, busy);
     confirm->setObjectName(u"member-remove-confirm"_s);
     row->addWidget(cancel, 1);
     row->addWidget(confirm, 1);
@@ -288,8 +293,9 @@ void MemberDetail::setConfirming(bool on)
     if (!removal)
         return;
     QPointer<QWidget> area = removal;
-    const int to = area->layout()->hasHeightForWidth() && area->width() > 0 ? area->layout()->heightForWidth(area->width())
-                                                                               : area->sizeHint().height();
+    const int to = area->layout()->hasHeightForWidth() && area->width() > 0
+        ? area->layout()->heightForWidth(area->width())
+        : area->sizeHint().height();
     area->setFixedHeight(from);
     removalHeight.onFrame([this, area] {
         if (area)

@@ -67,7 +67,8 @@ constexpr Hint hints[] = {
     { u"money.refund", u"The advance of a cancelled booking: give back, keep or move",
         u"বাতিল বুকিংয়ের অগ্রিম: ফেরত, রাখা বা সরানো" },
     { u"bill.make", u"Make, print and send bills", u"বিল তৈরি, প্রিন্ট ও পাঠানো" },
-    { u"bill.edit", u"Till the 10th of the next month; the old copy is kept", u"পরের মাসের ১০ তারিখ পর্যন্ত; পুরনো কপি রাখা থাকে" },
+    { u"bill.edit", u"Till the 10th of the next month; the old copy is kept",
+        u"পরের মাসের ১০ তারিখ পর্যন্ত; পুরনো কপি রাখা থাকে" },
     { u"bill.cancel", u"The number stays used; the bill is made again", u"নম্বর ব্যবহৃত থাকে; বিল আবার তৈরি হয়" },
     { u"register.export", u"The guests’ register for the thana, as PDF or Excel. With ID photos only Owner and Admin.",
         u"থানার জন্য অতিথির রেজিস্টার, PDF বা Excel-এ। আইডির ছবি সহ শুধু মালিক আর অ্যাডমিন।" },
@@ -87,14 +88,15 @@ class SaveButton final : public BusyButton {
 public:
     SaveButton(const QString &label, std::function<void()> onPressed)
         : BusyButton(label, std::move(onPressed), false,
-              BusyButtonStyle { .minimum = { 96, 44 }, .spinnerHidesLabel = true }, nullptr)
+            BusyButtonStyle { .minimum = { 96, 44 }, .spinnerHidesLabel = true }, nullptr)
         , fade(this, RolePermissionsScreen::dimmed)
     {
         fade.onFrame([this] { update(); });
     }
     void setShown(bool full, Motion how)
     {
-        fade.animateTo(full ? 1 : RolePermissionsScreen::dimmed, RolePermissionsScreen::dimDuration, Easing::standard, how);
+        fade.animateTo(
+            full ? 1 : RolePermissionsScreen::dimmed, RolePermissionsScreen::dimDuration, Easing::standard, how);
     }
     qreal shownOpacity() const { return fade.value(); }
 
@@ -166,7 +168,8 @@ bool RolePermissionsScreen::_changed() const { return TeamRules::changed(handed,
 bool RolePermissionsScreen::event(QEvent *event)
 {
     if (event->type() == QEvent::Polish
-        || (event->type() == CtxChangeEvent::type() && (static_cast<CtxChangeEvent *>(event)->what() & CtxChange::Language)))
+        || (event->type() == CtxChangeEvent::type()
+            && (static_cast<CtxChangeEvent *>(event)->what() & CtxChange::Language)))
         build();
     return QWidget::event(event);
 }
@@ -207,11 +210,12 @@ void RolePermissionsScreen::build()
     for (int i = 0; i < int(std::size(groups)); ++i)
         grid->addWidget(new RiseIn(groupCard(i), i));
     lines->addWidget(cards);
-    const QString first = tr2(ctx, u"Owner and Admin can always do everything."_s, u"মালিক আর অ্যাডমিন সব সময় সব কিছু করতে পারেন।"_s);
+    const QString first
+        = tr2(ctx, u"Owner and Admin can always do everything."_s, u"মালিক আর অ্যাডমিন সব সময় সব কিছু করতে পারেন।"_s);
     lines->addWidget(new RiseIn(new LockNote(handed.locked() ? first
                                                              : first + u" "_s
-                                                 + tr2(ctx, u"Changes work from their next tap. No need to log out."_s,
-                                                     u"ওঁর পরের ট্যাপ থেকেই বদল কাজ করবে, লগ-আউট লাগবে না।"_s)),
+                                            + tr2(ctx, u"Changes work from their next tap. No need to log out."_s,
+                                                u"ওঁর পরের ট্যাপ থেকেই বদল কাজ করবে, লগ-আউট লাগবে না।"_s)),
         notePlace));
     lines->addStretch(1);
     followChanged(Motion::Instant);
@@ -245,8 +249,9 @@ QWidget *RolePermissionsScreen::groupCard(int index)
         if (const QString hint = hintOf(ctx, known.key); !hint.isEmpty())
             wordLines->addWidget(new TextBlock(hint, hintLook, &TolloraColors::muted));
         rowLine->addWidget(words, 1);
-        auto *toggle = new ToggleSwitch(handed.locked() || keys.contains(known.key),
-            [this, key = known.key](bool wanted) { setKey(key, wanted); }, permLabel(ctx, known.key));
+        auto *toggle = new ToggleSwitch(
+            handed.locked() || keys.contains(known.key), [this, key = known.key](bool wanted) { setKey(key, wanted); },
+            permLabel(ctx, known.key));
         toggle->setObjectName(u"role-switch-"_s + known.key);
         toggle->setEnabled(!handed.locked());
         switches.insert(known.key, toggle);

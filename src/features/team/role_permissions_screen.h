@@ -31,7 +31,8 @@ public:
     static constexpr qreal dimmed = 0.55;
     static constexpr std::chrono::milliseconds dimDuration { 250 };
 
-    RolePermissionsScreen(ProviderContainer &container, TeamRole role, std::function<void()> back, QWidget *parent = nullptr);
+    RolePermissionsScreen(
+        ProviderContainer &container, TeamRole role, std::function<void()> back, QWidget *parent = nullptr);
 
     const TeamRole &role() const { return handed; }
     const QStringList &on() const { return keys; }

@@ -67,7 +67,8 @@ void RoleCardFace::paintEvent(QPaintEvent *)
     drawTextLine(painter, QRectF(textLeft, 0, box.width() - textLeft - chevronSize - 4, tileSide), labelLook,
         roleLabel(ctx, role.name(), role.kind()), c.ink, Qt::AlignLeft | Qt::AlignVCenter);
     const qreal countTop = tileSide + 10;
-    drawTextLine(painter, QRectF(0, countTop, box.width(), countLook.lineBox()), countLook, TeamRules::countLine(ctx, role), c.muted);
+    drawTextLine(painter, QRectF(0, countTop, box.width(), countLook.lineBox()), countLook,
+        TeamRules::countLine(ctx, role), c.muted);
     const QRectF track(0, box.bottom() - barHeight, box.width(), barHeight);
     QPainterPath trackShape;
     trackShape.addRoundedRect(track, barHeight / 2, barHeight / 2);
@@ -101,7 +102,8 @@ void RolesGrid::setRoles(const AsyncValue<QList<TeamRole>> &value)
 
 bool RolesGrid::event(QEvent *event)
 {
-    if (event->type() == CtxChangeEvent::type() && (static_cast<CtxChangeEvent *>(event)->what() & CtxChange::Language)) {
+    if (event->type() == CtxChangeEvent::type()
+        && (static_cast<CtxChangeEvent *>(event)->what() & CtxChange::Language)) {
         drawnState.clear();
         render();
     }

@@ -33,8 +33,8 @@ QString formOf(const AsyncValue<QList<TeamMember>> &members, bool wide)
 
 } // namespace
 
-StaffTab::StaffTab(ProviderContainer &container, MemberAction onSelect, MemberAction onOpen, std::function<void()> onRetry,
-    QWidget *parent)
+StaffTab::StaffTab(ProviderContainer &container, MemberAction onSelect, MemberAction onOpen,
+    std::function<void()> onRetry, QWidget *parent)
     : QWidget(parent)
     , container(container)
     , onSelect(std::move(onSelect))
@@ -59,7 +59,8 @@ void StaffTab::setInputs(const AsyncValue<QList<TeamMember>> &value, const std::
 
 bool StaffTab::event(QEvent *event)
 {
-    if (event->type() == CtxChangeEvent::type() && (static_cast<CtxChangeEvent *>(event)->what() & CtxChange::Language)) {
+    if (event->type() == CtxChangeEvent::type()
+        && (static_cast<CtxChangeEvent *>(event)->what() & CtxChange::Language)) {
         drawnForm.clear();
         render();
     }
@@ -127,7 +128,8 @@ void StaffTab::render()
     rowsColumn = new QVBoxLayout;
     rowsColumn->setSpacing(0);
     tableColumn->addLayout(rowsColumn);
-    row->addWidget(new TolloraCard(table, { .padding = { 0, 0, 0, 10 }, .key = u"team-table"_s }), tableShare, Qt::AlignTop);
+    row->addWidget(
+        new TolloraCard(table, { .padding = { 0, 0, 0, 10 }, .key = u"team-table"_s }), tableShare, Qt::AlignTop);
     detailPane = new KeyedFade(detailFade);
     row->addWidget(new TolloraCard(detailPane, { .key = u"team-detail"_s }), detailShare, Qt::AlignTop);
     column->addWidget(panes);
@@ -170,8 +172,9 @@ void StaffTab::showDetail(const std::optional<TeamMember> &member)
         return;
     if (!member) {
         const Ctx &ctx = Ctx::forMeasuring(this);
-        auto *nobody = new TextBlock(tr2(ctx, u"Pick a person to see what they can do."_s, u"কে কী পারেন দেখতে একজনকে বেছে নিন।"_s),
-            pickLook, &TolloraColors::muted);
+        auto *nobody = new TextBlock(
+            tr2(ctx, u"Pick a person to see what they can do."_s, u"কে কী পারেন দেখতে একজনকে বেছে নিন।"_s), pickLook,
+            &TolloraColors::muted);
         nobody->setObjectName(u"team-detail-nobody"_s);
         detailPane->setContent(key, nobody);
         return;

@@ -46,7 +46,8 @@ QCoro::Task<QList<TeamMember>> TeamApi::members()
 
 QCoro::Task<QString> TeamApi::add(QString email, QString roleId)
 {
-    auto request = client->post(base() / membersSegment, QJsonObject { { u"email"_s, email }, { u"roleId"_s, roleId } });
+    auto request
+        = client->post(base() / membersSegment, QJsonObject { { u"email"_s, email }, { u"roleId"_s, roleId } });
     const QJsonValue answer = co_await request;
     const QJsonValue message = objectOf(answer, u"invite"_s).value(u"inviteMessage"_s);
     if (!message.isString())
@@ -74,7 +75,7 @@ QCoro::Task<> TeamApi::changeRole(QString memberId, QString roleId)
 
 QCoro::Task<> TeamApi::updateRole(QString roleId, QStringList permissions)
 {
-    auto request = client->put(base() / rolesSegment / roleId,
-        QJsonObject { { u"permissions"_s, QJsonArray::fromStringList(permissions) } });
+    auto request = client->put(
+        base() / rolesSegment / roleId, QJsonObject { { u"permissions"_s, QJsonArray::fromStringList(permissions) } });
     co_await request;
 }

@@ -56,8 +56,8 @@ QString platformIconOf(const std::optional<QString> &platform)
 }
 
 // The avatar, the name with the "You" tag, and the line under it, in `box`.
-void paintWho(QPainter &painter, const QRectF &box, const Ctx &ctx, const TeamMember &member, qreal avatar,
-    const QString &under)
+void paintWho(
+    QPainter &painter, const QRectF &box, const Ctx &ctx, const TeamMember &member, qreal avatar, const QString &under)
 {
     const TolloraColors &c = ctx.colors;
     const QRectF face(box.left(), box.center().y() - avatar / 2, avatar, avatar);
@@ -71,15 +71,18 @@ void paintWho(QPainter &painter, const QRectF &box, const Ctx &ctx, const TeamMe
     if (member.isYou) {
         const QSizeF tag = Tag::measure(youWords(ctx));
         nameWidth = std::max<qreal>(0, std::min(nameLook.width(name), textWidth - tag.width() - tagGap));
-        const QRectF tagBox(textLeft + nameWidth + tagGap, top + (nameLook.lineBox() - tag.height()) / 2, tag.width(), tag.height());
+        const QRectF tagBox(
+            textLeft + nameWidth + tagGap, top + (nameLook.lineBox() - tag.height()) / 2, tag.width(), tag.height());
         Tag::paint(painter, tagBox, ctx, youWords(ctx), Tone::Muted);
     }
     drawTextLine(painter, QRectF(textLeft, top, nameWidth, nameLook.lineBox()), nameLook, name, c.ink);
-    drawTextLine(painter, QRectF(textLeft, top + nameLook.lineBox() + 2, textWidth, smallLook.lineBox()), smallLook, under, c.muted);
+    drawTextLine(painter, QRectF(textLeft, top + nameLook.lineBox() + 2, textWidth, smallLook.lineBox()), smallLook,
+        under, c.muted);
 }
 
 // A tag at the start of `box`, in the middle of its height, cut to its width.
-void paintTagIn(QPainter &painter, const QRectF &box, const Ctx &ctx, const QString &text, Tone tone, bool atEnd = false)
+void paintTagIn(
+    QPainter &painter, const QRectF &box, const Ctx &ctx, const QString &text, Tone tone, bool atEnd = false)
 {
     const QSizeF size = Tag::measure(text);
     const qreal width = std::min(size.width(), box.width());
@@ -136,7 +139,8 @@ void TeamTableHead::paintEvent(QPaintEvent *)
         QPainterPath clip;
         clip.addRect(box);
         return clip;
-    }()), c.fill);
+    }()),
+        c.fill);
     painter.fillRect(QRectF(0, box.bottom() - 1, box.width(), 1), c.line);
     const QString words[] = { tr2(ctx, u"Name"_s, u"নাম"_s), tr2(ctx, u"Role"_s, u"রোল"_s),
         tr2(ctx, u"Last used"_s, u"শেষ ব্যবহার"_s), tr2(ctx, u"Status"_s, u"অবস্থা"_s) };
@@ -167,7 +171,8 @@ void TeamTableRow::setMember(const TeamMember &member, bool selected)
     setSelected(selected);
     refreshSpokenName();
     if (wasSelected != selected)
-        tint.animateTo(selected ? 1 : 0, tintDuration, Easing::standard, ctx().reduceMotion ? Motion::Instant : Motion::Animated);
+        tint.animateTo(
+            selected ? 1 : 0, tintDuration, Easing::standard, ctx().reduceMotion ? Motion::Instant : Motion::Animated);
     update();
 }
 
@@ -195,8 +200,8 @@ void TeamTableRow::paintEvent(QPaintEvent *)
     paintWho(painter, QRectF(nameLeft, 0, nameWidth - 12, box.height()), ctx, shown, rowAvatar,
         shown.invited() ? notYetWords(ctx) : shown.email);
     const auto [roleLeft, roleWidth] = column(box.width(), 1);
-    paintTagIn(painter, QRectF(roleLeft, 0, roleWidth - 8, box.height()), ctx, roleLabel(ctx, shown.roleName, shown.roleKind),
-        roleTagTone(shown.roleKind));
+    paintTagIn(painter, QRectF(roleLeft, 0, roleWidth - 8, box.height()), ctx,
+        roleLabel(ctx, shown.roleName, shown.roleKind), roleTagTone(shown.roleKind));
     auto [usedLeft, usedWidth] = column(box.width(), 2);
     if (shown.lastActiveAt) {
         Icon::paint(painter, QRectF(usedLeft, (box.height() - platformIcon) / 2, platformIcon, platformIcon),
@@ -204,8 +209,8 @@ void TeamTableRow::paintEvent(QPaintEvent *)
         usedLeft += platformIcon + 6;
         usedWidth -= platformIcon + 6;
     }
-    drawTextLine(painter, QRectF(usedLeft, 0, usedWidth - 8, box.height()), smallLook, TeamRules::lastUsed(ctx, shown), c.muted,
-        Qt::AlignLeft | Qt::AlignVCenter);
+    drawTextLine(painter, QRectF(usedLeft, 0, usedWidth - 8, box.height()), smallLook, TeamRules::lastUsed(ctx, shown),
+        c.muted, Qt::AlignLeft | Qt::AlignVCenter);
     const auto [statusLeft, statusWidth] = column(box.width(), 3);
     paintTagIn(painter, QRectF(statusLeft, 0, statusWidth, box.height()), ctx, statusWords(ctx, shown),
         shown.invited() ? Tone::Orange : Tone::Green);
@@ -247,7 +252,7 @@ void TeamMemberCard::paintEvent(QPaintEvent *)
     const qreal tagWidth = std::min(tag.width(), box.width() / 3);
     paintTagIn(painter, QRectF(box.right() - sidePadding - tagWidth, 0, tagWidth, box.height()), ctx, role,
         roleTagTone(shown.roleKind), true);
-    paintWho(painter, QRectF(sidePadding, 0, box.width() - 3 * sidePadding - tagWidth, box.height()), ctx, shown, cardAvatar,
-        shown.invited() ? notYetWords(ctx) : TeamRules::lastUsed(ctx, shown));
+    paintWho(painter, QRectF(sidePadding, 0, box.width() - 3 * sidePadding - tagWidth, box.height()), ctx, shown,
+        cardAvatar, shown.invited() ? notYetWords(ctx) : TeamRules::lastUsed(ctx, shown));
     paintFeedback(painter, shape, c.barHover);
 }

@@ -38,7 +38,10 @@ int permissionColumns(int width) { return width >= wideFrom ? 2 : 1; }
 
 bool staffTable(int width) { return width >= wideFrom; }
 
-int cardWidth(int width, int columns, int gap) { return std::max(0, (width - gap * (columns - 1)) / std::max(1, columns)); }
+int cardWidth(int width, int columns, int gap)
+{
+    return std::max(0, (width - gap * (columns - 1)) / std::max(1, columns));
+}
 
 std::optional<TeamMember> shownMember(const QList<TeamMember> &members, const std::optional<QString> &selectedId)
 {
@@ -61,7 +64,8 @@ QString lastUsed(const Ctx &ctx, const TeamMember &member)
 {
     if (!member.lastActiveAt)
         return u"—"_s;
-    return platformLabel(ctx, member.lastPlatform.value_or(QString())) + u" · "_s + relativeTime(ctx, *member.lastActiveAt);
+    return platformLabel(ctx, member.lastPlatform.value_or(QString())) + u" · "_s
+        + relativeTime(ctx, *member.lastActiveAt);
 }
 
 QString holdersWords(const Ctx &ctx, qint64 count)
@@ -72,7 +76,8 @@ QString holdersWords(const Ctx &ctx, qint64 count)
 
 const QStringList &screenKeys()
 {
-    static const QStringList keys = knownKeys([](const KnownPermission &known) { return known.group != PermGroup::none; });
+    static const QStringList keys
+        = knownKeys([](const KnownPermission &known) { return known.group != PermGroup::none; });
     return keys;
 }
 
@@ -126,7 +131,8 @@ const TeamRole *roleOf(const TeamMember &member, const QList<TeamRole> &roles)
 
 bool addressLooksRight(const QString &trimmed)
 {
-    static const QRegularExpression shape(u"^[^\\s@]+@[^\\s@]+\\.[^\\s@]+$"_s, QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression shape(
+        u"^[^\\s@]+@[^\\s@]+\\.[^\\s@]+$"_s, QRegularExpression::UseUnicodePropertiesOption);
     return shape.match(trimmed).hasMatch();
 }
 

@@ -26,8 +26,8 @@
 #include "features/team/team_state.h"
 
 #include <QHBoxLayout>
-#include <QScrollBar>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -60,7 +60,8 @@ TeamScreen::TeamScreen(ProviderContainer &container, std::function<void()> back,
     , back(std::move(back))
     , openRole(std::move(openRole))
     , header(new PageHeader({ .size = titleSize, .help = u"staff"_s, .helpButton = headerHelp(container) }))
-    , segments(new Segmented({ u"Staff"_s, u"Roles"_s }, Staff, [this](int i) { _setTab(i); }, tabsHeight))
+    , segments(new Segmented(
+          { u"Staff"_s, u"Roles"_s }, Staff, [this](int i) { _setTab(i); }, tabsHeight))
     , body(new KeyedFade(bodyFade, bodySlide))
 {
     setObjectName(u"TeamScreen"_s);
@@ -72,7 +73,8 @@ TeamScreen::TeamScreen(ProviderContainer &container, std::function<void()> back,
     lines->addWidget(new RiseIn(tabsBox, 1));
     lines->addWidget(body);
     lines->addStretch(1);
-    page = new ShellPage(new RiseIn(header, 0), column, [this] { return refresh(); }, maxWidth);
+    page = new ShellPage(
+        new RiseIn(header, 0), column, [this] { return refresh(); }, maxWidth);
     columnOf(this)->addWidget(page);
     container.watch(currentHotelProvider, this, [this](const std::optional<HotelSummary> &value) {
         hotel = value;
@@ -123,13 +125,14 @@ void TeamScreen::render()
     const QString madeFor = tr2(ctx, u"en"_s, u"bn"_s) + (phone ? u" phone"_s : QString());
     if (headerMadeFor != madeFor) {
         headerMadeFor = madeFor;
-        header->setActions({ new CreateButton(tr2(ctx, u"Add staff"_s, u"স্টাফ যোগ করুন"_s), [this] { _openAdd(); }, phone, {},
-            u"team-add"_s) });
+        header->setActions({ new CreateButton(
+            tr2(ctx, u"Add staff"_s, u"স্টাফ যোগ করুন"_s), [this] { _openAdd(); }, phone, {}, u"team-add"_s) });
     }
     const QList<TeamMember> *memberList = members.valueOrNull();
     const QList<TeamRole> *roleList = roles.valueOrNull();
-    segments->setLabels({ counted(ctx, tr2(ctx, u"Staff"_s, u"স্টাফ"_s), memberList ? std::optional(memberList->size()) : std::nullopt),
-        counted(ctx, tr2(ctx, u"Roles"_s, u"রোল"_s), roleList ? std::optional(roleList->size()) : std::nullopt) });
+    segments->setLabels(
+        { counted(ctx, tr2(ctx, u"Staff"_s, u"স্টাফ"_s), memberList ? std::optional(memberList->size()) : std::nullopt),
+            counted(ctx, tr2(ctx, u"Roles"_s, u"রোল"_s), roleList ? std::optional(roleList->size()) : std::nullopt) });
     segments->setSelected(tab, Motion::Instant);
     segments->setFixedWidth(tabsWidth);
     const QString key = tab == Staff ? u"staff"_s : u"roles"_s;
@@ -138,11 +141,13 @@ void TeamScreen::render()
         grid = nullptr;
         if (tab == Staff) {
             staff = new StaffTab(
-                container, [this](const TeamMember &member) {
+                container,
+                [this](const TeamMember &member) {
                     selected = member.id;
                     redraw.ask();
                 },
-                [this](const TeamMember &member) { _openMember(member); }, [this] { container.invalidate(membersProvider); });
+                [this](const TeamMember &member) { _openMember(member); },
+                [this] { container.invalidate(membersProvider); });
             body->setContent(key, staff, body->content() ? Motion::Animated : Motion::Instant);
         } else {
             grid = new RolesGrid(openRole, [this] { container.invalidate(rolesProvider); });
@@ -184,8 +189,7 @@ QCoro::Task<> TeamScreen::_openAdd()
         co_return;
     const QList<TeamRole> list = read.hasValue() && !read.hasError() ? read.value() : QList<TeamRole> {};
     ProviderContainer &held = container;
-    auto opening = showSetupPanel(
-        this,
+    auto opening = showSetupPanel(this,
         [&held, list](QWidget *context, bool sheet) -> std::unique_ptr<QWidget> {
             return std::make_unique<AddStaffForm>(held, list, sheet, Ctx::of(context));
         },
