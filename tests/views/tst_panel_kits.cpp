@@ -175,7 +175,13 @@ struct FootOn {
         settle();
     }
     QList<OutlinedCloseButton *> closes() const { return kidsOf<OutlinedCloseButton>(foot); }
-    QList<FootFigure *> figures() const { return kidsOf<FootFigure>(foot); }
+    // The figures shown: a window's main-only foot keeps its figures hidden for a sheet.
+    QList<FootFigure *> figures() const
+    {
+        QList<FootFigure *> shown = kidsOf<FootFigure>(foot);
+        shown.removeIf([this](const FootFigure *figure) { return !figure->isVisibleTo(foot); });
+        return shown;
+    }
     Kbd *hint() const { return foot->findChild<Kbd *>(u"key-hint"_s); }
     // The geometry of `w` in the foot's own coordinates.
     QRect placeOf(const QWidget *w) const { return QRect(w->mapTo(foot, QPoint(0, 0)), w->size()); }
