@@ -964,7 +964,7 @@ private Q_SLOTS:
         QWidget window;
         showWithContext(&window, { .width = 1000, .height = 800 });
         QApplication::setActiveWindow(&window);
-        auto picking = pickDay(&window, QDate(2026, 12, 21), QDate(2026, 12, 1), QDate(2027, 3, 31));
+        auto picking = pickDay(&window, { .initial = QDate(2026, 12, 21), .first = QDate(2026, 12, 1), .last = QDate(2027, 3, 31) });
         QTRY_VERIFY(window.findChild<QCalendarWidget *>(u"day-picker-calendar"_s));
         auto *calendar = window.findChild<QCalendarWidget *>(u"day-picker-calendar"_s);
         QTRY_VERIFY(calendar->isAncestorOf(QApplication::focusWidget()));

@@ -57,6 +57,7 @@ DemoService::DemoService(DemoData data, std::chrono::milliseconds pingEvery, QOb
     serveBookings();
     serveBills();
     serveGuests();
+    serveAccounts();
     serveTeam();
 }
 
