@@ -411,8 +411,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QJsonObject>("details");
         QTest::addColumn<QString>("content");
-        // Three days before the desk's fake clock (2026-12-15 10:00), whatever day the test runs.
-        const QDateTime earlier = QDateTime(QDate(2026, 12, 15), QTime(10, 0)).addDays(-3);
+        const QDateTime earlier = Clock::current().now().addDays(-3);
         QTest::newRow("nothing known") << QJsonObject()
                                        << u"This Gmail signed in on another device (Device) at —."_s;
         QTest::newRow("platform only")

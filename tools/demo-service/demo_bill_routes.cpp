@@ -131,7 +131,7 @@ void DemoService::serveBills()
             return onBills(user, request, {}, [&](const DemoBillCall &call) { return read(call); });
         });
     }
-    // The hotel's recorded activity, with what was done to its bills and books since the demo started.
+    // The hotel's recorded activity, with what was done to its bills, books and team since the demo started.
     onSignedIn("GET", hotelRoute(QStringLiteral("/activity")), [this](const QString &user, const FakeRequest &request) {
         return onBills(user, request, {}, [&](const DemoBillCall &call) {
             const std::optional<QJsonValue> recorded
@@ -141,6 +141,8 @@ void DemoService::serveBills()
             QJsonArray others = recorded->toObject().value(QLatin1String("items")).toArray();
             for (const QJsonValue &item : this->bookings.booksOf(request.param(QStringLiteral("hotelId")), call.document()).activity())
                 others << item;
+            for (const QJsonValue &item : teams.history(request.param(QStringLiteral("hotelId"))))
+                others.append(item);
             return FakeAnswer::json(QJsonObject { { QStringLiteral("items"),
                 call.bills.activity(others, request.queryValue(QStringLiteral("limit")).toLongLong()) } });
         });

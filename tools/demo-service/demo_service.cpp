@@ -58,6 +58,7 @@ DemoService::DemoService(DemoData data, std::chrono::milliseconds pingEvery, QOb
     serveBills();
     serveGuests();
     serveAccounts();
+    serveTeam();
 }
 
 void DemoService::serveData(const DemoRoute &route)

@@ -14,6 +14,7 @@
 #include "demo_sessions.h"
 #include "demo_setups.h"
 #include "demo_signup.h"
+#include "demo_teams.h"
 #include "demo_users.h"
 #include "fake_hub.h"
 #include "fake_service.h"
@@ -53,6 +54,7 @@ private:
     void serveBills();
     void serveGuests();
     void serveAccounts();
+    void serveTeam();
     // Registers a route that only a live session reaches; the handler gets its user.
     void onSignedIn(const QByteArray &method, const QString &pattern, UserHandler handler);
     // The route pattern of a request about one hotel: ":hotelId" names it, `rest` follows.
@@ -79,6 +81,11 @@ private:
     // holds `permission` there when one is named (others get 403); refusals become answers.
     FakeAnswer onHotel(const QString &user, const FakeRequest &request, const QString &permission,
         const std::function<FakeAnswer(const QJsonObject &hotel, DemoSetup &)> &answer);
+    // The team of the path's hotel, as the user's request finds it.
+    FakeTeam &teamOf(const QString &user, const QJsonObject &hotel);
+    // Every member known as a user holds in the hotel the role the team now gives them; a removed
+    // one is no longer a member.
+    void followTeam(const QString &hotelId, const FakeTeam &team, const TeamChange &change);
     void admitToHub(FakeHubConnection *connection);
     void announce(const QJsonObject &note, const QString &hotelId);
     // A ping to every desk past its handshake: without one the desks take the link for dead.
@@ -90,6 +97,7 @@ private:
     DemoSessions sessions;
     DemoSetups setups { data };
     DemoBookingStore bookings { data };
+    DemoTeams teams;
     FakeService service;
     FakeHub hub { service };
     QTimer hubPings;
