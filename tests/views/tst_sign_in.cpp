@@ -411,9 +411,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QJsonObject>("details");
         QTest::addColumn<QString>("content");
-        // Three days before the desk's fake clock (2026-12-15 10:00), whatever day the test runs:
-        // no desk, so no fake clock, stands yet while the rows are made.
-        const QDateTime earlier = QDateTime(QDate(2026, 12, 15), QTime(10, 0)).addDays(-3);
+        const QDateTime earlier(QDate(2026, 3, 2), QTime(9, 30)); // a day before any clock the tests run by
         QTest::newRow("nothing known") << QJsonObject()
                                        << u"This Gmail signed in on another device (Device) at —."_s;
         QTest::newRow("platform only")
