@@ -105,9 +105,8 @@ private Q_SLOTS:
         QTest::newRow("the role page with its role") << u"/app/team/role"_s << 1280 << true << u"/app/team/role"_s
                                                      << u"RolePermissionsScreen"_s << u"role: Cook (r1)"_s;
         row("one person's history", u"/app/activity?who=u7&name=Rina%20Das"_s,
-            u"/app/activity?who=u7&name=Rina%20Das"_s, u"ActivityScreen"_s, u"who: u7 · name: Rina Das"_s);
-        row("everyone's history", u"/app/activity"_s, u"/app/activity"_s, u"ActivityScreen"_s,
-            u"who: none · name: none"_s);
+            u"/app/activity?who=u7&name=Rina%20Das"_s, u"ActivityScreen"_s, u""_s);
+        row("everyone's history", u"/app/activity"_s, u"/app/activity"_s, u"ActivityScreen"_s, u""_s);
         row("settings", u"/app/settings"_s, u"/app/settings"_s, u"SettingsPage"_s, u""_s);
         row("guest documents", u"/app/docs"_s, u"/app/docs"_s, u"DocsSettingsPage"_s, u""_s);
         row("a location no route takes: the start of the session", u"/app/nowhere"_s, u"/app"_s, u"HomePage"_s, u""_s);
@@ -156,7 +155,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("back");
         QTest::newRow("team") << u"/app/team"_s << u"/app/settings"_s;
-        QTest::newRow("history") << u"/app/activity?who=u1"_s << u"/app/settings"_s;
         QTest::newRow("a role") << u"/app/team/role"_s << u"/app/team"_s;
     }
     void backActionsReplaceTheLocation()
@@ -176,6 +174,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("page");
         QTest::newRow("setup") << u"/app/setup"_s;
         QTest::newRow("guest documents") << u"/app/docs"_s;
+        QTest::newRow("history") << u"/app/activity?who=u1"_s;
     }
     void theBackArrowOnAPhoneGoesToTheSettings()
     {
