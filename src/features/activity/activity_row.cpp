@@ -69,8 +69,9 @@ bool needsWords(const std::optional<Language> &wordedIn, const Ctx &ctx) { retur
 
 } // namespace
 
-ActivityLine::ActivityLine(const ActivityItem &item, bool divider, QHash<QString, QString> names, QWidget *parent)
-    : PaintedControl(QAccessible::StaticText, parent)
+ActivityLine::ActivityLine(
+    const ActivityItem &item, bool divider, QHash<QString, QString> names, bool openable, QWidget *parent)
+    : PaintedControl(openable ? QAccessible::Button : QAccessible::StaticText, parent)
     , entry(item)
     , divider(divider)
     , names(std::move(names))
@@ -87,6 +88,13 @@ void ActivityLine::makeOpenable(std::function<void()> flip)
 {
     setTap(std::move(flip));
     setExpanded(false);
+}
+
+QString ActivityLine::sentence()
+{
+    if (needsWords(wordedIn, ctx()))
+        word();
+    return said.text();
 }
 
 void ActivityLine::word()
@@ -232,7 +240,11 @@ QString ActivityPanel::spokenName() const
     if (!note.isEmpty())
         parts << note;
     parts << device;
-    return parts.join(u". "_s);
+    // Each part read as a sentence of its own; the note ends with its own stop.
+    for (QString &part : parts)
+        if (!part.endsWith(u'.') && !part.endsWith(u'।'))
+            part += u'.';
+    return parts.join(u' ');
 }
 
 ActivityPanel::Boxes ActivityPanel::boxesAt(qreal width) const
@@ -328,7 +340,7 @@ ActivityRow::ActivityRow(
     const ActivityItem &item, bool divider, const QHash<QString, QString> &names, bool expandable, QWidget *parent)
     : QWidget(parent)
     , entry(item)
-    , line(new ActivityLine(entry, divider, names))
+    , line(new ActivityLine(entry, divider, names, expandable))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -15,9 +15,12 @@
 // The badge, the sentence, the doer and the device, the time. Worded once per language.
 class ActivityLine final : public PaintedControl {
 public:
-    ActivityLine(const ActivityItem &item, bool divider, QHash<QString, QString> names, QWidget *parent = nullptr);
+    // An openable line is a button; its tap is given by makeOpenable.
+    ActivityLine(const ActivityItem &item, bool divider, QHash<QString, QString> names, bool openable,
+        QWidget *parent = nullptr);
 
-    QString sentence() const { return said.text(); }
+    // Worded in the line's language, from the moment it stands in a window.
+    QString sentence();
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;

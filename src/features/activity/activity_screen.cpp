@@ -196,8 +196,11 @@ QCoro::Task<> ActivityScreen::load(bool reset)
     std::optional<ActivityPage> page;
     QString failure;
     try {
-        page = co_await fetchActivity(
-            container.read(apiProvider), hotel->id(), { .before = asked.before, .userId = asked.userId });
+        // The request is held in a local before it is awaited: GCC ends temporaries of a co_await
+        // expression twice.
+        const ActivityQuery query { .before = asked.before, .userId = asked.userId };
+        auto request = fetchActivity(container.read(apiProvider), hotel->id(), query);
+        page = co_await request;
     } catch (const ApiException &error) {
         failure = error.message();
     } catch (const std::exception &) {
