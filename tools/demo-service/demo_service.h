@@ -76,7 +76,8 @@ private:
     FakeAnswer onHotel(const QString &user, const FakeRequest &request, const QString &permission,
         const std::function<FakeAnswer(const QJsonObject &hotel, DemoSetup &)> &answer);
     void admitToHub(FakeHubConnection *connection);
-    void announce(const QJsonObject &note, const QString &hotelId);
+    // `details`: what the hotel's history keeps of the write beside the note's action.
+    void announce(const QJsonObject &note, const QString &hotelId, const QJsonObject &details = {});
     // A ping to every desk past its handshake: without one the desks take the link for dead.
     void pingHub();
 
