@@ -58,6 +58,7 @@ DemoService::DemoService(DemoData data, std::chrono::milliseconds pingEvery, QOb
     serveBookings();
     serveBills();
     serveGuests();
+    serveAccounts();
 }
 
 void DemoService::serveData(const DemoRoute &route)
