@@ -42,6 +42,8 @@
 #include "features/reports/reports_api/rep_records.h"
 #include "features/reports/reports_api/rep_room_records.h"
 #include "features/setup/setup_data/setup_data.h"
+#include "features/team/team_role.h"
+#include "features/team/team_screens.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -396,6 +398,9 @@ const std::array recordKinds {
     RecordKind { '\x03', readsOrRefuses<RepFilledYear> },
     RecordKind { '\x04', readsOrRefuses<RepFilledMonth> },
     RecordKind { '\x05', readsOrRefuses<RepNight> },
+    // The team's answers.
+    RecordKind { '\x06', writesBackWhatItRead<TeamMember> },
+    RecordKind { '\x07', readsOrRefuses<TeamRole> },
 };
 
 // The kind whose tag the byte is; any other byte picks one by its value.

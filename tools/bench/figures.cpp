@@ -20,6 +20,7 @@
 #include "startup_figure.h"
 #include "state_figure.h"
 #include "tape_figure.h"
+#include "team_figure.h"
 #include "xlsx_figure.h"
 
 const QList<Figure> &allFigures()
@@ -64,6 +65,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("accounts.books.read.5000"), .measure = measureAccountsBooks},
         {.name = QStringLiteral("accounts.daybook.page.500"), .measure = measureDayBookPage},
         {.name = QStringLiteral("reports.read.5000"), .measure = measureReportsRead},
+        {.name = QStringLiteral("team.staff"), .measure = measureTeamStaff},
     };
     return figures;
 }
