@@ -1,7 +1,9 @@
 // Every recorded action worded in both languages, from the cases of each family (one JSON file a
 // family, each case {name, action, data, old, new, subject, names, summary, en, bn}), by the one
-// entry that asks the families in turn.
+// entry that asks the families in turn. The clock stands at 2026-12-15 10:00 in India's zone, so
+// dates outside 2026 gain their year and times with a zone read in Indian time.
 
+#include "fake_clock.h"
 #include "features/activity/sentences/activity_sentence.h"
 #include "test_languages.h"
 #include "test_main.h"
@@ -11,6 +13,8 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -35,7 +39,14 @@ QHash<QString, QString> namesOf(const QJsonObject &sentenceCase)
 
 class ActivitySentencesTest : public QObject {
     Q_OBJECT
+    std::unique_ptr<FakeClock> clock;
+
 private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("TZ", "Asia/Kolkata");
+        clock = std::make_unique<FakeClock>();
+    }
     void eachCaseReadsInBothLanguages_data()
     {
         QTest::addColumn<QJsonObject>("sentenceCase");

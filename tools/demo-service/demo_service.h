@@ -88,7 +88,8 @@ private:
     // one is no longer a member.
     void followTeam(const QString &hotelId, const FakeTeam &team, const TeamChange &change);
     void admitToHub(FakeHubConnection *connection);
-    void announce(const QJsonObject &note, const QString &hotelId);
+    // `details`: what the hotel's history keeps of the write beside the note's action.
+    void announce(const QJsonObject &note, const QString &hotelId, const QJsonObject &details = {});
     // A ping to every desk past its handshake: without one the desks take the link for dead.
     void pingHub();
 

@@ -3,6 +3,7 @@
 #include "core/format/booking_words.h"
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
+#include "features/activity/sentences/lenient_values.h"
 
 #include <QStringList>
 
@@ -41,18 +42,9 @@ std::optional<QString> spanOf(const Ctx &ctx, const Value &value)
 
 std::optional<std::pair<QDate, QDate>> seasonDates(const QString &value)
 {
-    for (const QString &piece : value.split(u"; "_s)) {
-        if (!piece.startsWith(datesPiece))
-            continue;
-        const QStringList ends = piece.mid(datesPiece.size()).split(u".."_s);
-        if (ends.size() != 2)
-            return std::nullopt;
-        const QDate first = QDate::fromString(ends[0], Qt::ISODate);
-        const QDate last = QDate::fromString(ends[1], Qt::ISODate);
-        if (!first.isValid() || !last.isValid())
-            return std::nullopt;
-        return std::pair { first, last };
-    }
+    for (const QString &piece : value.split(u"; "_s))
+        if (piece.startsWith(datesPiece))
+            return Lenient::dateSpan(piece.mid(datesPiece.size()));
     return std::nullopt;
 }
 

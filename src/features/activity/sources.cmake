@@ -4,6 +4,7 @@ feature_callable(
   activity_item.h
   activity_row.h
   sentences/activity_sentence.h
+  sentences/lenient_values.h
 )
 target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/action_words.cpp ${CMAKE_CURRENT_LIST_DIR}/action_words.h
