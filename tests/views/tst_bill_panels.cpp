@@ -7,6 +7,7 @@
 #include "bill_json.h"
 #include "booking_json.h"
 #include "calendar_json.h"
+#include "core/overlay/overlay_entry.h"
 #include "core/widgets/form/field_box.h"
 #include "features/bills/bill_state.h"
 #include "features/bills/maker/bill_maker.h"
@@ -20,6 +21,7 @@
 #include "test_main.h"
 #include "toast_texts.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -265,6 +267,42 @@ private Q_SLOTS:
         QCOMPARE(cancels.size(), 1);
         QCOMPARE(cancels.first().json(), (QJsonObject { { u"reason"_s, u"guest"_s }, { u"note"_s, u"Typed twice"_s } }));
         QTRY_VERIFY(toastTexts(p.window).contains(u"Bill SG/25-26/0009 cancelled. Make it again from the booking."_s));
+    }
+
+    // A form window narrowed below 600 px becomes the bottom sheet and back, its buttons and what is
+    // typed kept, and the cancel still goes out with the note.
+    void aWindowFollowsTheWidthKeepingTheNote()
+    {
+        BillPanelDesk p;
+        QVERIFY(p.open());
+        const QString cancelPath = u"/api/v1/hotels/:id/bills/:b/cancel"_s;
+        QJsonObject answer = billJson(u"bl2"_s);
+        answer.insert(u"status"_s, u"cancelled"_s);
+        p.desk.service.on("POST", cancelPath, FakeAnswer::json(answer));
+        p.run([&p] { return openCancelBill(p.desk.container, &p.window, panelBill({})); });
+        QTRY_VERIFY(p.named<QWidget>(u"cx-go"_s));
+        p.press(u"cx-other"_s);
+        QLineEdit *note = p.line(u"cx-note"_s);
+        QVERIFY(typeInto(note, u"Typed twice"_s));
+        QVERIFY(pressOnFocus(Qt::Key_Left, Qt::ShiftModifier));
+        for (const int width : { 599, 600 }) {
+            p.window.resize(width, p.window.height());
+            settle();
+            const bool sheet = width < 600;
+            QCOMPARE(p.window.findChild<OverlayEntry *>()->placement(), sheet ? OverlayPlacement::Sheet : OverlayPlacement::Window);
+            const auto *hint = p.named<QWidget>(u"cancel-bill-window"_s)->findChild<QWidget *>(u"key-hint"_s);
+            QCOMPARE(hint && hint->isVisible(), !sheet);
+            QVERIFY(p.named<QWidget>(u"cx-keep"_s)->isVisible() && p.named<QWidget>(u"cx-go"_s)->isVisible());
+            QCOMPARE(QApplication::focusWidget(), note);
+            QCOMPARE(note->selectedText(), u"e"_s);
+            QCOMPARE(note->cursorPosition(), 10);
+        }
+        p.press(u"cx-guest"_s);
+        p.press(u"cx-go"_s);
+        QTRY_VERIFY(*p.closed);
+        const QList<FakeRequest> cancels = p.desk.service.requestsTo("POST", cancelPath);
+        QCOMPARE(cancels.size(), 1);
+        QCOMPARE(cancels.first().json(), (QJsonObject { { u"reason"_s, u"guest"_s }, { u"note"_s, u"Typed twice"_s } }));
     }
 
     void anAdvanceMovesToTheGuestsOtherBooking()

@@ -525,6 +525,10 @@ private Q_SLOTS:
         QTRY_VERIFY(!desk.router.location().query(u"tab"_s));
         card->resize(419 + 36, card->heightForWidth(419 + 36));
         QCOMPARE(card->findChild<FigureGrid *>()->columns(), 1);
+        // In Bengali the GST reads as on the bills page.
+        std::unique_ptr<QWidget> bengali(moneyTodayCard(desk.desk.container, desk.router, Ctx { .language = Language::Bn }));
+        showWithContext(bengali.get(), { .width = 700, .language = Language::Bn });
+        QTRY_COMPARE(bengali->findChildren<MoneyFigure *>().first()->words().small, u"১টি বিল · জিএসটি ₹৪৭৫"_s);
     }
 
     void pictures_data() { addShotRows({ 1280, 900, 390 }); }

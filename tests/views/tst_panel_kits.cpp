@@ -175,7 +175,13 @@ struct FootOn {
         settle();
     }
     QList<OutlinedCloseButton *> closes() const { return kidsOf<OutlinedCloseButton>(foot); }
-    QList<FootFigure *> figures() const { return kidsOf<FootFigure>(foot); }
+    // The figures shown: a window's main-only foot keeps its figures hidden for a sheet.
+    QList<FootFigure *> figures() const
+    {
+        QList<FootFigure *> shown = kidsOf<FootFigure>(foot);
+        shown.removeIf([this](const FootFigure *figure) { return !figure->isVisibleTo(foot); });
+        return shown;
+    }
     Kbd *hint() const { return foot->findChild<Kbd *>(u"key-hint"_s); }
     // The geometry of `w` in the foot's own coordinates.
     QRect placeOf(const QWidget *w) const { return QRect(w->mapTo(foot, QPoint(0, 0)), w->size()); }
@@ -958,7 +964,7 @@ private Q_SLOTS:
         QWidget window;
         showWithContext(&window, { .width = 1000, .height = 800 });
         QApplication::setActiveWindow(&window);
-        auto picking = pickDay(&window, QDate(2026, 12, 21), QDate(2026, 12, 1), QDate(2027, 3, 31));
+        auto picking = pickDay(&window, { .initial = QDate(2026, 12, 21), .first = QDate(2026, 12, 1), .last = QDate(2027, 3, 31) });
         QTRY_VERIFY(window.findChild<QCalendarWidget *>(u"day-picker-calendar"_s));
         auto *calendar = window.findChild<QCalendarWidget *>(u"day-picker-calendar"_s);
         QTRY_VERIFY(calendar->isAncestorOf(QApplication::focusWidget()));

@@ -17,6 +17,7 @@
 #include "test_main.h"
 #include "toast_texts.h"
 
+#include <QAccessible>
 #include <QJsonArray>
 #include <QLineEdit>
 
@@ -83,6 +84,9 @@ private Q_SLOTS:
         QTRY_VERIFY(desk.find(u"room-type-editor"_s));
         settle();
         QCOMPARE(edit(desk, u"type-name"_s)->text(), u"AC 2 Bed"_s);
+        // A bed button says what it counts.
+        for (const auto &[key, heard] : { std::pair { u"type-beds-1"_s, u"1 bed"_s }, std::pair { u"type-beds-3"_s, u"3 beds"_s } })
+            QCOMPARE(QAccessible::queryAccessibleInterface(desk.find<QWidget>(key))->text(QAccessible::Name), heard);
         // Saving without a rate is refused under its field, and nothing is sent.
         desk.tap(u"type-save"_s);
         QTRY_VERIFY(desk.find<RoomTypeEditor>(u"room-type-editor"_s)->errors().contains(u"night"_s));

@@ -279,18 +279,35 @@ private Q_SLOTS:
         QVERIFY(typed->hasFocus());
     }
 
+    // In both themes too: their labels take the program's colours, pictured for review.
     void qtsOwnFileAndPrintWindowsSpeakTheChosenLanguage()
     {
         App app({ { u"locale"_s, u"bn"_s } });
-        QCOMPARE(saveDialogWords(app.root.get(), u"stock-save-dialog-bn"_s), (QStringList { u"সংরক্ষণ"_s, u"বাতিল"_s }));
-        QCOMPARE(printDialogWords(app.root.get(), u"stock-print-dialog-bn"_s),
-            (QStringList { u"প্রিন্ট"_s, u"প্রিন্ট করুন"_s, u"বাতিল"_s }));
+        const auto theme = [&app](ThemeMode mode) {
+            app.container.notifier(themeModeProvider).set(mode);
+            QCoreApplication::sendPostedEvents();
+            app.clock.advance(500ms);
+            return QApplication::palette().color(QPalette::WindowText) == app.root->context().ctx().colors.ink;
+        };
+        const QStringList bengaliSave { u"সংরক্ষণ"_s, u"বাতিল"_s };
+        const QStringList bengaliPrint { u"প্রিন্ট"_s, u"প্রিন্ট করুন"_s, u"বাতিল"_s };
+        QCOMPARE(saveDialogWords(app.root.get(), u"stock-save-dialog-bn"_s), bengaliSave);
+        QCOMPARE(printDialogWords(app.root.get(), u"stock-print-dialog-bn"_s), bengaliPrint);
+        QVERIFY(theme(ThemeMode::Light));
+        QCOMPARE(saveDialogWords(app.root.get(), u"stock-save-dialog-bn-light"_s), bengaliSave);
+        QCOMPARE(printDialogWords(app.root.get(), u"stock-print-dialog-bn-light"_s), bengaliPrint);
 
         app.container.notifier(localeProvider).set(Language::En);
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(saveDialogWords(app.root.get(), u"stock-save-dialog-en"_s), (QStringList { u"Save"_s, u"Cancel"_s }));
-        QCOMPARE(printDialogWords(app.root.get(), u"stock-print-dialog-en"_s),
-            (QStringList { u"Print"_s, u"&Print"_s, u"Cancel"_s }));
+        const QStringList englishSave { u"Save"_s, u"Cancel"_s };
+        const QStringList englishPrint { u"Print"_s, u"&Print"_s, u"Cancel"_s };
+        // Qt's save button reads "&Save" from the second save dialog on: its Alt-key mark is left out.
+        const auto plain = [](QStringList words) { return words.replaceInStrings(u"&"_s, QString()); };
+        QCOMPARE(plain(saveDialogWords(app.root.get(), u"stock-save-dialog-en-light"_s)), englishSave);
+        QCOMPARE(printDialogWords(app.root.get(), u"stock-print-dialog-en-light"_s), englishPrint);
+        QVERIFY(theme(ThemeMode::Dark));
+        QCOMPARE(plain(saveDialogWords(app.root.get(), u"stock-save-dialog-en"_s)), englishSave);
+        QCOMPARE(printDialogWords(app.root.get(), u"stock-print-dialog-en"_s), englishPrint);
     }
 
     void shotsOfTheSplashAndTheFrame_data()

@@ -2,21 +2,28 @@
 // kept in place with the board read again, the mobile lookup that drops a slow answer for an
 // earlier number, the checks in the panel, and pictures of the panel for review.
 
+#include "access_audit.h"
 #include "calendar_desk.h"
+#include "core/overlay/overlay_entry.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/desk/desk_bits.h"
+#include "core/widgets/desk/desk_foot.h"
+#include "core/widgets/desk/desk_frame.h"
 #include "core/widgets/desk/go_button.h"
+#include "core/widgets/fit_scroll.h"
 #include "core/widgets/form/setup_input.h"
 #include "core/widgets/form/small_controls.h"
 #include "features/frontdesk/frontdesk_data/frontdesk_state.h"
 #include "features/frontdesk/walk_in/walk_in_panel.h"
+#include "focused_keys.h"
 #include "front_desk.h"
 #include "guests_after.h"
 #include "shot_rows.h"
 #include "test_main.h"
 #include "toast_texts.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QLineEdit>
 
@@ -240,6 +247,49 @@ private Q_SLOTS:
         // A typed name is never replaced.
         desk.type(u"wi-name"_s, u"Rina"_s);
         QVERIFY(!shownLabels(desk.window).contains(u"Filled in from booking 12, 10 Jan"_s));
+    }
+
+    // Narrowed below 600 px the window becomes the bottom sheet, widened it is a window again:
+    // what is typed, the focus, the caret and the selection stay, and the keys go on landing.
+    void followsTheWindowWidthKeepingWhatIsTyped()
+    {
+        WalkInDesk desk;
+        QVERIFY(desk.openWith());
+        desk.show();
+        QVERIFY(desk.panel());
+        QLineEdit *name = desk.line(u"wi-name"_s);
+        QVERIFY(typeInto(name, u"Asha Roy"_s));
+        QVERIFY(pressOnFocus(Qt::Key_Left, Qt::ShiftModifier));
+        const auto placement = [&desk] { return desk.window.findChild<OverlayEntry *>()->placement(); };
+        const auto keyHintShown = [&desk] {
+            const auto *hint = desk.named<DeskFoot>(u"desk-foot"_s)->findChild<QWidget *>(u"key-hint"_s);
+            return hint && hint->isVisible();
+        };
+        const auto held = [&] {
+            return QApplication::focusWidget() == name && name->text() == u"Asha Roy"_s
+                && name->selectedText() == u"y"_s && name->cursorPosition() == 7;
+        };
+        QCOMPARE(placement(), OverlayPlacement::Window);
+        QVERIFY(keyHintShown());
+        for (const int width : { 600, 599, 600 }) {
+            desk.window.resize(width, desk.window.height());
+            settle();
+            const bool sheet = width < 600;
+            QCOMPARE(placement(), sheet ? OverlayPlacement::Sheet : OverlayPlacement::Window);
+            QCOMPARE(keyHintShown(), !sheet);
+            // The body scrolls on a sheet only.
+            const auto *frame = desk.named<DeskFrame>(u"desk-frame"_s);
+            QCOMPARE(bool(frame->findChild<FitScroll *>(QString(), Qt::FindDirectChildrenOnly)), sheet);
+            QVERIFY(held());
+        }
+        QVERIFY(typeOnFocus(u"a"_s));
+        QCOMPARE(name->text(), u"Asha Roa"_s);
+        // The sheet built anew is met by Tab and screen readers as one opened narrow.
+        desk.window.resize(599, desk.window.height());
+        settle();
+        QWidget *card = desk.window.findChild<OverlayEntry *>()->card();
+        const QStringList faults = accessFaults(card) + readingOrderFaults(card);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
     }
 
     void pictures_data() { addShotRows({ 390, 1280 }); }

@@ -7,6 +7,8 @@ include(${PROJECT_SOURCE_DIR}/tests/support/booking_json.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/sample_paper.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/sample_bill.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/sample_report.cmake)
+include(${PROJECT_SOURCE_DIR}/tests/support/accounts_json.cmake)
+include(${PROJECT_SOURCE_DIR}/tests/support/sample_acc_table.cmake)
 
 add_executable(minimal-label ${CMAKE_CURRENT_LIST_DIR}/minimal_label.cpp)
 target_link_libraries(minimal-label PRIVATE tollora_first_frame_probe tollora_options)
@@ -14,6 +16,7 @@ target_link_libraries(minimal-label PRIVATE tollora_first_frame_probe tollora_op
 add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/accessible_press.cpp ${CMAKE_CURRENT_LIST_DIR}/accessible_press.h
+  ${CMAKE_CURRENT_LIST_DIR}/accounts_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/bench_home.cpp ${CMAKE_CURRENT_LIST_DIR}/bench_home.h
   ${CMAKE_CURRENT_LIST_DIR}/bench_state.h
   ${CMAKE_CURRENT_LIST_DIR}/bills_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/bills_figure.h
@@ -52,6 +55,7 @@ add_executable(tollora-bench
 target_link_libraries(tollora-bench PRIVATE
   tollora_entry tollora_fake_service tollora_fake_plugins tollora_first_frame_probe tollora_options
   tollora_booking_json tollora_sample_paper tollora_sample_bill tollora_sample_report
+  tollora_accounts_json tollora_sample_acc_table
   # The plug-ins that act only when asked, registered in the program's figures as the runner does.
   tollora_plugin_file_selector tollora_plugin_thermal_printer tollora_plugin_printing tollora_plugin_share)
 target_precompile_headers(tollora-bench REUSE_FROM tollora_framework)

@@ -17,6 +17,7 @@
 #include "state_figure.h"
 #include "tape_figure.h"
 #include "xlsx_figure.h"
+#include "accounts_figure.h"
 
 const QList<Figure> &allFigures()
 {
@@ -54,6 +55,8 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("hotels.choose.300"), .measure = measureChooser},
         {.name = QStringLiteral("report.pages"), .measure = measureReportPages},
         {.name = QStringLiteral("demo.answers.200"), .measure = measureDemoAnswers},
+        {.name = QStringLiteral("accounts.words.particulars"), .measure = measureAccountWords},
+        {.name = QStringLiteral("accounts.table"), .measure = measureAccountTable},
     };
     return figures;
 }

@@ -28,3 +28,4 @@ GallerySection kitsSection();
 GallerySection printSection();
 GallerySection billsSection();
 GallerySection reportSection();
+GallerySection accountsSection();

@@ -67,6 +67,15 @@ QString bnDigits(QString text)
     return text;
 }
 
+qint64 roundedUnits(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const Digits digits = roundedDigits(std::abs(value), decimals);
+    const qint64 units = (digits.whole + digits.fraction.leftJustified(decimals, u'0')).toLongLong();
+    return value < 0 ? -units : units;
+}
+
 QString formatNumber(double value, NumberPattern pattern)
 {
     if (std::isnan(value))

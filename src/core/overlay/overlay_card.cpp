@@ -91,6 +91,23 @@ OverlayCard::OverlayCard(QWidget *parent, OverlayPlacement placement, OverlayOpt
     setObjectName(QStringLiteral("overlay-card"));
 }
 
+void OverlayCard::setPlacement(OverlayPlacement now, OverlayOptions shown)
+{
+    placement = now;
+    options = std::move(shown);
+    fitMask();
+    update();
+}
+
+void OverlayCard::fitMask()
+{
+    // Only a window's panel reaches the rounded corners; a sheet's lies below its handle strip.
+    if (placement == OverlayPlacement::Window)
+        setMask(QRegion(Overlay::cardOutline(placement, rect(), options).toFillPolygon().toPolygon()));
+    else
+        clearMask();
+}
+
 bool OverlayCard::event(QEvent *event)
 {
     // The panel, a child without a layout around it, asks for a new size this way.
@@ -107,9 +124,7 @@ void OverlayCard::paintEvent(QPaintEvent *)
 
 void OverlayCard::resizeEvent(QResizeEvent *event)
 {
-    // Only a window's panel reaches the rounded corners; a sheet's lies below its handle strip.
-    if (placement == OverlayPlacement::Window)
-        setMask(QRegion(Overlay::cardOutline(placement, rect(), options).toFillPolygon().toPolygon()));
+    fitMask();
     QWidget::resizeEvent(event);
 }
 

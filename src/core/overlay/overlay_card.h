@@ -31,6 +31,8 @@ class OverlayCard final : public QWidget {
 public:
     OverlayCard(QWidget *parent, OverlayPlacement placement, OverlayOptions options,
                 std::function<void()> panelResized);
+    // The panel is shown as a sheet or a window from now on.
+    void setPlacement(OverlayPlacement now, OverlayOptions options);
 
 protected:
     bool event(QEvent *event) override;
@@ -38,6 +40,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void fitMask();
+
     OverlayPlacement placement;
     OverlayOptions options;
     std::function<void()> panelResized;

@@ -200,6 +200,31 @@ void OverlayEntry::place()
     placedCard = card;
 }
 
+void OverlayEntry::followWidth()
+{
+    // Not while a picture stands in for the card: the move in or out ends first.
+    if (!options.reshape || closing || !picture.isNull() || where == OverlayPlacement::Side)
+        return;
+    const OverlayPlacement wanted = width() < Overlay::sheetBelowWidth ? OverlayPlacement::Sheet : OverlayPlacement::Window;
+    if (wanted == where)
+        return;
+    where = wanted;
+    const auto reshape = options.reshape;
+    options = reshape(wanted);
+    options.reshape = reshape;
+    sheetLimit = int(height() * options.sheetMaxShare);
+    dragOffset = 0;
+    cardWidget->setPlacement(where, options);
+    if (where == OverlayPlacement::Window && !rim) {
+        rim = new OverlayRim(this, where, options);
+        rim->show();
+    } else if (where != OverlayPlacement::Window && rim) {
+        delete std::exchange(rim, nullptr);
+    }
+    place();
+    update();
+}
+
 int OverlayEntry::panelHeightAt(int width) const
 {
     if (!panelWidget)
@@ -218,6 +243,7 @@ void OverlayEntry::showWidgets()
 {
     picture = QPixmap();
     place();
+    followWidth();
 }
 
 void OverlayEntry::giveFocusBack()
@@ -313,7 +339,11 @@ void OverlayEntry::paintPicture(QPainter &painter, const OverlayLook &look) cons
     painter.restore();
 }
 
-void OverlayEntry::resizeEvent(QResizeEvent *) { place(); }
+void OverlayEntry::resizeEvent(QResizeEvent *)
+{
+    place();
+    followWidth();
+}
 
 void OverlayEntry::keyPressEvent(QKeyEvent *event)
 {

@@ -67,6 +67,8 @@ protected:
 
 private:
     void place();
+    // A panel that follows the layer's width becomes a sheet or a window as the width asks.
+    void followWidth();
     int panelHeightAt(int width) const;
     void showPicture();
     void showWidgets();

@@ -71,4 +71,7 @@ struct OverlayOptions {
     std::function<OverlayLook(const QWidget *layer)> look;
     // What screen readers call the dialog; without one, the panel's accessible name.
     QString accessibleName;
+    // With one, a sheet or window follows the layer's width while open: when the layer crosses
+    // Overlay::sheetBelowWidth the panel is shown as the other, with the options this returns.
+    std::function<OverlayOptions(OverlayPlacement now)> reshape;
 };

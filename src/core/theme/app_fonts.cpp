@@ -121,10 +121,10 @@ QStringList textFamilies(bool bengaliFirst, bool tabularFigures)
     return bengaliFirst ? QStringList { hindFamily, latin } : QStringList { latin, hindFamily };
 }
 
-QFont text(qreal pixelSize, int weight)
+QFont text(qreal pixelSize, int weight, bool tabularFigures)
 {
     QFont font;
-    font.setFamilies(textFamilies());
+    font.setFamilies(textFamilies(false, tabularFigures));
     font.setPixelSize(qRound(pixelSize));
     font.setWeight(static_cast<QFont::Weight>(weight));
     return font;

@@ -28,7 +28,8 @@ int loadForStart(const QString &assetsPath);
 QStringList textFamilies(bool bengaliFirst = false, bool tabularFigures = false);
 // Outfit with Hind Siliguri behind it for Bengali script, at the nearest whole pixel size: what
 // stock widgets and style sheets take. Painted text goes through TextLook, at its size exactly.
-QFont text(qreal pixelSize, int weight = QFont::Normal);
+// With `tabularFigures`, Outfit's copy whose figures are all one width.
+QFont text(qreal pixelSize, int weight = QFont::Normal, bool tabularFigures = false);
 // The Material Icons face; its ligatures turn an icon name ("home") into the icon.
 Paint::ScaledFont icons(qreal pixelSize);
 

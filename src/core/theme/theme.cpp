@@ -3,6 +3,7 @@
 #include "core/theme/app_fonts.h"
 #include "core/theme/tollora_style.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace {
@@ -190,6 +191,10 @@ Theme buildTheme(const TolloraColors &colors)
 void applyTheme(QWidget *root, const Theme &theme)
 {
     TolloraStyle::install();
+    // Qt's own windows (the file dialog, the print window, its page setup) open as windows of
+    // their own, which the style sheet reaches but the root's palette does not: the rest of
+    // their text would take the system's colours.
+    QApplication::setPalette(theme.palette);
     root->setPalette(theme.palette);
     root->setFont(theme.font);
     root->setStyleSheet(theme.styleSheet);

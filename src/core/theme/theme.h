@@ -49,6 +49,6 @@ constexpr qreal textSize = 14.5;
 Theme buildTheme(const TolloraColors &colors);
 // A colour as style sheets write it, "#AARRGGBB".
 QString cssColor(const QColor &color);
-// Gives `root` and everything under it the theme's palette, font and style sheet, and makes sure
-// the application runs on TolloraStyle.
+// Gives `root` and everything under it the theme's palette, font and style sheet, the windows of
+// their own Qt opens the palette too, and makes sure the application runs on TolloraStyle.
 void applyTheme(QWidget *root, const Theme &theme);

@@ -24,6 +24,11 @@ FitScroll::FitScroll(QWidget *content, int sideMargin, QWidget *parent)
     viewport()->setAutoFillBackground(false);
 }
 
+void FitScroll::setSideMargin(int sideMargin)
+{
+    widget()->layout()->setContentsMargins(sideMargin, 0, sideMargin, 0);
+}
+
 QSize FitScroll::sizeHint() const { return widget()->sizeHint(); }
 
 QSize FitScroll::minimumSizeHint() const { return { 0, 0 }; }

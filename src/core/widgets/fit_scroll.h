@@ -7,6 +7,7 @@
 class FitScroll final : public QScrollArea {
 public:
     explicit FitScroll(QWidget *content, int sideMargin = 0, QWidget *parent = nullptr);
+    void setSideMargin(int sideMargin);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     // The content's height at a width, so a panel sized by height-for-width opens with room for

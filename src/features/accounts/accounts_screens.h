@@ -10,6 +10,7 @@
 #include "core/palette/palette_item.h"
 #include "core/share_link/share_link.h"
 #include "core/state/provider.h"
+#include "features/accounts/books/parties.h"
 #include "features/report_engine/report_source.h"
 
 #include <QByteArray>
@@ -62,11 +63,6 @@ private:
 
 // The section's own palette items for the user's rights.
 inline QList<PaletteItem> accountsPalette(QWidget *, const HotelSummary &) { return {}; }
-
-// The names of the accounts' groups and ledgers.
-struct AccLedgerNames {
-    bool operator==(const AccLedgerNames &) const = default;
-};
 
 extern const AsyncProvider<AccLedgerNames> accLedgerNamesProvider;
 

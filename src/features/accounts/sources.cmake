@@ -1,11 +1,33 @@
 # What the other features may include of this one.
 feature_callable(
   accounts_screens.h
+  accounts_words.h
+  period.h
+  typed_amount.h
 )
 target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/acc_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/accounts_words.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_words.h
+  ${CMAKE_CURRENT_LIST_DIR}/period.cpp ${CMAKE_CURRENT_LIST_DIR}/period.h
+  ${CMAKE_CURRENT_LIST_DIR}/typed_amount.cpp ${CMAKE_CURRENT_LIST_DIR}/typed_amount.h
+  ${CMAKE_CURRENT_LIST_DIR}/books/acc_fields.cpp ${CMAKE_CURRENT_LIST_DIR}/books/acc_fields.h
+  ${CMAKE_CURRENT_LIST_DIR}/books/books.cpp ${CMAKE_CURRENT_LIST_DIR}/books/books.h
+  ${CMAKE_CURRENT_LIST_DIR}/books/call_results.cpp ${CMAKE_CURRENT_LIST_DIR}/books/call_results.h
+  ${CMAKE_CURRENT_LIST_DIR}/books/day_book_page.cpp ${CMAKE_CURRENT_LIST_DIR}/books/day_book_page.h
+  ${CMAKE_CURRENT_LIST_DIR}/books/figures.cpp ${CMAKE_CURRENT_LIST_DIR}/books/figures.h
+  ${CMAKE_CURRENT_LIST_DIR}/books/gst_month.cpp ${CMAKE_CURRENT_LIST_DIR}/books/gst_month.h
+  ${CMAKE_CURRENT_LIST_DIR}/books/parties.cpp ${CMAKE_CURRENT_LIST_DIR}/books/parties.h
+  ${CMAKE_CURRENT_LIST_DIR}/books/reports.cpp ${CMAKE_CURRENT_LIST_DIR}/books/reports.h
+  ${CMAKE_CURRENT_LIST_DIR}/books/statement.cpp ${CMAKE_CURRENT_LIST_DIR}/books/statement.h
+  ${CMAKE_CURRENT_LIST_DIR}/books/voucher.cpp ${CMAKE_CURRENT_LIST_DIR}/books/voucher.h
 )
 target_sources(tollora_feature_views PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/equal_box.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/equal_box.h
+  ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/name_sub.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/name_sub.h
+  ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/num_text.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/num_text.h
+  ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/period_bar.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/period_bar.h
+  ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/phone_row.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/phone_row.h
+  ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/table_card.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/table_card.h
   ${CMAKE_CURRENT_LIST_DIR}/accounts_page.h
   ${CMAKE_CURRENT_LIST_DIR}/accounts_screens.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_screens.h
 )

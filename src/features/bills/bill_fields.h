@@ -11,9 +11,9 @@
 
 namespace bill_fields {
 
-// A JSON number as it came; anything else read as the text it writes (nothing for absent and
-// null, "true" for true) with blanks around allowed; 0 when that is no number. A figure whose
-// paise a double no longer holds exactly (beyond some 90 lakh crore rupees) throws.
+// The lenient number of core/net/lenient_number.h: a JSON number as it came, or a text that
+// writes one, else 0. A figure whose paise a double no longer holds exactly (beyond some 90 lakh
+// crore rupees) throws.
 double num(const QJsonObject &json, const QString &key);
 // `num` cut toward zero.
 qint64 whole(const QJsonObject &json, const QString &key);

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-qint64 paiseOf(double amount) { return std::llround(amount * 100); }
-
 QString money2(const Ctx &ctx, double amount)
 {
     const qint64 paise = paiseOf(amount);

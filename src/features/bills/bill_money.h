@@ -1,12 +1,11 @@
 #pragma once
 // Money of bills, to the paisa.
 
+#include "core/format/number_format.h"
+
 #include <QString>
 
 struct Ctx;
-
-// Rupees as whole paise (halves away from zero): how money is added, split and compared.
-qint64 paiseOf(double amount);
 
 // Rounded to the paisa (halves away from zero); a whole amount as L10nX::money (₹1,250), else
 // with two decimals (₹1,250.50, ₹-0.50), in the context's digits.

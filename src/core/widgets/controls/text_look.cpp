@@ -21,10 +21,14 @@ struct LookKey {
     qreal size;
     int weight;
     qreal letterSpacing;
+    bool tabular;
     bool operator==(const LookKey &) const = default;
 };
 
-size_t qHash(const LookKey &key, size_t seed = 0) { return qHashMulti(seed, key.size, key.weight, key.letterSpacing); }
+size_t qHash(const LookKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.size, key.weight, key.letterSpacing, key.tabular);
+}
 
 struct Measured {
     LookKey look;
@@ -60,13 +64,13 @@ struct LaidOut {
 
 QFont roundedFont(const TextLook &look)
 {
-    QFont f = AppFonts::text(look.size, look.weight);
+    QFont f = AppFonts::text(look.size, look.weight, look.tabular);
     if (look.letterSpacing != 0)
         f.setLetterSpacing(QFont::AbsoluteSpacing, look.letterSpacing);
     return f;
 }
 
-LookKey keyOf(const TextLook &look) { return { look.size, look.weight, look.letterSpacing }; }
+LookKey keyOf(const TextLook &look) { return { look.size, look.weight, look.letterSpacing, look.tabular }; }
 
 // What a look's lines are drawn and measured with. Making a font and its metrics afresh costs a
 // font lookup each time, and a board draws thousands of lines a frame: each look's font is kept.

@@ -19,6 +19,8 @@ struct TextLook {
     // A factor of the size; 0 takes the font's own line height.
     qreal lineHeight = 0;
     qreal letterSpacing = 0;
+    // Figures of one width ("Outfit Tabular"), so the digits of a column stand under each other.
+    bool tabular = false;
 
     // The font as painted; every measure below is taken with it.
     const Paint::ScaledFont &font() const;

@@ -45,46 +45,79 @@ QWidget *endGroup(const QString &hint, QWidget *main)
 
 DeskFoot::DeskFoot(DeskFootOptions o, QWidget *parent)
     : RuledArea(parent)
-    , main(o.main)
+    , shape(std::move(o))
 {
     setObjectName(u"desk-foot"_s);
     // A sheet's foot, or a tall window's, lies near the window's bottom, where a toast would
     // cover its buttons.
     Toast::keepClear(this);
-    const QMargins margins(panelSide(o.sheet), 14, panelSide(o.sheet), o.sheet ? 16 : 18);
-    // Figures only stand beside a main button, and not in a window's main-only foot.
-    if (!main || (o.mainOnly && !o.sheet)) {
-        qDeleteAll(o.figures);
-        o.figures.clear();
+    // Figures only stand beside a main button.
+    if (!shape.main) {
+        qDeleteAll(shape.figures);
+        shape.figures.clear();
     }
-    if (o.sheet || !main) {
+    lay();
+}
+
+void DeskFoot::setSheet(bool sheet)
+{
+    if (sheet == shape.sheet)
+        return;
+    shape.sheet = sheet;
+    // The main button and the figures outlive the boxes they stand in.
+    QList<QWidget *> kept = shape.figures;
+    if (shape.main)
+        kept << shape.main;
+    const bool mainShown = shape.main && !shape.main->isHidden();
+    for (QWidget *widget : std::as_const(kept))
+        widget->setParent(this);
+    delete layout();
+    for (QWidget *box : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!kept.contains(box))
+            delete box;
+    lay();
+    if (mainShown)
+        shape.main->show();
+}
+
+void DeskFoot::lay()
+{
+    QWidget *main = shape.main;
+    const bool sheet = shape.sheet;
+    const QMargins margins(panelSide(sheet), 14, panelSide(sheet), sheet ? 16 : 18);
+    // Not in a window's main-only foot: there the figures wait hidden on the foot.
+    const bool figuresShown = !shape.figures.isEmpty() && !(shape.mainOnly && !sheet);
+    for (QWidget *figure : std::as_const(shape.figures)) {
+        figure->setParent(this);
+        figure->setVisible(figuresShown);
+    }
+    if (sheet || !main) {
         auto *row = new QHBoxLayout(this);
         row->setContentsMargins(margins);
         row->setSpacing(footGap);
         if (!main) {
             auto *close = new OutlinedCloseButton;
-            if (o.sheet)
+            if (sheet)
                 close->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             else
                 row->addStretch(1);
             row->addWidget(close);
-        } else if (o.figures.isEmpty()) {
+        } else if (!figuresShown) {
             main->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             row->addWidget(main);
         } else {
-            row->addWidget(figureRow(o.figures), 1, Qt::AlignBottom);
+            row->addWidget(figureRow(shape.figures), 1, Qt::AlignBottom);
             // The main button gives way before the figures wrap.
             main->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
             row->addWidget(main, 0, Qt::AlignVCenter);
         }
         return;
     }
-    const bool figures = !o.figures.isEmpty();
-    auto *row = new WrapRow(figures ? WrapRow::Align::Spread : WrapRow::Align::End, footGap, this);
+    auto *row = new WrapRow(figuresShown ? WrapRow::Align::Spread : WrapRow::Align::End, footGap, this);
     row->setContentsMargins(margins);
-    if (figures)
-        row->addWidget(figureRow(o.figures));
-    row->addWidget(o.mainOnly ? main : endGroup(o.keyHint, main));
+    if (figuresShown)
+        row->addWidget(figureRow(shape.figures));
+    row->addWidget(shape.mainOnly ? main : endGroup(shape.keyHint, main));
 }
 
 FootFigure::FootFigure(const QString &label, const QString &value, QColor TolloraColors::*color, QWidget *parent)

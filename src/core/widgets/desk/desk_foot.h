@@ -18,10 +18,14 @@ class DeskFoot final : public RuledArea {
 public:
     explicit DeskFoot(DeskFootOptions options, QWidget *parent = nullptr);
 
-    QWidget *mainButton() const { return main; }
+    QWidget *mainButton() const { return shape.main; }
+    // Lays the same main button and figures out again for a sheet or a window.
+    void setSheet(bool sheet);
 
 private:
-    QWidget *main;
+    void lay();
+
+    DeskFootOptions shape;
 };
 
 // A label over a bold value in `color` (or ink).

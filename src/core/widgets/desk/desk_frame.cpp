@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -100,34 +102,75 @@ QString stepWords(const Ctx &ctx, int step)
     return tr2(ctx, u"Step "_s + L10nX::n(ctx, step) + u" of 2"_s, u"ধাপ "_s + L10nX::n(ctx, step) + u" / ২"_s);
 }
 
+bool bodyScrolls(const DeskFrameOptions &o) { return o.scroll || (o.scrollOnSheet && o.sheet); }
+
+bool bodyFills(const DeskFrameOptions &o) { return o.fill || (o.scrollOnSheet && !o.sheet); }
+
 DeskFrame::DeskFrame(DeskFrameOptions o, QWidget *parent)
     : SubmitPanel(o.onSubmit, parent)
+    , SheetShape(o.sheet, o.bodyFitsBoth)
+    , shape(std::move(o))
+    , column(new QVBoxLayout(this))
+    , head(deskFrameHead(shape))
 {
     setObjectName(u"desk-frame"_s);
-    setEnterSubmits(o.enterSubmits);
-    auto *column = new QVBoxLayout(this);
+    setEnterSubmits(shape.enterSubmits);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(deskFrameHead(o));
+    column->addWidget(head);
     column->addWidget(new Divider);
-    if (o.body) {
-        QWidget *body = o.scroll ? new FitScroll(o.body, panelSide(o.sheet)) : o.body;
-        column->addWidget(body, o.fill ? 1 : 0);
+    if (shape.body) {
+        shownBody = bodyBox();
+        column->addWidget(shownBody, bodyFills(shape) ? 1 : 0);
     }
-    if (!o.fill)
+    if (!bodyFills(shape))
         column->addStretch(0);
-    auto *errorRow = new QVBoxLayout;
-    errorRow->setContentsMargins(panelSide(o.sheet), 8, panelSide(o.sheet), 8);
+    errorRow = new QVBoxLayout;
+    errorRow->setContentsMargins(panelSide(shape.sheet), 8, panelSide(shape.sheet), 8);
     errorRow->addWidget(errorBox());
     column->addLayout(errorRow);
-    if (o.foot)
-        column->addWidget(o.foot);
-    if (auto *foot = dynamic_cast<DeskFoot *>(o.foot))
+    if (shape.foot)
+        column->addWidget(shape.foot);
+    if (auto *foot = dynamic_cast<DeskFoot *>(shape.foot))
         setMainButton(foot->mainButton());
+}
+
+QWidget *DeskFrame::bodyBox()
+{
+    return bodyScrolls(shape) ? new FitScroll(shape.body, panelSide(shape.sheet)) : shape.body;
+}
+
+void DeskFrame::rebuildChrome()
+{
+    const bool scrolled = bodyScrolls(shape);
+    shape.sheet = isSheet();
+    QWidget *newHead = deskFrameHead(shape);
+    delete column->replaceWidget(head, newHead);
+    delete std::exchange(head, newHead);
+    if (shownBody && scrolled != bodyScrolls(shape)) {
+        // The body itself stays: only the scroll view around it comes or goes.
+        const int at = column->indexOf(shownBody);
+        column->removeWidget(shownBody);
+        shape.body->setParent(this);
+        if (shownBody != shape.body)
+            delete shownBody;
+        shownBody = bodyBox();
+        column->insertWidget(at, shownBody, bodyFills(shape) ? 1 : 0);
+        shape.body->show();
+    } else if (auto *scroll = dynamic_cast<FitScroll *>(shownBody)) {
+        scroll->setSideMargin(panelSide(shape.sheet));
+    }
+    errorRow->setContentsMargins(panelSide(shape.sheet), 8, panelSide(shape.sheet), 8);
+    if (auto *foot = dynamic_cast<DeskFoot *>(shape.foot))
+        foot->setSheet(shape.sheet);
 }
 
 void DeskFrame::setTitle(const QString &title, const QString &subtitle)
 {
+    // A head built again for another shape reads the same.
+    shape.title = title;
+    if (!subtitle.isEmpty())
+        shape.subtitle = subtitle;
     if (auto *heading = findChild<KitLabel *>(u"panel-title"_s))
         heading->setText(title);
     if (auto *under = findChild<KitLabel *>(u"panel-subtitle"_s); under && !subtitle.isEmpty())

@@ -3,10 +3,12 @@
 // the body and the foot; Enter submits as in the form kit.
 
 #include "core/widgets/form/panel_submit.h"
+#include "core/widgets/form/sheet_shape.h"
 
 #include <optional>
 
 class ProviderContainer;
+class QVBoxLayout;
 
 struct DeskFrameOptions {
     bool sheet = false;
@@ -25,16 +27,37 @@ struct DeskFrameOptions {
     SubmitAction onSubmit;
     bool scroll = false;
     bool fill = false;
+    // On a sheet the body scrolls, in a window it fills: for a tall body that a phone cuts short.
+    bool scrollOnSheet = false;
     // False leaves Enter to the fields: only the main button submits.
-    bool enterSubmits = true;
+    bool enterSubmits = true;    // The body is the same on a sheet and in a window: the frame follows the window's width while
+    // open. A body told of each change (SheetShape::onReshaped) follows it too.
+    bool bodyFitsBoth = false;
 };
 
-class DeskFrame final : public SubmitPanel {
+// Whether the body scrolls, and whether it takes the height left, in the options' shape.
+bool bodyScrolls(const DeskFrameOptions &options);
+bool bodyFills(const DeskFrameOptions &options);
+
+class DeskFrame final : public SubmitPanel, public SheetShape {
 public:
     explicit DeskFrame(DeskFrameOptions options, QWidget *parent = nullptr);
 
     // A title that follows the panel's data; an empty subtitle keeps the one shown.
     void setTitle(const QString &title, const QString &subtitle = {});
+
+protected:
+    void rebuildChrome() override;
+
+private:
+    // The body as the frame holds it: in a scroll view or as it is.
+    QWidget *bodyBox();
+
+    DeskFrameOptions shape;
+    QVBoxLayout *column;
+    QWidget *head;
+    QWidget *shownBody = nullptr;
+    QVBoxLayout *errorRow;
 };
 
 // The head of a desk panel, from the options' sheet flag, title, subtitle, help, step and back

@@ -27,12 +27,15 @@ QCoro::Task<std::optional<QVariant>> showDeskPanel(
 {
     const OverlayPlacement placement = Overlay::placementFor(context, OverlayPlacement::Auto);
     const bool sheet = placement == OverlayPlacement::Sheet;
-    const QWidget *window = context->window();
-    const SetupPanelOptions options {
-        .width = width,
-        .height = deskPanelHeight(sheet, window->height(), size),
-        .sheetMaxShare = deskSheetShare,
+    const ShapedPanelOptions sized = [width, size](const QWidget *inside, bool sheet) {
+        return SetupPanelOptions {
+            .width = width,
+            .height = deskPanelHeight(sheet, inside->window()->height(), size),
+            .sheetMaxShare = deskSheetShare,
+        };
     };
     std::unique_ptr<QWidget> panel = builder(context, sheet);
-    co_return co_await Overlay::open(context, std::move(panel), setupPanelOverlay(context, placement, options));
+    OverlayOptions overlay = setupPanelOverlay(context, placement, sized(context, sheet));
+    followWidth(overlay, panel.get(), sized);
+    co_return co_await Overlay::open(context, std::move(panel), std::move(overlay));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Opening a desk panel: a bottom sheet on phones (up to 96 % of the window's height, or at full
 // height when `tall`), else a window of the form kit, `width` wide and, with a `height`, that tall
-// within 420 and the window's height less 64. A plain header: it carries QCoro tasks.
+// within 420 and the window's height less 64. A frame that follows the window's width
+// (SheetShape) turns from window to sheet and back while open. A plain header: it carries QCoro tasks.
 
 #include "core/widgets/form/show_setup_panel.h"
 

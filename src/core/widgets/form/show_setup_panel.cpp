@@ -2,7 +2,10 @@
 
 #include "core/overlay/overlay.h"
 #include "core/theme/ctx.h"
+#include "core/widgets/form/kept_focus.h"
+#include "core/widgets/form/sheet_shape.h"
 
+#include <QPointer>
 #include <QWidget>
 
 namespace {
@@ -32,9 +35,29 @@ OverlayOptions setupPanelOverlay(const QWidget *context, OverlayPlacement placem
     };
 }
 
+void followWidth(OverlayOptions &overlay, QWidget *panel, ShapedPanelOptions sized)
+{
+    auto *shape = dynamic_cast<SheetShape *>(panel);
+    if (!shape || !shape->followsWidth())
+        return;
+    overlay.reshape = [panel = QPointer(panel), shape, sized = std::move(sized)](OverlayPlacement now) {
+        if (!panel)
+            return OverlayOptions {};
+        const bool sheet = now == OverlayPlacement::Sheet;
+        {
+            const KeptFocus held(panel);
+            shape->setSheet(sheet);
+        }
+        return setupPanelOverlay(panel, now, sized(panel, sheet));
+    };
+}
+
 QCoro::Task<std::optional<QVariant>> showSetupPanel(QWidget *context, PanelBuilder builder, SetupPanelOptions options)
 {
     const OverlayPlacement placement = Overlay::placementFor(context, options.placement);
     std::unique_ptr<QWidget> panel = builder(context, placement == OverlayPlacement::Sheet);
-    co_return co_await Overlay::open(context, std::move(panel), setupPanelOverlay(context, placement, options));
+    OverlayOptions overlay = setupPanelOverlay(context, placement, options);
+    if (options.placement == OverlayPlacement::Auto)
+        followWidth(overlay, panel.get(), [options](const QWidget *, bool) { return options; });
+    co_return co_await Overlay::open(context, std::move(panel), std::move(overlay));
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Opening a form: a bottom sheet when the window is narrower than 600, else a centred window;
-// decided once, at opening. Completes with the value the form closes with, none when dismissed.
+// Opening a form: a bottom sheet when the window is narrower than 600, else a centred window. A
+// frame that follows the width (SheetShape) changes its shape as the window crosses 600 while
+// open, keeping what is typed and the keyboard's place; another keeps the shape it opened in. Completes with the value the form closes with, none when dismissed.
 // A plain header: it carries QCoro tasks.
 //
 //     const auto saved = co_await showSetupPanelAs<QString>(this, [&](QWidget *, bool sheet) {
@@ -32,6 +33,13 @@ struct SetupPanelOptions {
 
 // The overlay options of a panel opened from `context` with its placement already decided.
 OverlayOptions setupPanelOverlay(const QWidget *context, OverlayPlacement placement, const SetupPanelOptions &options);
+
+// The options of an open panel in a shape.
+using ShapedPanelOptions = std::function<SetupPanelOptions(const QWidget *panel, bool sheet)>;
+// When `panel` follows the window's width (SheetShape::followsWidth), lets it: as the window
+// crosses 600 its frame is built again for the new shape, the focus, caret and selection held,
+// and it is placed with `sized`.
+void followWidth(OverlayOptions &overlay, QWidget *panel, ShapedPanelOptions sized);
 
 QCoro::Task<std::optional<QVariant>> showSetupPanel(
     QWidget *context, PanelBuilder builder, SetupPanelOptions options = {});

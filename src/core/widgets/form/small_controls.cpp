@@ -99,6 +99,12 @@ void PickChip::setLook(PickLook look)
     update();
 }
 
+void PickChip::setSpokenName(const QString &words)
+{
+    spoken = words;
+    refreshSpokenName();
+}
+
 void PickChip::setTexts(const QString &nextLabel, const QString &nextSide)
 {
     if (nextLabel == label && nextSide == sideText)

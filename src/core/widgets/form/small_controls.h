@@ -19,15 +19,18 @@ public:
     PickLook look() const { return chipLook; }
     void setLook(PickLook look);
     void setTexts(const QString &label, const QString &sideText);
+    // What a screen reader hears when the label alone does not say what it counts ("2" of beds).
+    void setSpokenName(const QString &words);
     QSize sizeHint() const override;
 
 protected:
-    QString spokenName() const override { return label; }
+    QString spokenName() const override { return spoken.isEmpty() ? label : spoken; }
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QString label;
+    QString spoken;
     QString sideText;
     QString icon;
     PickLook chipLook;

@@ -29,6 +29,7 @@ target_sources(tollora_kits PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/reason_note.cpp ${CMAKE_CURRENT_LIST_DIR}/reason_note.h
   ${CMAKE_CURRENT_LIST_DIR}/search_field.cpp ${CMAKE_CURRENT_LIST_DIR}/search_field.h
   ${CMAKE_CURRENT_LIST_DIR}/small_controls.cpp ${CMAKE_CURRENT_LIST_DIR}/small_controls.h
+  ${CMAKE_CURRENT_LIST_DIR}/sheet_shape.cpp ${CMAKE_CURRENT_LIST_DIR}/sheet_shape.h
   ${CMAKE_CURRENT_LIST_DIR}/show_setup_panel.cpp ${CMAKE_CURRENT_LIST_DIR}/show_setup_panel.h
   ${CMAKE_CURRENT_LIST_DIR}/whatsapp_button.cpp ${CMAKE_CURRENT_LIST_DIR}/whatsapp_button.h
 )

@@ -41,7 +41,7 @@ QList<FigureWords> panelWords(const Ctx &ctx, const std::optional<MoneyToday> &m
     if (!money)
         return words;
     words[0].value = L10nX::money(ctx, money->billed);
-    words[0].small = billCount(ctx, money->bills) + (gst ? u" · GST "_s + money2(ctx, money->gst) : QString());
+    words[0].small = billCount(ctx, money->bills) + (gst ? tr2(ctx, u" · GST "_s, u" · জিএসটি "_s) + money2(ctx, money->gst) : QString());
     words[1].value = L10nX::money(ctx, money->taken);
     words[1].small = takenByMode(ctx, *money);
     words[2].value = L10nX::money(ctx, money->due);

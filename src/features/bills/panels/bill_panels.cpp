@@ -65,6 +65,7 @@ std::unique_ptr<QWidget> cancelWindow(ProviderContainer &container, const Ctx &c
         },
         .enterSubmits = false,
         .keyHint = tr2(ctx, u"Esc closes"_s, u"Esc চাপলে বন্ধ"_s),
+        .bodyFitsBoth = true,
     });
     frame->setObjectName(u"cancel-bill-window"_s);
     return frame;

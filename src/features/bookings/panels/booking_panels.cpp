@@ -44,6 +44,7 @@ std::unique_ptr<QWidget> takeMoneyWindow(
         .body = body,
         .actions = { new OutlinedCloseButton, body->takeButton() },
         .onSubmit = savingOf(body),
+        .bodyFitsBoth = true,
     });
     frame->setObjectName(u"take-money-window"_s);
     return frame;
@@ -67,6 +68,7 @@ std::unique_ptr<QWidget> cancelWindow(ProviderContainer &container, const Ctx &c
         .onSubmit = savingOf(body),
         .enterSubmits = false,
         .keyHint = tr2(ctx, u"Esc closes"_s, u"Esc চাপলে বন্ধ"_s),
+        .bodyFitsBoth = true,
     });
     frame->setObjectName(u"cancel-window"_s);
     return frame;

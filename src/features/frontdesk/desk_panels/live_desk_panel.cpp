@@ -33,11 +33,12 @@ constexpr int livePanelGap = 14;
 LiveDeskPanel::LiveDeskPanel(ProviderContainer &container, LivePanelStart start)
     : container(container)
     , onSheet(start.sheet)
+    , scrolls(start.scroll)
+    , scrollsOnSheet(start.scrollOnSheet)
     , body(new QWidget)
     , bodyColumn(new QVBoxLayout(body))
 {
-    const int side = panelSide(start.sheet);
-    bodyColumn->setContentsMargins(start.scroll ? 0 : side, 16, start.scroll ? 0 : side, 8);
+    fitBodyMargins();
     bodyColumn->setSpacing(livePanelGap);
     go = new GoButton(start.goLabel, {}, { .icon = start.goIcon, .tone = start.goTone });
     go->setObjectName(start.goKey);
@@ -58,9 +59,15 @@ LiveDeskPanel::LiveDeskPanel(ProviderContainer &container, LivePanelStart start)
         .onSubmit = [this]() { return save(); },
         .scroll = start.scroll,
         .fill = start.fill,
+        .scrollOnSheet = start.scrollOnSheet,
         .enterSubmits = start.enterSubmits,
     });
     frameView = owned.get();
+    frameView->onReshaped([this](bool sheet) {
+        onSheet = sheet;
+        fitBodyMargins();
+        drawNow();
+    });
     keep.emplace(frameView);
     setParent(owned.get());
     // The frame set the button to submit; the panel decides when it may.
@@ -119,6 +126,13 @@ void LiveDeskPanel::drawNow()
     bodyColumn->addStretch(1);
     keep->refill(figureRow, figures());
     keep->showPlaced();
+}
+
+void LiveDeskPanel::fitBodyMargins()
+{
+    const bool scrolled = bodyScrolls({ .sheet = onSheet, .scroll = scrolls, .scrollOnSheet = scrollsOnSheet });
+    const int side = scrolled ? 0 : panelSide(onSheet);
+    bodyColumn->setContentsMargins(side, 16, side, 8);
 }
 
 void LiveDeskPanel::setTitle(const QString &title, const QString &subtitle)

@@ -48,6 +48,8 @@ struct LivePanelStart {
     // The body scrolls inside the frame (a tall panel's body takes the height it is given).
     bool scroll = true;
     bool fill = false;
+    // On a sheet the body scrolls, in a window it fills.
+    bool scrollOnSheet = false;
     // False for a panel about bills or money alone: it reads no board.
     bool followsBoard = true;
     // False leaves Enter to the fields: only the main button submits.
@@ -68,7 +70,7 @@ protected:
     LiveDeskPanel(ProviderContainer &container, LivePanelStart start);
 
     // Draws the body: the views in order, kept ones placed again. Called once per turn after a
-    // change, never while the frame is gone.
+    // change, never while the frame is gone, and at once when the frame changes its shape.
     virtual QList<QWidget *> draw() = 0;
     // The foot's figures of this draw (kept only until the next).
     virtual QList<QWidget *> figures() { return {}; }
@@ -117,8 +119,12 @@ private:
     // The key of the panel's write across its presses.
     ActionKey sends;
     void drawNow();
+    // The body's margins in the frame's shape: a scrolling body's sides are the scroll view's.
+    void fitBodyMargins();
 
     bool onSheet;
+    bool scrolls;
+    bool scrollsOnSheet;
     std::unique_ptr<DeskFrame> owned;
     QPointer<DeskFrame> frameView;
     QWidget *body;

@@ -189,8 +189,8 @@ WalkInPanel::WalkInPanel(ProviderContainer &container, BoardRoom room, bool shee
               .goIcon = u"login"_s,
               .goTone = GoTone::create,
               .goKey = u"walk-in-go"_s,
-              .scroll = sheet,
-              .fill = !sheet })
+              .scroll = false,
+              .scrollOnSheet = true })
     , opened(std::move(room))
     , _timer(new Timer(this))
 {

@@ -471,7 +471,7 @@ QCoro::Task<> PoliceRegister::pick(bool first)
 {
     const Alive alive(this);
     const QDate initial = first ? days.from : days.to;
-    const std::optional<QDate> day = co_await pickDay(this, initial, firstDay(), registerToday());
+    const std::optional<QDate> day = co_await pickDay(this, { .initial = initial, .first = firstDay(), .last = registerToday() });
     if (!alive || !day)
         co_return;
     setRange(first ? days.withFrom(*day) : days.withTo(*day));

@@ -349,6 +349,7 @@ void RoomTypeEditor::renderBeds(const Ctx &ctx)
             _setBeds(n);
         });
         chip->setObjectName(u"type-beds-"_s + QString::number(n));
+        chip->setSpokenName(bedsWords(ctx, n));
         chips->addWidget(chip);
     }
     auto *other = new PickChip(tr2(ctx, u"Other"_s, u"অন্য"_s), _otherBeds ? PickLook::on : PickLook::normal, [this] {

@@ -1,0 +1,76 @@
+#include "phone_row.h"
+
+#include "core/theme/icon.h"
+#include "features/accounts/acc_widgets/name_sub.h"
+#include "features/accounts/acc_widgets/num_text.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+NameSubWords wordsOf(const PhoneRowSpec &spec) { return { .name = spec.name, .sub = spec.sub, .bold = spec.bold }; }
+
+NumWords figureOf(const PhoneRowSpec &spec) { return { .text = spec.amount, .bold = spec.bold, .color = spec.color }; }
+
+} // namespace
+
+PhoneRow::PhoneRow(PhoneRowSpec given, QWidget *parent)
+    : PaintedControl(given.onTap ? QAccessible::Button : QAccessible::StaticText, parent)
+    , spec(std::move(given))
+{
+    setObjectName(spec.key);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    if (spec.onTap)
+        setTap(spec.onTap);
+}
+
+QString PhoneRow::spokenName() const
+{
+    QStringList words { spec.name };
+    if (!spec.sub.isEmpty())
+        words << spec.sub;
+    words << spec.amount;
+    return words.join(u", "_s);
+}
+
+QSize PhoneRow::sizeHint() const
+{
+    const qreal tall = std::max(wordsOf(spec).height(NameSub::usualSize), figureOf(spec).look().lineBox());
+    return { 320, int(std::ceil(tall)) + 2 * padY };
+}
+
+QRectF PhoneRow::amountBox() const
+{
+    const qreal right = width() - padX - (spec.onTap ? chevronSize + gap / 2.0 : 0);
+    const qreal wide = std::min<qreal>(mostAmountWidth, figureOf(spec).look().width(spec.amount));
+    return { right - wide, qreal(padY), wide, qreal(height() - 2 * padY) };
+}
+
+void PhoneRow::paintEvent(QPaintEvent *)
+{
+    const TolloraColors &c = colors();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF amount = amountBox();
+    paintNumText(painter, amount, figureOf(spec), c, c.ink);
+    paintNameSub(painter, QRectF(padX, padY, std::max<qreal>(0, amount.left() - gap - padX), height() - 2 * padY),
+        wordsOf(spec), NameSub::usualSize, c, c.ink);
+    if (spec.onTap) {
+        Icon::paint(painter,
+            QRectF(width() - padX - chevronSize, (height() - chevronSize) / 2.0, chevronSize, chevronSize),
+            u"chevron_right"_s, c.muted, chevronSize);
+    }
+    painter.setPen(QPen(c.line, 1));
+    painter.drawLine(QPointF(0, height() - 0.5), QPointF(width(), height() - 0.5));
+    if (hasTap()) {
+        QPainterPath shape;
+        shape.addRect(rect());
+        paintFeedback(painter, shape, QColor(c.ink.red(), c.ink.green(), c.ink.blue(), 14));
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+// An account line on phones: the name with its small line, the amount at the end (at most 150
+// wide, shrunk to fit), a chevron when it opens something, a hairline under it.
+
+#include "core/widgets/brand/themed_color.h"
+#include "core/widgets/controls/painted_control.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+struct PhoneRowSpec {
+    QString name;
+    QString sub;
+    QString amount;
+    std::function<void()> onTap;
+    bool bold = false;
+    std::optional<ThemedColor> color;
+    QString key;
+};
+
+class PhoneRow final : public PaintedControl {
+    Q_OBJECT
+public:
+    static constexpr int mostAmountWidth = 150;
+    static constexpr int padX = 16;
+    static constexpr int padY = 12;
+    static constexpr int gap = 10;
+    static constexpr int chevronSize = 20;
+
+    explicit PhoneRow(PhoneRowSpec spec, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return { 0, sizeHint().height() }; }
+    // Where the amount is drawn, in the row's coordinates.
+    QRectF amountBox() const;
+
+protected:
+    QString spokenName() const override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    PhoneRowSpec spec;
+};

@@ -1,0 +1,290 @@
+#include "table_card.h"
+
+#include "core/format/l10n_x.h"
+#include "core/widgets/controls/tollora_card.h"
+#include "core/widgets/pane_layout.h"
+
+#include <QHBoxLayout>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qreal headWash = 0.5;
+
+TextLook rowLook(TRowKind kind)
+{
+    switch (kind) {
+    case TRowKind::head:
+        return { .size = TableRows::headSize, .weight = QFont::Bold };
+    case TRowKind::total:
+        return { .size = TableRows::rowSize, .weight = QFont::ExtraBold };
+    case TRowKind::normal:
+        break;
+    }
+    return { .size = TableRows::rowSize };
+}
+
+int heightOf(const TRow &row)
+{
+    int tallest = 0;
+    for (const TCell &cell : row.cells) {
+        if (const auto *name = std::get_if<NameSubWords>(&cell))
+            tallest = std::max(tallest, int(std::ceil(name->height(rowLook(row.kind).size))));
+        else if (const auto *figure = std::get_if<NumWords>(&cell))
+            tallest = std::max(tallest, int(std::ceil(figure->look().lineBox())));
+    }
+    const int least = row.kind == TRowKind::normal ? TableRows::normalHeight : TableRows::headHeight;
+    return std::max(least, tallest + 2 * TableRows::padY);
+}
+
+QString wordsOf(const TCell &cell)
+{
+    if (const auto *text = std::get_if<QString>(&cell))
+        return *text;
+    if (const auto *figure = std::get_if<NumWords>(&cell))
+        return figure->text;
+    const auto &name = std::get<NameSubWords>(cell);
+    return name.sub.isEmpty() ? name.name : name.name + u", "_s + name.sub;
+}
+
+// The title of a card, painted on one line.
+class CardTitle final : public PaintedControl {
+public:
+    explicit CardTitle(QString title)
+        : PaintedControl(QAccessible::Heading, nullptr)
+        , title(std::move(title))
+    {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+    QSize sizeHint() const override { return { int(look.width(title)), int(std::ceil(look.lineBox())) }; }
+    QSize minimumSizeHint() const override { return { 0, sizeHint().height() }; }
+
+protected:
+    QString spokenName() const override { return title; }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        drawTextLine(painter, rect(), look, title, colors().ink);
+    }
+
+private:
+    const TextLook look { .size = TableCard::titleSize, .weight = QFont::Bold };
+    QString title;
+};
+
+} // namespace
+
+TableRows::TableRows(QList<TRow> rows, QWidget *parent)
+    : PressableItemsView(parent, ItemKeys::Arrows)
+{
+    installPaintedItemsAccessible();
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setRows(std::move(rows));
+}
+
+void TableRows::setRows(QList<TRow> rows)
+{
+    all = std::move(rows);
+    measure();
+    ++stamp;
+    setFocusPolicy(tappable.empty() ? Qt::NoFocus : Qt::TabFocus);
+    updateGeometry();
+    update();
+}
+
+void TableRows::measure()
+{
+    tops.assign(1, 0);
+    tops.reserve(size_t(all.size()) + 1);
+    tappable.clear();
+    pressIndex.assign(size_t(all.size()), -1);
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        tops.push_back(tops.back() + heightOf(all[i]));
+        if (all[i].onTap) {
+            pressIndex[size_t(i)] = int(tappable.size());
+            tappable.push_back(int(i));
+        }
+    }
+    spansWidth = -1;
+}
+
+QSize TableRows::sizeHint() const { return { 320, tops.back() }; }
+
+QRect TableRows::rowRect(int row) const
+{
+    return { 0, tops[size_t(row)], width(), tops[size_t(row) + 1] - tops[size_t(row)] };
+}
+
+int TableRows::rowAt(int y) const
+{
+    const auto after = std::upper_bound(tops.begin(), tops.end(), y);
+    return std::clamp(int(after - tops.begin()) - 1, 0, std::max(0, int(all.size()) - 1));
+}
+
+// The columns' spans at this width, made once: every row of a table shares the first row's
+// columns.
+const QList<std::pair<qreal, qreal>> &TableRows::columnSpans() const
+{
+    if (spansWidth == width())
+        return spans;
+    const QList<TCol> cols = all.isEmpty() ? QList<TCol>() : all.first().cols;
+    const qreal inner = std::max<qreal>(0, width() - 2 * padX - cellGap * std::max<qsizetype>(0, cols.size() - 1));
+    qreal fixed = 0;
+    int flexes = 0;
+    for (const TCol &col : cols) {
+        if (col.width)
+            fixed += *col.width;
+        else
+            flexes += std::max(0, col.flex);
+    }
+    const qreal share = flexes > 0 ? std::max<qreal>(0, inner - fixed) / flexes : 0;
+    spans.clear();
+    qreal x = padX;
+    for (const TCol &col : cols) {
+        const qreal wide = col.width ? qreal(*col.width) : share * std::max(0, col.flex);
+        spans.append({ x, wide });
+        x += wide + cellGap;
+    }
+    spansWidth = width();
+    return spans;
+}
+
+QList<QRectF> TableRows::cellBoxes(int index) const
+{
+    const QRect place = rowRect(index);
+    QList<QRectF> boxes;
+    for (const auto &[x, wide] : columnSpans())
+        boxes.append(QRectF(x, place.top() + padY, wide, place.height() - 2 * padY));
+    // The indent takes its room out of the first cell, so the figures stay in their columns.
+    if (!boxes.isEmpty())
+        boxes.first().setLeft(std::min(boxes.first().right(), boxes.first().left() + all[index].indent));
+    return boxes;
+}
+
+void TableRows::paintRow(QPainter &painter, int index, const PressLook &look) const
+{
+    const TRow &row = all[index];
+    const TolloraColors &c = Ctx::of(this).colors;
+    const QRect place = rowRect(index);
+    if (row.kind == TRowKind::head) {
+        QColor wash = c.blueSoft;
+        wash.setAlphaF(wash.alphaF() * headWash);
+        painter.fillRect(place, wash);
+    } else if (row.kind == TRowKind::total) {
+        painter.fillRect(place, c.fill);
+    }
+    const TextLook text = rowLook(row.kind);
+    const QColor ink = row.kind == TRowKind::head ? c.link : row.muted ? c.muted : c.ink;
+    const QList<QRectF> boxes = cellBoxes(index);
+    for (qsizetype i = 0; i < std::min(row.cells.size(), boxes.size()); ++i) {
+        const TCell &cell = row.cells[i];
+        if (const auto *words = std::get_if<QString>(&cell))
+            drawTextLine(painter, boxes[i], text, *words, ink);
+        else if (const auto *figure = std::get_if<NumWords>(&cell))
+            paintNumText(painter, boxes[i], *figure, c, ink);
+        else
+            paintNameSub(painter, boxes[i], std::get<NameSubWords>(cell), text.size, c, ink);
+    }
+    painter.setPen(QPen(c.line, 1));
+    const qreal bottom = place.bottom() + 0.5;
+    painter.drawLine(QPointF(place.left(), bottom), QPointF(place.right() + 1, bottom));
+    if (row.kind != TRowKind::normal)
+        painter.drawLine(QPointF(place.left(), place.top() + 0.5), QPointF(place.right() + 1, place.top() + 0.5));
+    if (row.onTap) {
+        QPainterPath shape;
+        shape.addRect(place);
+        paintPressFeedback(painter, shape, QColor(c.ink.red(), c.ink.green(), c.ink.blue(), 14), c.primary, look);
+    }
+}
+
+void TableRows::paintEvent(QPaintEvent *event)
+{
+    if (all.isEmpty())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The card's round corners, wherever this view stands in it.
+    if (QWidget *card = parentWidget()) {
+        QPainterPath corners;
+        corners.addRoundedRect(QRectF(0, -y(), width(), card->height()), TolloraCard::radius, TolloraCard::radius);
+        painter.setClipPath(corners);
+    }
+    const int last = rowAt(event->rect().bottom());
+    for (int i = rowAt(event->rect().top()); i <= last; ++i) {
+        const int press = pressIndex[size_t(i)];
+        paintRow(painter, i, press >= 0 ? pressLook(press) : PressLook {});
+    }
+}
+
+void TableRows::pressPressable(int index)
+{
+    // The tap may set new rows: it runs on a copy.
+    const std::function<void()> tap = all[tappable[size_t(index)]].onTap;
+    tap();
+}
+
+QString TableRows::keyOf(int row) const
+{
+    return all[row].key.isEmpty() ? u"row-"_s + QString::number(row) : all[row].key;
+}
+
+QList<PaintedItem> TableRows::paintedItems() const
+{
+    QList<PaintedItem> items;
+    items.reserve(all.size());
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        QStringList words;
+        for (const TCell &cell : all[i].cells) {
+            if (const QString said = wordsOf(cell); !said.isEmpty())
+                words << said;
+        }
+        items.append({ .key = keyOf(int(i)),
+            .rect = rowRect(int(i)),
+            .role = all[i].onTap ? QAccessible::Button : QAccessible::Row,
+            .name = words.join(u", "_s),
+            .pressable = bool(all[i].onTap) });
+    }
+    return items;
+}
+
+void TableRows::pressItem(const QString &key)
+{
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (keyOf(int(i)) == key && pressIndex[size_t(i)] >= 0)
+            pressPressable(pressIndex[size_t(i)]);
+    }
+}
+
+QString TableRows::itemsName() const { return tr2(Ctx::forMeasuring(this), u"Table"_s, u"সারণি"_s); }
+
+TableCard::TableCard(TableCardSpec spec, QWidget *parent)
+    : QWidget(parent)
+    , body(new TableRows(std::move(spec.rows)))
+{
+    setObjectName(spec.key);
+    auto *inside = new QWidget;
+    auto *column = columnOf(inside);
+    if (!spec.title.isEmpty()) {
+        auto *line = new QHBoxLayout;
+        line->setContentsMargins(16, 14, 16, 10);
+        line->setSpacing(10);
+        line->addWidget(new CardTitle(spec.title), 1);
+        if (spec.trailing)
+            line->addWidget(spec.trailing);
+        column->addLayout(line);
+    }
+    column->addWidget(body);
+    columnOf(this)->addWidget(new TolloraCard(inside, { .padding = {} }));
+}
+
+void TableCard::setRows(QList<TRow> rows) { body->setRows(std::move(rows)); }

@@ -1,0 +1,123 @@
+#pragma once
+// The tables of the account reports: rows of cells placed in columns that every row of a table
+// shares, a head and a total style, and a titled card around them. A statement holds thousands of
+// rows, so the card paints its rows itself from one column geometry per width, keeping no widget
+// per row or cell. Screen readers hear each row; a row with a tap is a button, reached by the
+// arrow keys inside the table (one Tab stop), pressed by Space, Enter, a click or their press.
+
+#include "features/accounts/acc_widgets/name_sub.h"
+#include "features/accounts/acc_widgets/num_text.h"
+#include "core/widgets/painted_items.h"
+#include "core/widgets/pressable_items_view.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <variant>
+#include <vector>
+
+class TolloraCard;
+
+// A column: a fixed width, or a share of the width left in proportion to its flex.
+struct TCol {
+    int flex = 1;
+    std::optional<int> width;
+};
+
+enum class TRowKind { head, normal, total };
+
+// A plain text takes the row's style; a figure or a name with its line keep their own.
+using TCell = std::variant<QString, NumWords, NameSubWords>;
+
+struct TRow {
+    QList<TCol> cols;
+    QList<TCell> cells;
+    TRowKind kind = TRowKind::normal;
+    std::function<void()> onTap;
+    bool muted = false;
+    // Room before the first cell's words: the levels of a grouped report.
+    qreal indent = 0;
+    // What tests and screen readers find the row by ("stmt-row-" and an id); its place otherwise.
+    QString key;
+};
+
+// The rows of a table, painted.
+class TableRows final : public PressableItemsView, public PaintedItems {
+    Q_OBJECT
+public:
+    static constexpr int normalHeight = 40;
+    static constexpr int headHeight = 44;
+    static constexpr int padX = 14;
+    static constexpr int padY = 8;
+    static constexpr int cellGap = 10;
+    static constexpr qreal headSize = 12.5;
+    static constexpr qreal rowSize = 13.5;
+
+    explicit TableRows(QList<TRow> rows, QWidget *parent = nullptr);
+
+    // New rows in place: the view, its focus and its scroll position stay.
+    void setRows(QList<TRow> rows);
+    const QList<TRow> &rows() const { return all; }
+    // In this view's coordinates.
+    QRect rowRect(int row) const;
+    // The cells' boxes of a row at the view's width.
+    QList<QRectF> cellBoxes(int row) const;
+
+    int itemsStamp() const override { return stamp; }
+    QList<PaintedItem> paintedItems() const override;
+    void pressItem(const QString &key) override;
+    QString itemsName() const override;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    int pressableCount() const override { return int(tappable.size()); }
+    QRect pressablePlace(int index) const override { return rowRect(tappable[size_t(index)]); }
+    void pressPressable(int index) override;
+    int accessibleIndexOf(int index) const override { return tappable[size_t(index)]; }
+
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void measure();
+    // Each column's left edge and width.
+    const QList<std::pair<qreal, qreal>> &columnSpans() const;
+    void paintRow(QPainter &painter, int index, const PressLook &look) const;
+    int rowAt(int y) const;
+    QString keyOf(int row) const;
+
+    QList<TRow> all;
+    // Where each row starts, and one past the last: the heights never depend on the width.
+    std::vector<int> tops;
+    std::vector<int> tappable;
+    std::vector<int> pressIndex;
+    mutable QList<std::pair<qreal, qreal>> spans;
+    mutable int spansWidth = -1;
+    int stamp = 0;
+};
+
+struct TableCardSpec {
+    QList<TRow> rows;
+    QString title;
+    // At the end of the title line.
+    QWidget *trailing = nullptr;
+    QString key;
+};
+
+// The standard card, no inner margin, corners clipped round, the title line above the rows.
+class TableCard final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr qreal titleSize = 16;
+
+    explicit TableCard(TableCardSpec spec, QWidget *parent = nullptr);
+
+    TableRows *table() const { return body; }
+    void setRows(QList<TRow> rows);
+
+private:
+    TableRows *body;
+};
