@@ -6,10 +6,12 @@
 #include "accessible.h"
 #include "activity_pages.h"
 #include "core/live/live_tick.h"
+#include "core/widgets/band/band_background.h"
 #include "core/widgets/controls/error_box.h"
 #include "core/widgets/controls/text_block.h"
 #include "features/activity/activity_row.h"
 #include "features/activity/activity_screen.h"
+#include "features/shell/app_shell.h"
 #include "features/team/team_screens.h"
 #include "focused_keys.h"
 #include "hotel_desk.h"
@@ -78,8 +80,9 @@ struct HistoryDesk : SessionDesk {
         const ShotSetup &setup = { .width = 1280, .height = 1400 })
     {
         auto *shown = new ActivityScreen(container, [] { }, who, name);
-        owned.reset(shown);
-        showWithContext(shown, setup);
+        // On the page band, as the shell shows it.
+        owned = std::make_unique<BandBackground>(shown, AppShell::bandHeight, AppShell::bandCurve);
+        showWithContext(owned.get(), setup);
         return shown;
     }
 
@@ -88,7 +91,7 @@ struct HistoryDesk : SessionDesk {
     QStringList rights;
     QList<QJsonObject> items = hotelHistory(95);
     std::chrono::milliseconds wait { 0 };
-    std::unique_ptr<ActivityScreen> owned;
+    std::unique_ptr<BandBackground> owned;
 };
 
 QPushButton *moreButton(ActivityScreen *screen) { return screen->findChild<QPushButton *>(u"activity-more"_s); }
@@ -364,7 +367,7 @@ private Q_SLOTS:
                     pressAccessibly(screen->rows()[0]->findChild<QWidget *>(u"activity-30"_s));
                     pressAccessibly(screen->rows()[1]->findChild<QWidget *>(u"activity-29"_s));
                     settle();
-                    QVERIFY(!saveShot(shoot(screen, setup), shotName(u"history-person"_s, setup)).isEmpty());
+                    QVERIFY(!saveShot(picture(desk.owned.get()), shotName(u"history-person"_s, setup)).isEmpty());
                 }
         const QList<QJsonObject> shown = desk.items;
         desk.items.clear();
@@ -372,14 +375,14 @@ private Q_SLOTS:
             const ShotSetup setup { .width = 390, .height = 700, .dark = language == Language::Bn, .language = language };
             ActivityScreen *screen = desk.screen(std::nullopt, std::nullopt, setup);
             QTRY_VERIFY(screen->findChild<QWidget *>(u"activity-empty-card"_s)->isVisible());
-            QVERIFY(!saveShot(shoot(screen, setup), shotName(u"history-empty"_s, setup)).isEmpty());
+            QVERIFY(!saveShot(picture(desk.owned.get()), shotName(u"history-empty"_s, setup)).isEmpty());
         }
         desk.service.on("GET", u"/api/v1/hotels/:id/activity"_s, FakeAnswer::drop());
         for (const Language language : { Language::En, Language::Bn }) {
             const ShotSetup setup { .width = 1280, .height = 700, .dark = language == Language::En, .language = language };
             ActivityScreen *screen = desk.screen(std::nullopt, std::nullopt, setup);
             QTRY_VERIFY(screen->findChild<QWidget *>(u"activity-error-card"_s)->isVisible());
-            QVERIFY(!saveShot(shoot(screen, setup), shotName(u"history-error"_s, setup)).isEmpty());
+            QVERIFY(!saveShot(picture(desk.owned.get()), shotName(u"history-error"_s, setup)).isEmpty());
         }
     }
 };

@@ -1,6 +1,7 @@
 // The bill requests of a hotel, answered from the hotel's DemoBills: reads are worked out at the
 // moment asked; every write is announced to the hotel's desks with its activity key.
 
+#include "activity_pages.h"
 #include "core/async/clock.h"
 #include "demo_bookings.h"
 #include "demo_service.h"
@@ -134,13 +135,11 @@ void DemoService::serveBills()
     // The hotel's recorded activity, with what was done to its bills since the demo started.
     onSignedIn("GET", hotelRoute(QStringLiteral("/activity")), [this](const QString &user, const FakeRequest &request) {
         return onBills(user, request, {}, [&](const DemoBillCall &call) {
-            const std::optional<QJsonValue> recorded
-                = data.document(QStringLiteral("hotels/%1/activity.json").arg(request.param(QStringLiteral("hotelId"))));
-            if (!recorded)
-                return FakeAnswer::notFound();
-            const QJsonArray others = recorded->toObject().value(QLatin1String("items")).toArray();
-            return FakeAnswer::json(QJsonObject { { QStringLiteral("items"),
-                call.bills.activity(others, request.queryValue(QStringLiteral("limit")).toLongLong()) } });
+            QList<QJsonObject> billEntries;
+            for (const QJsonValue &entry : call.bills.activity({}, 0))
+                billEntries << entry.toObject();
+            return FakeAnswer::json(
+                activityPage(activity.newestFirst(request.param(QStringLiteral("hotelId")), billEntries), request));
         });
     });
     for (const auto &entry : billPreviews()) {

@@ -1,5 +1,6 @@
 #include "demo_service.h"
 
+#include "core/async/clock.h"
 #include "demo_answers.h"
 
 namespace {
@@ -171,6 +172,10 @@ void DemoService::pingHub()
 // To the desks of the hotel the write was for; a write outside any hotel reaches every desk.
 void DemoService::announce(const QJsonObject &note, const QString &hotelId)
 {
+    // Every kept write of a hotel joins its history; the bills keep their own entries.
+    if (!hotelId.isEmpty() && note.value(QLatin1String("action")).isString()
+        && note.value(QLatin1String("kind")).toString() != QLatin1String("bill"))
+        activity.record(hotelId, note, QDateTime::fromMSecsSinceEpoch(Clock::current().nowMs()));
     for (FakeHubConnection *connection : hub.connections()) {
         if (connection->isOpen() && (hotelId.isEmpty() || connection->queryValue(QStringLiteral("hotel")) == hotelId))
             connection->sendChanged(note);

@@ -9,6 +9,7 @@
 // Every write is announced on the hub. A write sent again under its Idempotency-Key is answered
 // as the first time and changes nothing (the fake service's kept answers).
 
+#include "demo_activity.h"
 #include "demo_booking_store.h"
 #include "demo_data.h"
 #include "demo_sessions.h"
@@ -85,6 +86,7 @@ private:
     DemoSessions sessions;
     DemoSetups setups { data };
     DemoBookingStore bookings { data };
+    DemoActivity activity { data };
     FakeService service;
     FakeHub hub { service };
     QTimer hubPings;

@@ -54,7 +54,8 @@ void StaffChip::setChosen(bool chosen, Motion how)
 
 QSize StaffChip::sizeHint() const
 {
-    return { int(std::ceil(chipLook.width(text) + chipPaddingX * 2)), height };
+    // A pixel to spare each side of the label: the pill sits half a pixel in.
+    return { int(std::ceil(chipLook.width(text) + chipPaddingX * 2)) + 2, height };
 }
 
 QColor StaffChip::focusRingColor() const { return Qt::white; }
