@@ -6,6 +6,7 @@
 #include "demo_process.h"
 #include "features/activity/activity_item.h"
 #include "features/activity/before_after.h"
+#include "features/activity/sentences/activity_sentence.h"
 #include "test_main.h"
 
 #include <QSet>
@@ -83,6 +84,31 @@ private Q_SLOTS:
             u"floor.renamed"_s, u"room.moved_type"_s, u"room.moved_floor"_s, u"hotel.gst_changed"_s }));
         QVERIFY(people.contains(u"u-sujoy-kar"_s));
         QVERIFY(people.size() >= 4);
+    }
+
+    // Bills, guest money, the books and the reports: each seeded entry carries what its sentence reads.
+    void everyMoneyAndPaperEntryIsWorded()
+    {
+        DemoProcess demo;
+        DemoDesk desk(demo.baseUrl);
+        QVERIFY(desk.signedIn());
+        const QStringList families { u"bill."_s, u"advance."_s, u"payment."_s, u"setup.bills"_s, u"acc."_s, u"rep."_s };
+        for (const QString &hotelId : { u"sagarika-digha"_s, u"ashoka-bolpur"_s }) {
+            const std::optional<QList<ActivityItem>> items = wholeHistory(desk, hotelId);
+            QVERIFY(items);
+            int worded = 0;
+            for (const ActivityItem &item : *items) {
+                if (std::none_of(families.cbegin(), families.cend(), [&](const QString &f) { return item.action.startsWith(f); }))
+                    continue;
+                for (const Language language : { Language::En, Language::Bn }) {
+                    const QString said = activitySentence(Ctx { .language = language }, item.action, item.data, {},
+                        item.newValue, item.oldValue, item.subject, item.summary);
+                    QVERIFY2(said != item.summary, qPrintable(hotelId + u": "_s + item.action));
+                }
+                ++worded;
+            }
+            QVERIFY2(worded >= 60, qPrintable(QString::number(worded)));
+        }
     }
 
     void onePersonsHistoryHoldsOnlyTheirs()
