@@ -15,6 +15,15 @@
 #include "core/qr/photo_code.h"
 #include "core/share_link/share_link.h"
 #include "core/theme/ctx.h"
+#include "features/accounts/books/books.h"
+#include "features/accounts/books/call_results.h"
+#include "features/accounts/books/day_book_page.h"
+#include "features/accounts/books/figures.h"
+#include "features/accounts/books/gst_month.h"
+#include "features/accounts/books/parties.h"
+#include "features/accounts/books/reports.h"
+#include "features/accounts/books/statement.h"
+#include "features/accounts/books/voucher.h"
 #include "features/activity/activity_item.h"
 #include "features/bills/bill.h"
 #include "features/bills/bill_answers.h"
@@ -205,6 +214,82 @@ void readFreeDays(const QJsonValue &answer)
     readOrNone([&] { return freeDaysFromJson(answer); });
 }
 
+// The books' lookups on every id and code they hold, each found where the books say it is.
+void readAccBooks(const QJsonObject &json)
+{
+    const auto books = readOrNone([&] { return AccBooks::fromJson(json); });
+    if (!books)
+        return;
+    for (const AccLedger &ledger : books->ledgers) {
+        const AccLedger *found = books->ledger(ledger.id);
+        fuzzCheck(found && found->id == ledger.id, "every ledger is found by its id");
+        books->natureOf(ledger.group);
+        books->under(ledger.group, books->root(ledger.group));
+        ledger.guest();
+    }
+    for (const AccGroup &group : books->groups)
+        fuzzCheck(books->under(group.code, books->root(group.code)) || !books->group(books->root(group.code)),
+            "a group is under its top group");
+    for (const AccMonth &month : books->months) {
+        fuzzCheck(books->monthOf(month.month) != nullptr, "every month is found by its day");
+        books->isOpen(month.closesOn);
+    }
+    fuzzCheck(books->withLedgers(books->ledgers).sameAs(*books), "the books' own ledgers are nothing new");
+}
+
+void readVoucher(const QJsonObject &json)
+{
+    const auto voucher = readOrNone([&] { return Voucher::fromJson(json); });
+    if (!voucher)
+        return;
+    fuzzCheck(voucher->debits().size() + voucher->credits().size() <= 2 * voucher->lines.size(),
+        "a line is on at most both sides");
+    voucher->worthPaise();
+    for (const VLine &line : voucher->lines)
+        fuzzCheck(VLine::fromJson(line.toJson()).debit == line.debit, "a line written back reads its amounts");
+}
+
+void readDesk(const QJsonObject &json)
+{
+    const auto desk = readOrNone([&] { return AccDesk::fromJson(json); });
+    if (!desk)
+        return;
+    for (const AccLedger &ledger : desk->moneyLedgers)
+        fuzzCheck(desk->ledger(ledger.id) != nullptr, "every money ledger is found");
+    for (const QDate &month : desk->openMonths)
+        desk->isOpen(month);
+}
+
+void readStatement(const QJsonObject &json)
+{
+    const auto statement = readOrNone([&] { return AccStatement::fromJson(json); });
+    if (!statement)
+        return;
+    for (const JoinedLedger &joined : statement->joined)
+        fuzzCheck(statement->joinedLedger(joined.id) != nullptr, "every joined ledger is found");
+}
+
+void readTrialBalance(const QJsonObject &json)
+{
+    const auto trial = readOrNone([&] { return TrialBalance::fromJson(json); });
+    if (!trial)
+        return;
+    trial->equal();
+    for (const LedgerAmount &row : trial->rows)
+        trial->balanceOf(row.ledgerId);
+}
+
+void readDayBookPage(const QJsonObject &json)
+{
+    const auto page = readOrNone([&] { return DayBookPage::fromJson(json); });
+    if (!page)
+        return;
+    for (const DayBookCard &card : page->cards)
+        fuzzCheck(page->card(card.type).type == card.type, "every card is found by its type");
+    for (const auto &[day, totals] : page->days)
+        fuzzCheck(page->totalsOf(day) == totals, "every day keeps its totals");
+}
+
 struct RecordKind {
     char tag;
     void (*read)(const QJsonObject &json);
@@ -277,6 +362,23 @@ const std::array recordKinds {
     RecordKind { '<', readsOrRefuses<StorageMove> },
     RecordKind { '=', readsOrRefuses<StorageInfo> },
     RecordKind { '?', readRegister },
+    RecordKind { 'j', readAccBooks },
+    RecordKind { 'q', readVoucher },
+    RecordKind { '@', readsOrRefuses<AccLedgerNames> },
+    RecordKind { '[', readsOrRefuses<BookingAccount> },
+    RecordKind { ']', readsOrRefuses<AccOverview> },
+    RecordKind { '^', readDesk },
+    RecordKind { '_', readsOrRefuses<AccExpenses> },
+    RecordKind { '`', readsOrRefuses<AccOpening> },
+    RecordKind { '{', readStatement },
+    RecordKind { '|', readTrialBalance },
+    RecordKind { '}', readsOrRefuses<ProfitLoss> },
+    RecordKind { '~', readsOrRefuses<BalanceSheet> },
+    RecordKind { '!', readsOrRefuses<GstMonth> },
+    RecordKind { '#', readDayBookPage },
+    RecordKind { '$', readsOrRefuses<JoinPreview> },
+    RecordKind { '%', readsOrRefuses<LedgerUse> },
+    RecordKind { '&', readsOrRefuses<SortedSomethingElse> },
 };
 
 // The kind whose tag the byte is; any other byte picks one by its value.

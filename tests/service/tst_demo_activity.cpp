@@ -7,8 +7,10 @@
 #include "features/activity/activity_item.h"
 #include "features/activity/before_after.h"
 #include "features/activity/sentences/activity_sentence.h"
+#include "features/setup/setup_data/setup_api.h"
 #include "test_main.h"
 
+#include <QJsonDocument>
 #include <QSet>
 
 using namespace Qt::StringLiterals;
@@ -37,6 +39,25 @@ std::optional<QList<ActivityItem>> wholeHistory(DemoDesk &desk, const QString &h
         before = page.nextBefore;
     }
     return std::nullopt;
+}
+
+// The actions worded by the booking, setup and season sentences.
+bool wordedByBookingSetupOrSeason(const QString &action)
+{
+    static const QSet<QString> setup { u"roomtype.created"_s, u"roomtype.rate_changed"_s, u"roomtype.changed"_s,
+        u"roomtype.deleted"_s, u"rooms.added"_s, u"room.moved_type"_s, u"room.moved_floor"_s, u"room.repair"_s,
+        u"room.in_service"_s, u"room.cleaned"_s, u"setup.clean"_s, u"room.renumbered"_s, u"room.removed"_s,
+        u"floor.added"_s, u"floor.renamed"_s, u"floor.moved"_s, u"floor.deleted"_s, u"hotel.times_changed"_s,
+        u"hotel.details_changed"_s, u"hotel.gst_changed"_s, u"hotel.payments_changed"_s };
+    return action.startsWith(u"booking.") || action.startsWith(u"season.") || action == u"payment.received"
+        || action == u"payment.removed" || setup.contains(action);
+}
+
+// The actions worded by the bill, account-book and report sentences.
+bool wordedByBillsBooksOrReports(const QString &action)
+{
+    static const QStringList families { u"bill."_s, u"advance."_s, u"payment."_s, u"setup.bills"_s, u"acc."_s, u"rep."_s };
+    return std::any_of(families.cbegin(), families.cend(), [&action](const QString &family) { return action.startsWith(family); });
 }
 
 } // namespace
@@ -86,29 +107,63 @@ private Q_SLOTS:
         QVERIFY(people.size() >= 4);
     }
 
-    // Bills, guest money, the books and the reports: each seeded entry carries what its sentence reads.
-    void everyMoneyAndPaperEntryIsWorded()
+    void everySampleEntryReadsAsASentence_data()
     {
+        QTest::addColumn<bool (*)(const QString &)>("ofFamily");
+        QTest::newRow("bookings, setup and seasons") << &wordedByBookingSetupOrSeason;
+        QTest::newRow("bills, books and reports") << &wordedByBillsBooksOrReports;
+    }
+    void everySampleEntryReadsAsASentence()
+    {
+        QFETCH(bool (*)(const QString &), ofFamily);
         DemoProcess demo;
         DemoDesk desk(demo.baseUrl);
         QVERIFY(desk.signedIn());
-        const QStringList families { u"bill."_s, u"advance."_s, u"payment."_s, u"setup.bills"_s, u"acc."_s, u"rep."_s };
         for (const QString &hotelId : { u"sagarika-digha"_s, u"ashoka-bolpur"_s }) {
             const std::optional<QList<ActivityItem>> items = wholeHistory(desk, hotelId);
             QVERIFY(items);
             int worded = 0;
             for (const ActivityItem &item : *items) {
-                if (std::none_of(families.cbegin(), families.cend(), [&](const QString &f) { return item.action.startsWith(f); }))
+                if (!ofFamily(item.action))
                     continue;
+                ++worded;
+                // A summary that no sentence could be.
+                const QString summary = u"\u0001"_s;
                 for (const Language language : { Language::En, Language::Bn }) {
                     const QString said = activitySentence(Ctx { .language = language }, item.action, item.data, {},
-                        item.newValue, item.oldValue, item.subject, item.summary);
-                    QVERIFY2(said != item.summary, qPrintable(hotelId + u": "_s + item.action));
+                        item.newValue, item.oldValue, item.subject, summary);
+                    const QString data = QString::fromUtf8(QJsonDocument(item.data.value_or(QJsonObject())).toJson());
+                    QVERIFY2(said != summary, qPrintable(hotelId + u": "_s + item.action + u' ' + data));
                 }
-                ++worded;
             }
-            QVERIFY2(worded >= 60, qPrintable(QString::number(worded)));
+            QVERIFY(worded >= 60);
         }
+    }
+
+    void keptSetupWritesReadAsSentences()
+    {
+        DemoProcess demo;
+        DemoDesk desk(demo.baseUrl);
+        QVERIFY(desk.signedIn());
+        SetupApi api(desk.api(), u"sagarika-digha"_s);
+        auto adding = api.addRooms(RoomsTarget { .floorId = u"f-first"_s }, u"t-ac-2"_s, u"110"_s, u"112"_s);
+        QVERIFY(finishes(adding));
+        const std::optional<AddRoomsResult> added = valueOf(adding);
+        QVERIFY(added);
+        QStringList moved;
+        for (const Room &room : added->setup.rooms())
+            if (room.number == u"110" || room.number == u"111")
+                moved << room.id;
+        auto moving = api.changeRooms(moved, RoomChange { .roomTypeId = u"t-family"_s });
+        QVERIFY(finishes(moving) && valueOf(moving));
+        const std::optional<QList<ActivityItem>> items = wholeHistory(desk, u"sagarika-digha"_s);
+        QVERIFY(items && items->size() >= 2);
+        const auto said = [](const ActivityItem &item) {
+            return activitySentence(Ctx { .language = Language::En }, item.action, item.data, {}, item.newValue,
+                item.oldValue, item.subject, item.summary);
+        };
+        QCOMPARE(said(items->at(0)), u"Moved 2 rooms (110–111) from AC 2 Bed to Family Room"_s);
+        QCOMPARE(said(items->at(1)), u"Added 3 rooms on First floor: 110–112 (AC 2 Bed)"_s);
     }
 
     void onePersonsHistoryHoldsOnlyTheirs()

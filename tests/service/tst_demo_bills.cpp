@@ -1,4 +1,5 @@
 #include "demo_desk.h"
+#include "demo_hotels.h"
 #include "demo_process.h"
 #include "features/bills/bill_api.h"
 #include "features/bookings/booking.h"
@@ -7,9 +8,6 @@
 #include <cmath>
 
 namespace {
-
-const QString lodgeId = u"sagarika-digha"_qs;
-const QString townHotelId = u"ashoka-bolpur"_qs;
 
 // The owner signed in on the demo, reading and writing one hotel's bills through the client's
 // own requests, so an answer of the wrong shape fails here as it would on a desk.

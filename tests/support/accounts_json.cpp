@@ -11,7 +11,8 @@ QJsonObject line(const QString &ledgerId, double debit, double credit)
 }
 
 // Every key of a voucher, for the kinds below to change.
-QJsonObject voucherBase(const QString &id, const QString &type, const QString &number, double amount, const QJsonArray &lines)
+QJsonObject voucherBase(
+    const QString &id, const QString &type, const QString &number, double amount, const QJsonArray &lines)
 {
     return { { u"id"_s, id }, { u"type"_s, type }, { u"number"_s, number }, { u"status"_s, u"ok"_s },
         { u"cancel"_s, QJsonValue::Null }, { u"narration"_s, QString() }, { u"mode"_s, QString() },
@@ -35,7 +36,10 @@ QJsonObject with(QJsonObject json, const QJsonObject &changes)
     return json;
 }
 
-QJsonObject amount(const QString &ledgerId, double value) { return { { u"ledgerId"_s, ledgerId }, { u"amount"_s, value } }; }
+QJsonObject amount(const QString &ledgerId, double value)
+{
+    return { { u"ledgerId"_s, ledgerId }, { u"amount"_s, value } };
+}
 
 QJsonObject totals(int bills, double taxable, double cgst, double sgst, double value)
 {
@@ -80,9 +84,11 @@ QJsonArray accGroupsJson()
 QJsonArray accLedgersJson()
 {
     return { with(accLedgerJson(u"cash"_s, u"Cash"_s, u"cash_in_hand"_s),
-                 { { u"nameBn"_s, u"নগদ"_s }, { u"system"_s, u"cash"_s }, { u"opening"_s, 12000 }, { u"balance"_s, 14759.5 } }),
+                 { { u"nameBn"_s, u"নগদ"_s }, { u"system"_s, u"cash"_s }, { u"opening"_s, 12000 },
+                     { u"balance"_s, 14759.5 } }),
         with(accLedgerJson(u"upi"_s, u"UPI"_s, u"bank_accounts"_s), { { u"balance"_s, 8200 } }),
-        with(accLedgerJson(u"sbi"_s, u"SBI Current"_s, u"bank_accounts"_s), { { u"opening"_s, 50000 }, { u"balance"_s, 50000 } }),
+        with(accLedgerJson(u"sbi"_s, u"SBI Current"_s, u"bank_accounts"_s),
+            { { u"opening"_s, 50000 }, { u"balance"_s, 50000 } }),
         accLedgerJson(u"card"_s, u"Card machine"_s, u"bank_accounts"_s),
         with(accLedgerJson(u"rent"_s, u"Room rent"_s, u"sales_accounts"_s),
             { { u"system"_s, u"room_rent"_s }, { u"balance"_s, -5000 } }),
@@ -161,15 +167,16 @@ QJsonObject saleReversalJson(const QString &id)
 {
     return with(voucherBase(id, u"sales"_s, u"SG/25-26/0007"_s, 5600,
                     { line(u"g1"_s, 0, 5600), line(u"rent"_s, 5000, 0), line(u"food"_s, 600, 0) }),
-        { { u"auto"_s, true }, { u"reversal"_s, true }, { u"reversalOfId"_s, u"v1"_s }, { u"partyName"_s, u"Ravi Das"_s },
-            { u"billNumber"_s, u"SG/25-26/0007"_s }, { u"at"_s, u"2025-06-14T18:00:00"_s } });
+        { { u"auto"_s, true }, { u"reversal"_s, true }, { u"reversalOfId"_s, u"v1"_s },
+            { u"partyName"_s, u"Ravi Das"_s }, { u"billNumber"_s, u"SG/25-26/0007"_s },
+            { u"at"_s, u"2025-06-14T18:00:00"_s } });
 }
 
 QJsonObject journalVoucherJson(const QString &id)
 {
     return with(voucherBase(id, u"journal"_s, u"J-2"_s, 2600, { line(u"g2"_s, 2600, 0), line(u"g1"_s, 0, 2600) }),
-        { { u"auto"_s, true }, { u"source"_s, u"booking.account"_s }, { u"narration"_s, u"Booking 41 to Sunrise Tours"_s },
-            { u"at"_s, u"2025-06-14T19:30:00"_s } });
+        { { u"auto"_s, true }, { u"source"_s, u"booking.account"_s },
+            { u"narration"_s, u"Booking 41 to Sunrise Tours"_s }, { u"at"_s, u"2025-06-14T19:30:00"_s } });
 }
 
 QJsonObject dayBookPageJson(int entries, int skip, bool more)
@@ -188,7 +195,8 @@ QJsonObject dayBookPageJson(int entries, int skip, bool more)
         { u"cards"_s,
             QJsonArray { card(u"sales"_s, 2, 11200), card(u"receipt"_s, 1, 3000), card(u"payment"_s, 1, 240.5),
                 card(u"journal"_s, 1, 2600) } },
-        { u"days"_s, QJsonArray { day } }, { u"total"_s, day }, { u"from"_s, u"2025-06-14"_s }, { u"to"_s, u"2025-06-14"_s } };
+        { u"days"_s, QJsonArray { day } }, { u"total"_s, day }, { u"from"_s, u"2025-06-14"_s },
+        { u"to"_s, u"2025-06-14"_s } };
 }
 
 QJsonObject accOverviewJson()
@@ -197,13 +205,14 @@ QJsonObject accOverviewJson()
         { u"monthClosesOn"_s, u"2025-07-11"_s }, { u"billsChangeTill"_s, u"2025-07-10"_s }, { u"salesCount"_s, 1 },
         { u"receiptsCount"_s, 1 }, { u"paymentsCount"_s, 1 }, { u"sales"_s, 5600 }, { u"receipts"_s, 3000 },
         { u"payments"_s, 240.5 }, { u"upiToday"_s, 0 }, { u"guestsOwe"_s, 2600 }, { u"advances"_s, 1500 },
-        { u"gstToPay"_s, 4120 }, { u"suppliersOwe"_s, 3200 }, { u"monthIncome"_s, 84000 }, { u"monthCosts"_s, 61250.75 },
-        { u"monthProfit"_s, 22749.25 },
+        { u"gstToPay"_s, 4120 }, { u"suppliersOwe"_s, 3200 }, { u"monthIncome"_s, 84000 },
+        { u"monthCosts"_s, 61250.75 }, { u"monthProfit"_s, 22749.25 },
         { u"money"_s,
             QJsonArray { QJsonObject { { u"ledgerId"_s, u"cash"_s }, { u"opening"_s, 12000 }, { u"in"_s, 3000 },
                 { u"out"_s, 240.5 }, { u"closing"_s, 14759.5 } } } },
         { u"somethingElse"_s,
-            QJsonObject { { u"count"_s, 2 }, { u"amount"_s, 450 }, { u"notes"_s, QJsonArray { u"Rope"_s, u"Bulbs"_s } } } },
+            QJsonObject {
+                { u"count"_s, 2 }, { u"amount"_s, 450 }, { u"notes"_s, QJsonArray { u"Rope"_s, u"Bulbs"_s } } } },
         { u"guestsOweCount"_s, 1 }, { u"booksFrom"_s, u"2025-04-01"_s } };
 }
 
@@ -211,37 +220,42 @@ QJsonObject accDeskJson()
 {
     const QJsonArray ledgers = accLedgersJson();
     return { { u"started"_s, true }, { u"cashNow"_s, 14759.5 }, { u"deskLimit"_s, 2000 },
-        { u"heads"_s, QJsonArray { ledgers[9], ledgers[10] } }, { u"moneyLedgers"_s, QJsonArray { ledgers[0], ledgers[1] } },
-        { u"cashLedgerId"_s, u"cash"_s }, { u"upiLedgerId"_s, u"upi"_s }, { u"cardLedgerId"_s, QJsonValue::Null },
-        { u"bankLedgerId"_s, u"sbi"_s }, { u"today"_s, QJsonArray { expenseVoucherJson() } },
-        { u"payees"_s, QJsonObject { { u"tea"_s, QJsonArray { u"Gopal tea stall"_s } } } }, { u"day"_s, u"2025-06-14"_s },
-        { u"booksFrom"_s, u"2025-04-01"_s }, { u"openMonths"_s, QJsonArray { u"2025-05"_s, u"2025-06"_s } } };
+        { u"heads"_s, QJsonArray { ledgers[9], ledgers[10] } },
+        { u"moneyLedgers"_s, QJsonArray { ledgers[0], ledgers[1] } }, { u"cashLedgerId"_s, u"cash"_s },
+        { u"upiLedgerId"_s, u"upi"_s }, { u"cardLedgerId"_s, QJsonValue::Null }, { u"bankLedgerId"_s, u"sbi"_s },
+        { u"today"_s, QJsonArray { expenseVoucherJson() } },
+        { u"payees"_s, QJsonObject { { u"tea"_s, QJsonArray { u"Gopal tea stall"_s } } } },
+        { u"day"_s, u"2025-06-14"_s }, { u"booksFrom"_s, u"2025-04-01"_s },
+        { u"openMonths"_s, QJsonArray { u"2025-05"_s, u"2025-06"_s } } };
 }
 
 QJsonObject accExpensesJson()
 {
     return { { u"month"_s, u"2025-06"_s }, { u"total"_s, 240.5 }, { u"cashNow"_s, 14759.5 },
-        { u"heads"_s, QJsonArray { QJsonObject { { u"ledgerId"_s, u"tea"_s }, { u"amount"_s, 240.5 }, { u"count"_s, 1 } } } },
+        { u"heads"_s,
+            QJsonArray { QJsonObject { { u"ledgerId"_s, u"tea"_s }, { u"amount"_s, 240.5 }, { u"count"_s, 1 } } } },
         { u"items"_s, QJsonArray { expenseVoucherJson() } }, { u"today"_s, QJsonArray { expenseVoucherJson() } } };
 }
 
 QJsonObject accOpeningJson()
 {
     const auto row = [](const QString &id, const QString &name, const QString &group, double value) {
-        return QJsonObject { { u"ledgerId"_s, id }, { u"name"_s, name }, { u"nameBn"_s, QString() }, { u"group"_s, group },
-            { u"amount"_s, value }, { u"auto"_s, false } };
+        return QJsonObject { { u"ledgerId"_s, id }, { u"name"_s, name }, { u"nameBn"_s, QString() },
+            { u"group"_s, group }, { u"amount"_s, value }, { u"auto"_s, false } };
     };
     return { { u"booksFrom"_s, u"2025-04-01"_s }, { u"closesOn"_s, u"2025-05-11"_s }, { u"editable"_s, true },
         { u"rows"_s,
-            QJsonArray { row(u"cash"_s, u"Cash"_s, u"cash_in_hand"_s, 12000), row(u"sbi"_s, u"SBI Current"_s, u"bank_accounts"_s, 50000),
+            QJsonArray { row(u"cash"_s, u"Cash"_s, u"cash_in_hand"_s, 12000),
+                row(u"sbi"_s, u"SBI Current"_s, u"bank_accounts"_s, 50000),
                 row(u"fish"_s, u"Digha Fish Supply"_s, u"sundry_creditors"_s, -3200.25) } },
         { u"debit"_s, 62000 }, { u"credit"_s, 3200.25 }, { u"difference"_s, 58799.75 } };
 }
 
 QJsonObject accStatementJson()
 {
-    return { { u"ledgerId"_s, u"g1"_s }, { u"from"_s, u"2025-06-01"_s }, { u"to"_s, u"2025-06-14"_s }, { u"opening"_s, 0 },
-        { u"debit"_s, 5600 }, { u"credit"_s, 3000 }, { u"closing"_s, 2600 }, { u"openingFromBooks"_s, true },
+    return { { u"ledgerId"_s, u"g1"_s }, { u"from"_s, u"2025-06-01"_s }, { u"to"_s, u"2025-06-14"_s },
+        { u"opening"_s, 0 }, { u"debit"_s, 5600 }, { u"credit"_s, 3000 }, { u"closing"_s, 2600 },
+        { u"openingFromBooks"_s, true },
         { u"rows"_s,
             QJsonArray { QJsonObject { { u"voucher"_s, saleVoucherJson() }, { u"debit"_s, 5600 }, { u"credit"_s, 0 },
                              { u"balance"_s, 5600 }, { u"from"_s, QJsonValue::Null } },
@@ -252,12 +266,14 @@ QJsonObject accStatementJson()
                 { u"total"_s, 5600 }, { u"due"_s, 2600 }, { u"billId"_s, u"bl1"_s } } } },
         { u"ledger"_s, accLedgersJson()[6] },
         { u"joined"_s,
-            QJsonArray { QJsonObject { { u"id"_s, u"g3"_s }, { u"name"_s, u"Ravi D."_s }, { u"mobile"_s, u"9830012345"_s },
-                { u"day"_s, u"2025-06-02"_s }, { u"canUndo"_s, true }, { u"by"_s, u"Ananya Sen"_s } } } },
+            QJsonArray {
+                QJsonObject { { u"id"_s, u"g3"_s }, { u"name"_s, u"Ravi D."_s }, { u"mobile"_s, u"9830012345"_s },
+                    { u"day"_s, u"2025-06-02"_s }, { u"canUndo"_s, true }, { u"by"_s, u"Ananya Sen"_s } } } },
         { u"joinedInto"_s, QJsonValue::Null },
         { u"lookAlikes"_s,
-            QJsonArray { QJsonObject { { u"id"_s, u"g9"_s }, { u"name"_s, u"Ravi Das"_s }, { u"mobile"_s, u"9830099999"_s },
-                { u"why"_s, u"name"_s }, { u"balance"_s, 1200 }, { u"entries"_s, 2 } } } } };
+            QJsonArray {
+                QJsonObject { { u"id"_s, u"g9"_s }, { u"name"_s, u"Ravi Das"_s }, { u"mobile"_s, u"9830099999"_s },
+                    { u"why"_s, u"name"_s }, { u"balance"_s, 1200 }, { u"entries"_s, 2 } } } } };
 }
 
 QJsonObject trialBalanceJson()
@@ -265,7 +281,8 @@ QJsonObject trialBalanceJson()
     return { { u"on"_s, u"2025-06-14"_s },
         { u"rows"_s,
             QJsonArray { amount(u"cash"_s, 14759.5), amount(u"g1"_s, 2600), amount(u"tea"_s, 240.5),
-                amount(u"rent"_s, -5000), amount(u"food"_s, -600), amount(u"fish"_s, -3200), amount(u"capital"_s, -8800) } },
+                amount(u"rent"_s, -5000), amount(u"food"_s, -600), amount(u"fish"_s, -3200),
+                amount(u"capital"_s, -8800) } },
         { u"debit"_s, 17600 }, { u"credit"_s, 17600 }, { u"openingDifference"_s, 0 },
         { u"guests"_s, QJsonArray { accLedgersJson()[6] } } };
 }
@@ -273,8 +290,9 @@ QJsonObject trialBalanceJson()
 QJsonObject profitLossJson()
 {
     return { { u"from"_s, u"2025-04-01"_s }, { u"to"_s, u"2025-06-14"_s },
-        { u"sales"_s, QJsonArray { amount(u"rent"_s, 5000), amount(u"food"_s, 600) } }, { u"directIncomes"_s, QJsonArray {} },
-        { u"directExpenses"_s, QJsonArray {} }, { u"purchases"_s, QJsonArray {} }, { u"indirectIncomes"_s, QJsonArray {} },
+        { u"sales"_s, QJsonArray { amount(u"rent"_s, 5000), amount(u"food"_s, 600) } },
+        { u"directIncomes"_s, QJsonArray {} }, { u"directExpenses"_s, QJsonArray {} },
+        { u"purchases"_s, QJsonArray {} }, { u"indirectIncomes"_s, QJsonArray {} },
         { u"indirectExpenses"_s, QJsonArray { amount(u"tea"_s, 240.5) } }, { u"grossProfit"_s, 5600 },
         { u"netProfit"_s, 5359.5 }, { u"income"_s, 5600 }, { u"costs"_s, 240.5 } };
 }
@@ -292,8 +310,9 @@ QJsonObject balanceSheetJson()
 
 QJsonObject gstMonthJson()
 {
-    const QJsonObject b2b { { u"id"_s, u"bl2"_s }, { u"number"_s, u"SG/25-26/0009"_s }, { u"guestName"_s, u"Sunrise Tours"_s },
-        { u"guestGstin"_s, u"19AABCS1429B1Z1"_s }, { u"cancelReason"_s, QString() }, { u"guestStateName"_s, u"West Bengal"_s },
+    const QJsonObject b2b { { u"id"_s, u"bl2"_s }, { u"number"_s, u"SG/25-26/0009"_s },
+        { u"guestName"_s, u"Sunrise Tours"_s }, { u"guestGstin"_s, u"19AABCS1429B1Z1"_s },
+        { u"cancelReason"_s, QString() }, { u"guestStateName"_s, u"West Bengal"_s },
         { u"guestStateNameBn"_s, u"পশ্চিমবঙ্গ"_s }, { u"guestState"_s, u"19"_s }, { u"day"_s, u"2025-05-20"_s },
         { u"taxable"_s, 8000 }, { u"cgst"_s, 200 }, { u"sgst"_s, 200 }, { u"total"_s, 8400 }, { u"ok"_s, true } };
     return { { u"month"_s, u"2025-05"_s }, { u"gstr1Due"_s, u"2025-06-11"_s }, { u"gstr3bDue"_s, u"2025-06-20"_s },
@@ -317,8 +336,8 @@ QJsonObject bookingAccountJson()
     const QJsonObject number { { u"id"_s, u"g1"_s }, { u"name"_s, u"Ravi Das"_s }, { u"mobile"_s, u"9830012345"_s },
         { u"owes"_s, 2600 }, { u"bookings"_s, 2 } };
     return { { u"started"_s, true }, { u"note"_s, false }, { u"ledgerId"_s, u"g1"_s }, { u"name"_s, u"Ravi Das"_s },
-        { u"mobile"_s, u"9830012345"_s }, { u"kind"_s, u"number"_s }, { u"nextJournal"_s, u"J-3"_s }, { u"money"_s, 2600 },
-        { u"number"_s, number }, { u"own"_s, QJsonValue::Null }, { u"owes"_s, 2600 } };
+        { u"mobile"_s, u"9830012345"_s }, { u"kind"_s, u"number"_s }, { u"nextJournal"_s, u"J-3"_s },
+        { u"money"_s, 2600 }, { u"number"_s, number }, { u"own"_s, QJsonValue::Null }, { u"owes"_s, 2600 } };
 }
 
 QJsonObject ledgerNamesJson()
@@ -327,15 +346,16 @@ QJsonObject ledgerNamesJson()
     for (const QJsonValue &one : accLedgersJson()) {
         const QJsonObject ledger = one.toObject();
         ledgers.append(QJsonObject { { u"id"_s, ledger[u"id"_s] }, { u"name"_s, ledger[u"name"_s] },
-            { u"nameBn"_s, ledger[u"nameBn"_s] }, { u"group"_s, ledger[u"group"_s] }, { u"mobile"_s, ledger[u"mobile"_s] },
-            { u"auto"_s, ledger[u"auto"_s] } });
+            { u"nameBn"_s, ledger[u"nameBn"_s] }, { u"group"_s, ledger[u"group"_s] },
+            { u"mobile"_s, ledger[u"mobile"_s] }, { u"auto"_s, ledger[u"auto"_s] } });
     }
     return { { u"groups"_s, accGroupsJson() }, { u"ledgers"_s, ledgers } };
 }
 
 QJsonObject joinPreviewJson()
 {
-    return { { u"moves"_s, 3 }, { u"intoNow"_s, 2600 }, { u"nextJournal"_s, u"J-3"_s }, { u"error"_s, QJsonValue::Null } };
+    return { { u"moves"_s, 3 }, { u"intoNow"_s, 2600 }, { u"nextJournal"_s, u"J-3"_s },
+        { u"error"_s, QJsonValue::Null } };
 }
 
 QJsonObject ledgerUseJson() { return { { u"canMove"_s, true }, { u"entries"_s, 4 } }; }
@@ -355,5 +375,6 @@ QJsonObject accShareLinkJson()
 
 QJsonObject photoCodeJson()
 {
-    return { { u"code"_s, u"q4"_s }, { u"url"_s, u"https://tollora.example/p/q4"_s }, { u"endsAt"_s, u"2025-06-14T16:30:00"_s } };
+    return { { u"code"_s, u"q4"_s }, { u"url"_s, u"https://tollora.example/p/q4"_s },
+        { u"endsAt"_s, u"2025-06-14T16:30:00"_s } };
 }

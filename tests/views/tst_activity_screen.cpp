@@ -20,6 +20,7 @@
 #include "test_main.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -383,6 +384,42 @@ private Q_SLOTS:
             ActivityScreen *screen = desk.screen(std::nullopt, std::nullopt, setup);
             QTRY_VERIFY(screen->findChild<QWidget *>(u"activity-error-card"_s)->isVisible());
             QVERIFY(!saveShot(picture(desk.owned.get()), shotName(u"history-error"_s, setup)).isEmpty());
+        }
+    }
+
+    // Booking, setup and season rows in Bengali at a phone's width: conjuncts beside Latin room numbers.
+    void bookingSetupAndSeasonRowsForReview()
+    {
+        HistoryDesk desk;
+        const auto withData = [](Record record, const char *data) {
+            QJsonObject json = recordJson(record);
+            json.insert(u"data"_s, QJsonDocument::fromJson(data).object());
+            return json;
+        };
+        desk.items = { withData({ .id = 40, .ago = 3min, .action = u"booking.checked_in"_s },
+                           R"({"no": 1041, "name": "অরিন্দম পাল", "rooms": ["G1", "102"], "of": 3, "at": "2026-12-15T09:40:00",
+                               "noAc": ["102"], "dirty": ["G1"]})"),
+            withData({ .id = 39, .ago = 20min, .action = u"booking.checked_out"_s },
+                R"({"no": 1038, "name": "Sunita Hansda", "rooms": ["104", "105", "201"], "at": "2026-12-15T12:15:00",
+                    "late": 75, "due": 1500})"),
+            withData({ .id = 38, .ago = 40min, .action = u"booking.created"_s },
+                R"({"no": 1050, "name": "প্রিয়াঙ্কা রায়", "checkIn": "2026-12-20", "checkOut": "2026-12-23", "rooms": 2,
+                    "length": 3, "lines": [{"type": "Sea View Deluxe", "rooms": 1}, {"type": "Family Room", "noAc": true, "rooms": 1}],
+                    "seasons": [{"name": "শীত", "nights": 2}], "total": 18400})"),
+            withData({ .id = 37, .ago = 90min, .action = u"rooms.added"_s },
+                R"({"numbers": ["301", "302", "303", "305"], "floor": "তৃতীয় তলা", "type": "AC 2 Bed"})"),
+            withData({ .id = 36, .ago = 26h, .action = u"season.added"_s },
+                R"({"name": "দুর্গাপুজো", "first": "2026-10-18", "last": "2026-10-22", "types": 3, "copiedFrom": 2025})"),
+            withData({ .id = 35, .ago = 27h, .action = u"booking.changed"_s },
+                R"({"no": 1041, "name": "অরিন্দম পাল", "changes": [{"field": "mobile", "old": "9830011223", "new": "9831122334"},
+                    {"field": "kind", "old": "night", "new": "h24"}]})") };
+        QVERIFY(desk.open());
+        for (const bool dark : { false, true }) {
+            const ShotSetup setup { .width = 390, .height = 1300, .dark = dark, .language = Language::Bn };
+            ActivityScreen *screen = desk.screen(std::nullopt, std::nullopt, setup);
+            QVERIFY(pageLanded(screen, 6));
+            settle();
+            QVERIFY(!saveShot(picture(desk.owned.get()), shotName(u"history-booking-rows"_s, setup)).isEmpty());
         }
     }
 };

@@ -266,7 +266,7 @@ private slots:
     void noLogOfItsOwnRecordsWithTheAccounts();
     void statementLinkMadeSentAndStopped();
     void statementLinkWhoseChatDidNotOpen();
-    void statementLinkWaitsForTheAccounts();
+    void theOpenHotelsAccountsOfferTheLinkAndRecord();
     void pictures();
 };
 
@@ -663,13 +663,16 @@ void TestReportSheet::statementLinkWhoseChatDidNotOpen()
     QVERIFY(!sheet.named(u"link-status"_s));
 }
 
-void TestReportSheet::statementLinkWaitsForTheAccounts()
+void TestReportSheet::theOpenHotelsAccountsOfferTheLinkAndRecord()
 {
-    // The shipped stand-in: no accounts service, so the link is not offered and nothing records.
+    // The open hotel's own accounts service: the ledger has no link yet, so one is offered, and a
+    // report bringing no log of its own is recorded there.
     SessionDesk desk;
     desk.service.on("GET", u"/api/v1/hotels/:id/setup"_s, FakeAnswer::json(setupSampleJson({})));
+    desk.service.on("GET", u"/api/v1/hotels/:id/accounts/ledgers/:ledger/link"_s, FakeAnswer::jsonText({}));
+    desk.service.on("POST", u"/api/v1/hotels/:id/accounts/exported"_s, FakeAnswer::json(QJsonObject {}));
     QVERIFY(desk.openedWith(ownHotelJson({ u"bill.print"_s })));
-    QVERIFY(!desk.container.read(accountsApiProvider));
+    QCOMPARE(desk.container.read(accountsApiProvider)->hotelId(), u"h1"_s);
     QWidget window;
     showWithContext(&window, { .width = 1280, .height = 900 });
     desk.container.watch(billHotelProvider, &window, [](const auto &) { });
@@ -681,11 +684,15 @@ void TestReportSheet::statementLinkWaitsForTheAccounts()
         co_await openReportSheet(container, at, shown, true);
     }(desk.container, &window, source);
     QTRY_VERIFY(window.findChild<PaintedControl *>(u"rp-wa"_s));
-    QVERIFY(!window.findChild<PaintedControl *>(u"rp-wa"_s)->isEnabled());
+    QTRY_COMPARE(desk.service.requestsTo("GET", u"/api/v1/hotels/h1/accounts/ledgers/L7/link"_s).size(), 1);
+    QTRY_VERIFY(window.findChild<PaintedControl *>(u"rp-wa"_s)->isEnabled());
     QTemporaryDir dir;
     desk.platform.files->answer = dir.filePath(u"r.csv"_s);
     window.findChild<PaintedControl *>(u"rp-save-csv"_s)->tap();
     QTRY_COMPARE(toastTexts(window).value(0), u"Saved: "_s + dir.filePath(u"r.csv"_s));
+    QTRY_COMPARE(desk.service.requestsTo("POST", u"/api/v1/hotels/h1/accounts/exported"_s).size(), 1);
+    QCOMPARE(desk.service.requestsTo("POST", u"/api/v1/hotels/h1/accounts/exported"_s).first().json().value(u"format"_s),
+        QJsonValue(u"csv"_s));
 }
 
 void TestReportSheet::pictures()

@@ -16,6 +16,7 @@ target_link_libraries(minimal-label PRIVATE tollora_first_frame_probe tollora_op
 add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/accessible_press.cpp ${CMAKE_CURRENT_LIST_DIR}/accessible_press.h
+  ${CMAKE_CURRENT_LIST_DIR}/accounts_books_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_books_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/accounts_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/bench_home.cpp ${CMAKE_CURRENT_LIST_DIR}/bench_home.h
   ${CMAKE_CURRENT_LIST_DIR}/bench_state.h

@@ -1,6 +1,8 @@
 // Every figure of the benchmark. Each later figure adds itself here.
 
 #include "figure.h"
+#include "accounts_books_figure.h"
+#include "accounts_figure.h"
 #include "board_figure.h"
 #include "calendar_figure.h"
 #include "doc_figure.h"
@@ -17,7 +19,6 @@
 #include "state_figure.h"
 #include "tape_figure.h"
 #include "xlsx_figure.h"
-#include "accounts_figure.h"
 
 const QList<Figure> &allFigures()
 {
@@ -57,6 +58,8 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("demo.answers.200"), .measure = measureDemoAnswers},
         {.name = QStringLiteral("accounts.words.particulars"), .measure = measureAccountWords},
         {.name = QStringLiteral("accounts.table"), .measure = measureAccountTable},
+        {.name = QStringLiteral("accounts.books.read.5000"), .measure = measureAccountsBooks},
+        {.name = QStringLiteral("accounts.daybook.page.500"), .measure = measureDayBookPage},
     };
     return figures;
 }

@@ -18,8 +18,9 @@ public:
 
     explicit DemoActivity(const DemoData &data) : data(data) { }
 
-    // What a kept write did, from the note it was announced with ("by", "action", "kind").
-    void record(const QString &hotelId, const QJsonObject &note, const QDateTime &now);
+    // What a kept write did, from the note it was announced with ("by", "action", "kind") and the
+    // details its sentence reads.
+    void record(const QString &hotelId, const QJsonObject &note, const QJsonObject &details, const QDateTime &now);
     // Newest first, numbered by age, with `more` (the bills' own entries) in their place.
     QList<QJsonObject> newestFirst(const QString &hotelId, const QList<QJsonObject> &more);
 

@@ -132,14 +132,16 @@ void DemoService::serveBills()
             return onBills(user, request, {}, [&](const DemoBillCall &call) { return read(call); });
         });
     }
-    // The hotel's recorded activity, with what was done to its bills since the demo started.
+    // The hotel's recorded activity, with what was done to its bills and books since the demo started.
     onSignedIn("GET", hotelRoute(QStringLiteral("/activity")), [this](const QString &user, const FakeRequest &request) {
         return onBills(user, request, {}, [&](const DemoBillCall &call) {
+            const QString hotelId = request.param(QStringLiteral("hotelId"));
             QList<QJsonObject> billEntries;
             for (const QJsonValue &entry : call.bills.activity({}, 0))
                 billEntries << entry.toObject();
-            return FakeAnswer::json(
-                activityPage(activity.newestFirst(request.param(QStringLiteral("hotelId")), billEntries), request));
+            for (const QJsonValue &item : this->bookings.booksOf(hotelId, call.document()).activity())
+                billEntries << item.toObject();
+            return FakeAnswer::json(activityPage(activity.newestFirst(hotelId, billEntries), request));
         });
     });
     for (const auto &entry : billPreviews()) {

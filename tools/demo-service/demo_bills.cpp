@@ -96,6 +96,13 @@ QJsonObject factsOf(const QJsonObject &bill)
         { QStringLiteral("no"), bill.value(QLatin1String("bookingNumber")) }, { QStringLiteral("name"), bill.value(QLatin1String("guestName")) } };
 }
 
+// What a bill's history entry is about, as an entry's history finds it: "Bill " and its number.
+QJsonValue subjectOf(const QJsonObject &data)
+{
+    const QString bill = data.value(QLatin1String("bill")).toString();
+    return bill.isEmpty() ? QJsonValue() : QJsonValue(QStringLiteral("Bill ") + bill);
+}
+
 QJsonObject with(QJsonObject data, const QJsonObject &more)
 {
     for (auto entry = more.begin(); entry != more.end(); ++entry)
@@ -153,15 +160,6 @@ double amountIn(const QJsonObject &body)
 QJsonObject moneyBody(double amount, const QString &mode)
 {
     return { { QStringLiteral("amount"), amount }, { QStringLiteral("mode"), mode } };
-}
-
-QString linkCode()
-{
-    static const QString letters = QStringLiteral("abcdefghjkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789");
-    QString code;
-    for (int i = 0; i < 10; ++i)
-        code += letters.at(QRandomGenerator::system()->bounded(int(letters.size())));
-    return code;
 }
 
 // A sample's time token, already turned into a time by the data reader.
@@ -321,6 +319,15 @@ std::optional<QJsonObject> DemoBills::bill(const QString &id, const DemoBookings
 {
     const qsizetype at = indexOf(id);
     return at < 0 ? std::nullopt : std::optional(view(bills[at], bookings, today));
+}
+
+QList<QJsonObject> DemoBills::everyBill(const DemoBookings &bookings, const QDate &today) const
+{
+    QList<QJsonObject> all;
+    all.reserve(bills.size());
+    for (const Held &held : bills)
+        all << view(held, bookings, today);
+    return all;
 }
 
 std::optional<QJsonObject> DemoBills::oldCopy(const QString &id, qint64 no) const
@@ -757,7 +764,7 @@ void DemoBills::record(const QString &action, const QString &summary, const QJso
 {
     history << QJsonObject { { QStringLiteral("id"), firstHistoryId + history.size() }, { QStringLiteral("userId"), QJsonValue() },
         { QStringLiteral("userName"), by }, { QStringLiteral("roleName"), roles.value(by) }, { QStringLiteral("action"), action },
-        { QStringLiteral("summary"), summary }, { QStringLiteral("subject"), QJsonValue() }, { QStringLiteral("platform"), QStringLiteral("windows") },
+        { QStringLiteral("summary"), summary }, { QStringLiteral("subject"), subjectOf(data) }, { QStringLiteral("platform"), QStringLiteral("windows") },
         { QStringLiteral("device"), QStringLiteral("Front desk PC") }, { QStringLiteral("createdAt"), demo_booking::timeText(now) },
         { QStringLiteral("data"), data } };
 }

@@ -44,6 +44,8 @@ public:
     // `filter` "all", "due" or "cancelled"; `q` a number, a name or a mobile.
     QJsonObject list(const QString &filter, const QString &q, const DemoBookings &bookings) const;
     QJsonArray dues(const DemoBookings &bookings, const QDate &today) const;
+    // Every bill as it reads now, in the order made: what the books' sales entries follow.
+    QList<QJsonObject> everyBill(const DemoBookings &bookings, const QDate &today) const;
     QJsonObject today(const DemoBookings &bookings, const QDate &today) const;
     QJsonArray toMake(const DemoBookings &bookings) const;
     QJsonObject preview(const QJsonObject &ask, const DemoBookings &bookings, const QJsonObject &setup, const QDateTime &now) const;

@@ -14,10 +14,13 @@ DemoBookingFacts readFacts(const QJsonObject &booking)
 {
     const bool cancelled = isCancelled(booking);
     const QDateTime checkIn = timeOf(booking, QStringLiteral("checkIn"));
-    return { .checkIn = checkIn, .checkOut = timeOf(booking, QStringLiteral("checkOut")),
+    return { .checkIn = checkIn,
+        .checkOut = timeOf(booking, QStringLiteral("checkOut")),
         .cancelledAt = cancelled ? timeOf(booking, QStringLiteral("cancelledAt")) : QDateTime(),
-        .nights = nightsFrom(checkIn.date(), booking.value(QLatin1String("length")).toInteger()), .cancelled = cancelled,
-        .over = isOver(booking), .guestsIn = !openStays(booking).isEmpty() };
+        .nights = nightsFrom(checkIn.date(), booking.value(QLatin1String("length")).toInteger()),
+        .cancelled = cancelled,
+        .over = isOver(booking),
+        .guestsIn = !openStays(booking).isEmpty() };
 }
 
 } // namespace

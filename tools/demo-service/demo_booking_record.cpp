@@ -21,8 +21,9 @@ QJsonObject byId(const QJsonArray &list, const QString &id)
 
 double rateIn(const QJsonObject &rates, const QString &kind, bool noAc)
 {
-    const QString key = kind == QLatin1String("h24") ? (noAc ? QStringLiteral("rate24hNoAc") : QStringLiteral("rate24h"))
-                                                     : (noAc ? QStringLiteral("rateNightNoAc") : QStringLiteral("rateNight"));
+    const QString key = kind == QLatin1String("h24")
+        ? (noAc ? QStringLiteral("rate24hNoAc") : QStringLiteral("rate24h"))
+        : (noAc ? QStringLiteral("rateNightNoAc") : QStringLiteral("rateNight"));
     return rates.value(key).toDouble(-1);
 }
 
@@ -95,7 +96,8 @@ QJsonObject completedStay(QJsonObject stay, const QJsonObject &booking, const QJ
     const QJsonObject room = roomOf(stay.value(QLatin1String("roomId")), setup);
     const QString bookingId = booking.value(QLatin1String("id")).toString();
     if (!stay.contains(QLatin1String("id")))
-        stay.insert(QStringLiteral("id"), QStringLiteral("st-") + bookingId + QLatin1Char('-') + room.value(QLatin1String("id")).toString());
+        stay.insert(QStringLiteral("id"),
+            QStringLiteral("st-") + bookingId + QLatin1Char('-') + room.value(QLatin1String("id")).toString());
     stay.insert(QStringLiteral("number"), room.value(QLatin1String("number")));
     stay.insert(QStringLiteral("roomTypeId"), room.value(QLatin1String("roomTypeId")));
     if (!stay.contains(QLatin1String("inBy")))
@@ -143,12 +145,14 @@ QJsonObject completed(QJsonObject booking, const QJsonObject &setup)
     }
     fill(QStringLiteral("extraAdultRate"), extraAdultRate);
     fill(QStringLiteral("childRate"), childRate);
-    booking.insert(QStringLiteral("rooms"), eachOf(booking.value(QLatin1String("rooms")).toArray(),
-        [&](const QJsonValue &room, qsizetype) { return roomOf(room, setup); }));
-    booking.insert(QStringLiteral("stays"), eachOf(booking.value(QLatin1String("stays")).toArray(),
-        [&](const QJsonValue &stay, qsizetype) { return completedStay(stay.toObject(), booking, setup); }));
-    booking.insert(QStringLiteral("payments"), eachOf(booking.value(QLatin1String("payments")).toArray(),
-        [&](const QJsonValue &item, qsizetype at) {
+    booking.insert(QStringLiteral("rooms"),
+        eachOf(booking.value(QLatin1String("rooms")).toArray(),
+            [&](const QJsonValue &room, qsizetype) { return roomOf(room, setup); }));
+    booking.insert(QStringLiteral("stays"),
+        eachOf(booking.value(QLatin1String("stays")).toArray(),
+            [&](const QJsonValue &stay, qsizetype) { return completedStay(stay.toObject(), booking, setup); }));
+    booking.insert(QStringLiteral("payments"),
+        eachOf(booking.value(QLatin1String("payments")).toArray(), [&](const QJsonValue &item, qsizetype at) {
             QJsonObject payment = item.toObject();
             if (!payment.contains(QLatin1String("id")))
                 payment.insert(QStringLiteral("id"), QStringLiteral("p-%1-%2").arg(id).arg(at + 1));
@@ -220,13 +224,14 @@ QJsonArray partsFor(const QJsonObject &setup, const QString &typeId, const QStri
         const QDate night = from.addDays(n);
         const auto season = seasonOn(setup, typeId, kind, noAc, night);
         const QJsonValue seasonId = season ? season->first.value(QLatin1String("id")) : QJsonValue(QJsonValue::Null);
-        auto part = std::find_if(
-            parts.begin(), parts.end(), [&](const QJsonObject &known) { return known.value(QLatin1String("seasonId")) == seasonId; });
+        auto part = std::find_if(parts.begin(), parts.end(),
+            [&](const QJsonObject &known) { return known.value(QLatin1String("seasonId")) == seasonId; });
         if (part == parts.end()) {
             const double rate = season ? agreed.value(seasonId.toString(), season->second) : baseRate;
             part = parts.insert(parts.end(),
                 QJsonObject { { QStringLiteral("seasonId"), seasonId },
-                    { QStringLiteral("seasonName"), season ? season->first.value(QLatin1String("name")) : QJsonValue(QString()) },
+                    { QStringLiteral("seasonName"),
+                        season ? season->first.value(QLatin1String("name")) : QJsonValue(QString()) },
                     { QStringLiteral("nights"), QJsonArray() }, { QStringLiteral("rate"), rate },
                     { QStringLiteral("noAc"), noAc } });
         }
@@ -287,7 +292,8 @@ QJsonArray openStays(const QJsonObject &booking)
 
 bool isOver(const QJsonObject &booking)
 {
-    return isCancelled(booking) || (!booking.value(QLatin1String("stays")).toArray().isEmpty() && openStays(booking).isEmpty());
+    return isCancelled(booking)
+        || (!booking.value(QLatin1String("stays")).toArray().isEmpty() && openStays(booking).isEmpty());
 }
 
 bool holdsDuring(const QJsonObject &other, const QList<QDate> &nights, const QDate &today)
@@ -370,7 +376,8 @@ QJsonObject roomIn(const QJsonObject &setup, const QString &roomId)
 
 QTime hotelTime(const QJsonObject &setup, const QString &key)
 {
-    const QTime time = QTime::fromString(setup.value(QLatin1String("hotel")).toObject().value(key).toString(), u"HH:mm");
+    const QTime time
+        = QTime::fromString(setup.value(QLatin1String("hotel")).toObject().value(key).toString(), u"HH:mm");
     return time.isValid() ? time : QTime(key == QLatin1String("checkOutTime") ? 10 : 12, 0);
 }
 

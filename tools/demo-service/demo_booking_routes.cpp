@@ -3,6 +3,7 @@
 // announced to the hotel's desks with its activity key.
 
 #include "core/async/clock.h"
+#include "demo_activity_details.h"
 #include "demo_service.h"
 
 // One request as the bookings see it.
@@ -31,7 +32,6 @@ struct WriteRoute {
     BookingWrite write;
     int status = 200;
 };
-
 
 QDate dateIn(const FakeRequest &request, const QString &key)
 {
@@ -72,7 +72,8 @@ QList<std::pair<QString, BookingRead>> bookingReads()
                     turnDown(QStringLiteral("A stay is 1 to 90 nights."));
                 return FakeAnswer::json(c.bookings.availability(
                     { c.request.queryValue(QStringLiteral("kind")), dateIn(c.request, QStringLiteral("date")), length,
-                        c.request.queryValue(QStringLiteral("arrive")), c.request.queryValue(QStringLiteral("except")) },
+                        c.request.queryValue(QStringLiteral("arrive")),
+                        c.request.queryValue(QStringLiteral("except")) },
                     c.document()));
             } },
         { QStringLiteral("/calendar"),
@@ -87,8 +88,9 @@ QList<std::pair<QString, BookingRead>> bookingReads()
             } },
         { QStringLiteral("/availability/days"),
             [](const DemoBookingCall &c) {
-                return FakeAnswer::json(c.bookings.days(dateIn(c.request, QStringLiteral("from")),
-                    dateIn(c.request, QStringLiteral("to")), c.request.queryValue(QStringLiteral("except")), c.document()));
+                return FakeAnswer::json(
+                    c.bookings.days(dateIn(c.request, QStringLiteral("from")), dateIn(c.request, QStringLiteral("to")),
+                        c.request.queryValue(QStringLiteral("except")), c.document()));
             } },
     };
 }
@@ -105,7 +107,9 @@ QList<WriteRoute> bookingWrites()
         { "PUT", QStringLiteral("/bookings/:id"), edit,
             [](const DemoBookingCall &c) { return c.bookings.update(c.id(), c.body(), c.document(), c.now); } },
         { "PUT", QStringLiteral("/bookings/:id/rooms"), edit,
-            [](const DemoBookingCall &c) { return c.bookings.giveRooms(c.id(), c.body(), c.document(), c.now.date()); } },
+            [](const DemoBookingCall &c) {
+                return c.bookings.giveRooms(c.id(), c.body(), c.document(), c.now.date());
+            } },
         { "POST", QStringLiteral("/bookings/:id/cancel"), QStringLiteral("booking.cancel"),
             [](const DemoBookingCall &c) { return c.bookings.cancel(c.id(), c.body(), c.by, c.now); } },
         { "POST", QStringLiteral("/bookings/:id/payments"), QStringLiteral("money.collect"),
@@ -148,28 +152,33 @@ void DemoService::serveBookings()
         });
     }
     for (const WriteRoute &route : bookingWrites()) {
-        onSignedIn(route.method, hotelRoute(route.path), [this, route](const QString &user, const FakeRequest &request) {
-            return onBookings(user, request, route.permission, [&](const DemoBookingCall &call) {
-                const DemoBookingChange change = route.write(call);
-                const QString hotelId = request.param(QStringLiteral("hotelId"));
-                announce(noteOf(QStringLiteral("booking"), change.booking.value(QLatin1String("id")), change.roomIds, call.by,
-                             change.action),
-                    hotelId);
-                if (change.action == QLatin1String("booking.room_moved") && call.body().value(QLatin1String("repair")).toBool())
-                    announce(noteOf(QStringLiteral("setup"), {}, { change.roomIds.first() }, call.by, QStringLiteral("room.repair")),
-                        hotelId);
-                return FakeAnswer::json(change.booking, route.status);
+        onSignedIn(
+            route.method, hotelRoute(route.path), [this, route](const QString &user, const FakeRequest &request) {
+                return onBookings(user, request, route.permission, [&](const DemoBookingCall &call) {
+                    const DemoBookingChange change = route.write(call);
+                    const QString hotelId = request.param(QStringLiteral("hotelId"));
+                    announce(noteOf(QStringLiteral("booking"), change.booking.value(QLatin1String("id")),
+                                 change.roomIds, call.by, change.action),
+                        hotelId, bookingDetails(change.action, change.booking, change.roomIds, call.now));
+                    if (change.action == QLatin1String("booking.room_moved")
+                        && call.body().value(QLatin1String("repair")).toBool())
+                        announce(noteOf(QStringLiteral("setup"), {}, { change.roomIds.first() }, call.by,
+                                     QStringLiteral("room.repair")),
+                            hotelId);
+                    return FakeAnswer::json(change.booking, route.status);
+                });
+            });
+    }
+    onSignedIn(
+        "POST", hotelRoute(QStringLiteral("/rooms/cleaned")), [this](const QString &user, const FakeRequest &request) {
+            return onBookings(user, request, QStringLiteral("rooms.clean"), [&](const DemoBookingCall &call) {
+                const QStringList roomIds = call.bookings.cleaned(call.body(), call.document());
+                announce(noteOf(QStringLiteral("room"), {}, roomIds, call.by, QStringLiteral("room.cleaned")),
+                    request.param(QStringLiteral("hotelId")));
+                return FakeAnswer::json(
+                    QJsonObject { { QStringLiteral("roomIds"), QJsonArray::fromStringList(roomIds) } });
             });
         });
-    }
-    onSignedIn("POST", hotelRoute(QStringLiteral("/rooms/cleaned")), [this](const QString &user, const FakeRequest &request) {
-        return onBookings(user, request, QStringLiteral("rooms.clean"), [&](const DemoBookingCall &call) {
-            const QStringList roomIds = call.bookings.cleaned(call.body(), call.document());
-            announce(noteOf(QStringLiteral("room"), {}, roomIds, call.by, QStringLiteral("room.cleaned")),
-                request.param(QStringLiteral("hotelId")));
-            return FakeAnswer::json(QJsonObject { { QStringLiteral("roomIds"), QJsonArray::fromStringList(roomIds) } });
-        });
-    });
 }
 
 // Only members reach a hotel's bookings (others get 404); a write needs its permission there.

@@ -1,10 +1,12 @@
 #include "demo_booking_store.h"
 
+#include "core/async/clock.h"
 #include "demo_data.h"
 
 std::optional<QJsonObject> DemoBookingStore::sampleOf(const QString &hotelId, const QString &name) const
 {
-    const std::optional<QString> file = DemoData::answerFile(QStringLiteral("hotels/:hotelId/") + name, { { QStringLiteral("hotelId"), hotelId } });
+    const std::optional<QString> file
+        = DemoData::answerFile(QStringLiteral("hotels/:hotelId/") + name, { { QStringLiteral("hotelId"), hotelId } });
     const std::optional<QJsonValue> sample = file ? data.document(*file) : std::nullopt;
     if (sample && !sample->isObject())
         throw DemoDataError(QString(*file + QStringLiteral(" must hold an object")).toStdString());
@@ -40,4 +42,19 @@ DemoGuests &DemoBookingStore::guestsOf(const QString &hotelId, const QJsonObject
 {
     of(hotelId, setup);
     return guests[hotelId];
+}
+
+DemoBooks &DemoBookingStore::booksOf(const QString &hotelId, const QJsonObject &setup)
+{
+    of(hotelId, setup);
+    auto known = books.find(hotelId);
+    if (known != books.end())
+        return *known;
+    try {
+        const QJsonObject sample = sampleOf(hotelId, QStringLiteral("accounts.json")).value_or(QJsonObject());
+        const QDate startDay = QDate::fromString(sample.value(QLatin1String("startDay")).toString(), Qt::ISODate);
+        return *books.insert(hotelId, DemoBooks(sample, startDay.isValid() ? startDay : Clock::current().now().date()));
+    } catch (const DemoDataError &failure) {
+        throw DemoDataError("hotels/" + hotelId.toStdString() + "/accounts.json: " + failure.what());
+    }
 }

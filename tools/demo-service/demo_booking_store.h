@@ -3,9 +3,10 @@
 // back. A sample hotel's start from hotels/<id>/bookings.json of the data folder, read when they
 // are first asked for and made whole against the hotel's setup at that moment; any other hotel
 // starts with none. Its bills start from hotels/<id>/bills.json, made against those bookings
-// as they are read. Its guests start when first asked for (demo_guests.h).
+// as they are read, and its account books from hotels/<id>/accounts.json. Its guests start when first asked for (demo_guests.h).
 
 #include "demo_bills.h"
+#include "demo_books.h"
 #include "demo_bookings.h"
 #include "demo_guests.h"
 
@@ -24,6 +25,8 @@ public:
     DemoBookings &of(const QString &hotelId, const QJsonObject &setup);
     // The hotel's bills, its bookings read first.
     DemoBills &billsOf(const QString &hotelId, const QJsonObject &setup);
+    // The hotel's account books (hotels/<id>/accounts.json), its bookings read first.
+    DemoBooks &booksOf(const QString &hotelId, const QJsonObject &setup);
     // The hotel's guests, its bookings read first.
     DemoGuests &guestsOf(const QString &hotelId, const QJsonObject &setup);
 
@@ -34,4 +37,5 @@ private:
     QHash<QString, DemoBookings> hotels;
     QHash<QString, DemoBills> bills;
     QHash<QString, DemoGuests> guests;
+    QHash<QString, DemoBooks> books;
 };

@@ -69,7 +69,8 @@ std::pair<QString, QString> guestOf(const QJsonObject &body)
     return { name, number };
 }
 
-QJsonObject paymentOf(const QJsonObject &money, const QString &by, const QJsonObject &setup, const QDateTime &now, bool advance)
+QJsonObject paymentOf(
+    const QJsonObject &money, const QString &by, const QJsonObject &setup, const QDateTime &now, bool advance)
 {
     const QJsonValue amount = money.value(QLatin1String("amount"));
     if (!amount.isDouble() || amount.toDouble() <= 0 || amount.toDouble() > 9999999)
@@ -77,14 +78,15 @@ QJsonObject paymentOf(const QJsonObject &money, const QString &by, const QJsonOb
     const QString mode = money.value(QLatin1String("mode")).toString();
     if (!setup.value(QLatin1String("hotel")).toObject().value(QLatin1String("paymentModes")).toArray().contains(mode))
         turnDown(QStringLiteral("Pick how they paid."));
-    return { { QStringLiteral("id"), QStringLiteral("p-") + newId(mode, QStringLiteral("pay")) }, { QStringLiteral("amount"), amount },
-        { QStringLiteral("mode"), mode }, { QStringLiteral("advance"), advance }, { QStringLiteral("takenBy"), by },
-        { QStringLiteral("takenAt"), timeText(now) }, { QStringLiteral("kind"), QStringLiteral("taken") },
-        { QStringLiteral("billNumber"), QJsonValue() } };
+    return { { QStringLiteral("id"), QStringLiteral("p-") + newId(mode, QStringLiteral("pay")) },
+        { QStringLiteral("amount"), amount }, { QStringLiteral("mode"), mode }, { QStringLiteral("advance"), advance },
+        { QStringLiteral("takenBy"), by }, { QStringLiteral("takenAt"), timeText(now) },
+        { QStringLiteral("kind"), QStringLiteral("taken") }, { QStringLiteral("billNumber"), QJsonValue() } };
 }
 
 // The body's "payment", when it has one, added to the booking.
-void addPayment(QJsonObject &booking, const QJsonObject &body, const QString &by, const QJsonObject &setup, const QDateTime &now)
+void addPayment(
+    QJsonObject &booking, const QJsonObject &body, const QString &by, const QJsonObject &setup, const QDateTime &now)
 {
     if (!body.value(QLatin1String("payment")).isObject())
         return;
@@ -102,8 +104,8 @@ QJsonObject fromDraft(const QJsonObject &body, const QJsonObject &setup)
     const QDate date = QDate::fromString(body.value(QLatin1String("checkInDate")).toString(), Qt::ISODate);
     if (!date.isValid())
         turnDown(QStringLiteral("Pick the check-in date."));
-    const qint64 length = wholeIn(body, QStringLiteral("length"), 1, longestStay,
-        QStringLiteral("A stay is 1 to %1 nights.").arg(longestStay));
+    const qint64 length = wholeIn(
+        body, QStringLiteral("length"), 1, longestStay, QStringLiteral("A stay is 1 to %1 nights.").arg(longestStay));
     QTime arrive = hotelTime(setup, QStringLiteral("checkInTime"));
     if (kind == QLatin1String("h24")) {
         arrive = QTime::fromString(body.value(QLatin1String("arriveAt")).toString(), u"HH:mm");
@@ -134,11 +136,14 @@ QJsonObject fromDraft(const QJsonObject &body, const QJsonObject &setup)
     const auto [name, mobile] = guestOf(body);
     return { { QStringLiteral("kind"), kind }, { QStringLiteral("checkIn"), timeText(QDateTime(date, arrive)) },
         { QStringLiteral("length"), length }, { QStringLiteral("lines"), lines },
-        { QStringLiteral("adults"), wholeIn(body, QStringLiteral("adults"), 1, 999, QStringLiteral("At least one adult stays.")) },
-        { QStringLiteral("children"), wholeIn(body, QStringLiteral("children"), 0, 999, QStringLiteral("Write how many children.")) },
+        { QStringLiteral("adults"),
+            wholeIn(body, QStringLiteral("adults"), 1, 999, QStringLiteral("At least one adult stays.")) },
+        { QStringLiteral("children"),
+            wholeIn(body, QStringLiteral("children"), 0, 999, QStringLiteral("Write how many children.")) },
         { QStringLiteral("extraAdultRate"), body.value(QLatin1String("extraAdultRate")).toDouble() },
-        { QStringLiteral("childRate"), body.value(QLatin1String("childRate")).toDouble() }, { QStringLiteral("name"), name },
-        { QStringLiteral("mobile"), mobile }, { QStringLiteral("note"), trimmedText(body, QStringLiteral("note")) } };
+        { QStringLiteral("childRate"), body.value(QLatin1String("childRate")).toDouble() },
+        { QStringLiteral("name"), name }, { QStringLiteral("mobile"), mobile },
+        { QStringLiteral("note"), trimmedText(body, QStringLiteral("note")) } };
 }
 
 QJsonObject openStayIn(const QJsonObject &booking, const QString &roomId)
@@ -205,7 +210,8 @@ QJsonObject pinned(QJsonObject booking, const QString &roomId, const QString &ty
             parts << part;
     }
     const qint64 left = from.daysTo(checkInDate(booking).addDays(booking.value(QLatin1String("length")).toInteger()));
-    for (const QJsonValue &part : partsFor(setup, typeId, booking.value(QLatin1String("kind")).toString(), from, left, rate, noAc))
+    for (const QJsonValue &part :
+        partsFor(setup, typeId, booking.value(QLatin1String("kind")).toString(), from, left, rate, noAc))
         parts << part;
     line.insert(QStringLiteral("parts"), parts);
     lines[at] = line;
@@ -217,7 +223,8 @@ double rateOrRefuse(const QJsonObject &setup, const QString &typeId, const QStri
 {
     const std::optional<double> rate = typeRate(typeIn(setup, typeId), kind, noAc);
     if (!rate)
-        turnDown(noAc ? QStringLiteral("This room type has no rate without AC.") : QStringLiteral("This room type has no rate with AC."));
+        turnDown(noAc ? QStringLiteral("This room type has no rate without AC.")
+                      : QStringLiteral("This room type has no rate with AC."));
     return *rate;
 }
 
@@ -285,8 +292,9 @@ void DemoBookings::checkFree(const QJsonObject &booking, const QString &except, 
         const qint64 free = std::max<qint64>(0, freeFor(typeId, nights, except, inService));
         const QString name = typeIn(setup, typeId).value(QLatin1String("name")).toString();
         if (roomsBooked(booking, typeId) > free)
-            refuseTaken(free == 0 ? QStringLiteral("No room of %1 is free for these nights any more.").arg(name)
-                                  : QStringLiteral("Only %1 rooms of %2 are free for these nights now.").arg(free).arg(name));
+            refuseTaken(free == 0
+                    ? QStringLiteral("No room of %1 is free for these nights any more.").arg(name)
+                    : QStringLiteral("Only %1 rooms of %2 are free for these nights now.").arg(free).arg(name));
     }
 }
 
@@ -325,12 +333,14 @@ void DemoBookings::takeRoomsBack(const QJsonObject &booking, const QStringList &
     }
 }
 
-DemoBookingChange DemoBookings::create(const QJsonObject &body, const QString &by, const QJsonObject &setup, const QDateTime &now)
+DemoBookingChange DemoBookings::create(
+    const QJsonObject &body, const QString &by, const QJsonObject &setup, const QDateTime &now)
 {
     QJsonObject booking = fromDraft(body, setup);
     if (checkInDate(booking) < now.date())
         turnDown(QStringLiteral("Pick a check-in date from today on."));
-    booking.insert(QStringLiteral("id"), QStringLiteral("b-") + newId(booking.value(QLatin1String("name")).toString(), QStringLiteral("guest")));
+    booking.insert(QStringLiteral("id"),
+        QStringLiteral("b-") + newId(booking.value(QLatin1String("name")).toString(), QStringLiteral("guest")));
     booking.insert(QStringLiteral("number"), nextNumber());
     booking.insert(QStringLiteral("bookedBy"), by);
     booking.insert(QStringLiteral("bookedAt"), timeText(now));
@@ -342,7 +352,8 @@ DemoBookingChange DemoBookings::create(const QJsonObject &body, const QString &b
     return kept(-1, booking, {}, QStringLiteral("booking.created"));
 }
 
-DemoBookingChange DemoBookings::update(const QString &id, const QJsonObject &body, const QJsonObject &setup, const QDateTime &)
+DemoBookingChange DemoBookings::update(
+    const QString &id, const QJsonObject &body, const QJsonObject &setup, const QDateTime &)
 {
     const QJsonObject before = held(id);
     if (isCancelled(before))
@@ -368,7 +379,8 @@ DemoBookingChange DemoBookings::update(const QString &id, const QJsonObject &bod
     return kept(indexOf(id), booking, {}, QStringLiteral("booking.changed"));
 }
 
-DemoBookingChange DemoBookings::giveRooms(const QString &id, const QJsonObject &body, const QJsonObject &setup, const QDate &today)
+DemoBookingChange DemoBookings::giveRooms(
+    const QString &id, const QJsonObject &body, const QJsonObject &setup, const QDate &today)
 {
     QJsonObject booking = held(id);
     if (isCancelled(booking))
@@ -388,7 +400,8 @@ DemoBookingChange DemoBookings::giveRooms(const QString &id, const QJsonObject &
     return kept(indexOf(id), booking, roomIds, QStringLiteral("booking.rooms_assigned"));
 }
 
-DemoBookingChange DemoBookings::cancel(const QString &id, const QJsonObject &body, const QString &by, const QDateTime &now)
+DemoBookingChange DemoBookings::cancel(
+    const QString &id, const QJsonObject &body, const QString &by, const QDateTime &now)
 {
     QJsonObject booking = held(id);
     static const QStringList reasons { QStringLiteral("guest"), QStringLiteral("later"), QStringLiteral("mistake"),
@@ -399,7 +412,8 @@ DemoBookingChange DemoBookings::cancel(const QString &id, const QJsonObject &bod
     if (isCancelled(booking))
         turnDown(QStringLiteral("This booking is already cancelled."), 409, QStringLiteral("cancelled"));
     if (!openStays(booking).isEmpty())
-        turnDown(QStringLiteral("A guest of this booking is in. Check them out first."), 409, QStringLiteral("guest_in"));
+        turnDown(
+            QStringLiteral("A guest of this booking is in. Check them out first."), 409, QStringLiteral("guest_in"));
     booking.insert(QStringLiteral("status"), QStringLiteral("cancelled"));
     booking.insert(QStringLiteral("cancelReason"), reason);
     booking.insert(QStringLiteral("cancelNote"), trimmedText(body, QStringLiteral("note")));
@@ -467,8 +481,8 @@ DemoBookingChange DemoBookings::checkIn(
             refuseTaken(QStringLiteral("Room %1 is under repair.").arg(numberOf(room)));
         if (++entering[typeId] > roomsBooked(booking, typeId))
             turnDown(QStringLiteral("Booking %1 has no more %2 rooms to check in.")
-                       .arg(booking.value(QLatin1String("number")).toInteger())
-                       .arg(typeIn(setup, typeId).value(QLatin1String("name")).toString()));
+                         .arg(booking.value(QLatin1String("number")).toInteger())
+                         .arg(typeIn(setup, typeId).value(QLatin1String("name")).toString()));
     }
     checkRoomsFree(booking, roomIds, setup, now.date());
     addPayment(booking, body, by, setup, now);
@@ -480,10 +494,12 @@ DemoBookingChange DemoBookings::checkIn(
         const QString typeId = room.value(QLatin1String("roomTypeId")).toString();
         if (!hasRoom(booking, roomId))
             rooms << bookedRoom(room);
-        stays << QJsonObject { { QStringLiteral("id"), QStringLiteral("st-") + newId(numberOf(room), QStringLiteral("stay")) },
+        stays << QJsonObject { { QStringLiteral("id"),
+                                   QStringLiteral("st-") + newId(numberOf(room), QStringLiteral("stay")) },
             { QStringLiteral("roomId"), roomId }, { QStringLiteral("number"), numberOf(room) },
-            { QStringLiteral("roomTypeId"), typeId }, { QStringLiteral("in"), timeText(in) }, { QStringLiteral("inBy"), by },
-            { QStringLiteral("out"), QJsonValue() }, { QStringLiteral("inPlatform"), QStringLiteral("windows") } };
+            { QStringLiteral("roomTypeId"), typeId }, { QStringLiteral("in"), timeText(in) },
+            { QStringLiteral("inBy"), by }, { QStringLiteral("out"), QJsonValue() },
+            { QStringLiteral("inPlatform"), QStringLiteral("windows") } };
         if (noAcRooms.contains(roomId) && !noAcIn(booking, roomId, typeId, now.date()))
             booking = pinned(booking, roomId, typeId, now.date(), true,
                 rateOrRefuse(setup, typeId, booking.value(QLatin1String("kind")).toString(), true), setup);
@@ -511,7 +527,8 @@ DemoBookingChange DemoBookings::checkOut(
         stays = replaced(stays, stay);
     }
     addPayment(booking, body, by, setup, now);
-    const bool cleanOn = setup.value(QLatin1String("hotel")).toObject().value(QLatin1String("cleanAfterCheckOut")).toBool();
+    const bool cleanOn
+        = setup.value(QLatin1String("hotel")).toObject().value(QLatin1String("cleanAfterCheckOut")).toBool();
     for (const QString &roomId : roomIds) {
         idDue.remove(roomId);
         if (cleanOn)
@@ -547,7 +564,8 @@ DemoBookingChange DemoBookings::extend(const QString &id, const QJsonObject &bod
                                           : parts.last().toObject().value(QLatin1String("noAc")).toBool();
         QHash<QString, double> agreed;
         for (const QJsonValue &part : parts)
-            agreed.insert(part.toObject().value(QLatin1String("seasonId")).toString(), part.toObject().value(QLatin1String("rate")).toDouble());
+            agreed.insert(part.toObject().value(QLatin1String("seasonId")).toString(),
+                part.toObject().value(QLatin1String("rate")).toDouble());
         line.insert(QStringLiteral("parts"),
             merged(parts,
                 partsFor(setup, line.value(QLatin1String("roomTypeId")).toString(), kind, firstAdded, add,
@@ -578,7 +596,8 @@ DemoBookingChange DemoBookings::switchAc(const QString &id, const QJsonObject &b
     if (!rate.isUndefined() && (!rate.isDouble() || rate.toDouble() < 0))
         turnDown(QStringLiteral("Rates are amounts of rupees."));
     booking = pinned(booking, roomId, typeId, from, noAc,
-        rate.isDouble() ? rate.toDouble() : rateOrRefuse(setup, typeId, booking.value(QLatin1String("kind")).toString(), noAc),
+        rate.isDouble() ? rate.toDouble()
+                        : rateOrRefuse(setup, typeId, booking.value(QLatin1String("kind")).toString(), noAc),
         setup);
     return kept(indexOf(id), booking, { roomId }, QStringLiteral("booking.ac"));
 }
@@ -608,11 +627,13 @@ DemoBookingChange DemoBookings::move(
     left.insert(QStringLiteral("outBy"), by);
     left.insert(QStringLiteral("outReason"), QStringLiteral("moved"));
     QJsonArray stays = replaced(booking.value(QLatin1String("stays")).toArray(), left);
-    stays << QJsonObject { { QStringLiteral("id"), QStringLiteral("st-") + newId(numberOf(to), QStringLiteral("stay")) },
+    stays << QJsonObject { { QStringLiteral("id"),
+                               QStringLiteral("st-") + newId(numberOf(to), QStringLiteral("stay")) },
         { QStringLiteral("roomId"), toId }, { QStringLiteral("number"), numberOf(to) },
-        { QStringLiteral("roomTypeId"), to.value(QLatin1String("roomTypeId")) }, { QStringLiteral("in"), timeText(now) },
-        { QStringLiteral("inBy"), by }, { QStringLiteral("out"), QJsonValue() },
-        { QStringLiteral("movedFromStayId"), idOf(left) }, { QStringLiteral("movedFrom"), left.value(QLatin1String("number")) } };
+        { QStringLiteral("roomTypeId"), to.value(QLatin1String("roomTypeId")) },
+        { QStringLiteral("in"), timeText(now) }, { QStringLiteral("inBy"), by },
+        { QStringLiteral("out"), QJsonValue() }, { QStringLiteral("movedFromStayId"), idOf(left) },
+        { QStringLiteral("movedFrom"), left.value(QLatin1String("number")) } };
     QJsonArray rooms;
     for (const QJsonValue &room : booking.value(QLatin1String("rooms")).toArray())
         rooms << (idOf(room.toObject()) == fromId ? QJsonValue(bookedRoom(to)) : room);
@@ -627,12 +648,15 @@ DemoBookingChange DemoBookings::move(
     return kept(indexOf(id), booking, { fromId, toId }, QStringLiteral("booking.room_moved"));
 }
 
-DemoBookingChange DemoBookings::walkIn(const QJsonObject &body, const QString &by, const QJsonObject &setup, const QDateTime &now)
+DemoBookingChange DemoBookings::walkIn(
+    const QJsonObject &body, const QString &by, const QJsonObject &setup, const QDateTime &now)
 {
     const QString roomId = body.value(QLatin1String("roomId")).toString();
     const QJsonObject room = roomOrRefuse(setup, roomId);
-    const qint64 nights = wholeIn(body, QStringLiteral("nights"), 1, longestStay, QStringLiteral("Pick how many nights."));
-    const qint64 open = boardRoom(room, setup, inServiceByType(setup), now).value(QLatin1String("walkInNights")).toInteger();
+    const qint64 nights
+        = wholeIn(body, QStringLiteral("nights"), 1, longestStay, QStringLiteral("Pick how many nights."));
+    const qint64 open
+        = boardRoom(room, setup, inServiceByType(setup), now).value(QLatin1String("walkInNights")).toInteger();
     if (open == 0)
         refuseTaken(QStringLiteral("Room %1 is not free now.").arg(numberOf(room)));
     if (nights > open)
@@ -643,24 +667,29 @@ DemoBookingChange DemoBookings::walkIn(const QJsonObject &body, const QString &b
     const QJsonValue typed = body.value(QLatin1String("rate"));
     if (!typed.isUndefined() && (!typed.isDouble() || typed.toDouble() < 0))
         turnDown(QStringLiteral("Rates are amounts of rupees."));
-    const double rate = typed.isDouble() ? typed.toDouble() : rateOrRefuse(setup, typeId, QStringLiteral("night"), noAc);
+    const double rate
+        = typed.isDouble() ? typed.toDouble() : rateOrRefuse(setup, typeId, QStringLiteral("night"), noAc);
     // A typed rate is the rate of every night: no season prices them.
-    const QJsonArray parts
-        = partsFor(typed.isDouble() ? QJsonObject() : setup, typeId, QStringLiteral("night"), now.date(), nights, rate, noAc);
+    const QJsonArray parts = partsFor(
+        typed.isDouble() ? QJsonObject() : setup, typeId, QStringLiteral("night"), now.date(), nights, rate, noAc);
     QJsonObject booking { { QStringLiteral("id"), QStringLiteral("b-") + newId(name, QStringLiteral("guest")) },
-        { QStringLiteral("number"), nextNumber() }, { QStringLiteral("name"), name }, { QStringLiteral("mobile"), mobile },
-        { QStringLiteral("kind"), QStringLiteral("night") }, { QStringLiteral("checkIn"), timeText(now) },
-        { QStringLiteral("length"), nights },
-        { QStringLiteral("adults"), wholeIn(body, QStringLiteral("adults"), 1, 99, QStringLiteral("At least one adult stays.")) },
-        { QStringLiteral("children"), wholeIn(body, QStringLiteral("children"), 0, 99, QStringLiteral("Write how many children.")) },
-        { QStringLiteral("lines"), QJsonArray { QJsonObject { { QStringLiteral("roomTypeId"), typeId }, { QStringLiteral("rooms"), 1 },
-                                       { QStringLiteral("rate"), rate }, { QStringLiteral("noAc"), noAc },
-                                       { QStringLiteral("parts"), parts } } } },
+        { QStringLiteral("number"), nextNumber() }, { QStringLiteral("name"), name },
+        { QStringLiteral("mobile"), mobile }, { QStringLiteral("kind"), QStringLiteral("night") },
+        { QStringLiteral("checkIn"), timeText(now) }, { QStringLiteral("length"), nights },
+        { QStringLiteral("adults"),
+            wholeIn(body, QStringLiteral("adults"), 1, 99, QStringLiteral("At least one adult stays.")) },
+        { QStringLiteral("children"),
+            wholeIn(body, QStringLiteral("children"), 0, 99, QStringLiteral("Write how many children.")) },
+        { QStringLiteral("lines"),
+            QJsonArray { QJsonObject { { QStringLiteral("roomTypeId"), typeId }, { QStringLiteral("rooms"), 1 },
+                { QStringLiteral("rate"), rate }, { QStringLiteral("noAc"), noAc },
+                { QStringLiteral("parts"), parts } } } },
         { QStringLiteral("rooms"), QJsonArray { roomId } },
-        { QStringLiteral("stays"), QJsonArray { QJsonObject { { QStringLiteral("roomId"), roomId },
-                                       { QStringLiteral("in"), timeText(now) }, { QStringLiteral("inBy"), by },
-                                       { QStringLiteral("out"), QJsonValue() } } } },
-        { QStringLiteral("walkIn"), true }, { QStringLiteral("bookedBy"), by }, { QStringLiteral("bookedAt"), timeText(now) } };
+        { QStringLiteral("stays"),
+            QJsonArray { QJsonObject { { QStringLiteral("roomId"), roomId }, { QStringLiteral("in"), timeText(now) },
+                { QStringLiteral("inBy"), by }, { QStringLiteral("out"), QJsonValue() } } } },
+        { QStringLiteral("walkIn"), true }, { QStringLiteral("bookedBy"), by },
+        { QStringLiteral("bookedAt"), timeText(now) } };
     addPayment(booking, body, by, setup, now);
     booking = completed(booking, setup);
     toClean.remove(roomId);
@@ -697,7 +726,8 @@ DemoBookingChange DemoBookings::billMoney(const QString &id, const QJsonObject &
         kind == QLatin1String("refund") ? QStringLiteral("payment.refunded") : QStringLiteral("payment.received"));
 }
 
-DemoBookingChange DemoBookings::moveAdvance(const QString &id, const QString &toId, const QString &by, const QDateTime &now)
+DemoBookingChange DemoBookings::moveAdvance(
+    const QString &id, const QString &toId, const QString &by, const QDateTime &now)
 {
     QJsonObject from = held(id);
     QJsonObject to = held(toId);
@@ -709,8 +739,9 @@ DemoBookingChange DemoBookings::moveAdvance(const QString &id, const QString &to
         turnDown(QStringLiteral("There is no advance to move."));
     const auto moved = [&](const QString &kind, const QJsonObject &other) {
         return QJsonObject { { QStringLiteral("id"), QStringLiteral("p-") + newId(kind, QStringLiteral("move")) },
-            { QStringLiteral("amount"), kind == QLatin1String("moved_out") ? -amount : amount }, { QStringLiteral("mode"), QStringLiteral("cash") },
-            { QStringLiteral("advance"), true }, { QStringLiteral("takenBy"), by }, { QStringLiteral("takenAt"), timeText(now) },
+            { QStringLiteral("amount"), kind == QLatin1String("moved_out") ? -amount : amount },
+            { QStringLiteral("mode"), QStringLiteral("cash") }, { QStringLiteral("advance"), true },
+            { QStringLiteral("takenBy"), by }, { QStringLiteral("takenAt"), timeText(now) },
             { QStringLiteral("kind"), kind }, { QStringLiteral("billNumber"), QJsonValue() },
             { QStringLiteral("otherBooking"), other.value(QLatin1String("number")) } };
     };
@@ -724,7 +755,10 @@ DemoBookingChange DemoBookings::moveAdvance(const QString &id, const QString &to
     return kept(indexOf(id), from, {}, QStringLiteral("payment.moved"));
 }
 
-void DemoBookings::setBills(const QString &id, const QJsonArray &bills) { held(id).insert(QStringLiteral("bills"), bills); }
+void DemoBookings::setBills(const QString &id, const QJsonArray &bills)
+{
+    held(id).insert(QStringLiteral("bills"), bills);
+}
 
 void DemoBookings::followIds(const QJsonObject &guests)
 {

@@ -31,7 +31,8 @@ QStringList typeIdsOf(const QJsonObject &setup)
 
 QJsonObject holderJson(const QJsonObject &booking)
 {
-    return { { QStringLiteral("bookingId"), idOf(booking) }, { QStringLiteral("number"), booking.value(QLatin1String("number")) },
+    return { { QStringLiteral("bookingId"), idOf(booking) },
+        { QStringLiteral("number"), booking.value(QLatin1String("number")) },
         { QStringLiteral("name"), booking.value(QLatin1String("name")) },
         { QStringLiteral("checkInDate"), ymd(checkInDate(booking)) } };
 }
@@ -123,7 +124,8 @@ QJsonObject DemoBookings::board(const QJsonObject &setup, const QDateTime &now) 
         { QStringLiteral("arriving"), arrivingIds }, { QStringLiteral("leaving"), leavingIds },
         { QStringLiteral("types"), types }, { QStringLiteral("freeTonight"), freeTonight },
         { QStringLiteral("inService"), inService.value(QString()) },
-        { QStringLiteral("cleanOn"), setup.value(QLatin1String("hotel")).toObject().value(QLatin1String("cleanAfterCheckOut")).toBool() } };
+        { QStringLiteral("cleanOn"),
+            setup.value(QLatin1String("hotel")).toObject().value(QLatin1String("cleanAfterCheckOut")).toBool() } };
 }
 
 QHash<QString, qint64> DemoBookings::inServiceByType(const QJsonObject &setup)
@@ -143,8 +145,8 @@ QHash<QString, qint64> DemoBookings::inServiceByType(const QJsonObject &setup)
     return inService;
 }
 
-QJsonObject DemoBookings::boardRoom(
-    const QJsonObject &room, const QJsonObject &setup, const QHash<QString, qint64> &inService, const QDateTime &now) const
+QJsonObject DemoBookings::boardRoom(const QJsonObject &room, const QJsonObject &setup,
+    const QHash<QString, qint64> &inService, const QDateTime &now) const
 {
     const QString roomId = idOf(room);
     const QString typeId = room.value(QLatin1String("roomTypeId")).toString();
@@ -157,12 +159,14 @@ QJsonObject DemoBookings::boardRoom(
         const QJsonObject &booking = bookings[at];
         const DemoBookingFacts &facts = index().facts(at);
         const QDate date = facts.checkIn.date();
-        if (!facts.over && hasRoom(booking, roomId) && !enteredRoom(booking, roomId) && date > today && (!next || date < nextDate)) {
+        if (!facts.over && hasRoom(booking, roomId) && !enteredRoom(booking, roomId) && date > today
+            && (!next || date < nextDate)) {
             next = booking;
             nextDate = date;
         }
     }
-    const bool cleanOn = setup.value(QLatin1String("hotel")).toObject().value(QLatin1String("cleanAfterCheckOut")).toBool();
+    const bool cleanOn
+        = setup.value(QLatin1String("hotel")).toObject().value(QLatin1String("cleanAfterCheckOut")).toBool();
     QString state = QStringLiteral("free");
     if (guest)
         state = guestState(timeOf(*guest, QStringLiteral("checkOut")), now);
@@ -173,10 +177,14 @@ QJsonObject DemoBookings::boardRoom(
     else if (holder)
         state = QStringLiteral("arriving");
 
-    QJsonObject answer { { QStringLiteral("id"), roomId }, { QStringLiteral("number"), room.value(QLatin1String("number")) },
+    QJsonObject answer { { QStringLiteral("id"), roomId },
+        { QStringLiteral("number"), room.value(QLatin1String("number")) },
         { QStringLiteral("floorId"), room.value(QLatin1String("floorId")) }, { QStringLiteral("roomTypeId"), typeId },
         { QStringLiteral("state"), state },
-        { QStringLiteral("bookingId"), guest ? QJsonValue(idOf(*guest)) : holder ? QJsonValue(idOf(*holder)) : QJsonValue() },
+        { QStringLiteral("bookingId"),
+            guest        ? QJsonValue(idOf(*guest))
+                : holder ? QJsonValue(idOf(*holder))
+                         : QJsonValue() },
         { QStringLiteral("heldTonight"), holder && !guest ? QJsonValue(holderJson(*holder)) : QJsonValue() },
         { QStringLiteral("next"), next ? QJsonValue(holderJson(*next)) : QJsonValue() },
         { QStringLiteral("idDue"), guest.has_value() && idDue.contains(roomId) },
@@ -250,7 +258,8 @@ QString DemoBookings::tabOf(qsizetype at, const QDateTime &now) const
     return QStringLiteral("upcoming");
 }
 
-QByteArray DemoBookings::list(const QString &tab, const QString &search, const QJsonObject &setup, const QDateTime &now) const
+QByteArray DemoBookings::list(
+    const QString &tab, const QString &search, const QJsonObject &setup, const QDateTime &now) const
 {
     const QString wanted = search.trimmed();
     QHash<QString, qint64> counts { { QStringLiteral("upcoming"), 0 }, { QStringLiteral("past"), 0 },
@@ -267,7 +276,9 @@ QByteArray DemoBookings::list(const QString &tab, const QString &search, const Q
     // Coming stays soonest first; past and cancelled ones latest first.
     const auto key = [&](qsizetype at) {
         const DemoBookingFacts &facts = index().facts(at);
-        return tab == QLatin1String("upcoming") ? facts.checkIn : tab == QLatin1String("past") ? facts.checkOut : facts.cancelledAt;
+        return tab == QLatin1String("upcoming") ? facts.checkIn
+            : tab == QLatin1String("past")      ? facts.checkOut
+                                                : facts.cancelledAt;
     };
     const bool soonestFirst = tab == QLatin1String("upcoming");
     std::stable_sort(items.begin(), items.end(),
@@ -287,8 +298,8 @@ QByteArray DemoBookings::list(const QString &tab, const QString &search, const Q
     const QJsonObject countsJson { { QStringLiteral("upcoming"), counts.value(QStringLiteral("upcoming")) },
         { QStringLiteral("past"), counts.value(QStringLiteral("past")) },
         { QStringLiteral("cancelled"), counts.value(QStringLiteral("cancelled")) } };
-    return objectText({ { QStringLiteral("counts"), jsonText(countsJson) }, { QStringLiteral("items"), arrayText(listed) },
-        { QStringLiteral("freeByDate"), jsonText(freeByDate) } });
+    return objectText({ { QStringLiteral("counts"), jsonText(countsJson) },
+        { QStringLiteral("items"), arrayText(listed) }, { QStringLiteral("freeByDate"), jsonText(freeByDate) } });
 }
 
 QByteArray DemoBookings::textOf(qsizetype at) const
@@ -325,8 +336,9 @@ QJsonObject DemoBookings::availability(const DemoStayAsked &stay, const QJsonObj
     const bool h24 = stay.kind == QLatin1String("h24");
     const QTime arrive = QTime::fromString(stay.arrive, u"HH:mm");
     const QDateTime in(stay.date, h24 && arrive.isValid() ? arrive : hotelTime(setup, QStringLiteral("checkInTime")));
-    const QDateTime out = h24 ? in.addSecs(stay.length * 24 * 3600)
-                              : QDateTime(stay.date.addDays(stay.length), hotelTime(setup, QStringLiteral("checkOutTime")));
+    const QDateTime out = h24
+        ? in.addSecs(stay.length * 24 * 3600)
+        : QDateTime(stay.date.addDays(stay.length), hotelTime(setup, QStringLiteral("checkOutTime")));
     QList<QDate> nights;
     QJsonArray nightTexts;
     for (qint64 n = 0; n < stay.length; ++n) {
@@ -348,9 +360,11 @@ QJsonObject DemoBookings::availability(const DemoStayAsked &stay, const QJsonObj
             const qint64 rooms = roomsBooked(booking, typeId);
             if (rooms > 0)
                 heldBy << QJsonObject { { QStringLiteral("number"), booking.value(QLatin1String("number")) },
-                    { QStringLiteral("name"), booking.value(QLatin1String("name")) }, { QStringLiteral("rooms"), rooms } };
+                    { QStringLiteral("name"), booking.value(QLatin1String("name")) },
+                    { QStringLiteral("rooms"), rooms } };
         }
-        types << QJsonObject { { QStringLiteral("roomTypeId"), typeId }, { QStringLiteral("inService"), inService.value(typeId) },
+        types << QJsonObject { { QStringLiteral("roomTypeId"), typeId },
+            { QStringLiteral("inService"), inService.value(typeId) },
             { QStringLiteral("free"), std::max<qint64>(0, freeFor(typeId, nights, stay.except, inService)) },
             { QStringLiteral("heldBy"), heldBy } };
     }
@@ -366,12 +380,13 @@ QJsonArray DemoBookings::days(const QDate &from, const QDate &to, const QString 
     const QStringList typeIds = typeIdsOf(setup);
     QJsonArray list;
     for (QDate day = from; day <= to; day = day.addDays(1))
-        list << QJsonObject { { QStringLiteral("date"), ymd(day) }, { QStringLiteral("free"), freeOnNight(day, except, typeIds, inService) } };
+        list << QJsonObject { { QStringLiteral("date"), ymd(day) },
+            { QStringLiteral("free"), freeOnNight(day, except, typeIds, inService) } };
     return list;
 }
 
-qint64 DemoBookings::freeOnNight(
-    const QDate &night, const QString &except, const QStringList &typeIds, const QHash<QString, qint64> &inService) const
+qint64 DemoBookings::freeOnNight(const QDate &night, const QString &except, const QStringList &typeIds,
+    const QHash<QString, qint64> &inService) const
 {
     qint64 free = 0;
     for (const QString &typeId : typeIds)
@@ -397,8 +412,8 @@ QString runState(const QJsonObject &booking, const QString &roomId)
     return in ? QStringLiteral("in") : QStringLiteral("out");
 }
 
-QJsonObject runJson(const QJsonValue &roomId, const QString &typeId, const QList<QDate> &nights, qint64 rooms,
-    const QString &state)
+QJsonObject runJson(
+    const QJsonValue &roomId, const QString &typeId, const QList<QDate> &nights, qint64 rooms, const QString &state)
 {
     return { { QStringLiteral("roomId"), roomId }, { QStringLiteral("typeId"), typeId },
         { QStringLiteral("first"), ymd(nights.first()) }, { QStringLiteral("nights"), nights.size() },
@@ -450,7 +465,8 @@ QJsonObject calendarBookingJson(const QJsonObject &booking, const QList<QDate> &
 
 } // namespace
 
-QByteArray DemoBookings::calendar(const QDate &from, const QDate &to, const QJsonObject &setup, const QDate &today) const
+QByteArray DemoBookings::calendar(
+    const QDate &from, const QDate &to, const QJsonObject &setup, const QDate &today) const
 {
     checkRange(from, to);
     const QHash<QString, qint64> rooms = inServiceByType(setup);
@@ -465,13 +481,15 @@ QByteArray DemoBookings::calendar(const QDate &from, const QDate &to, const QJso
             booked.insert(typeId, bookedOn(typeId, night, {}));
         // Arrivals and departures count rooms, as the calendar words them.
         nights << QJsonObject { { QStringLiteral("date"), ymd(night) }, { QStringLiteral("booked"), booked },
-            { QStringLiteral("arriving"), index().arriving(night) }, { QStringLiteral("leaving"), index().leaving(night) } };
+            { QStringLiteral("arriving"), index().arriving(night) },
+            { QStringLiteral("leaving"), index().leaving(night) } };
     }
     QList<QByteArray> touching;
     for (qsizetype at = 0; at < bookings.size(); ++at) {
         const DemoBookingFacts &facts = index().facts(at);
         const QList<QDate> &theirs = facts.nights;
-        if (!facts.cancelled && std::any_of(theirs.cbegin(), theirs.cend(), [&](const QDate &d) { return d >= from && d <= to; }))
+        if (!facts.cancelled
+            && std::any_of(theirs.cbegin(), theirs.cend(), [&](const QDate &d) { return d >= from && d <= to; }))
             touching << calendarTextOf(at);
     }
     return objectText({ { QStringLiteral("from"), jsonText(ymd(from)) }, { QStringLiteral("to"), jsonText(ymd(to)) },
@@ -486,7 +504,8 @@ QByteArray DemoBookings::calendarTextOf(qsizetype at) const
     return texts[at].onCalendar;
 }
 
-QJsonObject DemoBookings::calendarDays(const QDate &from, const QDate &to, const QJsonObject &setup, const QDate &today) const
+QJsonObject DemoBookings::calendarDays(
+    const QDate &from, const QDate &to, const QJsonObject &setup, const QDate &today) const
 {
     checkRange(from, to);
     const QHash<QString, qint64> inService = inServiceByType(setup);
@@ -557,8 +576,8 @@ qint64 DemoBookings::freeOn(
     return inService.value(typeId) - bookedOn(typeId, night, except);
 }
 
-qint64 DemoBookings::freeFor(
-    const QString &typeId, const QList<QDate> &nights, const QString &except, const QHash<QString, qint64> &inService) const
+qint64 DemoBookings::freeFor(const QString &typeId, const QList<QDate> &nights, const QString &except,
+    const QHash<QString, qint64> &inService) const
 {
     qint64 fewest = inService.value(typeId);
     for (const QDate &night : nights)
@@ -572,7 +591,8 @@ std::optional<QJsonObject> DemoBookings::guestIn(const QString &roomId) const
     return at ? std::optional(bookings[*at]) : std::nullopt;
 }
 
-std::optional<QJsonObject> DemoBookings::holderOn(const QString &roomId, const QDate &night, const QString &except) const
+std::optional<QJsonObject> DemoBookings::holderOn(
+    const QString &roomId, const QDate &night, const QString &except) const
 {
     for (const qsizetype at : index().holding(roomId, night)) {
         if (idOf(bookings[at]) != except)

@@ -25,3 +25,12 @@ QString newId(const QString &text, const QString &fallback)
     const quint32 tail = QRandomGenerator::system()->bounded(0x1000000u);
     return stemOf(text, fallback) + QLatin1Char('-') + QStringLiteral("%1").arg(tail, 6, 16, QLatin1Char('0'));
 }
+
+QString linkCode()
+{
+    static const QString letters = QStringLiteral("abcdefghjkmnpqrstuvwxyzABCDEFGHJKLMNPQRSTUVWXYZ23456789");
+    QString code;
+    for (int i = 0; i < 10; ++i)
+        code += letters.at(QRandomGenerator::system()->bounded(int(letters.size())));
+    return code;
+}

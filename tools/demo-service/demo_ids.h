@@ -7,3 +7,6 @@
 // The text's letters and digits in lower case, runs of others made one "-", then "-" and six
 // random hex digits; `fallback` stands in for a text without letters or digits.
 QString newId(const QString &text, const QString &fallback);
+
+// A link's code: ten letters and digits that are never mistaken for each other when read out.
+QString linkCode();

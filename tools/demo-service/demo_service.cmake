@@ -6,10 +6,15 @@ add_executable(demo-service
   ${CMAKE_CURRENT_LIST_DIR}/demo_data.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_data.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_service.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_service.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_activity.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_activity.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_activity_details.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_activity_details.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_answers.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_answers.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_bill_figures.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_bill_figures.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_bill_routes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_bills.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_bills.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_book_figures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/demo_book_routes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/demo_book_writes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/demo_books.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_books.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_booking_record.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_booking_record.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_booking_routes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_booking_store.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_booking_store.h

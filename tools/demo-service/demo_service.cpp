@@ -58,6 +58,7 @@ DemoService::DemoService(DemoData data, std::chrono::milliseconds pingEvery, QOb
     serveBookings();
     serveBills();
     serveGuests();
+    serveAccounts();
 }
 
 void DemoService::serveData(const DemoRoute &route)
@@ -170,12 +171,12 @@ void DemoService::pingHub()
 }
 
 // To the desks of the hotel the write was for; a write outside any hotel reaches every desk.
-void DemoService::announce(const QJsonObject &note, const QString &hotelId)
+void DemoService::announce(const QJsonObject &note, const QString &hotelId, const QJsonObject &details)
 {
     // Every kept write of a hotel joins its history; the bills keep their own entries.
     if (!hotelId.isEmpty() && note.value(QLatin1String("action")).isString()
         && note.value(QLatin1String("kind")).toString() != QLatin1String("bill"))
-        activity.record(hotelId, note, QDateTime::fromMSecsSinceEpoch(Clock::current().nowMs()));
+        activity.record(hotelId, note, details, QDateTime::fromMSecsSinceEpoch(Clock::current().nowMs()));
     for (FakeHubConnection *connection : hub.connections()) {
         if (connection->isOpen() && (hotelId.isEmpty() || connection->queryValue(QStringLiteral("hotel")) == hotelId))
             connection->sendChanged(note);

@@ -4,7 +4,7 @@
 // the Me, opening a hotel, self sign-up, new hotels and every setup request. Each session
 // remembers its user. Paths under "/api/v1/" outside "/api/v1/auth/" need a live access token,
 // else 401. Writes of the data routes are answered from the data and not kept; hotels, users and
-// setup changes, bookings, bills and guests with their ID photos made or changed while it runs are kept in memory until it
+// setup changes, bookings, bills, account books and guests with their ID photos made or changed while it runs are kept in memory until it
 // stops.
 // Every write is announced on the hub. A write sent again under its Idempotency-Key is answered
 // as the first time and changes nothing (the fake service's kept answers).
@@ -27,6 +27,7 @@
 #include <functional>
 
 struct DemoBillCall;
+struct DemoBookCall;
 struct DemoBookingCall;
 struct DemoGuestCall;
 
@@ -52,6 +53,7 @@ private:
     void serveBookings();
     void serveBills();
     void serveGuests();
+    void serveAccounts();
     // Registers a route that only a live session reaches; the handler gets its user.
     void onSignedIn(const QByteArray &method, const QString &pattern, UserHandler handler);
     // The route pattern of a request about one hotel: ":hotelId" names it, `rest` follows.
@@ -69,6 +71,9 @@ private:
         const std::function<FakeAnswer(const DemoBookingCall &)> &answer);
     FakeAnswer onBills(const QString &user, const FakeRequest &request, const QString &permission,
         const std::function<FakeAnswer(const DemoBillCall &)> &answer);
+    // `permissions`: any one of them lets the member in (others get 403).
+    FakeAnswer onBooks(const QString &user, const FakeRequest &request, const QStringList &permissions,
+        const std::function<FakeAnswer(const DemoBookCall &)> &answer);
     FakeAnswer onGuests(const QString &user, const FakeRequest &request, const QString &permission,
         const std::function<FakeAnswer(const DemoGuestCall &)> &answer);
     // The answer of a request of the path's hotel for one of its members (others get 404), who
@@ -76,7 +81,8 @@ private:
     FakeAnswer onHotel(const QString &user, const FakeRequest &request, const QString &permission,
         const std::function<FakeAnswer(const QJsonObject &hotel, DemoSetup &)> &answer);
     void admitToHub(FakeHubConnection *connection);
-    void announce(const QJsonObject &note, const QString &hotelId);
+    // `details`: what the hotel's history keeps of the write beside the note's action.
+    void announce(const QJsonObject &note, const QString &hotelId, const QJsonObject &details = {});
     // A ping to every desk past its handshake: without one the desks take the link for dead.
     void pingHub();
 

@@ -49,12 +49,20 @@ QString percentEncoded(const QString &text) { return QString::fromLatin1(QUrl::t
 
 // Every key and value is encoded in full: QUrlQuery alone would leave "+" (read as a space by
 // the service), "/" and "?" as they are.
-QUrlQuery queryOf(const QVariantMap &values)
+QUrlQuery queryOf(const ApiClient::OrderedQuery &items)
 {
     QUrlQuery query;
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        query.addQueryItem(percentEncoded(it.key()), percentEncoded(it.value().toString()));
+    for (const auto &[key, value] : items)
+        query.addQueryItem(percentEncoded(key), percentEncoded(value));
     return query;
+}
+
+QUrlQuery queryOf(const QVariantMap &values)
+{
+    ApiClient::OrderedQuery items;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        items.append({ it.key(), it.value().toString() });
+    return queryOf(items);
 }
 
 // Taken before a wait, tested after it: the client is still there and its session not closed.
@@ -135,6 +143,21 @@ QCoro::Task<QJsonValue> ApiClient::putBytes(QString path, QByteArray bytes, QStr
 {
     return write(HttpRequest::bytes(QByteArrayLiteral("PUT"), std::move(path), std::move(bytes), contentType.toUtf8()),
                  std::move(key));
+}
+
+QCoro::Task<QJsonValue> ApiClient::postInOrder(QString path, OrderedQuery query, std::optional<WriteKey> key)
+{
+    auto request = HttpRequest::bare(QByteArrayLiteral("POST"), std::move(path));
+    request.query = queryOf(query);
+    return write(std::move(request), std::move(key));
+}
+
+QCoro::Task<QJsonValue> ApiClient::postBytesInOrder(QString path, QByteArray bytes, QString contentType,
+                                                    OrderedQuery query, std::optional<WriteKey> key)
+{
+    auto request = HttpRequest::bytes(QByteArrayLiteral("POST"), std::move(path), std::move(bytes), contentType.toUtf8());
+    request.query = queryOf(query);
+    return write(std::move(request), std::move(key));
 }
 
 // The request keeps its fresh key unless it repeats a user action.

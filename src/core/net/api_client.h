@@ -5,6 +5,7 @@
 
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QObject>
 #include <QUrl>
 #include <QVariantMap>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class AsyncLock;
 class HttpTransport;
@@ -67,6 +69,12 @@ public:
                                       std::optional<WriteKey> key = std::nullopt);
     QCoro::Task<QJsonValue> putBytes(QString path, QByteArray bytes, QString contentType,
                                      std::optional<WriteKey> key = std::nullopt);
+    // A query whose items go out in the order given, each key and value percent-encoded in full,
+    // for the few writes whose query order is fixed.
+    using OrderedQuery = QList<std::pair<QString, QString>>;
+    QCoro::Task<QJsonValue> postInOrder(QString path, OrderedQuery query, std::optional<WriteKey> key = std::nullopt);
+    QCoro::Task<QJsonValue> postBytesInOrder(QString path, QByteArray bytes, QString contentType, OrderedQuery query,
+                                             std::optional<WriteKey> key = std::nullopt);
 
     // The answer of a successful refresh; none when the service refused it or no refresh
     // token is stored. Callers while one is in flight share its result.

@@ -10,14 +10,6 @@
 
 const Provider<std::optional<QString>> selectedVoucherProvider([](Ref &) { return std::optional<QString>(); });
 
-const AsyncProvider<AccLedgerNames> accLedgerNamesProvider(
-    [](Ref &) -> QCoro::Task<AccLedgerNames> { co_return AccLedgerNames {}; }, Lifetime::AutoDispose);
-
-const Provider<std::shared_ptr<AccountsApi>> accountsApiProvider([](Ref &) { return std::shared_ptr<AccountsApi>(); });
-
-const AsyncFamily<std::optional<ShareLink>, QString> statementLinkProvider(
-    [](Ref &, const QString &) -> QCoro::Task<std::optional<ShareLink>> { co_return std::nullopt; }, Lifetime::AutoDispose);
-
 namespace {
 
 constexpr int barInset = 16;

@@ -1,17 +1,15 @@
 #pragma once
-// What other features use of the accounts section. Until the section lands these are its
-// smallest stand-ins: no entry is ever open in its side drawer, its phone bar names itself and
-// its arguments and leads home, it offers the palette no items and no ledgers, a booking's
-// account line is not placed, and there is no accounts service (so nothing records the reports
-// that bring no log of their own, and no ledger has a statement link).
+// What other features use of the accounts section: the accounts service with its records and
+// providers (accounts_state.h), and, until the section's screens land, their smallest stand-ins:
+// no entry is ever open in its side drawer, its phone bar names itself and its arguments and
+// leads home, it offers the palette no items and no ledgers, and a booking's account line is not
+// placed.
 
 #include "core/auth/hotel_summary.h"
 #include "core/layout/page_placeholder.h"
 #include "core/palette/palette_item.h"
-#include "core/share_link/share_link.h"
 #include "core/state/provider.h"
-#include "features/accounts/books/parties.h"
-#include "features/report_engine/report_source.h"
+#include "features/accounts/accounts_state.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -64,28 +62,9 @@ private:
 // The section's own palette items for the user's rights.
 inline QList<PaletteItem> accountsPalette(QWidget *, const HotelSummary &) { return {}; }
 
-extern const AsyncProvider<AccLedgerNames> accLedgerNamesProvider;
-
 // One palette item per ledger, opening its statement.
 inline QList<PaletteItem> accountsLedgerItems(QWidget *, const AccLedgerNames &) { return {}; }
 
 // Whose account a booking is in, with "Change" for users who may make entries; none while the
 // books say nothing of it.
 inline QWidget *bookingAccountLine(ProviderContainer &, const QString &, qint64, const QString &) { return nullptr; }
-
-// The accounts service as the report sheet uses it: the log of reports that bring none, and a
-// ledger statement's link for the guest.
-class AccountsApi : public ReportLog {
-public:
-    // The statement PDF as a link for `mobile`; `lang` "en" or "bn".
-    virtual QCoro::Task<ShareLink> statementLink(
-        QString ledgerId, QByteArray pdf, QDate from, QString lang, QDate to, QString mobile) = 0;
-    // The link went to the guest's chat.
-    virtual QCoro::Task<> sent(QString ledgerId, QString to, QString code) = 0;
-    virtual QCoro::Task<ShareLink> stopStatementLink(QString ledgerId, QString code) = 0;
-};
-
-// None while no hotel is open (and, for now, always).
-extern const Provider<std::shared_ptr<AccountsApi>> accountsApiProvider;
-// A ledger's current statement link by its id; none when it has none.
-extern const AsyncFamily<std::optional<ShareLink>, QString> statementLinkProvider;

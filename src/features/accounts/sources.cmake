@@ -7,6 +7,8 @@ feature_callable(
 )
 target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/acc_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/accounts_api.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_api.h
+  ${CMAKE_CURRENT_LIST_DIR}/accounts_state.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_state.h
   ${CMAKE_CURRENT_LIST_DIR}/accounts_words.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_words.h
   ${CMAKE_CURRENT_LIST_DIR}/period.cpp ${CMAKE_CURRENT_LIST_DIR}/period.h
   ${CMAKE_CURRENT_LIST_DIR}/typed_amount.cpp ${CMAKE_CURRENT_LIST_DIR}/typed_amount.h

@@ -20,6 +20,16 @@ bool isAbsent(const QJsonValue &value) { return value.isUndefined() || value.isN
     throw std::invalid_argument(QStringLiteral("\"%1\" must be %2").arg(key, QLatin1String(expected)).toStdString());
 }
 
+// One lookup per key: an answer of thousands of ledgers reads each of their keys once.
+std::optional<QString> textIn(const QJsonValue &value, const QString &key)
+{
+    if (value.isString())
+        return json_fields::boundedText(key, value.toString());
+    if (!isAbsent(value))
+        refuse(key, "a text");
+    return std::nullopt;
+}
+
 QDate dayOfText(const QString &text, const QString &key)
 {
     try {
@@ -41,12 +51,9 @@ double num(const QJsonObject &json, const QString &key)
 
 qint64 whole(const QJsonObject &json, const QString &key) { return qint64(std::trunc(num(json, key))); }
 
-QString text(const QJsonObject &json, const QString &key) { return json_fields::textOr(json, key); }
+QString text(const QJsonObject &json, const QString &key) { return textIn(json.value(key), key).value_or(QString()); }
 
-std::optional<QString> textOrNone(const QJsonObject &json, const QString &key)
-{
-    return json_fields::optionalText(json, key);
-}
+std::optional<QString> textOrNone(const QJsonObject &json, const QString &key) { return textIn(json.value(key), key); }
 
 std::optional<qint64> wholeOrNone(const QJsonObject &json, const QString &key)
 {
@@ -62,9 +69,17 @@ std::optional<double> numOrNone(const QJsonObject &json, const QString &key)
     return num(json, key);
 }
 
-bool flag(const QJsonObject &json, const QString &key) { return json_fields::strictFlag(json, key); }
+bool flag(const QJsonObject &json, const QString &key)
+{
+    const QJsonValue value = json.value(key);
+    return value.isBool() && value.toBool();
+}
 
-bool flagUnlessFalse(const QJsonObject &json, const QString &key) { return json.value(key) != QJsonValue(false); }
+bool flagUnlessFalse(const QJsonObject &json, const QString &key)
+{
+    const QJsonValue value = json.value(key);
+    return !value.isBool() || value.toBool();
+}
 
 QDate dayAt(const QJsonObject &json, const QString &key) { return dayOfText(text(json, key), key); }
 

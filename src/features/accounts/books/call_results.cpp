@@ -11,7 +11,10 @@ JoinPreview JoinPreview::fromJson(const QJsonObject &json)
         textOrNone(json, u"error"_s) };
 }
 
-LedgerUse LedgerUse::fromJson(const QJsonObject &json) { return { flag(json, u"canMove"_s), whole(json, u"entries"_s) }; }
+LedgerUse LedgerUse::fromJson(const QJsonObject &json)
+{
+    return { flag(json, u"canMove"_s), whole(json, u"entries"_s) };
+}
 
 SortedSomethingElse SortedSomethingElse::fromJson(const QJsonObject &json)
 {

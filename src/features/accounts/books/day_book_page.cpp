@@ -18,7 +18,8 @@ QList<std::pair<QDate, DayBookTotals>> daysIn(const QJsonObject &json)
         const QJsonObject one = object(item, key);
         const QDate itsDay = dayAt(one, u"day"_s);
         const DayBookTotals totals = DayBookTotals::fromJson(one);
-        const auto kept = std::find_if(days.begin(), days.end(), [&](const auto &entry) { return entry.first == itsDay; });
+        const auto kept
+            = std::find_if(days.begin(), days.end(), [&](const auto &entry) { return entry.first == itsDay; });
         if (kept != days.end())
             kept->second = totals;
         else

@@ -7,7 +7,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-GstTotals totalsIn(const QJsonObject &json, const QString &key) { return GstTotals::fromJson(object(json.value(key), key)); }
+GstTotals totalsIn(const QJsonObject &json, const QString &key)
+{
+    return GstTotals::fromJson(object(json.value(key), key));
+}
 
 } // namespace
 

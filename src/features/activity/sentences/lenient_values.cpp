@@ -1,6 +1,7 @@
 #include "lenient_values.h"
 
 #include "core/format/l10n_x.h"
+#include "core/net/lenient_number.h"
 
 #include <QJsonArray>
 #include <QLocale>
@@ -13,10 +14,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qsizetype dateLength = 10;
+// Beyond 2^53 a double no longer holds every whole number.
+constexpr double largestExactWhole = 9007199254740992.0;
 
-bool isWhole(double number) { return std::isfinite(number) && std::trunc(number) == number; }
-
-qint64 wholePart(double number) { return std::isfinite(number) ? qint64(std::trunc(number)) : 0; }
+qint64 wholePart(double number)
+{
+    const double whole = std::trunc(number);
+    return std::isfinite(whole) && std::abs(whole) <= largestExactWhole ? qint64(whole) : 0;
+}
 
 } // namespace
 
@@ -24,11 +29,9 @@ namespace Lenient {
 
 qint64 count(const QJsonValue &value)
 {
-    if (value.isDouble())
-        return wholePart(value.toDouble());
-    bool read = false;
-    const double spelt = value.toString().toDouble(&read);
-    return read && isWhole(spelt) ? qint64(spelt) : 0;
+    const double number = lenientNumber(value);
+    // A text counts only when it spells a whole number.
+    return value.isString() && std::trunc(number) != number ? 0 : wholePart(number);
 }
 
 std::optional<qint64> wholeNumber(const QJsonValue &value)
@@ -41,14 +44,7 @@ std::optional<double> number(const QJsonValue &value)
     return value.isDouble() ? std::optional(value.toDouble()) : std::nullopt;
 }
 
-double money(const QJsonValue &value)
-{
-    if (value.isDouble())
-        return value.toDouble();
-    bool read = false;
-    const double spelt = value.toString().toDouble(&read);
-    return read && std::isfinite(spelt) ? spelt : 0;
-}
+double money(const QJsonValue &value) { return lenientNumber(value); }
 
 std::optional<QDate> date(const QJsonValue &value)
 {

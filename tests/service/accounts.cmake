@@ -1,0 +1,2 @@
+tollora_test(tst_accounts_service SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_accounts_service.cpp
+  LIBS tollora_features tollora_accounts_routes tollora_bill_json)
