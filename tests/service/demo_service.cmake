@@ -14,6 +14,6 @@ tollora_test(tst_demo_home SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_home.cpp L
 tollora_test(tst_demo_bills SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_bills.cpp LIBS tollora_features DEPENDS demo-service)
 # The sample hotels' guests, ID photos, saved IDs and register, through the client's own guests calls.
 tollora_test(tst_demo_guests SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_guests.cpp LIBS tollora_features DEPENDS demo-service)
-tollora_test(tst_demo_activity SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_activity.cpp LIBS tollora_features DEPENDS demo-service)
 # The sample hotels' account books: every figure summed from entries that follow the bills.
 tollora_test(tst_demo_books SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_books.cpp LIBS tollora_features DEPENDS demo-service)
+tollora_test(tst_demo_activity SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_activity.cpp LIBS tollora_features DEPENDS demo-service)

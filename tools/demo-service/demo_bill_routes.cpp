@@ -135,13 +135,14 @@ void DemoService::serveBills()
     // The hotel's recorded activity, with what was done to its bills and books since the demo started.
     onSignedIn("GET", hotelRoute(QStringLiteral("/activity")), [this](const QString &user, const FakeRequest &request) {
         return onBills(user, request, {}, [&](const DemoBillCall &call) {
+            // The books' own entries and the bills' join the hotel's history in their place.
             const QString hotelId = request.param(QStringLiteral("hotelId"));
-            QList<QJsonObject> billEntries;
+            QList<QJsonObject> more;
             for (const QJsonValue &entry : call.bills.activity({}, 0))
-                billEntries << entry.toObject();
-            for (const QJsonValue &item : this->bookings.booksOf(hotelId, call.document()).activity())
-                billEntries << item.toObject();
-            return FakeAnswer::json(activityPage(activity.newestFirst(hotelId, billEntries), request));
+                more << entry.toObject();
+            for (const QJsonValue &entry : this->bookings.booksOf(hotelId, call.document()).activity())
+                more << entry.toObject();
+            return FakeAnswer::json(activityPage(activity.newestFirst(hotelId, more), request));
         });
     });
     for (const auto &entry : billPreviews()) {

@@ -100,14 +100,21 @@ QString ActivityLine::sentence()
 void ActivityLine::word()
 {
     const Ctx &ctx = this->ctx();
-    if (needsWords(wordedIn, ctx)) {
+    const bool language = needsWords(wordedIn, ctx);
+    if (language) {
         wordedIn = ctx.language;
         said.setText(Paint::shownPart(activitySentence(ctx, entry.action, entry.data, names, entry.newValue,
             entry.oldValue, entry.subject, entry.summary)));
         doer = Paint::shownPart(entry.userName) + u" · "_s + roleLabel(ctx, entry.roleName);
         device = platformLabel(ctx, entry.platform);
+        doerWidth = metaLook.width(doer);
+        deviceWidth = metaLook.width(device);
     }
-    when = relativeTime(ctx, entry.createdAt);
+    const QString now = relativeTime(ctx, entry.createdAt);
+    if (!language && now == when)
+        return;
+    when = now;
+    timeWidth = std::min(widestTime, std::ceil(metaLook.width(when)));
     updateGeometry();
 }
 
@@ -125,13 +132,12 @@ QString ActivityLine::spokenName() const
 
 ActivityLine::Columns ActivityLine::columnsAt(qreal width) const
 {
-    const qreal time = std::min(widestTime, std::ceil(metaLook.width(when)));
-    return { std::max<qreal>(1, width - ActivityRow::indent - timeGap - time), time };
+    return { std::max<qreal>(1, width - ActivityRow::indent - timeGap - timeWidth), timeWidth };
 }
 
 bool ActivityLine::metaOnOneLine(qreal width) const
 {
-    return metaLook.width(doer) + doerDeviceGap + metaIcon + metaIconGap + metaLook.width(device) <= width;
+    return doerWidth + doerDeviceGap + metaIcon + metaIconGap + deviceWidth <= width;
 }
 
 qreal ActivityLine::metaHeight(qreal width) const
@@ -167,9 +173,9 @@ void ActivityLine::paintEvent(QPaintEvent *)
     drawParagraph(painter, QRectF(ActivityRow::indent, rowPadding, columns.text, sentenceHeight), sentenceLook,
         said.text(), colors.ink);
     qreal y = rowPadding + sentenceHeight + metaGap;
-    const qreal doerWidth = std::min(columns.text, metaLook.width(doer));
-    drawTextLine(painter, QRectF(ActivityRow::indent, y, doerWidth, metaLook.lineBox()), metaLook, doer, colors.muted);
-    qreal x = ActivityRow::indent + doerWidth + doerDeviceGap;
+    const qreal doerShown = std::min(columns.text, doerWidth);
+    drawTextLine(painter, QRectF(ActivityRow::indent, y, doerShown, metaLook.lineBox()), metaLook, doer, colors.muted);
+    qreal x = ActivityRow::indent + doerShown + doerDeviceGap;
     if (!metaOnOneLine(columns.text)) {
         x = ActivityRow::indent;
         y += metaLook.lineBox();

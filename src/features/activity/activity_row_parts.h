@@ -53,6 +53,10 @@ private:
     QString doer;
     QString device;
     QString when;
+    // Measured once per wording: layouts ask for heights many times over.
+    qreal doerWidth = 0;
+    qreal deviceWidth = 0;
+    qreal timeWidth = 0;
 };
 
 // Before and after, the note on rates and the device, growing open from the top.
