@@ -109,13 +109,14 @@ private Q_SLOTS:
 
     void everySampleEntryReadsAsASentence_data()
     {
-        QTest::addColumn<bool (*)(const QString &)>("ofFamily");
-        QTest::newRow("bookings, setup and seasons") << &wordedByBookingSetupOrSeason;
-        QTest::newRow("bills, books and reports") << &wordedByBillsBooksOrReports;
+        QTest::addColumn<bool>("money");
+        QTest::newRow("bookings, setup and seasons") << false;
+        QTest::newRow("bills, books and reports") << true;
     }
     void everySampleEntryReadsAsASentence()
     {
-        QFETCH(bool (*)(const QString &), ofFamily);
+        QFETCH(bool, money);
+        const auto ofFamily = money ? &wordedByBillsBooksOrReports : &wordedByBookingSetupOrSeason;
         DemoProcess demo;
         DemoDesk desk(demo.baseUrl);
         QVERIFY(desk.signedIn());
