@@ -9,6 +9,7 @@ include(${PROJECT_SOURCE_DIR}/tests/support/sample_bill.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/sample_report.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/accounts_json.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/sample_acc_table.cmake)
+include(${PROJECT_SOURCE_DIR}/tests/support/report_json.cmake)
 
 add_executable(minimal-label ${CMAKE_CURRENT_LIST_DIR}/minimal_label.cpp)
 target_link_libraries(minimal-label PRIVATE tollora_first_frame_probe tollora_options)
@@ -43,6 +44,7 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/program_memory_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/program_memory_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/shipped_fonts.cpp ${CMAKE_CURRENT_LIST_DIR}/shipped_fonts.h
   ${CMAKE_CURRENT_LIST_DIR}/report_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/report_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/wait.cpp ${CMAKE_CURRENT_LIST_DIR}/wait.h
   ${CMAKE_CURRENT_LIST_DIR}/startup_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/startup_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/palette_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/palette_figure.h
@@ -51,12 +53,13 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/sign_in_desk.cpp ${CMAKE_CURRENT_LIST_DIR}/sign_in_desk.h
   ${CMAKE_CURRENT_LIST_DIR}/sign_in_figures.cpp ${CMAKE_CURRENT_LIST_DIR}/sign_in_figures.h
   ${CMAKE_CURRENT_LIST_DIR}/tape_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/tape_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/team_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/team_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/x_display.cpp ${CMAKE_CURRENT_LIST_DIR}/x_display.h
   ${CMAKE_CURRENT_LIST_DIR}/xlsx_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/xlsx_figure.h
 )
 target_link_libraries(tollora-bench PRIVATE
   tollora_entry tollora_fake_service tollora_fake_plugins tollora_first_frame_probe tollora_options
-  tollora_booking_json tollora_sample_paper tollora_sample_bill tollora_sample_report
+  tollora_booking_json tollora_sample_paper tollora_sample_bill tollora_sample_report tollora_report_json
   tollora_accounts_json tollora_sample_acc_table
   # The plug-ins that act only when asked, registered in the program's figures as the runner does.
   tollora_plugin_file_selector tollora_plugin_thermal_printer tollora_plugin_printing tollora_plugin_share)

@@ -15,10 +15,12 @@
 #include "palette_figure.h"
 #include "program_memory_figure.h"
 #include "report_figure.h"
+#include "reports_figure.h"
 #include "sign_in_figures.h"
 #include "startup_figure.h"
 #include "state_figure.h"
 #include "tape_figure.h"
+#include "team_figure.h"
 #include "xlsx_figure.h"
 
 const QList<Figure> &allFigures()
@@ -62,6 +64,8 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("accounts.table"), .measure = measureAccountTable},
         {.name = QStringLiteral("accounts.books.read.5000"), .measure = measureAccountsBooks},
         {.name = QStringLiteral("accounts.daybook.page.500"), .measure = measureDayBookPage},
+        {.name = QStringLiteral("reports.read.5000"), .measure = measureReportsRead},
+        {.name = QStringLiteral("team.staff"), .measure = measureTeamStaff},
     };
     return figures;
 }

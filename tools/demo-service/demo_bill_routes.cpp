@@ -132,15 +132,17 @@ void DemoService::serveBills()
             return onBills(user, request, {}, [&](const DemoBillCall &call) { return read(call); });
         });
     }
-    // The hotel's recorded activity, with what was done to its bills and books since the demo started.
+    // The hotel's recorded activity, with what was done to its bills, books and team since the demo started.
     onSignedIn("GET", hotelRoute(QStringLiteral("/activity")), [this](const QString &user, const FakeRequest &request) {
         return onBills(user, request, {}, [&](const DemoBillCall &call) {
-            // The books' own entries and the bills' join the hotel's history in their place.
+            // The books', the team's and the bills' own entries join the hotel's history in their place.
             const QString hotelId = request.param(QStringLiteral("hotelId"));
             QList<QJsonObject> more;
             for (const QJsonValue &entry : call.bills.activity({}, 0))
                 more << entry.toObject();
             for (const QJsonValue &entry : this->bookings.booksOf(hotelId, call.document()).activity())
+                more << entry.toObject();
+            for (const QJsonValue &entry : teams.history(hotelId))
                 more << entry.toObject();
             return FakeAnswer::json(activityPage(activity.newestFirst(hotelId, more), request));
         });

@@ -15,6 +15,7 @@
 #include "demo_sessions.h"
 #include "demo_setups.h"
 #include "demo_signup.h"
+#include "demo_teams.h"
 #include "demo_users.h"
 #include "fake_hub.h"
 #include "fake_service.h"
@@ -54,6 +55,7 @@ private:
     void serveBills();
     void serveGuests();
     void serveAccounts();
+    void serveTeam();
     // Registers a route that only a live session reaches; the handler gets its user.
     void onSignedIn(const QByteArray &method, const QString &pattern, UserHandler handler);
     // The route pattern of a request about one hotel: ":hotelId" names it, `rest` follows.
@@ -80,6 +82,11 @@ private:
     // holds `permission` there when one is named (others get 403); refusals become answers.
     FakeAnswer onHotel(const QString &user, const FakeRequest &request, const QString &permission,
         const std::function<FakeAnswer(const QJsonObject &hotel, DemoSetup &)> &answer);
+    // The team of the path's hotel, as the user's request finds it.
+    FakeTeam &teamOf(const QString &user, const QJsonObject &hotel);
+    // Every member known as a user holds in the hotel the role the team now gives them; a removed
+    // one is no longer a member.
+    void followTeam(const QString &hotelId, const FakeTeam &team, const TeamChange &change);
     void admitToHub(FakeHubConnection *connection);
     // `details`: what the hotel's history keeps of the write beside the note's action.
     void announce(const QJsonObject &note, const QString &hotelId, const QJsonObject &details = {});
@@ -93,6 +100,7 @@ private:
     DemoSetups setups { data };
     DemoBookingStore bookings { data };
     DemoActivity activity { data };
+    DemoTeams teams;
     FakeService service;
     FakeHub hub { service };
     QTimer hubPings;
