@@ -167,8 +167,8 @@ private Q_SLOTS:
         QVERIFY(!rupa.hotel(lodge)->can(u"guest.id_view"_s));
         auto reading = owner.api()->get(u"/api/v1/hotels/"_s + lodge + u"/activity"_s, { { u"limit"_s, 100 } });
         QVERIFY(finishes(reading));
-        // The newest role change is the one just saved; the sample history holds older ones.
         QJsonObject changed;
+        // The newest such entry: the sample history holds older ones.
         for (const QJsonValue &item : valueOf(reading)->toObject().value(u"items"_s).toArray()) {
             if (item.toObject().value(u"action"_s) == u"role.changed"_s) {
                 changed = item.toObject().value(u"data"_s).toObject();

@@ -99,8 +99,8 @@ private:
     DemoSessions sessions;
     DemoSetups setups { data };
     DemoBookingStore bookings { data };
-    DemoActivity activity { data };
     DemoTeams teams;
+    DemoActivity activity { data };
     FakeService service;
     FakeHub hub { service };
     QTimer hubPings;
