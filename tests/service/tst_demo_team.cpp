@@ -168,7 +168,7 @@ private Q_SLOTS:
         auto reading = owner.api()->get(u"/api/v1/hotels/"_s + lodge + u"/activity"_s, { { u"limit"_s, 100 } });
         QVERIFY(finishes(reading));
         QJsonObject changed;
-        // The newest such entry: the sample history holds older ones.
+        // The newest change of a role: the sample history holds older ones.
         for (const QJsonValue &item : valueOf(reading)->toObject().value(u"items"_s).toArray()) {
             if (item.toObject().value(u"action"_s) == u"role.changed"_s) {
                 changed = item.toObject().value(u"data"_s).toObject();
