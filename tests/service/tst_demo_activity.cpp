@@ -1,9 +1,12 @@
 // The history on the demo service: each sample hotel pages back to its start with "Show more"'s
 // cursor, one person's history holds only theirs, and many records open to a pair of values.
 
-#include "demo_desk.h"
+#include "core/live/hub_reader.h"
+#include "core/live/hub_uri.h"
 #include "core/theme/ctx.h"
+#include "demo_desk.h"
 #include "demo_process.h"
+#include "features/accounts/accounts_api.h"
 #include "features/activity/activity_item.h"
 #include "features/activity/before_after.h"
 #include "features/activity/sentences/activity_sentence.h"
@@ -165,6 +168,63 @@ private Q_SLOTS:
         };
         QCOMPARE(said(items->at(0)), u"Moved 2 rooms (110–111) from AC 2 Bed to Family Room"_s);
         QCOMPARE(said(items->at(1)), u"Added 3 rooms on First floor: 110–112 (AC 2 Bed)"_s);
+    }
+
+    void keptBookWritesReadAsSentences()
+    {
+        DemoProcess demo;
+        DemoDesk desk(demo.baseUrl);
+        QVERIFY(desk.signedIn());
+        const QString lodgeId = u"sagarika-digha"_s;
+        HubReader hub(hubUri(demo.baseUrl, lodgeId, desk.accessToken()));
+        QStringList noted;
+        connect(&hub, &HubReader::note, this, [&](const ChangedNote &note) {
+            if (note.kind() == u"accounts")
+                noted << note.action();
+        });
+        auto connecting = hub.connect();
+        QVERIFY(finishes(connecting) && !failureOf(connecting));
+        const std::optional<QList<ActivityItem>> before = wholeHistory(desk, lodgeId);
+        QVERIFY(before);
+
+        AccountsApi api(desk.api(), lodgeId);
+        auto reading = api.books();
+        QVERIFY(finishes(reading));
+        const QDate today = valueOf(reading).value_or(AccBooks()).today;
+        auto making = api.makeEntry(u"journal"_s, today, u"Fish on credit"_s,
+            { { u"l-kitchen"_s, 850, 0, {}, {}, {} }, { u"l-fish"_s, 0, 850, {}, {}, {} } });
+        QVERIFY(finishes(making));
+        const std::optional<Voucher> made = valueOf(making);
+        QVERIFY(made);
+        auto cancelling = api.cancelEntry(made->id, u"twice"_s, {});
+        QVERIFY(finishes(cancelling) && valueOf(cancelling));
+        auto adding = api.addLedger(u"Digha Gas Agency"_s, u"sundry_creditors"_s, 0, false, {}, {});
+        QVERIFY(finishes(adding) && valueOf(adding));
+        QTRY_COMPARE(noted, (QStringList { u"acc.entry"_s, u"acc.cancelled"_s, u"acc.ledger"_s }));
+
+        // Each write joins the history once, worded as its sentence in both languages.
+        const std::optional<QList<ActivityItem>> items = wholeHistory(desk, lodgeId);
+        QVERIFY(items);
+        QCOMPARE(items->size(), before->size() + 3);
+        const QString no = made->number;
+        const QString ledger = u"Added the ledger Digha Gas Agency under "_s;
+        const QList<std::pair<QString, QString>> expected { { u"acc.ledger"_s, ledger },
+            { u"acc.cancelled"_s, u"Cancelled Journal %1 (₹850). Reason: Entered twice"_s.arg(no) },
+            { u"acc.entry"_s,
+                u"Made Journal %1: ₹850, debit Kitchen purchases / credit Digha Mohana Fish Suppliers. Note: Fish on credit"_s
+                    .arg(no) } };
+        for (qsizetype at = 0; at < expected.size(); ++at) {
+            const ActivityItem &item = items->at(at);
+            QCOMPARE(item.action, expected[at].first);
+            for (const Language language : { Language::En, Language::Bn }) {
+                const QString said = activitySentence(Ctx { .language = language }, item.action, item.data, {},
+                    item.newValue, item.oldValue, item.subject, item.summary);
+                QVERIFY2(said != item.summary, qPrintable(item.action));
+                if (language == Language::En)
+                    QVERIFY2(said.startsWith(expected[at].second), qPrintable(said));
+            }
+        }
+        hub.close();
     }
 
     void onePersonsHistoryHoldsOnlyTheirs()

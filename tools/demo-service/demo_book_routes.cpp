@@ -185,28 +185,29 @@ QList<BookWriteRoute> bookWrites()
             } },
         { "POST", QStringLiteral("/ledgers/:id/link/:code/stop"), { viewRight },
             [](DemoBookCall &c) {
-                return c.books.stopStatementLink(c.id(), c.request.param(QStringLiteral("code")), c.by, c.facts.now);
+                return c.books.stopStatementLink(c.facts, c.id(), c.request.param(QStringLiteral("code")), c.by);
             } },
         { "POST", QStringLiteral("/sent"), { viewRight },
-            [](DemoBookCall &c) {
-                return c.books.recorded(QStringLiteral("accounts.statement_sent"),
-                    QStringLiteral("Sent a statement on WhatsApp"), c.body(), c.by, c.facts.now);
-            } },
+            [](DemoBookCall &c) { return c.books.sent(c.facts, c.body(), c.by); } },
         { "PUT", QStringLiteral("/bookings/:id/account"), { entryRight },
             [](DemoBookCall &c) { return c.books.setBookingAccount(c.facts, c.id(), c.body(), c.by); } },
         { "PUT", QStringLiteral("/opening"), { setupRight },
             [](DemoBookCall &c) { return c.books.saveOpening(c.facts, c.body(), c.by); } },
         { "POST", QStringLiteral("/printed"), { viewRight },
             [](DemoBookCall &c) {
-                return c.books.recorded(QStringLiteral("accounts.printed"),
-                    QStringLiteral("Printed ") + c.body().value(QLatin1String("report")).toString(), c.body(), c.by,
-                    c.facts.now);
+                const QString report = bookText(c.body(), "report");
+                return c.books.recorded(QStringLiteral("acc.printed"), QStringLiteral("Printed ") + report,
+                    { { QStringLiteral("rep"), report }, { QStringLiteral("paper"), bookText(c.body(), "paper") },
+                        { QStringLiteral("subject"), bookText(c.body(), "subject") } },
+                    bookText(c.body(), "subject"), c.by, c.facts.now);
             } },
         { "POST", QStringLiteral("/exported"), { viewRight },
             [](DemoBookCall &c) {
-                return c.books.recorded(QStringLiteral("accounts.exported"),
-                    QStringLiteral("Saved ") + c.body().value(QLatin1String("report")).toString(), c.body(), c.by,
-                    c.facts.now);
+                const QString report = bookText(c.body(), "report");
+                return c.books.recorded(QStringLiteral("acc.exported"), QStringLiteral("Saved ") + report,
+                    { { QStringLiteral("rep"), report }, { QStringLiteral("fmt"), bookText(c.body(), "format") },
+                        { QStringLiteral("m"), bookText(c.body(), "subject") } },
+                    bookText(c.body(), "subject"), c.by, c.facts.now);
             } },
     };
 }

@@ -39,6 +39,16 @@ qint64 amountIn(const QJsonObject &body, const char *key)
     return toPaise(value.toDouble());
 }
 
+// An entry's change as the history keeps it, from the version it left.
+QJsonObject changeFacts(QJsonObject facts, const QJsonObject &version)
+{
+    facts.insert(QStringLiteral("old"), version.value(QLatin1String("was")));
+    facts.insert(QStringLiteral("now"), version.value(QLatin1String("now")));
+    facts.insert(QStringLiteral("why"), version.value(QLatin1String("reason")));
+    facts.insert(QStringLiteral("note"), version.value(QLatin1String("note")));
+    return facts;
+}
+
 bool isMobileOrEmpty(const QString &mobile)
 {
     static const QRegularExpression ten(QStringLiteral("^[6-9]\\d{9}$"));
@@ -151,12 +161,18 @@ DemoBookChange DemoBooks::makeEntry(const DemoBookFacts &facts, const QJsonObjec
     entry.madeInAccounts = true;
     entries << entry;
     const QJsonObject made = *voucher(facts, entry.id);
-    record(QStringLiteral("accounts.entry_made"),
-        QStringLiteral("Made %1 entry %2").arg(type, bookText(made, "number")), entry.id,
-        { { QStringLiteral("type"), type }, { QStringLiteral("number"), made.value(QLatin1String("number")) },
-            { QStringLiteral("amount"), made.value(QLatin1String("amount")) } },
-        by, facts.now);
-    return { made, QStringLiteral("accounts.entry_made"), 201 };
+    const Sheet now = sheet(facts);
+    QJsonArray debits, credits;
+    for (const Line &line : entry.lines)
+        (line.debit > 0 ? debits : credits) << nameOf(now.ledger(line.ledgerId));
+    QJsonObject data = entryFacts(facts, entry.id);
+    data.insert(QStringLiteral("debits"), debits);
+    data.insert(QStringLiteral("credits"), credits);
+    data.insert(QStringLiteral("note"), entry.narration);
+    return { made,
+        record(QStringLiteral("acc.entry"), QStringLiteral("Made %1 entry %2").arg(type, bookText(made, "number")),
+            entry.id, data, by, facts.now),
+        201 };
 }
 
 DemoBookChange DemoBooks::changeEntry(
@@ -180,13 +196,10 @@ DemoBookChange DemoBooks::changeEntry(
     version.insert(QStringLiteral("now"), toRupees(entry.amount()));
     entry.versions.replace(entry.versions.size() - 1, version);
     const QJsonObject changed = *voucher(facts, id);
-    record(QStringLiteral("accounts.entry_changed"),
-        QStringLiteral("Changed %1 entry %2").arg(entry.type, bookText(changed, "number")), id,
-        { { QStringLiteral("was"), version.value(QLatin1String("was")) },
-            { QStringLiteral("now"), version.value(QLatin1String("now")) },
-            { QStringLiteral("reason"), version.value(QLatin1String("reason")) } },
-        by, facts.now);
-    return { changed, QStringLiteral("accounts.entry_changed") };
+    return { changed,
+        record(QStringLiteral("acc.changed"),
+            QStringLiteral("Changed %1 entry %2").arg(entry.type, bookText(changed, "number")), id,
+            changeFacts(entryFacts(facts, id), version), by, facts.now) };
 }
 
 DemoBookChange DemoBooks::cancelEntry(
@@ -204,12 +217,13 @@ DemoBookChange DemoBooks::cancelEntry(
     entry.cancelledBy = by.name;
     entry.cancelledAt = facts.now;
     const QJsonObject cancelled = *voucher(facts, id);
-    record(QStringLiteral("accounts.entry_cancelled"),
-        QStringLiteral("Cancelled %1 entry %2").arg(entry.type, bookText(cancelled, "number")), id,
-        { { QStringLiteral("reason"), reason }, { QStringLiteral("note"), entry.cancelNote },
-            { QStringLiteral("amount"), cancelled.value(QLatin1String("amount")) } },
-        by, facts.now);
-    return { cancelled, QStringLiteral("accounts.entry_cancelled") };
+    QJsonObject data = entryFacts(facts, id);
+    data.insert(QStringLiteral("reason"), reason);
+    data.insert(QStringLiteral("note"), entry.cancelNote);
+    return { cancelled,
+        record(QStringLiteral("acc.cancelled"),
+            QStringLiteral("Cancelled %1 entry %2").arg(entry.type, bookText(cancelled, "number")), id, data, by,
+            facts.now) };
 }
 
 DemoBooks::Entry DemoBooks::expenseOf(
@@ -263,13 +277,14 @@ DemoBookChange DemoBooks::addExpense(const DemoBookFacts &facts, const QJsonObje
     entry.id = nextId();
     entries << entry;
     const QJsonObject made = *voucher(facts, entry.id);
-    record(QStringLiteral("accounts.expense_added"),
-        QStringLiteral("Added an expense of %1").arg(money(entry.amount())), entry.id,
-        { { QStringLiteral("amount"), toRupees(entry.amount()) },
-            { QStringLiteral("head"), entry.lines.first().ledgerId }, { QStringLiteral("mode"), entry.mode },
-            { QStringLiteral("payee"), entry.payee } },
-        by, facts.now);
-    return { made, QStringLiteral("accounts.expense_added"), 201 };
+    QJsonObject data = entryFacts(facts, entry.id);
+    data.insert(QStringLiteral("mode"), entry.mode);
+    data.insert(QStringLiteral("payee"), entry.payee);
+    data.insert(QStringLiteral("note"), entry.narration);
+    return { made,
+        record(QStringLiteral("acc.expense"), QStringLiteral("Added an expense of %1").arg(money(entry.amount())),
+            entry.id, data, by, facts.now),
+        201 };
 }
 
 DemoBookChange DemoBooks::changeExpense(
@@ -293,11 +308,10 @@ DemoBookChange DemoBooks::changeExpense(
     QJsonObject version = entry.versions.last().toObject();
     version.insert(QStringLiteral("now"), toRupees(entry.amount()));
     entry.versions.replace(entry.versions.size() - 1, version);
-    record(QStringLiteral("accounts.expense_changed"),
+    const QString action = record(QStringLiteral("acc.changed"),
         QStringLiteral("Changed an expense from %1 to %2").arg(money(was), money(entry.amount())), id,
-        { { QStringLiteral("was"), toRupees(was) }, { QStringLiteral("now"), toRupees(entry.amount()) } }, by,
-        facts.now);
-    return { *voucher(facts, id), QStringLiteral("accounts.expense_changed") };
+        changeFacts(entryFacts(facts, id), version), by, facts.now);
+    return { *voucher(facts, id), action };
 }
 
 DemoBookChange DemoBooks::addPhoto(
@@ -308,9 +322,9 @@ DemoBookChange DemoBooks::addPhoto(
     if (!entry.expense || !photos.contains(photoId))
         turnDown(QStringLiteral("This photo is no longer there. Add it again."), 400, QStringLiteral("unknown_photo"));
     entry.photoId = photoId;
-    record(QStringLiteral("accounts.photo_added"), QStringLiteral("Added the photo of a paper bill"), id, {}, by,
-        facts.now);
-    return { *voucher(facts, id), QStringLiteral("accounts.photo_added") };
+    const QString action = record(QStringLiteral("acc.photo_added"), QStringLiteral("Added the photo of a paper bill"),
+        id, entryFacts(facts, id), by, facts.now);
+    return { *voucher(facts, id), action };
 }
 
 DemoBookChange DemoBooks::photoCode(const DemoBookFacts &facts, const QString &id, const QString &lang)
@@ -377,15 +391,18 @@ DemoBookChange DemoBooks::sortSomethingElse(
         entry->lines.first().ledgerId = headId;
         amount += entry->amount();
     }
-    record(QStringLiteral("accounts.something_else_sorted"),
+    const bool made = bookText(body, "headLedgerId").isEmpty();
+    const Ledger &head = ledgers[ledgerIndex(headId)];
+    const QString action = record(QStringLiteral("acc.sorted"),
         QStringLiteral("Sorted %1 expenses of “Something else”").arg(moved.size()), {},
-        { { QStringLiteral("count"), moved.size() }, { QStringLiteral("amount"), toRupees(amount) },
-            { QStringLiteral("head"), headId } },
+        { { QStringLiteral("made"), made }, { QStringLiteral("head"), nameOf(&head) },
+            { QStringLiteral("group"), head.group }, { QStringLiteral("count"), moved.size() },
+            { QStringLiteral("amount"), toRupees(amount) }, { QStringLiteral("tile"), made && tile } },
         by, facts.now);
     return { QJsonObject { { QStringLiteral("amount"), toRupees(amount) }, { QStringLiteral("count"), moved.size() },
                  { QStringLiteral("head"), QJsonObject { { QStringLiteral("id"), headId } } },
-                 { QStringLiteral("tile"), bookText(body, "headLedgerId").isEmpty() && tile } },
-        QStringLiteral("accounts.something_else_sorted") };
+                 { QStringLiteral("tile"), made && tile } },
+        action };
 }
 
 DemoBookChange DemoBooks::addLedger(const DemoBookFacts &facts, const QJsonObject &body, const DemoBookWriter &by)
@@ -420,9 +437,13 @@ DemoBookChange DemoBooks::addLedger(const DemoBookFacts &facts, const QJsonObjec
     ledger.gstin = gstin;
     ledger.opening = toPaise(std::abs(opening)) * (body.value(QLatin1String("openingDebit")).toBool() ? 1 : -1);
     ledgers << ledger;
-    record(QStringLiteral("accounts.ledger_added"), QStringLiteral("Added the ledger ") + name, {},
-        { { QStringLiteral("ledger"), name }, { QStringLiteral("group"), group } }, by, facts.now);
-    return { ledgerJson(ledger, ledger.opening), QStringLiteral("accounts.ledger_added"), 201 };
+    return { ledgerJson(ledger, ledger.opening),
+        record(QStringLiteral("acc.ledger"), QStringLiteral("Added the ledger ") + name, {},
+            { { QStringLiteral("name"), name }, { QStringLiteral("group"), group },
+                { QStringLiteral("gname"), groupName(group) },
+                { QStringLiteral("opening"), toRupees(ledger.opening) } },
+            by, facts.now),
+        201 };
 }
 
 DemoBookChange DemoBooks::renameLedger(
@@ -445,9 +466,11 @@ DemoBookChange DemoBooks::renameLedger(
     ledger.name = name;
     ledger.mobile = mobile;
     ledger.gstin = gstin;
-    record(QStringLiteral("accounts.ledger_renamed"), QStringLiteral("Renamed the ledger %1 to %2").arg(was, name), {},
-        { { QStringLiteral("was"), was }, { QStringLiteral("now"), name } }, by, facts.now);
-    return { ledgerJson(ledger, sheet(facts).balances().value(id)), QStringLiteral("accounts.ledger_renamed") };
+    const QString action
+        = record(QStringLiteral("acc.ledger"), QStringLiteral("Renamed the ledger %1 to %2").arg(was, name), {},
+            { { QStringLiteral("name"), name }, { QStringLiteral("renamed"), true }, { QStringLiteral("old"), was } },
+            by, facts.now);
+    return { ledgerJson(ledger, sheet(facts).balances().value(id)), action };
 }
 
 DemoBookChange DemoBooks::setLedgerGroup(
@@ -462,10 +485,14 @@ DemoBookChange DemoBooks::setLedgerGroup(
     const QString group = bookText(body, "group");
     if (!this->group(group))
         turnDown(QStringLiteral("Pick the ledger's group."));
+    const QString was = ledgers[at].group;
     ledgers[at].group = group;
-    record(QStringLiteral("accounts.ledger_moved"), QStringLiteral("Moved the ledger %1").arg(ledgers[at].name), {},
-        { { QStringLiteral("group"), group } }, by, facts.now);
-    return { ledgerJson(ledgers[at], sheet(facts).balances().value(id)), QStringLiteral("accounts.ledger_moved") };
+    const QString action
+        = record(QStringLiteral("acc.ledger"), QStringLiteral("Moved the ledger %1").arg(ledgers[at].name), {},
+            { { QStringLiteral("name"), ledgers[at].name }, { QStringLiteral("moved"), true },
+                { QStringLiteral("from"), groupName(was) }, { QStringLiteral("to"), groupName(group) } },
+            by, facts.now);
+    return { ledgerJson(ledgers[at], sheet(facts).balances().value(id)), action };
 }
 
 DemoBookChange DemoBooks::join(
@@ -494,11 +521,15 @@ DemoBookChange DemoBooks::join(
         entries << entry;
     }
     joins.insert(from, { into, facts.now, balance != 0 ? entry.id : QString() });
-    record(QStringLiteral("accounts.ledgers_joined"), entry.narration,
-        balance != 0 ? QJsonValue(entry.id) : QJsonValue(),
-        { { QStringLiteral("into"), into }, { QStringLiteral("from"), from } }, by, facts.now);
+    QJsonObject data { { QStringLiteral("from"), partyOf(now.ledger(from)) },
+        { QStringLiteral("into"), partyOf(now.ledger(into)) } };
+    if (balance != 0) {
+        data.insert(QStringLiteral("no"), entryFacts(facts, entry.id).value(QLatin1String("no")));
+        data.insert(QStringLiteral("moved"), toRupees(balance));
+    }
     return { QJsonObject { { QStringLiteral("moved"), preview.value(QLatin1String("moves")) } },
-        QStringLiteral("accounts.ledgers_joined") };
+        record(QStringLiteral("acc.joined"), entry.narration, balance != 0 ? QJsonValue(entry.id) : QJsonValue(), data,
+            by, facts.now) };
 }
 
 DemoBookChange DemoBooks::unjoin(const DemoBookFacts &facts, const QString &id, const DemoBookWriter &by)
@@ -506,6 +537,11 @@ DemoBookChange DemoBooks::unjoin(const DemoBookFacts &facts, const QString &id, 
     const auto join = joins.find(id);
     if (join == joins.end())
         turnDown(QStringLiteral("This ledger is not joined into another."), 409, QStringLiteral("not_joined"));
+    const Sheet before = sheet(facts);
+    QJsonObject data { { QStringLiteral("from"), partyOf(before.ledger(id)) },
+        { QStringLiteral("into"), partyOf(before.ledger(join->into)) } };
+    if (!join->entryId.isEmpty())
+        data.insert(QStringLiteral("no"), entryFacts(facts, join->entryId).value(QLatin1String("no")));
     for (Entry &entry : entries) {
         if (entry.id == join->entryId) {
             entry.status = QStringLiteral("cancelled");
@@ -516,9 +552,8 @@ DemoBookChange DemoBooks::unjoin(const DemoBookFacts &facts, const QString &id, 
         }
     }
     joins.erase(join);
-    record(QStringLiteral("accounts.ledgers_unjoined"), QStringLiteral("Undid the join of a ledger"), {},
-        { { QStringLiteral("ledger"), id } }, by, facts.now);
-    return { QJsonObject(), QStringLiteral("accounts.ledgers_unjoined") };
+    return { QJsonObject(),
+        record(QStringLiteral("acc.unjoined"), QStringLiteral("Undid the join of a ledger"), {}, data, by, facts.now) };
 }
 
 DemoBookChange DemoBooks::apart(
@@ -591,12 +626,23 @@ DemoBookChange DemoBooks::setBookingAccount(
             entries << entry;
         }
         accountMoves[bookingId] << AccountMove { facts.now, target, kind };
-        record(QStringLiteral("accounts.booking_account"), entry.narration,
-            held != 0 ? QJsonValue(entry.id) : QJsonValue(),
-            { { QStringLiteral("no"), booking->value(QLatin1String("number")) }, { QStringLiteral("to"), kind } }, by,
-            facts.now);
+        const Sheet now = sheet(facts);
+        const auto ledgerName = [&](const QString &ledgerId) {
+            const Ledger *ledger = now.ledger(ledgerId);
+            return ledger ? ledger->name : QString();
+        };
+        QJsonObject data { { QStringLiteral("kind"), to == QLatin1String("ledger") ? kind : to },
+            { QStringLiteral("booking"), booking->value(QLatin1String("number")) },
+            { QStringLiteral("guest"), bookText(*booking, "name") }, { QStringLiteral("to"), ledgerName(target) },
+            { QStringLiteral("from"), ledgerName(current) } };
+        if (held != 0) {
+            data.insert(QStringLiteral("no"), entryFacts(facts, entry.id).value(QLatin1String("no")));
+            data.insert(QStringLiteral("moved"), toRupees(held));
+        }
+        record(QStringLiteral("acc.account"), entry.narration, held != 0 ? QJsonValue(entry.id) : QJsonValue(), data,
+            by, facts.now);
     }
-    return { *bookingAccount(facts, bookingId), QStringLiteral("accounts.booking_account") };
+    return { *bookingAccount(facts, bookingId), QStringLiteral("acc.account") };
 }
 
 DemoBookChange DemoBooks::saveOpening(const DemoBookFacts &facts, const QJsonObject &body, const DemoBookWriter &by)
@@ -616,14 +662,17 @@ DemoBookChange DemoBooks::saveOpening(const DemoBookFacts &facts, const QJsonObj
                 QStringLiteral("unknown_ledger"));
         changes.append({ at, toPaise(change.value(QLatin1String("amount")).toDouble()) });
     }
+    QJsonArray changed;
     for (const auto &[at, amount] : changes) {
+        changed << QJsonObject { { QStringLiteral("name"), nameOf(&ledgers[at]) },
+            { QStringLiteral("old"), toRupees(ledgers[at].opening) }, { QStringLiteral("now"), toRupees(amount) } };
         ledgers[at].opening = amount;
         if (ledgers[at].id == cashLedgerId)
             cashOpeningMissing = false;
     }
-    record(QStringLiteral("accounts.opening_saved"), QStringLiteral("Saved %1 opening balances").arg(changes.size()),
-        {}, { { QStringLiteral("count"), changes.size() } }, by, facts.now);
-    return { QJsonObject(), QStringLiteral("accounts.opening_saved") };
+    return { QJsonObject(),
+        record(QStringLiteral("acc.opening"), QStringLiteral("Saved %1 opening balances").arg(changes.size()), {},
+            { { QStringLiteral("changes"), changed } }, by, facts.now) };
 }
 
 DemoBookChange DemoBooks::start(const DemoBookFacts &facts, const QJsonObject &body, const DemoBookWriter &by)
@@ -659,9 +708,12 @@ DemoBookChange DemoBooks::start(const DemoBookFacts &facts, const QJsonObject &b
     startedBy = by.name;
     openingOpen = true;
     cashOpeningMissing = false;
-    record(QStringLiteral("accounts.started"), QStringLiteral("Started the books from ") + shown(from), {},
-        { { QStringLiteral("from"), from.toString(Qt::ISODate) } }, by, facts.now);
-    return { books(facts), QStringLiteral("accounts.started") };
+    const QString action
+        = record(QStringLiteral("acc.started"), QStringLiteral("Started the books from ") + shown(from), {},
+            { { QStringLiteral("from"), from.toString(Qt::ISODate) }, { QStringLiteral("cash"), toRupees(cash) },
+                { QStringLiteral("bank"), toRupees(bank) } },
+            by, facts.now);
+    return { books(facts), action };
 }
 
 DemoBookChange DemoBooks::saveSettings(const DemoBookFacts &facts, const QJsonObject &body, const DemoBookWriter &by)
@@ -697,6 +749,34 @@ DemoBookChange DemoBooks::saveSettings(const DemoBookFacts &facts, const QJsonOb
                 QStringLiteral("A head of the desk is not an expense ledger."), 400, QStringLiteral("unknown_ledger"));
         heads << head.toString();
     }
+    // The history lists each setting that changed, by its English name, as it was and is.
+    const Sheet now = sheet(facts);
+    const auto ledgerName = [&](const QString &id) {
+        const Ledger *ledger = now.ledger(id);
+        return ledger ? ledger->name : QStringLiteral("—");
+    };
+    const auto headNames = [&](const QStringList &ids) {
+        QStringList names;
+        for (const QString &id : ids)
+            names << ledgerName(id);
+        return names.join(QStringLiteral(", "));
+    };
+    const auto period = [](const QString &code) {
+        return code == QLatin1String("quarterly") ? QStringLiteral("Every quarter") : QStringLiteral("Every month");
+    };
+    QJsonArray changes;
+    const auto compare = [&changes](const QString &field, const QJsonValue &old, const QJsonValue &next) {
+        if (old != next)
+            changes << QJsonObject { { QStringLiteral("field"), field }, { QStringLiteral("old"), old },
+                { QStringLiteral("now"), next } };
+    };
+    compare(QStringLiteral("GST returns"), period(filing), period(filingAsked));
+    compare(QStringLiteral("Cash"), ledgerName(cashLedgerId), ledgerName(cash));
+    compare(QStringLiteral("UPI"), ledgerName(upiLedgerId), ledgerName(upi));
+    compare(QStringLiteral("Card"), ledgerName(cardLedgerId), ledgerName(card));
+    compare(QStringLiteral("Bank transfer"), ledgerName(bankLedgerId), ledgerName(bank));
+    compare(QStringLiteral("Front desk expense limit"), toRupees(deskLimit), toRupees(toPaise(limit.toDouble())));
+    compare(QStringLiteral("Desk heads"), headNames(deskHeads), headNames(heads));
     filing = filingAsked;
     cashLedgerId = cash;
     upiLedgerId = upi;
@@ -704,9 +784,9 @@ DemoBookChange DemoBooks::saveSettings(const DemoBookFacts &facts, const QJsonOb
     bankLedgerId = bank;
     deskLimit = toPaise(limit.toDouble());
     deskHeads = heads;
-    record(QStringLiteral("accounts.settings_saved"), QStringLiteral("Changed the settings of the books"), {}, {}, by,
-        facts.now);
-    return { books(facts), QStringLiteral("accounts.settings_saved") };
+    const QString action = record(QStringLiteral("acc.settings"), QStringLiteral("Changed the settings of the books"),
+        {}, { { QStringLiteral("changes"), changes } }, by, facts.now);
+    return { books(facts), action };
 }
 
 DemoBookChange DemoBooks::closeAgain(const DemoBookFacts &facts, const QString &month, const DemoBookWriter &by)
@@ -716,9 +796,10 @@ DemoBookChange DemoBooks::closeAgain(const DemoBookFacts &facts, const QString &
     if (!first.isValid() || monthStatus(first, facts.now.date()) != QLatin1String("reopened"))
         turnDown(QStringLiteral("Only a month opened again is closed again."), 409, QStringLiteral("not_reopened"));
     months[month].status = QStringLiteral("closed");
-    record(QStringLiteral("accounts.month_closed"), QStringLiteral("Closed %1 again").arg(shownMonth(first)), {},
-        { { QStringLiteral("month"), month } }, by, facts.now);
-    return { books(facts), QStringLiteral("accounts.month_closed") };
+    const QString action
+        = record(QStringLiteral("acc.month_closed"), QStringLiteral("Closed %1 again").arg(shownMonth(first)), {},
+            { { QStringLiteral("m"), month } }, by, facts.now);
+    return { books(facts), action };
 }
 
 DemoBookChange DemoBooks::reopen(
@@ -734,9 +815,10 @@ DemoBookChange DemoBooks::reopen(
     if (reason.isEmpty())
         turnDown(QStringLiteral("Write why the month is opened again."));
     months[month] = { QStringLiteral("reopened"), by.name, reason };
-    record(QStringLiteral("accounts.month_reopened"), QStringLiteral("Opened %1 again").arg(shownMonth(first)), {},
-        { { QStringLiteral("month"), month }, { QStringLiteral("reason"), reason } }, by, facts.now);
-    return { books(facts), QStringLiteral("accounts.month_reopened") };
+    const QString action
+        = record(QStringLiteral("acc.month_opened"), QStringLiteral("Opened %1 again").arg(shownMonth(first)), {},
+            { { QStringLiteral("m"), month }, { QStringLiteral("why"), reason } }, by, facts.now);
+    return { books(facts), action };
 }
 
 DemoBookChange DemoBooks::statementLink(const DemoBookFacts &facts, const QString &ledgerId, const QByteArray &,
@@ -759,8 +841,9 @@ DemoBookChange DemoBooks::statementLink(const DemoBookFacts &facts, const QStrin
 }
 
 DemoBookChange DemoBooks::stopStatementLink(
-    const QString &ledgerId, const QString &code, const DemoBookWriter &by, const QDateTime &now)
+    const DemoBookFacts &facts, const QString &ledgerId, const QString &code, const DemoBookWriter &by)
 {
+    const QDateTime &now = facts.now;
     QJsonObject link = links.value(ledgerId);
     if (bookText(link, "code") != code)
         turnDown(QStringLiteral("This link is no longer there."), 404, QStringLiteral("not_found"));
@@ -768,13 +851,69 @@ DemoBookChange DemoBooks::stopStatementLink(
     link.insert(QStringLiteral("stoppedAt"), demo_booking::timeText(now));
     link.insert(QStringLiteral("stoppedBy"), by.name);
     links.insert(ledgerId, link);
-    return { link, QStringLiteral("accounts.statement_link_stopped") };
+    const Sheet standing = sheet(facts);
+    const Ledger *ledger = standing.ledger(ledgerId);
+    const QString name = ledger ? ledger->name : QString();
+    return { link,
+        record(QStringLiteral("acc.link_stopped"), QStringLiteral("Stopped the link of a statement"), {},
+            { { QStringLiteral("name"), name } }, by, now) };
 }
 
-DemoBookChange DemoBooks::recorded(const QString &action, const QString &summary, const QJsonObject &body,
-    const DemoBookWriter &by, const QDateTime &now)
+DemoBookChange DemoBooks::sent(const DemoBookFacts &facts, const QJsonObject &body, const DemoBookWriter &by)
 {
-    const QString subject = bookText(body, "subject");
-    record(action, summary, subject.isEmpty() ? QJsonValue() : QJsonValue(subject), body, by, now);
-    return { QJsonObject(), action };
+    const QString ledgerId = bookText(body, "ledgerId");
+    const Sheet now = sheet(facts);
+    const Ledger *ledger = now.ledger(ledgerId);
+    if (!ledger)
+        turnDown(QStringLiteral("This ledger is no longer there."), 404, QStringLiteral("not_found"));
+    return recorded(QStringLiteral("acc.sent"), QStringLiteral("Sent a statement on WhatsApp"),
+        { { QStringLiteral("name"), ledger->name }, { QStringLiteral("to"), bookText(body, "to") },
+            { QStringLiteral("link"), !bookText(body, "code").isEmpty() },
+            { QStringLiteral("due"), toRupees(now.balances().value(ledgerId)) } },
+        ledger->name, by, facts.now);
+}
+
+DemoBookChange DemoBooks::recorded(const QString &action, const QString &summary, const QJsonObject &data,
+    const QString &subject, const DemoBookWriter &by, const QDateTime &now)
+{
+    return { QJsonObject(),
+        record(action, summary, subject.isEmpty() ? QJsonValue() : QJsonValue(subject), data, by, now) };
+}
+
+QJsonObject DemoBooks::entryFacts(const DemoBookFacts &facts, const QString &id) const
+{
+    const Sheet now = sheet(facts);
+    const Entry *entry = now.entry(id);
+    if (!entry)
+        return {};
+    const QJsonValue number
+        = entry->number.toLongLong() > 0 ? QJsonValue(entry->number.toLongLong()) : QJsonValue(entry->number);
+    QJsonObject kept { { QStringLiteral("type"), entry->type }, { QStringLiteral("no"), number },
+        { QStringLiteral("amount"), toRupees(entry->amount()) } };
+    if (entry->expense && !entry->lines.isEmpty())
+        kept.insert(QStringLiteral("head"), nameOf(now.ledger(entry->lines.first().ledgerId)));
+    return kept;
+}
+
+QJsonObject DemoBooks::nameOf(const Ledger *ledger)
+{
+    if (!ledger)
+        return {};
+    return { { QStringLiteral("en"), ledger->name }, { QStringLiteral("bn"), ledger->nameBn } };
+}
+
+QJsonObject DemoBooks::groupName(const QString &code) const
+{
+    const QJsonObject *found = group(code);
+    if (!found)
+        return { { QStringLiteral("en"), code }, { QStringLiteral("bn"), QString() } };
+    return { { QStringLiteral("en"), found->value(QLatin1String("en")) },
+        { QStringLiteral("bn"), found->value(QLatin1String("bn")) } };
+}
+
+QJsonObject DemoBooks::partyOf(const Ledger *ledger)
+{
+    if (!ledger)
+        return {};
+    return { { QStringLiteral("name"), ledger->name }, { QStringLiteral("mobile"), ledger->mobile } };
 }

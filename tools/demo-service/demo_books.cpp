@@ -633,7 +633,7 @@ QJsonObject DemoBooks::entryJson(const Sheet &sheet, const Entry &entry) const
         { QStringLiteral("source"), orNull(entry.source) } };
 }
 
-void DemoBooks::record(const QString &action, const QString &summary, const QJsonValue &subject,
+QString DemoBooks::record(const QString &action, const QString &summary, const QJsonValue &subject,
     const QJsonObject &data, const DemoBookWriter &by, const QDateTime &now)
 {
     // Numbered apart from the hotel's other activity and the bills' own.
@@ -645,4 +645,5 @@ void DemoBooks::record(const QString &action, const QString &summary, const QJso
         { QStringLiteral("subject"), subject }, { QStringLiteral("platform"), QStringLiteral("windows") },
         { QStringLiteral("device"), QStringLiteral("Windows PC") },
         { QStringLiteral("createdAt"), demo_booking::timeText(now) }, { QStringLiteral("data"), data } };
+    return action;
 }

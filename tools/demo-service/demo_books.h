@@ -132,9 +132,11 @@ public:
     DemoBookChange statementLink(const DemoBookFacts &facts, const QString &ledgerId, const QByteArray &pdf,
         const QString &to, const DemoBookWriter &by);
     DemoBookChange stopStatementLink(
-        const QString &ledgerId, const QString &code, const DemoBookWriter &by, const QDateTime &now);
-    DemoBookChange recorded(const QString &action, const QString &summary, const QJsonObject &body,
-        const DemoBookWriter &by, const QDateTime &now);
+        const DemoBookFacts &facts, const QString &ledgerId, const QString &code, const DemoBookWriter &by);
+    // A statement sent on WhatsApp, a report printed or saved: only recorded.
+    DemoBookChange recorded(const QString &action, const QString &summary, const QJsonObject &data,
+        const QString &subject, const DemoBookWriter &by, const QDateTime &now);
+    DemoBookChange sent(const DemoBookFacts &facts, const QJsonObject &body, const DemoBookWriter &by);
 
     // What was done to the books, oldest first, as the activity list has it.
     const QJsonArray &activity() const { return history; }
@@ -240,8 +242,16 @@ private:
         Entry &entry, const Sheet &sheet, const QJsonObject &body, const DemoBookWriter &by, const QDateTime &now);
     QString nextId();
     qsizetype ledgerIndex(const QString &id) const;
-    void record(const QString &action, const QString &summary, const QJsonValue &subject, const QJsonObject &data,
+    // Adds to the books' history; gives the action back for the write's note.
+    QString record(const QString &action, const QString &summary, const QJsonValue &subject, const QJsonObject &data,
         const DemoBookWriter &by, const QDateTime &now);
+    // What the history keeps of an entry: its type, number and amount, and an expense's head.
+    QJsonObject entryFacts(const DemoBookFacts &facts, const QString &id) const;
+    // Names as the history keeps them: in English and in Bengali.
+    static QJsonObject nameOf(const Ledger *ledger);
+    QJsonObject groupName(const QString &code) const;
+    // A guest's or tour operator's ledger as the history names it.
+    static QJsonObject partyOf(const Ledger *ledger);
     Entry seeded(const QJsonObject &item, bool expense, const QString &by) const;
 
     QDate booksFrom;
