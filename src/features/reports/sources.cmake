@@ -18,6 +18,8 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/reports_words/rep_words.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_words/rep_words.h
 )
 target_sources(tollora_feature_views PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/rep_controls/band_pill.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_controls/band_pill.h
+  ${CMAKE_CURRENT_LIST_DIR}/rep_controls/rep_controls.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_controls/rep_controls.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_table/show_busy.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_table/show_busy.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_page.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_palette.cpp

@@ -1,0 +1,2 @@
+# The reports page's controls and on-screen tables.
+tollora_test(tst_rep_controls SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_rep_controls.cpp LIBS tollora_feature_views)
