@@ -20,6 +20,9 @@ target_sources(tollora_features PRIVATE
 target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/rep_controls/band_pill.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_controls/band_pill.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_controls/rep_controls.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_controls/rep_controls.h
+  ${CMAKE_CURRENT_LIST_DIR}/rep_views/rep_rows.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_views/rep_rows.h
+  ${CMAKE_CURRENT_LIST_DIR}/rep_views/rep_table_rules.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_views/rep_table_rules.h
+  ${CMAKE_CURRENT_LIST_DIR}/rep_views/rep_table_view.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_views/rep_table_view.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_table/show_busy.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_table/show_busy.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_page.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_palette.cpp
