@@ -5,6 +5,7 @@ feature_callable(
 target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/rep_group.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_kind.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_kind.h
+  ${CMAKE_CURRENT_LIST_DIR}/dashboard/dashboard_painters.cpp ${CMAKE_CURRENT_LIST_DIR}/dashboard/dashboard_painters.h
   ${CMAKE_CURRENT_LIST_DIR}/dashboard/dashboard_table.cpp ${CMAKE_CURRENT_LIST_DIR}/dashboard/dashboard_table.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_dashboard.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_dashboard.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_json.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_json.h
