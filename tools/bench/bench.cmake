@@ -31,6 +31,7 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/chooser_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/chooser_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_hotel_folder.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_hotel_folder.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_run.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_run.h
   ${CMAKE_CURRENT_LIST_DIR}/doc_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/doc_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/editor_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/editor_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/engine_desk.cpp ${CMAKE_CURRENT_LIST_DIR}/engine_desk.h
@@ -63,9 +64,14 @@ target_link_libraries(tollora-bench PRIVATE
   # The plug-ins that act only when asked, registered in the program's figures as the runner does.
   tollora_plugin_file_selector tollora_plugin_thermal_printer tollora_plugin_printing tollora_plugin_share)
 target_precompile_headers(tollora-bench REUSE_FROM tollora_framework)
+# Loaded into the real program by its memory figures on the demo, in place of its keychain.
+add_library(tollora_bench_program_hooks SHARED ${CMAKE_CURRENT_LIST_DIR}/program_hooks.cpp)
+target_include_directories(tollora_bench_program_hooks PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(tollora_bench_program_hooks PRIVATE tollora_options Qt6::Widgets QCoro6::Core)
+set_target_properties(tollora_bench_program_hooks PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${TOLLORA_OUTPUT_DIR})
 # Its start-up figure starts the program and the yardstick beside it; its demo figure the demo
 # service, on a hotel made from the sample's shape.
-add_dependencies(tollora-bench tollora minimal-label app demo-service)
+add_dependencies(tollora-bench tollora minimal-label app demo-service tollora_bench_program_hooks)
 # The editor's and the demo's figures start from the sample hotels.
 target_compile_definitions(tollora-bench PRIVATE TOLLORA_DEMO_DATA="${PROJECT_SOURCE_DIR}/tools/demo-data")
 set_target_properties(tollora-bench minimal-label PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOLLORA_OUTPUT_DIR})

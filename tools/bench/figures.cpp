@@ -58,6 +58,8 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("hotels.choose.300"), .measure = measureChooser},
         {.name = QStringLiteral("report.pages"), .measure = measureReportPages},
         {.name = QStringLiteral("demo.answers.200"), .measure = measureDemoAnswers},
+        {.name = QStringLiteral("memory.rss.program.board200"), .measure = measureProgramOnBoard},
+        {.name = QStringLiteral("memory.rss.program.bills"), .measure = measureProgramOnBills},
         {.name = QStringLiteral("accounts.words.particulars"), .measure = measureAccountWords},
         {.name = QStringLiteral("accounts.table"), .measure = measureAccountTable},
         {.name = QStringLiteral("accounts.books.read.5000"), .measure = measureAccountsBooks},
