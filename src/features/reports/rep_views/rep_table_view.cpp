@@ -293,9 +293,9 @@ QWidget *repElsewhere(const Ctx &ctx, RepKind kind, std::function<void(const Loc
                                         u"লাভ-ক্ষতি, ব্যালান্স শিট, ট্রায়াল ব্যালান্স আর CA-র GST হিসাব › রিপোর্ট-এ থাকে।"_s),
         { .size = 14, .lineHeight = 1.45 }, &TolloraColors::muted));
     const Location there(bills ? u"/app/bills"_s : u"/app/accounts/profit-loss"_s);
-    auto *open = new BusyCreateButton(bills ? tr2(ctx, u"Open Bills & dues"_s, u"বিল ও বাকি খুলুন"_s)
-                                            : tr2(ctx, u"Open Accounts"_s, u"হিসাব খুলুন"_s),
-        [go, there] { go(there); });
+    const QString label = bills ? tr2(ctx, u"Open Bills & dues"_s, u"বিল ও বাকি খুলুন"_s)
+                                : tr2(ctx, u"Open Accounts"_s, u"হিসাব খুলুন"_s);
+    auto *open = new BusyCreateButton(label + u"  ›"_s, [go, there] { go(there); }, { .plain = true });
     open->setObjectName(u"rep-open-"_s + kind.name());
     column->addWidget(open, 0, Qt::AlignLeft);
     return new TolloraCard(body, { .key = u"rep-elsewhere-"_s + kind.name() });
