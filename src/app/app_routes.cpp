@@ -129,11 +129,11 @@ Route setup(ProviderContainer &container)
     });
 }
 
-Route activity()
+Route activity(ProviderContainer &container)
 {
-    return Route::page(u"/app/activity"_s, page, [](const RouteState &state, Router &router) {
-        return new ActivityScreen(
-            router.backTo(Location(u"/app/settings"_s)), state.query(u"who"_s), state.query(u"name"_s));
+    return Route::page(u"/app/activity"_s, page, [&container](const RouteState &state, Router &router) {
+        return new ActivityScreen(container, router.backTo(Location(u"/app/settings"_s)), state.query(u"who"_s),
+            state.query(u"name"_s));
     });
 }
 
@@ -157,7 +157,7 @@ Route frame(ProviderContainer &container)
         },
         { withState<HomePage>(u"/app"_s, container), withState<RoomBoardPage>(u"/app/rooms"_s, container),
             withState<CalendarPage>(u"/app/calendar"_s, container), bookings(container), bills(container), accounts(), reports(container),
-            setup(container), team(container), activity(),
+            setup(container), team(container), activity(container),
             withState<SettingsPage>(u"/app/settings"_s, container),
             docs(container) });
 }

@@ -168,9 +168,12 @@ private Q_SLOTS:
         auto reading = owner.api()->get(u"/api/v1/hotels/"_s + lodge + u"/activity"_s, { { u"limit"_s, 100 } });
         QVERIFY(finishes(reading));
         QJsonObject changed;
+        // The newest change of a role: the sample history holds older ones.
         for (const QJsonValue &item : valueOf(reading)->toObject().value(u"items"_s).toArray()) {
-            if (item.toObject().value(u"action"_s) == u"role.changed"_s)
+            if (item.toObject().value(u"action"_s) == u"role.changed"_s) {
                 changed = item.toObject().value(u"data"_s).toObject();
+                break;
+            }
         }
         QCOMPARE(changed.value(u"new"_s).toString(), keys.join(u','));
         QVERIFY(changed.value(u"old"_s).toString().contains(u"guest.id_view"_s));

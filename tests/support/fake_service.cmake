@@ -3,6 +3,7 @@
 include_guard(GLOBAL)
 
 add_library(tollora_fake_service STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/activity_pages.cpp ${CMAKE_CURRENT_LIST_DIR}/activity_pages.h
   ${CMAKE_CURRENT_LIST_DIR}/fake_connection.cpp ${CMAKE_CURRENT_LIST_DIR}/fake_connection.h
   ${CMAKE_CURRENT_LIST_DIR}/fake_service.cpp ${CMAKE_CURRENT_LIST_DIR}/fake_service.h
   ${CMAKE_CURRENT_LIST_DIR}/fake_team.cpp ${CMAKE_CURRENT_LIST_DIR}/fake_team.h

@@ -15,7 +15,6 @@
 #include "features/bills/bills_page.h"
 #include "test_main.h"
 
-#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -105,9 +104,8 @@ private Q_SLOTS:
         QTest::newRow("the role page with its role") << u"/app/team/role"_s << 1280 << true << u"/app/team/role"_s
                                                      << u"RolePermissionsScreen"_s << u""_s;
         row("one person's history", u"/app/activity?who=u7&name=Rina%20Das"_s,
-            u"/app/activity?who=u7&name=Rina%20Das"_s, u"ActivityScreen"_s, u"who: u7 · name: Rina Das"_s);
-        row("everyone's history", u"/app/activity"_s, u"/app/activity"_s, u"ActivityScreen"_s,
-            u"who: none · name: none"_s);
+            u"/app/activity?who=u7&name=Rina%20Das"_s, u"ActivityScreen"_s, u""_s);
+        row("everyone's history", u"/app/activity"_s, u"/app/activity"_s, u"ActivityScreen"_s, u""_s);
         row("settings", u"/app/settings"_s, u"/app/settings"_s, u"SettingsPage"_s, u""_s);
         row("guest documents", u"/app/docs"_s, u"/app/docs"_s, u"DocsSettingsPage"_s, u""_s);
         row("a location no route takes: the start of the session", u"/app/nowhere"_s, u"/app"_s, u"HomePage"_s, u""_s);
@@ -151,23 +149,6 @@ private Q_SLOTS:
         QCOMPARE(shell->location(), u"/app/rooms"_s);
     }
 
-    void backActionsReplaceTheLocation_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("back");
-        QTest::newRow("history") << u"/app/activity?who=u1"_s << u"/app/settings"_s;
-    }
-    void backActionsReplaceTheLocation()
-    {
-        QFETCH(QString, typed);
-        Desk desk(1280);
-        desk.router().go(Location::parse(typed, TeamRole(u"r1"_s, u"Cook"_s, u"Cook"_s, false, {}, 0)));
-        QPushButton *back = desk.page()->findChild<QPushButton *>();
-        QVERIFY(back);
-        back->click();
-        QTEST(desk.router().location().text(), "back");
-    }
-
     // A role's page goes back to the staff page on every width, as the header's arrow.
     void theRolePageGoesBackToTheStaffPage()
     {
@@ -180,12 +161,13 @@ private Q_SLOTS:
         QCOMPARE(desk.router().location().text(), u"/app/team"_s);
     }
 
-    // The setup, guest documents and staff pages offer their back action on phones, as the header's arrow.
+    // The setup, guest documents, history and staff pages offer their back action on phones, as the header's arrow.
     void theBackArrowOnAPhoneGoesToTheSettings_data()
     {
         QTest::addColumn<QString>("page");
         QTest::newRow("setup") << u"/app/setup"_s;
         QTest::newRow("guest documents") << u"/app/docs"_s;
+        QTest::newRow("history") << u"/app/activity?who=u1"_s;
         QTest::newRow("staff") << u"/app/team"_s;
     }
     void theBackArrowOnAPhoneGoesToTheSettings()

@@ -1,5 +1,6 @@
 // Every figure of the benchmark. Each later figure adds itself here.
 
+#include "activity_figure.h"
 #include "figure.h"
 #include "accounts_books_figure.h"
 #include "accounts_figure.h"
@@ -29,6 +30,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("startup.first_frame.x11"), .measure = measureStartupX11},
         {.name = QStringLiteral("state.rebuild.1000"), .measure = measureStateRebuild},
         {.name = QStringLiteral("palette.refilter"), .measure = measurePaletteRefilter},
+        {.name = QStringLiteral("activity.history.400"), .measure = measureActivityHistory},
         {.name = QStringLiteral("board.layout_paint"), .measure = measureBoardLayout},
         {.name = QStringLiteral("board.open.500"), .measure = measureBoardOpen},
         {.name = QStringLiteral("memory.rss.board200"), .measure = measureProgramResident, .measureInside = programResidentInside},

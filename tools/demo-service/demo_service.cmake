@@ -5,6 +5,8 @@ add_executable(demo-service
   ${CMAKE_CURRENT_LIST_DIR}/main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_data.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_data.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_service.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_service.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_activity.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_activity.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_activity_details.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_activity_details.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_answers.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_answers.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_bill_figures.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_bill_figures.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_bill_routes.cpp

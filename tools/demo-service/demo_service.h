@@ -9,6 +9,7 @@
 // Every write is announced on the hub. A write sent again under its Idempotency-Key is answered
 // as the first time and changes nothing (the fake service's kept answers).
 
+#include "demo_activity.h"
 #include "demo_booking_store.h"
 #include "demo_data.h"
 #include "demo_sessions.h"
@@ -87,7 +88,8 @@ private:
     // one is no longer a member.
     void followTeam(const QString &hotelId, const FakeTeam &team, const TeamChange &change);
     void admitToHub(FakeHubConnection *connection);
-    void announce(const QJsonObject &note, const QString &hotelId);
+    // `details`: what the hotel's history keeps of the write beside the note's action.
+    void announce(const QJsonObject &note, const QString &hotelId, const QJsonObject &details = {});
     // A ping to every desk past its handshake: without one the desks take the link for dead.
     void pingHub();
 
@@ -98,6 +100,7 @@ private:
     DemoSetups setups { data };
     DemoBookingStore bookings { data };
     DemoTeams teams;
+    DemoActivity activity { data };
     FakeService service;
     FakeHub hub { service };
     QTimer hubPings;
