@@ -82,21 +82,26 @@ Route bills(ProviderContainer &container)
         }) });
 }
 
-Route accounts()
+Route accounts(ProviderContainer &container)
 {
-    return Route::page(u"/app/accounts"_s, page,
-        [](const RouteState &, Router &) { return new AccountsPage(AccTab::home, std::nullopt, std::nullopt); },
+    const auto build = [&container](AccTab tab, std::optional<QString> ledgerId, std::optional<QString> voucherId) {
+        return [&container, tab, ledgerId, voucherId](const RouteState &, Router &router) {
+            return new AccountsPage(container, router, tab, ledgerId, voucherId);
+        };
+    };
+    return Route::page(u"/app/accounts"_s, page, build(AccTab::home, std::nullopt, std::nullopt),
         { Route::page(u"ledger/:id"_s, page,
-              [](const RouteState &state, Router &) {
-                  return new AccountsPage(AccTab::stmt, state.parameter(u"id"_s), std::nullopt);
+              [&container](const RouteState &state, Router &router) {
+                  return new AccountsPage(container, router, AccTab::stmt, state.parameter(u"id"_s), std::nullopt);
               }),
             Route::page(u"entry/:id"_s, page,
-                [](const RouteState &state, Router &) {
-                    return new AccountsPage(AccTab::day, std::nullopt, state.parameter(u"id"_s));
+                [&container](const RouteState &state, Router &router) {
+                    return new AccountsPage(container, router, AccTab::day, std::nullopt, state.parameter(u"id"_s));
                 }),
-            Route::page(u":tab"_s, page, [](const RouteState &state, Router &) {
+            Route::page(u":tab"_s, page, [&container](const RouteState &state, Router &router) {
                 const QString tab = state.parameter(u"tab"_s).value_or(QString());
-                return new AccountsPage(AccTab::of(u"/app/accounts/"_s + tab), std::nullopt, std::nullopt);
+                return new AccountsPage(
+                    container, router, AccTab::of(u"/app/accounts/"_s + tab), std::nullopt, std::nullopt);
             }) });
 }
 
@@ -157,7 +162,7 @@ Route frame(ProviderContainer &container)
                 appShell->setLocation(state.location.path());
         },
         { withState<HomePage>(u"/app"_s, container), withState<RoomBoardPage>(u"/app/rooms"_s, container),
-            withState<CalendarPage>(u"/app/calendar"_s, container), bookings(container), bills(container), accounts(), reports(container),
+            withState<CalendarPage>(u"/app/calendar"_s, container), bookings(container), bills(container), accounts(container), reports(container),
             setup(container), team(), activity(),
             withState<SettingsPage>(u"/app/settings"_s, container),
             docs(container) });
