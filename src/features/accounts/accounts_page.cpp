@@ -57,12 +57,17 @@ AccountsPage::AccountsPage(ProviderContainer &container, Router &router, AccTab 
 void AccountsPage::choose()
 {
     const AccPerms perms(container.read(currentHotelProvider));
-    if (perms.view() && !booksWatch.isActive())
+    if (perms.view() && !watchingBooks) {
+        // The watch answers at once with what it holds: that answer chooses, not this call.
+        watchingBooks = true;
         booksWatch = container.watch(accBooksProvider, this, [this](const AsyncValue<AccBooks> &value) {
             books = value;
             choose();
         });
-    if (!perms.view()) {
+        return;
+    }
+    if (!perms.view() && watchingBooks) {
+        watchingBooks = false;
         booksWatch.close();
         books = AsyncValue<AccBooks>::loading();
     }

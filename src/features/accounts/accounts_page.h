@@ -44,6 +44,7 @@ private:
     std::optional<QString> voucherId;
     AsyncValue<AccBooks> books = AsyncValue<AccBooks>::loading();
     Subscription booksWatch;
+    bool watchingBooks = false;
     AccShown kind = AccShown::loading;
     std::optional<AccBooks> shownBooks;
     QString shownFor;
