@@ -34,6 +34,13 @@ HotelSummary hotelWith(const QStringList &rights)
         { u"permissions"_s, QJsonArray::fromStringList(rights) } });
 }
 
+QJsonObject notStartedDesk()
+{
+    QJsonObject desk = accDeskJson();
+    desk.insert(u"started"_s, false);
+    return desk;
+}
+
 void press(QWidget *control)
 {
     QVERIFY(control);
@@ -286,9 +293,10 @@ private Q_SLOTS:
         QVERIFY(desk.find(u"acc-make-entry"_s));
         QVERIFY(desk.find(u"SomethingElseCard"_s));
         auto *row = desk.find<OverviewRow>(u"acc-overview-row"_s);
-        QVERIFY(row && row->sideBySide());
-        QCOMPARE(accessFaults(desk.page()), QStringList());
-        QCOMPARE(tabWalkFaults(desk.page()), QStringList());
+        QVERIFY(row);
+        QTRY_VERIFY(row->sideBySide());
+        QCOMPARE(accessFaults(desk.page()).join(u"\n"_s), QString());
+        QCOMPARE(tabWalkFaults(desk.shell.app.get()).join(u"\n"_s), QString());
         desk.shoot(u"acc-overview"_s, { .width = 1280 });
         desk.shoot(u"acc-overview"_s, { .width = 1280, .dark = true, .language = Language::Bn });
     }
@@ -352,12 +360,17 @@ private Q_SLOTS:
         AccountsDesk desk;
         QVERIFY(desk.open(allRights, 1280));
         QTRY_VERIFY(desk.find(u"acc-today"_s));
+        // Rows say their names once they stand under the window.
+        const auto rowOf = [&]() -> QWidget * {
+            for (QWidget *row : desk.find(u"acc-today"_s)->findChildren<QWidget *>()) {
+                QAccessibleInterface *a = accessible(row);
+                if (a && a->role() == QAccessible::Button && a->text(QAccessible::Name).startsWith(label + u", "_s))
+                    return row;
+            }
+            return nullptr;
+        };
         QWidget *target = nullptr;
-        for (QWidget *row : desk.find(u"acc-today"_s)->findChildren<QWidget *>()) {
-            QAccessibleInterface *a = accessible(row);
-            if (a && a->role() == QAccessible::Button && a->text(QAccessible::Name).startsWith(label + u", "_s))
-                target = row;
-        }
+        QTRY_VERIFY((target = rowOf()) != nullptr);
         QVERIFY2(target, qPrintable(label));
         press(target);
         desk.shell.finishTransitions();
@@ -393,8 +406,8 @@ private Q_SLOTS:
         auto *bar = qobject_cast<AccountsBar *>(desk.shell.shell()->bottomNavigation());
         QVERIFY(bar);
         QCOMPARE(bar->selected(), 3);
-        QCOMPARE(accessFaults(bar), QStringList());
-        QCOMPARE(tabWalkFaults(bar), QStringList());
+        QCOMPARE(accessFaults(bar).join(u"\n"_s), QString());
+        QCOMPARE(tabWalkFaults(desk.shell.app.get()).join(u"\n"_s), QString());
         press(bar->findChild<QWidget *>(u"accbar-1"_s));
         desk.shell.finishTransitions();
         QCOMPARE(desk.location(), u"/app/accounts/day"_s);
@@ -411,7 +424,8 @@ private Q_SLOTS:
         settle();
         desk.shoot(u"acc-sheet"_s, { .width = 390 });
         desk.shoot(u"acc-sheet"_s, { .width = 390, .dark = true, .language = Language::Bn });
-        press(desk.find(u"acc-menu-Day Book"_s));
+        // The rows are keyed by their titles in the language shown last.
+        press(desk.find(u"acc-menu-ডে বুক"_s));
         desk.shell.finishTransitions();
         QCOMPARE(desk.location(), u"/app/accounts/day"_s);
         QTRY_VERIFY(!desk.find(u"acc-sheet"_s));
@@ -428,7 +442,7 @@ private Q_SLOTS:
         QVERIFY(desk.find(u"dk-add-expense"_s));
         QVERIFY(desk.find(u"expense-v3"_s));
         QVERIFY(accessible(desk.find(u"dk-cash-now"_s))->text(QAccessible::Name).contains(u"14,759.50"_s));
-        QCOMPARE(accessFaults(expenses), QStringList());
+        QCOMPARE(accessFaults(expenses).join(u"\n"_s), QString());
         desk.shoot(u"acc-desk-expenses"_s, { .width = 1280 });
         desk.shoot(u"acc-desk-expenses"_s, { .width = 390, .dark = true, .language = Language::Bn });
     }
@@ -436,17 +450,17 @@ private Q_SLOTS:
     void theDeskPageShowsItsFailureAndRetries()
     {
         AccountsDesk desk;
-        int reads = 0;
+        bool down = true;
         QVERIFY(desk.open({ u"accounts.expense"_s }, 1280, u"/app/accounts"_s, [&](FakeService &service) {
             service.on("GET", u"/api/v1/hotels/h1/accounts/desk"_s, [&](const FakeRequest &) {
-                ++reads;
-                return reads == 1 ? FakeAnswer::problem(500, u"Down"_s, u"Down"_s, u"error"_s)
-                                  : FakeAnswer::json(QJsonObject { { u"started"_s, false } });
+                return down ? FakeAnswer::problem(500, u"Down"_s, u"Down"_s, u"error"_s)
+                            : FakeAnswer::json(notStartedDesk());
             });
         }));
         auto *expenses = desk.find<DeskExpensesPage>(u"DeskExpensesPage"_s);
         QTRY_COMPARE(expenses->state(), u"failed"_s);
         QVERIFY(desk.find(u"acc-add-expense"_s));
+        down = false;
         press(desk.shell.app->findChild<ErrorBox *>()->retryButton());
         QTRY_COMPARE(expenses->state(), u"not started"_s);
         QVERIFY(!desk.find(u"dk-add-expense"_s));
@@ -465,17 +479,18 @@ private Q_SLOTS:
     void failedBooksKeepTheHeaderAndStripAndTryAgain()
     {
         AccountsDesk desk;
-        int reads = 0;
+        bool down = true;
         QVERIFY(desk.open(allRights, 1280, u"/app/accounts/day"_s, [&](FakeService &service) {
             service.on("GET", u"/api/v1/hotels/h1/accounts"_s, [&](const FakeRequest &) {
-                return ++reads == 1 ? FakeAnswer::problem(500, u"Down"_s, u"Down"_s, u"error"_s)
-                                    : FakeAnswer::json(accBooksJson());
+                return down ? FakeAnswer::problem(500, u"Down"_s, u"Down"_s, u"error"_s)
+                            : FakeAnswer::json(accBooksJson());
             });
         }));
         QTRY_COMPARE(desk.page()->shown(), AccShown::failed);
         QVERIFY(desk.find(u"acc-tab-exp"_s));
         desk.shoot(u"acc-failed"_s, { .width = 1280 });
         desk.shoot(u"acc-failed"_s, { .width = 390, .dark = true, .language = Language::Bn });
+        down = false;
         press(desk.find(u"acc-failed"_s)->findChild<ErrorBox *>()->retryButton());
         QTRY_COMPARE(desk.page()->shown(), AccShown::section);
         QVERIFY(desk.find(u"DayBookTab"_s));

@@ -154,26 +154,28 @@ AccMenuList::AccMenuList(
     , actionContext(context)
 {
     columnOf(this);
+    // Built at once in the opener's language, so a sheet knows its height before it opens.
+    if (context)
+        build(Ctx::of(context));
 }
 
 bool AccMenuList::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
-    if (contextArrived(this, event)
-        || (event->type() == CtxChangeEvent::type()
-            && static_cast<CtxChangeEvent *>(event)->what().testFlag(CtxChange::Language)))
-        build();
+    const Ctx &ctx = Ctx::forMeasuring(this);
+    if ((contextArrived(this, event) || event->type() == CtxChangeEvent::type()) && builtIn != ctx.language)
+        build(ctx);
     return handled;
 }
 
-void AccMenuList::build()
+void AccMenuList::build(const Ctx &ctx)
 {
+    builtIn = ctx.language;
     QLayout *column = layout();
     while (QLayoutItem *item = column->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    const Ctx &ctx = Ctx::forMeasuring(this);
     for (const AccMenuGroup &group : accMenu(container, ctx, perms, go)) {
         if (group.items.isEmpty())
             continue;

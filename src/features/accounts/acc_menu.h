@@ -49,7 +49,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void build();
+    void build(const Ctx &ctx);
 
     ProviderContainer &container;
     AccPerms perms;
@@ -57,6 +57,7 @@ private:
     bool roomy;
     std::function<void()> before;
     QPointer<QWidget> actionContext;
+    std::optional<Language> builtIn;
 };
 
 // The card "Tollora Accounts" of the wide overview.

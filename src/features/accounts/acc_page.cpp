@@ -301,14 +301,20 @@ AccPage::AccPage(ProviderContainer &container, Router &router, AccPageParts give
         };
     page = new ShellPage(top, body, std::move(refresh), maxWidth, this);
     columnOf(this)->addWidget(page);
-    container.watch(currentHotelProvider, this, [this](const std::optional<HotelSummary> &) { refreshHeader(); });
+    // The header reads its context: before the page stands under its root, the arrival draws it.
+    container.watch(currentHotelProvider, this, [this](const std::optional<HotelSummary> &) {
+        if (placed)
+            refreshHeader();
+    });
 }
 
 bool AccPage::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
-    if (contextArrived(this, event))
+    if (contextArrived(this, event)) {
+        placed = true;
         refreshHeader();
+    }
     return handled;
 }
 

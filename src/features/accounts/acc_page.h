@@ -61,6 +61,7 @@ private:
     QWidget *tabs = nullptr;
     QWidget *hintLine = nullptr;
     ShellPage *page;
+    bool placed = false;
     bool shownPhone = false;
 };
 

@@ -152,9 +152,15 @@ private:
     static constexpr QRgb CreateYellow = 0xFFFDC330;
 };
 
-int AccountsBar::placeOf(AccTab tab)
+int AccountsBar::placeOf(const QString &location)
 {
-    switch (tab) {
+    // A statement and an entry have routes of their own, which name no section.
+    const QString accounts = AccTab(AccTab::home).location();
+    if (location.startsWith(accounts + u"/ledger/"_s))
+        return 3;
+    if (location.startsWith(accounts + u"/entry/"_s))
+        return 1;
+    switch (AccTab::of(location)) {
     case AccTab::home:
         return 0;
     case AccTab::day:
@@ -171,7 +177,7 @@ AccountsBar::AccountsBar(ProviderContainer &container, const QString &location, 
     , container(container)
     , perms(perms)
     , go(std::move(go))
-    , place(placeOf(AccTab::of(location)))
+    , place(placeOf(location))
 {
     setObjectName(u"accounts-bar"_s);
     setAccessibleName(u"Accounts"_s);

@@ -76,7 +76,7 @@ public:
 
     // 0 Accounts, 1 Day Book, 2 Expenses, 3 Menu.
     int selected() const { return place; }
-    static int placeOf(AccTab tab);
+    static int placeOf(const QString &location);
 
 protected:
     bool event(QEvent *event) override;

@@ -158,7 +158,11 @@ DeskExpensesPage::DeskExpensesPage(ProviderContainer &container, Router &router,
         },
         maxWidth, this);
     columnOf(this)->addWidget(page);
-    container.watch(currentHotelProvider, this, [this](const std::optional<HotelSummary> &) { refreshHeader(); });
+    // The header reads its context: before the page stands under its root, the arrival draws it.
+    container.watch(currentHotelProvider, this, [this](const std::optional<HotelSummary> &) {
+        if (placed)
+            refreshHeader();
+    });
     container.watch(deskProvider, this, [this](const AsyncValue<AccDesk> &value) {
         desk = value;
         build();
@@ -171,6 +175,7 @@ bool DeskExpensesPage::event(QEvent *event)
     if (contextArrived(this, event)
         || (event->type() == CtxChangeEvent::type()
             && static_cast<CtxChangeEvent *>(event)->what() & (CtxChange::Language | CtxChange::ScreenSize))) {
+        placed = true;
         refreshHeader();
         build();
     }

@@ -69,5 +69,6 @@ private:
     PageHeader *header;
     QWidget *body;
     ShellPage *page;
+    bool placed = false;
     QString shownState;
 };

@@ -169,7 +169,9 @@ namespace {
 
 int heightAt(const QWidget *widget, int width)
 {
-    return widget->hasHeightForWidth() ? widget->heightForWidth(width) : widget->sizeHint().height();
+    if (widget->hasHeightForWidth())
+        return widget->heightForWidth(width);
+    return std::max(widget->sizeHint().height(), widget->minimumHeight());
 }
 
 std::pair<int, int> splitWidths(int width)
