@@ -8,6 +8,7 @@
 #include "core/theme/icon.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/text_look.h"
+#include "core/widgets/form/show_setup_panel.h"
 #include "core/widgets/pane_layout.h"
 
 #include <QHBoxLayout>
@@ -274,10 +275,11 @@ QCoro::Task<> openAccSheet(ProviderContainer &container, QWidget *context, AccPe
     scroll->setWidget(list);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
+    // setWidget fills the list's background; the sheet's surface shows through instead.
+    list->setAutoFillBackground(false);
     column->addWidget(scroll, 1);
     *held = sheet.get();
-    const int limit = int(context->window()->height() * sheetShare);
-    const int wanted = std::min(limit, list->sizeHint().height() + 90);
-    co_await Overlay::open(context, std::move(sheet),
-        { .placement = OverlayPlacement::Sheet, .height = wanted });
+    OverlayOptions options = setupPanelOverlay(context, OverlayPlacement::Sheet, {});
+    options.sheetMaxShare = sheetShare;
+    co_await Overlay::open(context, std::move(sheet), std::move(options));
 }

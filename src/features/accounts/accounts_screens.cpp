@@ -98,7 +98,7 @@ protected:
         painter.fillPath(shape, tint);
         paintFeedback(painter, shape, c.barHover);
         const bool on = isSelected();
-        Icon::paint(painter, box, QString::fromLatin1(placeIcons[index]), on ? c.primary : c.muted, placeIconSize);
+        Icon::paint(painter, box, QString::fromLatin1(placeIcons[index]), on ? c.blueInk : c.muted, placeIconSize);
         const TextLook look { .size = placeLabelSize, .weight = on ? QFont::DemiBold : QFont::Normal };
         painter.setFont(look.wholeFont());
         painter.setPen(on ? c.primary : c.muted);

@@ -211,11 +211,11 @@ void OverviewRow::resizeEvent(QResizeEvent *)
     updateGeometry();
 }
 
-TodayStatement::TodayStatement(const AccBooks &books, const AccOverview &overview, AccGo go, QWidget *parent)
+TodayStatement::TodayStatement(
+    const Ctx &ctx, const AccBooks &books, const AccOverview &overview, AccGo go, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"acc-today"_s);
-    const Ctx &ctx = Ctx::forMeasuring(this);
     QVBoxLayout *column = columnOf(this);
     const auto to = [go](AccTab tab) { return [go, tab] { goAcc(go, tab); }; };
     const auto counted = [&ctx](const QString &en, const QString &bn, qint64 count) {
@@ -316,7 +316,7 @@ QWidget *OverviewTab::statementCard(bool phone)
         column->addWidget(new TextBlock(tr2(ctx, u"Today’s statement"_s, u"আজকের হিসাব"_s),
             { .size = 17, .weight = QFont::Bold }, &TolloraColors::ink, Qt::AlignLeft, QAccessible::Heading));
     if (overview.hasValue())
-        column->addWidget(new TodayStatement(books, overview.value(), go));
+        column->addWidget(new TodayStatement(ctx, books, overview.value(), go));
     else if (overview.hasError())
         column->addWidget(new ErrorBox(overview.errorText(), [this] { container.invalidate(accOverviewProvider); }));
     else

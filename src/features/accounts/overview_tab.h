@@ -42,11 +42,12 @@ private:
 };
 
 // Today's statement of the overview: every figure as the service sent it, each row with its
-// target.
+// target; worded in the context's language.
 class TodayStatement final : public QWidget {
     Q_OBJECT
 public:
-    TodayStatement(const AccBooks &books, const AccOverview &overview, AccGo go, QWidget *parent = nullptr);
+    TodayStatement(
+        const Ctx &ctx, const AccBooks &books, const AccOverview &overview, AccGo go, QWidget *parent = nullptr);
 };
 
 class OverviewTab final : public QWidget {
