@@ -11,6 +11,7 @@
 
 int main(int argc, char **argv)
 {
+    SystemHooks::returnFreedMemory();
     FontWarmUp fontWarmUp;
     SystemHooks::attachConsole();
     SystemHooks::initializeCom();

@@ -70,4 +70,6 @@ void followTitleBarTheme(void *nativeWindow)
     SetWindowSubclass(window, followTheme, titleBarSubclass, 0);
 }
 
+void returnFreedMemory() {}
+
 } // namespace SystemHooks

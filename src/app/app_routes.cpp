@@ -52,14 +52,6 @@ template <typename P> Route withState(QString pattern, ProviderContainer &contai
         [&container](const RouteState &, Router &router) { return new P(container, router); });
 }
 
-// A page whose only argument is a back action to `to`.
-template <typename P> Route withBack(QString pattern, const QString &to, std::vector<Route> children = {})
-{
-    return Route::page(
-        std::move(pattern), page,
-        [to](const RouteState &, Router &router) { return new P(router.backTo(Location(to))); }, std::move(children));
-}
-
 Route bookings(ProviderContainer &container)
 {
     return Route::page(u"/app/bookings"_s, page,
@@ -108,14 +100,21 @@ Route reports(ProviderContainer &container)
     return Route::page(u"/app/reports"_s, page, build, { Route::page(u":rep"_s, page, build) });
 }
 
-Route team()
+Route team(ProviderContainer &container)
 {
-    const auto role = [](const RouteState &state, Router &router) {
+    const auto role = [&container](const RouteState &state, Router &router) {
         // The redirect lets this page show only with its role.
         const TeamRole *given = state.location.extraAs<TeamRole>();
-        return new RolePermissionsScreen(given ? *given : TeamRole({}, {}), router.backTo(Location(u"/app/team"_s)));
+        return new RolePermissionsScreen(container, given ? *given : TeamRole({}, {}, {}, false, {}, 0),
+            router.backTo(Location(u"/app/team"_s)));
     };
-    return withBack<TeamScreen>(u"/app/team"_s, u"/app/settings"_s, { Route::page(u"role"_s, page, role) });
+    return Route::page(
+        u"/app/team"_s, page,
+        [&container](const RouteState &, Router &router) {
+            return new TeamScreen(container, router.backTo(Location(u"/app/settings"_s)),
+                [&router](const TeamRole &role) { router.go(Location(u"/app/team/role"_s, {}, role)); });
+        },
+        { Route::page(u"role"_s, page, role) });
 }
 
 Route setup(ProviderContainer &container)
@@ -126,11 +125,11 @@ Route setup(ProviderContainer &container)
     });
 }
 
-Route activity()
+Route activity(ProviderContainer &container)
 {
-    return Route::page(u"/app/activity"_s, page, [](const RouteState &state, Router &router) {
-        return new ActivityScreen(
-            router.backTo(Location(u"/app/settings"_s)), state.query(u"who"_s), state.query(u"name"_s));
+    return Route::page(u"/app/activity"_s, page, [&container](const RouteState &state, Router &router) {
+        return new ActivityScreen(container, router.backTo(Location(u"/app/settings"_s)), state.query(u"who"_s),
+            state.query(u"name"_s));
     });
 }
 
@@ -156,7 +155,7 @@ Route frame(ProviderContainer &container)
             withState<CalendarPage>(u"/app/calendar"_s, container), bookings(container), bills(container), accounts(container),
             accounts(container, u"/ledger/:id"_s), accounts(container, u"/entry/:id"_s), accounts(container, u"/:tab"_s),
             reports(container),
-            setup(container), team(), activity(),
+            setup(container), team(container), activity(container),
             withState<SettingsPage>(u"/app/settings"_s, container),
             docs(container) });
 }

@@ -39,7 +39,11 @@
 #include "features/not_added/signup_form.h"
 #include "features/report_engine/report_csv.h"
 #include "features/report_engine/report_xlsx.h"
+#include "features/reports/reports_api/rep_records.h"
+#include "features/reports/reports_api/rep_room_records.h"
 #include "features/setup/setup_data/setup_data.h"
+#include "features/team/team_role.h"
+#include "features/team/team_screens.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -379,6 +383,24 @@ const std::array recordKinds {
     RecordKind { '$', readsOrRefuses<JoinPreview> },
     RecordKind { '%', readsOrRefuses<LedgerUse> },
     RecordKind { '&', readsOrRefuses<SortedSomethingElse> },
+    // The reports' answers.
+    RecordKind { '"', readsOrRefuses<RepWork> },
+    RecordKind { '(', readsOrRefuses<RepDuesList> },
+    RecordKind { ')', readsOrRefuses<RepMoneyByPerson> },
+    RecordKind { '*', readsOrRefuses<RepPersonPayments> },
+    RecordKind { '+', readsOrRefuses<RepCancelled> },
+    RecordKind { ',', readsOrRefuses<RepOperators> },
+    RecordKind { '-', readsOrRefuses<RepOperator> },
+    RecordKind { '.', readsOrRefuses<RepRegister> },
+    RecordKind { '/', readsOrRefuses<RepSeasons> },
+    RecordKind { '\x01', readsOrRefuses<RepRooms> },
+    RecordKind { '\x02', readsOrRefuses<RepBooksList> },
+    RecordKind { '\x03', readsOrRefuses<RepFilledYear> },
+    RecordKind { '\x04', readsOrRefuses<RepFilledMonth> },
+    RecordKind { '\x05', readsOrRefuses<RepNight> },
+    // The team's answers.
+    RecordKind { '\x06', writesBackWhatItRead<TeamMember> },
+    RecordKind { '\x07', readsOrRefuses<TeamRole> },
 };
 
 // The kind whose tag the byte is; any other byte picks one by its value.

@@ -1,4 +1,7 @@
 #include "demo_desk.h"
+#include "features/activity/activity_item.h"
+#include "features/activity/sentences/activity_sentence.h"
+#include "features/activity/sentences/lenient_values.h"
 #include "features/calendar/calendar_api.h"
 #include "demo_listener.h"
 #include "demo_process.h"
@@ -333,6 +336,19 @@ private Q_SLOTS:
         QVERIFY(town.heard(1));
         QCOMPARE(town.notes.first(),
                  ChangedNote(u"booking"_qs, unnumbered->id, {room->id}, u"Ananya Sen"_qs, u"booking.checked_in"_qs));
+
+        // The history keeps what its sentence reads.
+        auto history = fetchActivity(desk.desk.api(), townHotelId);
+        const std::optional<ActivityPage> page = desk.answer(history);
+        QVERIFY(page && !page->items.isEmpty());
+        const ActivityItem &latest = page->items.first();
+        QCOMPARE(latest.action, u"booking.checked_in"_qs);
+        const Ctx english { .language = Language::En };
+        const QString said = activitySentence(english, latest.action, latest.data, {}, latest.newValue, latest.oldValue,
+                                              latest.subject, latest.summary);
+        QVERIFY2(said.startsWith(u"Checked in "_qs + bookingLabel(english, checkedIn->number, checkedIn->name) + u": "_qs)
+                     && said.contains(u" ("_qs + room->number + u") at "_qs),
+                 qPrintable(said));
 
         // A room of that type is in already: the booking has none left to check in.
         auto again = api.checkIn(unnumbered->id, {room->id}, DeskPayment{}, std::nullopt, {});

@@ -3,8 +3,10 @@
 include_guard(GLOBAL)
 
 add_library(tollora_fake_service STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/activity_pages.cpp ${CMAKE_CURRENT_LIST_DIR}/activity_pages.h
   ${CMAKE_CURRENT_LIST_DIR}/fake_connection.cpp ${CMAKE_CURRENT_LIST_DIR}/fake_connection.h
   ${CMAKE_CURRENT_LIST_DIR}/fake_service.cpp ${CMAKE_CURRENT_LIST_DIR}/fake_service.h
+  ${CMAKE_CURRENT_LIST_DIR}/fake_team.cpp ${CMAKE_CURRENT_LIST_DIR}/fake_team.h
   ${CMAKE_CURRENT_LIST_DIR}/kept_answers.cpp ${CMAKE_CURRENT_LIST_DIR}/kept_answers.h
   ${CMAKE_CURRENT_LIST_DIR}/stalled_port.cpp ${CMAKE_CURRENT_LIST_DIR}/stalled_port.h
   ${CMAKE_CURRENT_LIST_DIR}/watched_network.cpp ${CMAKE_CURRENT_LIST_DIR}/watched_network.h

@@ -9,6 +9,7 @@ target_compile_definitions(tollora_test_paths PRIVATE
   TOLLORA_SOURCE_ASSETS="${PROJECT_SOURCE_DIR}/assets"
   TOLLORA_DEMO_DATA="${PROJECT_SOURCE_DIR}/tools/demo-data"
   TOLLORA_JS_DIR="${PROJECT_SOURCE_DIR}/tests/js"
+  TOLLORA_SENTENCE_CASES="${PROJECT_SOURCE_DIR}/tests/unit/activity_sentences"
   TOLLORA_BIN_DIR="${TOLLORA_OUTPUT_DIR}"
   TOLLORA_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots"
   TOLLORA_DEMO_SERVICE="$<TARGET_FILE:demo-service>")

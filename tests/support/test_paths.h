@@ -12,4 +12,5 @@ QString jsDir();       // the script client and its packages
 QString binDir();      // where the build puts the programs
 QString shotsDir();    // where pictures for review are written
 QString demoService(); // the demo-service program
+QString sentenceCases(); // the history sentences' cases, one JSON file a family
 } // namespace TestPaths

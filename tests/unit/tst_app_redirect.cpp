@@ -105,7 +105,8 @@ private Q_SLOTS:
         QFETCH(ScreenSize, screen);
         QFETCH(bool, withRole);
         QFETCH(QString, goesTo);
-        const Location at = Location::parse(typed, withRole ? std::any(TeamRole(u"r1"_s, u"Cook"_s)) : std::any());
+        const Location at = Location::parse(
+            typed, withRole ? std::any(TeamRole(u"r1"_s, u"Cook"_s, u"Cook"_s, false, {}, 0)) : std::any());
         const std::optional<Location> moved
             = redirectFor(at, sessionOf(session, hotels, superAdmin), openHotel(open), screen);
         QCOMPARE(moved ? moved->text() : QString(), goesTo);

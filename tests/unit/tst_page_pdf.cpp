@@ -186,6 +186,47 @@ private Q_SLOTS:
         QCOMPARE(Doc::plainPngRows(png)->deflated, rows->deflated);
     }
 
+    void aPrintedPageIsKeptInSixteenColoursThatThePdfHoldsExactly_data()
+    {
+        QTest::addColumn<QImage>("page");
+        QTest::addColumn<bool>("exact");
+        QImage few = solid(Qt::white);
+        for (int y = 0; y < 280; ++y)
+            for (int x = 0; x < 200; ++x)
+                few.setPixel(x, y, y < 100 ? 0xFF16243Au : x < 50 ? 0xFFE07A10u : 0xFFFFFFFFu);
+        QTest::newRow("three colours: as they are") << few << true;
+        QTest::newRow("a painted bill: its inks and edges") << samplePage() << false;
+    }
+
+    void aPrintedPageIsKeptInSixteenColoursThatThePdfHoldsExactly()
+    {
+        QFETCH(QImage, page);
+        QFETCH(bool, exact);
+        const std::optional<Doc::PngRows> rows = Doc::pageRows(page);
+        QVERIFY(rows);
+        QCOMPARE(rows->bits, 4);
+        QVERIFY(rows->palette.size() <= 16 * 3);
+        const QImage picture = QImage::fromData(Doc::pngFile(*rows), "PNG").convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.size(), page.size());
+        if (exact)
+            QCOMPARE(picture, page.convertToFormat(QImage::Format_RGB32));
+        // The paper, and most of the page, keep their own colour.
+        const QImage original = page.convertToFormat(QImage::Format_RGB32);
+        qint64 same = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                same += picture.pixel(x, y) == original.pixel(x, y);
+        QVERIFY(same > qint64(page.width()) * page.height() * 9 / 10);
+        const QString path = written(Paper::rowsPdf({ *rows }, SheetSize::a5(), u"Sixteen"_s), u"sixteen.pdf"_s);
+        QVERIFY(!path.isEmpty());
+        const QStringList fields = runReader(u"pdfimages"_s, { u"-list"_s, path }).out.split(u'\n', Qt::SkipEmptyParts).mid(2)[0].simplified().split(u' ');
+        QCOMPARE(fields[5], u"index"_s);
+        QCOMPARE(fields[7], u"4"_s);
+        QCOMPARE(runReader(u"pdfimages"_s, { u"-png"_s, path, dir.filePath(u"sixteen"_s) }).exitCode, 0);
+        QCOMPARE(QImage(dir.filePath(u"sixteen-000.png"_s)).convertToFormat(QImage::Format_RGB32), picture);
+        QCOMPARE(Doc::plainPngRows(Doc::pngFile(*rows))->bits, 4);
+    }
+
     void aDocumentAlwaysHasAPage()
     {
         QVERIFY_THROWS_EXCEPTION(Doc::DocError, Paper::pagesPdf({}, u"Empty"_s));

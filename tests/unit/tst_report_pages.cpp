@@ -222,7 +222,10 @@ private Q_SLOTS:
             = reportPageRows(doc, SheetSize::a4(), pagesTime, sampleReportHotel(false), u"Rina Das"_s);
         QVERIFY(pages.size() >= 2);
         QTemporaryDir folder;
-        const QString path = checkedPdf(folder, Paper::rowsPdf(pages, SheetSize::a4(), doc.title), u"report.pdf"_s);
+        const QByteArray pdf = Paper::rowsPdf(pages, SheetSize::a4(), doc.title);
+        // At most 150 KB a page: each page in sixteen colours, four bits a pixel.
+        QVERIFY2(pdf.size() / pages.size() <= 150 * 1024, qPrintable(QString::number(pdf.size() / pages.size())));
+        const QString path = checkedPdf(folder, pdf, u"report.pdf"_s);
         QVERIFY(!path.isEmpty());
         const QString info = runReader(u"pdfinfo"_s, { path }).out;
         QVERIFY2(info.contains(QRegularExpression(u"Pages: +%1\\n"_s.arg(pages.size()))), qPrintable(info));
@@ -235,8 +238,10 @@ private Q_SLOTS:
         // page num type width height color comp bpc enc …: deflated, never JPEG.
         const QStringList images = runReader(u"pdfimages"_s, { u"-list"_s, path }).out.split(u'\n', Qt::SkipEmptyParts).mid(2);
         QCOMPARE(images.size(), pages.size());
-        for (const QString &line : images)
+        for (const QString &line : images) {
+            QCOMPARE(line.simplified().split(u' ')[7], u"4"_s);
             QCOMPARE(line.simplified().split(u' ')[8], u"image"_s);
+        }
         // Each page comes back out of the file pixel for pixel, and renders as its picture.
         const QString first = folder.filePath(u"first"_s);
         QCOMPARE(runReader(u"pdfimages"_s, { u"-f"_s, u"1"_s, u"-l"_s, u"1"_s, u"-png"_s, path, first }).exitCode, 0);

@@ -15,7 +15,6 @@
 #include "features/bills/bills_page.h"
 #include "test_main.h"
 
-#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -103,11 +102,10 @@ private Q_SLOTS:
         row("team", u"/app/team"_s, u"/app/team"_s, u"TeamScreen"_s, u""_s);
         row("the role page without a role", u"/app/team/role"_s, u"/app/team"_s, u"TeamScreen"_s, u""_s);
         QTest::newRow("the role page with its role") << u"/app/team/role"_s << 1280 << true << u"/app/team/role"_s
-                                                     << u"RolePermissionsScreen"_s << u"role: Cook (r1)"_s;
+                                                     << u"RolePermissionsScreen"_s << u""_s;
         row("one person's history", u"/app/activity?who=u7&name=Rina%20Das"_s,
-            u"/app/activity?who=u7&name=Rina%20Das"_s, u"ActivityScreen"_s, u"who: u7 · name: Rina Das"_s);
-        row("everyone's history", u"/app/activity"_s, u"/app/activity"_s, u"ActivityScreen"_s,
-            u"who: none · name: none"_s);
+            u"/app/activity?who=u7&name=Rina%20Das"_s, u"ActivityScreen"_s, u""_s);
+        row("everyone's history", u"/app/activity"_s, u"/app/activity"_s, u"ActivityScreen"_s, u""_s);
         row("settings", u"/app/settings"_s, u"/app/settings"_s, u"SettingsPage"_s, u""_s);
         row("guest documents", u"/app/docs"_s, u"/app/docs"_s, u"DocsSettingsPage"_s, u""_s);
         row("a location no route takes: the start of the session", u"/app/nowhere"_s, u"/app"_s, u"HomePage"_s, u""_s);
@@ -118,7 +116,7 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(bool, withRole);
         Desk desk(width);
-        desk.router().go(Location::parse(typed, withRole ? std::any(TeamRole(u"r1"_s, u"Cook"_s)) : std::any()));
+        desk.router().go(Location::parse(typed, withRole ? std::any(TeamRole(u"r1"_s, u"Cook"_s, u"Cook"_s, false, {}, 0)) : std::any()));
         QTEST(desk.router().location().text(), "location");
         QVERIFY(desk.top());
         QTEST(desk.top()->objectName(), "page");
@@ -151,31 +149,26 @@ private Q_SLOTS:
         QCOMPARE(shell->location(), u"/app/rooms"_s);
     }
 
-    void backActionsReplaceTheLocation_data()
+    // A role's page goes back to the staff page on every width, as the header's arrow.
+    void theRolePageGoesBackToTheStaffPage()
     {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("back");
-        QTest::newRow("team") << u"/app/team"_s << u"/app/settings"_s;
-        QTest::newRow("history") << u"/app/activity?who=u1"_s << u"/app/settings"_s;
-        QTest::newRow("a role") << u"/app/team/role"_s << u"/app/team"_s;
-    }
-    void backActionsReplaceTheLocation()
-    {
-        QFETCH(QString, typed);
         Desk desk(1280);
-        desk.router().go(Location::parse(typed, TeamRole(u"r1"_s, u"Cook"_s)));
-        QPushButton *back = desk.page()->findChild<QPushButton *>();
-        QVERIFY(back);
-        back->click();
-        QTEST(desk.router().location().text(), "back");
+        desk.router().go(Location::parse(u"/app/team/role"_s, TeamRole(u"r1"_s, u"Cook"_s, u"Cook"_s, false, {}, 0)));
+        QTRY_VERIFY(desk.top() && desk.top()->findChild<PaintedControl *>(u"page-back"_s));
+        auto *back = desk.top()->findChild<PaintedControl *>(u"page-back"_s);
+        QTRY_VERIFY(!back->isHidden());
+        back->tap();
+        QCOMPARE(desk.router().location().text(), u"/app/team"_s);
     }
 
-    // The setup and guest documents pages offer their back action on phones, as the header's arrow.
+    // The setup, guest documents, history and staff pages offer their back action on phones, as the header's arrow.
     void theBackArrowOnAPhoneGoesToTheSettings_data()
     {
         QTest::addColumn<QString>("page");
         QTest::newRow("setup") << u"/app/setup"_s;
         QTest::newRow("guest documents") << u"/app/docs"_s;
+        QTest::newRow("history") << u"/app/activity?who=u1"_s;
+        QTest::newRow("staff") << u"/app/team"_s;
     }
     void theBackArrowOnAPhoneGoesToTheSettings()
     {

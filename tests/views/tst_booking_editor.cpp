@@ -124,6 +124,8 @@ struct Desk {
             auto shown = openBookingEditor(self->desk.container, &self->window, given);
             *into = co_await shown;
         }(this, start, ended);
+        // It opens once the stay's free rooms have answered, or a moment later without them.
+        QTest::qWaitFor([&] { return window.findChild<BookingEditor *>() != nullptr; });
         settle();
         return window.findChild<BookingEditor *>();
     }
@@ -190,34 +192,49 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<bool>("slowService");
         const QStringList rooms { u"type-t1"_s, u"type-t2"_s, u"booking-calendar"_s, u"bk-adults"_s };
-        QTest::newRow("window") << 1280 << rooms + QStringList { u"bk-save"_s, u"bk-mobile"_s, u"bk-name"_s, u"bk-advance"_s };
-        QTest::newRow("sheet") << 390 << rooms;
+        const QStringList window = rooms + QStringList { u"bk-save"_s, u"bk-mobile"_s, u"bk-name"_s, u"bk-advance"_s };
+        QTest::newRow("window") << 1280 << window << false;
+        QTest::newRow("sheet") << 390 << rooms << false;
+        QTest::newRow("window, a slow service") << 1280 << window << true;
     }
 
+    // A quick service's free rooms are in the editor's first frame; a slow one's come in later
+    // over their loaders, and moving nothing.
     void firstFrameIsWholeAndTheAnswerMovesNothing()
     {
         QFETCH(int, width);
         QFETCH(QStringList, keys);
+        QFETCH(bool, slowService);
         Desk desk;
         QVERIFY(desk.open());
+        if (slowService)
+            desk.desk.service.on("GET", u"/api/v1/hotels/:id/availability"_s,
+                FakeAnswer::json(availabilityJson(desk.freeT1, desk.freeT2)).after(600ms));
         desk.show({ .width = width });
         desk.desk.container.watch(setupProvider, &desk.window, [](const AsyncValue<SetupData> &) { });
         QTRY_VERIFY(desk.desk.container.read(setupProvider).hasValue());
 
-        // Nothing has run since the press: what the window paints next is this.
         openBookingEditor(desk.desk.container, &desk.window, { .date = QDate(2026, 12, 16) });
+        // A slow service is not waited for past a few frames.
+        if (slowService)
+            desk.desk.clock.advance(200ms);
+        QTRY_VERIFY(desk.window.findChild<BookingEditor *>());
+        // Nothing has run since the editor opened: what the window paints next is this.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         auto *editor = desk.window.findChild<BookingEditor *>();
-        QVERIFY(editor);
         const QHash<QString, QRect> first = placesOf(&desk.window, keys);
         for (const QString &key : keys)
             QVERIFY2(first.contains(key), qPrintable(key));
         auto *row = desk.named<TypeRow>(u"type-t1"_s);
-        QVERIFY(!row->data().free);
-        QVERIFY(!row->stepper()->isVisibleTo(row));
+        QCOMPARE(row->data().free.has_value(), !slowService);
+        QCOMPARE(row->stepper()->isVisibleTo(row), !slowService);
         QVERIFY(!textsIn(editor).isEmpty());
 
+        // The slow answer comes in as its time passes.
+        if (slowService)
+            QTRY_VERIFY((desk.desk.clock.advance(100ms), row->stepper()->isVisibleTo(row)));
         QVERIFY(desk.ready());
         QVERIFY(row->stepper()->isVisibleTo(row));
         QCOMPARE(placesOf(&desk.window, keys), first);
@@ -249,6 +266,7 @@ private Q_SLOTS:
         desk.desk.container.watch(setupProvider, &desk.window, [](const AsyncValue<SetupData> &) { });
         QTRY_VERIFY(desk.desk.container.read(setupProvider).hasValue());
         openBookingEditor(desk.desk.container, &desk.window, { .date = QDate(2026, 12, 16) });
+        QTRY_VERIFY(desk.window.findChild<BookingEditor *>());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QVERIFY(!saveShot(picture(&desk.window), shotName(u"booking-editor-first"_s, setup)).isEmpty());
         QVERIFY(desk.ready());

@@ -32,6 +32,8 @@ struct EditorDemo {
     BookingEditor *open(const QDate &date)
     {
         openBookingEditor(desk.container, &window, { .date = date });
+        // It opens once the stay's free rooms have answered, or a moment later without them.
+        QTest::qWaitFor([&] { return window.findChild<BookingEditor *>() != nullptr; });
         settle();
         return window.findChild<BookingEditor *>();
     }

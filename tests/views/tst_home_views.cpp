@@ -11,6 +11,7 @@
 #include "core/widgets/controls/segmented.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/pressable.h"
+#include "features/activity/activity_row.h"
 #include "features/bills/bill_screens.h"
 #include "features/bookings/booking_state.h"
 #include "features/calendar/calendar_data.h"
@@ -285,7 +286,8 @@ private Q_SLOTS:
         QCOMPARE(named<TextBlock>(&page, u"home-setup-progress"_s)->text(), u"3 of 3 done"_s);
     }
 
-    // An action the app has words for is told in Bengali; any other keeps the service's sentence.
+    // The rows speak the page's language: a team action in its own words, the doer's role by its
+    // label; an action not yet worded keeps the service's sentence.
     void theHistoryNamesRolesAndKnownActionsInThePagesLanguage()
     {
         World world = busyHotel();
@@ -295,17 +297,19 @@ private Q_SLOTS:
                 { u"createdAt"_s, u"2026-03-05T09:30:00"_s } });
         };
         world.history = { item(7, u"booking.created"_s, u"Booking 12 made"_s),
-            item(8, u"booking.checked_in"_s, u"Rina Das checked in booking 12"_s) };
+            item(8, u"hotel.opened"_s, u"Rina Das opened the hotel"_s) };
         Desk desk(world);
         HomePage page(desk.container, desk.router);
         showPage(&page, { .width = 1280, .height = 1600, .language = Language::Bn });
         QTRY_VERIFY(named<QWidget>(&page, u"home-history"_s));
-        const QStringList texts = textsIn(named<QWidget>(&page, u"home-history"_s));
-        QVERIFY2(std::any_of(texts.begin(), texts.end(), [](const QString &t) { return t.startsWith(u"Rina Das · মালিক · "_s); }),
-            qPrintable(texts.join(u" | "_s)));
-        QVERIFY2(texts.contains(u"Rina অতিথিদের চেক-ইন করালেন"_s), qPrintable(texts.join(u" | "_s)));
-        QVERIFY(texts.contains(u"Booking 12 made"_s));
-        QVERIFY(!texts.contains(u"Rina Das checked in booking 12"_s));
+        QStringList sentences;
+        QStringList spoken;
+        for (const ActivityRow *row : named<QWidget>(&page, u"home-history"_s)->findChildren<ActivityRow *>()) {
+            sentences << row->sentence();
+            spoken << row->findChild<QWidget *>(u"activity-"_s + QString::number(row->item().id))->accessibleName();
+        }
+        QCOMPARE(sentences, (QStringList { u"Booking 12 made"_s, u"কাজ শুরু করলেন"_s }));
+        QVERIFY2(spoken.last().contains(u"Rina Das · মালিক"_s), qPrintable(spoken.join(u" | "_s)));
     }
 
     void aStepsControlTakesAtMostHalfItsRow()

@@ -43,6 +43,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Pages are laid out and painted before most of what is waited for; under the sanitizers on a
+// busy machine that takes longer than the usual five seconds.
+constexpr int paperWait = 30000;
+
 // What the sheet recorded, in order; fails every call when told to.
 class KeptLog final : public ReportLog {
 public:
@@ -186,7 +190,7 @@ struct ReportDesk {
             *into = true;
         }(this, shownSource, send, closed);
         settle();
-        QTRY_VERIFY(named(u"rp-preview"_s) || named(u"rp-file-pdf"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(named(u"rp-preview"_s) || named(u"rp-file-pdf"_s), paperWait);
     }
 
     template <typename T = QWidget> T *named(const QString &key) { return window.findChild<T *>(key); }
@@ -207,7 +211,7 @@ struct ReportDesk {
     void closeSheet()
     {
         Overlay::close(named(u"report-sheet"_s));
-        QTRY_VERIFY(*closed);
+        QTRY_VERIFY_WITH_TIMEOUT(*closed, paperWait);
     }
     void choose(const QString &key, int piece)
     {
@@ -301,7 +305,7 @@ void TestReportSheet::paperReachesThePrinter()
     for (int more = 1; more < copies; ++more)
         sheet.addCopy();
     sheet.tap(u"rp-print"_s);
-    QTRY_COMPARE(sheet.log->calls.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(sheet.log->calls.size(), 1, paperWait);
     QCOMPARE(sheet.log->calls.first(), u"printed day %1 %2 %3"_s.arg(paper).arg(copies).arg(sampleReport(false, threePagesOfRows).logSubject()));
     QCOMPARE(sheet.desk.platform.printing->jobs.size(), 1);
     const FakePrinting::Job &job = sheet.desk.platform.printing->jobs.first();
@@ -315,7 +319,7 @@ void TestReportSheet::paperReachesThePrinter()
     for (int page = pages; page < job.pages.size(); ++page)
         QCOMPARE(job.pages.at(page), job.pages.at(page % pages));
     QCOMPARE(job.jobName, reportFileName(sampleReport(false), sheet.desk.container.read(billHotelProvider)->name, u"pdf"_s));
-    QTRY_COMPARE(sheet.toast(), sampleReport(false).title + u" sent to the printer"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(sheet.toast(), sampleReport(false).title + u" sent to the printer"_s, paperWait);
 }
 
 void TestReportSheet::cancelledPrintWindowLogsNothing()
@@ -326,8 +330,8 @@ void TestReportSheet::cancelledPrintWindowLogsNothing()
     sheet.show();
     sheet.openSheet();
     sheet.tap(u"rp-print"_s);
-    QTRY_COMPARE(sheet.desk.platform.printing->jobs.size(), 1);
-    QTRY_VERIFY(!sheet.working());
+    QTRY_COMPARE_WITH_TIMEOUT(sheet.desk.platform.printing->jobs.size(), 1, paperWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!sheet.working(), paperWait);
     settle();
     QVERIFY(sheet.log->calls.isEmpty());
     QVERIFY(sheet.toast().isEmpty());
@@ -341,7 +345,7 @@ void TestReportSheet::printThatWentOutButWasNotLogged()
     sheet.show();
     sheet.openSheet();
     sheet.tap(u"rp-print"_s);
-    QTRY_VERIFY(sheet.toast().startsWith(sampleReport(false).title + u" sent to the printer. It could not be recorded: "_s));
+    QTRY_VERIFY_WITH_TIMEOUT(sheet.toast().startsWith(sampleReport(false).title + u" sent to the printer. It could not be recorded: "_s), paperWait);
     QCOMPARE(sheet.desk.platform.printing->jobs.size(), 1);
 }
 
@@ -353,7 +357,7 @@ void TestReportSheet::oneJobAtATimeAndClosingFinishesIt()
     sheet.show();
     sheet.openSheet();
     sheet.tap(u"rp-print"_s);
-    QTRY_COMPARE(sheet.desk.platform.printing->jobs.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(sheet.desk.platform.printing->jobs.size(), 1, paperWait);
     QVERIFY(sheet.working());
     sheet.tap(u"rp-print"_s);
     QTest::keyClick(sheet.named(u"report-sheet-window"_s), Qt::Key_Return);
@@ -361,7 +365,7 @@ void TestReportSheet::oneJobAtATimeAndClosingFinishesIt()
     QCOMPARE(sheet.desk.platform.printing->jobs.size(), 1);
     sheet.closeSheet();
     sheet.log->gate.finish();
-    QTRY_COMPARE(sheet.log->calls.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(sheet.log->calls.size(), 1, paperWait);
     QCOMPARE(sheet.desk.platform.printing->jobs.size(), 1);
 }
 
@@ -389,7 +393,7 @@ void TestReportSheet::filesCarryTheirBytes()
     sheet.show();
     sheet.openSheet(true);
     sheet.tap(u"rp-save-"_s + kind);
-    QTRY_COMPARE(sheet.toast(), u"Saved: "_s + path);
+    QTRY_COMPARE_WITH_TIMEOUT(sheet.toast(), u"Saved: "_s + path, paperWait);
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(saved.readAll().startsWith(start));
@@ -397,12 +401,12 @@ void TestReportSheet::filesCarryTheirBytes()
     QCOMPARE(sheet.log->calls, QStringList { logged });
 
     sheet.tap(u"rp-share-"_s + kind);
-    QTRY_COMPARE(sheet.desk.platform.share->files.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(sheet.desk.platform.share->files.size(), 1, paperWait);
     const FakeShare::File &shared = sheet.desk.platform.share->files.first();
     QVERIFY(shared.bytes.startsWith(start));
     QCOMPARE(shared.fileName,
         reportFileName(sampleReport(false), sheet.desk.container.read(billHotelProvider)->name, extension));
-    QTRY_COMPARE(sheet.log->calls, (QStringList { logged, logged }));
+    QTRY_COMPARE_WITH_TIMEOUT(sheet.log->calls, (QStringList { logged, logged }), paperWait);
 }
 
 // The picture is made on a worker under the sheet's loader; a report past a picture's height is
@@ -435,11 +439,11 @@ void TestReportSheet::dismissedShareLogsNothing()
     sheet.show();
     sheet.openSheet(true);
     sheet.tap(u"rp-share-pdf"_s);
-    QTRY_COMPARE(sheet.desk.platform.share->files.size(), 1);
-    QTRY_VERIFY(!sheet.working());
+    QTRY_COMPARE_WITH_TIMEOUT(sheet.desk.platform.share->files.size(), 1, paperWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!sheet.working(), paperWait);
     // A Save dialog closed without a file records nothing and says nothing either.
     sheet.tap(u"rp-save-csv"_s);
-    QTRY_VERIFY(!sheet.working());
+    QTRY_VERIFY_WITH_TIMEOUT(!sheet.working(), paperWait);
     settle();
     QVERIFY(sheet.log->calls.isEmpty());
     QVERIFY(sheet.toast().isEmpty());
@@ -476,7 +480,7 @@ void TestReportSheet::rollSendsTheSlipOncePerCopy()
     for (int more = 1; more < copies; ++more)
         sheet.addCopy();
     sheet.tap(u"rp-print"_s);
-    QTRY_COMPARE(sheet.log->calls.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(sheet.log->calls.size(), 1, paperWait);
     // The paper language was Bengali; the roll still prints the English slip.
     QCOMPARE(sheet.log->calls.first(), u"printed day %1 %2 %3"_s.arg(paper).arg(copies).arg(sampleReport(true, threePagesOfRows).logSubject()));
     const auto &jobs = sheet.desk.platform.thermalPrinter->jobs;
@@ -488,7 +492,7 @@ void TestReportSheet::rollSendsTheSlipOncePerCopy()
         QCOMPARE(job.bytes, jobs.first().bytes);
     }
     QCOMPARE(sheet.desk.platform.printing->jobs.size(), 0);
-    QTRY_COMPARE(sheet.toast(), sampleReport(true).title + u" প্রিন্টারে পাঠানো হলো"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(sheet.toast(), sampleReport(true).title + u" প্রিন্টারে পাঠানো হলো"_s, paperWait);
 }
 
 void TestReportSheet::rollWithoutPrinterAsksFirst()
@@ -500,22 +504,22 @@ void TestReportSheet::rollWithoutPrinterAsksFirst()
     sheet.openSheet();
     sheet.tap(u"rp-paper-r58"_s);
     sheet.tap(u"rp-print"_s);
-    QTRY_VERIFY(sheet.named(u"roll-pick-close"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(sheet.named(u"roll-pick-close"_s), paperWait);
     QVERIFY(sheet.named(u"roll-printer-1"_s));
     sheet.tap(u"roll-pick-close"_s);
-    QTRY_VERIFY(!sheet.working());
+    QTRY_VERIFY_WITH_TIMEOUT(!sheet.working(), paperWait);
     settle();
     QCOMPARE(sheet.desk.platform.thermalPrinter->jobs.size(), 0);
     QVERIFY(sheet.log->calls.isEmpty());
     QVERIFY(sheet.toast().isEmpty());
 
     sheet.tap(u"rp-print"_s);
-    QTRY_VERIFY(sheet.named(u"roll-printer-0"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(sheet.named(u"roll-printer-0"_s), paperWait);
     sheet.tap(u"roll-printer-0"_s);
-    QTRY_COMPARE(sheet.log->calls.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(sheet.log->calls.size(), 1, paperWait);
     QCOMPARE(sheet.desk.platform.thermalPrinter->jobs.first().printer, u"POS-80"_s);
     QCOMPARE(RollPrinter::load(*sheet.desk.prefs)->name, u"POS-80"_s);
-    QTRY_VERIFY(sheet.named<QWidget>(u"rp-roll-printer"_s)->findChild<PaintedControl *>(u"roll-pick"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(sheet.named<QWidget>(u"rp-roll-printer"_s)->findChild<PaintedControl *>(u"roll-pick"_s), paperWait);
     QCOMPARE(sheet.named<QWidget>(u"rp-roll-printer"_s)->findChild<PaintedControl *>(u"roll-pick"_s)->accessibleName(),
         u"Change"_s);
 }
@@ -531,7 +535,7 @@ void TestReportSheet::rollProblemIsWorded()
     sheet.tap(u"rp-paper-r80"_s);
     sheet.addCopy();
     sheet.tap(u"rp-print"_s);
-    QTRY_COMPARE(sheet.toast(), rollProblemText(Ctx {}, RollError(RollProblem::notFound, u"POS-80"_s)));
+    QTRY_COMPARE_WITH_TIMEOUT(sheet.toast(), rollProblemText(Ctx {}, RollError(RollProblem::notFound, u"POS-80"_s)), paperWait);
     // The first failing copy ends the job; nothing is logged.
     QCOMPARE(sheet.desk.platform.thermalPrinter->jobs.size(), 1);
     QVERIFY(sheet.log->calls.isEmpty());
@@ -590,7 +594,7 @@ void TestReportSheet::pdfOfARollChoiceIsA4Standing()
     sheet.tap(u"rp-paper-r80"_s);
     sheet.side(true);
     sheet.tap(u"rp-save-pdf"_s);
-    QTRY_COMPARE(sheet.toast(), u"Saved: "_s + path);
+    QTRY_COMPARE_WITH_TIMEOUT(sheet.toast(), u"Saved: "_s + path, paperWait);
     QCOMPARE(runReader(u"qpdf"_s, { u"--check"_s, path }).exitCode, 0);
     const QList<QSizeF> sizes = pdfPageSizes(runReader(u"pdfinfo"_s, { u"-f"_s, u"1"_s, u"-l"_s, u"9"_s, path }).out);
     QCOMPARE(sizes.size(), 3);
@@ -607,8 +611,8 @@ void TestReportSheet::noLogOfItsOwnRecordsWithTheAccounts()
     sheet.show();
     sheet.openSheet();
     sheet.tap(u"rp-print"_s);
-    QTRY_COMPARE(sheet.accounts->calls,
-        QStringList { u"printed day a4 1 %1"_s.arg(sampleReport(false).logSubject()) });
+    QTRY_COMPARE_WITH_TIMEOUT(sheet.accounts->calls,
+        QStringList { u"printed day a4 1 %1"_s.arg(sampleReport(false).logSubject()) }, paperWait);
     QVERIFY(sheet.log->calls.isEmpty());
 }
 
@@ -622,7 +626,7 @@ void TestReportSheet::statementLinkMadeSentAndStopped()
     QVERIFY(labelTexts(sheet.named(u"rp-wa-box"_s)).contains(mobileWords(ledgerMobile)));
     QVERIFY(!sheet.named(u"link-status"_s));
     sheet.tap(u"rp-wa"_s);
-    QTRY_COMPARE(sheet.accounts->calls.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(sheet.accounts->calls.size(), 2, paperWait);
     QCOMPARE(sheet.accounts->calls.first(), u"link L7 2026-04-01 bn 2026-04-30 9830012345"_s);
     QVERIFY(sheet.accounts->pdf.startsWith("%PDF"));
     QCOMPARE(sheet.accounts->calls.at(1), u"sent L7 9830012345 s9K1"_s);
@@ -633,14 +637,14 @@ void TestReportSheet::statementLinkMadeSentAndStopped()
     const ReportDoc bengali = sampleReport(true, threePagesOfRows);
     QCOMPARE(text, u"*"_s + hotel.name + u"*\n"_s + bengali.waTitle.value_or(bengali.title)
             + u"\nআপনার হিসাবের বিবরণ: https://tollora.example/s/s9K1"_s);
-    QTRY_COMPARE(sheet.toast(), mobileWords(ledgerMobile) + u"-এ হিসাবের বিবরণ পাঠানো হলো"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(sheet.toast(), mobileWords(ledgerMobile) + u"-এ হিসাবের বিবরণ পাঠানো হলো"_s, paperWait);
     // The ledger's link is read again and shown with its stop.
-    QTRY_VERIFY(sheet.named(u"link-stop"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(sheet.named(u"link-stop"_s), paperWait);
     sheet.tap(u"link-stop"_s);
-    QTRY_COMPARE(sheet.accounts->calls.size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(sheet.accounts->calls.size(), 3, paperWait);
     QCOMPARE(sheet.accounts->calls.last(), u"stop L7 s9K1"_s);
-    QTRY_COMPARE(sheet.toast(), u"লিংক থামল। অতিথির পাতায় তা লেখা।"_s);
-    QTRY_COMPARE(sheet.named<LinkStatusLine>(u"link-status"_s)->link().state(), u"stopped"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(sheet.toast(), u"লিংক থামল। অতিথির পাতায় তা লেখা।"_s, paperWait);
+    QTRY_COMPARE_WITH_TIMEOUT(sheet.named<LinkStatusLine>(u"link-status"_s)->link().state(), u"stopped"_s, paperWait);
     QVERIFY(!sheet.named(u"link-stop"_s)->isVisible());
     // Stopping is not a job: it never logs a file.
     QVERIFY(sheet.log->calls.isEmpty());
@@ -656,7 +660,7 @@ void TestReportSheet::statementLinkWhoseChatDidNotOpen()
     sheet.show();
     sheet.openSheet(true);
     sheet.tap(u"rp-wa"_s);
-    QTRY_COMPARE(sheet.toast(), TolloraWhatsApp::notOpened(Ctx {}));
+    QTRY_COMPARE_WITH_TIMEOUT(sheet.toast(), TolloraWhatsApp::notOpened(Ctx {}), paperWait);
     // Made, never marked sent; a missing first day is the day of sending.
     QCOMPARE(sheet.accounts->calls,
         QStringList { u"link L7 %1 en 2026-04-30 9830012345"_s.arg(QDate::currentDate().toString(Qt::ISODate)) });
@@ -676,21 +680,21 @@ void TestReportSheet::theOpenHotelsAccountsOfferTheLinkAndRecord()
     QWidget window;
     showWithContext(&window, { .width = 1280, .height = 900 });
     desk.container.watch(billHotelProvider, &window, [](const auto &) { });
-    QTRY_VERIFY(desk.container.read(billHotelProvider));
+    QTRY_VERIFY_WITH_TIMEOUT(desk.container.read(billHotelProvider), paperWait);
     ReportSource source = ReportSource::of([](const Ctx &) { return sampleReport(false); }, false, nullptr);
     source.ledgerId = u"L7"_s;
     source.mobile = ledgerMobile;
     [](ProviderContainer &container, QWidget *at, ReportSource shown) -> QCoro::Task<> {
         co_await openReportSheet(container, at, shown, true);
     }(desk.container, &window, source);
-    QTRY_VERIFY(window.findChild<PaintedControl *>(u"rp-wa"_s));
-    QTRY_COMPARE(desk.service.requestsTo("GET", u"/api/v1/hotels/h1/accounts/ledgers/L7/link"_s).size(), 1);
-    QTRY_VERIFY(window.findChild<PaintedControl *>(u"rp-wa"_s)->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(window.findChild<PaintedControl *>(u"rp-wa"_s), paperWait);
+    QTRY_COMPARE_WITH_TIMEOUT(desk.service.requestsTo("GET", u"/api/v1/hotels/h1/accounts/ledgers/L7/link"_s).size(), 1, paperWait);
+    QTRY_VERIFY_WITH_TIMEOUT(window.findChild<PaintedControl *>(u"rp-wa"_s)->isEnabled(), paperWait);
     QTemporaryDir dir;
     desk.platform.files->answer = dir.filePath(u"r.csv"_s);
     window.findChild<PaintedControl *>(u"rp-save-csv"_s)->tap();
-    QTRY_COMPARE(toastTexts(window).value(0), u"Saved: "_s + dir.filePath(u"r.csv"_s));
-    QTRY_COMPARE(desk.service.requestsTo("POST", u"/api/v1/hotels/h1/accounts/exported"_s).size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(toastTexts(window).value(0), u"Saved: "_s + dir.filePath(u"r.csv"_s), paperWait);
+    QTRY_COMPARE_WITH_TIMEOUT(desk.service.requestsTo("POST", u"/api/v1/hotels/h1/accounts/exported"_s).size(), 1, paperWait);
     QCOMPARE(desk.service.requestsTo("POST", u"/api/v1/hotels/h1/accounts/exported"_s).first().json().value(u"format"_s),
         QJsonValue(u"csv"_s));
 }

@@ -411,7 +411,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QJsonObject>("details");
         QTest::addColumn<QString>("content");
-        const QDateTime earlier = QDateTime::currentDateTime().addDays(-3);
+        const QDateTime earlier(QDate(2026, 3, 2), QTime(9, 30)); // a day before any clock the tests run by
         QTest::newRow("nothing known") << QJsonObject()
                                        << u"This Gmail signed in on another device (Device) at —."_s;
         QTest::newRow("platform only")

@@ -3,7 +3,6 @@
 // own file and print windows.
 
 #include "app/tollora_app.h"
-#include "core/layout/page_placeholder.h"
 #include "core/platform/platform_provider.h"
 #include "core/routing/page_stack.h"
 #include "core/routing/router.h"
@@ -11,6 +10,7 @@
 #include "core/settings/locale_controller.h"
 #include "core/settings/theme_mode_controller.h"
 #include "core/theme/ctx_root.h"
+#include "core/widgets/controls/segmented.h"
 #include "features/splash/splash_screen.h"
 #include "fake_clock.h"
 #include "fake_plugins.h"
@@ -62,7 +62,6 @@ struct App {
         PageStack *frame = inner();
         return frame ? frame->top() : stack().top();
     }
-    PagePlaceholder *page() { return dynamic_cast<PagePlaceholder *>(top()); }
     QString at() { return router().location().text(); }
     void signIn()
     {
@@ -257,23 +256,27 @@ private Q_SLOTS:
         App app;
         app.signIn();
         app.router().replace(Location::parse(u"/app/team"_s));
-        PagePlaceholder *page = app.page();
+        QWidget *page = app.top();
         QVERIFY(page);
+        QCOMPARE(page->objectName(), u"TeamScreen"_s);
         auto *typed = new QLineEdit(page);
         typed->setText(u"Room 101"_s);
         typed->show();
         QApplication::setActiveWindow(app.root.get());
         typed->setFocus();
         QVERIFY(typed->hasFocus());
-        auto *back = page->findChild<QPushButton *>();
-        QCOMPARE(back->text(), u"Back"_s);
+        auto *tabs = page->findChild<Segmented *>(u"team-tabs"_s);
+        QVERIFY(tabs);
+        QVERIFY(tabs->labels().value(0).startsWith(u"Staff"_s));
         const QImage english = picture(page);
 
         app.container.notifier(localeProvider).set(Language::Bn);
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(app.page(), page);
-        QCOMPARE(back->text(), u"ফিরে যান"_s);
-        QCOMPARE(page->caption(), u"এই পাতাটি এখনও তৈরি হচ্ছে।"_s);
+        QCoreApplication::sendPostedEvents(); // the page re-words once per turn
+        QCOMPARE(app.top(), page);
+        QCOMPARE(page->findChild<Segmented *>(u"team-tabs"_s), tabs);
+        QVERIFY(tabs->labels().value(0).startsWith(u"স্টাফ"_s));
+        QVERIFY(tabs->labels().value(1).startsWith(u"রোল"_s));
         QVERIFY(picture(page) != english);
         QCOMPARE(typed->text(), u"Room 101"_s);
         QVERIFY(typed->hasFocus());

@@ -9,6 +9,7 @@ include(${PROJECT_SOURCE_DIR}/tests/support/sample_bill.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/sample_report.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/accounts_json.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/sample_acc_table.cmake)
+include(${PROJECT_SOURCE_DIR}/tests/support/report_json.cmake)
 
 add_executable(minimal-label ${CMAKE_CURRENT_LIST_DIR}/minimal_label.cpp)
 target_link_libraries(minimal-label PRIVATE tollora_first_frame_probe tollora_options)
@@ -18,6 +19,7 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/accessible_press.cpp ${CMAKE_CURRENT_LIST_DIR}/accessible_press.h
   ${CMAKE_CURRENT_LIST_DIR}/accounts_books_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_books_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/accounts_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/activity_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/activity_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/bench_home.cpp ${CMAKE_CURRENT_LIST_DIR}/bench_home.h
   ${CMAKE_CURRENT_LIST_DIR}/bench_state.h
   ${CMAKE_CURRENT_LIST_DIR}/bills_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/bills_figure.h
@@ -30,6 +32,7 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/chooser_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/chooser_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_hotel_folder.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_hotel_folder.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_run.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_run.h
   ${CMAKE_CURRENT_LIST_DIR}/doc_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/doc_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/editor_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/editor_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/engine_desk.cpp ${CMAKE_CURRENT_LIST_DIR}/engine_desk.h
@@ -42,6 +45,7 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/program_memory_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/program_memory_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/shipped_fonts.cpp ${CMAKE_CURRENT_LIST_DIR}/shipped_fonts.h
   ${CMAKE_CURRENT_LIST_DIR}/report_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/report_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/wait.cpp ${CMAKE_CURRENT_LIST_DIR}/wait.h
   ${CMAKE_CURRENT_LIST_DIR}/startup_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/startup_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/palette_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/palette_figure.h
@@ -50,19 +54,25 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/sign_in_desk.cpp ${CMAKE_CURRENT_LIST_DIR}/sign_in_desk.h
   ${CMAKE_CURRENT_LIST_DIR}/sign_in_figures.cpp ${CMAKE_CURRENT_LIST_DIR}/sign_in_figures.h
   ${CMAKE_CURRENT_LIST_DIR}/tape_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/tape_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/team_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/team_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/x_display.cpp ${CMAKE_CURRENT_LIST_DIR}/x_display.h
   ${CMAKE_CURRENT_LIST_DIR}/xlsx_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/xlsx_figure.h
 )
 target_link_libraries(tollora-bench PRIVATE
   tollora_entry tollora_fake_service tollora_fake_plugins tollora_first_frame_probe tollora_options
-  tollora_booking_json tollora_sample_paper tollora_sample_bill tollora_sample_report
+  tollora_booking_json tollora_sample_paper tollora_sample_bill tollora_sample_report tollora_report_json
   tollora_accounts_json tollora_sample_acc_table
   # The plug-ins that act only when asked, registered in the program's figures as the runner does.
   tollora_plugin_file_selector tollora_plugin_thermal_printer tollora_plugin_printing tollora_plugin_share)
 target_precompile_headers(tollora-bench REUSE_FROM tollora_framework)
+# Loaded into the real program by its memory figures on the demo, in place of its keychain.
+add_library(tollora_bench_program_hooks SHARED ${CMAKE_CURRENT_LIST_DIR}/program_hooks.cpp)
+target_include_directories(tollora_bench_program_hooks PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(tollora_bench_program_hooks PRIVATE tollora_options Qt6::Widgets QCoro6::Core)
+set_target_properties(tollora_bench_program_hooks PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${TOLLORA_OUTPUT_DIR})
 # Its start-up figure starts the program and the yardstick beside it; its demo figure the demo
 # service, on a hotel made from the sample's shape.
-add_dependencies(tollora-bench tollora minimal-label app demo-service)
+add_dependencies(tollora-bench tollora minimal-label app demo-service tollora_bench_program_hooks)
 # The editor's and the demo's figures start from the sample hotels.
 target_compile_definitions(tollora-bench PRIVATE TOLLORA_DEMO_DATA="${PROJECT_SOURCE_DIR}/tools/demo-data")
 set_target_properties(tollora-bench minimal-label PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOLLORA_OUTPUT_DIR})

@@ -1,30 +1,21 @@
 #include "demo_figure.h"
 
 #include "demo_hotel_folder.h"
-#include "wait.h"
+#include "demo_run.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QProcess>
 #include <QUrlQuery>
 
-#include <memory>
-#include <stdexcept>
-
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
 
 namespace {
 
 constexpr int rooms = 200;
 constexpr int bookings = 2000;
 constexpr int calendarNights = 60;
-constexpr auto answerLimit = 60s;
 
 // One answer the desk reads: its figure's name, its path below the hotel and its query, given
 // the demo's today; and whether a write comes first (untimed), as a desk reads again after one.
@@ -66,86 +57,17 @@ const QList<DemoAnswer> &answers()
     return list;
 }
 
-// The demo-service program beside the bench on the folder, signed in as its hotel's owner.
-class DemoRun {
-public:
-    explicit DemoRun(const DemoHotelFolder &folder)
-    {
-        program.setStandardErrorFile(QProcess::nullDevice());
-        program.start(QCoreApplication::applicationDirPath() + u"/demo-service"_s,
-            { u"--port"_s, u"0"_s, u"--data"_s, folder.path() });
-        if (!waitFor([this] { return program.canReadLine() || program.state() == QProcess::NotRunning; }, 30s)
-            || !program.canReadLine())
-            throw std::runtime_error("the demo service did not start");
-        base = QUrl(QString::fromUtf8(program.readLine().trimmed()));
-        const QJsonObject session = objectOf(ask("POST", u"/api/v1/auth/dev"_s, {},
-            QJsonDocument(QJsonObject { { u"email"_s, DemoHotelFolder::owner }, { u"name"_s, u"Bench Owner"_s } }).toJson()));
-        token = session.value(u"accessToken"_s).toString().toLatin1();
-    }
-    ~DemoRun()
-    {
-        program.kill();
-        program.waitForFinished();
-    }
-    DemoRun(const DemoRun &) = delete;
-    DemoRun &operator=(const DemoRun &) = delete;
-
-    // The first read, which makes the hotel's bookings and bills whole: milliseconds from asking
-    // for the board to its last byte. The board names the demo's today.
-    double firstRead()
-    {
-        QElapsedTimer clock;
-        clock.start();
-        const QByteArray board = askHotel(u"/board"_s);
-        const double ms = double(clock.nsecsElapsed()) / 1e6;
-        today = QDate::fromString(objectOf(board).value(u"today"_s).toString(), Qt::ISODate);
-        if (!today.isValid())
-            throw std::runtime_error("the demo service gave no board");
-        return ms;
-    }
-
-    // Milliseconds from asking for the answer to its last byte, left unread.
-    double msFor(const DemoAnswer &answer)
-    {
-        if (answer.afterAWrite)
-            ask("POST", hotelPath(u"/bookings/"_s + paidBooking + u"/payments"_s), {},
-                QJsonDocument(QJsonObject { { u"amount"_s, 1 }, { u"mode"_s, u"cash"_s } }).toJson());
-        QElapsedTimer clock;
-        clock.start();
-        askHotel(answer.path, answer.query(today));
-        return double(clock.nsecsElapsed()) / 1e6;
-    }
-
-private:
-    static QJsonObject objectOf(const QByteArray &body) { return QJsonDocument::fromJson(body).object(); }
-
-    static QString hotelPath(const QString &path) { return u"/api/v1/hotels/"_s + DemoHotelFolder::hotelId + path; }
-
-    QByteArray askHotel(const QString &path, const QUrlQuery &query = {}) { return ask("GET", hotelPath(path), query); }
-
-    QByteArray ask(const QByteArray &verb, const QString &path, const QUrlQuery &query, const QByteArray &body = {})
-    {
-        QUrl url = base.resolved(QUrl(path));
-        url.setQuery(query);
-        QNetworkRequest request(url);
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-        if (!token.isEmpty())
-            request.setRawHeader("Authorization", "Bearer " + token);
-        const std::unique_ptr<QNetworkReply> reply(network.sendCustomRequest(request, verb, body));
-        if (!spinUntil([&] { return reply->isFinished(); }, answerLimit))
-            throw std::runtime_error("the demo service did not answer " + path.toStdString());
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status != 200)
-            throw std::runtime_error(path.toStdString() + " answered " + std::to_string(status));
-        return reply->readAll();
-    }
-
-    QProcess program;
-    QNetworkAccessManager network;
-    QUrl base;
-    QByteArray token;
-    QDate today;
-};
+// Milliseconds from asking for the answer to its last byte, left unread.
+double msFor(DemoRun &demo, const DemoAnswer &answer)
+{
+    if (answer.afterAWrite)
+        demo.ask("POST", DemoRun::hotelPath(u"/bookings/"_s + paidBooking + u"/payments"_s), {},
+            QJsonDocument(QJsonObject { { u"amount"_s, 1 }, { u"mode"_s, u"cash"_s } }).toJson());
+    QElapsedTimer clock;
+    clock.start();
+    demo.askHotel(answer.path, answer.query(demo.today()));
+    return double(clock.nsecsElapsed()) / 1e6;
+}
 
 } // namespace
 
@@ -160,7 +82,7 @@ QList<FigureLine> measureDemoAnswers(const RunPlan &plan)
     QHash<QString, QList<double>> values;
     repeat(plan, [&] {
         for (const DemoAnswer &answer : answers())
-            values[answer.name] << demo.msFor(answer);
+            values[answer.name] << msFor(demo, answer);
         return 0.0;
     });
     QList<FigureLine> lines { summarise(u"demo.answers.%1.first_read"_s.arg(rooms), u"ms"_s, firsts) };

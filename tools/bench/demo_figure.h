@@ -6,7 +6,7 @@
 // the desk reads asked in turn per run, timed from the request to its last byte: the board, and
 // again just after a payment is written (its index made again), the 60-night calendar and its day
 // totals, the bookings list's coming and past tabs, the bills list, today's bookings and money,
-// and free rooms for a stay and by day over 60 days.
+// and free rooms for a stay and by day over 60 days. Goal: the first read within 200 ms.
 
 #include "figure.h"
 

@@ -1,5 +1,6 @@
 // Every figure of the benchmark. Each later figure adds itself here.
 
+#include "activity_figure.h"
 #include "figure.h"
 #include "accounts_books_figure.h"
 #include "accounts_figure.h"
@@ -14,10 +15,12 @@
 #include "palette_figure.h"
 #include "program_memory_figure.h"
 #include "report_figure.h"
+#include "reports_figure.h"
 #include "sign_in_figures.h"
 #include "startup_figure.h"
 #include "state_figure.h"
 #include "tape_figure.h"
+#include "team_figure.h"
 #include "xlsx_figure.h"
 
 const QList<Figure> &allFigures()
@@ -27,6 +30,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("startup.first_frame.x11"), .measure = measureStartupX11},
         {.name = QStringLiteral("state.rebuild.1000"), .measure = measureStateRebuild},
         {.name = QStringLiteral("palette.refilter"), .measure = measurePaletteRefilter},
+        {.name = QStringLiteral("activity.history.400"), .measure = measureActivityHistory},
         {.name = QStringLiteral("board.layout_paint"), .measure = measureBoardLayout},
         {.name = QStringLiteral("board.open.500"), .measure = measureBoardOpen},
         {.name = QStringLiteral("memory.rss.board200"), .measure = measureProgramResident, .measureInside = programResidentInside},
@@ -56,10 +60,14 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("hotels.choose.300"), .measure = measureChooser},
         {.name = QStringLiteral("report.pages"), .measure = measureReportPages},
         {.name = QStringLiteral("demo.answers.200"), .measure = measureDemoAnswers},
+        {.name = QStringLiteral("memory.rss.program.board200"), .measure = measureProgramOnBoard},
+        {.name = QStringLiteral("memory.rss.program.bills"), .measure = measureProgramOnBills},
         {.name = QStringLiteral("accounts.words.particulars"), .measure = measureAccountWords},
         {.name = QStringLiteral("accounts.table"), .measure = measureAccountTable},
         {.name = QStringLiteral("accounts.books.read.5000"), .measure = measureAccountsBooks},
         {.name = QStringLiteral("accounts.daybook.page.500"), .measure = measureDayBookPage},
+        {.name = QStringLiteral("reports.read.5000"), .measure = measureReportsRead},
+        {.name = QStringLiteral("team.staff"), .measure = measureTeamStaff},
     };
     return figures;
 }

@@ -35,12 +35,12 @@ std::chrono::nanoseconds processCpuTime(qint64 pid)
 
 namespace {
 
-// A "<field>:    123456 kB" line of /proc/self/status, in MiB.
-double statusMiB(const QByteArray &field)
+// A "<field>:    123456 kB" line of /proc/<process>/status, in MiB.
+double statusMiB(const QByteArray &field, const QString &process = QStringLiteral("self"))
 {
-    QFile status(QStringLiteral("/proc/self/status"));
+    QFile status(QStringLiteral("/proc/%1/status").arg(process));
     if (!status.open(QIODevice::ReadOnly))
-        throw std::runtime_error("/proc/self/status cannot be read");
+        throw std::runtime_error("/proc/" + process.toStdString() + "/status cannot be read");
     for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
         if (!line.startsWith(field + ':'))
             continue;
@@ -48,7 +48,7 @@ double statusMiB(const QByteArray &field)
         if (parts.size() >= 2)
             return parts[1].toDouble() / 1024;
     }
-    throw std::runtime_error("no " + field.toStdString() + " in /proc/self/status");
+    throw std::runtime_error("no " + field.toStdString() + " in /proc/" + process.toStdString() + "/status");
 }
 
 } // namespace
@@ -56,6 +56,8 @@ double statusMiB(const QByteArray &field)
 double residentMiB() { return statusMiB("VmRSS"); }
 
 double peakResidentMiB() { return statusMiB("VmHWM"); }
+
+double residentMiBOf(qint64 pid) { return statusMiB("VmRSS", QString::number(pid)); }
 
 double cpuShareWhileIdle(std::chrono::milliseconds span, std::optional<qint64> alsoCounted)
 {

@@ -1,6 +1,7 @@
 // The bill requests of a hotel, answered from the hotel's DemoBills: reads are worked out at the
 // moment asked; every write is announced to the hotel's desks with its activity key.
 
+#include "activity_pages.h"
 #include "core/async/clock.h"
 #include "demo_bookings.h"
 #include "demo_service.h"
@@ -131,18 +132,19 @@ void DemoService::serveBills()
             return onBills(user, request, {}, [&](const DemoBillCall &call) { return read(call); });
         });
     }
-    // The hotel's recorded activity, with what was done to its bills and books since the demo started.
+    // The hotel's recorded activity, with what was done to its bills, books and team since the demo started.
     onSignedIn("GET", hotelRoute(QStringLiteral("/activity")), [this](const QString &user, const FakeRequest &request) {
         return onBills(user, request, {}, [&](const DemoBillCall &call) {
-            const std::optional<QJsonValue> recorded
-                = data.document(QStringLiteral("hotels/%1/activity.json").arg(request.param(QStringLiteral("hotelId"))));
-            if (!recorded)
-                return FakeAnswer::notFound();
-            QJsonArray others = recorded->toObject().value(QLatin1String("items")).toArray();
-            for (const QJsonValue &item : this->bookings.booksOf(request.param(QStringLiteral("hotelId")), call.document()).activity())
-                others << item;
-            return FakeAnswer::json(QJsonObject { { QStringLiteral("items"),
-                call.bills.activity(others, request.queryValue(QStringLiteral("limit")).toLongLong()) } });
+            // The books', the team's and the bills' own entries join the hotel's history in their place.
+            const QString hotelId = request.param(QStringLiteral("hotelId"));
+            QList<QJsonObject> more;
+            for (const QJsonValue &entry : call.bills.activity({}, 0))
+                more << entry.toObject();
+            for (const QJsonValue &entry : this->bookings.booksOf(hotelId, call.document()).activity())
+                more << entry.toObject();
+            for (const QJsonValue &entry : teams.history(hotelId))
+                more << entry.toObject();
+            return FakeAnswer::json(activityPage(activity.newestFirst(hotelId, more), request));
         });
     });
     for (const auto &entry : billPreviews()) {

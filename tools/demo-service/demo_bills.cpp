@@ -502,10 +502,10 @@ DemoBillChange DemoBills::made(const QString &id, const QJsonObject &ask, DemoBo
     refuseASecondBill(bookingId);
     QJsonObject bill = demo_bill::figures(booking, ask, kept, setup, now);
     bill.insert(QStringLiteral("id"), id);
-    for (Held &held : bills) {
-        if (billText(held.bill, QStringLiteral("bookingId")) == bookingId && !held.bill.contains(QLatin1String("remadeAs"))
-            && billText(held.bill, QStringLiteral("kind")) == QLatin1String("stay"))
-            held.bill.insert(QStringLiteral("remadeAs"), id);
+    for (const qsizetype at : byBooking.value(bookingId)) {
+        QJsonObject &earlier = bills[at].bill;
+        if (!earlier.contains(QLatin1String("remadeAs")) && billText(earlier, QStringLiteral("kind")) == QLatin1String("stay"))
+            earlier.insert(QStringLiteral("remadeAs"), id);
     }
     added(bill, ask, by, now);
     listOn(bookings, bookingId, now.date());
@@ -708,8 +708,8 @@ DemoBillChange DemoBills::advance(const QString &bookingId, const QJsonObject &b
 
 void DemoBills::refuseASecondBill(const QString &bookingId) const
 {
-    for (const Held &held : bills) {
-        if (billText(held.bill, QStringLiteral("bookingId")) == bookingId && isOpenBill(held.bill))
+    for (const qsizetype at : byBooking.value(bookingId)) {
+        if (isOpenBill(bills[at].bill))
             turnDown(QStringLiteral("This booking already has a bill."), 409, QStringLiteral("billed"));
     }
 }

@@ -2,6 +2,8 @@
 
 #include "demo_data.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace demo_booking {
@@ -255,7 +257,14 @@ QString idOf(const QJsonObject &object) { return object.value(QLatin1String("id"
 
 QDateTime timeOf(const QJsonObject &object, const QString &key)
 {
-    return QDateTime::fromString(object.value(key).toString(), Qt::ISODate);
+    // Each text read once: the same moments are read again for every answer, and a local time
+    // costs the C library a look at the time zone file.
+    thread_local QHash<QString, QDateTime> read;
+    const QString text = object.value(key).toString();
+    auto known = read.constFind(text);
+    if (known == read.constEnd())
+        known = read.insert(text, QDateTime::fromString(text, Qt::ISODate));
+    return *known;
 }
 
 QString timeText(const QDateTime &moment) { return moment.toString(Qt::ISODate); }

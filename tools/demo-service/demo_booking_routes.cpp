@@ -3,6 +3,7 @@
 // announced to the hotel's desks with its activity key.
 
 #include "core/async/clock.h"
+#include "demo_activity_details.h"
 #include "demo_service.h"
 
 // One request as the bookings see it.
@@ -158,7 +159,7 @@ void DemoService::serveBookings()
                     const QString hotelId = request.param(QStringLiteral("hotelId"));
                     announce(noteOf(QStringLiteral("booking"), change.booking.value(QLatin1String("id")),
                                  change.roomIds, call.by, change.action),
-                        hotelId);
+                        hotelId, bookingDetails(change.action, change.booking, change.roomIds, call.now));
                     if (change.action == QLatin1String("booking.room_moved")
                         && call.body().value(QLatin1String("repair")).toBool())
                         announce(noteOf(QStringLiteral("setup"), {}, { change.roomIds.first() }, call.by,

@@ -128,16 +128,24 @@ std::optional<QJsonValue> DemoData::documentAt(const QString &file, int depth) c
     return resolved(parsed(*text, file), depth);
 }
 
-QJsonValue DemoData::resolved(const QJsonValue &value, int depth) const
+QJsonValue DemoData::resolved(const QJsonValue &value, int depth) const { return changed(value, depth).value_or(value); }
+
+std::optional<QJsonValue> DemoData::changed(const QJsonValue &value, int depth) const
 {
     if (value.isArray()) {
-        QJsonArray items;
-        for (const QJsonValue &item : value.toArray())
-            items << resolved(item, depth);
-        return items;
+        const QJsonArray items = value.toArray();
+        std::optional<QJsonArray> made;
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (const std::optional<QJsonValue> item = changed(items.at(i), depth)) {
+                if (!made)
+                    made = items;
+                made->replace(i, *item);
+            }
+        }
+        return made ? std::optional<QJsonValue>(*made) : std::nullopt;
     }
     if (!value.isObject())
-        return value;
+        return std::nullopt;
     QJsonObject object = value.toObject();
     if (const std::optional<QJsonValue> time = relativeTime(object))
         return *time;
@@ -150,8 +158,15 @@ QJsonValue DemoData::resolved(const QJsonValue &value, int depth) const
             refuse(file + QStringLiteral(" is missing"));
         return *included;
     }
-    for (auto field = object.begin(); field != object.end(); ++field)
-        field.value() = resolved(field.value(), depth);
+    QList<std::pair<QString, QJsonValue>> fields;
+    for (auto field = object.constBegin(); field != object.constEnd(); ++field) {
+        if (const std::optional<QJsonValue> made = changed(field.value(), depth))
+            fields.append({ field.key(), *made });
+    }
+    if (fields.isEmpty())
+        return std::nullopt;
+    for (const auto &[key, made] : std::as_const(fields))
+        object.insert(key, made);
     return object;
 }
 
@@ -161,20 +176,31 @@ std::optional<QJsonValue> DemoData::relativeTime(const QJsonObject &object) cons
     const QJsonValue minutes = object.value(minutesKey);
     if (days.isDouble() && object.size() == 1)
         return start.date().addDays(days.toInteger()).toString(Qt::ISODate);
+    const auto once = [this](const QString &key, const auto &make) {
+        auto made = timesMade.constFind(key);
+        if (made == timesMade.constEnd())
+            made = timesMade.insert(key, make());
+        return QJsonValue(*made);
+    };
     if (days.isDouble() && object.size() == 2 && object.value(QLatin1String("at")).isString()) {
-        const QTime at = QTime::fromString(object.value(QLatin1String("at")).toString(), u"HH:mm");
-        if (!at.isValid())
-            refuse(QStringLiteral("\"at\" must be a time HH:MM"));
-        return QDateTime(start.date().addDays(days.toInteger()), at).toString(Qt::ISODate);
+        const QString atText = object.value(QLatin1String("at")).toString();
+        return once(QString::number(days.toInteger()) + QLatin1Char('@') + atText, [&] {
+            const QTime at = QTime::fromString(atText, u"HH:mm");
+            if (!at.isValid())
+                refuse(QStringLiteral("\"at\" must be a time HH:MM"));
+            return QDateTime(start.date().addDays(days.toInteger()), at).toString(Qt::ISODate);
+        });
     }
     const bool sameDay = object.value(QLatin1String("sameDay")) == QJsonValue(true);
     if (!minutes.isDouble() || object.size() != (sameDay ? 2 : 1))
         return std::nullopt;
-    const QDateTime moment = start.addSecs(minutes.toInteger() * 60);
-    // The day's very last moment, so a stay leaving "later today" still leaves today when the
-    // service starts just before midnight.
-    const QDateTime lastMinute(start.date(), QTime(23, 59, 59, 999));
-    return (sameDay && moment > lastMinute ? lastMinute : moment).toString(Qt::ISODate);
+    return once(QString::number(minutes.toInteger()) + (sameDay ? QLatin1String("m=") : QLatin1String("m")), [&] {
+        const QDateTime moment = start.addSecs(minutes.toInteger() * 60);
+        // The day's very last moment, so a stay leaving "later today" still leaves today when the
+        // service starts just before midnight.
+        const QDateTime lastMinute(start.date(), QTime(23, 59, 59, 999));
+        return (sameDay && moment > lastMinute ? lastMinute : moment).toString(Qt::ISODate);
+    });
 }
 
 std::optional<QString> DemoData::answerFile(const QString &pattern, const QHash<QString, QString> &params)

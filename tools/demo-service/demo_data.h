@@ -61,6 +61,9 @@ public:
 private:
     DemoData(QDir folder, QList<DemoRoute> routes, QDateTime start);
     QJsonValue resolved(const QJsonValue &value, int depth) const;
+    // The value with its relative times and includes worked out; none when it holds neither, so
+    // the many parts of a big hotel that hold none are not written again.
+    std::optional<QJsonValue> changed(const QJsonValue &value, int depth) const;
     std::optional<QJsonValue> relativeTime(const QJsonObject &object) const;
     std::optional<QJsonValue> documentAt(const QString &file, int depth) const;
 
@@ -68,4 +71,7 @@ private:
     QList<DemoRoute> routeList;
     // Dates in the data are relative to it, so a demo started on any day looks the same.
     QDateTime start;
+    // Each relative time worked out once: a big hotel's data names the same few thousand moments
+    // over and over, and each local time costs the C library a look at the time zone file.
+    mutable QHash<QString, QString> timesMade;
 };

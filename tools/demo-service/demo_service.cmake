@@ -5,6 +5,8 @@ add_executable(demo-service
   ${CMAKE_CURRENT_LIST_DIR}/main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_data.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_data.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_service.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_service.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_activity.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_activity.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_activity_details.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_activity_details.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_answers.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_answers.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_bill_figures.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_bill_figures.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_bill_routes.cpp
@@ -27,6 +29,8 @@ add_executable(demo-service
   ${CMAKE_CURRENT_LIST_DIR}/demo_setup.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_setup.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_setup_routes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_setups.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_setups.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_team_routes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/demo_teams.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_teams.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_signup.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_signup.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_users.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_users.h
   ${CMAKE_CURRENT_LIST_DIR}/stop_signals.cpp ${CMAKE_CURRENT_LIST_DIR}/stop_signals.h

@@ -1,5 +1,6 @@
 #include "demo_service.h"
 
+#include "core/async/clock.h"
 #include "demo_answers.h"
 
 namespace {
@@ -58,6 +59,7 @@ DemoService::DemoService(DemoData data, std::chrono::milliseconds pingEvery, QOb
     serveBills();
     serveGuests();
     serveAccounts();
+    serveTeam();
 }
 
 void DemoService::serveData(const DemoRoute &route)
@@ -170,8 +172,13 @@ void DemoService::pingHub()
 }
 
 // To the desks of the hotel the write was for; a write outside any hotel reaches every desk.
-void DemoService::announce(const QJsonObject &note, const QString &hotelId)
+void DemoService::announce(const QJsonObject &note, const QString &hotelId, const QJsonObject &details)
 {
+    // Every kept write of a hotel joins its history; the bills and the team keep their own entries.
+    const QString kind = note.value(QLatin1String("kind")).toString();
+    if (!hotelId.isEmpty() && note.value(QLatin1String("action")).isString() && kind != QLatin1String("bill")
+        && kind != QLatin1String("team"))
+        activity.record(hotelId, note, details, QDateTime::fromMSecsSinceEpoch(Clock::current().nowMs()));
     for (FakeHubConnection *connection : hub.connections()) {
         if (connection->isOpen() && (hotelId.isEmpty() || connection->queryValue(QStringLiteral("hotel")) == hotelId))
             connection->sendChanged(note);

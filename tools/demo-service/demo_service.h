@@ -9,11 +9,13 @@
 // Every write is announced on the hub. A write sent again under its Idempotency-Key is answered
 // as the first time and changes nothing (the fake service's kept answers).
 
+#include "demo_activity.h"
 #include "demo_booking_store.h"
 #include "demo_data.h"
 #include "demo_sessions.h"
 #include "demo_setups.h"
 #include "demo_signup.h"
+#include "demo_teams.h"
 #include "demo_users.h"
 #include "fake_hub.h"
 #include "fake_service.h"
@@ -53,6 +55,7 @@ private:
     void serveBills();
     void serveGuests();
     void serveAccounts();
+    void serveTeam();
     // Registers a route that only a live session reaches; the handler gets its user.
     void onSignedIn(const QByteArray &method, const QString &pattern, UserHandler handler);
     // The route pattern of a request about one hotel: ":hotelId" names it, `rest` follows.
@@ -79,8 +82,14 @@ private:
     // holds `permission` there when one is named (others get 403); refusals become answers.
     FakeAnswer onHotel(const QString &user, const FakeRequest &request, const QString &permission,
         const std::function<FakeAnswer(const QJsonObject &hotel, DemoSetup &)> &answer);
+    // The team of the path's hotel, as the user's request finds it.
+    FakeTeam &teamOf(const QString &user, const QJsonObject &hotel);
+    // Every member known as a user holds in the hotel the role the team now gives them; a removed
+    // one is no longer a member.
+    void followTeam(const QString &hotelId, const FakeTeam &team, const TeamChange &change);
     void admitToHub(FakeHubConnection *connection);
-    void announce(const QJsonObject &note, const QString &hotelId);
+    // `details`: what the hotel's history keeps of the write beside the note's action.
+    void announce(const QJsonObject &note, const QString &hotelId, const QJsonObject &details = {});
     // A ping to every desk past its handshake: without one the desks take the link for dead.
     void pingHub();
 
@@ -90,6 +99,8 @@ private:
     DemoSessions sessions;
     DemoSetups setups { data };
     DemoBookingStore bookings { data };
+    DemoTeams teams;
+    DemoActivity activity { data };
     FakeService service;
     FakeHub hub { service };
     QTimer hubPings;

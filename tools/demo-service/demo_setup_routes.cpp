@@ -2,6 +2,7 @@
 // document and is announced to the hotel's desks as a "setup" note.
 
 #include "core/async/clock.h"
+#include "demo_activity_details.h"
 #include "demo_service.h"
 
 namespace {
@@ -161,9 +162,12 @@ void DemoService::serveSetup()
         onSignedIn(route.method, hotelRoute(route.path),
             [this, step = route.step](const QString &user, const FakeRequest &request) {
                 return onSetup(user, request, true, [&](DemoSetup &setup) {
+                    const QJsonObject before = setup.document();
                     const SetupOutcome outcome = step(setup, request);
                     followDetails(request.param(QStringLiteral("hotelId")), setup);
-                    announce(noteOf(outcome, users.nameOf(user)), request.param(QStringLiteral("hotelId")));
+                    announce(noteOf(outcome, users.nameOf(user)), request.param(QStringLiteral("hotelId")),
+                        setupDetails(outcome.action, before, setup.document(), outcome.roomIds,
+                            request.param(QStringLiteral("id"))));
                     return FakeAnswer::json(outcome.answer.value_or(setup.document()));
                 });
             });

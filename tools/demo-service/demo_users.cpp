@@ -185,3 +185,22 @@ void DemoUsers::retitle(const QString &hotelId, const NewHotel &title)
     if (hotels.contains(hotelId))
         retitled(hotels[hotelId]);
 }
+
+void DemoUsers::setRole(const QString &hotelId, const QString &email, const std::optional<QJsonObject> &role)
+{
+    const auto person = people.find(email.toLower());
+    if (person == people.end())
+        return;
+    QList<QJsonObject> &held = person->hotels;
+    for (qsizetype i = held.size() - 1; i >= 0; --i) {
+        if (held[i].value(QLatin1String("id")).toString() != hotelId)
+            continue;
+        if (!role) {
+            held.removeAt(i);
+            continue;
+        }
+        held[i].insert(QStringLiteral("roleName"), role->value(QLatin1String("name")));
+        held[i].insert(QStringLiteral("roleKind"), role->value(QLatin1String("kind")));
+        held[i].insert(QStringLiteral("permissions"), role->value(QLatin1String("permissions")));
+    }
+}

@@ -43,6 +43,9 @@ public:
     QString addHotel(const QString &ownerEmail, const NewHotel &hotel);
     // Every member's summary of the hotel takes this name and town, as its details now say.
     void retitle(const QString &hotelId, const NewHotel &title);
+    // The user of this address, when known, holds `role` (its name, kind and keys) in the hotel;
+    // without one, is no longer a member of it.
+    void setRole(const QString &hotelId, const QString &email, const std::optional<QJsonObject> &role);
 
 private:
     struct Person {

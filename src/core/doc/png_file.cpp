@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -21,6 +22,10 @@ constexpr int greyType = 0;
 constexpr int paletteType = 3;
 // Fast deflate: page pictures are mostly paper, which any level packs well.
 constexpr int deflateLevel = 1;
+// Four-bit rows are a sixth of the bytes of colour rows, so the thorough level costs less on them
+// than the fast one did on colour, and packs a report page a sixth smaller than it.
+constexpr int pageDeflateLevel = 6;
+constexpr int pageColours = 16;
 
 quint32 crcOf(const QByteArray &bytes)
 {
@@ -152,13 +157,110 @@ QByteArray filteredBytes(const QByteArray &bytes, qsizetype rowBytes)
     return out;
 }
 
-QByteArray deflated(const QByteArray &filtered) { return qCompress(filtered, deflateLevel).mid(4); }
+QByteArray deflated(const QByteArray &filtered, int level = deflateLevel) { return qCompress(filtered, level).mid(4); }
 
-// The signature and header of a PNG file of 8-bit rows, deflated, filtered by row, not interlaced.
-QByteArray headed(int width, int height, int type)
+// How many pixels hold each colour, counted a run of one colour at a time. None as soon as a pixel
+// is not opaque.
+std::optional<QHash<QRgb, qint64>> colourCounts(const QImage &pixels)
+{
+    QHash<QRgb, qint64> counts;
+    const int width = pixels.width();
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < width;) {
+            int end = x + 1;
+            while (end < width && row[end] == row[x])
+                ++end;
+            if (qAlpha(row[x]) != 255)
+                return std::nullopt;
+            counts[row[x]] += end - x;
+            x = end;
+        }
+    }
+    return counts;
+}
+
+qint64 distance(QRgb a, QRgb b)
+{
+    const qint64 red = qRed(a) - qRed(b);
+    const qint64 green = qGreen(a) - qGreen(b);
+    const qint64 blue = qBlue(a) - qBlue(b);
+    return red * red + green * green + blue * blue;
+}
+
+// The most used colour first, then each time the one that would mend the most: its pixels times
+// how far it lies from the nearest colour taken. So a small wordmark in a colour of its own is
+// kept before a tenth shade of an edge.
+QList<QRgb> pageColoursOf(const QHash<QRgb, qint64> &counts)
+{
+    QList<QRgb> colours = counts.keys();
+    std::sort(colours.begin(), colours.end(), [&](QRgb a, QRgb b) { return counts.value(a) > counts.value(b); });
+    QList<QRgb> taken { colours.first() };
+    QList<qint64> nearest(colours.size());
+    for (qsizetype i = 0; i < colours.size(); ++i)
+        nearest[i] = distance(colours[i], taken.first());
+    while (taken.size() < pageColours) {
+        qsizetype best = 0;
+        for (qsizetype i = 1; i < colours.size(); ++i) {
+            if (counts.value(colours[i]) * nearest[i] > counts.value(colours[best]) * nearest[best])
+                best = i;
+        }
+        if (nearest[best] == 0)
+            break;
+        taken.append(colours[best]);
+        for (qsizetype i = 0; i < colours.size(); ++i)
+            nearest[i] = std::min(nearest[i], distance(colours[i], colours[best]));
+    }
+    return taken;
+}
+
+// Where each colour of the picture goes: the index of the nearest colour taken.
+QHash<QRgb, uchar> nearestIndexes(const QHash<QRgb, qint64> &counts, const QList<QRgb> &taken)
+{
+    QHash<QRgb, uchar> indexes;
+    for (auto colour = counts.keyBegin(); colour != counts.keyEnd(); ++colour) {
+        qsizetype best = 0;
+        for (qsizetype i = 1; i < taken.size(); ++i) {
+            if (distance(*colour, taken[i]) < distance(*colour, taken[best]))
+                best = i;
+        }
+        indexes.insert(*colour, uchar(best));
+    }
+    return indexes;
+}
+
+// Rows of four-bit indexes, two pixels a byte, each row after the filter byte "none". A run of one
+// colour is looked up once, and a run of the paper (index 0, the most used colour) is left as the
+// zeros it starts as.
+QByteArray fourBitRows(const QImage &pixels, const QHash<QRgb, uchar> &indexes)
+{
+    const int width = pixels.width();
+    const qsizetype rowBytes = (qsizetype(width) + 1) / 2;
+    QByteArray out(qsizetype(pixels.height()) * (rowBytes + 1), '\0');
+    auto *to = reinterpret_cast<uchar *>(out.data());
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        uchar *packed = to + qsizetype(y) * (rowBytes + 1) + 1;
+        for (int x = 0; x < width;) {
+            int end = x + 1;
+            while (end < width && row[end] == row[x])
+                ++end;
+            if (const uchar index = indexes.value(row[x])) {
+                for (int at = x; at < end; ++at)
+                    packed[at / 2] |= at % 2 ? index : uchar(index << 4);
+            }
+            x = end;
+        }
+    }
+    return out;
+}
+
+// The signature and header of a PNG file of rows of `bits` a sample, deflated, filtered by row,
+// not interlaced.
+QByteArray headed(int width, int height, int type, int bits = 8)
 {
     QByteArray header = bigEndian(quint32(width)) + bigEndian(quint32(height));
-    header += char(8);
+    header += char(bits);
     header += char(type);
     header += QByteArray(3, '\0');
     return pngSignature + chunk("IHDR", header);
@@ -186,10 +288,28 @@ std::optional<PngRows> opaqueRows(const QImage &image)
     return rows;
 }
 
+std::optional<PngRows> pageRows(const QImage &image)
+{
+    if (image.isNull())
+        throw DocError("there is no picture to encode");
+    const QImage pixels = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_RGB32
+        ? image
+        : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const std::optional<QHash<QRgb, qint64>> counts = colourCounts(pixels);
+    if (!counts)
+        return std::nullopt;
+    const QList<QRgb> taken = pageColoursOf(*counts);
+    PngRows rows { .width = pixels.width(), .height = pixels.height(), .colours = 1,
+        .deflated = deflated(fourBitRows(pixels, nearestIndexes(*counts, taken)), pageDeflateLevel), .palette = {}, .bits = 4 };
+    for (const QRgb colour : taken)
+        rows.palette += QByteArray(1, char(qRed(colour))) + char(qGreen(colour)) + char(qBlue(colour));
+    return rows;
+}
+
 QByteArray pngFile(const PngRows &rows)
 {
     const bool indexed = !rows.palette.isEmpty();
-    return headed(rows.width, rows.height, indexed ? paletteType : rows.colours == 1 ? greyType : colourType)
+    return headed(rows.width, rows.height, indexed ? paletteType : rows.colours == 1 ? greyType : colourType, rows.bits)
         + (indexed ? chunk("PLTE", rows.palette) : QByteArray()) + chunk("IDAT", rows.deflated) + chunk("IEND", {});
 }
 
@@ -223,8 +343,10 @@ std::optional<PngRows> plainPngRows(const QByteArray &png)
             const int depth = quint8(png[data + 8]);
             const int kind = quint8(png[data + 9]);
             const bool interlaced = png[data + 12] != 0;
-            if (depth != 8 || (kind != colourType && kind != greyType && kind != paletteType) || interlaced)
+            const bool fewBits = (kind == greyType || kind == paletteType) && (depth == 1 || depth == 2 || depth == 4);
+            if ((depth != 8 && !fewBits) || (kind != colourType && kind != greyType && kind != paletteType) || interlaced)
                 return std::nullopt;
+            found.bits = depth;
             found.width = int(readBigEndian(png, data));
             found.height = int(readBigEndian(png, data + 4));
             found.colours = kind == colourType ? 3 : 1;

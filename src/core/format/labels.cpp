@@ -61,32 +61,45 @@ constexpr Words platformWords[] = {
     {u"server", u"Tollora, by itself", u"Tollora, নিজে থেকে"},
 };
 
-constexpr Words permissionWords[] = {
-    {u"booking.create", u"Take bookings", u"বুকিং নেওয়া"},
-    {u"booking.edit", u"Change bookings", u"বুকিং বদলানো"},
-    {u"booking.rate_change", u"Change the room rate while booking", u"বুকিংয়ের সময় ভাড়া বদলানো"},
-    {u"booking.cancel", u"Cancel bookings", u"বুকিং বাতিল"},
-    {u"frontdesk.check_in_out", u"Check guests in and out", u"গেস্ট চেক-ইন ও চেক-আউট"},
-    {u"frontdesk.room_change", u"Change room, extend stay", u"রুম বদল, থাকা বাড়ানো"},
-    {u"rooms.clean", u"Mark rooms cleaned", u"রুম পরিষ্কার হয়েছে জানানো"},
-    {u"guest.id_view", u"Open guests’ ID photos", u"অতিথির আইডির ছবি খোলা"},
-    {u"money.collect", u"Collect payment", u"টাকা নেওয়া"},
-    {u"money.discount", u"Give a discount on the bill", u"বিলে ছাড় দেওয়া"},
-    {u"money.delete_payment", u"Delete a payment", u"পেমেন্ট মুছে ফেলা"},
-    {u"money.refund", u"Give money back", u"টাকা ফেরত দেওয়া"},
-    {u"bill.make", u"Make bills", u"বিল তৈরি করা"},
-    {u"bill.cancel", u"Cancel a bill", u"বিল বাতিল করা"},
-    {u"bill.edit", u"Change a saved bill", u"সেভ করা বিল বদলানো"},
-    {u"setup.rooms_rates", u"Room types and rates", u"রুমের ধরন ও ভাড়া"},
-    {u"reports.view", u"Reports and accounts", u"রিপোর্ট ও হিসাব"},
-    {u"register.export", u"Give the police register", u"থানার রেজিস্টার দেওয়া"},
-    {u"team.manage", u"Staff and roles", u"স্টাফ ও রোল"},
-    {u"activity.view", u"See the history", u"ইতিহাস দেখা"},
-    {u"accounts.view", u"See accounts and reports", u"হিসাব আর রিপোর্ট দেখা"},
-    {u"accounts.expense", u"Add expenses at the desk", u"ডেস্কে খরচ লেখা"},
-    {u"accounts.entry", u"Make account entries and add ledgers", u"হিসাবের এন্ট্রি আর খাতা যোগ করা"},
-    {u"accounts.change", u"Change or cancel account entries", u"হিসাবের এন্ট্রি বদলানো বা বাতিল"},
-    {u"accounts.setup", u"Opening balances and accounts settings", u"শুরুর ব্যালেন্স আর হিসাবের সেটিংস"},
+// The known keys in the team screens' order, each with the group the role screen offers it in
+// (none for the accounts keys, which the accounts settings grant) and whether the member detail
+// lists it.
+struct PermissionRow {
+    Words words;
+    PermGroup group;
+    bool onMemberDetail;
+};
+
+constexpr PermissionRow permissionRows[] = {
+    { { u"booking.create", u"Take bookings", u"বুকিং নেওয়া" }, PermGroup::bookings, true },
+    { { u"booking.edit", u"Change bookings", u"বুকিং বদলানো" }, PermGroup::bookings, true },
+    { { u"booking.rate_change", u"Change the room rate while booking", u"বুকিংয়ের সময় ভাড়া বদলানো" },
+        PermGroup::bookings, true },
+    { { u"booking.cancel", u"Cancel bookings", u"বুকিং বাতিল" }, PermGroup::bookings, true },
+    { { u"frontdesk.check_in_out", u"Check guests in and out", u"গেস্ট চেক-ইন ও চেক-আউট" }, PermGroup::frontDesk, true },
+    { { u"frontdesk.room_change", u"Change room, extend stay", u"রুম বদল, থাকা বাড়ানো" }, PermGroup::frontDesk, true },
+    { { u"rooms.clean", u"Mark rooms cleaned", u"রুম পরিষ্কার হয়েছে জানানো" }, PermGroup::frontDesk, false },
+    { { u"guest.id_view", u"Open guests’ ID photos", u"অতিথির আইডির ছবি খোলা" }, PermGroup::frontDesk, false },
+    { { u"money.collect", u"Collect payment", u"টাকা নেওয়া" }, PermGroup::money, true },
+    { { u"money.discount", u"Give a discount on the bill", u"বিলে ছাড় দেওয়া" }, PermGroup::money, true },
+    { { u"money.refund", u"Give money back", u"টাকা ফেরত দেওয়া" }, PermGroup::money, true },
+    { { u"money.delete_payment", u"Delete a payment", u"পেমেন্ট মুছে ফেলা" }, PermGroup::money, true },
+    { { u"bill.make", u"Make bills", u"বিল তৈরি করা" }, PermGroup::bills, true },
+    { { u"bill.edit", u"Change a saved bill", u"সেভ করা বিল বদলানো" }, PermGroup::bills, true },
+    { { u"bill.cancel", u"Cancel a bill", u"বিল বাতিল করা" }, PermGroup::bills, true },
+    { { u"setup.rooms_rates", u"Room types and rates", u"রুমের ধরন ও ভাড়া" }, PermGroup::setupReports, true },
+    { { u"reports.view", u"Reports and accounts", u"রিপোর্ট ও হিসাব" }, PermGroup::setupReports, true },
+    { { u"register.export", u"Give the police register", u"থানার রেজিস্টার দেওয়া" }, PermGroup::setupReports, false },
+    { { u"team.manage", u"Staff and roles", u"স্টাফ ও রোল" }, PermGroup::setupReports, true },
+    { { u"activity.view", u"See the history", u"ইতিহাস দেখা" }, PermGroup::setupReports, true },
+    { { u"accounts.view", u"See accounts and reports", u"হিসাব আর রিপোর্ট দেখা" }, PermGroup::none, false },
+    { { u"accounts.expense", u"Add expenses at the desk", u"ডেস্কে খরচ লেখা" }, PermGroup::none, false },
+    { { u"accounts.entry", u"Make account entries and add ledgers", u"হিসাবের এন্ট্রি আর খাতা যোগ করা" }, PermGroup::none,
+        false },
+    { { u"accounts.change", u"Change or cancel account entries", u"হিসাবের এন্ট্রি বদলানো বা বাতিল" }, PermGroup::none,
+        false },
+    { { u"accounts.setup", u"Opening balances and accounts settings", u"শুরুর ব্যালেন্স আর হিসাবের সেটিংস" },
+        PermGroup::none, false },
 };
 
 const Words *find(std::span<const Words> table, QStringView key)
@@ -156,4 +169,22 @@ QString platformLabel(const Ctx &ctx, const QString &platform)
     return wordsOr(ctx, platformWords, platform, tr2(ctx, u"Device"_s, u"ডিভাইস"_s));
 }
 
-QString permLabel(const Ctx &ctx, const QString &key) { return wordsOr(ctx, permissionWords, key, key); }
+QString permLabel(const Ctx &ctx, const QString &key)
+{
+    for (const PermissionRow &row : permissionRows) {
+        if (row.words.key == key)
+            return said(ctx, row.words);
+    }
+    return key;
+}
+
+const QList<KnownPermission> &knownPermissions()
+{
+    static const QList<KnownPermission> known = [] {
+        QList<KnownPermission> list;
+        for (const PermissionRow &row : permissionRows)
+            list.append({ row.words.key.toString(), row.group, row.onMemberDetail });
+        return list;
+    }();
+    return known;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The service's vocabulary in words, and the one line shown for any failure.
 
+#include <QList>
 #include <QString>
 
 #include <exception>
@@ -26,3 +27,16 @@ QString paymentIcon(const QString &mode);
 QString platformLabel(const Ctx &ctx, const QString &platform);
 // The 25 permission keys; any other key unchanged.
 QString permLabel(const Ctx &ctx, const QString &key);
+
+// Where the role screen offers a permission key; none for the accounts keys.
+enum class PermGroup { bookings, frontDesk, money, bills, setupReports, none };
+
+struct KnownPermission {
+    QString key;
+    PermGroup group;
+    // The member detail lists it.
+    bool onMemberDetail;
+};
+
+// The 25 known keys in the team screens' order.
+const QList<KnownPermission> &knownPermissions();

@@ -16,14 +16,14 @@ namespace {
 
 const QByteArray maker = "(Tollora)";
 
-QByteArray imageEntries(QSize size, int colours, const QByteArray &palette = {})
+QByteArray imageEntries(QSize size, int colours, const QByteArray &palette = {}, int bits = 8)
 {
     const QByteArray space = !palette.isEmpty()
         ? "[/Indexed /DeviceRGB " + QByteArray::number(palette.size() / 3 - 1) + " <" + palette.toHex() + ">]"
         : colours == 1 ? QByteArray("/DeviceGray")
                        : QByteArray("/DeviceRGB");
     return "/Type /XObject /Subtype /Image /Width " + QByteArray::number(size.width()) + " /Height "
-        + QByteArray::number(size.height()) + " /BitsPerComponent 8 /ColorSpace " + space;
+        + QByteArray::number(size.height()) + " /BitsPerComponent " + QByteArray::number(bits) + " /ColorSpace " + space;
 }
 
 // Paper is white: a see-through picture is flattened on it.
@@ -56,9 +56,11 @@ void writeJpeg(PdfBuilder &pdf, int id, const QByteArray &jpeg)
 void writeRows(PdfBuilder &pdf, int id, const Doc::PngRows &rows)
 {
     const QByteArray colours = QByteArray::number(rows.colours);
+    const QByteArray bits = QByteArray::number(rows.bits);
     pdf.stream(id,
-        imageEntries(QSize(rows.width, rows.height), rows.colours, rows.palette) + " /Filter /FlateDecode /DecodeParms << /Predictor 15 /Colors "
-            + colours + " /BitsPerComponent 8 /Columns " + QByteArray::number(rows.width) + " >>",
+        imageEntries(QSize(rows.width, rows.height), rows.colours, rows.palette, rows.bits)
+            + " /Filter /FlateDecode /DecodeParms << /Predictor 15 /Colors " + colours + " /BitsPerComponent " + bits
+            + " /Columns " + QByteArray::number(rows.width) + " >>",
         rows.deflated);
 }
 

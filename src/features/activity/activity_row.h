@@ -1,32 +1,37 @@
 #pragma once
-// One line of the history. Until the history screens land it is their smallest stand-in: the
-// service's own sentence, and who did it, when.
+// One line of a history: the badge of the kind of action, its sentence, who did it in which role
+// from which kind of device, and how long ago. On the history screen a line opens, by a tap, to
+// show the values before and after and the device; elsewhere it does not react to taps.
 
 #include "activity_item.h"
 
 #include <QHash>
 #include <QWidget>
 
-class TextBlock;
+class ActivityLine;
+class ActivityPanel;
 
 class ActivityRow final : public QWidget {
     Q_OBJECT
 public:
-    // `names`: lower-cased e-mails to display names, for the sentence.
-    ActivityRow(const ActivityItem &item, bool divider, const QHash<QString, QString> &names, bool opensDetails,
-        bool compact, QWidget *parent = nullptr);
+    static constexpr int indent = 48;
+    static constexpr std::chrono::milliseconds openDuration { 260 };
+
+    // `divider`: a line across the top (every row of a list but the first). `names`: lower-case
+    // e-mails to members' names, for the sentence.
+    ActivityRow(const ActivityItem &item, bool divider, const QHash<QString, QString> &names, bool expandable,
+        QWidget *parent = nullptr);
 
     const ActivityItem &item() const { return entry; }
-
-protected:
-    bool event(QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    bool isOpen() const { return open; }
+    // The sentence as shown now.
+    QString sentence() const;
 
 private:
-    void retranslate();
+    void flip();
 
     ActivityItem entry;
-    bool divider;
-    TextBlock *sentence;
-    TextBlock *who;
+    ActivityLine *line;
+    ActivityPanel *panel = nullptr;
+    bool open = false;
 };

@@ -1,6 +1,7 @@
 # What the other features may include of this one.
 feature_callable(
   guests_screens.h
+  history/guest_docs_sentence.h
 )
 target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/guest_fields.cpp ${CMAKE_CURRENT_LIST_DIR}/guest_fields.h

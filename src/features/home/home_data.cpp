@@ -4,9 +4,6 @@
 #include "core/auth/current_hotel_controller.h"
 #include "core/auth/session_providers.h"
 #include "core/live/live_tick.h"
-#include "core/net/api_client.h"
-#include "core/net/api_path.h"
-#include "core/net/json_fields.h"
 #include "core/settings/prefs.h"
 #include "core/state/provider_container.h"
 #include "features/bills/bill_state.h"
@@ -30,10 +27,8 @@ const AsyncProvider<QList<ActivityItem>> recentActivityProvider(
         const std::optional<HotelSummary> hotel = ref.watch(currentHotelProvider);
         if (!hotel || !hotel->can(u"activity.view"_s))
             co_return QList<ActivityItem> {};
-        const std::shared_ptr<ApiClient> api = ref.read(apiProvider);
-        auto request = api->get(ApiPath::hotel(hotel->id()) / u"activity"_s, { { u"limit"_s, recentLimit } });
-        const QJsonValue answer = co_await request;
-        co_return json_fields::requiredRecords<ActivityItem>(json_fields::objectOf(answer, u"activity"_s), u"items"_s);
+        auto request = fetchActivity(ref.read(apiProvider), hotel->id(), { .limit = recentLimit });
+        co_return (co_await request).items;
     },
     Lifetime::AutoDispose);
 

@@ -121,7 +121,7 @@ QWidget *historyCard(const Ctx &ctx, const AsyncValue<QList<ActivityItem>> &hist
         column->addWidget(nothing);
     } else {
         for (int i = 0; i < entries->size(); ++i)
-            column->addWidget(new ActivityRow((*entries)[i], i > 0, names, false, false));
+            column->addWidget(new ActivityRow((*entries)[i], i > 0, names, false));
     }
     return new TolloraCard(content, { .key = u"home-history"_s });
 }

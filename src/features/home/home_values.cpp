@@ -38,7 +38,7 @@ QHash<QString, QString> namesOf(const AsyncValue<QList<TeamMember>> &members)
     if (!listed)
         return names;
     for (const TeamMember &member : *listed)
-        names.insert(member.email.toLower(), member.displayName());
+        names.insert(member.email.toLower(), member.displayName().trimmed());
     return names;
 }
 

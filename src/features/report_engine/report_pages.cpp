@@ -39,7 +39,7 @@ public:
     Doc::PngRows page(const ReportSlice &slice) const
     {
         const Doc::Offscreen page = Doc::Offscreen::layout(view(slice, true).box(), sheet.widthPx(), sheet.heightPx());
-        std::optional<Doc::PngRows> rows = Doc::opaqueRows(page.image(pageRatio));
+        std::optional<Doc::PngRows> rows = Doc::pageRows(page.image(pageRatio));
         if (!rows)
             throw Doc::DocError("a page is not painted all over");
         return std::move(*rows);

@@ -45,6 +45,11 @@ public:
             state.selectable = true;
             state.selected = control()->isSelected();
         }
+        if (control()->isExpandable()) {
+            state.expandable = true;
+            state.expanded = control()->isExpanded();
+            state.collapsed = !control()->isExpanded();
+        }
         return state;
     }
 
@@ -118,6 +123,21 @@ void PaintedControl::setSelected(bool pick)
         what.checked = true;
     else
         what.selected = true;
+    QAccessibleStateChangeEvent notice(this, what);
+    QAccessible::updateAccessibility(&notice);
+}
+
+void PaintedControl::setExpanded(bool open)
+{
+    const bool changed = !expandable || expanded != open;
+    expandable = true;
+    expanded = open;
+    if (!changed)
+        return;
+    update();
+    QAccessible::State what;
+    what.expanded = true;
+    what.collapsed = true;
     QAccessibleStateChangeEvent notice(this, what);
     QAccessible::updateAccessibility(&notice);
 }

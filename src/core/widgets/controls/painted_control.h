@@ -37,12 +37,16 @@ public:
     // Whether the control can be picked, and is, as screen readers hear it.
     bool isSelectable() const { return selectable; }
     bool isSelected() const { return selected; }
+    // Whether the control opens something beneath it, and has, as screen readers hear it.
+    bool isExpandable() const { return expandable; }
+    bool isExpanded() const { return expanded; }
 
 protected:
     PaintedControl(QAccessible::Role role, QWidget *parent);
 
     void setTap(std::function<void()> tap);
     void setSelected(bool selected);
+    void setExpanded(bool expanded);
     // The words screen readers hear; asked again whenever the language changes.
     virtual QString spokenName() const = 0;
     void refreshSpokenName();
@@ -76,6 +80,8 @@ private:
     std::function<void()> onTap;
     bool selectable = false;
     bool selected = false;
+    bool expandable = false;
+    bool expanded = false;
     bool hovered = false;
     bool down = false;
     bool keyboardFocus = false;

@@ -125,6 +125,13 @@ ToggleSwitch::ToggleSwitch(bool on, std::function<void(bool)> onChanged, const Q
     setTap([this, onChanged = std::move(onChanged)] { onChanged(!this->on); });
 }
 
+void ToggleSwitch::setOn(bool value)
+{
+    on = value;
+    setSelected(value);
+    update();
+}
+
 void ToggleSwitch::paintEvent(QPaintEvent *)
 {
     const TolloraColors &c = colors();

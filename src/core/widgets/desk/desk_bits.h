@@ -59,6 +59,8 @@ class ToggleSwitch final : public PaintedControl {
 public:
     ToggleSwitch(bool on, std::function<void(bool)> onChanged, const QString &spoken, QWidget *parent = nullptr);
     bool isOn() const { return on; }
+    // The state the owner holds now; the switch only asks for changes.
+    void setOn(bool value);
     QSize sizeHint() const override { return { 46, 28 }; }
 
 protected:

@@ -416,6 +416,6 @@ BillHistory::BillHistory(ProviderContainer &container, const QString &hotelId, c
             column->addWidget(new SectionLabel(tr2(c, u"History of this bill"_s, u"এই বিলের ইতিহাস"_s), { 0, 4, 0, 2 }));
             const QList<ActivityItem> &items = value.value();
             for (int at = 0; at < std::min<int>(shownAtMost, items.size()); ++at)
-                column->addWidget(new ActivityRow(items[at], at > 0, {}, false, false));
+                column->addWidget(new ActivityRow(items[at], at > 0, {}, false));
         });
 }

@@ -2,9 +2,6 @@
 
 #include "core/auth/session_providers.h"
 #include "core/live/live_tick.h"
-#include "core/net/api_client.h"
-#include "core/net/api_path.h"
-#include "core/net/json_fields.h"
 
 #include <QJsonArray>
 
@@ -65,10 +62,7 @@ QList<ActivityItem> billHistoryOf(const QList<ActivityItem> &items, const QStrin
 const AsyncFamily<QList<ActivityItem>, BillHistoryKey> billHistoryProvider(
     [](Ref &ref, const BillHistoryKey &key) -> QCoro::Task<QList<ActivityItem>> {
         ref.watch(liveTickProvider);
-        const std::shared_ptr<ApiClient> api = ref.read(apiProvider);
-        auto request = api->get(ApiPath::hotel(key.hotelId) / u"activity"_s, { { u"limit"_s, historyLimit } });
-        const QJsonValue answer = co_await request;
-        co_return billHistoryOf(
-            json_fields::requiredRecords<ActivityItem>(json_fields::objectOf(answer, u"activity"_s), u"items"_s), key.number);
+        auto request = fetchActivity(ref.read(apiProvider), key.hotelId, { .limit = historyLimit });
+        co_return billHistoryOf((co_await request).items, key.number);
     },
     Lifetime::AutoDispose);

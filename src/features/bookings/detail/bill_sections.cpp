@@ -247,7 +247,7 @@ BookingHistory::BookingHistory(ProviderContainer &container, const QString &hote
                 { 0, 6, 0, 4 }));
             const QList<ActivityItem> &list = items.value();
             for (qsizetype i = 0; i < std::min<qsizetype>(list.size(), shown); ++i)
-                column->addWidget(new ActivityRow(list[i], i > 0, {}, false, false));
+                column->addWidget(new ActivityRow(list[i], i > 0, {}, false));
             show();
         });
 }

@@ -1,9 +1,6 @@
 #include "booking_history.h"
 
 #include "core/auth/session_providers.h"
-#include "core/net/api_client.h"
-#include "core/net/api_path.h"
-#include "core/net/json_fields.h"
 #include "features/bookings/booking.h"
 
 #include <algorithm>
@@ -44,10 +41,7 @@ QList<ActivityItem> bookingActions(const QList<ActivityItem> &items, qint64 numb
 
 const AsyncFamily<QList<ActivityItem>, HistoryKey> bookingHistoryProvider(
     [](Ref &ref, const HistoryKey &key) -> QCoro::Task<QList<ActivityItem>> {
-        const std::shared_ptr<ApiClient> api = ref.read(apiProvider);
-        auto request = api->get(ApiPath::hotel(key.hotelId) / u"activity"_s, { { u"limit"_s, bookingHistoryAsked } });
-        const QJsonValue answer = co_await request;
-        co_return bookingActions(
-            json_fields::requiredRecords<ActivityItem>(json_fields::objectOf(answer, u"activity"_s), u"items"_s), key.number);
+        auto request = fetchActivity(ref.read(apiProvider), key.hotelId, { .limit = bookingHistoryAsked });
+        co_return bookingActions((co_await request).items, key.number);
     },
     Lifetime::AutoDispose);

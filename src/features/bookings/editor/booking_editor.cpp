@@ -9,6 +9,7 @@
 #include "core/net/api_exception.h"
 #include "core/overlay/overlay.h"
 #include "core/overlay/overlay_geometry.h"
+#include "core/state/settled_value.h"
 #include "core/theme/ctx_root.h"
 #include "core/whatsapp/mobile_number.h"
 #include "core/widgets/brand/brand_loader.h"
@@ -29,11 +30,13 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -63,6 +66,46 @@ BookingDraft startingDraft(const EditorStart &start)
     if (start.edit)
         return BookingDraft::of(*start.edit);
     return BookingDraft(start.date.value_or(Clock::current().now().date()));
+}
+
+// A local service answers a stay's free rooms and its month's free days within a frame: waited
+// for this long before the editor shows, its first frame is whole. A slower service's answers
+// come in after it shows, over their loaders.
+constexpr auto answersWait = 120ms;
+
+AvailabilityKey stayKeyOf(const BookingDraft &d)
+{
+    return { d.kind, ymdOf(d.checkInDate), d.length, d.kind == u"h24"_s ? d.arrive : QString(), d.editId.value_or(QString()) };
+}
+
+MonthFreeKey monthKeyOf(const BookingDraft &d, const QDate &month)
+{
+    return { month.toString(u"yyyy-MM"_s), d.editId.value_or(QString()) };
+}
+
+QDate monthOf(const QDate &day) { return { day.year(), day.month(), 1 }; }
+
+// Until the free rooms and free days the editor opens on have answered, or answersWait has
+// passed. Their watches end a turn later, so the editor built meanwhile finds both read.
+QCoro::Task<> stayAnswersOrWait(ProviderContainer &container, const BookingDraft &d)
+{
+    const auto gate = std::shared_ptr<SettleGate>(new SettleGate, [](SettleGate *made) { made->deleteLater(); });
+    auto *waited = new Timer(gate.get());
+    waited->setSingleShot(true);
+    QObject::connect(waited, &Timer::timeout, gate.get(), &SettleGate::opened);
+    const auto left = std::make_shared<int>(2);
+    const auto answered = [left, gate = gate.get()](bool loading) {
+        if (!loading && *left > 0 && --*left == 0)
+            gate->openSoon();
+    };
+    container.watch(availabilityProvider(stayKeyOf(d)), gate.get(),
+        [answered](const AsyncValue<StayAvailability> &value) { answered(value.isLoading()); });
+    container.watch(monthFreeProvider(monthKeyOf(d, monthOf(d.checkInDate))), gate.get(),
+        [answered](const AsyncValue<FreeDays> &value) { answered(value.isLoading()); });
+    if (*left > 0) {
+        waited->start(answersWait);
+        co_await qCoro(gate.get(), &SettleGate::opened);
+    }
 }
 
 // The body between the columns: thin dividers where the columns meet.
@@ -96,6 +139,10 @@ QVBoxLayout *columnLayout(QWidget *box, const QMargins &padding)
 QCoro::Task<std::optional<EditorResult>> openBookingEditor(
     ProviderContainer &container, QWidget *context, EditorStart start)
 {
+    const QPointer<QWidget> opener = context;
+    co_await stayAnswersOrWait(container, startingDraft(start));
+    if (!opener)
+        co_return std::nullopt;
     const int screenHeight = context->window()->height();
     SetupPanelOptions options { .width = BookingEditor::windowWidth };
     const bool phone = Overlay::placementFor(context, OverlayPlacement::Auto) == OverlayPlacement::Sheet;
@@ -127,7 +174,7 @@ BookingEditor::BookingEditor(ProviderContainer &container, bool sheet, EditorSta
     , sheet(sheet)
     , edit(start.edit)
     , d(startingDraft(start))
-    , month(QDate(d.checkInDate.year(), d.checkInDate.month(), 1))
+    , month(monthOf(d.checkInDate))
 {
     setObjectName(u"booking-editor"_s);
     auto *root = new QVBoxLayout(this);
@@ -218,8 +265,7 @@ bool BookingEditor::can(const QString &key) const { return hotel && hotel->can(k
 
 void BookingEditor::watchStay()
 {
-    const QString except = d.editId.value_or(QString());
-    const AvailabilityKey wanted { d.kind, ymdOf(d.checkInDate), d.length, d.kind == u"h24"_s ? d.arrive : QString(), except };
+    const AvailabilityKey wanted = stayKeyOf(d);
     if (wanted != stayKey) {
         stayKey = wanted;
         availability.reset();
@@ -232,7 +278,7 @@ void BookingEditor::watchStay()
             showFreeRooms();
         });
     }
-    const MonthFreeKey wantedMonth { month.toString(u"yyyy-MM"_s), except };
+    const MonthFreeKey wantedMonth = monthKeyOf(d, month);
     if (wantedMonth != monthKey) {
         monthKey = wantedMonth;
         monthFree.reset();

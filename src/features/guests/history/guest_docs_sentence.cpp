@@ -2,64 +2,28 @@
 
 #include "core/format/booking_words.h"
 #include "core/format/l10n_x.h"
+#include "features/activity/sentences/lenient_values.h"
 #include "features/guests/id_kind.h"
 
-#include <QDateTime>
-#include <QJsonValue>
-#include <QLocale>
 #include <QStringBuilder>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A value's plain text: a number as its digits, without grouping; nothing for none.
-QString plain(const QJsonValue &value)
-{
-    switch (value.type()) {
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Double:
-        // As typed: 0.1, never 0.10000000000000001.
-        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    case QJsonValue::Bool:
-        return value.toBool() ? u"true"_s : u"false"_s;
-    default:
-        return {};
-    }
-}
-
-// A day written as an ISO date or date-time; a time with a zone counts on its local day.
-std::optional<QDate> dayOf(const QJsonValue &value)
-{
-    const QString text = value.toString();
-    if (const QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs); moment.isValid())
-        return moment.toLocalTime().date();
-    if (const QDate day = QDate::fromString(text, Qt::ISODate); day.isValid())
-        return day;
-    return std::nullopt;
-}
-
-// The values the sentences put in, read once from the details.
-class Values {
+// The details of one action, with the pieces its sentences share.
+class Values : public ActionData {
 public:
     Values(const Ctx &ctx, const QJsonObject &data)
-        : ctx(ctx)
-        , data(data)
+        : ActionData(data)
+        , ctx(ctx)
     { }
 
-    // Only the JSON true (or false) counts; a missing key is neither.
-    bool flag(const QString &key, bool set = true) const { return data.value(key) == QJsonValue(set); }
-    bool has(const QString &key) const { return data.contains(key); }
-    QString text(const QString &key) const { return plain(data.value(key)); }
-
-    bool hasBooking() const { return data.value(u"no"_s).isDouble(); }
+    bool hasBooking() const { return wholeNumber(u"no"_s).has_value(); }
     QString booking() const
     {
-        if (!hasBooking())
-            return {};
-        return tr2(ctx, u"booking "_s, u"বুকিং "_s) % L10nX::n(ctx, data.value(u"no"_s).toDouble()) % u" ("
-            % text(u"name"_s) % u")";
+        const std::optional<qint64> number = wholeNumber(u"no"_s);
+        return number ? bookingLabel(ctx, *number, text(u"name"_s)) : QString();
     }
     QString guest() const
     {
@@ -68,29 +32,23 @@ public:
     }
     QString kind() const { return idKindWords(ctx, text(u"kind"_s)); }
     QString side() const { return sideWords(ctx, text(u"side"_s)).toLower(); }
-    // A count; a text holding a number counts as that number, anything else as 0.
-    QString count(const QString &key) const
-    {
-        const QJsonValue value = data.value(key);
-        const double number = value.isString() ? value.toString().toDouble() : value.toDouble();
-        return L10nX::n(ctx, number);
-    }
+    QString shownCount(const QString &key) const { return L10nX::n(ctx, double(count(key))); }
     QString day(const QString &key) const
     {
-        const std::optional<QDate> date = dayOf(data.value(key));
-        return date ? BookingWordsX::dayDate(ctx, *date) : QString();
+        const std::optional<QDate> read = date(key);
+        return read ? BookingWordsX::dayDate(ctx, *read) : QString();
     }
     std::optional<QString> range() const
     {
-        const std::optional<QDate> from = dayOf(data.value(u"from"_s));
-        const std::optional<QDate> to = dayOf(data.value(u"to"_s));
+        const std::optional<QDate> from = date(u"from"_s);
+        const std::optional<QDate> to = date(u"to"_s);
         if (!from || !to)
             return std::nullopt;
         return BookingWordsX::dayRange(ctx, *from, *to);
     }
     QString place(const QString &key) const
     {
-        return data.value(key) == QJsonValue(u"drive"_s) ? u"Google Drive"_s : u"Tollora"_s;
+        return value(key) == QJsonValue(u"drive"_s) ? u"Google Drive"_s : u"Tollora"_s;
     }
     QString format() const
     {
@@ -99,9 +57,6 @@ public:
     }
 
     const Ctx &ctx;
-
-private:
-    const QJsonObject &data;
 };
 
 QString words(const Values &v, const QString &english, const QString &bengali) { return tr2(v.ctx, english, bengali); }
@@ -158,9 +113,9 @@ std::optional<QString> guestSentence(const Values &v, QStringView action)
     }
     if (action == u"code_given")
         return words(v,
-            u"The guest gave the code sent to "_s % v.text(u"mobile"_s) % u": " % v.count(u"people"_s)
+            u"The guest gave the code sent to "_s % v.text(u"mobile"_s) % u": " % v.shownCount(u"people"_s)
                 % u" saved IDs shown",
-            v.text(u"mobile"_s) % u"-এ পাঠানো কোড অতিথি দিলেন: " % v.count(u"people"_s) % u"টা আগের আইডি দেখা গেল");
+            v.text(u"mobile"_s) % u"-এ পাঠানো কোড অতিথি দিলেন: " % v.shownCount(u"people"_s) % u"টা আগের আইডি দেখা গেল");
     if (action == u"id_from_card") {
         const bool detailsOnly = v.flag(u"photos"_s, false);
         return words(v, u"Used "_s % guest % u"’s saved " % v.kind() % u" with the guest’s code (" % booking % u")",
@@ -182,9 +137,9 @@ std::optional<QString> guestSentence(const Values &v, QStringView action)
         if (!v.has(u"files"_s))
             return std::nullopt;
         return words(v,
-            u"The ID photos of "_s % booking % u" (" % v.count(u"files"_s)
+            u"The ID photos of "_s % booking % u" (" % v.shownCount(u"files"_s)
                 % u" sides) were removed by themselves, a year after check-out on " % v.day(u"left"_s),
-            booking % u"-এর আইডির ছবি (" % v.count(u"files"_s) % u"টা পিঠ) চেক-আউটের (" % v.day(u"left"_s)
+            booking % u"-এর আইডির ছবি (" % v.shownCount(u"files"_s) % u"টা পিঠ) চেক-আউটের (" % v.day(u"left"_s)
                 % u") এক বছর পরে নিজেই মুছে গেল");
     }
     if (action == u"removed")
@@ -201,9 +156,9 @@ std::optional<QString> registerSentence(const Values &v, QStringView action)
             return std::nullopt;
         const QString docs = v.flag(u"docs"_s) ? words(v, u", with ID photos"_s, u", আইডির ছবি সহ"_s) : QString();
         return words(v,
-            u"Gave the police register of "_s % *range % u" to " % v.text(u"givenTo"_s) % u" (" % v.count(u"guests"_s)
+            u"Gave the police register of "_s % *range % u" to " % v.text(u"givenTo"_s) % u" (" % v.shownCount(u"guests"_s)
                 % u" guests" % docs % u", " % v.format() % u", layout " % v.text(u"layout"_s) % u")",
-            *range % u"-এর থানার রেজিস্টার " % v.text(u"givenTo"_s) % u"-কে দিলেন (" % v.count(u"guests"_s)
+            *range % u"-এর থানার রেজিস্টার " % v.text(u"givenTo"_s) % u"-কে দিলেন (" % v.shownCount(u"guests"_s)
                 % u" জন অতিথি" % docs % u", " % v.format() % u", ছাঁচ " % v.text(u"layout"_s) % u")");
     }
     if (action != u"layout_changed")
@@ -247,8 +202,8 @@ std::optional<QString> docsSentence(const Values &v, QStringView action)
             u"Google Drive ("_s % account % u") পাওয়া যায়নি: নতুন আইডির ছবি " % v.day(u"till"_s)
                 % u" পর্যন্ত Tollora-এ অপেক্ষায়");
     if (action == u"storage_moved")
-        return words(v, u"All "_s % v.count(u"files"_s) % u" ID photo files are now on " % v.place(u"to"_s),
-            u"আইডির ছবির সব "_s % v.count(u"files"_s) % u"টা ফাইল এখন " % v.place(u"to"_s) % u"-এ");
+        return words(v, u"All "_s % v.shownCount(u"files"_s) % u" ID photo files are now on " % v.place(u"to"_s),
+            u"আইডির ছবির সব "_s % v.shownCount(u"files"_s) % u"টা ফাইল এখন " % v.place(u"to"_s) % u"-এ");
     return std::nullopt;
 }
 

@@ -1,0 +1,1 @@
+tollora_test(tst_reports_service SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_reports_service.cpp LIBS tollora_features tollora_report_json)

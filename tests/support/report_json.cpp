@@ -1,0 +1,196 @@
+#include "report_json.h"
+
+#include "fake_service.h"
+
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QJsonObject withSpan(QJsonObject answer)
+{
+    answer.insert(u"span"_s, repSpanJson());
+    return answer;
+}
+
+QJsonObject registerRow(int at)
+{
+    const int kind = at % 3;
+    const QString day = u"2026-12-%1"_s.arg(1 + at % 14, 2, 10, QLatin1Char('0'));
+    QJsonObject row { { u"bookingId"_s, u"b%1"_s.arg(at + 1) }, { u"number"_s, 1001 + at },
+        { u"in"_s, day + u"T12:30:00"_s }, { u"out"_s, kind == 0 ? QJsonValue() : QJsonValue(day + u"T11:00:00"_s) },
+        { u"nights"_s, 1 + at % 4 }, { u"kind"_s, kind == 2 ? u"h24"_s : u"night"_s },
+        { u"guest"_s, u"Guest %1"_s.arg(at + 1) }, { u"mobile"_s, u"98300%1"_s.arg(10000 + at % 90000, 5, 10, QLatin1Char('0')) },
+        { u"from"_s, kind == 1 ? u"Salt Lake, Kolkata"_s : QString() },
+        { u"rooms"_s, QJsonArray { QString::number(101 + at % 20), QString::number(201 + at % 20) } },
+        { u"adults"_s, 2 }, { u"children"_s, at % 2 }, { u"idRooms"_s, 2 }, { u"idDue"_s, kind == 0 ? 1 : 0 },
+        { u"advance"_s, 1000 }, { u"inNow"_s, kind == 0 }, { u"walkIn"_s, kind == 0 } };
+    if (kind == 1) {
+        row.insert(u"bill"_s, 5250.5);
+        row.insert(u"due"_s, u"1250.50"_s);
+    }
+    return row;
+}
+
+} // namespace
+
+QJsonObject repSpanJson(const QString &from, const QString &to) { return { { u"from"_s, from }, { u"to"_s, to } }; }
+
+QJsonObject repWorkJson()
+{
+    return withSpan({ { u"people"_s,
+        QJsonArray { QJsonObject { { u"userId"_s, u"u1"_s }, { u"name"_s, u"Rina Sen"_s }, { u"role"_s, u"front_desk"_s },
+            { u"bookings"_s, 12 }, { u"checkedIn"_s, 9 }, { u"checkedOut"_s, 7 }, { u"bills"_s, 6 },
+            { u"moneyTimes"_s, 14 }, { u"money"_s, 48250.5 }, { u"expenses"_s, 2 } } } } });
+}
+
+QJsonObject repDuesJson()
+{
+    const QJsonObject bill { { u"id"_s, u"bill1"_s }, { u"number"_s, u"SB/0012"_s }, { u"bookingId"_s, u"b7"_s },
+        { u"bookingNumber"_s, 1007 }, { u"madeAt"_s, u"2026-11-20T10:15:00"_s }, { u"total"_s, 8400 },
+        { u"due"_s, 3400 }, { u"days"_s, 25 }, { u"mobile"_s, u"9830012345"_s }, { u"guest"_s, u"Amit Roy"_s } };
+    return { { u"today"_s, u"2026-12-15"_s },
+        { u"rows"_s,
+            QJsonArray { QJsonObject { { u"key"_s, u"m:9830012345"_s }, { u"ledgerId"_s, u"l9"_s }, { u"name"_s, u"Amit Roy"_s },
+                { u"mobile"_s, u"9830012345"_s }, { u"mobiles"_s, QJsonArray { u"9830012345"_s } },
+                { u"buckets"_s, QJsonArray { 0, 3400, 0, 0 } }, { u"total"_s, 3400 }, { u"oldest"_s, u"2026-11-20"_s },
+                { u"bills"_s, QJsonArray { bill } } } } } };
+}
+
+QJsonObject repMoneyJson()
+{
+    const QJsonArray byMode { QJsonObject { { u"mode"_s, u"cash"_s }, { u"amount"_s, 12000 } },
+        QJsonObject { { u"mode"_s, u"upi"_s }, { u"amount"_s, u"8500.50"_s } } };
+    return withSpan({ { u"people"_s,
+                          QJsonArray { QJsonObject { { u"userId"_s, u"u1"_s }, { u"name"_s, u"Rina Sen"_s },
+                              { u"role"_s, u"front_desk"_s }, { u"byMode"_s, byMode }, { u"back"_s, 500 },
+                              { u"total"_s, 20500.5 }, { u"times"_s, 9 } } } },
+        { u"modes"_s, QJsonArray { u"cash"_s, u"upi"_s } } });
+}
+
+QJsonObject repPersonJson()
+{
+    return withSpan({ { u"userId"_s, u"u1"_s }, { u"name"_s, u"Rina Sen"_s },
+        { u"items"_s,
+            QJsonArray { QJsonObject { { u"id"_s, u"p1"_s }, { u"at"_s, u"2026-12-14T09:40:00"_s }, { u"vType"_s, u"receipt"_s },
+                { u"vNo"_s, u"41"_s }, { u"guest"_s, u"Amit Roy"_s }, { u"bookingId"_s, u"b7"_s }, { u"bookingNo"_s, 1007 },
+                { u"mode"_s, u"upi"_s }, { u"amount"_s, 2500 }, { u"kind"_s, u"payment"_s } } } },
+        { u"count"_s, 9 }, { u"total"_s, 20500.5 }, { u"back"_s, 500 }, { u"more"_s, true } });
+}
+
+QJsonObject repCancelledJson()
+{
+    return withSpan({ { u"rows"_s,
+        QJsonArray { QJsonObject { { u"bookingId"_s, u"b9"_s }, { u"number"_s, 1009 }, { u"guest"_s, u"Puja Das"_s },
+            { u"mobile"_s, u"9433012345"_s }, { u"in"_s, u"2026-12-20T12:00:00"_s }, { u"out"_s, u"2026-12-22T11:00:00"_s },
+            { u"rooms"_s, 2 }, { u"cancelledAt"_s, u"2026-12-10T18:05:00"_s }, { u"by"_s, u"Rina Sen"_s },
+            { u"reason"_s, u"later"_s }, { u"note"_s, QString() }, { u"advance"_s, 3000 }, { u"back"_s, 1000 },
+            { u"kept"_s, 500 }, { u"moved"_s, 1500 }, { u"movedTo"_s, QJsonArray { 1012 } }, { u"held"_s, 0 } } } } });
+}
+
+QJsonObject repOperatorsJson()
+{
+    const QJsonObject party { { u"key"_s, u"op:Sea Tours/Digha"_s }, { u"name"_s, u"Sea Tours"_s },
+        { u"mobile"_s, u"9800012345"_s }, { u"bookings"_s, 4 }, { u"nights"_s, 11 }, { u"earned"_s, 27500 },
+        { u"due"_s, 4000 }, { u"lastIn"_s, u"2026-12-12T12:00:00"_s }, { u"lastOut"_s, u"2026-12-14T11:00:00"_s } };
+    const QJsonObject others { { u"key"_s, u"others"_s }, { u"name"_s, u"Everyone else"_s }, { u"bookings"_s, 30 },
+        { u"nights"_s, 52 }, { u"earned"_s, 131000 } };
+    return withSpan({ { u"rows"_s, QJsonArray { party } }, { u"others"_s, others } });
+}
+
+QJsonObject repOperatorJson()
+{
+    return withSpan({ { u"key"_s, u"op:Sea Tours/Digha"_s }, { u"name"_s, u"Sea Tours"_s }, { u"mobile"_s, u"9800012345"_s },
+        { u"bookings"_s,
+            QJsonArray { QJsonObject { { u"bookingId"_s, u"b3"_s }, { u"number"_s, 1003 }, { u"in"_s, u"2026-12-12T12:00:00"_s },
+                { u"out"_s, u"2026-12-14T11:00:00"_s }, { u"rooms"_s, 3 }, { u"nights"_s, 6 }, { u"earned"_s, 15000 },
+                { u"state"_s, u"left"_s } } } },
+        { u"due"_s, 4000 } });
+}
+
+QJsonObject repRegisterJson(int rows)
+{
+    QJsonArray list;
+    for (int at = 0; at < rows; ++at)
+        list.append(registerRow(at));
+    return withSpan({ { u"rows"_s, list } });
+}
+
+QJsonObject repSeasonsJson()
+{
+    return withSpan({ { u"rows"_s,
+                          QJsonArray { QJsonObject { { u"id"_s, u"s1"_s }, { u"name"_s, u"Winter"_s },
+                                           { u"runs"_s, QJsonArray { repSpanJson(u"2026-12-01"_s, u"2026-12-15"_s) } },
+                                           { u"nights"_s, 15 }, { u"sold"_s, 140 }, { u"avail"_s, 180 }, { u"earned"_s, 350000 } },
+                              QJsonObject { { u"name"_s, u"Outside seasons"_s }, { u"nights"_s, 0 } } } },
+        { u"next"_s, QJsonObject { { u"name"_s, u"Christmas"_s }, { u"first"_s, u"2026-12-24"_s }, { u"last"_s, u"2027-01-01"_s } } } });
+}
+
+QJsonObject repRoomsJson()
+{
+    return withSpan({ { u"rooms"_s,
+        QJsonArray { QJsonObject { { u"id"_s, u"r1"_s }, { u"number"_s, u"101"_s }, { u"type"_s, u"AC Double"_s },
+            { u"removed"_s, false }, { u"sold"_s, 12 }, { u"avail"_s, 15 }, { u"earned"_s, 30000 }, { u"repair"_s, 1 } } } } });
+}
+
+QJsonObject repBooksJson()
+{
+    return { { u"span"_s, repSpanJson(u"2026-12-15"_s, u"2026-12-16"_s) },
+        { u"nights"_s,
+            QJsonArray { QJsonObject { { u"date"_s, u"2026-12-15"_s }, { u"booked"_s, 8 }, { u"avail"_s, 12 },
+                             { u"money"_s, 20000 }, { u"season"_s, u"Winter"_s } },
+                QJsonObject { { u"date"_s, u"2026-12-16"_s }, { u"booked"_s, 3 }, { u"avail"_s, 12 }, { u"money"_s, 7500 } } } } };
+}
+
+QJsonObject repFilledJson()
+{
+    return { { u"fy"_s, 2026 }, { u"span"_s, repSpanJson(u"2026-04-01"_s, u"2027-03-31"_s) },
+        { u"months"_s,
+            QJsonArray { QJsonObject { { u"month"_s, u"2026-11"_s }, { u"sold"_s, 280 }, { u"avail"_s, 360 }, { u"all"_s, 372 },
+                             { u"earned"_s, 700000 } },
+                QJsonObject { { u"month"_s, u"2026-12"_s }, { u"sold"_s, 140 }, { u"avail"_s, 180 }, { u"earned"_s, 350000 },
+                    { u"soFar"_s, true } } } },
+        { u"years"_s, QJsonArray { 2025, 2026 } } };
+}
+
+QJsonObject repFilledMonthJson()
+{
+    return { { u"month"_s, u"2026-12"_s },
+        { u"nights"_s,
+            QJsonArray { QJsonObject { { u"date"_s, u"2026-12-15"_s }, { u"sold"_s, 8 }, { u"avail"_s, 12 }, { u"all"_s, 12 },
+                { u"arrived"_s, 3 }, { u"left"_s, 2 }, { u"earned"_s, 20000 }, { u"season"_s, u"Winter"_s },
+                { u"repair"_s, QJsonArray { u"104"_s } }, { u"state"_s, u"now"_s } } } },
+        { u"ahead"_s,
+            QJsonObject { { u"from"_s, u"2026-12-16"_s }, { u"to"_s, u"2026-12-31"_s }, { u"nights"_s, 60 }, { u"money"_s, 150000 } } } };
+}
+
+QJsonObject repNightJson()
+{
+    return { { u"date"_s, u"2026-12-15"_s }, { u"season"_s, u"Winter"_s }, { u"sold"_s, 8 }, { u"avail"_s, 12 },
+        { u"all"_s, 12 }, { u"earned"_s, 20000 },
+        { u"rooms"_s,
+            QJsonArray { QJsonObject { { u"roomId"_s, u"r1"_s }, { u"number"_s, u"101"_s }, { u"type"_s, u"AC Double"_s },
+                             { u"state"_s, u"in"_s }, { u"bookingId"_s, u"b3"_s }, { u"bookingNo"_s, u"12"_s },
+                             { u"guest"_s, u"Amit Roy"_s }, { u"operator"_s, true }, { u"rate"_s, 2500 }, { u"extras"_s, 300 },
+                             { u"season"_s, u"Winter"_s } },
+                QJsonObject { { u"roomId"_s, u"r2"_s }, { u"number"_s, u"102"_s }, { u"type"_s, u"AC Double"_s },
+                    { u"state"_s, u"free"_s } } } } };
+}
+
+QJsonObject repDashboardJson() { return { { u"per"_s, u"month"_s } }; }
+
+void answerReports(FakeService &service)
+{
+    const QString at = u"/api/v1/hotels/:h/reports/"_s;
+    const std::pair<QString, QJsonObject> answers[] { { u"work"_s, repWorkJson() }, { u"dues"_s, repDuesJson() },
+        { u"money"_s, repMoneyJson() }, { u"money/:who"_s, repPersonJson() }, { u"cancelled"_s, repCancelledJson() },
+        { u"operators"_s, repOperatorsJson() }, { u"operators/:key"_s, repOperatorJson() },
+        { u"register"_s, repRegisterJson() }, { u"seasons"_s, repSeasonsJson() }, { u"rooms"_s, repRoomsJson() },
+        { u"books"_s, repBooksJson() }, { u"filled"_s, repFilledJson() }, { u"filled/month"_s, repFilledMonthJson() },
+        { u"night"_s, repNightJson() }, { u"dashboard"_s, repDashboardJson() } };
+    for (const auto &[path, answer] : answers)
+        service.on("GET", at + path, FakeAnswer::json(answer));
+    for (const QString &write : { u"reminded"_s, u"printed"_s, u"exported"_s })
+        service.on("POST", at + write, FakeAnswer::json(QJsonObject {}));
+}

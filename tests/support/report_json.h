@@ -1,0 +1,30 @@
+#pragma once
+// One small answer of each report as the service writes it, over December 2026 (the fake clock's
+// month), and the fake service's report routes answering them.
+
+#include <QJsonObject>
+#include <QString>
+
+class FakeService;
+
+QJsonObject repSpanJson(const QString &from = QStringLiteral("2026-12-01"), const QString &to = QStringLiteral("2026-12-15"));
+QJsonObject repWorkJson();
+QJsonObject repDuesJson();
+QJsonObject repMoneyJson();
+QJsonObject repPersonJson();
+QJsonObject repCancelledJson();
+QJsonObject repOperatorsJson();
+QJsonObject repOperatorJson();
+// `rows` stays of the sample's kinds in turn: a walk-in in the house, a booked stay with a bill,
+// a 24-hour stay.
+QJsonObject repRegisterJson(int rows = 3);
+QJsonObject repSeasonsJson();
+QJsonObject repRoomsJson();
+QJsonObject repBooksJson();
+QJsonObject repFilledJson();
+QJsonObject repFilledMonthJson();
+QJsonObject repNightJson();
+QJsonObject repDashboardJson();
+
+// Every report of every hotel, answered with the answers above.
+void answerReports(FakeService &service);

@@ -1,0 +1,2 @@
+tollora_test(tst_activity_records SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_activity_records.cpp LIBS tollora_feature_views)
+tollora_test(tst_activity_sentences SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_activity_sentences.cpp LIBS tollora_features)

@@ -1,0 +1,1 @@
+tollora_test(tst_activity_screen SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_activity_screen.cpp LIBS tollora_feature_views)
