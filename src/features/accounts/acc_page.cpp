@@ -2,11 +2,11 @@
 
 #include "acc_stand_ins.h"
 #include "core/auth/current_hotel_controller.h"
-#include "core/state/provider_container.h"
 #include "core/format/l10n_x.h"
 #include "core/help/help_menu_button.h"
 #include "core/layout/screen_size.h"
 #include "core/routing/router.h"
+#include "core/state/provider_container.h"
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
 #include "core/widgets/band/page_header.h"

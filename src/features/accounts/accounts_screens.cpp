@@ -9,10 +9,10 @@
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
 #include "core/theme/theme.h"
+#include "core/whatsapp/mobile_number.h"
 #include "core/widgets/brand/crest_mark.h"
 #include "core/widgets/controls/painted_control.h"
 #include "core/widgets/controls/text_look.h"
-#include "core/whatsapp/mobile_number.h"
 #include "features/accounts/accounts_words.h"
 
 #include <QHBoxLayout>
