@@ -211,9 +211,11 @@ AccMenuCard::AccMenuCard(ProviderContainer &container, AccPerms perms, AccGo go,
     auto *column = columnOf(this, 0, { 1, 0, 1, 10 });
     band = new TextBlock(u"Tollora Accounts"_s, { .size = 15, .weight = QFont::Bold }, QColor(Qt::white),
         Qt::AlignHCenter);
-    band->setContentsMargins(0, 13, 0, 13 + bandLine);
-    band->setFixedHeight(bandHeight);
-    column->addWidget(band);
+    // The title stands in the middle of the band, above its accent line.
+    auto *bandBox = new QWidget;
+    bandBox->setFixedHeight(bandHeight);
+    columnOf(bandBox, 0, { 0, 0, 0, bandLine })->addWidget(band, 0, Qt::AlignVCenter);
+    column->addWidget(bandBox);
     auto *list = new AccMenuList(container, perms, std::move(go), false);
     list->setContentsMargins(8, 6, 8, 0);
     column->addWidget(list);

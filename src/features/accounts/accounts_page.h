@@ -28,6 +28,8 @@ public:
         const std::optional<QString> &voucherId, QWidget *parent = nullptr);
 
     AccTab tab() const { return section; }
+    const std::optional<QString> &ledger() const { return ledgerId; }
+    const std::optional<QString> &voucher() const { return voucherId; }
     AccShown shown() const { return kind; }
     QWidget *content() const { return view; }
 
