@@ -53,6 +53,13 @@ bool wordedByBookingSetupOrSeason(const QString &action)
         || action == u"payment.removed" || setup.contains(action);
 }
 
+// The actions worded by the bill, account-book and report sentences.
+bool wordedByBillsBooksOrReports(const QString &action)
+{
+    static const QStringList families { u"bill."_s, u"advance."_s, u"payment."_s, u"setup.bills"_s, u"acc."_s, u"rep."_s };
+    return std::any_of(families.cbegin(), families.cend(), [&action](const QString &family) { return action.startsWith(family); });
+}
+
 } // namespace
 
 class DemoActivityTest : public QObject {
@@ -100,8 +107,16 @@ private Q_SLOTS:
         QVERIFY(people.size() >= 4);
     }
 
-    void everySampleBookingSetupAndSeasonEntryReadsAsASentence()
+    void everySampleEntryReadsAsASentence_data()
     {
+        QTest::addColumn<bool>("money");
+        QTest::newRow("bookings, setup and seasons") << false;
+        QTest::newRow("bills, books and reports") << true;
+    }
+    void everySampleEntryReadsAsASentence()
+    {
+        QFETCH(bool, money);
+        const auto ofFamily = money ? &wordedByBillsBooksOrReports : &wordedByBookingSetupOrSeason;
         DemoProcess demo;
         DemoDesk desk(demo.baseUrl);
         QVERIFY(desk.signedIn());
@@ -110,7 +125,7 @@ private Q_SLOTS:
             QVERIFY(items);
             int worded = 0;
             for (const ActivityItem &item : *items) {
-                if (!wordedByBookingSetupOrSeason(item.action))
+                if (!ofFamily(item.action))
                     continue;
                 ++worded;
                 // A summary that no sentence could be.

@@ -310,6 +310,27 @@ private Q_SLOTS:
         QVERIFY(actions.contains(paid->number, u"payment.received"_qs));
     }
 
+    void anEditRecordsWhatItChanged()
+    {
+        BillsDemo run;
+        QVERIFY(run.ready());
+        BillApi api = run.bills(lodgeId);
+        const QList<Bill> bills = run.everyBill(lodgeId);
+        const auto open = std::find_if(bills.cbegin(), bills.cend(), [](const Bill &bill) { return bill.editOpen && !bill.isCharge(); });
+        QVERIFY(open != bills.cend());
+        BillAsk ask(open->bookingId);
+        ask.name = open->guestName + u" Roy"_qs;
+        QVERIFY(run.answer(api.saveEdit(*open->id, ask, u"guest"_qs, QString())));
+        const std::optional<QJsonValue> read
+            = run.answer(run.desk.api()->get(u"/api/v1/hotels/"_qs + lodgeId + u"/activity"_qs, { { u"limit"_qs, 5 } }));
+        QVERIFY(read);
+        const QJsonObject newest = read->toObject().value(u"items"_qs).toArray().first().toObject();
+        QCOMPARE(newest.value(u"action"_qs).toString(), u"bill.edited"_qs);
+        const QJsonArray changes = newest.value(u"data"_qs).toObject().value(u"changes"_qs).toArray();
+        QVERIFY(changes.contains(QJsonObject { { u"field"_qs, u"name"_qs }, { u"old"_qs, open->guestName },
+            { u"new"_qs, open->guestName + u" Roy"_qs } }));
+    }
+
     void settingsAreSavedWhole()
     {
         BillsDemo run;

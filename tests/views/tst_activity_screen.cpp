@@ -52,6 +52,14 @@ QJsonObject recordJson(const Record &record)
         { u"createdAt"_s, at.toString(Qt::ISODate) }, { u"data"_s, QJsonValue() } };
 }
 
+// A record with its details, written as JSON.
+QJsonObject withData(const Record &record, const char *data)
+{
+    QJsonObject json = recordJson(record);
+    json.insert(u"data"_s, QJsonDocument::fromJson(data).object());
+    return json;
+}
+
 // `count` records a minute apart from `first` down, every fifth by Mita; the newest `today` of
 // them today, the rest the days before.
 QList<QJsonObject> hotelHistory(int count)
@@ -391,11 +399,6 @@ private Q_SLOTS:
     void bookingSetupAndSeasonRowsForReview()
     {
         HistoryDesk desk;
-        const auto withData = [](Record record, const char *data) {
-            QJsonObject json = recordJson(record);
-            json.insert(u"data"_s, QJsonDocument::fromJson(data).object());
-            return json;
-        };
         desk.items = { withData({ .id = 40, .ago = 3min, .action = u"booking.checked_in"_s },
                            R"({"no": 1041, "name": "অরিন্দম পাল", "rooms": ["G1", "102"], "of": 3, "at": "2026-12-15T09:40:00",
                                "noAc": ["102"], "dirty": ["G1"]})"),
@@ -420,6 +423,45 @@ private Q_SLOTS:
             QVERIFY(pageLanded(screen, 6));
             settle();
             QVERIFY(!saveShot(picture(desk.owned.get()), shotName(u"history-booking-rows"_s, setup)).isEmpty());
+        }
+    }
+
+    // Bill, account-book and report rows in Bengali on a desktop: money, bill numbers and mobiles
+    // beside Bengali words.
+    void billBookAndReportRowsForReview()
+    {
+        HistoryDesk desk;
+        desk.items = { withData({ .id = 50, .ago = 4min, .action = u"bill.made"_s },
+                           R"({"no": 1041, "name": "অরিন্দম পাল", "bill": "25-26/0031", "total": 6720, "gst": 720, "late": 500,
+                               "due": 3720})"),
+            withData({ .id = 49, .ago = 15min, .action = u"payment.received"_s },
+                R"({"bills": [{"bill": "25-26/0027", "amount": 4480}, {"bill": "25-26/0030", "amount": 2240}],
+                    "name": "Sen Travels", "amount": 6720, "mode": "bank", "day": "2026-12-14"})"),
+            withData({ .id = 48, .ago = 30min, .action = u"bill.edited"_s },
+                R"({"bill": "25-26/0031", "name": "অরিন্দম পাল", "was": 6720, "now": 6220, "back": 500, "reason": "asked",
+                    "note": "দেরি হয়নি", "changes": [{"field": "late", "oldAmount": 500}]})"),
+            withData({ .id = 47, .ago = 45min, .action = u"bill.printed"_s },
+                R"({"bill": "25-26/0031", "name": "অরিন্দম পাল", "paper": "r80", "copies": 2})"),
+            withData({ .id = 46, .ago = 70min, .action = u"acc.entry"_s },
+                R"({"type": "payment", "no": 12, "amount": 4200, "credits": ["Cash"],
+                    "debits": [{"en": "Electricity", "bn": "বিদ্যুৎ"}], "note": "WBSEDCL"})"),
+            withData({ .id = 45, .ago = 80min, .action = u"acc.ledger"_s },
+                R"({"name": "Sen Travels", "gname": {"en": "Sundry Debtors", "bn": "দেনাদার"}, "opening": -2500})"),
+            withData({ .id = 44, .ago = 26h, .action = u"acc.month_closed"_s }, R"({"m": "2026-11", "self": true})"),
+            withData({ .id = 43, .ago = 27h, .action = u"rep.printed"_s },
+                R"({"rep": "register", "paper": "r58", "subject": "১–১৫ ডিসেম্বর"})"),
+            withData({ .id = 42, .ago = 28h, .action = u"rep.reminded"_s },
+                R"({"name": "Sen Travels", "to": "9433012345", "due": "125000"})") };
+        QVERIFY(desk.open());
+        for (const bool dark : { false, true }) {
+            const ShotSetup setup { .width = 1280, .height = 1100, .dark = dark, .language = Language::Bn };
+            ActivityScreen *screen = desk.screen(std::nullopt, std::nullopt, setup);
+            QVERIFY(pageLanded(screen, 9));
+            settle();
+            // A sentence that wraps on a page wider than its column is given its lines.
+            for (ActivityRow *row : screen->rows())
+                QCOMPARE(row->height(), row->heightForWidth(row->width()));
+            QVERIFY(!saveShot(picture(desk.owned.get()), shotName(u"history-money-rows"_s, setup)).isEmpty());
         }
     }
 };

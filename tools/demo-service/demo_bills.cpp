@@ -119,6 +119,34 @@ double rowAmount(const QJsonObject &bill, const QString &kind)
     return 0;
 }
 
+// What an edit changed, as the history words it: the guest's details, then the charges.
+QJsonArray changesOf(const QJsonObject &before, const QJsonObject &after)
+{
+    QJsonArray changes;
+    const std::pair<const char *, const char *> details[] {
+        { "name", "guestName" }, { "mobile", "mobile" }, { "address", "address" }, { "gstin", "guestGstin" } };
+    for (const auto &[field, key] : details) {
+        const QJsonValue old = before.value(QLatin1String(key));
+        const QJsonValue now = after.value(QLatin1String(key));
+        if (old != now)
+            changes << QJsonObject { { QStringLiteral("field"), QLatin1String(field) }, { QStringLiteral("old"), old },
+                { QStringLiteral("new"), now } };
+    }
+    for (const char *kind : { "service", "early", "late" }) {
+        const double old = rowAmount(before, QLatin1String(kind));
+        const double now = rowAmount(after, QLatin1String(kind));
+        if (old != now)
+            changes << QJsonObject { { QStringLiteral("field"), QLatin1String(kind) }, { QStringLiteral("oldAmount"), old },
+                { QStringLiteral("newAmount"), now } };
+    }
+    const QJsonValue oldDiscount = before.value(QLatin1String("discountAmount"));
+    const QJsonValue newDiscount = after.value(QLatin1String("discountAmount"));
+    if (oldDiscount.toDouble() != newDiscount.toDouble())
+        changes << QJsonObject { { QStringLiteral("field"), QStringLiteral("discount") },
+            { QStringLiteral("oldAmount"), oldDiscount.toDouble() }, { QStringLiteral("newAmount"), newDiscount.toDouble() } };
+    return changes;
+}
+
 QString rupees(double amount) { return QStringLiteral("₹") + QString::number(amount, 'f', amount == std::round(amount) ? 0 : 2); }
 
 double amountIn(const QJsonObject &body)
@@ -569,7 +597,7 @@ DemoBillChange DemoBills::saveEdit(const QString &id, const QJsonObject &body, D
         with(factsOf(bill),
             { { QStringLiteral("was"), before.value(QLatin1String("total")) }, { QStringLiteral("now"), bill.value(QLatin1String("total")) },
                 { QStringLiteral("back"), change.answer.toObject().value(QLatin1String("giveBack")) }, { QStringLiteral("reason"), reason },
-                { QStringLiteral("note"), trimmedText(body, QStringLiteral("note")) }, { QStringLiteral("changes"), QJsonArray() } }),
+                { QStringLiteral("note"), trimmedText(body, QStringLiteral("note")) }, { QStringLiteral("changes"), changesOf(before, bill) } }),
         by, now);
     return change;
 }

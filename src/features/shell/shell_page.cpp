@@ -18,15 +18,22 @@ namespace {
 
 constexpr int refreshGap = 8;
 
-// As wide as it may be, up to its cap, and centred by its parent's layout.
+// As wide as it may be, up to its cap, and centred in its own row: the page's column then asks
+// its height at the width it really gets, so text that wraps there is given room.
 class Capped final : public QWidget {
 public:
     Capped(QWidget *child, int maxWidth)
     {
-        setMaximumWidth(maxWidth);
-        fillWith(this, child);
+        auto *inner = new QWidget;
+        inner->setMaximumWidth(maxWidth);
+        fillWith(inner, child);
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        row->addStretch(0);
+        row->addWidget(inner, 1);
+        row->addStretch(0);
     }
-    QSize sizeHint() const override { return { maximumWidth(), QWidget::sizeHint().height() }; }
 };
 
 } // namespace
@@ -51,9 +58,9 @@ ShellPage::ShellPage(QWidget *header, QWidget *body, Refresh onRefresh, int maxW
     content->setObjectName(u"shell-page-content"_s);
     column = new QVBoxLayout(content);
     column->setSpacing(0);
-    column->addWidget(new Capped(new BandHeader(top), maxWidth), 0, Qt::AlignHCenter);
+    column->addWidget(new Capped(new BandHeader(top), maxWidth));
     column->addSpacing(gap);
-    column->addWidget(new Capped(body, maxWidth), 0, Qt::AlignHCenter);
+    column->addWidget(new Capped(body, maxWidth));
     column->addStretch(1);
     scroll = scrollPage(content);
     fillWith(this, new BandReach(scroll));

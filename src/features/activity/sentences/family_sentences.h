@@ -17,6 +17,7 @@ MaybeText setupSentence(const Ctx &ctx, const QString &action, const MaybeText &
 // Seasons and their rates.
 MaybeText seasonSentence(const Ctx &ctx, const QString &action, const MaybeText &subject, const MaybeText &oldValue,
     const MaybeText &newValue, const QJsonObject &data);
+// The account books.
 MaybeText accountsSentence(const Ctx &ctx, const QString &action, const QJsonObject &data);
 // Reports printed, exported or sent.
 MaybeText reportsSentence(const Ctx &ctx, const QString &action, const QJsonObject &data);
