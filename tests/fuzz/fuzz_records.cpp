@@ -39,6 +39,7 @@
 #include "features/not_added/signup_form.h"
 #include "features/report_engine/report_csv.h"
 #include "features/report_engine/report_xlsx.h"
+#include "features/reports/reports_api/rep_dashboard.h"
 #include "features/reports/reports_api/rep_records.h"
 #include "features/reports/reports_api/rep_room_records.h"
 #include "features/setup/setup_data/setup_data.h"
@@ -398,6 +399,7 @@ const std::array recordKinds {
     RecordKind { '\x03', readsOrRefuses<RepFilledYear> },
     RecordKind { '\x04', readsOrRefuses<RepFilledMonth> },
     RecordKind { '\x05', readsOrRefuses<RepNight> },
+    RecordKind { '\x08', readsOrRefuses<RepDashboard> },
     // The team's answers.
     RecordKind { '\x06', writesBackWhatItRead<TeamMember> },
     RecordKind { '\x07', readsOrRefuses<TeamRole> },

@@ -178,7 +178,56 @@ QJsonObject repNightJson()
                     { u"state"_s, u"free"_s } } } } };
 }
 
-QJsonObject repDashboardJson() { return { { u"per"_s, u"month"_s } }; }
+namespace {
+
+// One period's figures: 7 of 9 room nights sold, rooms 10,000 and other 1,250.50 earned, 2,000
+// taken by cash and UPI, 1,500 spent.
+QJsonObject repFiguresJson(const QString &from, const QString &to)
+{
+    const QJsonArray byMode { QJsonObject { { u"mode"_s, u"cash"_s }, { u"amount"_s, 1200 } },
+        QJsonObject { { u"mode"_s, u"upi"_s }, { u"amount"_s, 800 } } };
+    return { { u"span"_s, repSpanJson(from, to) },
+        { u"filled"_s, QJsonObject { { u"sold"_s, 7 }, { u"avail"_s, 9 }, { u"all"_s, 10 }, { u"in"_s, 2 }, { u"coming"_s, 1 } } },
+        { u"earned"_s,
+            QJsonObject { { u"rooms"_s, 10000 }, { u"other"_s, u"1250.50"_s }, { u"billed"_s, 9800 }, { u"tax"_s, 540 },
+                { u"bills"_s, 4 } } },
+        { u"money"_s, QJsonObject { { u"byMode"_s, byMode }, { u"total"_s, 2000 }, { u"back"_s, 0 }, { u"times"_s, 3 } } },
+        { u"expenses"_s, 1500 }, { u"expensesFrom"_s, u"2026-04-01"_s },
+        { u"bookings"_s, QJsonObject { { u"made"_s, 5 }, { u"walkIns"_s, 2 }, { u"cancelled"_s, 1 }, { u"guests"_s, 11 } } },
+        { u"tonight"_s, QJsonObject { { u"guests"_s, 3 }, { u"arrived"_s, 1 }, { u"left"_s, 2 }, { u"toClean"_s, 1 } } },
+        { u"season"_s, QJsonObject { { u"name"_s, u"Winter"_s }, { u"sold"_s, 3 }, { u"earned"_s, 10000 } } } };
+}
+
+} // namespace
+
+QJsonObject repDashboardJson()
+{
+    const auto bar = [](const QString &key, int sold, const QString &state, const QString &season) {
+        return QJsonObject { { u"key"_s, key }, { u"sold"_s, sold }, { u"avail"_s, 10 }, { u"all"_s, 10 },
+            { u"earned"_s, sold * 2500 }, { u"state"_s, state }, { u"season"_s, season }, { u"repair"_s, 0 } };
+    };
+    QJsonObject before = repFiguresJson(u"2026-11-01"_s, u"2026-11-15"_s);
+    before.remove(u"tonight"_s);
+    before.insert(u"season"_s, QJsonValue());
+    const QJsonObject type { { u"id"_s, u"t1"_s }, { u"name"_s, u"Deluxe"_s }, { u"rooms"_s, 4 }, { u"sold"_s, 7 },
+        { u"avail"_s, 9 }, { u"earned"_s, 10000 }, { u"soldNoAc"_s, 2 }, { u"earnedNoAc"_s, 2400 } };
+    return { { u"per"_s, u"month"_s }, { u"today"_s, u"2026-12-15"_s }, { u"now"_s, u"2026-12-15T10:30:00"_s },
+        { u"started"_s, u"2026-04-01"_s }, { u"booksStarted"_s, true },
+        { u"period"_s, repFiguresJson(u"2026-12-01"_s, u"2026-12-15"_s) }, { u"before"_s, before },
+        { u"chart"_s,
+            QJsonObject { { u"months"_s, false },
+                { u"bars"_s,
+                    QJsonArray { bar(u"2026-12-14"_s, 6, QString(), QString()), bar(u"2026-12-15"_s, 7, u"now"_s, u"Winter"_s),
+                        bar(u"2026-12-16"_s, 3, u"future"_s, u"Winter"_s) } },
+                { u"ref"_s, QJsonObject { { u"sold"_s, 5 }, { u"avail"_s, 10 } } },
+                { u"refSpan"_s, repSpanJson(u"2025-12-01"_s, u"2025-12-31"_s) } } },
+        { u"operators"_s, QJsonArray { repOperatorsJson().value(u"rows"_s)[0] } },
+        { u"others"_s, repOperatorsJson().value(u"others"_s) }, { u"types"_s, QJsonArray { type } },
+        { u"dues"_s, QJsonObject { { u"buckets"_s, QJsonArray { 500, 200, 100, 50 } }, { u"total"_s, 850 }, { u"guests"_s, 2 } } },
+        { u"books30"_s,
+            QJsonObject { { u"nights"_s, 3 }, { u"money"_s, 7500 },
+                { u"bars"_s, QJsonArray { bar(u"2026-12-16"_s, 3, u"future"_s, u"Winter"_s) } } } } };
+}
 
 void answerReports(FakeService &service)
 {

@@ -1,3 +1,4 @@
+#include "features/reports/reports_api/rep_dashboard.h"
 #include "features/reports/reports_api/rep_json.h"
 #include "features/reports/reports_api/rep_records.h"
 #include "features/reports/reports_api/rep_room_records.h"
@@ -51,6 +52,7 @@ RepTime picked(QDate from, std::optional<QDate> to) { return { u"pick"_s, from, 
 
 Q_DECLARE_METATYPE(RepTime)
 Q_DECLARE_METATYPE(Read)
+Q_DECLARE_METATYPE(std::optional<qint64>)
 
 class ReportDataTest : public QObject {
     Q_OBJECT
@@ -280,6 +282,15 @@ private Q_SLOTS:
             QTest::addRow("%s missing", part.name) << part.read << noneAt(part.json, part.path);
             QTest::addRow("%s malformed", part.name) << part.read << badAt(part.json, part.path);
         }
+        for (const QString &path : { u"today"_s, u"now"_s, u"started"_s, u"period"_s, u"chart"_s, u"others"_s, u"dues"_s,
+                 u"books30"_s, u"period/span"_s, u"period/filled"_s, u"period/earned"_s, u"period/money"_s,
+                 u"period/bookings"_s, u"before/span"_s, u"before/span/from"_s, u"period/span/to"_s, u"chart/refSpan/to"_s })
+            QTest::addRow("the dashboard without %s", qPrintable(path)) << reader<RepDashboard>() << noneAt(repDashboardJson(), path);
+        for (const QString &path : { u"today"_s, u"now"_s, u"started"_s, u"period/expensesFrom"_s })
+            QTest::addRow("the dashboard with %s malformed", qPrintable(path))
+                << reader<RepDashboard>() << badAt(repDashboardJson(), path);
+        QTest::newRow("the dashboard's tonight that is no object")
+            << reader<RepDashboard>() << changed(repDashboardJson(), u"period/tonight"_s, 3);
         QTest::newRow("a register departure, not kept, malformed")
             << reader<RepRegister>() << badAt(repRegisterJson(), u"rows/1/out"_s);
         QTest::newRow("a work row's name that is no text")
@@ -313,6 +324,87 @@ private Q_SLOTS:
         QCOMPARE(row.ledgerId, std::nullopt);
         QVERIFY(row.mobiles.isEmpty());
         QVERIFY(RepRegister::fromJson(changed(repRegisterJson(), u"rows"_s)).rows.isEmpty());
+    }
+
+    void theDashboardReadsWhole()
+    {
+        const RepDashboard dashboard = RepDashboard::fromJson(repDashboardJson());
+        QCOMPARE(dashboard.per, u"month"_s);
+        QCOMPARE(dashboard.today, QDate(2026, 12, 15));
+        QCOMPARE(dashboard.started, QDate(2026, 4, 1));
+        QCOMPARE(dashboard.period.span.to, QDate(2026, 12, 15));
+        QCOMPARE(dashboard.period.earned.other, 1250.5);
+        QCOMPARE(dashboard.period.money.byMode.size(), 2);
+        QCOMPARE(dashboard.period.expensesFrom, QDate(2026, 4, 1));
+        QCOMPARE(dashboard.period.tonight->toClean, 1);
+        QCOMPARE(dashboard.period.season->name, u"Winter"_s);
+        QCOMPARE(dashboard.before->span.from, QDate(2026, 11, 1));
+        QCOMPARE(dashboard.before->tonight, std::nullopt);
+        QCOMPARE(dashboard.before->season, std::nullopt);
+        QCOMPARE(dashboard.chart.bars[1].state, u"now"_s);
+        QCOMPARE(dashboard.chart.ref->sold, 5);
+        QCOMPARE(dashboard.chart.refSpan->to, QDate(2025, 12, 31));
+        QCOMPARE(dashboard.operators[0].name, u"Sea Tours"_s);
+        QCOMPARE(dashboard.others.nights, 52);
+        QCOMPARE(dashboard.types[0].earnedNoAc, 2400.0);
+        QCOMPARE(dashboard.dues.guests, 2);
+        QCOMPARE(dashboard.books30.bars[0].season, u"Winter"_s);
+    }
+
+    void theDashboardsOptionalPartsMayBeAbsentOrNull()
+    {
+        QJsonObject json = changed(repDashboardJson(), u"before"_s, QJsonValue());
+        json = changed(json, u"chart/ref"_s);
+        json = changed(json, u"chart/refSpan"_s, QJsonValue());
+        json = changed(json, u"period/expenses"_s, QJsonValue());
+        json = changed(json, u"period/expensesFrom"_s);
+        json = changed(json, u"period/tonight"_s, QJsonValue());
+        json = changed(json, u"period/season"_s);
+        const RepDashboard dashboard = RepDashboard::fromJson(json);
+        QCOMPARE(dashboard.before, std::nullopt);
+        QCOMPARE(dashboard.chart.ref, std::nullopt);
+        QCOMPARE(dashboard.chart.refSpan, std::nullopt);
+        QCOMPARE(dashboard.period.expenses, std::nullopt);
+        QCOMPARE(dashboard.period.expensesFrom, std::nullopt);
+        QCOMPARE(dashboard.period.tonight, std::nullopt);
+        QCOMPARE(dashboard.period.season, std::nullopt);
+        QCOMPARE(RepDashboard::fromJson(changed(repDashboardJson(), u"before"_s)).before, std::nullopt);
+    }
+
+    void theFillIsRoundedHalfAwayFromZero_data()
+    {
+        QTest::addColumn<qint64>("sold");
+        QTest::addColumn<qint64>("avail");
+        QTest::addColumn<std::optional<qint64>>("pct");
+        QTest::newRow("7 of 9") << qint64(7) << qint64(9) << std::optional<qint64>(78);
+        QTest::newRow("1 of 8, a half") << qint64(1) << qint64(8) << std::optional<qint64>(13);
+        QTest::newRow("10 of 10") << qint64(10) << qint64(10) << std::optional<qint64>(100);
+        QTest::newRow("0 of 10") << qint64(0) << qint64(10) << std::optional<qint64>(0);
+        QTest::newRow("nothing to sell") << qint64(0) << qint64(0) << std::optional<qint64>();
+    }
+    void theFillIsRoundedHalfAwayFromZero()
+    {
+        QFETCH(qint64, sold);
+        QFETCH(qint64, avail);
+        QFETCH(std::optional<qint64>, pct);
+        QCOMPARE((RepFilled { sold, avail }.pct()), pct);
+        QCOMPARE((RepBar { .sold = sold, .avail = avail }.pct()), pct);
+    }
+
+    void theDerivedFiguresAreWorkedOutFromTheFields()
+    {
+        RepFigures figures { .filled = { 3, 9 }, .earned = { 10000, 1250.5, 0 } };
+        QCOMPARE(figures.earned.total(), 11250.5);
+        QCOMPARE(figures.kept(), std::nullopt);
+        QCOMPARE(*figures.average(), 10000.0 / 3);
+        figures.expenses = 0;
+        QCOMPARE(figures.kept(), 11250.5);
+        figures.expenses = 1500;
+        QCOMPARE(figures.kept(), 9750.5);
+        figures.filled.sold = 0;
+        QCOMPARE(figures.average(), std::nullopt);
+        QCOMPARE((RepDues { .buckets = { 500, 200, 100, 50 } }.old()), 150.0);
+        QCOMPARE((RepDues { .buckets = { 500, 200, 100 } }.old()), 0.0);
     }
 
     void dueBucketsReadEachValueLeniently()

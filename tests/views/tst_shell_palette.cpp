@@ -139,6 +139,7 @@ private Q_SLOTS:
         QJsonObject first = shell.hotels.first().toObject();
         QJsonArray rights = first.value(u"permissions"_s).toArray();
         rights.append(u"register.export"_s);
+        rights.append(u"reports.view"_s);
         first.insert(u"permissions"_s, rights);
         shell.hotels[0] = first;
         const QString at = u"/api/v1/hotels/h1/register"_s;
@@ -168,8 +169,8 @@ private Q_SLOTS:
         shell.router().go(Location(u"/app"_s));
         shell.finishTransitions();
         shell.pressCtrlK();
-        shell.palette().type(u"thana"_s);
-        QCOMPARE(shell.palette().selectedLabel(), u"Police register"_s);
+        shell.palette().type(u"police"_s);
+        QCOMPARE(shell.palette().selectedLabel(), u"Reports · Police register"_s);
         shell.palette().press(Qt::Key_Return);
         QTRY_COMPARE(shell.router().location().path(), u"/app/reports/police"_s);
         shell.finishTransitions();

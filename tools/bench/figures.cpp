@@ -67,6 +67,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("accounts.books.read.5000"), .measure = measureAccountsBooks},
         {.name = QStringLiteral("accounts.daybook.page.500"), .measure = measureDayBookPage},
         {.name = QStringLiteral("reports.read.5000"), .measure = measureReportsRead},
+        {.name = QStringLiteral("reports.tables.person.5000"), .measure = measurePersonTable},
         {.name = QStringLiteral("team.staff"), .measure = measureTeamStaff},
     };
     return figures;

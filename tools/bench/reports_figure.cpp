@@ -1,5 +1,10 @@
 #include "reports_figure.h"
 
+#include "sample_report.h"
+
+#include "core/theme/ctx.h"
+#include "features/report_engine/report_pages.h"
+#include "features/reports/rep_reports/money_tables.h"
 #include "features/reports/reports_api/rep_records.h"
 #include "report_json.h"
 
@@ -31,7 +36,59 @@ FigureLine readLine(const RunPlan &plan, int rows)
     return summarise(u"reports.read.%1"_s.arg(rows), u"ms"_s, repeat(plan, [&] { return msToRead(answer, rows); }));
 }
 
+// One person's payments in a month: receipts by UPI and cash, every tenth given back.
+RepPersonPayments paymentsOf(int count)
+{
+    RepPersonPayments person { .name = u"Rina Sen"_s, .count = count, .more = false };
+    const QDateTime first(QDate(2026, 12, 1), QTime(9, 0));
+    for (int i = 0; i < count; ++i) {
+        const bool back = i % 10 == 9;
+        person.items.append({ .id = u"p%1"_s.arg(i), .at = first.addSecs(qint64(i) * 480), .vType = u"receipt"_s,
+            .vNo = QString::number(1000 + i), .guest = u"Guest Number %1"_s.arg(i % 300), .bookingId = u"b%1"_s.arg(i % 300),
+            .bookingNo = 1000 + i % 300, .mode = i % 2 == 0 ? u"upi"_s : u"cash"_s, .amount = 1000 + i % 7 * 250.5,
+            .kind = back ? u"refund"_s : u"payment"_s });
+        (back ? person.back : person.total) += 1000 + i % 7 * 250.5;
+    }
+    return person;
+}
+
+QList<FigureLine> personLines(const RunPlan &plan, int count)
+{
+    const Ctx ctx;
+    const RepPersonPayments person = paymentsOf(count);
+    ReportDoc doc;
+    const QList<double> built = repeat(plan, [&] {
+        QElapsedTimer clock;
+        clock.start();
+        doc = personTable(ctx, person, u"This month · 1–31 December 2026"_s, {}, {}, {}).doc(ctx);
+        return double(clock.nsecsElapsed()) / 1e6;
+    });
+    if (doc.rows.size() != count + 1)
+        throw std::runtime_error("the person's table was not built whole");
+    const BillHotel hotel = sampleReportHotel(false);
+    const QList<double> paged = repeat(plan, [&] {
+        QElapsedTimer clock;
+        clock.start();
+        const auto pages = reportPageRanges(doc, Paper::SheetSize::a4(), QDateTime(QDate(2026, 12, 31), QTime(18, 0)), hotel, u"Rina Das"_s);
+        if (pages.isEmpty())
+            throw std::runtime_error("the person's table made no pages");
+        return double(clock.nsecsElapsed()) / 1e6;
+    });
+    const QString name = u"reports.tables.person.%1"_s.arg(count);
+    return { summarise(name, u"ms"_s, built), summarise(name + u".pages"_s, u"ms"_s, paged) };
+}
+
 } // namespace
+
+QList<FigureLine> measurePersonTable(const RunPlan &plan)
+{
+    const int scale = plan.quick ? 10 : 1;
+    const QList<FigureLine> small = personLines(plan, 5000 / scale);
+    const QList<FigureLine> large = personLines(plan, 20000 / scale);
+    return small + large
+        + QList<FigureLine> { ratioOf(u"reports.tables.person.%1.ratio"_s.arg(20000 / scale), large[0], small[0]),
+              ratioOf(u"reports.tables.person.%1.pages.ratio"_s.arg(20000 / scale), large[1], small[1]) };
+}
 
 QList<FigureLine> measureReportsRead(const RunPlan &plan)
 {

@@ -6,3 +6,8 @@
 #include "figure.h"
 
 QList<FigureLine> measureReportsRead(const RunPlan &plan);
+
+// reports.tables.person.5000 and .20000: one person's payments built into the person table and
+// its printed document, in milliseconds; `.pages`, that document laid out as A4 pages; and the
+// ratios, which stay near 4 while the work grows with the payments alone.
+QList<FigureLine> measurePersonTable(const RunPlan &plan);

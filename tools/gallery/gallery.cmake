@@ -19,6 +19,7 @@ add_executable(gallery
   ${CMAKE_CURRENT_LIST_DIR}/bills_section.cpp
   ${CMAKE_CURRENT_LIST_DIR}/report_section.cpp
   ${CMAKE_CURRENT_LIST_DIR}/accounts_section.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dashboard_section.cpp
   # Drawn as the view tests draw their pictures.
   ${PROJECT_SOURCE_DIR}/tests/support/shoot.cpp ${PROJECT_SOURCE_DIR}/tests/support/shoot.h
   ${PROJECT_SOURCE_DIR}/tests/support/sample_slip.cpp ${PROJECT_SOURCE_DIR}/tests/support/sample_slip.h

@@ -4,6 +4,6 @@
 const QList<GallerySection> &gallerySections()
 {
     static const QList<GallerySection> sections { controlsSection(), roomsSection(), brandSection(), bandSection(), kitsSection(), printSection(),
-        billsSection(), reportSection(), accountsSection() };
+        billsSection(), reportSection(), accountsSection(), dashboardSection() };
     return sections;
 }

@@ -29,3 +29,4 @@ GallerySection printSection();
 GallerySection billsSection();
 GallerySection reportSection();
 GallerySection accountsSection();
+GallerySection dashboardSection();

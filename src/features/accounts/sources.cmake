@@ -1,5 +1,6 @@
 # What the other features may include of this one.
 feature_callable(
+  acc_widgets/num_text.h
   accounts_screens.h
   accounts_words.h
   period.h

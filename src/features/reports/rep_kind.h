@@ -2,6 +2,9 @@
 // The kinds of report, in the order of every list of them, each named by its path segment under
 // "/app/reports".
 
+#include "rep_group.h"
+
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -33,7 +36,17 @@ public:
     // The first kind with exactly that name; none when no kind has it.
     static std::optional<RepKind> of(const QString &name);
 
+    // Every kind, in order.
+    static QList<RepKind> all();
+    // The kinds of the group, in order; none for `dash`.
+    static QList<RepKind> inGroup(RepGroup group);
+
     QString name() const;
+    RepGroup group() const;
+    // A Material Icons name, one of its own for each kind.
+    QString icon() const;
+    // Shown on another page (the bills and the account books) rather than as a table here.
+    bool livesElsewhere() const { return kind == billsreg || kind == acc; }
 
 private:
     Value kind;

@@ -1,6 +1,6 @@
 #pragma once
-// What other features use of the reports. Until the reports land this is their smallest
-// stand-in: the palette leads to the police register, and today's summary is not offered.
+// What other features use of the reports. Today's summary and the month's workbook are not
+// offered until their dialogs land.
 
 #include "core/palette/palette_item.h"
 
@@ -13,10 +13,16 @@ class ProviderContainer;
 class QWidget;
 struct Ctx;
 
-// The palette's ways into the reports: the police register ("/app/reports/police") for a user
-// who may give it. `go` navigates to a path.
-QList<PaletteItem> reportsPalette(
-    const Ctx &ctx, const HotelSummary &hotel, const std::function<void(const QString &path)> &go);
+// The dialogs the palette's actions open; an entry is left out while its dialog is not given.
+struct RepPaletteActions {
+    std::function<void()> todaySummary;
+    std::function<void()> monthExcel;
+};
+
+// The palette's ways into the reports, for a user who may see them: the dashboard and every kind
+// under "Go to", then the two actions. `go` navigates to a path.
+QList<PaletteItem> reportsPalette(const Ctx &ctx, const HotelSummary &hotel,
+    const std::function<void(const QString &path)> &go, const RepPaletteActions &actions = {});
 
 // Opens today's summary from `context`; none while it is not offered.
 inline std::function<void()> todaySummaryOpener(ProviderContainer &, QWidget *) { return {}; }

@@ -5,19 +5,29 @@ feature_callable(
 target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/rep_group.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_kind.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_kind.h
-  ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_dashboard.h
+  ${CMAKE_CURRENT_LIST_DIR}/dashboard/dashboard_painters.cpp ${CMAKE_CURRENT_LIST_DIR}/dashboard/dashboard_painters.h
+  ${CMAKE_CURRENT_LIST_DIR}/dashboard/dashboard_table.cpp ${CMAKE_CURRENT_LIST_DIR}/dashboard/dashboard_table.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_dashboard.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_dashboard.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_json.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_json.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_records.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_records.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_room_records.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_room_records.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_time.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_time.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_api/reports_api.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_api/reports_api.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_api/reports_state.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_api/reports_state.h
+  ${CMAKE_CURRENT_LIST_DIR}/rep_reports/filled_tables.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_reports/filled_tables.h
+  ${CMAKE_CURRENT_LIST_DIR}/rep_reports/money_tables.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_reports/money_tables.h
+  ${CMAKE_CURRENT_LIST_DIR}/rep_reports/rep_frame.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_reports/rep_frame.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_table/rep_cells.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_table/rep_cells.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_table/rep_source.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_table/rep_source.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_table/rep_table.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_table/rep_table.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_words/rep_words.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_words/rep_words.h
 )
 target_sources(tollora_feature_views PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/rep_controls/band_pill.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_controls/band_pill.h
+  ${CMAKE_CURRENT_LIST_DIR}/rep_controls/rep_controls.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_controls/rep_controls.h
+  ${CMAKE_CURRENT_LIST_DIR}/rep_views/rep_rows.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_views/rep_rows.h
+  ${CMAKE_CURRENT_LIST_DIR}/rep_views/rep_table_rules.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_views/rep_table_rules.h
+  ${CMAKE_CURRENT_LIST_DIR}/rep_views/rep_table_view.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_views/rep_table_view.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_table/show_busy.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_table/show_busy.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_page.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_palette.cpp

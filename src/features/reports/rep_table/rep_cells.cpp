@@ -3,6 +3,7 @@
 #include "core/format/l10n_x.h"
 #include "core/format/number_format.h"
 #include "features/accounts/accounts_words.h"
+#include "features/reports/reports_api/rep_dashboard.h"
 
 #include <cmath>
 
@@ -41,12 +42,7 @@ QString pctText(const Ctx &ctx, std::optional<qint64> percent)
     return percent ? L10nX::n(ctx, double(*percent)) + u'%' : none;
 }
 
-std::optional<qint64> pctOf(qint64 a, qint64 b)
-{
-    if (b == 0)
-        return std::nullopt;
-    return std::llround(double(a) * 100 / double(b));
-}
+std::optional<qint64> pctOf(qint64 a, qint64 b) { return fillPct(a, b); }
 
 QString nOf(const Ctx &ctx, qint64 a, qint64 b)
 {

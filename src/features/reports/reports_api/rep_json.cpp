@@ -243,6 +243,14 @@ std::optional<QDateTime> clockOrNull(const QJsonObject &json, Key key)
 
 QJsonObject m(const QJsonObject &json, Key key) { return itemOf(json.value(key), key); }
 
+std::optional<QJsonObject> mOrNull(const QJsonObject &json, Key key)
+{
+    const QJsonValue value = json.value(key);
+    if (isAbsent(value))
+        return std::nullopt;
+    return itemOf(value, key);
+}
+
 QJsonArray listOf(const QJsonObject &json, Key key) { return arrayOrEmpty(json, key); }
 
 QJsonObject itemOf(const QJsonValue &item, Key key)

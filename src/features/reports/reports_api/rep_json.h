@@ -41,6 +41,8 @@ QDateTime dateTime(const QJsonObject &json, Key key);
 std::optional<QDateTime> clockOrNull(const QJsonObject &json, Key key);
 // The object under the key, required.
 QJsonObject m(const QJsonObject &json, Key key);
+// The object under the key when it is there and not null; anything else there fails.
+std::optional<QJsonObject> mOrNull(const QJsonObject &json, Key key);
 // The whole answer, which must be an object.
 QJsonObject m(const QJsonValue &answer, const QString &what);
 // Texts in order; an item that is not a text is taken as its written form.

@@ -9,15 +9,6 @@ using namespace rep_json;
 
 namespace {
 
-// The object under the key when it is there and not null; anything else there fails.
-std::optional<QJsonObject> objectOrNull(const QJsonObject &json, rep_json::Key key)
-{
-    const QJsonValue value = json.value(key);
-    if (value.isUndefined() || value.isNull())
-        return std::nullopt;
-    return m(value, key);
-}
-
 // A "yyyy-mm" month as its first day; required.
 QDate monthOf(const QJsonObject &json, rep_json::Key key)
 {
@@ -47,7 +38,7 @@ RepSeasons RepSeasons::fromJson(const QJsonObject &json)
     RepSpan::ofAnswer(json);
     RepSeasons seasons;
     seasons.rows = list<RepSeasonRow>(json, "rows"_L1);
-    if (const std::optional<QJsonObject> next = objectOrNull(json, "next"_L1)) {
+    if (const std::optional<QJsonObject> next = mOrNull(json, "next"_L1)) {
         const QString name = text(*next, "name"_L1);
         const QDate first = day(*next, "first"_L1);
         seasons.next = RepNextSeason { first, day(*next, "last"_L1), name };
@@ -147,7 +138,7 @@ RepFilledMonth RepFilledMonth::fromJson(const QJsonObject &json)
     RepFilledMonth filled;
     filled.month = monthOf(json, "month"_L1);
     filled.nights = list<RepNightRow>(json, "nights"_L1);
-    if (const std::optional<QJsonObject> ahead = objectOrNull(json, "ahead"_L1))
+    if (const std::optional<QJsonObject> ahead = mOrNull(json, "ahead"_L1))
         filled.ahead = RepAhead::fromJson(*ahead);
     return filled;
 }

@@ -1,0 +1,3 @@
+# The reports page's controls and on-screen tables.
+tollora_test(tst_rep_controls SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_rep_controls.cpp LIBS tollora_feature_views)
+tollora_test(tst_rep_table_views SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_rep_table_views.cpp LIBS tollora_feature_views)
