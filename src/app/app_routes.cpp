@@ -74,22 +74,18 @@ Route bills(ProviderContainer &container)
         }) });
 }
 
-Route accounts()
+// The accounts page, one route per pattern and each a page of its own (a section never stands
+// over the overview): "/app/accounts", then "ledger/:id" and "entry/:id" before ":tab".
+Route accounts(ProviderContainer &container, const QString &below = {})
 {
-    return Route::page(u"/app/accounts"_s, page,
-        [](const RouteState &, Router &) { return new AccountsPage(AccTab::home, std::nullopt, std::nullopt); },
-        { Route::page(u"ledger/:id"_s, page,
-              [](const RouteState &state, Router &) {
-                  return new AccountsPage(AccTab::stmt, state.parameter(u"id"_s), std::nullopt);
-              }),
-            Route::page(u"entry/:id"_s, page,
-                [](const RouteState &state, Router &) {
-                    return new AccountsPage(AccTab::day, std::nullopt, state.parameter(u"id"_s));
-                }),
-            Route::page(u":tab"_s, page, [](const RouteState &state, Router &) {
-                const QString tab = state.parameter(u"tab"_s).value_or(QString());
-                return new AccountsPage(AccTab::of(u"/app/accounts/"_s + tab), std::nullopt, std::nullopt);
-            }) });
+    return Route::page(u"/app/accounts"_s + below, page, [&container, below](const RouteState &state, Router &router) {
+        const std::optional<QString> id = state.parameter(u"id"_s);
+        if (below == u"/ledger/:id"_s)
+            return new AccountsPage(container, router, AccTab::stmt, id, std::nullopt);
+        if (below == u"/entry/:id"_s)
+            return new AccountsPage(container, router, AccTab::day, std::nullopt, id);
+        return new AccountsPage(container, router, AccTab::of(state.location.path()), std::nullopt, std::nullopt);
+    });
 }
 
 Route reports(ProviderContainer &container)
@@ -156,7 +152,9 @@ Route frame(ProviderContainer &container)
                 appShell->setLocation(state.location.path());
         },
         { withState<HomePage>(u"/app"_s, container), withState<RoomBoardPage>(u"/app/rooms"_s, container),
-            withState<CalendarPage>(u"/app/calendar"_s, container), bookings(container), bills(container), accounts(), reports(container),
+            withState<CalendarPage>(u"/app/calendar"_s, container), bookings(container), bills(container), accounts(container),
+            accounts(container, u"/ledger/:id"_s), accounts(container, u"/entry/:id"_s), accounts(container, u"/:tab"_s),
+            reports(container),
             setup(container), team(container), activity(container),
             withState<SettingsPage>(u"/app/settings"_s, container),
             docs(container) });

@@ -8,6 +8,7 @@
 #include "core/routing/router_view.h"
 #include "core/theme/ctx_root.h"
 #include "fake_clock.h"
+#include "features/accounts/accounts_page.h"
 #include "features/shell/app_shell.h"
 #include "features/team/team_role.h"
 #include "fixed_session.h"
@@ -121,7 +122,12 @@ private Q_SLOTS:
         QVERIFY(desk.top());
         QTEST(desk.top()->objectName(), "page");
         const PagePlaceholder *placeholder = desk.page();
-        QTEST(placeholder ? placeholder->argumentsText() : QString(), "arguments");
+        const auto *accounts = qobject_cast<const AccountsPage *>(desk.top());
+        const QString arguments = placeholder ? placeholder->argumentsText()
+            : accounts ? u"tab: %1 · ledgerId: %2 · voucherId: %3"_s.arg(accounts->tab().name(),
+                             PagePlaceholder::shown(accounts->ledger()), PagePlaceholder::shown(accounts->voucher()))
+                       : QString();
+        QTEST(arguments, "arguments");
     }
 
     void theBillsPageTakesItsTabFromTheQuery()

@@ -7,6 +7,7 @@
 #include "core/theme/ctx.h"
 #include "core/widgets/band/band_background.h"
 #include "core/widgets/controls/tollora_card.h"
+#include "features/accounts/accounts_screens.h"
 #include "features/home/home_page.h"
 #include "features/shell/shell_page.h"
 #include "features/shell/bottom_bar.h"
@@ -242,23 +243,27 @@ private Q_SLOTS:
         QCOMPARE(phone.router().location().path(), u"/app/settings"_s);
     }
 
-    // Until the accounts section lands, the stand-in of its phone bar leads home.
-    void thePhonesAccountsBarLeadsHome()
+    // On a phone the accounts have their own bar; its Accounts place leads to the overview, and
+    // leaving the accounts brings the shell's bar back.
+    void thePhonesAccountsBarTakesTheBottomBarsPlace()
     {
         ShellDesk phone;
         QVERIFY(phone.open());
         phone.show({ .width = 390 });
-        phone.router().go(Location(u"/app/accounts"_s));
+        phone.router().go(Location(u"/app/accounts/expenses"_s));
         settle();
-        QWidget *bar = phone.shell()->bottomNavigation();
-        QCOMPARE(bar->objectName(), u"AccountsBar"_s);
-        auto *leave = bar->findChild<QPushButton *>(u"accbar-leave"_s);
-        QVERIFY(leave && leave->isVisible());
-        QCOMPARE(leave->text(), u"Home"_s);
+        auto *bar = qobject_cast<AccountsBar *>(phone.shell()->bottomNavigation());
+        QVERIFY(bar && bar->isVisible());
+        QCOMPARE(bar->objectName(), u"accounts-bar"_s);
+        QCOMPARE(bar->selected(), 2);
         QVERIFY(!saveShot(picture(phone.app.get()), u"shell-accounts-phone"_s).isEmpty());
-        leave->click();
+        auto *home = bar->findChild<QWidget *>(u"accbar-0"_s);
+        QVERIFY(home);
+        QAccessible::queryAccessibleInterface(home)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         settle();
-        QCOMPARE(phone.router().location().path(), u"/app"_s);
+        QCOMPARE(phone.router().location().path(), u"/app/accounts"_s);
+        phone.router().go(Location(u"/app"_s));
+        settle();
         QCOMPARE(phone.shell()->bottomNavigation(), static_cast<QWidget *>(phone.shell()->bottomBar()));
         QVERIFY(phone.shell()->bottomBar()->isVisible());
     }

@@ -1,69 +1,112 @@
 #pragma once
 // What other features use of the accounts section: the accounts service with its records and
-// providers (accounts_state.h), and, until the section's screens land, their smallest stand-ins:
-// no entry is ever open in its side drawer, its phone bar names itself and its arguments and
-// leads home, it offers the palette no items and no ledgers, and a booking's account line is not
-// placed.
+// providers (accounts_state.h), the rights, the entry shown in the side drawer, the phone bar,
+// the palette items and the ledger items; and, until it lands, the smallest stand-in of a
+// booking's account line (not placed).
 
 #include "core/auth/hotel_summary.h"
-#include "core/layout/page_placeholder.h"
 #include "core/palette/palette_item.h"
-#include "core/state/provider.h"
+#include "core/state/notifier.h"
+#include "features/accounts/acc_tab.h"
 #include "features/accounts/accounts_state.h"
-
-#include <QByteArray>
-#include <QDate>
 
 #include <QList>
 #include <QWidget>
 
-#include <functional>
-#include <memory>
 #include <optional>
 
 class ProviderContainer;
-class QPushButton;
 
-// The id of the entry shown in the accounts side drawer, or none.
-extern const Provider<std::optional<QString>> selectedVoucherProvider;
+// The id of the entry shown in the accounts side drawer, or none; none again whenever another
+// hotel is opened. Kept while the program runs.
+class SelectedVoucher : public Notifier<std::optional<QString>> {
+public:
+    void set(std::optional<QString> voucherId) { setState(std::move(voucherId)); }
 
-// The accounts rights of the signed-in user in one hotel.
-struct AccPerms {
-    bool view = false;
-    bool expense = false;
-
-    static AccPerms of(const HotelSummary &hotel)
-    {
-        return { hotel.can(QStringLiteral("accounts.view")), hotel.can(QStringLiteral("accounts.expense")) };
-    }
+protected:
+    std::optional<QString> build(Ref &ref) override;
 };
 
-// The phone bar of the accounts section, shown by the shell in place of its bottom bar there. The
-// stand-in names itself and its arguments, and offers its one way out, `leave` (to the home
-// page, as the section's "Quit" will).
+extern const NotifierProvider<SelectedVoucher> selectedVoucherProvider;
+
+// The accounts rights of the signed-in user in the open hotel; every right is false without a
+// hotel summary.
+class AccPerms {
+public:
+    AccPerms() = default;
+    explicit AccPerms(std::optional<HotelSummary> hotel)
+        : hotel(std::move(hotel))
+    { }
+    static AccPerms of(const HotelSummary &hotel) { return AccPerms(hotel); }
+
+    // Sees the books: every section, the strip, the palette's section items.
+    bool view() const { return can(QStringLiteral("accounts.view")); }
+    // Adds expenses; the desk expenses page without the view right.
+    bool expense() const { return can(QStringLiteral("accounts.expense")); }
+    // New entries and the everyday entries.
+    bool entry() const { return can(QStringLiteral("accounts.entry")); }
+    // Changes entries; sorts "Something else".
+    bool change() const { return can(QStringLiteral("accounts.change")); }
+    // Starts the books and sets them up.
+    bool setup() const { return can(QStringLiteral("accounts.setup")); }
+    // The bill choice of the entry chooser.
+    bool makeBill() const { return can(QStringLiteral("bill.make")); }
+
+private:
+    bool can(const QString &key) const { return hotel && hotel->can(key); }
+
+    std::optional<HotelSummary> hotel;
+};
+
+// The phone's bottom bar in the accounts: Accounts, Day Book, the new-entry crest, Expenses and
+// Menu, the place of the current section marked by a pill that moves between places.
 class AccountsBar final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int height = 72;
+    static constexpr int crestSize = 54;
+    static constexpr int pillHeight = 30;
+    static constexpr int pillWide = 54;
+    static constexpr int pillNarrow = 40;
+    static constexpr int pillTime = 350;
+    static constexpr int topLine = 2;
 
-    AccountsBar(const QString &location, AccPerms perms, std::function<void()> leave, QWidget *parent = nullptr);
+    AccountsBar(ProviderContainer &container, const QString &location, AccPerms perms, AccGo go,
+        QWidget *parent = nullptr);
 
-    QString argumentsText() const { return arguments; }
+    // 0 Accounts, 1 Day Book, 2 Expenses, 3 Menu.
+    int selected() const { return place; }
+    static int placeOf(const QString &location);
 
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QString arguments;
-    QPushButton *leaveButton;
+    class Place;
+    class Crest;
+    void relabel();
+    void arrange();
+
+    ProviderContainer &container;
+    AccPerms perms;
+    AccGo go;
+    int place;
+    QList<Place *> places;
+    Crest *crest;
 };
 
-// The section's own palette items for the user's rights.
-inline QList<PaletteItem> accountsPalette(QWidget *, const HotelSummary &) { return {}; }
+// The section's own palette items for the user's rights, built anew on each call; none without a
+// summary.
+QList<PaletteItem> accountsPalette(
+    ProviderContainer &container, QWidget *context, const std::optional<HotelSummary> &hotel, const AccGo &go);
 
-// One palette item per ledger, opening its statement.
-inline QList<PaletteItem> accountsLedgerItems(QWidget *, const AccLedgerNames &) { return {}; }
+// One palette item per ledger, opening its statement; found by the typed text only.
+QList<PaletteItem> accountsLedgerItems(QWidget *context, const AccLedgerNames &names, const AccGo &go);
+
+// To "/app/accounts/ledger/" + the id: the ledger's statement.
+void goLedger(const AccGo &go, const QString &ledgerId);
 
 // Whose account a booking is in, with "Change" for users who may make entries; none while the
 // books say nothing of it.

@@ -31,6 +31,11 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/period_bar.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/period_bar.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/phone_row.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/phone_row.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/table_card.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/table_card.h
-  ${CMAKE_CURRENT_LIST_DIR}/accounts_page.h
+  ${CMAKE_CURRENT_LIST_DIR}/acc_menu.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_menu.h
+  ${CMAKE_CURRENT_LIST_DIR}/acc_page.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_page.h
+  ${CMAKE_CURRENT_LIST_DIR}/acc_stand_ins.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_stand_ins.h
+  ${CMAKE_CURRENT_LIST_DIR}/accounts_page.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_page.h
   ${CMAKE_CURRENT_LIST_DIR}/accounts_screens.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_screens.h
+  ${CMAKE_CURRENT_LIST_DIR}/desk_expenses_page.cpp ${CMAKE_CURRENT_LIST_DIR}/desk_expenses_page.h
+  ${CMAKE_CURRENT_LIST_DIR}/overview_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/overview_tab.h
 )

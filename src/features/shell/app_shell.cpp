@@ -59,13 +59,13 @@ const BookingListKey upcomingBookings { u"upcoming"_s, {} };
 const BillListQuery allBills { u"all"_s, {} };
 
 // The ledgers of the accounts, once they are read; none when they fail or the shell is gone.
-LatePaletteItems ledgerItems(ProviderContainer &container, QWidget *shell)
+LatePaletteItems ledgerItems(ProviderContainer &container, QWidget *shell, AccGo go)
 {
     const QPointer<QWidget> alive(shell);
     const AsyncValue<AccLedgerNames> names = co_await settledValue(container, accLedgerNamesProvider);
     if (!alive || !names.hasValue())
         co_return QList<PaletteItem>();
-    co_return accountsLedgerItems(alive, names.value());
+    co_return accountsLedgerItems(alive, names.value(), go);
 }
 
 } // namespace
@@ -280,7 +280,9 @@ void AppShell::renderBottom(const HotelSummary &open, ScreenSize screen, Dest de
     if (wanted != accountsBarFor) {
         accountsBarFor = wanted;
         delete accountsBar;
-        accountsBar = accounts ? new AccountsBar(path, AccPerms::of(open), [this] { go(Dest::home); }) : nullptr;
+        accountsBar = accounts ? new AccountsBar(container, path, AccPerms::of(open),
+                                  [this](const QString &to) { router.go(Location::parse(to)); })
+                              : nullptr;
         if (accountsBar)
             column->addWidget(accountsBar);
     }
@@ -335,7 +337,7 @@ void AppShell::palette()
     const PaletteActions actions = paletteActions();
     std::optional<LatePaletteItems> ledgers;
     if (hotel->can(u"accounts.view"_s))
-        ledgers = ledgerItems(container, this);
+        ledgers = ledgerItems(container, this, [this](const QString &path) { router.go(Location::parse(path)); });
     showCommandPalette(this, PaletteItems::all(ctx, paletteSources(*me, *hotel), actions), std::move(ledgers),
         PaletteItems::typedDates(ctx, Clock::current().now().date(), actions));
 }
@@ -349,7 +351,7 @@ PaletteSources AppShell::paletteSources(const Me &me, const HotelSummary &open)
         .upcoming = upcoming.hasValue() ? upcoming.value().items : QList<Booking>(),
         .bills = bills.hasValue() ? bills.value().items : QList<BillBrief>(),
         .lightTheme = container.read(themeModeProvider) == ThemeMode::Light,
-        .accounts = accountsPalette(this, open),
+        .accounts = accountsPalette(container, this, open, [this](const QString &path) { router.go(Location::parse(path)); }),
         .reports = reportsPalette(Ctx::of(this), open, [this](const QString &path) { router.go(Location(path)); }),
         .guides = Help::palette(container, this) };
 }

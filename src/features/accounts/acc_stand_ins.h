@@ -1,0 +1,47 @@
+#pragma once
+// The accounts screens later work builds, each until then its smallest stand-in: a page or panel
+// naming itself and its arguments. The section views come framed in the accounts frame; the
+// dialogs open as a panel with "Back"; the cards name themselves in place.
+
+#include "features/accounts/acc_tab.h"
+#include "features/accounts/accounts_screens.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class ProviderContainer;
+class Router;
+
+// The view of a section of started books: the day book, the expenses, the ledgers, the cash and
+// bank, the reports, the settings, the opening balances and (with the ledger id) the statement.
+QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, const AccBooks &books, AccPerms perms,
+    const std::optional<QString> &ledgerId);
+// The page of books not started yet.
+QWidget *startBooksPage(ProviderContainer &container, Router &router, const AccBooks &books, AccPerms perms);
+// One entry on a page of its own.
+QWidget *voucherPage(ProviderContainer &container, Router &router, const QString &voucherId);
+
+// The dialogs.
+void openExpense(ProviderContainer &container, QWidget *context);
+void openEntry(ProviderContainer &container, QWidget *context, const QString &type);
+// `kind`: an everyday-entry kind, or none for the chooser.
+void openNewEntry(ProviderContainer &container, QWidget *context, AccPerms perms, const QString &kind = {});
+void openAddLedger(ProviderContainer &container, QWidget *context);
+
+// The everyday-entry kinds, in their order.
+const QStringList &plainKinds();
+namespace PlainWords {
+QString title(const Ctx &ctx, const QString &kind);
+QString sub(const Ctx &ctx, const QString &kind);
+} // namespace PlainWords
+
+// An entry opened from a list: its page.
+void openVoucher(Router &router, const QString &voucherId);
+
+// The cards of the overview and the expense rows.
+QWidget *entryChooser(ProviderContainer &container, AccPerms perms);
+QWidget *somethingElseCard(const SomethingElse &summary, const QDate &month);
+// None for an entry that takes no photo or is cancelled.
+QWidget *photoChip(const Voucher &voucher);

@@ -1,0 +1,4 @@
+# The accounts page on the fake service: its choice, frame, overview, desk expenses, menu, bar and
+# palette; and on the demo service's sample hotels.
+tollora_test(tst_accounts_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_accounts_page.cpp LIBS tollora_entry tollora_accounts_routes)
+tollora_test(tst_demo_accounts_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_accounts_page.cpp LIBS tollora_feature_views DEPENDS demo-service)
