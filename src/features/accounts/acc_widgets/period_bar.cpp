@@ -35,14 +35,14 @@ QString chipLabel(const Ctx &ctx, PerKind kind, bool asOn)
 
 } // namespace
 
-PeriodBar::PeriodBar(PeriodBarSpec given, QWidget *parent)
+PeriodBar::PeriodBar(PeriodBarOptions given, QWidget *parent)
     : QWidget(parent)
-    , spec(std::move(given))
+    , options(std::move(given))
 {
     setObjectName(u"period-bar"_s);
     auto *row = new WrapRow(WrapRow::Align::Start, chipGap, this);
     row->setContentsMargins(0, 0, 0, 0);
-    const QList<PerKind> kinds = spec.asOn ? QList { PerKind::today, PerKind::pick }
+    const QList<PerKind> kinds = options.asOn ? QList { PerKind::today, PerKind::pick }
                                            : QList { PerKind::today, PerKind::month, PerKind::year, PerKind::pick };
     for (const PerKind kind : kinds) {
         auto *chip = new PickChip(QString(), PickLook::normal, [this, kind] { choose(kind); }, {},
@@ -77,23 +77,23 @@ PeriodBar::PeriodBar(const AccBooks &books, const Period &period, std::function<
 
 void PeriodBar::setPeriod(const Period &period)
 {
-    spec.period = period;
+    options.period = period;
     follow();
 }
 
-PerKind PeriodBar::chosen() const { return chosenKind(spec.period, spec.asOn, spec.today, spec.start); }
+PerKind PeriodBar::chosen() const { return chosenKind(options.period, options.asOn, options.today, options.start); }
 
 QString PeriodBar::periodWords() const
 {
     const Ctx &ctx = Ctx::forMeasuring(this);
-    if (spec.asOn) {
-        const QString day = BookingWordsX::longDate(ctx, spec.period.to);
+    if (options.asOn) {
+        const QString day = BookingWordsX::longDate(ctx, options.period.to);
         return tr2(ctx, u"As on "_s % day, day % u" অনুযায়ী"_s);
     }
-    if (spec.period.oneDay())
-        return BookingWordsX::longDate(ctx, spec.period.from);
-    return BookingWordsX::day(ctx, spec.period.from) % tr2(ctx, u" to "_s, u" থেকে "_s)
-        % BookingWordsX::day(ctx, spec.period.to);
+    if (options.period.oneDay())
+        return BookingWordsX::longDate(ctx, options.period.from);
+    return BookingWordsX::day(ctx, options.period.from) % tr2(ctx, u" to "_s, u" থেকে "_s)
+        % BookingWordsX::day(ctx, options.period.to);
 }
 
 void PeriodBar::follow()
@@ -101,7 +101,7 @@ void PeriodBar::follow()
     const Ctx &ctx = Ctx::forMeasuring(this);
     const PerKind now = chosen();
     for (const auto &[kind, chip] : std::as_const(chips)) {
-        chip->setTexts(chipLabel(ctx, kind, spec.asOn), QString());
+        chip->setTexts(chipLabel(ctx, kind, options.asOn), QString());
         chip->setLook(kind == now ? PickLook::on : PickLook::normal);
     }
     words->setText(periodWords());
@@ -113,25 +113,25 @@ void PeriodBar::choose(PerKind kind)
         pick();
         return;
     }
-    if (spec.onChanged)
-        spec.onChanged(periodOf(kind, spec.today, spec.start));
+    if (options.onChanged)
+        options.onChanged(periodOf(kind, options.today, options.start));
 }
 
 void PeriodBar::pick()
 {
-    const QDate first = spec.start.value_or(spec.today);
+    const QDate first = options.start.value_or(options.today);
     const QPointer<PeriodBar> self(this);
-    if (spec.asOn) {
+    if (options.asOn) {
         [](QPointer<PeriodBar> bar, DayPickAsk ask) -> QCoro::Task<> {
             const std::optional<QDate> day = co_await pickDay(bar, ask);
-            if (bar && day && bar->spec.onChanged)
-                bar->spec.onChanged({ *day, *day });
-        }(self, { .initial = spec.period.to, .first = first, .last = spec.today });
+            if (bar && day && bar->options.onChanged)
+                bar->options.onChanged({ *day, *day });
+        }(self, { .initial = options.period.to, .first = first, .last = options.today });
         return;
     }
     [](QPointer<PeriodBar> bar, RangePickAsk ask) -> QCoro::Task<> {
         const std::optional<DayRange> days = co_await pickDays(bar, ask);
-        if (bar && days && bar->spec.onChanged)
-            bar->spec.onChanged({ days->first, days->last });
-    }(self, { .initial = { spec.period.from, spec.period.to }, .first = first, .last = spec.today });
+        if (bar && days && bar->options.onChanged)
+            bar->options.onChanged({ days->first, days->last });
+    }(self, { .initial = { options.period.from, options.period.to }, .first = first, .last = options.today });
 }

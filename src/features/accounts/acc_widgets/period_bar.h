@@ -17,7 +17,7 @@ struct AccBooks;
 class PickChip;
 class TextBlock;
 
-struct PeriodBarSpec {
+struct PeriodBarOptions {
     // The books' today and their start (none before the books name one).
     QDate today;
     std::optional<QDate> start;
@@ -31,7 +31,7 @@ class PeriodBar final : public QWidget {
 public:
     static constexpr int chipGap = 8;
 
-    explicit PeriodBar(PeriodBarSpec spec, QWidget *parent = nullptr);
+    explicit PeriodBar(PeriodBarOptions options, QWidget *parent = nullptr);
     PeriodBar(const AccBooks &books, const Period &period, std::function<void(const Period &)> onChanged,
         bool asOn = false, QWidget *parent = nullptr);
 
@@ -39,7 +39,7 @@ public:
     static Period of(const AccBooks &books, PerKind kind) { return periodOf(kind, books); }
 
     void setPeriod(const Period &period);
-    const Period &period() const { return spec.period; }
+    const Period &period() const { return options.period; }
     PerKind chosen() const;
     // The period in words: "As on …", one long date, or "5 Mar to 9 Mar".
     QString periodWords() const;
@@ -52,7 +52,7 @@ private:
     void pick();
     void follow();
 
-    PeriodBarSpec spec;
+    PeriodBarOptions options;
     QList<std::pair<PerKind, PickChip *>> chips;
     TextBlock *words;
 };

@@ -14,41 +14,41 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-NameSubWords wordsOf(const PhoneRowSpec &spec) { return { .name = spec.name, .sub = spec.sub, .bold = spec.bold }; }
+NameSubWords wordsOf(const PhoneRowOptions &options) { return { .name = options.name, .sub = options.sub, .bold = options.bold }; }
 
-NumWords figureOf(const PhoneRowSpec &spec) { return { .text = spec.amount, .bold = spec.bold, .color = spec.color }; }
+NumWords figureOf(const PhoneRowOptions &options) { return { .text = options.amount, .bold = options.bold, .color = options.color }; }
 
 } // namespace
 
-PhoneRow::PhoneRow(PhoneRowSpec given, QWidget *parent)
+PhoneRow::PhoneRow(PhoneRowOptions given, QWidget *parent)
     : PaintedControl(given.onTap ? QAccessible::Button : QAccessible::StaticText, parent)
-    , spec(std::move(given))
+    , options(std::move(given))
 {
-    setObjectName(spec.key);
+    setObjectName(options.key);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    if (spec.onTap)
-        setTap(spec.onTap);
+    if (options.onTap)
+        setTap(options.onTap);
 }
 
 QString PhoneRow::spokenName() const
 {
-    QStringList words { spec.name };
-    if (!spec.sub.isEmpty())
-        words << spec.sub;
-    words << spec.amount;
+    QStringList words { options.name };
+    if (!options.sub.isEmpty())
+        words << options.sub;
+    words << options.amount;
     return words.join(u", "_s);
 }
 
 QSize PhoneRow::sizeHint() const
 {
-    const qreal tall = std::max(wordsOf(spec).height(NameSub::usualSize), figureOf(spec).look().lineBox());
+    const qreal tall = std::max(wordsOf(options).height(NameSub::usualSize), figureOf(options).look().lineBox());
     return { 320, int(std::ceil(tall)) + 2 * padY };
 }
 
 QRectF PhoneRow::amountBox() const
 {
-    const qreal right = width() - padX - (spec.onTap ? chevronSize + gap / 2.0 : 0);
-    const qreal wide = std::min<qreal>(mostAmountWidth, figureOf(spec).look().width(spec.amount));
+    const qreal right = width() - padX - (options.onTap ? chevronSize + gap / 2.0 : 0);
+    const qreal wide = std::min<qreal>(mostAmountWidth, figureOf(options).look().width(options.amount));
     return { right - wide, qreal(padY), wide, qreal(height() - 2 * padY) };
 }
 
@@ -58,10 +58,10 @@ void PhoneRow::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF amount = amountBox();
-    paintNumText(painter, amount, figureOf(spec), c, c.ink);
+    paintNumText(painter, amount, figureOf(options), c, c.ink);
     paintNameSub(painter, QRectF(padX, padY, std::max<qreal>(0, amount.left() - gap - padX), height() - 2 * padY),
-        wordsOf(spec), NameSub::usualSize, c, c.ink);
-    if (spec.onTap) {
+        wordsOf(options), NameSub::usualSize, c, c.ink);
+    if (options.onTap) {
         Icon::paint(painter,
             QRectF(width() - padX - chevronSize, (height() - chevronSize) / 2.0, chevronSize, chevronSize),
             u"chevron_right"_s, c.muted, chevronSize);

@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-struct PhoneRowSpec {
+struct PhoneRowOptions {
     QString name;
     QString sub;
     QString amount;
@@ -29,7 +29,7 @@ public:
     static constexpr int gap = 10;
     static constexpr int chevronSize = 20;
 
-    explicit PhoneRow(PhoneRowSpec spec, QWidget *parent = nullptr);
+    explicit PhoneRow(PhoneRowOptions options, QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return { 0, sizeHint().height() }; }
@@ -41,5 +41,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    PhoneRowSpec spec;
+    PhoneRowOptions options;
 };

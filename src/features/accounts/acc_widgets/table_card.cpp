@@ -267,20 +267,20 @@ void TableRows::pressItem(const QString &key)
 
 QString TableRows::itemsName() const { return tr2(Ctx::forMeasuring(this), u"Table"_s, u"সারণি"_s); }
 
-TableCard::TableCard(TableCardSpec spec, QWidget *parent)
+TableCard::TableCard(TableCardOptions options, QWidget *parent)
     : QWidget(parent)
-    , body(new TableRows(std::move(spec.rows)))
+    , body(new TableRows(std::move(options.rows)))
 {
-    setObjectName(spec.key);
+    setObjectName(options.key);
     auto *inside = new QWidget;
     auto *column = columnOf(inside);
-    if (!spec.title.isEmpty()) {
+    if (!options.title.isEmpty()) {
         auto *line = new QHBoxLayout;
         line->setContentsMargins(16, 14, 16, 10);
         line->setSpacing(10);
-        line->addWidget(new CardTitle(spec.title), 1);
-        if (spec.trailing)
-            line->addWidget(spec.trailing);
+        line->addWidget(new CardTitle(options.title), 1);
+        if (options.trailing)
+            line->addWidget(options.trailing);
         column->addLayout(line);
     }
     column->addWidget(body);

@@ -99,7 +99,7 @@ private:
     int stamp = 0;
 };
 
-struct TableCardSpec {
+struct TableCardOptions {
     QList<TRow> rows;
     QString title;
     // At the end of the title line.
@@ -113,7 +113,7 @@ class TableCard final : public QWidget {
 public:
     static constexpr qreal titleSize = 16;
 
-    explicit TableCard(TableCardSpec spec, QWidget *parent = nullptr);
+    explicit TableCard(TableCardOptions options, QWidget *parent = nullptr);
 
     TableRows *table() const { return body; }
     void setRows(QList<TRow> rows);
