@@ -195,6 +195,16 @@ QString writtenForm(const QJsonValue &value)
     return value.toVariant().toString();
 }
 
+// Absent or null gives none; anything else is read as the key's kind, or the answer fails.
+template <typename Read>
+auto orNull(const QJsonObject &json, Key key, Read read) -> std::optional<decltype(read(QJsonValue()))>
+{
+    const QJsonValue value = json.value(key);
+    if (isAbsent(value))
+        return std::nullopt;
+    return read(value);
+}
+
 } // namespace
 
 double num(const QJsonObject &json, Key key) { return numberOf(json.value(key)); }
@@ -203,10 +213,7 @@ qint64 whole(const QJsonObject &json, Key key) { return wholeOf(json.value(key))
 
 std::optional<double> numOrNull(const QJsonObject &json, Key key)
 {
-    const QJsonValue value = json.value(key);
-    if (isAbsent(value))
-        return std::nullopt;
-    return numberOf(value);
+    return orNull(json, key, [](const QJsonValue &value) { return numberOf(value); });
 }
 
 bool flag(const QJsonObject &json, Key key) { return json.value(key) == QJsonValue(true); }
@@ -215,40 +222,28 @@ QString text(const QJsonObject &json, Key key) { return textOrNull(json, key).va
 
 std::optional<QString> textOrNull(const QJsonObject &json, Key key)
 {
-    const QJsonValue value = json.value(key);
-    if (isAbsent(value))
-        return std::nullopt;
-    return textOf(value, key);
+    return orNull(json, key, [key](const QJsonValue &value) { return textOf(value, key); });
 }
 
 QDate day(const QJsonObject &json, Key key) { return dayOf(json.value(key), key); }
 
 std::optional<QDate> dayOrNull(const QJsonObject &json, Key key)
 {
-    const QJsonValue value = json.value(key);
-    if (isAbsent(value))
-        return std::nullopt;
-    return dayOf(value, key);
+    return orNull(json, key, [key](const QJsonValue &value) { return dayOf(value, key); });
 }
 
 QDateTime dateTime(const QJsonObject &json, Key key) { return momentOf(json.value(key), key); }
 
 std::optional<QDateTime> clockOrNull(const QJsonObject &json, Key key)
 {
-    const QJsonValue value = json.value(key);
-    if (isAbsent(value))
-        return std::nullopt;
-    return momentOf(value, key);
+    return orNull(json, key, [key](const QJsonValue &value) { return momentOf(value, key); });
 }
 
 QJsonObject m(const QJsonObject &json, Key key) { return itemOf(json.value(key), key); }
 
 std::optional<QJsonObject> mOrNull(const QJsonObject &json, Key key)
 {
-    const QJsonValue value = json.value(key);
-    if (isAbsent(value))
-        return std::nullopt;
-    return itemOf(value, key);
+    return orNull(json, key, [key](const QJsonValue &value) { return itemOf(value, key); });
 }
 
 QJsonArray listOf(const QJsonObject &json, Key key) { return arrayOrEmpty(json, key); }
