@@ -441,7 +441,9 @@ private Q_SLOTS:
         QVERIFY(desk.find(u"acc-add-expense"_s));
         QVERIFY(desk.find(u"dk-add-expense"_s));
         QVERIFY(desk.find(u"expense-v3"_s));
-        QVERIFY(accessible(desk.find(u"dk-cash-now"_s))->text(QAccessible::Name).contains(u"14,759.50"_s));
+        // The cash in hand follows the desk's answer.
+        QTRY_VERIFY(desk.find(u"dk-cash-now"_s)
+            && accessible(desk.find(u"dk-cash-now"_s))->text(QAccessible::Name).contains(u"14,759.50"_s));
         QCOMPARE(accessFaults(expenses).join(u"\n"_s), QString());
         desk.shoot(u"acc-desk-expenses"_s, { .width = 1280 });
         desk.shoot(u"acc-desk-expenses"_s, { .width = 390, .dark = true, .language = Language::Bn });

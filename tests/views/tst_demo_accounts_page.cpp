@@ -83,7 +83,8 @@ private Q_SLOTS:
         AccountsPage page(demo.desk.container, demo.router, AccTab::home, std::nullopt, std::nullopt);
         showWithContext(&page, { .width = 1280, .height = 1000 });
         QTRY_COMPARE_WITH_TIMEOUT(page.shown(), AccShown::section, 10000);
-        QVERIFY(page.findChild<QWidget *>(u"acc-menu-Create"_s));
+        // The menu card follows the books' answer.
+        QTRY_VERIFY_WITH_TIMEOUT(page.findChild<QWidget *>(u"acc-menu-Create"_s), 10000);
         QVERIFY(!page.findChild<QWidget *>(u"acc-menu-Expense at the desk"_s));
         QVERIFY(!page.findChild<QWidget *>(u"acc-add-expense"_s));
         QVERIFY(page.findChild<QWidget *>(u"acc-new-entry"_s));
