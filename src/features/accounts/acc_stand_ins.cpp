@@ -101,6 +101,11 @@ const PlainKind *plainOf(const QString &kind)
     return nullptr;
 }
 
+PagePlaceholder::Arguments changing(const std::optional<Voucher> &change)
+{
+    return { { u"change"_s, change ? change->id : QString() } };
+}
+
 } // namespace
 
 QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, const AccBooks &books, AccPerms perms,
@@ -125,17 +130,25 @@ QWidget *startBooksPage(ProviderContainer &container, Router &router, const AccB
     return new AccPage(container, router, { .tab = AccTab::home, .perms = perms, .body = body });
 }
 
-QWidget *voucherPage(ProviderContainer &, Router &router, const QString &voucherId)
+void openExpense(ProviderContainer &, QWidget *context, const std::optional<Voucher> &change)
 {
-    return new PagePlaceholder(u"VoucherPage"_s, { { u"id"_s, voucherId } },
-        router.backTo(Location(AccTab(AccTab::day).location())));
+    standInPanel(context, u"openExpense"_s, changing(change));
 }
 
-void openExpense(ProviderContainer &, QWidget *context) { standInPanel(context, u"openExpense"_s); }
-
-void openEntry(ProviderContainer &, QWidget *context, const QString &type)
+void openEntry(ProviderContainer &, QWidget *context, const QString &type, const std::optional<Voucher> &change)
 {
-    standInPanel(context, u"openEntry"_s, { { u"type"_s, type } });
+    standInPanel(context, u"openEntry"_s, PagePlaceholder::Arguments { { u"type"_s, type } } + changing(change));
+}
+
+QCoro::Task<> openAddPhoto(ProviderContainer &, QWidget *context, Voucher entry, QString head)
+{
+    PagePlaceholder::Arguments arguments { { QStringLiteral("voucher"), entry.id }, { QStringLiteral("head"), head } };
+    co_await openStandIn(context, QStringLiteral("openAddPhoto"), std::move(arguments));
+}
+
+void openVoucherReport(ProviderContainer &, QWidget *context, const AccBooks &, const Voucher &voucher)
+{
+    standInPanel(context, u"ReportSource.voucher"_s, { { u"voucher"_s, voucher.id } });
 }
 
 void openNewEntry(ProviderContainer &, QWidget *context, AccPerms perms, const QString &kind)
@@ -168,11 +181,6 @@ QString PlainWords::sub(const Ctx &ctx, const QString &kind)
     return one ? tr2(ctx, QString::fromUtf8(one->subEn), QString::fromUtf8(one->subBn)) : QString();
 }
 
-void openVoucher(Router &router, const QString &voucherId)
-{
-    router.go(Location(u"/app/accounts/entry/"_s + voucherId));
-}
-
 QWidget *entryChooser(ProviderContainer &, AccPerms perms)
 {
     return new PagePlaceholder(u"EntryChooser"_s, { { u"rights"_s, rightsText(perms) } });
@@ -183,11 +191,4 @@ QWidget *somethingElseCard(const SomethingElse &summary, const QDate &month)
     return new PagePlaceholder(u"SomethingElseCard"_s,
         { { u"count"_s, QString::number(summary.count) }, { u"amount"_s, QString::number(summary.amount, 'f', 2) },
             { u"month"_s, month.toString(Qt::ISODate) } });
-}
-
-QWidget *photoChip(const Voucher &voucher)
-{
-    if (voucher.status == u"cancelled"_s)
-        return nullptr;
-    return new PagePlaceholder(u"PhotoChip"_s, { { u"voucher"_s, voucher.id } });
 }
