@@ -234,9 +234,12 @@ void EntryPhoto::showState(State state)
         break;
     }
     case State::broken: {
+        // After the tap: reading again takes this button away.
         auto *retry = new SmallButton(tr2(ctx, u"Try again"_s, u"আবার চেষ্টা করুন"_s), [this] {
-            decodedFrom.clear();
-            container.invalidate(photoProvider(id));
+            QMetaObject::invokeMethod(this, [this] {
+                decodedFrom.clear();
+                container.invalidate(photoProvider(id));
+            }, Qt::QueuedConnection);
         }, u"refresh"_s);
         retry->setObjectName(u"photo-retry"_s);
         auto *tile = new PhotoTile(u"broken_image"_s, tr2(ctx, u"The photo could not be read."_s, u"ছবিটা পড়া গেল না।"_s), retry);
