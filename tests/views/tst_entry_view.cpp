@@ -153,7 +153,7 @@ private Q_SLOTS:
         const AccBooks books = AccBooks::fromJson(accBooksJson());
         const EntryFacts facts = entryFacts(voucher, books, AccPerms(hotelHolding(rights)), u"u1"_s);
         QTEST(facts.mayChange, "mayChange");
-        QTEST(lockLine(english, voucher, books, facts).value_or(QString()), "lock");
+        QTEST(lockLine(english, voucher, facts).value_or(QString()), "lock");
     }
 
     void whoMayAddAPhoto_data()

@@ -140,12 +140,6 @@ void openEntry(ProviderContainer &, QWidget *context, const QString &type, const
     standInPanel(context, u"openEntry"_s, PagePlaceholder::Arguments { { u"type"_s, type } } + changing(change));
 }
 
-QCoro::Task<> openAddPhoto(ProviderContainer &, QWidget *context, Voucher entry, QString head)
-{
-    PagePlaceholder::Arguments arguments { { QStringLiteral("voucher"), entry.id }, { QStringLiteral("head"), head } };
-    co_await openStandIn(context, QStringLiteral("openAddPhoto"), std::move(arguments));
-}
-
 void openVoucherReport(ProviderContainer &, QWidget *context, const AccBooks &, const Voucher &voucher)
 {
     standInPanel(context, u"ReportSource.voucher"_s, { { u"voucher"_s, voucher.id } });

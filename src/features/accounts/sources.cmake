@@ -44,6 +44,7 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/entry/entry_rules.cpp ${CMAKE_CURRENT_LIST_DIR}/entry/entry_rules.h
   ${CMAKE_CURRENT_LIST_DIR}/entry/entry_screens.h
   ${CMAKE_CURRENT_LIST_DIR}/entry/photo_chip.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/entry/photo_later.cpp
   ${CMAKE_CURRENT_LIST_DIR}/entry/voucher_body.cpp ${CMAKE_CURRENT_LIST_DIR}/entry/voucher_body.h
   ${CMAKE_CURRENT_LIST_DIR}/entry/voucher_frames.cpp ${CMAKE_CURRENT_LIST_DIR}/entry/voucher_frames.h
   ${CMAKE_CURRENT_LIST_DIR}/overview_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/overview_tab.h

@@ -45,7 +45,8 @@ QCoro::Task<ActivityPage> fetchActivity(std::shared_ptr<ApiClient> api, QString 
 QCoro::Task<QList<ActivityItem>> fetchActivityAbout(
     std::shared_ptr<ApiClient> api, QString hotelId, std::function<bool(const ActivityItem &)> about, int limit)
 {
-    const ActivityPage page = co_await fetchActivity(std::move(api), std::move(hotelId), { .limit = limit });
+    auto reading = fetchActivity(std::move(api), std::move(hotelId), { .limit = limit });
+    const ActivityPage page = co_await reading;
     QList<ActivityItem> kept;
     std::copy_if(page.items.cbegin(), page.items.cend(), std::back_inserter(kept), about);
     co_return kept;

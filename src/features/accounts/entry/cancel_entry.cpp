@@ -205,5 +205,6 @@ QCoro::Task<> openCancelEntry(ProviderContainer &container, QWidget *context, Vo
         &TolloraColors::ink);
     auto dialog = std::make_unique<HelpAlertDialog>(container, HelpAlertParts { .slug = u"day-book"_s, .title = title,
         .content = form, .actions = { new KeepIt(tr2(ctx, u"Keep it"_s, u"রেখে দিন"_s)), form->goButton() } });
-    co_await showHelpDialog(context, std::move(dialog), contentWidth + 2 * HelpDialog::side);
+    auto shown = showHelpDialog(context, std::move(dialog), contentWidth + 2 * HelpDialog::side);
+    co_await shown;
 }

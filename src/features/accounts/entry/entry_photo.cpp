@@ -151,8 +151,9 @@ QCoro::Task<> openWholePhoto(QWidget *context, QImage picture)
     top->addWidget(close);
     column->addLayout(top);
     column->addWidget(new ZoomView(picture), 1);
-    co_await Overlay::open(context, std::move(panel),
+    auto shown = Overlay::open(context, std::move(panel),
         setupPanelOverlay(context, OverlayPlacement::Window, { .width = wholeWindowWidth, .placement = OverlayPlacement::Window }));
+    co_await shown;
 }
 
 } // namespace
@@ -202,7 +203,9 @@ QCoro::Task<> EntryPhoto::decode(QByteArray bytes)
 {
     const Alive alive(this);
     decodedFrom = bytes;
-    const QImage decoded = co_await onWorker([bytes] { return decodePhoto(bytes, longestSide); });
+    // Awaited as a named task: a temporary in a co_await expression is not safe with this compiler.
+    auto decoding = onWorker([bytes] { return decodePhoto(bytes, longestSide); });
+    const QImage decoded = co_await decoding;
     if (!alive || bytes != decodedFrom)
         co_return;
     picture = decoded;

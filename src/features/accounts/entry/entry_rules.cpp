@@ -39,7 +39,7 @@ EntryFacts entryFacts(const Voucher &entry, const AccBooks &books, const AccPerm
     return facts;
 }
 
-std::optional<QString> lockLine(const Ctx &ctx, const Voucher &entry, const AccBooks &books, const EntryFacts &facts)
+std::optional<QString> lockLine(const Ctx &ctx, const Voucher &entry, const EntryFacts &facts)
 {
     if (entry.isAuto) {
         if (entry.join())

@@ -30,7 +30,7 @@ struct EntryFacts {
 EntryFacts entryFacts(const Voucher &entry, const AccBooks &books, const AccPerms &perms, const QString &me);
 
 // Why the entry cannot be changed; none when it can, and for a cancelled entry.
-std::optional<QString> lockLine(const Ctx &ctx, const Voucher &entry, const AccBooks &books, const EntryFacts &facts);
+std::optional<QString> lockLine(const Ctx &ctx, const Voucher &entry, const EntryFacts &facts);
 
 // The maker note's title: which event made an automatic entry, else who entered it on what.
 QString makerTitle(const Ctx &ctx, const Voucher &entry);

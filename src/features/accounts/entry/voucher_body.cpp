@@ -270,7 +270,7 @@ void VoucherBody::drawEntry(const Voucher &shown, const AccBooks &inBooks)
     blocks << new SectionLabel(tr2(c, u"What goes where"_s, u"কোন খাতায় কত"_s).toUpper(), { 0, 6, 0, 0 });
     blocks << new LinesTable(c, inBooks, shown.lines, [this](const QString &ledgerId) { openLedger(ledgerId); });
     blocks << actions(shown, inBooks, facts.mayChange);
-    if (const std::optional<QString> lock = lockLine(c, shown, inBooks, facts))
+    if (const std::optional<QString> lock = lockLine(c, shown, facts))
         blocks << new LockLine(*lock);
     if (hotel && hotel->can(u"activity.view"_s))
         blocks << history(shown);
