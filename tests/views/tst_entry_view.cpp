@@ -12,7 +12,9 @@
 #include "test_main.h"
 #include "toast_texts.h"
 
+#include "core/async/clock.h"
 #include "core/widgets/controls/section_label.h"
+#include "core/widgets/form/busy_button.h"
 #include "core/widgets/form/kit_text.h"
 #include "core/widgets/form/setup_input.h"
 #include "features/accounts/accounts_page.h"
@@ -23,8 +25,13 @@
 #include "features/accounts/entry/voucher_body.h"
 #include "features/accounts/entry/voucher_frames.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -68,6 +75,43 @@ QJsonObject entryHistoryItem(qint64 id, const QString &subject)
     return { { u"id"_s, id }, { u"userName"_s, u"Ananya Sen"_s }, { u"roleName"_s, u"Owner"_s },
         { u"action"_s, u"voucher.changed"_s }, { u"summary"_s, u"Changed the entry"_s }, { u"subject"_s, subject },
         { u"platform"_s, u"windows"_s }, { u"createdAt"_s, u"2025-06-14T13:00:00"_s } };
+}
+
+// An expense without its photo; with one once `came`.
+QJsonObject bareExpenseJson(bool came = false)
+{
+    return changedJson(expenseVoucherJson(), { { u"photoId"_s, came ? QJsonValue(u"ph1"_s) : QJsonValue::Null } });
+}
+
+QJsonObject liveCodeJson(int secondsLeft)
+{
+    return { { u"code"_s, u"q4"_s }, { u"url"_s, u"https://tollora.example/p/q4"_s },
+        { u"endsAt"_s, Clock::current().now().addSecs(secondsLeft).toString(Qt::ISODate) } };
+}
+
+QByteArray pngBytes()
+{
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkYellow);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// What zbarimg reads of the picture; none when it reads nothing.
+std::optional<QString> scannedCode(const QImage &image)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"code.png"_s);
+    if (!image.save(path))
+        return std::nullopt;
+    QProcess zbar;
+    zbar.start(u"zbarimg"_s, { u"--quiet"_s, u"--raw"_s, path });
+    if (!zbar.waitForFinished(20000) || zbar.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
 }
 
 ActivityItem itemAbout(qint64 id, const QString &subject) { return ActivityItem::fromJson(entryHistoryItem(id, subject)); }
@@ -415,6 +459,133 @@ private Q_SLOTS:
         QTRY_COMPARE(shown->shownCount(), 1);
         QCOMPARE(desk.shell.desk.service.requestsTo("GET", u"/api/v1/hotels/h1/activity"_s).last().queryValue(u"limit"_s), u"200"_s);
         QVERIFY(failed->isHidden());
+    }
+
+    void theQrWindowShowsTheCodeAndSeesThePhotoCome()
+    {
+        EntryDesk desk;
+        bool came = false;
+        QVERIFY(desk.open(entryRights, 1280, u"/app/accounts/settings"_s, [&](FakeService &service) {
+            service.on("GET", accountsBase + u"/vouchers/v3"_s, [&](const FakeRequest &) { return FakeAnswer::json(bareExpenseJson(came)); });
+            service.on("POST", accountsBase + u"/expenses/:id/photo-code"_s, FakeAnswer::json(liveCodeJson(600)));
+        }));
+        QApplication::setActiveWindow(desk.shell.app->window());
+        openAddPhoto(desk.container(), desk.shell.app.get(), Voucher::fromJson(bareExpenseJson()), u"Tea and snacks"_s);
+        QTRY_VERIFY(desk.find(u"photo-qr"_s));
+        QVERIFY(desk.find(u"photo-wait"_s));
+        QCOMPARE(accessible(desk.find(u"photo-qr"_s))->text(QAccessible::Name), u"Scan with the phone camera"_s);
+        if (!QStandardPaths::findExecutable(u"zbarimg"_s).isEmpty())
+            QCOMPARE(scannedCode(desk.find(u"photo-qr"_s)->grab().toImage()), std::optional(u"https://tollora.example/p/q4"_s));
+        // Enter does nothing here: the window stays and nothing is sent.
+        const int sent = int(desk.shell.desk.service.log().size());
+        QTRY_VERIFY(QApplication::focusWidget());
+        QVERIFY(pressOnFocus(Qt::Key_Return));
+        QVERIFY(desk.find(u"photo-qr-panel"_s));
+        QCOMPARE(int(desk.shell.desk.service.log().size()), sent);
+        came = true;
+        QTRY_VERIFY(desk.shell.connectionFor(u"h1"_s));
+        desk.shell.connectionFor(u"h1"_s)->sendChanged({ { u"kind"_s, u"accounts"_s } });
+        QTRY_VERIFY(desk.find(u"photo-came"_s));
+        QVERIFY(!desk.find(u"photo-file"_s));
+        QCOMPARE(desk.find<BusyButton>(u"photo-done"_s)->label(), u"Done"_s);
+        pressOn(desk.find(u"photo-done"_s));
+        QTRY_VERIFY(!desk.find(u"photo-qr-panel"_s));
+    }
+
+    void anEndedCodeOffersANewOne()
+    {
+        EntryDesk desk;
+        int asked = 0;
+        QVERIFY(desk.open(entryRights, 1280, u"/app/accounts/settings"_s, [&](FakeService &service) {
+            service.on("GET", accountsBase + u"/vouchers/v3"_s, FakeAnswer::json(bareExpenseJson()));
+            service.on("POST", accountsBase + u"/expenses/:id/photo-code"_s,
+                [&](const FakeRequest &) { return FakeAnswer::json(liveCodeJson(asked++ == 0 ? -5 : 600)); });
+        }));
+        openAddPhoto(desk.container(), desk.shell.app.get(), Voucher::fromJson(bareExpenseJson()), u"Tea and snacks"_s);
+        QTRY_VERIFY(desk.find(u"photo-ended"_s));
+        QVERIFY(!desk.find(u"photo-qr"_s));
+        pressOn(desk.find(u"qr-new"_s));
+        QTRY_VERIFY(desk.find(u"photo-qr"_s));
+        QCOMPARE(asked, 2);
+    }
+
+    void aChosenFileGoesUpWithTheTypeOfItsContent()
+    {
+        EntryDesk desk;
+        QVERIFY(desk.open(entryRights, 1280, u"/app/accounts/settings"_s, [&](FakeService &service) {
+            service.on("GET", accountsBase + u"/vouchers/v3"_s, FakeAnswer::json(bareExpenseJson()));
+            service.on("POST", accountsBase + u"/expenses/:id/photo-code"_s,
+                FakeAnswer::problem(500, u"down"_s, u"No codes now"_s, u"down"_s));
+        }));
+        QTemporaryDir dir;
+        const QString named = dir.filePath(u"bill.jpg"_s);
+        const QString broken = dir.filePath(u"half.png"_s);
+        QFile file(named);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pngBytes()) > 0);
+        file.close();
+        QFile half(broken);
+        QVERIFY(half.open(QIODevice::WriteOnly) && half.write(pngBytes().left(40)) > 0);
+        half.close();
+        openAddPhoto(desk.container(), desk.shell.app.get(), Voucher::fromJson(bareExpenseJson()), u"Tea and snacks"_s);
+        QTRY_COMPARE(desk.text(u"photo-code-error"_s), u"No codes now"_s);
+        // A file that is no whole picture is refused and nothing goes up.
+        desk.shell.desk.platform.files->answer = broken;
+        pressOn(desk.find(u"photo-file"_s));
+        QTRY_VERIFY(toastTexts(*desk.shell.app).contains(u"Choose a photo (JPEG, PNG or WebP)."_s));
+        QCOMPARE(desk.asked("POST", accountsBase + u"/photos"_s), 0);
+        desk.shell.desk.platform.files->answer = named;
+        pressOn(desk.find(u"photo-file"_s));
+        QTRY_VERIFY(toastTexts(*desk.shell.app).contains(u"Photo added to Payment P-3"_s));
+        const QList<FakeRequest> uploads = desk.shell.desk.service.requestsTo("POST", accountsBase + u"/photos"_s);
+        QCOMPARE(uploads.size(), 1);
+        QCOMPARE(uploads.first().header("content-type"), QByteArray("image/png"));
+        QCOMPARE(uploads.first().body, pngBytes());
+        const QList<FakeRequest> added = desk.shell.desk.service.requestsTo("POST", accountsBase + u"/expenses/v3/photo"_s);
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(added.first().json().value(u"photoId"_s).toString(), u"ph9"_s);
+        QTRY_VERIFY(!desk.find(u"photo-qr-panel"_s));
+    }
+
+    void onAPhoneTheSheetShowsThePickedPhotoAndSavesIt()
+    {
+        EntryDesk desk;
+        QVERIFY(desk.open(entryRights, 390, u"/app/accounts/settings"_s));
+        QTemporaryDir dir;
+        const QString named = dir.filePath(u"bill.png"_s);
+        QFile file(named);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(pngBytes()) > 0);
+        file.close();
+        openAddPhoto(desk.container(), desk.shell.app.get(), Voucher::fromJson(bareExpenseJson()), u"Tea and snacks"_s);
+        QTRY_VERIFY(desk.find(u"photo-gallery"_s));
+        QVERIFY(desk.find(u"photo-camera"_s));
+        desk.shell.desk.platform.files->answer = named;
+        pressOn(desk.find(u"photo-gallery"_s));
+        QTRY_VERIFY(desk.find(u"photo-preview"_s));
+        pressOn(desk.find(u"photo-again"_s));
+        QTRY_VERIFY(desk.find(u"photo-gallery"_s));
+        desk.shell.desk.platform.files->answer = named;
+        pressOn(desk.find(u"photo-camera"_s));
+        QTRY_VERIFY(desk.find(u"photo-save"_s));
+        pressOn(desk.find(u"photo-save"_s));
+        QTRY_VERIFY(toastTexts(*desk.shell.app).contains(u"Photo added to Payment P-3"_s));
+        QCOMPARE(desk.asked("POST", accountsBase + u"/expenses/v3/photo"_s), 1);
+        QTRY_VERIFY(!desk.find(u"photo-sheet"_s));
+    }
+
+    void theChipShowsTheStateOfThePhoto()
+    {
+        EntryDesk desk;
+        QVERIFY(desk.open({ u"accounts.expense"_s }, 1280, u"/app/accounts/settings"_s));
+        const auto chip = [&](const QJsonObject &entry) { return photoChip(desk.container(), Voucher::fromJson(entry), u"Tea"_s); };
+        QCOMPARE(chip(changedJson(bareExpenseJson(), { { u"status"_s, u"cancelled"_s } })), nullptr);
+        QCOMPARE(chip(manualJournalJson()), nullptr);
+        std::unique_ptr<QWidget> mark(chip(expenseVoucherJson()));
+        QCOMPARE(mark->objectName(), u"photo-mark"_s);
+        std::unique_ptr<QWidget> own(chip(bareExpenseJson()));
+        QCOMPARE(own->objectName(), u"photo-later-v3"_s);
+        QVERIFY(static_cast<PaintedControl *>(own.get())->hasTap());
+        std::unique_ptr<QWidget> others(chip(changedJson(bareExpenseJson(), { { u"madeByUserId"_s, u"u2"_s } })));
+        QVERIFY(!static_cast<PaintedControl *>(others.get())->hasTap());
     }
 };
 
