@@ -13,6 +13,7 @@
 #include "toast_texts.h"
 
 #include "core/async/clock.h"
+#include "core/overlay/overlay.h"
 #include "core/widgets/controls/section_label.h"
 #include "core/widgets/form/busy_button.h"
 #include "core/widgets/form/kit_text.h"
@@ -570,6 +571,80 @@ private Q_SLOTS:
         QTRY_VERIFY(toastTexts(*desk.shell.app).contains(u"Photo added to Payment P-3"_s));
         QCOMPARE(desk.asked("POST", accountsBase + u"/expenses/v3/photo"_s), 1);
         QTRY_VERIFY(!desk.find(u"photo-sheet"_s));
+    }
+
+    void picturesOfTheEntryViewAndItsWindows()
+    {
+        EntryDesk desk;
+        QJsonArray fourBills;
+        for (const QString &bill : { u"b1"_s, u"b2"_s, u"b3"_s, u"b4"_s })
+            fourBills.append(QJsonObject { { u"ledgerId"_s, u"g1"_s }, { u"debit"_s, 0 }, { u"credit"_s, 750 }, { u"billId"_s, bill } });
+        fourBills.prepend(QJsonObject { { u"ledgerId"_s, u"cash"_s }, { u"debit"_s, 3000 }, { u"credit"_s, 0 } });
+        QJsonArray versions;
+        for (int no = 1; no <= 3; ++no)
+            versions.append(QJsonObject { { u"no"_s, no }, { u"at"_s, u"2025-06-14T12:00:00"_s }, { u"by"_s, u"Ananya Sen"_s },
+                { u"reason"_s, u"wrong"_s }, { u"note"_s, QString() }, { u"was"_s, 4600 + no * 100 }, { u"now"_s, 4700 + no * 100 } });
+        const QHash<QString, QJsonObject> entries {
+            { u"v1"_s, saleVoucherJson(u"v1"_s) },
+            { u"v2"_s, changedJson(receiptVoucherJson(u"v2"_s), { { u"lines"_s, fourBills } }) },
+            { u"v3"_s, expenseVoucherJson(u"v3"_s) },
+            { u"v7"_s, changedJson(manualJournalJson(u"v7"_s), { { u"versions"_s, versions } }) },
+            { u"v8"_s, changedJson(manualJournalJson(u"v8"_s), { { u"status"_s, u"cancelled"_s },
+                { u"cancel"_s, QJsonObject { { u"reason"_s, u"twice"_s }, { u"note"_s, QString() }, { u"by"_s, u"Rupa Das"_s },
+                    { u"at"_s, u"2025-06-14T15:00:00"_s } } } }) },
+            { u"v9"_s, changedJson(manualJournalJson(u"v9"_s), { { u"day"_s, u"2025-04-10"_s } }) } };
+        QVERIFY(desk.open(entryRights, 1280, u"/app/accounts/settings"_s, [&](FakeService &service) {
+            service.on("GET", accountsBase + u"/vouchers/:id"_s,
+                [&](const FakeRequest &request) { return FakeAnswer::json(entries.value(request.param(u"id"_s))); });
+            service.on("GET", accountsBase + u"/photos/ph1"_s, FakeAnswer::bytes(jpegPicture(Qt::darkCyan), "image/jpeg"));
+            service.on("POST", accountsBase + u"/expenses/:id/photo-code"_s, FakeAnswer::json(liveCodeJson(600)));
+        }));
+        const QList<ShotSetup> looks { { .width = 1280, .height = 900 },
+            { .width = 1280, .height = 900, .dark = true, .language = Language::Bn },
+            { .width = 390, .height = 844, .dark = true }, { .width = 390, .height = 844, .language = Language::Bn } };
+        for (const ShotSetup &look : looks) {
+            for (const QString &id : { u"v1"_s, u"v2"_s, u"v3"_s, u"v7"_s, u"v8"_s, u"v9"_s }) {
+                if (look.width >= 1024) {
+                    VoucherDrawer drawer(desk.container(), desk.shell.router(), id, false);
+                    showWithContext(&drawer, { .width = VoucherDrawer::width, .height = look.height, .dark = look.dark, .language = look.language });
+                    QTRY_VERIFY(drawer.findChild<QWidget *>(u"voucher-"_s + id));
+                    if (id == u"v7"_s) {
+                        pressOn(drawer.findChild<QWidget *>(u"voucher-old"_s));
+                        QTRY_VERIFY(drawer.findChild<QWidget *>(u"voucher-old-copy"_s));
+                    }
+                    if (id == u"v3"_s)
+                        QTRY_COMPARE(drawer.findChild<EntryPhoto *>()->state(), EntryPhoto::State::shown);
+                    settle();
+                    QVERIFY(!saveShot(picture(&drawer), shotName(u"entry-drawer-"_s + id, look)).isEmpty());
+                } else {
+                    showWithContext(desk.shell.app.get(), look);
+                    desk.go(u"/app/accounts/entry/"_s + id);
+                    QTRY_VERIFY(desk.find(u"voucher-"_s + id));
+                    if (id == u"v3"_s)
+                        QTRY_COMPARE(desk.find<EntryPhoto>(u"voucher-photo-box"_s)->state(), EntryPhoto::State::shown);
+                    settle();
+                    QVERIFY(!saveShot(picture(desk.shell.app.get()), shotName(u"entry-page-"_s + id, look)).isEmpty());
+                }
+            }
+        }
+        for (const ShotSetup &look : looks) {
+            showWithContext(desk.shell.app.get(), look);
+            desk.go(u"/app/accounts/settings"_s);
+            openCancelEntry(desk.container(), desk.shell.app.get(), Voucher::fromJson(entries.value(u"v7"_s)));
+            QTRY_VERIFY(desk.find(u"cancel-other"_s));
+            pressOn(desk.find(u"cancel-other"_s));
+            settle();
+            QVERIFY(!saveShot(picture(desk.shell.app.get()), shotName(u"entry-cancel"_s, look)).isEmpty());
+            pressOn(desk.find(u"cancel-keep"_s));
+            QTRY_VERIFY(!desk.find(u"cancel-keep"_s));
+            openAddPhoto(desk.container(), desk.shell.app.get(), Voucher::fromJson(bareExpenseJson()), u"Tea and snacks"_s);
+            const QString panel = look.width < 600 ? u"photo-sheet"_s : u"photo-qr"_s;
+            QTRY_VERIFY(desk.find(panel));
+            settle();
+            QVERIFY(!saveShot(picture(desk.shell.app.get()), shotName(u"entry-photo"_s, look)).isEmpty());
+            Overlay::dismiss(desk.find(look.width < 600 ? u"photo-sheet"_s : u"photo-qr-panel"_s));
+            QTRY_VERIFY(!desk.find(panel));
+        }
     }
 
     void theChipShowsTheStateOfThePhoto()

@@ -132,16 +132,16 @@ QWidget *stepLine(const Ctx &ctx, int number, const QString &words)
 
 class QrPanel final : public QWidget {
 public:
-    QrPanel(ProviderContainer &container, Voucher entry, QString head, bool sheet)
+    // `ctx`: the words of the window it opens over.
+    QrPanel(ProviderContainer &container, const Ctx &ctx, Voucher entry, QString head, bool sheet)
         : container(container)
         , given(std::move(entry))
         , shown(given)
         , head(std::move(head))
     {
         setObjectName(u"photo-qr-panel"_s);
-        const Ctx &ctx = Ctx::forMeasuring(this);
         body = new QWidget;
-        columnOf(body, 0);
+        columnOf(body, 0, { 0, 12, 0, 0 });
         foot = new QWidget;
         rowOf(foot, 10, { 0, 10, 0, 0 });
         auto *whole = new QWidget;
@@ -494,6 +494,16 @@ public:
         draw();
     }
 
+protected:
+    bool event(QEvent *event) override
+    {
+        const bool handled = QWidget::event(event);
+        // Built before it joins the window: its words come with the window's language.
+        if (contextArrived(this, event))
+            draw();
+        return handled;
+    }
+
 private:
     QCoro::Task<> take(bool camera)
     {
@@ -628,7 +638,9 @@ QCoro::Task<> openAddPhoto(ProviderContainer &container, QWidget *context, Vouch
         co_return;
     }
     auto shown = showDeskPanel(context,
-        [&container, entry, head](QWidget *, bool sheet) { return std::make_unique<QrPanel>(container, entry, head, sheet); },
+        [&container, entry, head](QWidget *opener, bool sheet) {
+            return std::make_unique<QrPanel>(container, Ctx::of(opener), entry, head, sheet);
+        },
         qrWindowWidth);
     co_await shown;
 }

@@ -110,7 +110,7 @@ protected:
     void resizeEvent(QResizeEvent *) override
     {
         mark->adjustSize();
-        mark->move(width() - mark->width() - 8, -6);
+        mark->move(width() - mark->width() - 4, -14);
         mark->raise();
     }
 
