@@ -25,6 +25,8 @@ QJsonObject repFilledJson();
 QJsonObject repFilledMonthJson();
 QJsonObject repNightJson();
 QJsonObject repDashboardJson();
+// December 2026 for the accountant's workbook: a record on each sheet, the books started.
+QJsonObject repMonthExcelJson();
 
 // Every report of every hotel, answered with the answers above.
 void answerReports(FakeService &service);

@@ -8,6 +8,7 @@
 #include "calendar_figure.h"
 #include "doc_figure.h"
 #include "editor_figure.h"
+#include "month_figure.h"
 #include "bills_figure.h"
 #include "bookings_figure.h"
 #include "chooser_figure.h"
@@ -69,6 +70,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("reports.read.5000"), .measure = measureReportsRead},
         {.name = QStringLiteral("reports.tables.person.5000"), .measure = measurePersonTable},
         {.name = QStringLiteral("team.staff"), .measure = measureTeamStaff},
+        {.name = QStringLiteral("month.workbook.60"), .measure = measureMonthWorkbook},
     };
     return figures;
 }

@@ -7,8 +7,11 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/rep_kind.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_kind.h
   ${CMAKE_CURRENT_LIST_DIR}/dashboard/dashboard_painters.cpp ${CMAKE_CURRENT_LIST_DIR}/dashboard/dashboard_painters.h
   ${CMAKE_CURRENT_LIST_DIR}/dashboard/dashboard_table.cpp ${CMAKE_CURRENT_LIST_DIR}/dashboard/dashboard_table.h
+  ${CMAKE_CURRENT_LIST_DIR}/month_excel/month_workbook.cpp ${CMAKE_CURRENT_LIST_DIR}/month_excel/month_workbook.h
+  ${CMAKE_CURRENT_LIST_DIR}/month_excel/xl_sheet.cpp ${CMAKE_CURRENT_LIST_DIR}/month_excel/xl_sheet.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_dashboard.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_dashboard.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_json.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_json.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_month_excel.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_month_excel.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_records.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_records.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_room_records.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_room_records.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_time.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_time.h

@@ -89,6 +89,11 @@ QCoro::Task<RepFilledMonth> ReportsApi::filledMonth(QDate month)
     return read<RepFilledMonth>(at(u"filled"_s) / u"month"_s, { { u"month"_s, isoMonth(month) } });
 }
 
+QCoro::Task<RepMonthExcel> ReportsApi::monthExcel(QDate month)
+{
+    return read<RepMonthExcel>(at(u"month-excel"_s), { { u"month"_s, isoMonth(month) } });
+}
+
 QCoro::Task<RepNight> ReportsApi::night(QDate date)
 {
     return read<RepNight>(at(u"night"_s), { { u"date"_s, ymdOf(date) } });

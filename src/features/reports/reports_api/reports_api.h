@@ -7,6 +7,7 @@
 #include "core/net/api_path.h"
 #include "features/report_engine/report_source.h"
 #include "rep_dashboard.h"
+#include "rep_month_excel.h"
 #include "rep_records.h"
 #include "rep_room_records.h"
 #include "rep_time.h"
@@ -43,6 +44,8 @@ public:
     QCoro::Task<RepNight> night(QDate date);
     // By the period choice itself: the service works out the dashboard's periods.
     QCoro::Task<RepDashboard> dashboard(RepTime time);
+    // The month of `month`'s first day, for the accountant's workbook.
+    QCoro::Task<RepMonthExcel> monthExcel(QDate month);
     // A dues reminder went to `to` on WhatsApp.
     QCoro::Task<> reminded(QString to, QString name, double due);
 
