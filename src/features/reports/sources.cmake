@@ -14,6 +14,7 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_month_excel.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_month_excel.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_records.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_records.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_room_records.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_room_records.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_summary.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_summary.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_time.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_time.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_api/reports_api.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_api/reports_api.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_api/reports_state.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_api/reports_state.h
@@ -24,6 +25,8 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/rep_table/rep_source.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_table/rep_source.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_table/rep_table.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_table/rep_table.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_words/rep_words.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_words/rep_words.h
+  ${CMAKE_CURRENT_LIST_DIR}/today_summary/summary_recipient.cpp ${CMAKE_CURRENT_LIST_DIR}/today_summary/summary_recipient.h
+  ${CMAKE_CURRENT_LIST_DIR}/today_summary/summary_text.cpp ${CMAKE_CURRENT_LIST_DIR}/today_summary/summary_text.h
 )
 target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/rep_controls/band_pill.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_controls/band_pill.h

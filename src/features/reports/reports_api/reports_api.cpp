@@ -112,6 +112,20 @@ QCoro::Task<> ReportsApi::printed(QString report, QString paper, int copies, QSt
         { { u"report"_s, report }, { u"paper"_s, paper }, { u"copies"_s, copies }, { u"subject"_s, subject } });
 }
 
+QCoro::Task<RepSummary> ReportsApi::todaySummary() { return read<RepSummary>(at(u"today-summary"_s)); }
+
+QCoro::Task<QString> ReportsApi::myNumber(QString mobile)
+{
+    auto request = client->put(at(u"my-number"_s), { { u"mobile"_s, mobile } });
+    const QJsonObject answer = rep_json::m(co_await request, u"the number kept"_s);
+    co_return rep_json::text(answer, "mobile"_L1);
+}
+
+QCoro::Task<> ReportsApi::summarySent(QString to, QString name)
+{
+    return post(at(u"summary-sent"_s), { { u"to"_s, to }, { u"name"_s, name } });
+}
+
 QCoro::Task<> ReportsApi::exported(QString report, QString format, QString subject)
 {
     return post(at(u"exported"_s), { { u"report"_s, report }, { u"format"_s, format }, { u"subject"_s, subject } });

@@ -10,6 +10,7 @@
 #include "rep_month_excel.h"
 #include "rep_records.h"
 #include "rep_room_records.h"
+#include "rep_summary.h"
 #include "rep_time.h"
 
 #include <QVariantMap>
@@ -46,6 +47,12 @@ public:
     QCoro::Task<RepDashboard> dashboard(RepTime time);
     // The month of `month`'s first day, for the accountant's workbook.
     QCoro::Task<RepMonthExcel> monthExcel(QDate month);
+    // The day's figures so far.
+    QCoro::Task<RepSummary> todaySummary();
+    // Keeps the signed-in user's WhatsApp number (ten digits); gives the number kept.
+    QCoro::Task<QString> myNumber(QString mobile);
+    // The summary went on WhatsApp to the number `to`; `name` is empty for another number.
+    QCoro::Task<> summarySent(QString to, QString name);
     // A dues reminder went to `to` on WhatsApp.
     QCoro::Task<> reminded(QString to, QString name, double due);
 

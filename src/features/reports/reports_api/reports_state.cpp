@@ -98,5 +98,8 @@ const AsyncFamily<RepNight, QDate> repNightProvider =
 
 const AsyncFamily<RepDashboard, RepTime> repDashboardProvider =
     reportFamily<RepDashboard, RepTime>([](ReportsApi &api, const RepTime &time) { return api.dashboard(time); });
+const AsyncProvider<RepSummary> repSummaryProvider(
+    [](Ref &ref) { return readReport<RepSummary>(ref, [](ReportsApi &api) { return api.todaySummary(); }); },
+    Lifetime::AutoDispose);
 const AsyncFamily<RepMonthExcel, QDate> repMonthExcelProvider = reportFamily<RepMonthExcel, QDate>(
     [](ReportsApi &api, const QDate &month) { return api.monthExcel(month); }, OnTick::keep);
