@@ -29,6 +29,7 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/today_summary/summary_text.cpp ${CMAKE_CURRENT_LIST_DIR}/today_summary/summary_text.h
 )
 target_sources(tollora_feature_views PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/month_excel/month_excel_dialog.cpp ${CMAKE_CURRENT_LIST_DIR}/month_excel/month_excel_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_controls/band_pill.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_controls/band_pill.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_controls/rep_controls.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_controls/rep_controls.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_views/rep_rows.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_views/rep_rows.h

@@ -14,6 +14,13 @@ const QList<XlSheet> &xlSheets()
     return sheets;
 }
 
+QString xlSheetName(XlSheet sheet)
+{
+    static const QStringList names { u"bookings"_s, u"nights"_s, u"bills"_s, u"money"_s, u"expenses"_s, u"guests"_s,
+        u"dues"_s };
+    return names.at(qsizetype(sheet));
+}
+
 QString sheetTitle(const Ctx &ctx, XlSheet sheet)
 {
     switch (sheet) {

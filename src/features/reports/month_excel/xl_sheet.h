@@ -11,6 +11,8 @@ struct RepMonthExcel;
 enum class XlSheet { bookings, nights, bills, money, expenses, guests, dues };
 
 const QList<XlSheet> &xlSheets();
+// "bookings", "nights", "bills", "money", "expenses", "guests", "dues".
+QString xlSheetName(XlSheet sheet);
 QString sheetTitle(const Ctx &ctx, XlSheet sheet);
 QString sheetHint(const Ctx &ctx, XlSheet sheet, bool booksStarted);
 // The records the sheet will hold.
