@@ -37,6 +37,7 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/rep_views/rep_table_view.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_views/rep_table_view.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_table/show_busy.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_table/show_busy.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_page.h
+  ${CMAKE_CURRENT_LIST_DIR}/today_summary/today_summary_dialog.cpp ${CMAKE_CURRENT_LIST_DIR}/today_summary/today_summary_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_palette.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reports_screens.h
 )
