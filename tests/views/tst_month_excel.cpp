@@ -8,6 +8,7 @@
 #include "core/widgets/controls/painted_control.h"
 #include "core/widgets/controls/text_block.h"
 #include "features/reports/month_excel/month_excel_dialog.h"
+#include "features/reports/reports_screens.h"
 #include "report_json.h"
 #include "session_desk.h"
 #include "shoot.h"

@@ -14,6 +14,7 @@
 #include "features/reports/today_summary/summary_text.h"
 #include "features/reports/today_summary/today_summary_dialog.h"
 #include "focused_keys.h"
+#include "features/reports/reports_screens.h"
 #include "report_json.h"
 #include "session_desk.h"
 #include "shoot.h"

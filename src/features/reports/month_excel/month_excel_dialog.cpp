@@ -30,6 +30,7 @@
 #include "core/widgets/wrap_row.h"
 #include "features/bills/bill_paper_state.h"
 #include "features/reports/reports_api/reports_state.h"
+#include "features/reports/reports_screens.h"
 #include "month_workbook.h"
 #include "xl_sheet.h"
 

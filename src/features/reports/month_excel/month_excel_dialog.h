@@ -65,5 +65,3 @@ private:
     GoButton *save;
     bool drawPending = false;
 };
-
-QCoro::Task<> openMonthExcel(ProviderContainer &container, QWidget *context);

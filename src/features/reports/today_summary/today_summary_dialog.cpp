@@ -31,6 +31,7 @@
 #include "core/widgets/toast.h"
 #include "features/accounts/accounts_words.h"
 #include "features/reports/reports_api/reports_state.h"
+#include "features/reports/reports_screens.h"
 #include "summary_recipient.h"
 #include "summary_text.h"
 

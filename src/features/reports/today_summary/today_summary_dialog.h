@@ -62,5 +62,3 @@ private:
     WhatsAppButton *sendButton;
     bool drawPending = false;
 };
-
-QCoro::Task<> openTodaySummary(ProviderContainer &container, QWidget *context);
