@@ -598,6 +598,7 @@ private Q_SLOTS:
             // At its full width, cut off at the slot's edge.
             QCOMPARE(slot->drawer()->width(), drawer);
             QCOMPARE(slot->drawer()->x(), slot->width() - slot->slotWidth());
+            QVERIFY(!saveShot(picture(desk.shell.app.get()), u"acc-drawer-sliding-1300"_s).isEmpty());
             desk.advance(200);
         }
         QCOMPARE(slot->slotWidth(), beside ? drawer : 0);

@@ -29,6 +29,8 @@ SideDrawer::SideDrawer(int width, QWidget *holder, const QString &closeName, std
     , held(holder)
 {
     setFixedWidth(width);
+    // It paints its surface whole: what stands in it is not on the band behind.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     QVBoxLayout *column = columnOf(this, 0, { 1, 12, 0, 0 });
     auto *top = new QHBoxLayout;
     top->setContentsMargins(0, 0, 12, 0);
