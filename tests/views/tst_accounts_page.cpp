@@ -19,6 +19,7 @@
 #include "features/accounts/accounts_page.h"
 #include "features/accounts/desk_expenses_page.h"
 #include "features/accounts/overview_tab.h"
+#include "features/shell/sidebar.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -627,9 +628,12 @@ private Q_SLOTS:
         QVERIFY(desk.open(allRights, 1300, u"/app/accounts/day"_s));
         QTRY_COMPARE(desk.page()->shown(), AccShown::section);
         QApplication::setActiveWindow(desk.shell.app.get());
+        QVERIFY(!desk.shell.shell()->sidebar()->isNarrow());
         desk.choose(u"v3"_s);
         WideningSlot *slot = desk.frame()->drawerSlot();
         QCOMPARE(slot->mode(), WideningSlot::Mode::beside);
+        // The side bar folds away while the drawer shows an entry beside the page.
+        QVERIFY(desk.shell.shell()->sidebar()->isNarrow());
         QWidget *shown = slot->drawer();
         desk.resizeTo(1100);
         QCOMPARE(slot->mode(), WideningSlot::Mode::over);
@@ -648,6 +652,7 @@ private Q_SLOTS:
         press(shown->findChild<QWidget *>(u"voucher-close"_s));
         settle();
         QCOMPARE(desk.chosen(), std::nullopt);
+        QVERIFY(!desk.shell.shell()->sidebar()->isNarrow());
     }
 
     void thePillsChangeTheirLookOver200Ms()
