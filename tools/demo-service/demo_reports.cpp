@@ -212,13 +212,13 @@ struct Party {
     QList<QJsonObject> bookings;
 };
 
-// The parties of the bookings that arrive in the span, in order of first arrival.
+// The parties of the bookings made in the span, in the order first met.
 QList<Party> partiesIn(const DemoReportFacts &facts, const DemoSpan &span)
 {
     QList<Party> parties;
     QHash<QString, qsizetype> at;
     for (const QJsonObject &booking : facts.bookings) {
-        if (!span.holds(checkInDate(booking)))
+        if (!span.holds(timeOf(booking, u"bookedAt"_s).date()))
             continue;
         const QString key = partyKey(booking);
         if (!at.contains(key)) {
@@ -272,10 +272,11 @@ QJsonObject partyJson(const DemoReportFacts &facts, const QString &key, const QL
     qint64 nights = 0;
     Paise earned;
     std::optional<QJsonObject> last;
+    // Every booking brought counts; a cancelled one earned nothing.
     for (const QJsonObject &booking : bookings) {
+        ++count;
         if (!isLive(booking))
             continue;
-        ++count;
         nights += roomNights(booking);
         earned.add(earnedOf(booking));
         if (!last || checkInDate(booking) > checkInDate(*last))
@@ -638,8 +639,8 @@ std::optional<QJsonObject> operatorOf(const DemoReportFacts &facts, const DemoSp
     for (const QJsonObject &booking : party->bookings) {
         bookings << QJsonObject { { u"bookingId"_s, idOf(booking) }, { u"number"_s, booking.value(QLatin1String("number")) },
             { u"in"_s, booking.value(QLatin1String("checkIn")) }, { u"out"_s, booking.value(QLatin1String("checkOut")) },
-            { u"rooms"_s, roomsBooked(booking) }, { u"nights"_s, roomNights(booking) }, { u"earned"_s, earnedOf(booking) },
-            { u"state"_s, stateOf(booking, facts.today()) } };
+            { u"rooms"_s, roomsBooked(booking) }, { u"nights"_s, isLive(booking) ? roomNights(booking) : 0 },
+            { u"earned"_s, isLive(booking) ? earnedOf(booking) : 0 }, { u"state"_s, stateOf(booking, facts.today()) } };
     }
     const QJsonObject named = party->bookings.constLast();
     return QJsonObject { { u"key"_s, key }, { u"name"_s, text(named, "name") }, { u"mobile"_s, text(named, "mobile") },
