@@ -15,6 +15,7 @@
 #include "test_main.h"
 
 #include <QJsonArray>
+#include <QSet>
 
 #include <memory>
 
@@ -115,6 +116,17 @@ private Q_SLOTS:
         const auto work = reportAnswer(api.work(span));
         QVERIFY(work);
         checkTotalsAddUp(workTable(enCtx, *work, reportPeriod, {}), { 2, 3, 4, 5, 6, 7 });
+        // The same stays as the police register's guests over the same days.
+        auto police = desk.api()->get(u"/api/v1/hotels/"_s + hotelId + u"/register"_s,
+            { { u"from"_s, span.from.toString(Qt::ISODate) }, { u"to"_s, span.to.toString(Qt::ISODate) } });
+        QVERIFY(finishes(police));
+        QSet<QString> policeStays;
+        for (const QJsonValue &guest : valueOf(police).value_or(QJsonValue())[u"rows"_s].toArray())
+            policeStays << guest[u"bookingId"_s].toString();
+        QSet<QString> registerStays;
+        for (const RepRegisterRow &stay : reg->rows)
+            registerStays << stay.bookingId;
+        QCOMPARE(registerStays, policeStays);
         if (per == u"year") {
             QVERIFY(!reg->rows.isEmpty());
             QVERIFY(!work->people.isEmpty());

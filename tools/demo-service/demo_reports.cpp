@@ -688,10 +688,11 @@ QJsonObject cancelled(const DemoReportFacts &facts, const DemoSpan &span)
 
 QJsonObject guestRegister(const DemoReportFacts &facts, const DemoSpan &span)
 {
+    // The stays whose guests arrived on a day of the span, as the police register takes them.
     QList<std::pair<QDateTime, QJsonObject>> stays;
     for (const QJsonObject &booking : facts.bookings) {
         const std::optional<QDateTime> in = firstIn(booking);
-        if (in && span.holds(in->date()))
+        if (in && span.holds(checkInDate(booking)))
             stays << std::pair { *in, booking };
     }
     std::stable_sort(stays.begin(), stays.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
