@@ -102,6 +102,7 @@ void DemoService::serveReports()
                 const QDateTime now = Clock::current().now();
                 const DemoReportFacts facts { kept.all(), bookings.billsOf(hotelId, setup.document()).everyBill(kept, now.date()),
                     setup.document(), teamOf(user, hotel).members({}),
+                    bookings.booksOf(hotelId, setup.document()).expenseWriters(),
                     [&kept](const QString &roomId) { return kept.idsDueIn(roomId); }, now };
                 return read(facts, request);
             });

@@ -725,7 +725,7 @@ QJsonObject guestRegister(const DemoReportFacts &facts, const DemoSpan &span)
 QJsonObject work(const DemoReportFacts &facts, const DemoSpan &span)
 {
     struct Did {
-        qint64 bookings = 0, checkedIn = 0, checkedOut = 0, bills = 0, moneyTimes = 0;
+        qint64 bookings = 0, checkedIn = 0, checkedOut = 0, bills = 0, moneyTimes = 0, expenses = 0;
     };
     QStringList names;
     QHash<QString, Did> did;
@@ -756,6 +756,10 @@ QJsonObject work(const DemoReportFacts &facts, const DemoSpan &span)
         if (span.holds(timeOf(bill, u"madeAt"_s).date()))
             count(text(bill, "madeBy"), &Did::bills);
     }
+    for (const auto &[by, at] : facts.expenses) {
+        if (span.holds(at.date()))
+            count(by, &Did::expenses);
+    }
     QJsonArray people;
     for (const QString &name : names) {
         if (!did.contains(name))
@@ -764,7 +768,7 @@ QJsonObject work(const DemoReportFacts &facts, const DemoSpan &span)
         const QJsonObject who = member(facts, name);
         people << QJsonObject { { u"userId"_s, text(who, "id") }, { u"name"_s, name }, { u"role"_s, text(who, "roleName") },
             { u"bookings"_s, one.bookings }, { u"checkedIn"_s, one.checkedIn }, { u"checkedOut"_s, one.checkedOut },
-            { u"bills"_s, one.bills }, { u"moneyTimes"_s, one.moneyTimes }, { u"expenses"_s, 0 } };
+            { u"bills"_s, one.bills }, { u"moneyTimes"_s, one.moneyTimes }, { u"expenses"_s, one.expenses } };
     }
     return { { u"span"_s, span.json() }, { u"people"_s, people } };
 }

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 struct DemoReportFacts {
     QList<QJsonObject> bookings;
@@ -20,6 +21,8 @@ struct DemoReportFacts {
     QJsonObject setup;
     // The hotel's members: "id", "name", "roleName".
     QJsonArray team;
+    // Who wrote each expense in the books, and when.
+    QList<std::pair<QString, QDateTime>> expenses;
     // Whether a room's guests still owe their ID photos.
     std::function<bool(const QString &roomId)> idDue;
     QDateTime now;
