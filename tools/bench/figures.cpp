@@ -71,6 +71,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("accounts.daybook.page.500"), .measure = measureDayBookPage},
         {.name = QStringLiteral("reports.read.5000"), .measure = measureReportsRead},
         {.name = QStringLiteral("reports.tables.person.5000"), .measure = measurePersonTable},
+        {.name = QStringLiteral("reports.tables.register.5000"), .measure = measureRegisterTable},
         {.name = QStringLiteral("team.staff"), .measure = measureTeamStaff},
         {.name = QStringLiteral("month.workbook.60"), .measure = measureMonthWorkbook},
     };

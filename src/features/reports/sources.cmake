@@ -18,9 +18,13 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_time.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_api/rep_time.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_api/reports_api.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_api/reports_api.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_api/reports_state.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_api/reports_state.h
+  ${CMAKE_CURRENT_LIST_DIR}/rep_reports/books_tables.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_reports/books_tables.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_reports/filled_tables.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_reports/filled_tables.h
+  ${CMAKE_CURRENT_LIST_DIR}/rep_reports/guest_tables.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_reports/guest_tables.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_reports/money_tables.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_reports/money_tables.h
+  ${CMAKE_CURRENT_LIST_DIR}/rep_reports/operator_tables.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_reports/operator_tables.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_reports/rep_frame.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_reports/rep_frame.h
+  ${CMAKE_CURRENT_LIST_DIR}/rep_reports/work_table.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_reports/work_table.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_table/rep_cells.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_table/rep_cells.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_table/rep_source.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_table/rep_source.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_table/rep_table.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_table/rep_table.h
