@@ -37,6 +37,8 @@ protected:
     PressLook pressLook(int index) const;
     // The item the keyboard is on, while the view has focus.
     std::optional<int> keyboardItem() const;
+    // Puts the keyboard on the item now standing where its item went (the items changed under it).
+    void keepKeyboardOn(int index);
 
     bool event(QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
