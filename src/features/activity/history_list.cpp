@@ -84,6 +84,9 @@ void HistoryList::setItems(const QList<ActivityItem> &items, qsizetype from)
 {
     const QString held = keyboardKey();
     const Ctx &ctx = Ctx::forMeasuring(this);
+    // The cards rise in on the list's first showing and for the days a page adds; a list read
+    // again over one shown stands in place.
+    const bool readAgain = from == 0 && !records.isEmpty();
     if (from == 0) {
         groups.clear();
         faces.clear();
@@ -103,7 +106,9 @@ void HistoryList::setItems(const QList<ActivityItem> &items, qsizetype from)
         else
             groups.append({ run.first, run.count, run.heading });
     }
-    if (risingFrom < groups.size())
+    if (readAgain)
+        risingFrom = int(groups.size());
+    else if (risingFrom < groups.size())
         rise.replay();
     changed();
     keepKeyboard(held);
@@ -372,7 +377,7 @@ QList<PaintedItem> HistoryList::paintedItems() const
             if (more == More::button)
                 items.append({ moreKey, place, QAccessible::Button, moreWords(ctx), true });
             else
-                items.append({ u"activity-loading"_s, place, QAccessible::StaticText, loader->accessibleName() });
+                items.append({ u"activity-loading"_s, place, QAccessible::ProgressBar, loader->accessibleName() });
             break;
         }
     }
