@@ -118,7 +118,8 @@ void LineFace::paint(QPainter &painter, qreal width, const TolloraColors &colors
 
     const Columns columns = columnsAt(width);
     const qreal sentenceHeight = said.heightAt(int(columns.text));
-    drawParagraph(painter, QRectF(indent, rowPadding, columns.text, sentenceHeight), sentenceLook, said.text(), colors.ink);
+    drawParagraph(
+        painter, QRectF(indent, rowPadding, columns.text, sentenceHeight), sentenceLook, said.text(), colors.ink);
     qreal y = rowPadding + sentenceHeight + metaGap;
     const qreal doerShown = std::min(columns.text, doerWidth);
     drawTextLine(painter, QRectF(indent, y, doerShown, metaLook.lineBox()), metaLook, doer, colors.muted);
@@ -205,8 +206,8 @@ void PanelFace::paintBox(QPainter &painter, const TolloraColors &colors, const Q
     const QRectF inner = box.adjusted(boxPaddingX, boxPaddingY, -boxPaddingX, -boxPaddingY);
     drawTextLine(painter, QRectF(inner.left(), inner.top(), inner.width(), boxLabelLook.lineBox()), boxLabelLook, label,
         colors.muted);
-    const QRectF valueBox(inner.left(), inner.top() + boxLabelLook.lineBox() + labelGap, inner.width(),
-        boxValueLook.lineBox());
+    const QRectF valueBox(
+        inner.left(), inner.top() + boxLabelLook.lineBox() + labelGap, inner.width(), boxValueLook.lineBox());
     drawTextLine(painter, valueBox, boxValueLook, value, before ? colors.muted : colors.ink);
     if (before) {
         const qreal y = valueBox.center().y();

@@ -365,8 +365,13 @@ QList<PaintedItem> HistoryList::paintedItems() const
             break;
         case Entry::Kind::line: {
             const qint64 id = records[entry.item].id;
-            items.append({ .key = keyOf(id), .rect = place, .role = QAccessible::Button,
-                .name = faceOf(entry.item).spoken(), .pressable = true, .expandable = true, .expanded = isOpen(id) });
+            items.append({ .key = keyOf(id),
+                .rect = place,
+                .role = QAccessible::Button,
+                .name = faceOf(entry.item).spoken(),
+                .pressable = true,
+                .expandable = true,
+                .expanded = isOpen(id) });
             break;
         }
         case Entry::Kind::panel:
@@ -418,8 +423,8 @@ void HistoryList::paintGroup(QPainter &painter, int group, const QRect &exposed)
     const QRectF card = cards[group].second;
     painter.save();
     painter.translate(0, card.top());
-    paintListCard(painter, Ctx::of(this).colors, width(), int(card.height()), exposed.translated(0, -int(card.top())),
-        risen);
+    paintListCard(
+        painter, Ctx::of(this).colors, width(), int(card.height()), exposed.translated(0, -int(card.top())), risen);
     painter.restore();
     painter.save();
     if (risen < 1) {
