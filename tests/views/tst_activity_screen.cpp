@@ -478,6 +478,9 @@ private Q_SLOTS:
         QCOMPARE(walked.first(), HistoryList::keyOf(1000));
         QCOMPARE(walked.last(), HistoryList::moreKey);
         QCOMPARE(accessible(screen->list())->focusChild()->text(QAccessible::Name), u"Show more"_s);
+        // The keyboard brought "Show more" into sight, ringed.
+        settle();
+        QVERIFY(!saveShot(picture(desk.owned.get()), shotName(u"history-more"_s, { .width = 1280, .height = 1400 })).isEmpty());
         const QStringList faults = accessFaults(screen);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
