@@ -606,7 +606,8 @@ private Q_SLOTS:
             for (const QString &id : { u"v1"_s, u"v2"_s, u"v3"_s, u"v7"_s, u"v8"_s, u"v9"_s }) {
                 if (look.width >= 1024) {
                     VoucherDrawer drawer(desk.container(), desk.shell.router(), id, false);
-                    showWithContext(&drawer, { .width = VoucherDrawer::width, .height = look.height, .dark = look.dark, .language = look.language });
+                    drawer.setFixedWidth(480);
+                    showWithContext(&drawer, { .width = 480, .height = look.height, .dark = look.dark, .language = look.language });
                     QTRY_VERIFY(drawer.findChild<QWidget *>(u"voucher-"_s + id));
                     if (id == u"v7"_s) {
                         pressOn(drawer.findChild<QWidget *>(u"voucher-old"_s));

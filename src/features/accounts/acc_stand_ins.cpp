@@ -5,6 +5,7 @@
 #include "core/layout/page_placeholder.h"
 #include "core/overlay/overlay.h"
 #include "core/routing/router.h"
+#include "core/state/provider_container.h"
 
 #include <QPointer>
 
@@ -175,9 +176,17 @@ QString PlainWords::sub(const Ctx &ctx, const QString &kind)
     return one ? tr2(ctx, QString::fromUtf8(one->subEn), QString::fromUtf8(one->subBn)) : QString();
 }
 
-QWidget *entryChooser(ProviderContainer &, AccPerms perms)
+QWidget *entryChooser(AccPerms perms, EntryChoices choices)
 {
-    return new PagePlaceholder(u"EntryChooser"_s, { { u"rights"_s, rightsText(perms) } });
+    QStringList wired;
+    const std::pair<bool, const char *> given[] { { bool(choices.plain), "plain" }, { bool(choices.tally), "tally" },
+        { bool(choices.expense), "expense" }, { bool(choices.sales), "sales" } };
+    for (const auto &[has, name] : given) {
+        if (has)
+            wired << QString::fromLatin1(name);
+    }
+    return new PagePlaceholder(
+        u"EntryChooser"_s, { { u"rights"_s, rightsText(perms) }, { u"choices"_s, wired.join(u", "_s) } });
 }
 
 QWidget *somethingElseCard(const SomethingElse &summary, const QDate &month)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class ProviderContainer;
@@ -39,6 +40,15 @@ QString title(const Ctx &ctx, const QString &kind);
 QString sub(const Ctx &ctx, const QString &kind);
 } // namespace PlainWords
 
+// What the entry chooser's choices do: an everyday entry of a kind, an accountant's entry of a
+// type, an expense, a bill.
+struct EntryChoices {
+    std::function<void(const QString &kind)> plain;
+    std::function<void(const QString &type)> tally;
+    std::function<void()> expense;
+    std::function<void()> sales;
+};
+
 // The cards of the overview and the expense rows.
-QWidget *entryChooser(ProviderContainer &container, AccPerms perms);
+QWidget *entryChooser(AccPerms perms, EntryChoices choices);
 QWidget *somethingElseCard(const SomethingElse &summary, const QDate &month);

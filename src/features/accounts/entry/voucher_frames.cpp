@@ -54,7 +54,7 @@ QWidget *voucherDrawer(ProviderContainer &container, Router &router, const QStri
 
 VoucherDrawer::VoucherDrawer(ProviderContainer &container, Router &router, const QString &voucherId, bool autofocus,
     QWidget *parent)
-    : SideDrawer(width, new VoucherBody(container, router, voucherId), u"voucher-close"_s,
+    : SideDrawer(0, new VoucherBody(container, router, voucherId), u"voucher-close"_s,
           [&container] { container.notifier(selectedVoucherProvider).set(std::nullopt); }, parent)
     , container(container)
     , id(voucherId)

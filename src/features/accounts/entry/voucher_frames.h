@@ -26,11 +26,10 @@ protected:
 
 extern const NotifierProvider<EntryOpener> entryOpenerProvider;
 
+// Its width is the accounts page's slot's.
 class VoucherDrawer final : public SideDrawer {
     Q_OBJECT
 public:
-    static constexpr int width = 480;
-
     // Another entry is another drawer: its body and old copy start afresh.
     VoucherDrawer(ProviderContainer &container, Router &router, const QString &voucherId, bool autofocus,
         QWidget *parent = nullptr);
