@@ -2,6 +2,7 @@
 // history, its maker's buttons and version titles; on the fake service its opening on desktops
 // and phones, the old copy, cancelling it, its photo and its history.
 
+#include "access_audit.h"
 #include "accessible.h"
 #include "accounts_json.h"
 #include "accounts_routes.h"
@@ -646,6 +647,44 @@ private Q_SLOTS:
             Overlay::dismiss(desk.find(look.width < 600 ? u"photo-sheet"_s : u"photo-qr-panel"_s));
             QTRY_VERIFY(!desk.find(panel));
         }
+    }
+
+    void keyboardAndScreenReaderMeetTheEntryAndItsWindows()
+    {
+        EntryDesk desk;
+        QJsonObject changed = manualJournalJson();
+        changed.insert(u"versions"_s, QJsonArray { QJsonObject { { u"no"_s, 1 }, { u"at"_s, u"2025-06-14T12:00:00"_s },
+                                          { u"by"_s, u"Ananya Sen"_s }, { u"reason"_s, u"wrong"_s }, { u"note"_s, QString() },
+                                          { u"was"_s, 5000 }, { u"now"_s, 5600 } } });
+        QVERIFY(desk.open(entryRights, 1280, u"/app/accounts/settings"_s, [&](FakeService &service) {
+            service.on("GET", accountsBase + u"/vouchers/v7"_s, FakeAnswer::json(changed));
+            service.on("POST", accountsBase + u"/expenses/:id/photo-code"_s, FakeAnswer::json(liveCodeJson(600)));
+        }));
+        QApplication::setActiveWindow(desk.shell.app->window());
+        VoucherDrawer drawer(desk.container(), desk.shell.router(), u"v7"_s, true);
+        drawer.setFixedWidth(480);
+        showWithContext(&drawer, { .width = 480, .height = 2000 });
+        QTRY_VERIFY(drawer.findChild<QWidget *>(u"voucher-v7"_s));
+        QApplication::setActiveWindow(&drawer);
+        QCOMPARE(accessFaults(&drawer), QStringList());
+        QCOMPARE(tabWalkFaults(&drawer), QStringList());
+        const QList<QWidget *> stops = tabStops(&drawer);
+        QVERIFY(stops.indexOf(drawer.findChild<QWidget *>(u"voucher-old"_s)) < stops.indexOf(drawer.findChild<QWidget *>(u"line-0"_s)));
+        QVERIFY(stops.indexOf(drawer.findChild<QWidget *>(u"line-0"_s)) < stops.indexOf(drawer.findChild<QWidget *>(u"voucher-change"_s)));
+        QVERIFY(stops.indexOf(drawer.findChild<QWidget *>(u"voucher-change"_s)) < stops.indexOf(drawer.findChild<QWidget *>(u"voucher-print"_s)));
+        QCOMPARE(accessible(drawer.findChild<QWidget *>(u"line-0"_s))->text(QAccessible::Name), u"Ravi Das, sundry_debtors, Dr 5,600.00"_s);
+        QApplication::setActiveWindow(desk.shell.app->window());
+        openCancelEntry(desk.container(), desk.shell.app.get(), Voucher::fromJson(changed));
+        QTRY_VERIFY(desk.find(u"cancel-go"_s));
+        pressOn(desk.find(u"cancel-other"_s));
+        QCOMPARE(accessFaults(desk.find(u"cancel-entry"_s)), QStringList());
+        QCOMPARE(accessible(desk.find(u"cancel-go"_s))->text(QAccessible::Name), u"Cancel entry"_s);
+        pressOn(desk.find(u"cancel-keep"_s));
+        QTRY_VERIFY(!desk.find(u"cancel-keep"_s));
+        openAddPhoto(desk.container(), desk.shell.app.get(), Voucher::fromJson(bareExpenseJson()), u"Tea and snacks"_s);
+        QTRY_VERIFY(desk.find(u"photo-qr"_s));
+        QCOMPARE(accessFaults(desk.find(u"photo-qr-panel"_s)), QStringList());
+        QCOMPARE(tabWalkFaults(desk.find(u"photo-qr-panel"_s)), QStringList());
     }
 
     void theChipShowsTheStateOfThePhoto()

@@ -266,7 +266,7 @@ void VoucherBody::drawEntry(const Voucher &shown, const AccBooks &inBooks)
         row->addWidget(new KitLabel(shown.narration, 13.5, QFont::Normal, &TolloraColors::ink), 1);
         blocks << line;
     }
-    blocks << notes(shown, inBooks);
+    blocks << notes(shown);
     blocks << new SectionLabel(tr2(c, u"What goes where"_s, u"কোন খাতায় কত"_s).toUpper(), { 0, 6, 0, 0 });
     blocks << new LinesTable(c, inBooks, shown.lines, [this](const QString &ledgerId) { openLedger(ledgerId); });
     blocks << actions(shown, inBooks, facts.mayChange);
@@ -373,7 +373,7 @@ QWidget *VoucherBody::photo(const QString &photoId)
     return photoBlock;
 }
 
-QList<QWidget *> VoucherBody::notes(const Voucher &shown, const AccBooks &)
+QList<QWidget *> VoucherBody::notes(const Voucher &shown)
 {
     const Ctx &c = Ctx::of(this);
     const bool sale = shown.type == u"sales"_s;

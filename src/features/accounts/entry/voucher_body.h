@@ -60,7 +60,7 @@ private:
     QWidget *title(const Voucher &entry, const AccBooks &books);
     QWidget *makerNote(const Voucher &entry);
     QList<QWidget *> expenseDetails(const Voucher &entry, const AccBooks &books);
-    QList<QWidget *> notes(const Voucher &entry, const AccBooks &books);
+    QList<QWidget *> notes(const Voucher &entry);
     QWidget *actions(const Voucher &entry, const AccBooks &books, bool mayChange);
     QWidget *history(const Voucher &entry);
     QWidget *photo(const QString &photoId);

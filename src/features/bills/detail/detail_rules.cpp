@@ -61,7 +61,8 @@ const AsyncFamily<QList<ActivityItem>, BillHistoryKey> billHistoryProvider(
     [](Ref &ref, const BillHistoryKey &key) -> QCoro::Task<QList<ActivityItem>> {
         ref.watch(liveTickProvider);
         const QString number = key.number;
-        co_return co_await fetchActivityAbout(ref.read(apiProvider), key.hotelId,
+        auto reading = fetchActivityAbout(ref.read(apiProvider), key.hotelId,
             [number](const ActivityItem &item) { return item.data && namesBill(*item.data, number); });
+        co_return co_await reading;
     },
     Lifetime::AutoDispose);
