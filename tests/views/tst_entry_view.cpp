@@ -15,6 +15,7 @@
 
 #include "core/async/clock.h"
 #include "core/overlay/overlay.h"
+#include "core/widgets/controls/error_box.h"
 #include "core/widgets/controls/section_label.h"
 #include "core/widgets/form/busy_button.h"
 #include "core/widgets/form/kit_text.h"
@@ -685,6 +686,23 @@ private Q_SLOTS:
         QTRY_VERIFY(desk.find(u"photo-qr"_s));
         QCOMPARE(accessFaults(desk.find(u"photo-qr-panel"_s)), QStringList());
         QCOMPARE(tabWalkFaults(desk.find(u"photo-qr-panel"_s)), QStringList());
+    }
+
+    void theBooksFailingShowTheirErrorWithTryAgain()
+    {
+        EntryDesk desk;
+        bool down = true;
+        QVERIFY(desk.open(entryRights, 390, u"/app"_s, [&](FakeService &service) {
+            service.on("GET", accountsBase, [&](const FakeRequest &) {
+                return down ? FakeAnswer::problem(503, u"down"_s, u"The books are resting"_s, u"down"_s) : FakeAnswer::json(accBooksJson());
+            });
+        }));
+        auto *body = new VoucherBody(desk.container(), desk.shell.router(), u"v1"_s, desk.shell.app.get());
+        body->show();
+        QTRY_VERIFY(body->findChild<QWidget *>(u"voucher-error"_s));
+        down = false;
+        pressOn(body->findChild<ErrorBox *>(u"voucher-error"_s)->retryButton());
+        QTRY_VERIFY(body->findChild<QWidget *>(u"voucher-v1"_s));
     }
 
     void theChipShowsTheStateOfThePhoto()
