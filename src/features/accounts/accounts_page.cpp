@@ -14,6 +14,7 @@
 #include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/pane_layout.h"
 #include "desk_expenses_page.h"
+#include "features/accounts/ledgers/ledgers_tab.h"
 #include "features/shell/shell_page.h"
 #include "overview_tab.h"
 
@@ -79,6 +80,12 @@ void AccountsPage::choose()
     if (view && next == kind && nextBooks == shownBooks && forWhom == shownFor
         && (next != AccShown::failed))
         return;
+    // New books for the ledgers keep its search, switch and open groups.
+    if (auto *ledgers = qobject_cast<LedgersTab *>(view); ledgers && next == kind && forWhom == shownFor) {
+        shownBooks = nextBooks;
+        ledgers->setBooks(*nextBooks);
+        return;
+    }
     kind = next;
     shownBooks = nextBooks;
     shownFor = forWhom;
@@ -96,8 +103,12 @@ void AccountsPage::choose()
         show(voucherPage(container, router, *voucherId));
         break;
     case AccShown::section:
-        show(section == AccTab::home ? new OverviewTab(container, router, *nextBooks, perms)
-                                     : sectionView(container, router, section, *nextBooks, perms, ledgerId));
+        if (section == AccTab::home)
+            show(new OverviewTab(container, router, *nextBooks, perms));
+        else if (section == AccTab::led)
+            show(new LedgersTab(container, router, *nextBooks, perms));
+        else
+            show(sectionView(container, router, section, *nextBooks, perms, ledgerId));
         break;
     case AccShown::loading:
         show(new AccPage(container, router, { .tab = section, .perms = perms, .body = accLoading(), .plain = true }));
