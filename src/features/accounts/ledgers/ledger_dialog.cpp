@@ -197,9 +197,10 @@ QList<int> groupsByPosition(const AccBooks &books)
 
 } // namespace
 
-LedgerDialog::LedgerDialog(ProviderContainer &container, AccGo go, std::optional<QString> startGroup,
-    std::optional<AccLedger> opened, bool sheet)
+LedgerDialog::LedgerDialog(ProviderContainer &container, QWidget *context, AccGo go,
+    std::optional<QString> startGroup, std::optional<AccLedger> opened, bool sheet)
     : container(container)
+    , opener(context)
     , go(std::move(go))
     , ledger(std::move(opened))
     , onSheet(sheet)
@@ -210,7 +211,7 @@ LedgerDialog::LedgerDialog(ProviderContainer &container, AccGo go, std::optional
     bodyColumn = new QVBoxLayout(body);
     bodyColumn->setContentsMargins(0, 16, 0, 8);
     bodyColumn->setSpacing(0);
-    const Ctx &ctx = Ctx::forMeasuring(body);
+    const Ctx &ctx = this->ctx();
     auto *save = new GoButton(tr2(ctx, u"Save"_s, u"সেভ করুন"_s), {}, { .icon = u"check"_s, .tone = GoTone::primary });
     save->setObjectName(u"led-save"_s);
     owned = std::make_unique<DeskFrame>(DeskFrameOptions {
@@ -247,6 +248,12 @@ LedgerDialog::LedgerDialog(ProviderContainer &container, AccGo go, std::optional
 
 LedgerDialog::~LedgerDialog() = default;
 
+const Ctx &LedgerDialog::ctx() const
+{
+    // Until the frame stands in its window, the words follow the window that opened it.
+    return Ctx::forMeasuring(frameView && frameView->parentWidget() ? frameView.data() : opener.data());
+}
+
 std::unique_ptr<QWidget> LedgerDialog::takeFrame()
 {
     drawNow();
@@ -278,7 +285,7 @@ void LedgerDialog::drawNow()
 
 QList<QWidget *> LedgerDialog::draw()
 {
-    const Ctx &ctx = Ctx::forMeasuring(frameView);
+    const Ctx &ctx = this->ctx();
     if (!books.hasValue()) {
         auto *loading = new QWidget;
         loading->setFixedHeight(240);
@@ -312,7 +319,7 @@ QList<QWidget *> LedgerDialog::draw()
 
 QList<QWidget *> LedgerDialog::groupPart(const AccBooks &shown, const LedgerChoice &now)
 {
-    const Ctx &ctx = Ctx::forMeasuring(frameView);
+    const Ctx &ctx = this->ctx();
     auto *part = new QWidget;
     QVBoxLayout *column = new QVBoxLayout(part);
     column->setContentsMargins(0, 0, 0, 0);
@@ -370,14 +377,14 @@ QWidget *LedgerDialog::useNote() const
         waiting->setObjectName(u"led-use-loading"_s);
         return waiting;
     }
-    auto *note = new InfoNote(useWords(Ctx::forMeasuring(frameView), *ledger, *use));
+    auto *note = new InfoNote(useWords(ctx(), *ledger, *use));
     note->setObjectName(u"led-use"_s);
     return note;
 }
 
 QWidget *LedgerDialog::kindTiles(const AccBooks &shown, const LedgerChoice &now)
 {
-    const Ctx &ctx = Ctx::forMeasuring(frameView);
+    const Ctx &ctx = this->ctx();
     const std::optional<LedgerKindPick> shownKind = LedgerKindPickGroups::of(group);
     QList<QWidget *> tiles;
     for (const LedgerKindPick kind : LedgerKindPickGroups::all()) {
@@ -397,7 +404,7 @@ QWidget *LedgerDialog::kindTiles(const AccBooks &shown, const LedgerChoice &now)
 
 QWidget *LedgerDialog::groupList(const AccBooks &shown, bool enabled)
 {
-    const Ctx &ctx = Ctx::forMeasuring(frameView);
+    const Ctx &ctx = this->ctx();
     const QList<int> order = groupsByPosition(shown);
     QStringList items;
     int chosen = -1;
@@ -424,7 +431,7 @@ QWidget *LedgerDialog::groupList(const AccBooks &shown, bool enabled)
 
 QWidget *LedgerDialog::openingPart(const AccBooks &shown)
 {
-    const Ctx &ctx = Ctx::forMeasuring(frameView);
+    const Ctx &ctx = this->ctx();
     auto *amount = keep->kept<SetupInput>(u"led-opening-amount"_s, [] {
         // Whole rupees only: an opening with paise is set in the opening balances.
         return new SetupInput({ .hintText = u"0"_s,
@@ -452,7 +459,7 @@ QWidget *LedgerDialog::openingPart(const AccBooks &shown)
 
 QWidget *LedgerDialog::partyPart()
 {
-    const Ctx &ctx = Ctx::forMeasuring(frameView);
+    const Ctx &ctx = this->ctx();
     auto *mobile = keep->kept<SetupInput>(u"led-mobile"_s, [] {
         return new SetupInput({ .hintText = sampleMobile, .maxLength = 14, .key = u"led-mobile"_s });
     });
@@ -494,7 +501,7 @@ QCoro::Task<> LedgerDialog::save()
 {
     if (!books.hasValue())
         co_return;
-    const Ctx &ctx = Ctx::forMeasuring(frameView);
+    const Ctx &ctx = this->ctx();
     const LedgerChoice now = choice();
     const QString name = boxText(u"led-name"_s).trimmed();
     if (name.isEmpty()) {
@@ -527,13 +534,13 @@ QCoro::Task<> LedgerDialog::save()
         made = co_await adding;
     } catch (const std::exception &e) {
         if (alive)
-            fail(errorText(Ctx::forMeasuring(frameView), e));
+            fail(errorText(this->ctx(), e));
         co_return;
     }
     if (!alive || !frameView)
         co_return;
     refreshAccounts(container);
-    Toast::show(frameView, tr2(Ctx::forMeasuring(frameView), u"Ledger added: "_s, u"খাতা যোগ হলো: "_s) + made.name);
+    Toast::show(frameView, tr2(this->ctx(), u"Ledger added: "_s, u"খাতা যোগ হলো: "_s) + made.name);
     const AccGo opens = go;
     const QString id = made.id;
     Overlay::close(frameView, QVariant());
@@ -559,12 +566,12 @@ QCoro::Task<> LedgerDialog::saveChanges(const QString &name, const QString &mobi
         }
     } catch (const std::exception &e) {
         if (alive)
-            fail(errorText(Ctx::forMeasuring(frameView), e));
+            fail(errorText(ctx(), e));
         co_return;
     }
     if (!alive || !frameView)
         co_return;
-    const Ctx &ctx = Ctx::forMeasuring(frameView);
+    const Ctx &ctx = this->ctx();
     const AccLedger &now = last ? *last : *ledger;
     refreshAccounts(container);
     QString words;
@@ -584,8 +591,8 @@ namespace {
 void openLedgerDialog(ProviderContainer &container, QWidget *context, AccGo go, std::optional<QString> startGroup,
     std::optional<AccLedger> ledger)
 {
-    const PanelBuilder build = [&container, go, startGroup, ledger](QWidget *, bool sheet) -> std::unique_ptr<QWidget> {
-        return (new LedgerDialog(container, go, startGroup, ledger, sheet))->takeFrame();
+    const PanelBuilder build = [&container, go, startGroup, ledger](QWidget *opener, bool sheet) -> std::unique_ptr<QWidget> {
+        return (new LedgerDialog(container, opener, go, startGroup, ledger, sheet))->takeFrame();
     };
     showDeskPanel(context, build, LedgerDialog::windowWidth);
 }

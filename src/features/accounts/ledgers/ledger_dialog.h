@@ -31,13 +31,14 @@ public:
     static constexpr int twoKindsFrom = 420;
 
     // `ledger` none when adding; `startGroup` the kind's group a new ledger starts in.
-    LedgerDialog(ProviderContainer &container, AccGo go, std::optional<QString> startGroup,
+    LedgerDialog(ProviderContainer &container, QWidget *context, AccGo go, std::optional<QString> startGroup,
         std::optional<AccLedger> ledger, bool sheet);
     ~LedgerDialog() override;
 
     std::unique_ptr<QWidget> takeFrame();
 
 private:
+    const Ctx &ctx() const;
     LedgerChoice choice() const;
     void requestDraw();
     void drawNow();
@@ -55,6 +56,7 @@ private:
     void fail(const QString &text);
 
     ProviderContainer &container;
+    QPointer<QWidget> opener;
     AccGo go;
     std::optional<AccLedger> ledger;
     bool onSheet;
