@@ -10,6 +10,7 @@
 #include "toast_texts.h"
 
 #include "core/live/live_tick.h"
+#include "core/overlay/overlay.h"
 #include "core/widgets/desk/desk_frame.h"
 #include "core/widgets/form/dropdown.h"
 #include "core/widgets/form/notes.h"
@@ -105,6 +106,19 @@ struct LedgersDesk {
         return nullptr;
     }
     QLineEdit *box(const QString &key) { return dialog() ? dialog()->findChild<QLineEdit *>(key) : nullptr; }
+    void shoot(const QString &name, ShotSetup setup)
+    {
+        setup.height = setup.width < 600 ? 844 : 800;
+        showWithContext(shell.app.get(), setup);
+        settle();
+        QVERIFY(!saveShot(picture(shell.app.get()), shotName(name, setup)).isEmpty());
+    }
+    void closeDialog()
+    {
+        if (DeskFrame *frame = dialog())
+            Overlay::close(frame);
+        QTRY_VERIFY(!dialog());
+    }
 };
 
 } // namespace
@@ -377,6 +391,36 @@ private Q_SLOTS:
         QVERIFY(!desk.dialog()->findChild<QWidget *>(u"led-kind-supplier"_s));
         const QString note = desk.dialog()->findChild<InfoNote *>(u"led-use"_s)->findChild<QLabel *>()->text();
         QVERIFY2(note.startsWith(u"3 entries are in it, so its group stays"_s), qPrintable(note));
+    }
+
+    void picturesOfTheTreeAndTheDialog()
+    {
+        LedgersDesk desk;
+        QVERIFY(desk.open());
+        const ShotSetup wide { .width = 1280 };
+        const ShotSetup phoneDarkBn { .width = 390, .dark = true, .language = Language::Bn };
+        desk.shoot(u"ledgers-tree"_s, wide);
+        desk.shoot(u"ledgers-tree"_s, phoneDarkBn);
+        pressAccessibly(desk.find(u"led-all"_s));
+        desk.shoot(u"ledgers-show-all"_s, { .width = 1280, .dark = true });
+        QVERIFY(clickInto(desk.searchBox()));
+        QVERIFY(typeOnFocus(u"983"_s));
+        desk.shoot(u"ledgers-search"_s, { .width = 390, .language = Language::Bn });
+        openAddLedger(desk.shell.desk.container, desk.tab(), {});
+        QTRY_VERIFY(desk.box(u"led-name"_s));
+        desk.shoot(u"ledger-supplier"_s, wide);
+        desk.closeDialog();
+        openAddLedger(desk.shell.desk.container, desk.tab(), {}, LedgerKindPick::loan);
+        QTRY_VERIFY(desk.box(u"led-name"_s));
+        desk.shoot(u"ledger-loan"_s, phoneDarkBn);
+        desk.closeDialog();
+        openAddLedger(desk.shell.desk.container, desk.tab(), {}, LedgerKindPick::bank);
+        QTRY_VERIFY(desk.box(u"led-name"_s));
+        desk.shoot(u"ledger-bank"_s, { .width = 1280, .dark = true, .language = Language::Bn });
+        desk.closeDialog();
+        openLedgerEdit(desk.shell.desk.container, desk.tab(), AccLedger::fromJson(accLedgersJson()[8].toObject()));
+        QTRY_VERIFY(desk.dialog() && desk.dialog()->findChild<InfoNote *>(u"led-use"_s));
+        desk.shoot(u"ledger-locked"_s, { .width = 390 });
     }
 };
 

@@ -7,6 +7,7 @@
 #include "core/format/labels.h"
 #include "core/format/number_format.h"
 #include "core/overlay/overlay.h"
+#include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
 #include "core/whatsapp/mobile_number.h"
 #include "core/widgets/brand/brand_loader.h"
@@ -212,15 +213,15 @@ LedgerDialog::LedgerDialog(ProviderContainer &container, QWidget *context, AccGo
     bodyColumn->setContentsMargins(0, 16, 0, 8);
     bodyColumn->setSpacing(0);
     const Ctx &ctx = this->ctx();
-    auto *save = new GoButton(tr2(ctx, u"Save"_s, u"সেভ করুন"_s), {}, { .icon = u"check"_s, .tone = GoTone::primary });
-    save->setObjectName(u"led-save"_s);
+    saveButton = new GoButton(tr2(ctx, u"Save"_s, u"সেভ করুন"_s), {}, { .icon = u"check"_s, .tone = GoTone::primary });
+    saveButton->setObjectName(u"led-save"_s);
     owned = std::make_unique<DeskFrame>(DeskFrameOptions {
         .sheet = sheet,
-        .title = ledger ? tr2(ctx, u"Change ledger"_s, u"খাতা বদলান"_s) : tr2(ctx, u"Add ledger"_s, u"খাতা যোগ করুন"_s),
+        .title = title(),
         .help = u"everyday-entries"_s,
         .container = &container,
         .body = body,
-        .foot = new DeskFoot({ .sheet = sheet, .main = save }),
+        .foot = new DeskFoot({ .sheet = sheet, .main = saveButton }),
         .onSubmit = [this]() { return this->save(); },
         .scroll = true,
     });
@@ -230,6 +231,7 @@ LedgerDialog::LedgerDialog(ProviderContainer &container, QWidget *context, AccGo
         drawNow();
     });
     keep = std::make_unique<KeptControls>(frameView);
+    frameView->installEventFilter(this);
     setParent(owned.get());
     container.watch(accBooksProvider, this, [this](const AsyncValue<AccBooks> &value) {
         books = value;
@@ -247,6 +249,14 @@ LedgerDialog::LedgerDialog(ProviderContainer &container, QWidget *context, AccGo
 }
 
 LedgerDialog::~LedgerDialog() = default;
+
+bool LedgerDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == frameView && event->type() == CtxChangeEvent::type()
+        && static_cast<CtxChangeEvent *>(event)->what() & CtxChange::Language)
+        requestDraw();
+    return QObject::eventFilter(watched, event);
+}
 
 const Ctx &LedgerDialog::ctx() const
 {
@@ -283,9 +293,17 @@ void LedgerDialog::drawNow()
     keep->showPlaced();
 }
 
+QString LedgerDialog::title() const
+{
+    return ledger ? tr2(ctx(), u"Change ledger"_s, u"খাতা বদলান"_s) : tr2(ctx(), u"Add ledger"_s, u"খাতা যোগ করুন"_s);
+}
+
 QList<QWidget *> LedgerDialog::draw()
 {
     const Ctx &ctx = this->ctx();
+    // The words of the frame follow the language too.
+    frameView->setTitle(title());
+    saveButton->setLabel(tr2(ctx, u"Save"_s, u"সেভ করুন"_s));
     if (!books.hasValue()) {
         auto *loading = new QWidget;
         loading->setFixedHeight(240);

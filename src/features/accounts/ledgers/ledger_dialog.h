@@ -19,6 +19,7 @@
 #include <optional>
 
 class DeskFrame;
+class GoButton;
 class KeptControls;
 class QVBoxLayout;
 class SetupInput;
@@ -37,8 +38,12 @@ public:
 
     std::unique_ptr<QWidget> takeFrame();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     const Ctx &ctx() const;
+    QString title() const;
     LedgerChoice choice() const;
     void requestDraw();
     void drawNow();
@@ -70,6 +75,7 @@ private:
     std::unique_ptr<DeskFrame> owned;
     QPointer<DeskFrame> frameView;
     QVBoxLayout *bodyColumn;
+    GoButton *saveButton = nullptr;
     std::unique_ptr<KeptControls> keep;
     bool drawPending = false;
 };

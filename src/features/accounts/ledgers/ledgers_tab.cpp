@@ -90,10 +90,16 @@ public:
         row->setContentsMargins(10, 6, 14, 6);
         row->setSpacing(8);
         row->addWidget(toggle);
-        row->addSpacing(int(std::ceil(look.width(label))));
+        row->addStretch(1);
         toggle->setFocusPolicy(Qt::NoFocus);
-        setMinimumHeight(46);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
+
+    QSize sizeHint() const override
+    {
+        return { int(std::ceil(textLeft + look.width(label) + textRight)), 46 };
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
     void setOn(bool on)
     {
@@ -117,12 +123,14 @@ protected:
         QColor wash = c.link;
         wash.setAlphaF(0.08);
         paintFeedback(painter, shape, wash);
-        const qreal left = toggle->geometry().right() + 9;
-        drawTextLine(painter, QRectF(left, 0, width() - left - 10, height()), look, label, c.ink, Qt::AlignVCenter);
+        drawTextLine(painter, QRectF(textLeft, 0, width() - textLeft - textRight + 1, height()), look, label, c.ink,
+            Qt::AlignVCenter);
     }
 
 private:
     static inline const TextLook look { .size = 14, .weight = QFont::DemiBold };
+    static constexpr qreal textLeft = 10 + 46 + 9;
+    static constexpr qreal textRight = 14;
     ToggleSwitch *toggle;
     QString label;
 };
@@ -350,27 +358,37 @@ QWidget *LedgersTab::toolbar()
 {
     auto *bar = new QWidget;
     bar->setObjectName(u"led-toolbar"_s);
-    tools = new WrapRow(WrapRow::Align::Start, 10, bar);
+    toolStack = new QVBoxLayout(bar);
+    toolStack->setContentsMargins(0, 0, 0, 0);
+    toolStack->setSpacing(10);
+    tools = new WrapRow(WrapRow::Align::Start, 10);
+    toolStack->addLayout(tools);
     search = new SearchField([this](const QString &text) { typed(text); }, u"led-search"_s);
-    search->setMinimumWidth(240);
-    tools->addWidget(search);
     fillToolbar();
     return bar;
 }
 
-// All but the search box, which keeps its text, focus and caret.
+// The search box keeps its text, focus and caret: on phones it takes the whole width above the
+// rest, elsewhere it leads their row.
 void LedgersTab::fillToolbar()
 {
-    while (tools->count() > 1) {
-        QLayoutItem *item = tools->takeAt(1);
-        delete item->widget();
+    toolStack->removeWidget(search);
+    while (QLayoutItem *item = tools->takeAt(0)) {
+        if (item->widget() != search)
+            delete item->widget();
         delete item;
     }
     const Ctx &ctx = Ctx::forMeasuring(this);
     const bool phone = ScreenSizeX::isPhone(ctx);
     search->setHint(tr2(ctx, u"Find a ledger, guest or tour operator"_s, u"খাতা, অতিথি বা ট্যুর অপারেটর খুঁজুন"_s));
-    search->setMaximumWidth(phone ? QWIDGETSIZE_MAX : searchWidest);
-    search->setSizePolicy(phone ? QSizePolicy::Expanding : QSizePolicy::Preferred, QSizePolicy::Fixed);
+    if (phone) {
+        search->setMinimumWidth(0);
+        search->setMaximumWidth(QWIDGETSIZE_MAX);
+        toolStack->insertWidget(0, search);
+    } else {
+        search->setFixedWidth(searchWidest);
+        tools->addWidget(search);
+    }
     const QString switchWords = tr2(ctx, u"Show all Tally groups"_s, u"Tally-র সব গ্রুপ দেখান"_s);
     auto *toggle = new ToggleSwitch(showAll, [this](bool on) {
         showAll = on;

@@ -114,6 +114,7 @@ private:
     Subscription searchWatch;
     Timer pause;
     std::shared_ptr<const GroupWalk> walk;
+    QVBoxLayout *toolStack = nullptr;
     WrapRow *tools = nullptr;
     SearchField *search = nullptr;
     PaintedControl *allChip = nullptr;
