@@ -393,6 +393,44 @@ private Q_SLOTS:
         QVERIFY2(note.startsWith(u"3 entries are in it, so its group stays"_s), qPrintable(note));
     }
 
+    void theDialogIsWalkedByTabAndReadWithItsState()
+    {
+        LedgersDesk desk;
+        QVERIFY(desk.open());
+        openAddLedger(desk.shell.desk.container, desk.tab(), {}, LedgerKindPick::loan);
+        QTRY_VERIFY(desk.box(u"led-name"_s) && desk.box(u"led-name"_s)->isVisible());
+        QVERIFY(clickInto(desk.box(u"led-name"_s)));
+        QStringList reached;
+        // Round the panel: the foot and the head, then the body from the name on.
+        for (int step = 0; step < 18; ++step) {
+            QVERIFY(pressOnFocus(Qt::Key_Tab));
+            reached << QApplication::focusWidget()->objectName();
+        }
+        QVERIFY(reached.contains(u"led-save"_s));
+        QCOMPARE(reached.mid(reached.indexOf(u"led-name"_s) + 1, 12),
+            (QStringList { u"led-kind-supplier"_s, u"led-kind-bank"_s, u"led-kind-cost"_s, u"led-kind-things"_s,
+                u"led-kind-loan"_s, u"led-kind-owner"_s, u"led-kind-income"_s, u"led-loan-bank"_s,
+                u"led-loan-person"_s, u"led-all-groups"_s, u"led-mobile"_s, u"led-gstin"_s }));
+        const auto state = [&](const QString &key) { return accessible(desk.dialog()->findChild<QWidget *>(key))->state(); };
+        QVERIFY(state(u"led-kind-loan"_s).selected);
+        QVERIFY(!state(u"led-kind-supplier"_s).selected);
+        QCOMPARE(accessible(desk.dialog()->findChild<QWidget *>(u"led-kind-loan"_s))->text(QAccessible::Name),
+            u"Loan taken, From a bank or a person"_s);
+        QVERIFY(state(u"led-loan-bank"_s).checked || state(u"led-loan-bank"_s).selected);
+        // From a person, then the loan tile again: the chip's choice stays.
+        pressAccessibly(desk.dialog()->findChild<QWidget *>(u"led-loan-person"_s));
+        QTRY_VERIFY(state(u"led-loan-person"_s).checked || state(u"led-loan-person"_s).selected);
+        pressAccessibly(desk.dialog()->findChild<QWidget *>(u"led-kind-loan"_s));
+        QTRY_VERIFY(state(u"led-loan-person"_s).checked || state(u"led-loan-person"_s).selected);
+        pressAccessibly(desk.dialog()->findChild<QWidget *>(u"led-all-groups"_s));
+        QTRY_VERIFY(desk.dialog()->findChild<Dropdown *>(u"led-group"_s));
+        auto *list = desk.dialog()->findChild<Dropdown *>(u"led-group"_s);
+        QVERIFY(list->isEnabled());
+        QCOMPARE(accessible(list)->text(QAccessible::Name), u"Group"_s);
+        // With the full list open no tile is marked.
+        QVERIFY(!state(u"led-kind-loan"_s).selected);
+    }
+
     void picturesOfTheTreeAndTheDialog()
     {
         LedgersDesk desk;
