@@ -398,19 +398,21 @@ private Q_SLOTS:
         LedgersDesk desk;
         QVERIFY(desk.open());
         openAddLedger(desk.shell.desk.container, desk.tab(), {}, LedgerKindPick::loan);
-        QTRY_VERIFY(desk.box(u"led-name"_s) && desk.box(u"led-name"_s)->isVisible());
+        QTRY_VERIFY(desk.box(u"led-gstin"_s) && desk.box(u"led-gstin"_s)->isVisible());
+        QTRY_VERIFY(desk.dialog()->findChild<QWidget *>(u"led-kind-supplier"_s)->isVisible());
         QVERIFY(clickInto(desk.box(u"led-name"_s)));
-        QStringList reached;
+        QStringList reached { QApplication::focusWidget()->objectName() };
         // Round the panel: the foot and the head, then the body from the name on.
-        for (int step = 0; step < 18; ++step) {
+        for (int step = 0; step < 40; ++step) {
             QVERIFY(pressOnFocus(Qt::Key_Tab));
             reached << QApplication::focusWidget()->objectName();
         }
-        QVERIFY(reached.contains(u"led-save"_s));
-        QCOMPARE(reached.mid(reached.indexOf(u"led-name"_s) + 1, 12),
-            (QStringList { u"led-kind-supplier"_s, u"led-kind-bank"_s, u"led-kind-cost"_s, u"led-kind-things"_s,
-                u"led-kind-loan"_s, u"led-kind-owner"_s, u"led-kind-income"_s, u"led-loan-bank"_s,
-                u"led-loan-person"_s, u"led-all-groups"_s, u"led-mobile"_s, u"led-gstin"_s }));
+        QVERIFY2(reached.contains(u"led-save"_s), qPrintable(reached.join(u' ')));
+        // Wherever the walk starts, one round holds the body in reading order.
+        const QStringList body { u"led-name"_s, u"led-kind-supplier"_s, u"led-kind-bank"_s, u"led-kind-cost"_s,
+            u"led-kind-things"_s, u"led-kind-loan"_s, u"led-kind-owner"_s, u"led-kind-income"_s, u"led-loan-bank"_s,
+            u"led-loan-person"_s, u"led-all-groups"_s, u"led-mobile"_s, u"led-gstin"_s };
+        QVERIFY2(reached.join(u' ').contains(body.join(u' ')), qPrintable(reached.join(u' ')));
         const auto state = [&](const QString &key) { return accessible(desk.dialog()->findChild<QWidget *>(key))->state(); };
         QVERIFY(state(u"led-kind-loan"_s).selected);
         QVERIFY(!state(u"led-kind-supplier"_s).selected);

@@ -12,6 +12,7 @@
 #include "bookings_figure.h"
 #include "chooser_figure.h"
 #include "demo_figure.h"
+#include "ledgers_figure.h"
 #include "palette_figure.h"
 #include "program_memory_figure.h"
 #include "report_figure.h"
@@ -65,6 +66,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("accounts.words.particulars"), .measure = measureAccountWords},
         {.name = QStringLiteral("accounts.table"), .measure = measureAccountTable},
         {.name = QStringLiteral("accounts.books.read.5000"), .measure = measureAccountsBooks},
+        {.name = QStringLiteral("accounts.ledgers.5000"), .measure = measureLedgerTree},
         {.name = QStringLiteral("accounts.daybook.page.500"), .measure = measureDayBookPage},
         {.name = QStringLiteral("reports.read.5000"), .measure = measureReportsRead},
         {.name = QStringLiteral("reports.tables.person.5000"), .measure = measurePersonTable},
