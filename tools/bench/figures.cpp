@@ -8,12 +8,14 @@
 #include "calendar_figure.h"
 #include "doc_figure.h"
 #include "editor_figure.h"
+#include "month_figure.h"
 #include "bills_figure.h"
 #include "bookings_figure.h"
 #include "chooser_figure.h"
 #include "demo_figure.h"
 #include "ledgers_figure.h"
 #include "palette_figure.h"
+#include "ledger_palette_figure.h"
 #include "program_memory_figure.h"
 #include "report_figure.h"
 #include "reports_figure.h"
@@ -31,6 +33,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("startup.first_frame.x11"), .measure = measureStartupX11},
         {.name = QStringLiteral("state.rebuild.1000"), .measure = measureStateRebuild},
         {.name = QStringLiteral("palette.refilter"), .measure = measurePaletteRefilter},
+        {.name = QStringLiteral("palette.refilter.ledgers.5000"), .measure = measureLedgerPalette},
         {.name = QStringLiteral("activity.history.400"), .measure = measureActivityHistory},
         {.name = QStringLiteral("board.layout_paint"), .measure = measureBoardLayout},
         {.name = QStringLiteral("board.open.500"), .measure = measureBoardOpen},
@@ -70,7 +73,9 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("accounts.daybook.page.500"), .measure = measureDayBookPage},
         {.name = QStringLiteral("reports.read.5000"), .measure = measureReportsRead},
         {.name = QStringLiteral("reports.tables.person.5000"), .measure = measurePersonTable},
+        {.name = QStringLiteral("reports.tables.register.5000"), .measure = measureRegisterTable},
         {.name = QStringLiteral("team.staff"), .measure = measureTeamStaff},
+        {.name = QStringLiteral("month.workbook.60"), .measure = measureMonthWorkbook},
     };
     return figures;
 }

@@ -158,6 +158,8 @@ AppShell::AppShell(ProviderContainer &container, Router &router, const QString &
         render();
     });
     container.watch(appUpdateProvider, this, [this](const std::optional<AppUpdate> &) { render(); });
+    // The side bar folds away while the accounts' drawer shows an entry.
+    container.watch(selectedVoucherProvider, this, [this](const std::optional<QString> &) { render(); });
     // Kept loaded for the palette while the shell is shown.
     container.watch(bookingListProvider(upcomingBookings), this, [](const AsyncValue<BookingList> &) { });
     container.watch(billListProvider(allBills), this, [](const AsyncValue<BillList> &) { });
@@ -352,7 +354,9 @@ PaletteSources AppShell::paletteSources(const Me &me, const HotelSummary &open)
         .bills = bills.hasValue() ? bills.value().items : QList<BillBrief>(),
         .lightTheme = container.read(themeModeProvider) == ThemeMode::Light,
         .accounts = accountsPalette(container, this, open, [this](const QString &path) { router.go(Location::parse(path)); }),
-        .reports = reportsPalette(Ctx::of(this), open, [this](const QString &path) { router.go(Location(path)); }),
+        .reports = reportsPalette(Ctx::of(this), open, [this](const QString &path) { router.go(Location(path)); },
+            { .todaySummary = [this] { openTodaySummary(container, this); },
+                .monthExcel = [this] { openMonthExcel(container, this); } }),
         .guides = Help::palette(container, this) };
 }
 
