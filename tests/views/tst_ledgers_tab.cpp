@@ -436,7 +436,17 @@ private Q_SLOTS:
     void picturesOfTheTreeAndTheDialog()
     {
         LedgersDesk desk;
-        QVERIFY(desk.open());
+        // The first month open, for a bank's opening; a ledger with three entries, locked.
+        QVERIFY(desk.open(accountsRights(), 1280, [](FakeService &service) {
+            QJsonObject books = accBooksJson();
+            QJsonObject settings = accSettingsJson();
+            settings.insert(u"booksFrom"_s, u"2025-06-01"_s);
+            books.insert(u"settings"_s, settings);
+            service.on("GET", u"/api/v1/hotels/:h/accounts"_s, FakeAnswer::json(books)).needs(u"accounts.view"_s);
+            service.on("GET", ledgersBase + u"/:id/use"_s,
+                FakeAnswer::json(QJsonObject { { u"canMove"_s, false }, { u"entries"_s, 3 } }))
+                .needs(u"accounts.view"_s);
+        }));
         const ShotSetup wide { .width = 1280 };
         const ShotSetup phoneDarkBn { .width = 390, .dark = true, .language = Language::Bn };
         desk.shoot(u"ledgers-tree"_s, wide);
@@ -456,10 +466,11 @@ private Q_SLOTS:
         desk.closeDialog();
         openAddLedger(desk.shell.desk.container, desk.tab(), {}, LedgerKindPick::bank);
         QTRY_VERIFY(desk.box(u"led-name"_s));
+        QTRY_VERIFY(desk.box(u"led-opening-amount"_s));
         desk.shoot(u"ledger-bank"_s, { .width = 1280, .dark = true, .language = Language::Bn });
         desk.closeDialog();
         openLedgerEdit(desk.shell.desk.container, desk.tab(), AccLedger::fromJson(accLedgersJson()[8].toObject()));
-        QTRY_VERIFY(desk.dialog() && desk.dialog()->findChild<InfoNote *>(u"led-use"_s));
+        QTRY_VERIFY(desk.dialog() && desk.dialog()->findChild<Dropdown *>(u"led-group"_s));
         desk.shoot(u"ledger-locked"_s, { .width = 390 });
     }
 };
