@@ -31,6 +31,8 @@ struct AccPageParts {
     std::optional<ReportSource> report;
     // The loading and failed frames.
     bool plain = false;
+    // The start page: no "Add expense" or "New entry" before the books start.
+    bool noEntries = false;
 };
 
 class AccPage final : public QWidget {

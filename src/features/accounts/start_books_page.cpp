@@ -177,7 +177,7 @@ StartBooksPage::StartBooksPage(ProviderContainer &container, Router &router, Acc
 {
     setObjectName(u"StartBooksPage"_s);
     columnOf(body);
-    columnOf(this)->addWidget(new AccPage(container, router, { .tab = AccTab::home, .perms = perms, .body = body }));
+    columnOf(this)->addWidget(new AccPage(container, router, { .tab = AccTab::home, .perms = perms, .body = body, .noEntries = true }));
 }
 
 void StartBooksPage::setBooks(const AccBooks &next) { books = next; }
@@ -185,16 +185,19 @@ void StartBooksPage::setBooks(const AccBooks &next) { books = next; }
 bool StartBooksPage::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
-    if (contextArrived(this, event)
-        || (event->type() == CtxChangeEvent::type()
-            && static_cast<CtxChangeEvent *>(event)->what() & CtxChange::Language))
-        build();
+    // Built once under its root, and again only in another language.
+    if (contextArrived(this, event) || event->type() == CtxChangeEvent::type()) {
+        const Language language = Ctx::forMeasuring(this).language;
+        if (!builtIn || *builtIn != language)
+            build();
+    }
     return handled;
 }
 
 void StartBooksPage::build()
 {
     const Ctx &ctx = Ctx::forMeasuring(this);
+    builtIn = ctx.language;
     const KeptFocus kept(this);
     QLayout *column = body->layout();
     while (QLayoutItem *item = column->takeAt(0)) {
@@ -230,7 +233,6 @@ QWidget *StartBooksPage::form(const Ctx &ctx)
     auto *box = new QWidget;
     QVBoxLayout *lines = columnOf(box, formGap);
     auto *day = new DayButton([this] { pick(); });
-    dayButton = day;
     lines->addWidget(new FieldBox(tr2(ctx, u"Books start on"_s, u"খাতা শুরু"_s), day,
         tr2(ctx, u"The 1st of this month, or any day of a month still open for GST."_s,
             u"এই মাসের ১ তারিখ, বা জিএসটি-র জন্য এখনও খোলা কোনো মাসের যেকোনো দিন।"_s)));
@@ -272,6 +274,8 @@ QWidget *StartBooksPage::form(const Ctx &ctx)
         { .busy = busy, .wide = true });
     go->setObjectName(u"acc-start-go"_s);
     lines->addWidget(go);
+    // The form follows the typed values only once it stands whole.
+    dayButton = day;
     return box;
 }
 

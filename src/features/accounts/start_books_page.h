@@ -6,6 +6,7 @@
 
 #include "core/net/action_key.h"
 #include "core/state/provider_container.h"
+#include "core/theme/ctx.h"
 #include "core/widgets/pickers/day_picker.h"
 #include "features/accounts/accounts_screens.h"
 
@@ -76,6 +77,7 @@ private:
     bool cashFault = false;
     bool bankFault = false;
     bool busy = false;
+    std::optional<Language> builtIn;
     ActionKey starting;
     QWidget *body;
     PaintedControl *dayButton = nullptr;

@@ -304,16 +304,20 @@ bool AccSettingsTab::dirty() const
 bool AccSettingsTab::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
-    if (contextArrived(this, event)
-        || (event->type() == CtxChangeEvent::type()
-            && static_cast<CtxChangeEvent *>(event)->what() & (CtxChange::Language | CtxChange::ScreenSize)))
-        build();
+    // Built once under its root, and again only in another language or on a phone no longer.
+    if (contextArrived(this, event) || event->type() == CtxChangeEvent::type()) {
+        const Ctx &ctx = Ctx::forMeasuring(this);
+        const std::pair<Language, bool> look { ctx.language, ScreenSizeX::isPhone(ctx) };
+        if (!builtFor || *builtFor != look)
+            build();
+    }
     return handled;
 }
 
 void AccSettingsTab::build()
 {
     const Ctx &ctx = Ctx::forMeasuring(this);
+    builtFor = std::pair(ctx.language, ScreenSizeX::isPhone(ctx));
     const KeptFocus kept(this);
     limit->setParent(this);
     limit->hide();

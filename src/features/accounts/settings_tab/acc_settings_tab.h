@@ -7,6 +7,7 @@
 
 #include "core/net/action_key.h"
 #include "core/state/provider_container.h"
+#include "core/theme/ctx.h"
 #include "features/accounts/accounts_screens.h"
 #include "features/accounts/settings_tab/settings_choices.h"
 
@@ -74,6 +75,7 @@ private:
     // After a save, the limit sent: the field keeps it until the next books arrive.
     std::optional<double> limitSent;
     bool following = false;
+    std::optional<std::pair<Language, bool>> builtFor;
     // A month's dialog or request is under way: another press waits for it.
     bool monthBusy = false;
     ActionKey saves;
