@@ -11,6 +11,7 @@
 #include "core/routing/router.h"
 #include "features/accounts/accounts_page.h"
 
+#include <QApplication>
 #include <QJsonArray>
 
 #include <functional>
@@ -52,6 +53,7 @@ struct BooksDesk {
         if (!setup.height)
             setup.height = setup.width < 600 ? 844 : 900;
         showWithContext(page.get(), setup);
+        QApplication::setActiveWindow(page->window());
     }
     template <typename T = QWidget> T *find(const QString &key) { return page->findChild<T *>(key); }
     // A press through the accessibility interface, as a screen reader presses.

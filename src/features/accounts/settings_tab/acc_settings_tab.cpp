@@ -298,7 +298,13 @@ void AccSettingsTab::setBooks(const AccBooks &next)
 
 bool AccSettingsTab::dirty() const
 {
-    return books.settings && settingsDirty(*books.settings, chosen);
+    if (!books.settings)
+        return false;
+    // A limit just saved is the limit until the books that carry it arrive.
+    AccSettings baseline = *books.settings;
+    if (limitSent)
+        baseline.deskLimit = *limitSent;
+    return settingsDirty(baseline, chosen);
 }
 
 bool AccSettingsTab::event(QEvent *event)
