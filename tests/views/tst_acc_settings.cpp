@@ -276,7 +276,9 @@ private Q_SLOTS:
         QTRY_VERIFY(books.find(u"acc-set-rights-view"_s));
         QWidget *rights = books.find(u"acc-set-rights-view"_s);
         QTRY_VERIFY(rights->width() > 0);
-        QCOMPARE(books.find(u"perm-setup"_s)->isVisible(), rights->width() < 620);
+        // The card is 652 wide here; on a phone it is narrower than 620.
+        QVERIFY(books.find(u"acc-set-rights"_s)->width() >= 620);
+        QVERIFY(!books.find(u"perm-setup"_s)->isVisible());
         books.shoot(u"acc-settings"_s, { .width = 1600, .height = 1400 });
         books.shoot(u"acc-settings"_s, { .width = 1600, .height = 1400, .dark = true, .language = Language::Bn });
     }

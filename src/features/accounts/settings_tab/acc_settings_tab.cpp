@@ -52,7 +52,9 @@ constexpr int tileSize = 34;
 constexpr qreal tileRadius = 10;
 constexpr qreal tileIcon = 18;
 constexpr int rowPad = 6;
+// The card's own width, its padding of 18 on each side included.
 constexpr int tableFrom = 620;
+constexpr int cardPadding = 18;
 constexpr qreal barRadius = 18;
 
 struct Right {
@@ -147,14 +149,15 @@ public:
         setSizePolicy(policy);
     }
 
-    bool asTable() const { return width() >= tableFrom; }
+    static bool tableAt(int width) { return width + 2 * cardPadding >= tableFrom; }
+    bool asTable() const { return tableAt(width()); }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override
     {
-        const QWidget *shown = width >= tableFrom ? table : blocks;
+        const QWidget *shown = tableAt(width) ? table : blocks;
         return shown->layout()->totalHeightForWidth(width);
     }
-    QSize sizeHint() const override { return { tableFrom, heightForWidth(tableFrom) }; }
+    QSize sizeHint() const override { return { tableFrom, heightForWidth(tableFrom - 2 * cardPadding) }; }
     QSize minimumSizeHint() const override { return { 0, 0 }; }
 
 protected:
