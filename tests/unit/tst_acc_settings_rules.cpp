@@ -4,6 +4,7 @@
 #include "accounts_json.h"
 #include "test_main.h"
 
+#include "core/auth/hotel_summary.h"
 #include "core/theme/ctx.h"
 #include "features/accounts/acc_page.h"
 #include "features/accounts/expense_dialog/head_icon.h"
@@ -263,8 +264,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, roleName);
         QFETCH(QString, roleKind);
-        QTEST(ownsMonths(AccPerms(hotelAs(roleName, roleKind))), "owner");
-        QVERIFY(!ownsMonths(AccPerms(std::nullopt)));
+        QTEST(ownsMonths(hotelAs(roleName, roleKind)), "owner");
+        QVERIFY(!ownsMonths(std::nullopt));
     }
 };
 

@@ -416,7 +416,7 @@ QWidget *AccSettingsTab::monthsCard(const Ctx &ctx)
 {
     auto *box = new QWidget;
     QVBoxLayout *column = columnOf(box);
-    for (const MonthRow &month : monthRows(ctx, books, ownsMonths(perms))) {
+    for (const MonthRow &month : monthRows(ctx, books, ownsMonths(perms.summary()))) {
         auto *row = new QWidget;
         row->setObjectName(month.key.isEmpty() ? u"month-row-pre"_s : month.key);
         auto *line = new QHBoxLayout(row);

@@ -1,8 +1,8 @@
 #include "settings_choices.h"
 
+#include "core/auth/hotel_summary.h"
 #include "core/format/booking_words.h"
 #include "core/format/l10n_x.h"
-#include "features/accounts/accounts_screens.h"
 #include "features/accounts/accounts_words.h"
 
 #include <cmath>
@@ -162,8 +162,7 @@ QList<MonthRow> monthRows(const Ctx &ctx, const AccBooks &books, bool owner)
     return rows;
 }
 
-bool ownsMonths(const AccPerms &perms)
+bool ownsMonths(const std::optional<HotelSummary> &hotel)
 {
-    const std::optional<HotelSummary> &hotel = perms.summary();
     return hotel && (hotel->roleKind() == u"Owner"_s || hotel->roleName() == u"Superadmin"_s);
 }

@@ -14,7 +14,7 @@
 #include <array>
 #include <optional>
 
-class AccPerms;
+class HotelSummary;
 struct Ctx;
 
 // "cash", "upi", "card", "bank": the ways of paying, each landing in one ledger.
@@ -80,5 +80,5 @@ struct MonthRow {
 // The time before the books (when the books start after 1 April), then the months newest
 // first, with the owner's buttons.
 QList<MonthRow> monthRows(const Ctx &ctx, const AccBooks &books, bool owner);
-// The owner of the months: role kind "Owner", or the role "Superadmin".
-bool ownsMonths(const AccPerms &perms);
+// The owner of the months: role kind "Owner", or the role "Superadmin"; nobody without a summary.
+bool ownsMonths(const std::optional<HotelSummary> &hotel);
