@@ -99,8 +99,8 @@ private Q_SLOTS:
         QCOMPARE(books.find<QLineEdit>(u"desk-limit"_s)->text(), u"5000"_s);
         QCOMPARE(accessFaults(books.page.get()).join(u"\n"_s), QString());
         QCOMPARE(tabWalkFaults(tab).join(u"\n"_s), QString());
-        books.shoot(u"acc-settings-unsaved"_s, { .width = 1280 });
-        books.shoot(u"acc-settings-unsaved"_s, { .width = 1280, .dark = true, .language = Language::Bn });
+        books.shoot(u"acc-settings-unsaved"_s, { .width = 1280, .height = 1500 });
+        books.shoot(u"acc-settings-unsaved"_s, { .width = 1280, .height = 1500, .dark = true, .language = Language::Bn });
         books.show({ .width = 1280 });
 
         // The service keeps the new limit; its books come a moment after the save.
@@ -198,10 +198,14 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QCOMPARE(accessFaults(dialog).join(u"\n"_s), QString());
         QCOMPARE(tabWalkFaults(dialog).join(u"\n"_s), QString());
-        QVERIFY(typeOnFocus(u"The GST bill of Ravi Das was wrong"_s));
+        // The walk left the keyboard on the dialog's first stop.
+        QVERIFY(typeInto(books.page->window()->findChild<QWidget *>(u"reopen-why"_s),
+            u"The GST bill of Ravi Das was wrong"_s));
         QVERIFY(pressOnFocus(Qt::Key_Return));
         settle();
         QVERIFY(dialogOpen());
+        QCOMPARE(books.page->window()->findChild<QLineEdit *>(u"reopen-why"_s)->text(),
+            u"The GST bill of Ravi Das was wrong"_s);
         books.shoot(u"acc-settings-reopen"_s, { .width = 1280 });
         books.show({ .width = 1280 });
         QVERIFY(pressOnFocus(Qt::Key_Escape));
