@@ -11,7 +11,6 @@
 #include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/form/busy_button.h"
 #include "core/widgets/form/field_box.h"
-#include "core/widgets/form/field_decoration.h"
 #include "core/widgets/form/kept_focus.h"
 #include "core/widgets/form/notes.h"
 #include "core/widgets/form/setup_input.h"

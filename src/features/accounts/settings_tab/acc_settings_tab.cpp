@@ -37,7 +37,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -707,7 +706,7 @@ QCoro::Task<> AccSettingsTab::reopen(AccMonth month)
     const QDate first = month.month;
     const QString name = AccWordsX::monthName(words, first);
     auto *content = new QWidget;
-    content->setFixedWidth(reasonWidth);
+    content->setMaximumWidth(reasonWidth);
     QVBoxLayout *column = columnOf(content, 12);
     column->addWidget(new TextBlock(tr2(words,
                                         u"Bills and entries of the month can change again until you close it, or till the "
