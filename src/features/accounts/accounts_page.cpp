@@ -17,6 +17,8 @@
 #include "features/accounts/ledgers/ledgers_tab.h"
 #include "features/shell/shell_page.h"
 #include "overview_tab.h"
+#include "settings_tab/acc_settings_tab.h"
+#include "start_books_page.h"
 
 #include <QVBoxLayout>
 
@@ -80,11 +82,22 @@ void AccountsPage::choose()
     if (view && next == kind && nextBooks == shownBooks && forWhom == shownFor
         && (next != AccShown::failed))
         return;
-    // New books for the ledgers keep its search, switch and open groups.
-    if (auto *ledgers = qobject_cast<LedgersTab *>(view); ledgers && next == kind && forWhom == shownFor) {
-        shownBooks = nextBooks;
-        ledgers->setBooks(*nextBooks);
-        return;
+    // The start page, the settings and the ledgers keep what is typed (and the ledgers their search,
+    // switch and open groups) over a re-read of the books.
+    if (view && next == kind && forWhom == shownFor && nextBooks) {
+        auto *settings = next == AccShown::section ? qobject_cast<AccSettingsTab *>(view) : nullptr;
+        auto *start = next == AccShown::start ? qobject_cast<StartBooksPage *>(view) : nullptr;
+        auto *ledgers = next == AccShown::section ? qobject_cast<LedgersTab *>(view) : nullptr;
+        if (settings || start || ledgers) {
+            shownBooks = nextBooks;
+            if (settings)
+                settings->setBooks(*nextBooks);
+            else if (start)
+                start->setBooks(*nextBooks);
+            else
+                ledgers->setBooks(*nextBooks);
+            return;
+        }
     }
     kind = next;
     shownBooks = nextBooks;
