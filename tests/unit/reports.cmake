@@ -3,3 +3,4 @@ tollora_test(tst_report_table SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_report_table
 tollora_test(tst_rep_tables SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_rep_tables.cpp LIBS tollora_features tollora_report_json)
 tollora_test(tst_dash_paint SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_dash_paint.cpp LIBS tollora_features)
 tollora_test(tst_rep_files SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_rep_files.cpp LIBS tollora_features tollora_sample_report tollora_pdf_readers tollora_report_json)
+tollora_test(tst_dash_words SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_dash_words.cpp LIBS tollora_features tollora_report_json)

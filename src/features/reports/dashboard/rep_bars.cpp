@@ -1,0 +1,176 @@
+#include "rep_bars.h"
+
+#include "core/theme/ctx.h"
+#include "core/widgets/controls/painted_control.h"
+#include "core/widgets/controls/text_look.h"
+#include "dash_words.h"
+#include "dashboard_painters.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const TextLook barLabelLook { .size = 11 };
+// A label may spill this far past its bar on each side.
+constexpr qreal labelSpill = 40;
+constexpr qreal refLabelPadding = 3;
+constexpr qreal refOpacity = 0.55;
+constexpr qreal refLabelOpacity = 0.85;
+
+QColor withOpacity(QColor color, qreal opacity)
+{
+    color.setAlphaF(color.alphaF() * opacity);
+    return color;
+}
+
+} // namespace
+
+RepBars::RepBars(QList<RepBar> bars, Look look, std::function<void(const RepBar &)> onPick, QWidget *parent)
+    : PressableItemsView(parent, ItemKeys::Arrows)
+    , onPick(std::move(onPick))
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setBars(std::move(bars), std::move(look));
+}
+
+void RepBars::setBars(QList<RepBar> bars, Look next)
+{
+    if (bars == shown && next == look && stamp > 0)
+        return;
+    const bool taller = next.height != look.height;
+    shown = std::move(bars);
+    look = std::move(next);
+    byKey.clear();
+    for (qsizetype at = 0; at < shown.size(); ++at)
+        byKey.insert(shown[at].key, at);
+    ++stamp;
+    if (taller)
+        updateGeometry();
+    update();
+}
+
+int RepBars::heightForWidth(int) const { return int(std::ceil(look.height + labelGap + barLabelLook.lineBox())); }
+
+QSize RepBars::sizeHint() const { return { 300, heightForWidth(300) }; }
+
+QRectF RepBars::column(qsizetype index) const
+{
+    const qreal share = qreal(width()) / qreal(std::max<qsizetype>(1, shown.size()));
+    return { index * share, 0, share, look.height };
+}
+
+QRectF RepBars::barBox(qsizetype index) const
+{
+    const qreal half = Dash::barGap(shown.size()) / 2.0;
+    const QRectF cell = column(index);
+    return cell.adjusted(half, 0, -half, 0);
+}
+
+QRect RepBars::barRect(const QString &key) const
+{
+    const auto found = byKey.constFind(key);
+    return found == byKey.cend() ? QRect() : column(*found).toRect();
+}
+
+QRect RepBars::pressablePlace(int index) const { return column(index).toRect(); }
+
+std::optional<int> RepBars::pressableAt(const QPoint &point) const
+{
+    if (shown.isEmpty() || point.y() < 0 || point.y() >= look.height || point.x() < 0 || point.x() >= width())
+        return std::nullopt;
+    return int(std::clamp<qsizetype>(qsizetype(qreal(point.x()) * shown.size() / width()), 0, shown.size() - 1));
+}
+
+void RepBars::pressPressable(int index)
+{
+    if (onPick)
+        onPick(shown[index]);
+}
+
+QList<PaintedItem> RepBars::paintedItems() const
+{
+    const Ctx &ctx = Ctx::forMeasuring(this);
+    QList<PaintedItem> items;
+    items.reserve(shown.size());
+    for (qsizetype at = 0; at < shown.size(); ++at) {
+        const RepBar &bar = shown[at];
+        items << PaintedItem { .key = u"rep-bar-"_s + bar.key, .rect = column(at).toRect(), .role = QAccessible::Button,
+            .name = Dash::barName(ctx, bar), .pressable = true, .selectable = !look.mini,
+            .selected = look.picked == bar.key };
+    }
+    return items;
+}
+
+void RepBars::pressItem(const QString &key)
+{
+    const auto found = byKey.constFind(key.mid(u"rep-bar-"_s.size()));
+    if (key.startsWith(u"rep-bar-"_s) && found != byKey.cend())
+        pressPressable(int(*found));
+}
+
+QString RepBars::itemsName() const { return Dash::chartUnit(Ctx::forMeasuring(this), RepChart { .months = !shown.isEmpty() && shown[0].isMonth() }); }
+
+void RepBars::paintEvent(QPaintEvent *event)
+{
+    if (shown.isEmpty())
+        return;
+    const TolloraColors &colors = Ctx::of(this).colors;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Only the bars the damaged part reaches, found by their place: a long chart paints a few.
+    const qreal share = qreal(width()) / qreal(shown.size());
+    const QRect damaged = event->rect();
+    const qsizetype first = std::clamp<qsizetype>(qsizetype((damaged.left() - labelSpill) / share), 0, shown.size() - 1);
+    const qsizetype last = std::clamp<qsizetype>(qsizetype((damaged.right() + labelSpill) / share), 0, shown.size() - 1);
+    const std::optional<int> focused = keyboardItem();
+    for (qsizetype at = first; at <= last; ++at) {
+        const QRectF box = barBox(at);
+        painter.save();
+        painter.translate(box.topLeft());
+        BarPainter(shown[at], look.picked == shown[at].key, look.mini, colors).paint(painter, box.size());
+        painter.restore();
+        if (focused == at) {
+            QPainterPath shape;
+            shape.addRoundedRect(column(at), 4, 4);
+            paintPressFeedback(painter, shape, Qt::transparent, colors.primary, pressLook(int(at)));
+        }
+    }
+    if (look.refPct)
+        paintReference(painter);
+    paintLabels(painter, first, last);
+}
+
+void RepBars::paintReference(QPainter &painter) const
+{
+    const TolloraColors &colors = Ctx::of(this).colors;
+    RefPainter(*look.refPct, withOpacity(colors.ink, refOpacity)).paint(painter, QSizeF(width(), look.height));
+    if (!look.refLabel)
+        return;
+    const qreal lineY = look.height - qreal(std::clamp(*look.refPct, 0, 100)) * look.height / 100;
+    const qreal textWidth = barLabelLook.width(*look.refLabel);
+    const QRectF box(width() - textWidth - 2 * refLabelPadding, lineY - 2 - barLabelLook.lineBox(),
+        textWidth + 2 * refLabelPadding, barLabelLook.lineBox());
+    painter.fillRect(box, withOpacity(colors.surface, refLabelOpacity));
+    drawTextLine(painter, box, barLabelLook, *look.refLabel, colors.muted, Qt::AlignHCenter);
+}
+
+void RepBars::paintLabels(QPainter &painter, qsizetype first, qsizetype last) const
+{
+    const Ctx &ctx = Ctx::of(this);
+    const qreal top = look.height + labelGap;
+    for (qsizetype at = first; at <= last; ++at) {
+        const QString label = Dash::barLabel(ctx, shown, at, look.every, look.mini);
+        if (label.isEmpty())
+            continue;
+        const QRectF cell = column(at);
+        drawTextLine(painter, QRectF(cell.left() - labelSpill, top, cell.width() + 2 * labelSpill, barLabelLook.lineBox()),
+            barLabelLook, label, ctx.colors.muted, Qt::AlignHCenter);
+    }
+}
