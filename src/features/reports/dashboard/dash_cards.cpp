@@ -140,7 +140,8 @@ QList<QRect> EqualRows::placesAt(int width) const
         const qsizetype end = std::min<qsizetype>(first + columns, parts.size());
         int rowHeight = 0;
         for (qsizetype i = first; i < end; ++i)
-            rowHeight = std::max(rowHeight, parts[i]->heightForWidth(int(cellWidth)));
+            rowHeight = std::max(rowHeight, parts[i]->hasHeightForWidth() ? parts[i]->heightForWidth(int(cellWidth))
+                                                                         : parts[i]->sizeHint().height());
         for (qsizetype i = first; i < end; ++i) {
             const qreal left = (i - first) * (cellWidth + gap);
             const int x = int(std::lround(left));
@@ -412,7 +413,7 @@ void CardHead::setWords(const QString &text, const QString &sub, const QString &
         if (onTap)
             onTap();
     });
-    static_cast<QHBoxLayout *>(layout())->addWidget(link, 0, Qt::AlignTop);
+    static_cast<QHBoxLayout *>(layout())->addWidget(link, 0, Qt::AlignVCenter);
 }
 
 MiniTableView::MiniTableView(DashGo go, QWidget *parent)
@@ -525,13 +526,13 @@ void MiniTableView::paintEvent(QPaintEvent *)
             if (shown.widths[at] == 0) {
                 drawTextLine(painter, box, head ? headCellLook : cellLook, texts[at], head ? c.muted : c.ink);
             } else if (head) {
-                drawTextLine(painter, box, headCellLook, texts[at], c.muted, Qt::AlignRight);
+                drawTextLine(painter, box, headCellLook, texts[at], c.muted, Qt::AlignRight, TextOverflow::ScaleDown);
             } else {
                 paintNumText(painter, box, NumWords { .text = texts[at], .bold = foot }, c, c.ink);
             }
         }
         if (!sub.isEmpty())
-            drawTextLine(painter, QRectF(cells[0].left(), top + rowLine - 8, cells[0].width(), subLine), rowSubLook, sub, c.muted);
+            drawTextLine(painter, QRectF(0, top + rowLine - 8, width(), subLine), rowSubLook, sub, c.muted);
     };
     line(shown.head, 0, headLine, true, false, {});
     rule(painter, headLine - 1, width(), c.line);
