@@ -1,5 +1,7 @@
 #include "access_audit.h"
 #include "core/live/live_tick.h"
+#include "demo_desk.h"
+#include "demo_process.h"
 #include "core/widgets/brand/brand_loader.h"
 #include "core/widgets/controls/error_box.h"
 #include "core/widgets/controls/link_button.h"
@@ -276,6 +278,52 @@ private Q_SLOTS:
         shotsOf(u"dashboard-picked-night"_s, { 390, 1280 });
         desk.chart()->pressItem(u"rep-bar-2026-12-16"_s);
         shotsOf(u"dashboard-picked-future"_s, { 1280 });
+    }
+
+    // The sample lodge's periods, and a picked bar of each kind, in both themes and languages.
+    void demoShots()
+    {
+        DemoProcess demo;
+        ::DemoDesk desk(demo.baseUrl);
+        QVERIFY(desk.openedHotel(u"sagarika-digha"_s));
+        const QDate today = QDate::currentDate();
+        const QList<std::pair<QString, RepTime>> periods { { u"today"_s, { u"today"_s } }, { u"month"_s, {} },
+            { u"year"_s, { u"year"_s } }, { u"pick"_s, { u"pick"_s, today.addYears(-2), today } } };
+        for (const auto &[name, time] : periods) {
+            QWidget window;
+            auto *column = new QVBoxLayout(&window);
+            column->setContentsMargins(0, 0, 0, 0);
+            auto *view = new Dashboard(desk.container, time, [](const Location &) { });
+            column->addWidget(view);
+            column->addStretch();
+            showWithContext(&window, { .height = 4000 });
+            QTRY_VERIFY_WITH_TIMEOUT(view->shownAnswer().has_value(), 10000);
+            const QList<RepBar> bars = view->shownAnswer()->chart.bars;
+            QCOMPARE(accessFaults(&window), QStringList());
+            // A month or a night before today, tonight or this month, and one ahead.
+            const QList<QString> states { QString(), u"now"_s, u"future"_s };
+            for (const bool dark : { false, true })
+                for (const Language language : { Language::En, Language::Bn })
+                    for (const int width : { 390, 1280 }) {
+                        const ShotSetup setup { .width = width, .height = 4000, .dark = dark, .language = language };
+                        showWithContext(&window, setup);
+                        settle();
+                        QVERIFY(!saveShot(picture(view), shotName(u"dashboard-demo-"_s + name, setup)).isEmpty());
+                    }
+            for (const QString &state : states) {
+                const auto bar = std::find_if(bars.cbegin(), bars.cend(), [&](const RepBar &each) { return each.state == state; });
+                if (bar == bars.cend())
+                    continue;
+                if (view->pickedKey() != bar->key)
+                    window.findChild<ChartCard *>()->bars()->pressItem(u"rep-bar-"_s + bar->key);
+                QCOMPARE(view->pickedKey(), bar->key);
+                const ShotSetup setup { .width = 1280, .height = 4000 };
+                showWithContext(&window, setup);
+                settle();
+                QVERIFY(!saveShot(picture(window.findChild<ChartCard *>()),
+                    shotName(u"dashboard-demo-"_s + name + u"-picked-"_s + (state.isEmpty() ? u"past"_s : state), setup)).isEmpty());
+            }
+        }
     }
 };
 

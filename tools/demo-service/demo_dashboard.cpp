@@ -310,6 +310,10 @@ void addParties(QJsonObject &answer, const Hotel &hotel, const Sum &sum, bool lo
 QJsonArray typesOf(const Hotel &hotel, const Sum &sum)
 {
     QJsonArray types;
+    // What the period earned, shared by each type's nights at its rate.
+    double worth = 0;
+    for (const Type &type : hotel.types)
+        worth += double(type.rooms) * type.rate;
     qint64 soldLeft = sum.sold;
     qint64 availLeft = sum.avail;
     for (qsizetype at = 0; at < hotel.types.size(); ++at) {
@@ -324,7 +328,7 @@ QJsonArray typesOf(const Hotel &hotel, const Sum &sum)
         availLeft -= avail;
         const qint64 noAc = type.ac ? sold / 7 : 0;
         types << QJsonObject { { u"id"_s, type.id }, { u"name"_s, type.name }, { u"rooms"_s, type.rooms }, { u"sold"_s, std::max<qint64>(0, sold) },
-            { u"avail"_s, std::max<qint64>(0, avail) }, { u"earned"_s, rupees(double(sold - noAc) * type.rate + double(noAc) * type.noAcRate) },
+            { u"avail"_s, std::max<qint64>(0, avail) }, { u"earned"_s, worth > 0 ? rupees(sum.earned * double(type.rooms) * type.rate / worth) : 0.0 },
             { u"soldNoAc"_s, noAc }, { u"earnedNoAc"_s, rupees(double(noAc) * type.noAcRate) } };
     }
     return types;

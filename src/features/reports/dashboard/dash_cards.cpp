@@ -564,16 +564,23 @@ DashCard::DashCard(const QString &key, DashGo go, QWidget *parent)
     , column(::column(nullptr, 12))
 {
     column->layout()->addWidget(head);
+    // A card made as tall as its row's tallest keeps its words at the top.
+    static_cast<QVBoxLayout *>(column->layout())->addStretch(1);
     frame = new TolloraCard(column, { .key = key });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(frame);
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // As tall as its words in a column; only a row of equal cards makes it taller.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
 }
 
-void DashCard::setBody(QWidget *body) { static_cast<QVBoxLayout *>(column->layout())->addWidget(body); }
+void DashCard::setBody(QWidget *body)
+{
+    auto *layout = static_cast<QVBoxLayout *>(column->layout());
+    layout->insertWidget(layout->count() - 1, body);
+}
 
 void DashCard::setDash(const RepDashboard &dash) { showDash(dash); }
 

@@ -33,6 +33,9 @@ Dashboard::Dashboard(ProviderContainer &container, RepTime time, std::function<v
     , midnight(std::make_unique<MidnightTimer>([this] { this->container.invalidate(repDashboardProvider(period)); }))
 {
     setObjectName(u"rep-dashboard"_s);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(gap);
     hotel = this->container.watch(currentHotelProvider, this, [this](const std::optional<HotelSummary> &open) {

@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const TextLook barLabelLook { .size = 11 };
-// A label may spill this far past its bar on each side.
+// How far a label may spill past its bar on each side: the bars a damaged part repaints.
 constexpr qreal labelSpill = 40;
 constexpr qreal refLabelPadding = 3;
 constexpr qreal refOpacity = 0.55;
@@ -169,8 +169,10 @@ void RepBars::paintLabels(QPainter &painter, qsizetype first, qsizetype last) co
         const QString label = Dash::barLabel(ctx, shown, at, look.every, look.mini);
         if (label.isEmpty())
             continue;
+        // Centred under its bar, but kept inside the chart at either end.
         const QRectF cell = column(at);
-        drawTextLine(painter, QRectF(cell.left() - labelSpill, top, cell.width() + 2 * labelSpill, barLabelLook.lineBox()),
-            barLabelLook, label, ctx.colors.muted, Qt::AlignHCenter);
+        const qreal textWidth = barLabelLook.width(label) + 1;
+        const qreal left = std::clamp(cell.center().x() - textWidth / 2, qreal(0), std::max(qreal(0), width() - textWidth));
+        drawTextLine(painter, QRectF(left, top, textWidth, barLabelLook.lineBox()), barLabelLook, label, ctx.colors.muted);
     }
 }
