@@ -15,6 +15,7 @@
 #include "palette_figure.h"
 #include "program_memory_figure.h"
 #include "report_figure.h"
+#include "dashboard_figure.h"
 #include "reports_figure.h"
 #include "sign_in_figures.h"
 #include "startup_figure.h"
@@ -68,6 +69,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("accounts.daybook.page.500"), .measure = measureDayBookPage},
         {.name = QStringLiteral("reports.read.5000"), .measure = measureReportsRead},
         {.name = QStringLiteral("reports.tables.person.5000"), .measure = measurePersonTable},
+        {.name = QStringLiteral("dashboard.chart.730"), .measure = measureDashboardChart},
         {.name = QStringLiteral("team.staff"), .measure = measureTeamStaff},
     };
     return figures;

@@ -18,8 +18,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const TextLook barLabelLook { .size = 11 };
-// How far a label may spill past its bar on each side: the bars a damaged part repaints.
-constexpr qreal labelSpill = 40;
 constexpr qreal refLabelPadding = 3;
 constexpr qreal refOpacity = 0.55;
 constexpr qreal refLabelOpacity = 0.85;
@@ -73,19 +71,27 @@ QRectF RepBars::barBox(qsizetype index) const
     return cell.adjusted(half, 0, -half, 0);
 }
 
+QRect RepBars::cell(qsizetype index) const
+{
+    // Whole pixels from ⌈i × W ÷ n⌉: exactly the points pressableAt gives to bar i.
+    const qsizetype count = std::max<qsizetype>(1, shown.size());
+    const auto edge = [&](qsizetype at) { return int((qint64(at) * width() + count - 1) / count); };
+    return QRect(edge(index), 0, edge(index + 1) - edge(index), int(look.height));
+}
+
 QRect RepBars::barRect(const QString &key) const
 {
     const auto found = byKey.constFind(key);
-    return found == byKey.cend() ? QRect() : column(*found).toRect();
+    return found == byKey.cend() ? QRect() : cell(*found);
 }
 
-QRect RepBars::pressablePlace(int index) const { return column(index).toRect(); }
+QRect RepBars::pressablePlace(int index) const { return cell(index); }
 
 std::optional<int> RepBars::pressableAt(const QPoint &point) const
 {
     if (shown.isEmpty() || point.y() < 0 || point.y() >= look.height || point.x() < 0 || point.x() >= width())
         return std::nullopt;
-    return int(std::clamp<qsizetype>(qsizetype(qreal(point.x()) * shown.size() / width()), 0, shown.size() - 1));
+    return int(std::clamp<qsizetype>(qsizetype(qint64(point.x()) * shown.size() / width()), 0, shown.size() - 1));
 }
 
 void RepBars::pressPressable(int index)
@@ -101,7 +107,7 @@ QList<PaintedItem> RepBars::paintedItems() const
     items.reserve(shown.size());
     for (qsizetype at = 0; at < shown.size(); ++at) {
         const RepBar &bar = shown[at];
-        items << PaintedItem { .key = u"rep-bar-"_s + bar.key, .rect = column(at).toRect(), .role = QAccessible::Button,
+        items << PaintedItem { .key = u"rep-bar-"_s + bar.key, .rect = cell(at), .role = QAccessible::Button,
             .name = Dash::barName(ctx, bar), .pressable = true, .selectable = !look.mini,
             .selected = look.picked == bar.key };
     }
@@ -121,30 +127,43 @@ void RepBars::paintEvent(QPaintEvent *event)
 {
     if (shown.isEmpty())
         return;
-    const TolloraColors &colors = Ctx::of(this).colors;
+    const Ctx &ctx = Ctx::of(this);
+    const qreal dpr = devicePixelRatioF();
+    // The bars, the line and the labels are drawn once per bars and look, size, language and
+    // colours; every other paint (a hover, the focus moving, an expose) only copies them.
+    const LayerKey key { stamp, size(), ctx.version, int(ctx.language), dpr };
+    if (!(layerKey == key)) {
+        layerKey = key;
+        layer = QPixmap((QSizeF(size()) * dpr).toSize());
+        layer.setDevicePixelRatio(dpr);
+        layer.fill(Qt::transparent);
+        QPainter onLayer(&layer);
+        onLayer.setRenderHint(QPainter::Antialiasing);
+        paintBars(onLayer);
+    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    // Only the bars the damaged part reaches, found by their place: a long chart paints a few.
-    const qreal share = qreal(width()) / qreal(shown.size());
-    const QRect damaged = event->rect();
-    const qsizetype first = std::clamp<qsizetype>(qsizetype((damaged.left() - labelSpill) / share), 0, shown.size() - 1);
-    const qsizetype last = std::clamp<qsizetype>(qsizetype((damaged.right() + labelSpill) / share), 0, shown.size() - 1);
-    const std::optional<int> focused = keyboardItem();
-    for (qsizetype at = first; at <= last; ++at) {
+    painter.drawPixmap(event->rect(), layer, QRectF(QPointF(event->rect().topLeft()) * dpr, QSizeF(event->rect().size()) * dpr));
+    if (const std::optional<int> focused = keyboardItem()) {
+        QPainterPath shape;
+        shape.addRoundedRect(column(*focused), 4, 4);
+        paintPressFeedback(painter, shape, Qt::transparent, ctx.colors.primary, pressLook(*focused));
+    }
+}
+
+void RepBars::paintBars(QPainter &painter) const
+{
+    const TolloraColors &colors = Ctx::of(this).colors;
+    for (qsizetype at = 0; at < shown.size(); ++at) {
         const QRectF box = barBox(at);
         painter.save();
         painter.translate(box.topLeft());
         BarPainter(shown[at], look.picked == shown[at].key, look.mini, colors).paint(painter, box.size());
         painter.restore();
-        if (focused == at) {
-            QPainterPath shape;
-            shape.addRoundedRect(column(at), 4, 4);
-            paintPressFeedback(painter, shape, Qt::transparent, colors.primary, pressLook(int(at)));
-        }
     }
     if (look.refPct)
         paintReference(painter);
-    paintLabels(painter, first, last);
+    paintLabels(painter);
 }
 
 void RepBars::paintReference(QPainter &painter) const
@@ -161,11 +180,11 @@ void RepBars::paintReference(QPainter &painter) const
     drawTextLine(painter, box, barLabelLook, *look.refLabel, colors.muted, Qt::AlignHCenter);
 }
 
-void RepBars::paintLabels(QPainter &painter, qsizetype first, qsizetype last) const
+void RepBars::paintLabels(QPainter &painter) const
 {
     const Ctx &ctx = Ctx::of(this);
     const qreal top = look.height + labelGap;
-    for (qsizetype at = first; at <= last; ++at) {
+    for (qsizetype at = 0; at < shown.size(); ++at) {
         const QString label = Dash::barLabel(ctx, shown, at, look.every, look.mini);
         if (label.isEmpty())
             continue;

@@ -9,6 +9,7 @@
 #include "features/reports/reports_api/rep_dashboard.h"
 
 #include <QHash>
+#include <QPixmap>
 
 #include <functional>
 #include <optional>
@@ -61,12 +62,27 @@ private:
     // The column of the bar at `index`, as wide as its share, and the bar inside it.
     QRectF column(qsizetype index) const;
     QRectF barBox(qsizetype index) const;
+    // The column that takes the bar's taps, in whole pixels.
+    QRect cell(qsizetype index) const;
     void paintReference(QPainter &painter) const;
-    void paintLabels(QPainter &painter, qsizetype first, qsizetype last) const;
+    void paintBars(QPainter &painter) const;
+    void paintLabels(QPainter &painter) const;
+
+    struct LayerKey {
+        int stamp = -1;
+        QSize size;
+        quint64 version = 0;
+        int language = 0;
+        qreal dpr = 0;
+
+        bool operator==(const LayerKey &) const = default;
+    };
 
     QList<RepBar> shown;
     Look look;
     std::function<void(const RepBar &)> onPick;
     QHash<QString, qsizetype> byKey;
     int stamp = 0;
+    LayerKey layerKey;
+    QPixmap layer;
 };

@@ -1,0 +1,9 @@
+#pragma once
+// dashboard.chart.730: the dashboard's bar chart of two years of nights (730 bars) painted whole
+// on a desktop-wide card, in milliseconds, as every paint after the first copies its drawn
+// bars; `.redraw`, the paint after a pick, which draws every bar again; `.tap`, one click on a
+// bar found and picked, in microseconds, small because the bar is found by its place.
+
+#include "figure.h"
+
+QList<FigureLine> measureDashboardChart(const RunPlan &plan);
