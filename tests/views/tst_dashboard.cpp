@@ -1,4 +1,6 @@
 #include "access_audit.h"
+#include "core/async/clock.h"
+#include "core/async/midnight_timer.h"
 #include "core/live/live_tick.h"
 #include "demo_desk.h"
 #include "demo_process.h"
@@ -199,6 +201,18 @@ private Q_SLOTS:
         QCOMPARE(asked.queryValue(u"from"_s), u"2025-11-01"_s);
         QCOMPARE(asked.queryValue(u"to"_s), u"2026-12-10"_s);
         QTRY_VERIFY(desk.showsContent());
+    }
+
+    void pastMidnightThePeriodIsReadAgain()
+    {
+        DashDesk desk;
+        QVERIFY(desk.open());
+        desk.show();
+        QTRY_VERIFY(desk.showsContent());
+        QCOMPARE(desk.reads(), 1);
+        desk.desk.clock.advance(untilMidnight(Clock::current().now()) + std::chrono::milliseconds(5));
+        QTRY_COMPARE(desk.reads(), 2);
+        QVERIFY(desk.showsContent());
     }
 
     void everyCardOpensItsReport()

@@ -46,12 +46,10 @@ constexpr qreal labelBelow = 8;
 constexpr qreal valueBelow = 4;
 constexpr qreal subBelow = 8;
 constexpr qreal cellGap = 8;
-constexpr int cardGap = 14;
 constexpr qreal swatchSize = 12;
 constexpr qreal chartHeight = 170;
 constexpr qreal phoneChartHeight = 140;
 constexpr qreal booksHeight = 64;
-constexpr int wideFrom = 900;
 
 QColor faded(QColor color, qreal opacity)
 {

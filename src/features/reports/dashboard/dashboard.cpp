@@ -51,8 +51,6 @@ Dashboard::Dashboard(ProviderContainer &container, RepTime time, std::function<v
 
 Dashboard::~Dashboard() = default;
 
-bool Dashboard::canAccounts() const { return accounts; }
-
 void Dashboard::setTime(RepTime time)
 {
     if (time == period)

@@ -62,7 +62,6 @@ private:
     void dropContent();
     void pick(const QString &key);
     void fitWidth();
-    bool canAccounts() const;
 
     ProviderContainer &container;
     RepTime period;
