@@ -45,15 +45,6 @@ QStringList labels(const QList<RepBar> &bars, int every, bool mini)
     return shown;
 }
 
-QString subOf(const QList<Kpi> &cards, const QString &key)
-{
-    for (const Kpi &card : cards) {
-        if (card.key == key)
-            return card.sub;
-    }
-    return u"(none)"_s;
-}
-
 } // namespace
 
 class DashWordsTest : public QObject {
