@@ -174,7 +174,8 @@ void RepBars::paintReference(QPainter &painter) const
         return;
     const qreal lineY = look.height - qreal(std::clamp(*look.refPct, 0, 100)) * look.height / 100;
     const qreal textWidth = barLabelLook.width(*look.refLabel);
-    const QRectF box(width() - textWidth - 2 * refLabelPadding, lineY - 2 - barLabelLook.lineBox(),
+    // Its lower edge 2 above the line; a line at the top keeps it inside the chart.
+    const QRectF box(width() - textWidth - 2 * refLabelPadding, std::max<qreal>(0, lineY - 2 - barLabelLook.lineBox()),
         textWidth + 2 * refLabelPadding, barLabelLook.lineBox());
     painter.fillRect(box, withOpacity(colors.surface, refLabelOpacity));
     drawTextLine(painter, box, barLabelLook, *look.refLabel, colors.muted, Qt::AlignHCenter);
