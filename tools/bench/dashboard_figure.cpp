@@ -1,7 +1,19 @@
 #include "dashboard_figure.h"
 
+#include "bench_state.h"
+#include "core/auth/session_providers.h"
+#include "core/live/live_tick.h"
+#include "core/net/api_client.h"
+#include "core/net/token_store.h"
+#include "core/state/provider_container.h"
 #include "core/theme/ctx_root.h"
+#include "fake_plugins.h"
+#include "fake_service.h"
+#include "features/reports/dashboard/dashboard.h"
 #include "features/reports/dashboard/rep_bars.h"
+#include "features/reports/reports_api/reports_state.h"
+#include "report_json.h"
+#include "wait.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -39,6 +51,66 @@ void click(QWidget *view, const QPoint &at)
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(view, &release);
 }
+
+// A dashboard on the sample answer, with the hotel open and the service on 127.0.0.1.
+class DashboardBench {
+public:
+    DashboardBench()
+        : api(std::make_shared<ApiClient>(service.baseUrl(), [] { }, std::make_unique<TokenStore>(&keychain)))
+        , container({ currentHotelProvider.overrideWith(
+                          [] { return std::make_unique<OpenHotel>(QStringList { u"reports.view"_s, u"accounts.view"_s }); }),
+              apiProvider.overrideWithValue(api) })
+    {
+        service.on("GET", u"/api/v1/hotels/:id/reports/dashboard"_s, FakeAnswer::json(repDashboardJson()));
+        new CtxRoot(&window, Ctx { .width = 1280, .reduceMotion = true });
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.resize(1280, 1800);
+        window.show();
+        // This one keeps the answer in hand for the dashboards the figure builds.
+        keeper = new Dashboard(container, {}, [](const Location &) { }, &window);
+        if (!spinUntil([&] { return keeper->shownAnswer().has_value(); }, std::chrono::seconds(5)))
+            throw std::runtime_error("the dashboard never showed its answer");
+    }
+
+    // From the answer in hand to a dashboard built, laid out and painted.
+    double build()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        auto *made = new Dashboard(container, {}, [](const Location &) { }, &window);
+        made->setGeometry(0, 0, 1280, made->heightForWidth(1280));
+        made->show();
+        made->render(&target);
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        if (!made->shownAnswer())
+            throw std::runtime_error("the dashboard was not built at once");
+        delete made;
+        return ms;
+    }
+
+    // The widgets a live tick with the same answer makes.
+    double tickWidgets()
+    {
+        const qsizetype before = window.findChildren<QWidget *>().size();
+        const qsizetype reads = service.requestsTo("GET", u"/api/v1/hotels/:id/reports/dashboard"_s).size();
+        container.notifier(liveTickProvider).bump();
+        if (!spinUntil([&] { return service.requestsTo("GET", u"/api/v1/hotels/:id/reports/dashboard"_s).size() > reads
+                && !container.read(repDashboardProvider(RepTime {})).isLoading(); },
+                std::chrono::seconds(5)))
+            throw std::runtime_error("the live tick read nothing");
+        QCoreApplication::processEvents();
+        return double(window.findChildren<QWidget *>().size() - before);
+    }
+
+private:
+    FakeService service;
+    FakeSecureStorage keychain;
+    std::shared_ptr<ApiClient> api;
+    ProviderContainer container;
+    QWidget window;
+    Dashboard *keeper = nullptr;
+    QImage target { 1280, 1800, QImage::Format_ARGB32_Premultiplied };
+};
 
 } // namespace
 
@@ -82,6 +154,10 @@ QList<FigureLine> measureDashboardChart(const RunPlan &plan)
             throw std::runtime_error("the click picked another bar");
         return us;
     });
+    DashboardBench dashboard;
+    const QList<double> built = repeat(plan, [&] { return dashboard.build(); });
+    const QList<double> made = repeat(plan, [&] { return dashboard.tickWidgets(); });
     return { summarise(u"dashboard.chart.730"_s, u"ms"_s, painted), summarise(u"dashboard.chart.730.redraw"_s, u"ms"_s, redrawn),
-        summarise(u"dashboard.chart.730.tap"_s, u"us"_s, tapped) };
+        summarise(u"dashboard.chart.730.tap"_s, u"us"_s, tapped), summarise(u"dashboard.build"_s, u"ms"_s, built),
+        summarise(u"dashboard.live_tick.widgets"_s, u"widgets"_s, made) };
 }
