@@ -142,6 +142,16 @@ QList<FigureLine> measureDashboardChart(const RunPlan &plan)
         chart->render(&canvas);
         return double(clock.nsecsElapsed()) / 1e6;
     });
+    // New bars (a live tick that changed one night) draw every bar again.
+    QList<RepBar> bars = chart->bars();
+    const QList<double> fresh = repeat(plan, [&] {
+        bars[turn++ % nights].sold ^= 1;
+        chart->setBars(bars, { .refPct = 62, .refLabel = u"2024: 62%"_s });
+        QElapsedTimer clock;
+        clock.start();
+        chart->render(&canvas);
+        return double(clock.nsecsElapsed()) / 1e6;
+    });
     const RepBar &aim = chart->bars()[500];
     const QPoint at = chart->barRect(aim.key).center();
     const QList<double> tapped = repeat(plan, [&] {
@@ -158,6 +168,7 @@ QList<FigureLine> measureDashboardChart(const RunPlan &plan)
     const QList<double> built = repeat(plan, [&] { return dashboard.build(); });
     const QList<double> made = repeat(plan, [&] { return dashboard.tickWidgets(); });
     return { summarise(u"dashboard.chart.730"_s, u"ms"_s, painted), summarise(u"dashboard.chart.730.redraw"_s, u"ms"_s, redrawn),
+        summarise(u"dashboard.chart.730.new_bars"_s, u"ms"_s, fresh),
         summarise(u"dashboard.chart.730.tap"_s, u"us"_s, tapped), summarise(u"dashboard.build"_s, u"ms"_s, built),
         summarise(u"dashboard.live_tick.widgets"_s, u"widgets"_s, made) };
 }

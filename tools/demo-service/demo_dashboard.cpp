@@ -80,7 +80,10 @@ Hotel hotelOf(const QJsonObject &setup, const QString &hotelId, const QDate &tod
 {
     Hotel hotel;
     hotel.today = today;
-    hotel.seed = quint64(qHash(hotelId, 7));
+    // FNV-1a of the id: the same figures every time the demo starts on the same day.
+    hotel.seed = 1469598103934665603ULL;
+    for (const QChar c : hotelId)
+        hotel.seed = (hotel.seed ^ c.unicode()) * 1099511628211ULL;
     QHash<QString, qint64> roomsOf;
     for (const QJsonValue &room : setup.value(u"rooms"_s).toArray()) {
         const QJsonObject r = room.toObject();

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -42,13 +43,27 @@ void RepBars::setBars(QList<RepBar> bars, Look next)
 {
     if (bars == shown && next == look && stamp > 0)
         return;
+    ++stamp;
+    Look picking = look;
+    picking.picked = next.picked;
+    if (bars == shown && next == picking && layerKey.stamp >= 0) {
+        // Only the pick moved: the old and the new picked bar are drawn again, nothing else.
+        for (const std::optional<QString> &key : { look.picked, next.picked }) {
+            if (key && byKey.contains(*key))
+                repicked << byKey.value(*key);
+        }
+        look = std::move(next);
+        update();
+        return;
+    }
     const bool taller = next.height != look.height;
     shown = std::move(bars);
     look = std::move(next);
     byKey.clear();
     for (qsizetype at = 0; at < shown.size(); ++at)
         byKey.insert(shown[at].key, at);
-    ++stamp;
+    ++drawn;
+    repicked.clear();
     if (taller)
         updateGeometry();
     update();
@@ -131,16 +146,20 @@ void RepBars::paintEvent(QPaintEvent *event)
     const qreal dpr = devicePixelRatioF();
     // The bars, the line and the labels are drawn once per bars and look, size, language and
     // colours; every other paint (a hover, the focus moving, an expose) only copies them.
-    const LayerKey key { stamp, size(), ctx.version, int(ctx.language), dpr };
+    const LayerKey key { drawn, size(), ctx.version, int(ctx.language), dpr };
     if (!(layerKey == key)) {
         layerKey = key;
+        repicked.clear();
         layer = QPixmap((QSizeF(size()) * dpr).toSize());
         layer.setDevicePixelRatio(dpr);
         layer.fill(Qt::transparent);
         QPainter onLayer(&layer);
         onLayer.setRenderHint(QPainter::Antialiasing);
-        paintBars(onLayer);
+        paintBars(onLayer, 0, shown.size() - 1);
+        paintLabels(onLayer);
     }
+    for (const qsizetype at : std::exchange(repicked, {}))
+        repaintAround(at);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.drawPixmap(event->rect(), layer, QRectF(QPointF(event->rect().topLeft()) * dpr, QSizeF(event->rect().size()) * dpr));
@@ -151,10 +170,26 @@ void RepBars::paintEvent(QPaintEvent *event)
     }
 }
 
-void RepBars::paintBars(QPainter &painter) const
+void RepBars::repaintAround(qsizetype at)
+{
+    // A picked bar's outline reaches past its column: its neighbours are drawn again with it.
+    const qsizetype first = std::max<qsizetype>(0, at - 2);
+    const qsizetype last = std::min<qsizetype>(shown.size() - 1, at + 2);
+    // Down to the labels: the outline reaches below the bars too.
+    const QRectF area(column(first).left(), 0, column(last).right() - column(first).left(), look.height + labelGap);
+    QPainter onLayer(&layer);
+    onLayer.setRenderHint(QPainter::Antialiasing);
+    onLayer.setClipRect(area);
+    onLayer.setCompositionMode(QPainter::CompositionMode_Source);
+    onLayer.fillRect(area, Qt::transparent);
+    onLayer.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    paintBars(onLayer, first, last);
+}
+
+void RepBars::paintBars(QPainter &painter, qsizetype first, qsizetype last) const
 {
     const TolloraColors &colors = Ctx::of(this).colors;
-    for (qsizetype at = 0; at < shown.size(); ++at) {
+    for (qsizetype at = first; at <= last; ++at) {
         const QRectF box = barBox(at);
         painter.save();
         painter.translate(box.topLeft());
@@ -163,7 +198,6 @@ void RepBars::paintBars(QPainter &painter) const
     }
     if (look.refPct)
         paintReference(painter);
-    paintLabels(painter);
 }
 
 void RepBars::paintReference(QPainter &painter) const

@@ -65,7 +65,9 @@ private:
     // The column that takes the bar's taps, in whole pixels.
     QRect cell(qsizetype index) const;
     void paintReference(QPainter &painter) const;
-    void paintBars(QPainter &painter) const;
+    // The bars from `first` to `last` and the reference line over them.
+    void paintBars(QPainter &painter, qsizetype first, qsizetype last) const;
+    void repaintAround(qsizetype index);
     void paintLabels(QPainter &painter) const;
 
     struct LayerKey {
@@ -83,6 +85,9 @@ private:
     std::function<void(const RepBar &)> onPick;
     QHash<QString, qsizetype> byKey;
     int stamp = 0;
+    // Rises when the bars must all be drawn again; a pick alone redraws `repicked`.
+    int drawn = 0;
+    QList<qsizetype> repicked;
     LayerKey layerKey;
     QPixmap layer;
 };
