@@ -61,6 +61,7 @@ DemoService::DemoService(DemoData data, std::chrono::milliseconds pingEvery, QOb
     serveAccounts();
     serveTeam();
     serveDashboard();
+    serveReports();
 }
 
 void DemoService::serveData(const DemoRoute &route)
