@@ -6,6 +6,8 @@
 #include "core/overlay/overlay.h"
 #include "core/routing/router.h"
 #include "core/state/provider_container.h"
+#include "settings_tab/acc_settings_tab.h"
+#include "start_books_page.h"
 
 #include <QPointer>
 
@@ -112,6 +114,8 @@ PagePlaceholder::Arguments changing(const std::optional<Voucher> &change)
 QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, const AccBooks &books, AccPerms perms,
     const std::optional<QString> &ledgerId)
 {
+    if (tab == AccTab::set)
+        return new AccSettingsTab(container, router, books, perms);
     PagePlaceholder::Arguments arguments { { u"books"_s, books.started ? u"started"_s : u"not started"_s },
         { u"rights"_s, rightsText(perms) } };
     if (tab == AccTab::stmt)
@@ -123,12 +127,7 @@ QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, c
 
 QWidget *startBooksPage(ProviderContainer &container, Router &router, const AccBooks &books, AccPerms perms)
 {
-    const QDate from = startBooksFrom(books);
-    auto *body = new PagePlaceholder(u"StartBooksPage"_s,
-        { { u"from"_s, from.toString(Qt::ISODate) }, { u"earliest"_s, books.earliestStart.toString(Qt::ISODate) },
-            { u"today"_s, books.today.toString(Qt::ISODate) }, { u"rights"_s, rightsText(perms) } });
-    body->setMinimumHeight(200);
-    return new AccPage(container, router, { .tab = AccTab::home, .perms = perms, .body = body });
+    return new StartBooksPage(container, router, books, perms);
 }
 
 void openExpense(ProviderContainer &, QWidget *context, const std::optional<Voucher> &change)
@@ -150,8 +149,6 @@ void openNewEntry(ProviderContainer &, QWidget *context, AccPerms perms, const Q
 {
     standInPanel(context, u"openNewEntry"_s, { { u"kind"_s, kind }, { u"rights"_s, rightsText(perms) } });
 }
-
-void openAddLedger(ProviderContainer &, QWidget *context) { standInPanel(context, u"openAddLedger"_s); }
 
 const QStringList &plainKinds()
 {

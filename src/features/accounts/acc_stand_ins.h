@@ -31,7 +31,6 @@ void openEntry(ProviderContainer &container, QWidget *context, const QString &ty
 void openVoucherReport(ProviderContainer &container, QWidget *context, const AccBooks &books, const Voucher &voucher);
 // `kind`: an everyday-entry kind, or none for the chooser.
 void openNewEntry(ProviderContainer &container, QWidget *context, AccPerms perms, const QString &kind = {});
-void openAddLedger(ProviderContainer &container, QWidget *context);
 
 // The everyday-entry kinds, in their order.
 const QStringList &plainKinds();
