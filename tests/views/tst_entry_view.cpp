@@ -666,9 +666,14 @@ private Q_SLOTS:
         drawer.setFixedWidth(480);
         showWithContext(&drawer, { .width = 480, .height = 2000 });
         QTRY_VERIFY(drawer.findChild<QWidget *>(u"voucher-v7"_s));
+        // A widget put in a shown layout shows itself a turn later.
+        QTRY_VERIFY(drawer.findChild<QWidget *>(u"voucher-print"_s)
+            && drawer.findChild<QWidget *>(u"voucher-print"_s)->isVisible());
+        settle();
         QApplication::setActiveWindow(&drawer);
         QCOMPARE(accessFaults(&drawer), QStringList());
-        QCOMPARE(tabWalkFaults(&drawer), QStringList());
+        const QStringList drawerWalk = tabWalkFaults(&drawer);
+        QVERIFY2(drawerWalk.isEmpty(), qPrintable(drawerWalk.join(u'\n')));
         const QList<QWidget *> stops = tabStops(&drawer);
         QVERIFY(stops.indexOf(drawer.findChild<QWidget *>(u"voucher-old"_s)) < stops.indexOf(drawer.findChild<QWidget *>(u"line-0"_s)));
         QVERIFY(stops.indexOf(drawer.findChild<QWidget *>(u"line-0"_s)) < stops.indexOf(drawer.findChild<QWidget *>(u"voucher-change"_s)));
