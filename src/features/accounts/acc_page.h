@@ -46,6 +46,9 @@ public:
     ShellPage *frame() const { return page; }
     // The strip, none on phones and without the view right.
     QWidget *strip() const { return tabs; }
+    // The report of "Print or send", none to offer no button; for a section whose report follows
+    // what it shows.
+    void setReport(std::optional<ReportSource> report);
 
 protected:
     bool event(QEvent *event) override;
