@@ -246,7 +246,8 @@ DayBookTab::DayBookTab(ProviderContainer &container, Router &router, AccBooks bo
         barRow->addWidget(button);
     }
     desk->addWidget(bar);
-    column->addWidget(new TolloraCard(scope, { .key = u"dk-desk"_s }));
+    deskCard = new TolloraCard(scope, { .key = u"dk-desk"_s });
+    column->addWidget(deskCard);
     note = new TextBlock(tr2(ctx, u"✦ after a number: Tollora made it from a bill or money."_s,
                              u"নম্বরের পাশে ✦: বিল বা টাকা থেকে Tollora নিজে করেছে।"_s),
         noteLook, &TolloraColors::muted);
@@ -350,9 +351,9 @@ void DayBookTab::redraw()
         delete errorCard;
         errorCard = new TolloraCard(new ErrorBox(first.errorText(), [this] { container.invalidate(dayBookProvider); }),
             { .key = u"dk-error"_s });
-        static_cast<QVBoxLayout *>(loaderCard->parentWidget()->layout())->insertWidget(0, errorCard);
+        static_cast<QVBoxLayout *>(deskCard->parentWidget()->layout())->insertWidget(0, errorCard);
         loaderCard->hide();
-        scope->parentWidget()->hide();
+        deskCard->hide();
         note->hide();
         page->setReport(std::nullopt);
         return;
@@ -373,7 +374,8 @@ void DayBookTab::redraw()
         waiting = true;
     }
     loaderCard->setVisible(!last);
-    scope->parentWidget()->setVisible(bool(last));
+    const bool firstLines = last && deskCard->isHidden();
+    deskCard->setVisible(bool(last));
     note->setVisible(bool(last));
     if (!last) {
         page->setReport(std::nullopt);
@@ -398,6 +400,8 @@ void DayBookTab::redraw()
     for (QWidget *cap : std::as_const(caps))
         cap->setEnabled(!cap->property("needsList").toBool() || count > 0);
     page->setReport(report());
+    if (firstLines)
+        takeKeys();
 }
 
 void DayBookTab::updateHead()
@@ -682,7 +686,12 @@ bool DayBookTab::eventFilter(QObject *watched, QEvent *event)
     auto *keyEvent = static_cast<QKeyEvent *>(event);
     const bool enterKey = keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter;
     if (watched == search->lineEdit()) {
-        // The field keeps its keys; Enter applies the search at once and hands the keys back.
+        // The field keeps its keys, Esc too, so it never leaves the day book; Enter applies the
+        // search at once and hands the keys back.
+        if (keyEvent->key() == Qt::Key_Escape) {
+            event->accept();
+            return press;
+        }
         if (!enterKey)
             return QWidget::eventFilter(watched, event);
         event->accept();
@@ -692,7 +701,8 @@ bool DayBookTab::eventFilter(QObject *watched, QEvent *event)
         }
         return press;
     }
-    if (watched != scope)
+    // Keys the field let through reach the scope as its parent: they stay the field's.
+    if (watched != scope || search->lineEdit()->hasFocus())
         return QWidget::eventFilter(watched, event);
     const std::optional<DkKey> key = dkKeyOf(keyEvent->key(), keyEvent->modifiers().testFlag(Qt::AltModifier));
     if (!key)

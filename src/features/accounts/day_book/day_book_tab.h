@@ -118,6 +118,7 @@ private:
     AccPage *page = nullptr;
     QWidget *loaderCard = nullptr;
     QWidget *errorCard = nullptr;
+    QWidget *deskCard = nullptr;
     QWidget *scope = nullptr;
     QWidget *note = nullptr;
     TextBlock *countLine = nullptr;
