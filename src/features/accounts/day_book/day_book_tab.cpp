@@ -35,6 +35,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -142,8 +143,21 @@ DayBookTab::DayBookTab(ProviderContainer &container, Router &router, AccBooks bo
     connect(&debounce, &Timer::timeout, this, [this] { typeSearch(typed, true); });
     drawerTimer.setSingleShot(true);
     connect(&drawerTimer, &Timer::timeout, this, [this] { followCursor(); });
+    columnOf(this);
 
+    container.watch(selectedVoucherProvider, this, [this](const std::optional<QString> &) { redrawSoon(); });
+    setPeriod(DkPeriod::today);
+}
+
+// The view is built once the tab stands in its window, in its language, and again when the
+// language changes; the day book's state stays.
+void DayBookTab::buildView()
+{
     const Ctx &ctx = Ctx::forMeasuring(this);
+    delete page;
+    errorCard = nullptr;
+    quick.clear();
+    caps.clear();
     auto *body = new QWidget;
     QVBoxLayout *column = columnOf(body, noteGap);
 
@@ -261,10 +275,14 @@ DayBookTab::DayBookTab(ProviderContainer &container, Router &router, AccBooks bo
             .hint = tr2(ctx,
                 u"Every voucher of the period: bills, money, expenses and entries. Space opens the line, Enter the voucher."_s,
                 u"এই সময়ের সব ভাউচার: বিল, টাকা, খরচ আর এন্ট্রি। Space-এ লাইন খোলে, Enter-এ ভাউচার।"_s) });
-    columnOf(this)->addWidget(page);
+    layout()->addWidget(page);
+    builtIn = ctx.language;
+    if (!typed.isEmpty()) {
+        const QSignalBlocker quiet(search->lineEdit());
+        search->lineEdit()->setText(typed);
+    }
+    redraw();
 
-    container.watch(selectedVoucherProvider, this, [this](const std::optional<QString> &) { redrawSoon(); });
-    setPeriod(DkPeriod::today);
 }
 
 DayBookKey DayBookTab::keyOf(qint64 skip) const
@@ -345,6 +363,8 @@ void DayBookTab::redrawSoon()
 
 void DayBookTab::redraw()
 {
+    if (!page)
+        return;
     const AsyncValue<DayBookPage> &first = answers.value(skips.first(), AsyncValue<DayBookPage>::loading());
     if (first.hasError() && !first.hasValue()) {
         waiting = false;
@@ -670,6 +690,8 @@ void DayBookTab::runKey(DkKey key)
 bool DayBookTab::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
+    if (contextArrived(this, event) && (!page || Ctx::of(this).language != builtIn))
+        buildView();
     if (event->type() == QEvent::Show)
         QMetaObject::invokeMethod(this, [self = QPointer(this)] {
             if (self)

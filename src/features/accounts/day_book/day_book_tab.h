@@ -69,6 +69,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildView();
     void fresh();
     void watchPages();
     void watchPage(qint64 skip);
@@ -115,6 +116,7 @@ private:
     std::optional<QString> drawerWanted;
     bool redrawPending = false;
 
+    Language builtIn = Language::En;
     AccPage *page = nullptr;
     QWidget *loaderCard = nullptr;
     QWidget *errorCard = nullptr;

@@ -25,6 +25,16 @@ const TextLook cardCountLook { .size = 12, .lineHeight = 1.3 };
 
 const QStringList cardTypes { QString(), u"sales"_s, u"receipt"_s, u"payment"_s, u"contra"_s, u"journal"_s };
 
+// The card of every type: the service's own when it sends one, else the period's count and its
+// debit total, so "All Vouchers" never reads as empty beside cards that are not.
+DayBookCard allCard(const DayBookPage &page)
+{
+    for (const DayBookCard &card : page.cards)
+        if (card.type.isEmpty() || card.type == u"all"_s)
+            return card;
+    return { {}, page.total.count, page.total.debit };
+}
+
 } // namespace
 
 class TypeCard final : public PaintedControl {
@@ -115,7 +125,7 @@ TypeCards::TypeCards(bool compact, std::function<void(const QString &)> choose, 
 void TypeCards::show(const DayBookPage &page, const QString &chosen)
 {
     for (int i = 0; i < cards.size(); ++i)
-        cards[i]->show(page.card(cardTypes[i]), cardTypes[i] == chosen);
+        cards[i]->show(cardTypes[i].isEmpty() ? allCard(page) : page.card(cardTypes[i]), cardTypes[i] == chosen);
 }
 
 int TypeCards::cardWidth(int width)
