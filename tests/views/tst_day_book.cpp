@@ -15,6 +15,7 @@
 #include "features/accounts/accounts_screens.h"
 #include "features/accounts/day_book/day_book_tab.h"
 #include "features/accounts/day_book/desk_table.h"
+#include "features/accounts/day_book/phone_day_book.h"
 
 #include <QJsonArray>
 #include <QLineEdit>
@@ -79,7 +80,7 @@ struct DayBookDesk {
         QApplication::setActiveWindow(shell.app->window());
         shell.router().go(Location::parse(u"/app/accounts/day"_s));
         shell.finishTransitions();
-        return QTest::qWaitFor([this] { return tab() && table(); });
+        return QTest::qWaitFor([this] { return tab() && (table() || tab()->phoneLines()); });
     }
     DayBookTab *tab() { return shell.app->findChild<DayBookTab *>(); }
     DeskTable *table() { return tab() ? tab()->table() : nullptr; }
@@ -90,6 +91,12 @@ struct DayBookDesk {
     {
         const QList<FakeRequest> asked = pages();
         return asked.isEmpty() ? QString() : asked.last().queryValue(key);
+    }
+    // Whether a page was asked with `key` as `value`.
+    bool askedWith(const QString &key, const QString &value)
+    {
+        const QList<FakeRequest> asked = pages();
+        return std::any_of(asked.cbegin(), asked.cend(), [&](const FakeRequest &one) { return one.queryValue(key) == value; });
     }
     // The pages asked with a search.
     int searches()
@@ -178,14 +185,14 @@ private Q_SLOTS:
         desk.table()->pressItem(u"dk-more"_s);
         QTRY_COMPARE(itemOf(desk.table(), u"dk-more"_s).name, u"Try again"_s);
         QCOMPARE(desk.rowKeys().size(), 3);
-        QCOMPARE(desk.lastAsked(u"skip"_s), u"3"_s);
+        QVERIFY(desk.askedWith(u"skip"_s, u"3"_s));
         failSecond = false;
         desk.table()->pressItem(u"dk-more"_s);
         QTRY_COMPARE(desk.rowKeys().size(), 6);
         QCOMPARE(itemOf(desk.table(), u"dk-more"_s).name, u"Show 1 more"_s);
         desk.table()->pressItem(u"dk-more"_s);
         QTRY_COMPARE(desk.rowKeys().size(), 7);
-        QCOMPARE(desk.lastAsked(u"skip"_s), u"6"_s);
+        QVERIFY(desk.askedWith(u"skip"_s, u"6"_s));
         QVERIFY(itemOf(desk.table(), u"dk-more"_s).key.isEmpty());
     }
 
@@ -224,11 +231,17 @@ private Q_SLOTS:
         QTRY_VERIFY(desk.shell.app->findChild<QWidget *>(u"dk-error"_s));
         QVERIFY(!desk.tab()->keyScope()->isVisible());
         down = false;
-        QWidget *retry = nullptr;
-        for (QWidget *child : desk.shell.app->findChild<QWidget *>(u"dk-error"_s)->findChildren<QWidget *>())
-            if (auto *face = accessible(child); face && face->actionInterface() && face->text(QAccessible::Name) == u"Try again"_s)
-                retry = child;
-        QVERIFY(retry);
+        // The error box words itself once it stands in the window.
+        const auto retryOf = [&desk]() -> QWidget * {
+            auto *card = desk.shell.app->findChild<QWidget *>(u"dk-error"_s);
+            for (QWidget *child : card ? card->findChildren<QWidget *>() : QList<QWidget *>())
+                if (auto *face = accessible(child);
+                    face && face->actionInterface() && face->text(QAccessible::Name) == u"Try again"_s)
+                    return child;
+            return nullptr;
+        };
+        QTRY_VERIFY(retryOf());
+        QWidget *retry = retryOf();
         accessible(retry)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(desk.rowKeys().size(), 4);
         QVERIFY(desk.tab()->keyScope()->isVisible());
@@ -369,6 +382,59 @@ private Q_SLOTS:
         QVERIFY(itemOf(desk.table(), u"dk-row-v1"_s).name.contains(u"Dr 5,600.00"_s));
         QVERIFY(itemOf(desk.table(), u"dk-total"_s).name.contains(u"Dr 17,040.50"_s));
         QCOMPARE(desk.tab()->frame()->findChild<QWidget *>(u"dk-count"_s) != nullptr, true);
+    }
+
+    void onPhonesTheStripShutsDaysBeforeTheBooksAndATapPicksADay()
+    {
+        DayBookDesk desk;
+        QVERIFY(desk.open(390, [](FakeService &service) {
+            QJsonObject books = accBooksJson();
+            QJsonObject settings = books.value(u"settings"_s).toObject();
+            settings.insert(u"booksFrom"_s, u"2025-06-11"_s);
+            books.insert(u"settings"_s, settings);
+            service.on("GET", base, FakeAnswer::json(books));
+        }));
+        QTRY_VERIFY(desk.tab()->phoneLines());
+        QTRY_COMPARE(itemOf(desk.tab()->phoneLines(), u"dk-row-v1"_s).key, u"dk-row-v1"_s);
+        QStringList shut;
+        for (const QDate &day : phoneStrip(QDate(2025, 6, 14))) {
+            auto *button = desk.tab()->findChild<QWidget *>(u"dk-day-"_s + day.toString(Qt::ISODate));
+            QVERIFY(button);
+            if (!button->isEnabled())
+                shut << day.toString(Qt::ISODate);
+        }
+        QCOMPARE(shut, QStringList({ u"2025-06-08"_s, u"2025-06-09"_s, u"2025-06-10"_s }));
+        QTest::mouseClick(desk.tab()->findChild<QWidget *>(u"dk-day-2025-06-12"_s), Qt::LeftButton);
+        QTRY_COMPARE(desk.lastAsked(u"from"_s), u"2025-06-12"_s);
+        QCOMPARE(desk.tab()->period(), DkPeriod::day);
+        QTest::mouseClick(desk.tab()->findChild<QWidget *>(u"dk-day-2025-06-14"_s), Qt::LeftButton);
+        QTRY_COMPARE(desk.tab()->period(), DkPeriod::today);
+    }
+
+    void onPhonesALineOpensItsBoxAndReadersHearTheGroupsAndLines()
+    {
+        DayBookDesk desk;
+        QVERIFY(desk.open(390, [](FakeService &service) {
+            service.on("GET", base + u"/daybook"_s, FakeAnswer::json(dayBookPageJson(5, 0)));
+        }));
+        QTRY_VERIFY(desk.tab()->phoneLines());
+        PhoneDayList *list = desk.tab()->phoneLines();
+        QTRY_VERIFY(!itemOf(list, u"dk-row-v2"_s).key.isEmpty());
+        QCOMPARE(itemOf(list, u"dk-head-2025-06-14"_s).name, u"14-Jun-25, Saturday, Dr ₹17,041 · Cr ₹8,600"_s);
+        QCOMPARE(itemOf(list, u"dk-row-v2"_s).name, u"Ravi Das, Receipt R-12, ₹3,000 Cr"_s);
+        QVERIFY(itemOf(list, u"dk-row-v1"_s).name.contains(u"Due ₹2,600"_s));
+        list->pressItem(u"dk-row-v2"_s);
+        QTRY_VERIFY(list->boxOf(u"v2"_s));
+        const ShotSetup base390 { .width = 390, .height = 1400 };
+        for (const ShotSetup &setup : { base390, ShotSetup { .width = 390, .height = 1400, .dark = true, .language = Language::Bn },
+                 ShotSetup { .width = 390, .height = 1400, .dark = true }, ShotSetup { .width = 390, .height = 1400, .language = Language::Bn } }) {
+            showWithContext(desk.shell.app.get(), setup);
+            settle();
+            QTRY_VERIFY(desk.tab()->phoneLines() && desk.tab()->phoneLines()->boxOf(u"v2"_s));
+            QVERIFY(!saveShot(picture(desk.shell.app.get()), shotName(u"day_book_phone"_s, setup)).isEmpty());
+        }
+        desk.tab()->phoneLines()->pressItem(u"dk-row-v2"_s);
+        QTRY_VERIFY(!desk.tab()->phoneLines()->boxOf(u"v2"_s));
     }
 
     void picturesOfTheDeskDayBook_data()

@@ -1,6 +1,7 @@
 #include "day_book_tab.h"
 
 #include "desk_table.h"
+#include "phone_day_book.h"
 #include "type_cards.h"
 #include "voucher_box.h"
 
@@ -35,6 +36,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -156,16 +158,48 @@ void DayBookTab::buildView()
     const Ctx &ctx = Ctx::forMeasuring(this);
     delete page;
     errorCard = nullptr;
+    scope = nullptr;
+    note = nullptr;
+    desk = nullptr;
+    phoneList = nullptr;
+    stripRow = nullptr;
     quick.clear();
     caps.clear();
     auto *body = new QWidget;
     QVBoxLayout *column = columnOf(body, noteGap);
+    bodyColumn = column;
 
     auto *loaderBox = new QWidget;
     columnOf(loaderBox, 0, { 0, 40, 0, 40 })->addWidget(new BrandLoader(loaderSize), 0, Qt::AlignHCenter);
     loaderCard = new TolloraCard(loaderBox, { .key = u"dk-loading"_s });
     column->addWidget(loaderCard);
 
+    phone = ScreenSizeX::isPhone(ctx);
+    if (phone)
+        buildPhone(column, ctx);
+    else
+        buildDesk(column, ctx);
+
+    page = new AccPage(container, router,
+        { .tab = AccTab::day,
+            .books = this->books,
+            .perms = perms,
+            .body = body,
+            .hint = tr2(ctx,
+                u"Every voucher of the period: bills, money, expenses and entries. Space opens the line, Enter the voucher."_s,
+                u"এই সময়ের সব ভাউচার: বিল, টাকা, খরচ আর এন্ট্রি। Space-এ লাইন খোলে, Enter-এ ভাউচার।"_s) });
+    layout()->addWidget(page);
+    builtIn = ctx.language;
+    if (!typed.isEmpty()) {
+        const QSignalBlocker quiet(search->lineEdit());
+        search->lineEdit()->setText(typed);
+    }
+    redraw();
+
+}
+
+void DayBookTab::buildDesk(QVBoxLayout *column, const Ctx &ctx)
+{
     scope = new QWidget;
     scope->setObjectName(u"dk-scope"_s);
     scope->setAccessibleName(tr2(ctx, u"day book"_s, u"ডে বুক"_s));
@@ -260,29 +294,89 @@ void DayBookTab::buildView()
         barRow->addWidget(button);
     }
     desk->addWidget(bar);
-    deskCard = new TolloraCard(scope, { .key = u"dk-desk"_s });
-    column->addWidget(deskCard);
+    linesBox = new TolloraCard(scope, { .key = u"dk-desk"_s });
+    column->addWidget(linesBox);
     note = new TextBlock(tr2(ctx, u"✦ after a number: Tollora made it from a bill or money."_s,
                              u"নম্বরের পাশে ✦: বিল বা টাকা থেকে Tollora নিজে করেছে।"_s),
         noteLook, &TolloraColors::muted);
     column->addWidget(note);
 
-    page = new AccPage(container, router,
-        { .tab = AccTab::day,
-            .books = this->books,
-            .perms = perms,
-            .body = body,
-            .hint = tr2(ctx,
-                u"Every voucher of the period: bills, money, expenses and entries. Space opens the line, Enter the voucher."_s,
-                u"এই সময়ের সব ভাউচার: বিল, টাকা, খরচ আর এন্ট্রি। Space-এ লাইন খোলে, Enter-এ ভাউচার।"_s) });
-    layout()->addWidget(page);
-    builtIn = ctx.language;
-    if (!typed.isEmpty()) {
-        const QSignalBlocker quiet(search->lineEdit());
-        search->lineEdit()->setText(typed);
-    }
-    redraw();
+}
 
+void DayBookTab::buildPhone(QVBoxLayout *column, const Ctx &ctx)
+{
+    linesBox = new QWidget;
+    QVBoxLayout *lines = columnOf(linesBox, 12);
+    periodChip = new PeriodChip(QString(), [this] { askDates(true); });
+    lines->addWidget(periodChip, 0, Qt::AlignLeft);
+    stripRow = new QWidget;
+    auto *strip = new QHBoxLayout(stripRow);
+    strip->setContentsMargins(0, 0, 0, 0);
+    strip->setSpacing(4);
+    lines->addWidget(stripRow);
+    search = new SearchField([this](const QString &text) { typeSearch(text); }, u"dk-search"_s);
+    search->setHint(tr2(ctx, u"Search party, voucher no. or amount"_s, u"নাম, ভাউচার নং বা টাকা খুঁজুন"_s));
+    search->setFixedHeight(fieldHeight + 8);
+    search->lineEdit()->installEventFilter(this);
+    lines->addWidget(search);
+    cards = new TypeCards(true, [this](const QString &chosen) { setGroup(chosen); });
+    // The compact cards scroll sideways in one row.
+    QScrollArea *cardsScroll = clearScroll();
+    cardsScroll->setWidget(cards);
+    cardsScroll->setWidgetResizable(false);
+    cardsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cardsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cardsScroll->setFixedHeight(TypeCards::compactHeight);
+    lines->addWidget(cardsScroll);
+    countLine = new TextBlock(QString(), noteLook, &TolloraColors::muted);
+    countLine->setObjectName(u"dk-count"_s);
+    lines->addWidget(countLine);
+    phoneList = new PhoneDayList({ .line = [this](int index) { toggle(index); },
+        .more = [this] { more(); },
+        .box = [this](const Voucher &voucher) -> QWidget * {
+            return new VoucherBox(this->container, this->router, this->books, voucher);
+        } });
+    lines->addWidget(phoneList);
+    column->addWidget(linesBox);
+}
+
+void DayBookTab::showPhone(bool moreFailed)
+{
+    const Ctx &ctx = Ctx::forMeasuring(this);
+    periodChip->setLabel(periodLabel(ctx));
+    QLayout *strip = stripRow->layout();
+    while (QLayoutItem *item = strip->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const QDate start = books.settings ? books.settings->booksFrom : QDate();
+    for (const QDate &day : phoneStrip(books.today)) {
+        strip->addWidget(new StripDay(day, dates.from == day && dates.to == day, !start.isValid() || day >= start, [this, day] {
+            setPeriod(day == books.today ? DkPeriod::today : DkPeriod::day, day, day);
+        }));
+    }
+    static_cast<TypeCards *>(cards)->show(last->page, type);
+    const qint64 total = last->page.total.count;
+    const qint64 shownCount = last->vouchers.size();
+    QString text = tr2(ctx, u"Tap a line for the details"_s, u"বিস্তারিত দেখতে লাইনে চাপুন"_s);
+    if (shownCount < total)
+        text += u"  "_s
+            + tr2(ctx, L10nX::n(ctx, shownCount) + u" of "_s + L10nX::n(ctx, total) + u" shown"_s,
+                L10nX::n(ctx, total) + u"টির মধ্যে "_s + L10nX::n(ctx, shownCount) + u"টি দেখানো হচ্ছে"_s);
+    countLine->setText(text);
+    phoneList->show({ .books = books,
+                         .filtered = !applied.isEmpty() || !type.isEmpty(),
+                         .open = open,
+                         .detailed = allOpen,
+                         .moreFailed = moreFailed },
+        *last);
+}
+
+QString DayBookTab::periodLabel(const Ctx &ctx) const
+{
+    return dates.from == dates.to
+        ? AccWordsX::tallyDay(ctx, dates.from)
+        : AccWordsX::tallyDate(ctx, dates.from) + tr2(ctx, u" to "_s, u" থেকে "_s) + AccWordsX::tallyDate(ctx, dates.to);
 }
 
 DayBookKey DayBookTab::keyOf(qint64 skip) const
@@ -368,13 +462,18 @@ void DayBookTab::redraw()
     const AsyncValue<DayBookPage> &first = answers.value(skips.first(), AsyncValue<DayBookPage>::loading());
     if (first.hasError() && !first.hasValue()) {
         waiting = false;
-        delete errorCard;
-        errorCard = new TolloraCard(new ErrorBox(first.errorText(), [this] { container.invalidate(dayBookProvider); }),
-            { .key = u"dk-error"_s });
-        static_cast<QVBoxLayout *>(deskCard->parentWidget()->layout())->insertWidget(0, errorCard);
+        // The same failure read again keeps its card, so its "Try again" stays where it was.
+        if (!errorCard || errorCard->property("failure").toString() != first.errorText()) {
+            delete errorCard;
+            errorCard = new TolloraCard(new ErrorBox(first.errorText(), [this] { container.invalidate(dayBookProvider); }),
+                { .key = u"dk-error"_s });
+            errorCard->setProperty("failure", first.errorText());
+            bodyColumn->insertWidget(0, errorCard);
+        }
         loaderCard->hide();
-        deskCard->hide();
-        note->hide();
+        linesBox->hide();
+        if (note)
+            note->hide();
         page->setReport(std::nullopt);
         return;
     }
@@ -394,9 +493,10 @@ void DayBookTab::redraw()
         waiting = true;
     }
     loaderCard->setVisible(!last);
-    const bool firstLines = last && deskCard->isHidden();
-    deskCard->setVisible(bool(last));
-    note->setVisible(bool(last));
+    const bool firstLines = last && linesBox->isHidden();
+    linesBox->setVisible(bool(last));
+    if (note)
+        note->setVisible(bool(last));
     if (!last) {
         page->setReport(std::nullopt);
         return;
@@ -404,7 +504,12 @@ void DayBookTab::redraw()
     const int count = int(last->vouchers.size());
     at = std::clamp(at, 0, std::max(0, count - 1));
     const AsyncValue<DayBookPage> &latest = answers.value(skips.last(), AsyncValue<DayBookPage>::loading());
-    const bool moreFailed = skips.size() > 1 && latest.hasError() && !latest.hasValue();
+    const bool moreFailed = skips.size() > 1 && latest.hasError() && !latest.hasValue() && !waiting;
+    if (phoneList) {
+        showPhone(moreFailed);
+        page->setReport(report());
+        return;
+    }
     desk->show({ .books = books,
                    .manyDays = dates.from != dates.to,
                    .filtered = !applied.isEmpty() || !type.isEmpty(),
@@ -413,7 +518,7 @@ void DayBookTab::redraw()
                    .detailed = allOpen,
                    .columnar = allColumns,
                    .drawer = container.read(selectedVoucherProvider),
-                   .moreFailed = moreFailed && !waiting },
+                   .moreFailed = moreFailed },
         *last);
     updateHead();
     updateCards();
@@ -438,9 +543,7 @@ void DayBookTab::updateHead()
     filterChip->setVisible(!type.isEmpty());
     if (!type.isEmpty())
         filterChip->setTexts(tr2(ctx, u"Filter: "_s, u"ফিল্টার: "_s) + AccWordsX::vType(ctx, type), {});
-    periodLine->setText(dates.from == dates.to
-            ? AccWordsX::tallyDay(ctx, dates.from)
-            : AccWordsX::tallyDate(ctx, dates.from) + tr2(ctx, u" to "_s, u" থেকে "_s) + AccWordsX::tallyDate(ctx, dates.to));
+    periodLine->setText(periodLabel(ctx));
     for (auto it = quick.cbegin(); it != quick.cend(); ++it) {
         const bool on = it.key() == kind || (it.key() == DkPeriod::custom && kind == DkPeriod::day);
         it.value()->setLook(on ? PickLook::on : PickLook::normal);
@@ -626,7 +729,7 @@ QCoro::Task<> DayBookTab::askType()
 
 void DayBookTab::takeKeys()
 {
-    if (scope->isVisible() && ScreenSizeX::isDesktop(Ctx::forMeasuring(this)))
+    if (scope && scope->isVisible() && ScreenSizeX::isDesktop(Ctx::forMeasuring(this)))
         scope->setFocus(Qt::OtherFocusReason);
 }
 
@@ -690,7 +793,8 @@ void DayBookTab::runKey(DkKey key)
 bool DayBookTab::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
-    if (contextArrived(this, event) && (!page || Ctx::of(this).language != builtIn))
+    if (contextArrived(this, event)
+        && (!page || Ctx::of(this).language != builtIn || ScreenSizeX::isPhone(Ctx::of(this)) != phone))
         buildView();
     if (event->type() == QEvent::Show)
         QMetaObject::invokeMethod(this, [self = QPointer(this)] {

@@ -22,9 +22,12 @@
 
 class AccPage;
 class DeskTable;
+class PeriodChip;
+class PhoneDayList;
 class PickChip;
 class QComboBox;
 class QLineEdit;
+class QVBoxLayout;
 class Router;
 class SearchField;
 class TextBlock;
@@ -41,6 +44,7 @@ public:
     AccPage *frame() const { return page; }
     DeskTable *table() const { return desk; }
     QWidget *keyScope() const { return scope; }
+    PhoneDayList *phoneLines() const { return phoneList; }
 
     DkPeriod period() const { return kind; }
     DkRange range() const { return dates; }
@@ -70,6 +74,10 @@ protected:
 
 private:
     void buildView();
+    void buildDesk(QVBoxLayout *column, const Ctx &ctx);
+    void buildPhone(QVBoxLayout *column, const Ctx &ctx);
+    void showPhone(bool moreFailed);
+    QString periodLabel(const Ctx &ctx) const;
     void fresh();
     void watchPages();
     void watchPage(qint64 skip);
@@ -120,7 +128,13 @@ private:
     AccPage *page = nullptr;
     QWidget *loaderCard = nullptr;
     QWidget *errorCard = nullptr;
-    QWidget *deskCard = nullptr;
+    bool phone = false;
+    QVBoxLayout *bodyColumn = nullptr;
+    // The desk card or the phone's column, shown once there are lines.
+    QWidget *linesBox = nullptr;
+    PeriodChip *periodChip = nullptr;
+    QWidget *stripRow = nullptr;
+    PhoneDayList *phoneList = nullptr;
     QWidget *scope = nullptr;
     QWidget *note = nullptr;
     TextBlock *countLine = nullptr;

@@ -119,7 +119,7 @@ TypeCards::TypeCards(bool compact, std::function<void(const QString &)> choose, 
         cards.append(card);
     }
     if (compact)
-        setFixedHeight(compactHeight);
+        resize(sizeHint());
 }
 
 void TypeCards::show(const DayBookPage &page, const QString &chosen)
@@ -144,7 +144,12 @@ int TypeCards::heightForWidth(int width) const
     return runs * TypeCard::height(false) + (runs - 1) * gap;
 }
 
-QSize TypeCards::sizeHint() const { return { 600, compact ? compactHeight : heightForWidth(std::max(width(), 600)) }; }
+QSize TypeCards::sizeHint() const
+{
+    if (compact)
+        return { int(cards.size()) * (compactWidth + compactGap) - compactGap, compactHeight };
+    return { 600, heightForWidth(std::max(width(), 600)) };
+}
 
 void TypeCards::resizeEvent(QResizeEvent *event)
 {
