@@ -318,11 +318,13 @@ private Q_SLOTS:
         QTRY_VERIFY(desk.table()->boxOf(u"v1"_s));
         QVERIFY(desk.keys(nullptr, Qt::Key_F5, Qt::AltModifier));
         QVERIFY(desk.tab()->detailed());
-        QTRY_VERIFY(desk.table()->boxOf(u"v2"_s));
+        QTRY_VERIFY(desk.table()->boxOf(u"v1"_s));
+        // Only the boxes in view are made.
+        QVERIFY(!desk.table()->boxOf(u"v4"_s));
         // Space while every line is open closes them all.
         QVERIFY(desk.keys(nullptr, Qt::Key_Space));
         QVERIFY(!desk.tab()->detailed());
-        QTRY_VERIFY(!desk.table()->boxOf(u"v2"_s));
+        QTRY_VERIFY(!desk.table()->boxOf(u"v1"_s));
         QVERIFY(desk.keys(nullptr, Qt::Key_F8));
         QVERIFY(desk.tab()->columnar());
         QCOMPARE(desk.table()->columns().size(), 12);
