@@ -4,3 +4,4 @@ tollora_test(tst_accounts_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_accounts_pa
 tollora_test(tst_demo_accounts_page SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_accounts_page.cpp LIBS tollora_feature_views DEPENDS demo-service)
 # The day book on the fake service.
 tollora_test(tst_day_book SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_day_book.cpp LIBS tollora_entry tollora_accounts_routes tollora_bill_json)
+tollora_test(tst_demo_day_book SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_day_book.cpp LIBS tollora_feature_views DEPENDS demo-service)

@@ -216,6 +216,7 @@ void DeskTable::laidAgain()
     laidWidth = -1;
     ++stamp;
     layOut(width());
+    fitHeight();
     placeBoxes();
     updateGeometry();
     update();
@@ -300,6 +301,14 @@ void DeskTable::layOut(int width) const
     laidHeight = int(std::ceil(y));
 }
 
+// Not every frame around the table asks for its height at its width, so it also holds it as its
+// least height.
+void DeskTable::fitHeight()
+{
+    if (minimumHeight() != laidHeight)
+        setMinimumHeight(laidHeight);
+}
+
 int DeskTable::heightForWidth(int width) const
 {
     if (width != laidWidth)
@@ -315,6 +324,7 @@ void DeskTable::resizeEvent(QResizeEvent *event)
     if (width() != laidWidth) {
         const int was = laidHeight;
         layOut(width());
+        fitHeight();
         placeBoxes();
         if (laidHeight != was)
             updateGeometry();
@@ -357,6 +367,7 @@ void DeskTable::makeBoxesInView()
     }
     if (made) {
         layOut(width());
+        fitHeight();
         placeBoxes();
         updateGeometry();
         update();
@@ -367,6 +378,7 @@ bool DeskTable::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::LayoutRequest && watched->isWidgetType()) {
         layOut(width());
+        fitHeight();
         placeBoxes();
         updateGeometry();
         update();

@@ -98,6 +98,7 @@ private:
     void laidAgain();
     qreal rowHeight(int index, const QStringList &keys) const;
     void placeBoxes();
+    void fitHeight();
     void makeBoxesInView();
     void paintEntry(QPainter &painter, const Entry &entry) const;
     void paintHeader(QPainter &painter, const QRectF &box) const;

@@ -122,6 +122,7 @@ void PhoneDayList::relaid()
 {
     ++stamp;
     layOut(width());
+    fitHeight();
     placeBoxes();
     updateGeometry();
     update();
@@ -169,6 +170,14 @@ void PhoneDayList::layOut(int width) const
     laidHeight = int(std::ceil(y));
 }
 
+// Not every frame around the table asks for its height at its width, so it also holds it as its
+// least height.
+void PhoneDayList::fitHeight()
+{
+    if (minimumHeight() != laidHeight)
+        setMinimumHeight(laidHeight);
+}
+
 int PhoneDayList::heightForWidth(int width) const
 {
     if (width != laidWidth)
@@ -183,6 +192,7 @@ void PhoneDayList::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (width() != laidWidth) {
         layOut(width());
+        fitHeight();
         placeBoxes();
         updateGeometry();
     }
@@ -218,6 +228,7 @@ void PhoneDayList::makeBoxes()
     }
     if (made) {
         layOut(width());
+        fitHeight();
         placeBoxes();
         updateGeometry();
         update();
@@ -228,6 +239,7 @@ bool PhoneDayList::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::LayoutRequest && watched->isWidgetType()) {
         layOut(width());
+        fitHeight();
         placeBoxes();
         updateGeometry();
         update();

@@ -74,6 +74,7 @@ private:
     void relaid();
     void makeBoxes();
     void placeBoxes();
+    void fitHeight();
     const Entry *entryAt(const QPoint &point) const;
     void paintHead(QPainter &painter, const QRectF &box, const PhoneDay &day) const;
     void paintLine(QPainter &painter, const QRectF &box, const Entry &entry) const;
