@@ -6,6 +6,8 @@
 #include "accessible.h"
 #include "accounts_json.h"
 #include "accounts_routes.h"
+#include "focused_keys.h"
+#include "palette_probe.h"
 #include "shell_desk.h"
 #include "test_main.h"
 
@@ -13,12 +15,17 @@
 #include "core/widgets/controls/error_box.h"
 #include "features/accounts/acc_menu.h"
 #include "features/accounts/acc_page.h"
+#include "features/accounts/acc_stand_ins.h"
 #include "features/accounts/accounts_page.h"
 #include "features/accounts/desk_expenses_page.h"
 #include "features/accounts/overview_tab.h"
+#include "features/shell/sidebar.h"
 
+#include <QApplication>
 #include <QJsonArray>
+#include <QListView>
 #include <QPushButton>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -50,6 +57,8 @@ void press(QWidget *control)
 // The program on the fake service's small books, in h1 with the given rights.
 struct AccountsDesk {
     ShellDesk shell;
+    // Motion runs on the fake clock; off unless a test asks.
+    bool motion = false;
 
     // `answers` replaces answers of the small books.
     bool open(const QStringList &rights, int width, const QString &path = u"/app/accounts"_s,
@@ -62,9 +71,26 @@ struct AccountsDesk {
         shell.desk.service.grant(rights);
         if (!shell.open())
             return false;
-        shell.show({ .width = width });
+        shell.show({ .width = width, .reduceMotion = !motion });
         go(path);
         return true;
+    }
+    AccPage *frame() { return page() ? page()->findChild<AccPage *>() : nullptr; }
+    void choose(const std::optional<QString> &voucherId)
+    {
+        shell.desk.container.notifier(selectedVoucherProvider).set(voucherId);
+        settle();
+    }
+    std::optional<QString> chosen() { return shell.desk.container.read(selectedVoucherProvider); }
+    void advance(int ms)
+    {
+        shell.desk.clock.advance(std::chrono::milliseconds(ms));
+        settle();
+    }
+    void resizeTo(int width)
+    {
+        shell.app->resize(width, 800);
+        settle();
     }
     void go(const QString &path)
     {
@@ -480,6 +506,8 @@ private Q_SLOTS:
 
     void failedBooksKeepTheHeaderAndStripAndTryAgain()
     {
+        // Every view of the failed frame finds its window's context.
+        QTest::failOnWarning(QRegularExpression(u"outside every context root"_s));
         AccountsDesk desk;
         bool down = true;
         QVERIFY(desk.open(allRights, 1280, u"/app/accounts/day"_s, [&](FakeService &service) {
@@ -509,6 +537,230 @@ private Q_SLOTS:
         QVERIFY(desk.find(u"acc-tab-home"_s));
         desk.shoot(u"acc-loading"_s, { .width = 1280, .reduceMotion = true });
         desk.shoot(u"acc-loading"_s, { .width = 390, .dark = true, .language = Language::Bn });
+    }
+
+    void theEntryDrawerStandsByTheWindowsWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("drawer");
+        QTest::newRow("1023") << 1023 << int(WideningSlot::Mode::hidden) << 600;
+        QTest::newRow("1024") << 1024 << int(WideningSlot::Mode::over) << 600;
+        QTest::newRow("1279") << 1279 << int(WideningSlot::Mode::over) << 600;
+        QTest::newRow("1280") << 1280 << int(WideningSlot::Mode::beside) << 480;
+        QTest::newRow("1599") << 1599 << int(WideningSlot::Mode::beside) << 480;
+        QTest::newRow("1600") << 1600 << int(WideningSlot::Mode::beside) << 560;
+    }
+    void theEntryDrawerStandsByTheWindowsWidth()
+    {
+        QFETCH(int, width);
+        const EntryDrawerPlace place = entryDrawerPlace(width);
+        QTEST(int(place.mode), "mode");
+        QTEST(place.width, "drawer");
+    }
+
+    void theChosenEntrysDrawerTakesItsPlaceAndEscClosesIt_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("motion");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("drawer");
+        QTest::newRow("1300, sliding in") << 1300 << true << int(WideningSlot::Mode::beside) << 480;
+        QTest::newRow("1300, reduced motion") << 1300 << false << int(WideningSlot::Mode::beside) << 480;
+        QTest::newRow("1600") << 1600 << false << int(WideningSlot::Mode::beside) << 560;
+        QTest::newRow("1100, floating") << 1100 << false << int(WideningSlot::Mode::over) << 600;
+    }
+    void theChosenEntrysDrawerTakesItsPlaceAndEscClosesIt()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, motion);
+        QFETCH(int, mode);
+        QFETCH(int, drawer);
+        AccountsDesk desk;
+        desk.motion = motion;
+        QVERIFY(desk.open(allRights, width, u"/app/accounts/day"_s));
+        QTRY_COMPARE(desk.page()->shown(), AccShown::section);
+        AccPage *frame = desk.frame();
+        QVERIFY(frame);
+        // The page's own control holds the keyboard, as after a tap on a day book row.
+        auto *pill = desk.find<AccPill>(u"acc-tab-day"_s);
+        QApplication::setActiveWindow(desk.shell.app.get());
+        pill->setFocus(Qt::TabFocusReason);
+        desk.choose(u"v3"_s);
+        WideningSlot *slot = frame->drawerSlot();
+        QVERIFY(slot->drawer());
+        QCOMPARE(int(slot->mode()), mode);
+        QCOMPARE(slot->drawer()->width(), drawer);
+        QVERIFY(desk.find(u"VoucherDrawer"_s));
+        const bool beside = slot->mode() == WideningSlot::Mode::beside;
+        if (motion) {
+            desk.advance(150);
+            QVERIFY2(slot->slotWidth() > 0 && slot->slotWidth() < drawer, qPrintable(QString::number(slot->slotWidth())));
+            // At its full width, cut off at the slot's edge.
+            QCOMPARE(slot->drawer()->width(), drawer);
+            QCOMPARE(slot->drawer()->x(), slot->width() - slot->slotWidth());
+            QVERIFY(!saveShot(picture(desk.shell.app.get()), u"acc-drawer-sliding-1300"_s).isEmpty());
+            desk.advance(200);
+        }
+        QCOMPARE(slot->slotWidth(), beside ? drawer : 0);
+        QCOMPARE(slot->page()->width(), slot->width() - slot->slotWidth());
+        QCOMPARE(slot->drawer()->geometry().right() + 1, slot->width());
+        QCOMPARE(slot->drawer()->height(), slot->height());
+        QWidget *focus = QApplication::focusWidget();
+        QCOMPARE(slot->drawer()->isAncestorOf(focus), !beside);
+        if (beside)
+            QCOMPARE(focus, pill);
+        const QString shot = u"acc-drawer-"_s + QString::number(width);
+        desk.shoot(shot, { .width = width });
+        desk.shoot(shot, { .width = width, .dark = true, .language = Language::Bn });
+        // Another entry takes the drawer's place at once, without sliding again.
+        desk.choose(u"v4"_s);
+        QCOMPARE(slot->slotWidth(), beside ? drawer : 0);
+        QVERIFY(pressOnFocus(Qt::Key_Escape));
+        QCOMPARE(desk.chosen(), std::nullopt);
+        QVERIFY(!slot->drawer());
+        QCOMPARE(slot->page()->width(), slot->width());
+    }
+
+    void aShrinkingWindowKeepsTheChosenEntry()
+    {
+        AccountsDesk desk;
+        QVERIFY(desk.open(allRights, 1300, u"/app/accounts/day"_s));
+        QTRY_COMPARE(desk.page()->shown(), AccShown::section);
+        QApplication::setActiveWindow(desk.shell.app.get());
+        QVERIFY(!desk.shell.shell()->sidebar()->isNarrow());
+        desk.choose(u"v3"_s);
+        WideningSlot *slot = desk.frame()->drawerSlot();
+        QCOMPARE(slot->mode(), WideningSlot::Mode::beside);
+        // The side bar folds away while the drawer shows an entry beside the page.
+        QVERIFY(desk.shell.shell()->sidebar()->isNarrow());
+        QWidget *shown = slot->drawer();
+        desk.resizeTo(1100);
+        QCOMPARE(slot->mode(), WideningSlot::Mode::over);
+        QCOMPARE(slot->drawer(), shown);
+        QCOMPARE(shown->width(), 600);
+        QVERIFY(shown->isAncestorOf(QApplication::focusWidget()));
+        desk.resizeTo(900);
+        QCOMPARE(slot->mode(), WideningSlot::Mode::hidden);
+        QVERIFY(!shown->isVisible());
+        QCOMPARE(desk.chosen(), std::optional(u"v3"_s));
+        desk.resizeTo(1300);
+        QCOMPARE(slot->mode(), WideningSlot::Mode::beside);
+        QVERIFY(shown->isVisible());
+        QCOMPARE(slot->slotWidth(), 480);
+        // Its close button clears the choice too.
+        press(shown->findChild<QWidget *>(u"voucher-close"_s));
+        settle();
+        QCOMPARE(desk.chosen(), std::nullopt);
+        QVERIFY(!desk.shell.shell()->sidebar()->isNarrow());
+    }
+
+    void thePillsChangeTheirLookOver200Ms()
+    {
+        AccountsDesk desk;
+        desk.motion = true;
+        QVERIFY(desk.open(allRights, 1280, u"/app/accounts/ledgers"_s));
+        QTRY_COMPARE(desk.page()->shown(), AccShown::section);
+        auto *pill = desk.find<AccPill>(u"acc-tab-led"_s);
+        QCOMPARE(pill->selectedShown(), 1.0);
+        pill->pick(false);
+        desk.advance(100);
+        QVERIFY(pill->selectedShown() > 0 && pill->selectedShown() < 1);
+        desk.advance(120);
+        QCOMPARE(pill->selectedShown(), 0.0);
+        QVERIFY(!pill->isSelected());
+    }
+
+    void theEntryCardsChoicesOpenTheirWindows_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("everyday") << u"draw"_s << u"openNewEntry"_s;
+        QTest::newRow("accountant's") << u"receipt"_s << u"openEntry"_s;
+        QTest::newRow("expense") << u"expense"_s << u"openExpense"_s;
+        QTest::newRow("bill") << u"sales"_s << u"bill-pick"_s;
+    }
+    void theEntryCardsChoicesOpenTheirWindows()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QString, opened);
+        AccountsDesk desk;
+        QVERIFY(desk.open(allRights + QStringList { u"bill.make"_s }, 1280));
+        QTRY_VERIFY(desk.find(u"acc-make-entry"_s));
+        const EntryChoices choices
+            = makeEntryChoices(desk.shell.desk.container, desk.find(u"acc-make-entry"_s), AccPerms(hotelWith(allRights)));
+        if (choice == u"draw"_s)
+            choices.plain(choice);
+        else if (choice == u"receipt"_s)
+            choices.tally(choice);
+        else if (choice == u"expense"_s)
+            choices.expense();
+        else
+            choices.sales();
+        QTRY_VERIFY(desk.find(opened));
+    }
+
+    void theMenuCardAndThePaletteItemsAreWalkedAndNamed()
+    {
+        AccountsDesk desk;
+        QVERIFY(desk.open(allRights, 1280));
+        // The overview stands still once today's statement has come.
+        QTRY_VERIFY(desk.find(u"acc-today"_s) && desk.find(u"acc-menu"_s));
+        settle();
+        QWidget *card = desk.find(u"acc-menu"_s);
+        QStringList titles;
+        for (const AccMenuGroup &group :
+            accMenu(desk.shell.desk.container, Ctx {}, AccPerms(hotelWith(allRights)), [](const QString &) {}))
+            for (const AccMenuItem &item : group.items)
+                titles << item.title;
+        // Tab from the first row reaches every row in the menu's order, each a button named by its
+        // title, and then leaves the card.
+        QApplication::setActiveWindow(desk.shell.app.get());
+        tabStops(card).first()->setFocus(Qt::TabFocusReason);
+        QStringList walked;
+        for (QWidget *at = QApplication::focusWidget(); at && card->isAncestorOf(at); at = QApplication::focusWidget()) {
+            QCOMPARE(accessible(at)->role(), QAccessible::Button);
+            walked << accessible(at)->text(QAccessible::Name);
+            QVERIFY(pressOnFocus(Qt::Key_Tab));
+        }
+        QCOMPARE(walked, titles);
+        QCOMPARE(accessFaults(card).join(u"\n"_s), QString());
+        // Today's statement read again leaves the keyboard on the row it was on.
+        desk.find(u"acc-menu-Day Book"_s)->setFocus(Qt::TabFocusReason);
+        const qsizetype reads = desk.shell.desk.service.requestsTo("GET", u"/api/v1/hotels/h1/accounts/overview"_s).size();
+        desk.shell.desk.container.invalidate(accOverviewProvider);
+        QTRY_VERIFY(desk.shell.desk.service.requestsTo("GET", u"/api/v1/hotels/h1/accounts/overview"_s).size() > reads);
+        settle();
+        QCOMPARE(QApplication::focusWidget()->objectName(), u"acc-menu-Day Book"_s);
+
+        QVERIFY(pressOnFocus(Qt::Key_K, Qt::ControlModifier));
+        const PaletteProbe palette { desk.shell.app.get() };
+        QTRY_VERIFY(palette.panel());
+        palette.type(u"accounts"_s);
+        QTRY_VERIFY(labelsOf(palette.panel()->rows()).contains(u"Accounts · Day book"_s));
+        QAccessibleInterface *list = accessible(palette.panel()->findChild<QListView *>());
+        QVERIFY(list);
+        QStringList heard;
+        for (int row = 0; row < list->childCount(); ++row)
+            heard << list->child(row)->text(QAccessible::Name);
+        QVERIFY2(heard.contains(u"Accounts · Day book"_s), qPrintable(heard.join(u" | "_s)));
+        QCOMPARE(accessFaults(palette.panel()).join(u"\n"_s), QString());
+        // The search box keeps the keyboard; the arrows walk the items, each told by its label.
+        const QAbstractItemModel *rows = palette.panel()->findChild<QListView *>()->model();
+        for (int step = 0; step < 3; ++step) {
+            palette.press(Qt::Key_Down);
+            const int at = palette.panel()->selectedRow();
+            QCOMPARE(rows->index(at, 0).data(Qt::AccessibleTextRole).toString(), palette.selectedLabel());
+        }
+        // The ledgers are found by what is typed, their group and mobile read as the second line.
+        QTest::keyClick(palette.query(), Qt::Key_A, Qt::ControlModifier);
+        palette.type(u"tea"_s);
+        QTRY_VERIFY(labelsOf(palette.panel()->rows()).contains(u"Ledger: Tea and snacks"_s));
+        QStringList described;
+        for (int row = 0; row < rows->rowCount(); ++row)
+            if (rows->index(row, 0).data(Qt::AccessibleTextRole).toString() == u"Ledger: Tea and snacks"_s)
+                described << rows->index(row, 0).data(Qt::AccessibleDescriptionRole).toString();
+        QCOMPARE(described, QStringList { u"indirect_expenses"_s });
     }
 };
 

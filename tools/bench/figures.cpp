@@ -13,6 +13,7 @@
 #include "chooser_figure.h"
 #include "demo_figure.h"
 #include "palette_figure.h"
+#include "ledger_palette_figure.h"
 #include "program_memory_figure.h"
 #include "report_figure.h"
 #include "reports_figure.h"
@@ -30,6 +31,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("startup.first_frame.x11"), .measure = measureStartupX11},
         {.name = QStringLiteral("state.rebuild.1000"), .measure = measureStateRebuild},
         {.name = QStringLiteral("palette.refilter"), .measure = measurePaletteRefilter},
+        {.name = QStringLiteral("palette.refilter.ledgers.5000"), .measure = measureLedgerPalette},
         {.name = QStringLiteral("activity.history.400"), .measure = measureActivityHistory},
         {.name = QStringLiteral("board.layout_paint"), .measure = measureBoardLayout},
         {.name = QStringLiteral("board.open.500"), .measure = measureBoardOpen},

@@ -4,7 +4,6 @@
 #include "core/theme/ctx_root.h"
 #include "core/theme/theme.h"
 #include "core/widgets/band/band_background.h"
-#include "core/widgets/band/band_scope.h"
 #include "core/widgets/controls/text_look.h"
 
 #include <QPainter>
@@ -108,11 +107,27 @@ bool PagePlaceholder::event(QEvent *event)
     return QWidget::event(event);
 }
 
+namespace {
+
+// Under the shell's band, with no panel between that paints itself whole (a side drawer).
+bool standsOnBand(const QWidget *view)
+{
+    for (const QWidget *above = view->parentWidget(); above; above = above->parentWidget()) {
+        if (qobject_cast<const BandBackground *>(above))
+            return true;
+        if (above->testAttribute(Qt::WA_OpaquePaintEvent))
+            return false;
+    }
+    return false;
+}
+
+} // namespace
+
 void PagePlaceholder::paintEvent(QPaintEvent *)
 {
     const TolloraColors &colors = Ctx::of(this).colors;
     // On the shell's band the page lets the band show and writes as page headers do.
-    const bool onBand = nearestAbove<BandBackground>(this) != nullptr;
+    const bool onBand = standsOnBand(this);
     QPainter painter(this);
     if (!onBand)
         painter.fillRect(rect(), colors.page);

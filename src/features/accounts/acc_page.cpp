@@ -9,6 +9,7 @@
 #include "core/state/provider_container.h"
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
+#include "core/theme/linear_gradient.h"
 #include "core/widgets/band/page_header.h"
 #include "core/widgets/brand/brand_loader.h"
 #include "core/widgets/controls/band_colors.h"
@@ -24,6 +25,7 @@
 #include "features/report_engine/report_sheet.h"
 #include "features/shell/shell_page.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
@@ -42,6 +44,11 @@ constexpr qreal reportItemWidth = 250;
 constexpr qreal reportItemHeight = 52;
 constexpr qreal reportIconBox = 34;
 constexpr qreal hintSize = 13;
+constexpr int besideFrom = 1280;
+constexpr int wideFrom = 1600;
+constexpr int besideWidth = 480;
+constexpr int wideWidth = 560;
+constexpr int overWidth = 600;
 
 const AccTab stripPills[] { AccTab::home, AccTab::day, AccTab::exp, AccTab::led, AccTab::cb };
 const AccTab reportTabs[] { AccTab::tb, AccTab::pl, AccTab::bs, AccTab::gst };
@@ -134,6 +141,17 @@ QDate startBooksFrom(const AccBooks &books)
     return first;
 }
 
+EntryDrawerPlace entryDrawerPlace(qreal windowWidth)
+{
+    if (windowWidth >= wideFrom)
+        return { WideningSlot::Mode::beside, wideWidth };
+    if (windowWidth >= besideFrom)
+        return { WideningSlot::Mode::beside, besideWidth };
+    if (windowWidth >= ScreenSizeX::desktopWidth)
+        return { WideningSlot::Mode::over, overWidth };
+    return { WideningSlot::Mode::hidden, overWidth };
+}
+
 QWidget *accLoading()
 {
     auto *box = new QWidget;
@@ -170,13 +188,33 @@ AccPill::AccPill(std::function<QString(const Ctx &)> label, bool selected, std::
     , label(std::move(label))
     , icon(icon)
     , arrow(arrow)
+    , selectedLook(this, selected ? 1 : 0)
+    , hoverLook(this, 0)
 {
     setTap(std::move(onTap));
     setSelected(selected);
     setFixedHeight(int(height));
+    selectedLook.onFrame([this] { update(); });
+    hoverLook.onFrame([this] { update(); });
 }
 
 QString AccPill::spokenName() const { return label(ctx()); }
+
+Motion AccPill::motion() const { return isVisible() && !ctx().reduceMotion ? Motion::Animated : Motion::Instant; }
+
+void AccPill::pick(bool selected)
+{
+    setSelected(selected);
+    selectedLook.animateTo(selected ? 1 : 0, lookTime, Easing::standard, motion());
+}
+
+bool AccPill::event(QEvent *event)
+{
+    const bool handled = PaintedControl::event(event);
+    if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave)
+        hoverLook.animateTo(isHovered() ? 1 : 0, lookTime, Easing::standard, motion());
+    return handled;
+}
 
 QSize AccPill::sizeHint() const
 {
@@ -189,20 +227,25 @@ QSize AccPill::sizeHint() const
 
 void AccPill::paintEvent(QPaintEvent *)
 {
-    const TolloraColors &c = colors();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
     shape.addRoundedRect(box, box.height() / 2, box.height() / 2);
-    if (isSelected()) {
-        painter.fillPath(shape, QColor::fromRgba(0xFF0A1428));
-    } else {
-        painter.fillPath(shape, BandColors::fill);
-        painter.setPen(QPen(BandColors::border, 1));
+    const qreal chosen = selectedLook.value();
+    painter.fillPath(shape, lerpColor(BandColors::fill, QColor::fromRgba(0xFF0A1428), chosen));
+    if (chosen < 1) {
+        QColor edge = BandColors::border;
+        edge.setAlphaF(edge.alphaF() * (1 - chosen));
+        painter.setPen(QPen(edge, 1));
         painter.drawPath(shape);
     }
-    paintFeedback(painter, shape, BandColors::hoverWash);
+    // The wash fades in and out; a press shows it at once.
+    QColor wash = BandColors::hoverWash;
+    wash.setAlphaF(wash.alphaF() * hoverLook.value());
+    if (!isHovered() && !isDown())
+        painter.fillPath(shape, wash);
+    paintFeedback(painter, shape, isDown() ? BandColors::hoverWash : wash);
     if (!icon.isEmpty()) {
         Icon::paint(painter, box, icon, Qt::white, 20);
         return;
@@ -217,7 +260,6 @@ void AccPill::paintEvent(QPaintEvent *)
         text.setRight(text.right() - arrowSize - 2);
     }
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, label(ctx()));
-    Q_UNUSED(c);
 }
 
 QString AccTabs::markedPill(AccTab tab)
@@ -239,8 +281,8 @@ AccTabs::AccTabs(AccTab tab, AccGo go, QWidget *parent)
     row->setContentsMargins(0, 0, 0, 0);
     const QString marked = markedPill(tab);
     for (AccTab pill : stripPills) {
-        auto *one = new AccPill([pill](const Ctx &ctx) { return pill.label(ctx); }, marked == pill.name(),
-            [this, pill] { goAcc(this->go, pill); });
+        auto *one = new AccPill([pill](const Ctx &ctx) { return pill.label(ctx); }, marked == pill.name(), {});
+        one->setTapAction([this, one, pill] { goMarked(one, pill); });
         one->setObjectName(u"acc-tab-"_s + pill.name());
         row->addWidget(one);
     }
@@ -251,10 +293,19 @@ AccTabs::AccTabs(AccTab tab, AccGo go, QWidget *parent)
     reports->setTapAction([this, reports] { openReports(reports); });
     row->addWidget(reports);
     auto *settings = new AccPill([](const Ctx &ctx) { return tr2(ctx, u"Settings"_s, u"সেটিংস"_s); },
-        tab == AccTab::set, [this] { goAcc(this->go, AccTab::set); }, u"tune"_s);
+        tab == AccTab::set, {}, u"tune"_s);
+    settings->setTapAction([this, settings] { goMarked(settings, AccTab::set); });
     settings->setObjectName(u"acc-tab-set"_s);
     settings->setToolTip(u"Settings"_s);
     row->addWidget(settings);
+}
+
+void AccTabs::goMarked(AccPill *tapped, AccTab to)
+{
+    // The tapped pill turns selected while its section opens.
+    for (AccPill *pill : findChildren<AccPill *>())
+        pill->pick(pill == tapped);
+    goAcc(go, to);
 }
 
 void AccTabs::openReports(QWidget *anchor)
@@ -299,13 +350,16 @@ AccPage::AccPage(ProviderContainer &container, Router &router, AccPageParts give
             refreshAccounts(this->container);
             co_return;
         };
-    page = new ShellPage(top, body, std::move(refresh), maxWidth, this);
-    columnOf(this)->addWidget(page);
+    page = new ShellPage(top, body, std::move(refresh), maxWidth);
+    slot = new WideningSlot(page);
+    columnOf(this)->addWidget(slot);
     // The header reads its context: before the page stands under its root, the arrival draws it.
     container.watch(currentHotelProvider, this, [this](const std::optional<HotelSummary> &) {
         if (placed)
             refreshHeader();
     });
+    if (!parts.plain)
+        container.watch(selectedVoucherProvider, this, [this](const std::optional<QString> &) { followSelection(); });
 }
 
 bool AccPage::event(QEvent *event)
@@ -314,8 +368,53 @@ bool AccPage::event(QEvent *event)
     if (contextArrived(this, event)) {
         placed = true;
         refreshHeader();
+        followSelection();
     }
     return handled;
+}
+
+void AccPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    followSelection();
+}
+
+void AccPage::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && drawerFor && slot->mode() != WideningSlot::Mode::hidden) {
+        container.notifier(selectedVoucherProvider).set(std::nullopt);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// The drawer of the chosen entry, on desktops only; a narrower window hides it and keeps the choice.
+void AccPage::followSelection()
+{
+    if (!placed || parts.plain)
+        return;
+    const Ctx &ctx = Ctx::forMeasuring(this);
+    const EntryDrawerPlace where = entryDrawerPlace(ctx.width);
+    const bool wasOver = drawerFor && slot->mode() == WideningSlot::Mode::over;
+    slot->arrange(where.mode, where.width);
+    const std::optional<QString> chosen = container.read(selectedVoucherProvider);
+    const bool slides = selectionRead && !drawerFor && !ctx.reduceMotion;
+    selectionRead = true;
+    if (!chosen) {
+        if (drawerFor)
+            slot->close();
+        drawerFor.reset();
+        return;
+    }
+    const bool over = where.mode == WideningSlot::Mode::over;
+    const bool fresh = chosen != drawerFor;
+    if (fresh) {
+        slot->open(voucherDrawer(container, router, *chosen, over), slides ? Motion::Animated : Motion::Instant);
+        drawerFor = chosen;
+    }
+    // Floating over the page, the drawer holds the keyboard; beside it, the page keeps it.
+    if (over && (fresh || !wasOver))
+        slot->drawer()->setFocus(Qt::OtherFocusReason);
 }
 
 void AccPage::setReport(std::optional<ReportSource> report)

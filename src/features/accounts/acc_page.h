@@ -5,6 +5,7 @@
 // The plain frame of the loading and failed books has no hint and no refresh.
 
 #include "core/widgets/controls/painted_control.h"
+#include "core/widgets/drawer/side_drawer.h"
 #include "core/widgets/popup_menu.h"
 #include "features/accounts/acc_tab.h"
 #include "features/accounts/accounts_screens.h"
@@ -14,6 +15,7 @@
 
 #include <optional>
 
+class AccPill;
 class PageHeader;
 class ProviderContainer;
 class Router;
@@ -33,6 +35,15 @@ struct AccPageParts {
     bool plain = false;
 };
 
+// Where the drawer of the chosen entry stands in a window this wide: beside the page from 1280
+// (480 wide, 560 from 1600), over it from 1024 (600 wide), and below that not at all.
+struct EntryDrawerPlace {
+    WideningSlot::Mode mode;
+    int width;
+    bool operator==(const EntryDrawerPlace &) const = default;
+};
+EntryDrawerPlace entryDrawerPlace(qreal windowWidth);
+
 class AccPage final : public QWidget {
     Q_OBJECT
 public:
@@ -46,15 +57,20 @@ public:
     ShellPage *frame() const { return page; }
     // The strip, none on phones and without the view right.
     QWidget *strip() const { return tabs; }
+    // The page and the drawer of the chosen entry beside it or over it.
+    WideningSlot *drawerSlot() const { return slot; }
     // The report of "Print or send", none to offer no button; for a section whose report follows
     // what it shows.
     void setReport(std::optional<ReportSource> report);
 
 protected:
     bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void refreshHeader();
+    void followSelection();
 
     ProviderContainer &container;
     Router &router;
@@ -64,6 +80,11 @@ private:
     QWidget *tabs = nullptr;
     QWidget *hintLine = nullptr;
     ShellPage *page;
+    WideningSlot *slot;
+    // The entry the drawer shows.
+    std::optional<QString> drawerFor;
+    // The selection was read once this frame stood in its window: one chosen later slides in.
+    bool selectionRead = false;
     bool placed = false;
     bool shownPhone = false;
 };
@@ -82,6 +103,7 @@ public:
     static QString markedPill(AccTab tab);
 
 private:
+    void goMarked(AccPill *tapped, AccTab to);
     void openReports(QWidget *anchor);
 
     AccTab shown;
@@ -89,7 +111,8 @@ private:
     MenuToggle reportsMenu;
 };
 
-// A stadium-shaped pill on the page band, selected or not.
+// A stadium-shaped pill on the page band, selected or not; its fill and its hover wash change
+// over 200 ms.
 class AccPill final : public PaintedControl {
     Q_OBJECT
 public:
@@ -97,6 +120,7 @@ public:
     static constexpr qreal textSize = 14;
     static constexpr qreal padding = 16;
     static constexpr qreal arrowSize = 18;
+    static constexpr std::chrono::milliseconds lookTime { 200 };
 
     // `label` empty: the icon alone, with `spoken` for screen readers and the tooltip.
     AccPill(std::function<QString(const Ctx &)> label, bool selected, std::function<void()> onTap,
@@ -104,16 +128,25 @@ public:
 
     QString text() const { return label(ctx()); }
     void setTapAction(std::function<void()> onTap) { setTap(std::move(onTap)); }
+    // Selected or not, its fill turning over 200 ms.
+    void pick(bool selected);
+    // 0 the plain look, 1 the selected one.
+    double selectedShown() const { return selectedLook.value(); }
     QSize sizeHint() const override;
 
 protected:
     QString spokenName() const override;
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    Motion motion() const;
+
     std::function<QString(const Ctx &)> label;
     QString icon;
     bool arrow;
+    ValueAnimation selectedLook;
+    ValueAnimation hoverLook;
 };
 
 // A rounded, bordered block with a hint in muted type.

@@ -6,6 +6,8 @@
 #include "core/layout/page_placeholder.h"
 #include "core/overlay/overlay.h"
 #include "core/routing/router.h"
+#include "core/state/provider_container.h"
+#include "core/widgets/drawer/side_drawer.h"
 
 #include <QPointer>
 
@@ -75,6 +77,18 @@ void standInPanel(QWidget *context, const QString &name, PagePlaceholder::Argume
     openStandIn(context, name, std::move(arguments));
 }
 
+class VoucherDrawerStandIn final : public SideDrawer {
+public:
+    VoucherDrawerStandIn(ProviderContainer &container, const QString &voucherId, bool autofocus)
+        : SideDrawer(0,
+            new PagePlaceholder(u"VoucherDrawer"_s,
+                { { u"id"_s, voucherId }, { u"autofocus"_s, PagePlaceholder::shown(autofocus) } }),
+            u"voucher-close"_s, [&container] { container.notifier(selectedVoucherProvider).set(std::nullopt); })
+    {
+        setObjectName(u"voucher-drawer"_s);
+    }
+};
+
 struct PlainKind {
     const char *kind;
     const char *titleEn;
@@ -134,6 +148,11 @@ QWidget *voucherPage(ProviderContainer &, Router &router, const QString &voucher
         router.backTo(Location(AccTab(AccTab::day).location())));
 }
 
+QWidget *voucherDrawer(ProviderContainer &container, Router &, const QString &voucherId, bool autofocus)
+{
+    return new VoucherDrawerStandIn(container, voucherId, autofocus);
+}
+
 void openExpense(ProviderContainer &, QWidget *context) { standInPanel(context, u"openExpense"_s); }
 
 void openEntry(ProviderContainer &, QWidget *context, const QString &type)
@@ -176,9 +195,17 @@ void openVoucher(Router &router, const QString &voucherId)
     router.go(Location(u"/app/accounts/entry/"_s + voucherId));
 }
 
-QWidget *entryChooser(ProviderContainer &, AccPerms perms)
+QWidget *entryChooser(AccPerms perms, EntryChoices choices)
 {
-    return new PagePlaceholder(u"EntryChooser"_s, { { u"rights"_s, rightsText(perms) } });
+    QStringList wired;
+    const std::pair<bool, const char *> given[] { { bool(choices.plain), "plain" }, { bool(choices.tally), "tally" },
+        { bool(choices.expense), "expense" }, { bool(choices.sales), "sales" } };
+    for (const auto &[has, name] : given) {
+        if (has)
+            wired << QString::fromLatin1(name);
+    }
+    return new PagePlaceholder(
+        u"EntryChooser"_s, { { u"rights"_s, rightsText(perms) }, { u"choices"_s, wired.join(u", "_s) } });
 }
 
 QWidget *somethingElseCard(const SomethingElse &summary, const QDate &month)

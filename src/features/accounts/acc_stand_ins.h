@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class ProviderContainer;
@@ -23,6 +24,8 @@ QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, c
 QWidget *startBooksPage(ProviderContainer &container, Router &router, const AccBooks &books, AccPerms perms);
 // One entry on a page of its own.
 QWidget *voucherPage(ProviderContainer &container, Router &router, const QString &voucherId);
+// The entry chosen in the day book, in the side drawer; `autofocus` when it floats over the page.
+QWidget *voucherDrawer(ProviderContainer &container, Router &router, const QString &voucherId, bool autofocus);
 
 // The dialogs.
 void openExpense(ProviderContainer &container, QWidget *context);
@@ -41,8 +44,17 @@ QString sub(const Ctx &ctx, const QString &kind);
 // An entry opened from a list: its page.
 void openVoucher(Router &router, const QString &voucherId);
 
+// What the entry chooser's choices do: an everyday entry of a kind, an accountant's entry of a
+// type, an expense, a bill.
+struct EntryChoices {
+    std::function<void(const QString &kind)> plain;
+    std::function<void(const QString &type)> tally;
+    std::function<void()> expense;
+    std::function<void()> sales;
+};
+
 // The cards of the overview and the expense rows.
-QWidget *entryChooser(ProviderContainer &container, AccPerms perms);
+QWidget *entryChooser(AccPerms perms, EntryChoices choices);
 QWidget *somethingElseCard(const SomethingElse &summary, const QDate &month);
 // None for an entry that takes no photo or is cancelled.
 QWidget *photoChip(const Voucher &voucher);

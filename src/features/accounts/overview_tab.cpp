@@ -18,12 +18,15 @@
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/desk/desk_rows.h"
+#include "core/widgets/form/kept_focus.h"
 #include "core/widgets/form/small_controls.h"
 #include "core/widgets/pane_layout.h"
 #include "features/accounts/accounts_words.h"
+#include "features/bills/bill_screens.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
@@ -133,11 +136,30 @@ QWidget *makeEntryCard(ProviderContainer &container, const Ctx &ctx, AccPerms pe
     QVBoxLayout *column = columnOf(box, 12);
     column->addWidget(new TextBlock(tr2(ctx, u"Make an entry"_s, u"এন্ট্রি করুন"_s),
         { .size = 17, .weight = QFont::Bold }, &TolloraColors::ink, Qt::AlignLeft, QAccessible::Heading));
-    column->addWidget(entryChooser(container, perms));
-    return new TolloraCard(box, { .key = u"acc-make-entry"_s });
+    auto *card = new TolloraCard(box, { .key = u"acc-make-entry"_s });
+    column->addWidget(entryChooser(perms, makeEntryChoices(container, card, perms)));
+    return card;
 }
 
 } // namespace
+
+EntryChoices makeEntryChoices(ProviderContainer &container, QWidget *context, AccPerms perms)
+{
+    const QPointer<QWidget> at(context);
+    return { .plain = [&container, at, perms](const QString &kind) {
+                if (at)
+                    openNewEntry(container, at, perms, kind);
+            },
+        .tally = [&container, at](const QString &type) {
+                if (at)
+                    openEntry(container, at, type);
+            },
+        .expense = [&container, at] {
+                if (at)
+                    openExpense(container, at);
+            },
+        .sales = billPickAction(container, context) };
+}
 
 QString accGreeting(const Ctx &ctx, int hour, const QString &displayName)
 {
@@ -293,7 +315,10 @@ OverviewTab::OverviewTab(ProviderContainer &container, Router &router, AccBooks 
     columnOf(this)->addWidget(page);
     container.watch(accOverviewProvider, this, [this](const AsyncValue<AccOverview> &value) {
         overview = value;
-        build();
+        if (builtPhone)
+            showOverview();
+        else
+            build();
     });
 }
 
@@ -315,13 +340,31 @@ QWidget *OverviewTab::statementCard(bool phone)
     if (!phone)
         column->addWidget(new TextBlock(tr2(ctx, u"Today’s statement"_s, u"আজকের হিসাব"_s),
             { .size = 17, .weight = QFont::Bold }, &TolloraColors::ink, Qt::AlignLeft, QAccessible::Heading));
-    if (overview.hasValue())
-        column->addWidget(new TodayStatement(ctx, books, overview.value(), go));
-    else if (overview.hasError())
-        column->addWidget(new ErrorBox(overview.errorText(), [this] { container.invalidate(accOverviewProvider); }));
-    else
-        column->addWidget(new BrandLoader(40), 0, Qt::AlignHCenter);
+    statementBody = new QWidget;
+    columnOf(statementBody);
+    column->addWidget(statementBody);
     return new TolloraCard(box, { .key = u"acc-statement"_s });
+}
+
+void OverviewTab::showOverview()
+{
+    // Read again after every change: only what the reading gives is built again, and the
+    // keyboard stays where it was.
+    const KeptFocus kept(body);
+    const Ctx &ctx = Ctx::forMeasuring(this);
+    clearLayout(statementBody->layout());
+    QLayout *statement = statementBody->layout();
+    if (overview.hasValue())
+        statement->addWidget(new TodayStatement(ctx, books, overview.value(), go));
+    else if (overview.hasError())
+        statement->addWidget(new ErrorBox(overview.errorText(), [this] { container.invalidate(accOverviewProvider); }));
+    else
+        static_cast<QVBoxLayout *>(statement)->addWidget(new BrandLoader(40), 0, Qt::AlignHCenter);
+    clearLayout(somethingElseBox->layout());
+    if (perms.change() && overview.hasValue() && overview.value().somethingElse.count >= 1)
+        somethingElseBox->layout()->addWidget(
+            somethingElseCard(overview.value().somethingElse, overview.value().month));
+    somethingElseBox->setVisible(!somethingElseBox->layout()->isEmpty());
 }
 
 void OverviewTab::build()
@@ -329,10 +372,7 @@ void OverviewTab::build()
     const Ctx &ctx = Ctx::forMeasuring(this);
     const bool phone = ScreenSizeX::isPhone(ctx);
     QLayout *column = body->layout();
-    while (QLayoutItem *item = column->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clearLayout(column);
     builtPhone = phone;
     if (phone) {
         const QDateTime now = Clock::current().now();
@@ -347,10 +387,12 @@ void OverviewTab::build()
     }
     if (perms.setup() && books.settings && books.settings->cashOpeningMissing && books.settings->openingOpen)
         column->addWidget(cashOpeningNote(ctx, books.settings->booksFrom, go));
-    if (perms.change() && overview.hasValue() && overview.value().somethingElse.count >= 1)
-        column->addWidget(somethingElseCard(overview.value().somethingElse, overview.value().month));
+    somethingElseBox = new QWidget;
+    columnOf(somethingElseBox);
+    column->addWidget(somethingElseBox);
     if (phone) {
         column->addWidget(statementCard(true));
+        showOverview();
         return;
     }
     auto *sideColumn = new QWidget;
@@ -361,4 +403,5 @@ void OverviewTab::build()
     auto *row = new OverviewRow(statementCard(false), sideColumn);
     row->setObjectName(u"acc-overview-row"_s);
     column->addWidget(row);
+    showOverview();
 }

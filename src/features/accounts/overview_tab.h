@@ -17,6 +17,12 @@ class Router;
 // first word of the name when there is one.
 QString accGreeting(const Ctx &ctx, int hour, const QString &displayName);
 
+struct EntryChoices;
+
+// The choices of the card "Make an entry", opened from `context`: an everyday entry on its kind,
+// the entry dialog on a type, the expense dialog, the pick of a stay to bill.
+EntryChoices makeEntryChoices(ProviderContainer &container, QWidget *context, AccPerms perms);
+
 // Two blocks side by side at 11 : 10 with a gap of 20 from 880 px of width, else stacked.
 class OverviewRow final : public QWidget {
     Q_OBJECT
@@ -62,6 +68,7 @@ protected:
 
 private:
     void build();
+    void showOverview();
     QWidget *statementCard(bool phone);
 
     ProviderContainer &container;
@@ -71,6 +78,9 @@ private:
     AccGo go;
     AsyncValue<AccOverview> overview = AsyncValue<AccOverview>::loading();
     QWidget *body;
+    // What the overview's reading fills: the statement card's body and the "Something else" card.
+    QWidget *statementBody = nullptr;
+    QWidget *somethingElseBox = nullptr;
     AccPage *page;
     std::optional<bool> builtPhone;
 };

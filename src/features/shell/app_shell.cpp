@@ -158,6 +158,8 @@ AppShell::AppShell(ProviderContainer &container, Router &router, const QString &
         render();
     });
     container.watch(appUpdateProvider, this, [this](const std::optional<AppUpdate> &) { render(); });
+    // The side bar folds away while the accounts' drawer shows an entry.
+    container.watch(selectedVoucherProvider, this, [this](const std::optional<QString> &) { render(); });
     // Kept loaded for the palette while the shell is shown.
     container.watch(bookingListProvider(upcomingBookings), this, [](const AsyncValue<BookingList> &) { });
     container.watch(billListProvider(allBills), this, [](const AsyncValue<BillList> &) { });

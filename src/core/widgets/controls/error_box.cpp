@@ -30,7 +30,8 @@ void ErrorBox::setMessage(const QString &text) { message->setText(text); }
 
 bool ErrorBox::event(QEvent *event)
 {
-    if (event->type() == QEvent::Polish || event->type() == CtxChangeEvent::type())
+    // Often polished while it is built, before it joins a window: its words wait for the root.
+    if (contextArrived(this, event))
         retry->setText(tr2(Ctx::of(this), u"Try again"_s, u"আবার চেষ্টা করুন"_s));
     return QWidget::event(event);
 }

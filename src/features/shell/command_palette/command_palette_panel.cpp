@@ -215,10 +215,10 @@ void CommandPalettePanel::showWhatIsListed()
 QSize CommandPalettePanel::sizeHint() const
 {
     int content = 0;
-    if (!rows().isEmpty()) {
-        for (int row = 0; row < model->rowCount(); ++row)
-            content += list->sizeHintForRow(row);
-    }
+    // Rows past the tallest the panel grows to change nothing: thousands of found ledgers are
+    // not measured at every key.
+    for (int row = 0; row < model->rowCount() && content < height; ++row)
+        content += list->sizeHintForRow(row);
     if (spinnerShown())
         content += spinnerSize + 2 * spinnerPad;
     if (nothing->isVisibleTo(this))

@@ -5,13 +5,16 @@
 
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int keyCapGraphemes = 10;
 
-bool contains(const QString &text, const QString &query) { return text.toLower().contains(query); }
+// Without lowering a copy of each text: the palette asks it of every item at every key.
+bool contains(const QString &text, const QString &query) { return text.contains(query, Qt::CaseInsensitive); }
 
 void appendRow(QList<PaletteRow> &rows, const PaletteItem &item, PaletteOrigin origin)
 {
@@ -74,6 +77,12 @@ QString paletteGroupLabel(const Ctx &ctx, int group)
 
 bool hintIsKeyCap(const QString &hint)
 {
+    // Asked for every row each time the list is laid out: the plain cases need no grapheme count.
+    if (hint.size() <= keyCapGraphemes)
+        return true;
+    // Below the combining marks, each character is one grapheme.
+    if (std::all_of(hint.cbegin(), hint.cend(), [](QChar letter) { return letter.unicode() < 0x300; }))
+        return false;
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, hint);
     int count = 0;
     while (graphemes.toNextBoundary() != -1) {
