@@ -11,14 +11,19 @@
 #include "test_main.h"
 #include "toast_texts.h"
 
+#include "core/widgets/controls/error_box.h"
 #include "core/widgets/form/search_field.h"
+#include "core/widgets/form/small_controls.h"
+#include "core/widgets/pickers/day_picker.h"
 #include "features/accounts/accounts_screens.h"
 #include "features/accounts/day_book/day_book_tab.h"
 #include "features/accounts/day_book/desk_table.h"
 #include "features/accounts/day_book/phone_day_book.h"
+#include "features/accounts/day_book/voucher_box.h"
 
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +46,18 @@ QJsonArray receipts(int count)
         QJsonObject one = receiptVoucherJson(u"r"_s + QString::number(i));
         one.insert(u"number"_s, u"R-"_s + QString::number(100 + i));
         one.insert(u"amount"_s, 100 + i);
+        all.append(one);
+    }
+    return all;
+}
+
+// `count` sales of the books' today, each with its own bill.
+QJsonArray sales(int count)
+{
+    QJsonArray all;
+    for (int i = 0; i < count; ++i) {
+        QJsonObject one = saleVoucherJson(u"s"_s + QString::number(i));
+        one.insert(u"billId"_s, u"bl"_s + QString::number(i));
         all.append(one);
     }
     return all;
@@ -230,7 +247,6 @@ private Q_SLOTS:
         }));
         QTRY_VERIFY(desk.shell.app->findChild<QWidget *>(u"dk-error"_s));
         QVERIFY(!desk.tab()->keyScope()->isVisible());
-        down = false;
         // The error box words itself once it stands in the window.
         const auto retryOf = [&desk]() -> QWidget * {
             auto *card = desk.shell.app->findChild<QWidget *>(u"dk-error"_s);
@@ -242,6 +258,7 @@ private Q_SLOTS:
         };
         QTRY_VERIFY(retryOf());
         QWidget *retry = retryOf();
+        down = false;
         accessible(retry)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(desk.rowKeys().size(), 4);
         QVERIFY(desk.tab()->keyScope()->isVisible());
@@ -384,6 +401,102 @@ private Q_SLOTS:
         QVERIFY(itemOf(desk.table(), u"dk-row-v1"_s).name.contains(u"Dr 5,600.00"_s));
         QVERIFY(itemOf(desk.table(), u"dk-total"_s).name.contains(u"Dr 17,040.50"_s));
         QCOMPARE(desk.tab()->frame()->findChild<QWidget *>(u"dk-count"_s) != nullptr, true);
+    }
+
+    void aSalesBoxWhoseBillCannotBeReadSaysWhyAndTriesAgain()
+    {
+        bool billDown = true;
+        DayBookDesk desk;
+        QVERIFY(desk.open(1280, [&](FakeService &service) {
+            service.on("GET", u"/api/v1/hotels/h1/bills/:id"_s, [&](const FakeRequest &) {
+                return billDown ? FakeAnswer::problem(404, u"Not found"_s, u"No such bill"_s, u"not_found"_s)
+                                : FakeAnswer::json(billJson());
+            });
+        }));
+        QTRY_COMPARE(desk.rowKeys().size(), 4);
+        desk.tab()->runKey(DkKey::details);
+        QTRY_VERIFY(desk.table()->boxOf(u"v1"_s));
+        QTRY_VERIFY(desk.table()->boxOf(u"v1"_s)->findChild<ErrorBox *>());
+        billDown = false;
+        QWidget *box = desk.table()->boxOf(u"v1"_s);
+        QPushButton *retry = box->findChild<ErrorBox *>()->retryButton();
+        QVERIFY(retry);
+        retry->click();
+        QTRY_VERIFY(box->findChild<QWidget *>(u"dk-bill-v1"_s));
+        QVERIFY(!box->findChild<ErrorBox *>());
+    }
+
+    void detailedReadsAtMostFourBillsAtATime()
+    {
+        const QJsonArray all = sales(8);
+        DayBookDesk desk;
+        QVERIFY(desk.open(1280, [&](FakeService &service) {
+            service.on("GET", base + u"/daybook"_s, [&](const FakeRequest &request) { return pageOf(all, 50, request); });
+            service.on("GET", u"/api/v1/hotels/h1/bills/:id"_s,
+                FakeAnswer::json(billJson()).after(std::chrono::milliseconds(1000)));
+        }));
+        showWithContext(desk.shell.app.get(), { .width = 1280, .height = 4000 });
+        QTRY_COMPARE(desk.rowKeys().size(), 8);
+        desk.tab()->runKey(DkKey::detailed);
+        // Bills asked for, each once however often the network sends it again.
+        const auto billReads = [&desk] {
+            QSet<QString> asked;
+            for (const FakeRequest &request : desk.shell.desk.service.requestsTo("GET", u"/api/v1/hotels/h1/bills/:id"_s))
+                asked.insert(request.path);
+            return int(asked.size());
+        };
+        QTRY_COMPARE(billReads(), VoucherBox::billReadsAtOnce);
+        QTest::qWait(50);
+        QCOMPARE(billReads(), VoucherBox::billReadsAtOnce);
+        desk.wait(std::chrono::milliseconds(1000));
+        QTRY_COMPARE(billReads(), 8);
+    }
+
+    void theDatePickersSetTheDayOrThePeriod()
+    {
+        DayBookDesk desk;
+        QVERIFY(desk.open());
+        QTRY_COMPARE(desk.rowKeys().size(), 4);
+        QDate picked = QDate(2025, 6, 14);
+        DayRange range { QDate(2025, 6, 1), QDate(2025, 6, 10) };
+        const PickerSeam seam({ .day = [&](const DayPickAsk &ask) {
+                                   return ask.first == QDate(2025, 4, 1) && ask.last == QDate(2025, 6, 14) ? std::optional(picked)
+                                                                                                           : std::nullopt;
+                               },
+            .days = [&](const RangePickAsk &) { return std::optional(range); } });
+        const auto chip = [&desk](const QString &name) { return desk.tab()->findChild<PickChip *>(u"dk-quick-"_s + name); };
+        QTRY_VERIFY(desk.tab()->keyScope()->hasFocus());
+        picked = QDate(2025, 6, 10);
+        QVERIFY(desk.keys(nullptr, Qt::Key_F2));
+        QTRY_COMPARE(desk.tab()->period(), DkPeriod::day);
+        QCOMPARE(desk.tab()->range(), (DkRange { picked, picked }));
+        QTRY_COMPARE(chip(u"custom"_s)->look(), PickLook::on);
+        picked = QDate(2025, 6, 14);
+        QTRY_VERIFY(desk.tab()->keyScope()->hasFocus());
+        QVERIFY(desk.keys(nullptr, Qt::Key_F2));
+        QTRY_COMPARE(desk.tab()->period(), DkPeriod::today);
+        QTRY_COMPARE(chip(u"today"_s)->look(), PickLook::on);
+        QTRY_VERIFY(desk.tab()->keyScope()->hasFocus());
+        QVERIFY(desk.keys(nullptr, Qt::Key_F2, Qt::AltModifier));
+        QTRY_COMPARE(desk.tab()->period(), DkPeriod::custom);
+        QCOMPARE(desk.tab()->range(), (DkRange { range.first, range.last }));
+        QTRY_COMPARE(desk.lastAsked(u"to"_s), u"2025-06-10"_s);
+    }
+
+    void theTypeListChoosesTheType()
+    {
+        DayBookDesk desk;
+        QVERIFY(desk.open());
+        QTRY_COMPARE(desk.rowKeys().size(), 4);
+        QTRY_VERIFY(desk.tab()->keyScope()->hasFocus());
+        QVERIFY(desk.keys(nullptr, Qt::Key_F4));
+        QTRY_VERIFY(desk.shell.app->findChild<QWidget *>(u"dk-vt-receipt"_s));
+        accessible(desk.shell.app->findChild<QWidget *>(u"dk-vt-receipt"_s))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(desk.tab()->group(), u"receipt"_s);
+        QTRY_COMPARE(desk.lastAsked(u"type"_s), u"receipt"_s);
+        QTRY_VERIFY(desk.tab()->keyScope()->hasFocus());
     }
 
     void onPhonesTheStripShutsDaysBeforeTheBooksAndATapPicksADay()

@@ -170,6 +170,8 @@ HintLine::HintLine(const QString &text, QWidget *parent)
     columnOf(this, 0, { 14, 10, 14, 10 })->addWidget(new TextBlock(text, { .size = hintSize }, &TolloraColors::muted));
 }
 
+void HintLine::setText(const QString &text) { findChild<TextBlock *>()->setText(text); }
+
 void HintLine::paintEvent(QPaintEvent *)
 {
     const Ctx &ctx = Ctx::of(this);
@@ -423,6 +425,12 @@ void AccPage::setReport(std::optional<ReportSource> report)
     parts.report = std::move(report);
     if (placed && had != bool(parts.report))
         refreshHeader();
+}
+
+void AccPage::setHint(const QString &hint)
+{
+    if (auto *line = static_cast<HintLine *>(hintLine))
+        line->setText(hint);
 }
 
 void AccPage::refreshHeader()

@@ -62,6 +62,8 @@ public:
     // The report of "Print or send", none to offer no button; for a section whose report follows
     // what it shows.
     void setReport(std::optional<ReportSource> report);
+    // The hint line's words, for a section that words it again in another language.
+    void setHint(const QString &hint);
 
 protected:
     bool event(QEvent *event) override;
@@ -156,6 +158,7 @@ public:
     static constexpr qreal radius = 12;
 
     explicit HintLine(const QString &text, QWidget *parent = nullptr);
+    void setText(const QString &text);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -29,6 +29,7 @@
 #include "features/bills/bill_state.h"
 #include "features/report_engine/report_sheet.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -153,10 +154,29 @@ DayBookTab::DayBookTab(ProviderContainer &container, Router &router, AccBooks bo
 
 // The view is built once the tab stands in its window, in its language, and again when the
 // language changes; the day book's state stays.
+static QString dayBookHint(const Ctx &ctx)
+{
+    return tr2(ctx,
+        u"Every voucher of the period: bills, money, expenses and entries. Space opens the line, Enter the voucher."_s,
+        u"এই সময়ের সব ভাউচার: বিল, টাকা, খরচ আর এন্ট্রি। Space-এ লাইন খোলে, Enter-এ ভাউচার।"_s);
+}
+
+// The frame is made once the tab stands in its window, in its language; its body is built again
+// when the language or the screen class changes, and the day book's state stays.
 void DayBookTab::buildView()
 {
     const Ctx &ctx = Ctx::forMeasuring(this);
-    delete page;
+    if (!page) {
+        holder = new QWidget;
+        columnOf(holder);
+        page = new AccPage(container, router,
+            { .tab = AccTab::day, .books = books, .perms = perms, .body = holder, .hint = dayBookHint(ctx) });
+        layout()->addWidget(page);
+    } else {
+        page->setHint(dayBookHint(ctx));
+    }
+    delete holder->layout()->takeAt(0);
+    delete body;
     errorCard = nullptr;
     scope = nullptr;
     note = nullptr;
@@ -165,7 +185,7 @@ void DayBookTab::buildView()
     stripRow = nullptr;
     quick.clear();
     caps.clear();
-    auto *body = new QWidget;
+    body = new QWidget;
     QVBoxLayout *column = columnOf(body, noteGap);
     bodyColumn = column;
 
@@ -179,23 +199,13 @@ void DayBookTab::buildView()
         buildPhone(column, ctx);
     else
         buildDesk(column, ctx);
-
-    page = new AccPage(container, router,
-        { .tab = AccTab::day,
-            .books = this->books,
-            .perms = perms,
-            .body = body,
-            .hint = tr2(ctx,
-                u"Every voucher of the period: bills, money, expenses and entries. Space opens the line, Enter the voucher."_s,
-                u"এই সময়ের সব ভাউচার: বিল, টাকা, খরচ আর এন্ট্রি। Space-এ লাইন খোলে, Enter-এ ভাউচার।"_s) });
-    layout()->addWidget(page);
+    holder->layout()->addWidget(body);
     builtIn = ctx.language;
     if (!typed.isEmpty()) {
         const QSignalBlocker quiet(search->lineEdit());
         search->lineEdit()->setText(typed);
     }
     redraw();
-
 }
 
 void DayBookTab::buildDesk(QVBoxLayout *column, const Ctx &ctx)
@@ -525,7 +535,9 @@ void DayBookTab::redraw()
     for (QWidget *cap : std::as_const(caps))
         cap->setEnabled(!cap->property("needsList").toBool() || count > 0);
     page->setReport(report());
-    if (firstLines)
+    // The first lines take the keys, unless a control of the page already holds them.
+    const QWidget *focus = QApplication::focusWidget();
+    if (firstLines && !(focus && isAncestorOf(focus)))
         takeKeys();
 }
 
@@ -647,9 +659,9 @@ void DayBookTab::whatsApp(std::optional<Voucher> voucher)
     const std::shared_ptr<BillApi> api = container.read(billApiProvider);
     if (!api)
         return;
-    [](QPointer<DayBookTab> self, std::shared_ptr<BillApi> api, QString id) -> QCoro::Task<> {
+    [](QPointer<DayBookTab> self, std::shared_ptr<BillApi> bills, QString id) -> QCoro::Task<> {
         try {
-            Bill bill = co_await api->get(id);
+            Bill bill = co_await bills->get(id);
             if (self)
                 co_await openPrintSheet(self->container, self, std::move(bill), true);
         } catch (const std::exception &failure) {

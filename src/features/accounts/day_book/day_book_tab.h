@@ -126,6 +126,8 @@ private:
 
     Language builtIn = Language::En;
     AccPage *page = nullptr;
+    QWidget *holder = nullptr;
+    QWidget *body = nullptr;
     QWidget *loaderCard = nullptr;
     QWidget *errorCard = nullptr;
     bool phone = false;

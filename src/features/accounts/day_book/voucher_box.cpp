@@ -20,6 +20,9 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QCoreApplication>
+#include <QSet>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -75,6 +78,54 @@ QString madeLine(const Ctx &ctx, const Voucher &voucher)
         voucher.madeBy + u" "_s + platform + u"-এ লিখেছেন"_s);
 }
 
+// The bill reads of the open boxes, a few at a time, so "Detailed" over a busy period does not ask
+// the service for every bill at once; a box waits its turn and a closed box gives its turn up.
+class BillReads {
+public:
+    static constexpr int atOnce = VoucherBox::billReadsAtOnce;
+
+    static BillReads &shared()
+    {
+        static BillReads reads;
+        return reads;
+    }
+
+    void ask(QObject *box, std::function<void()> start)
+    {
+        waiting.append({ box, std::move(start) });
+        next();
+    }
+    // A freed place is handed on from the event loop, never from inside a box that is
+    // going away: its neighbours and their container may be going with it.
+    void done(QObject *box)
+    {
+        for (qsizetype i = 0; i < waiting.size(); ++i)
+            if (waiting[i].first == box)
+                waiting.removeAt(i--);
+        if (reading.remove(box) && !handing) {
+            handing = true;
+            QTimer::singleShot(0, QCoreApplication::instance(), [this] {
+                handing = false;
+                next();
+            });
+        }
+    }
+
+private:
+    void next()
+    {
+        while (reading.size() < atOnce && !waiting.isEmpty()) {
+            auto [box, start] = waiting.takeFirst();
+            reading.insert(box);
+            start();
+        }
+    }
+
+    bool handing = false;
+    QSet<QObject *> reading;
+    QList<std::pair<QObject *, std::function<void()>>> waiting;
+};
+
 } // namespace
 
 VoucherBox::VoucherBox(ProviderContainer &container, Router &router, AccBooks books, Voucher voucher, QWidget *parent)
@@ -89,16 +140,23 @@ VoucherBox::VoucherBox(ProviderContainer &container, Router &router, AccBooks bo
     column->setContentsMargins(padding.left() + int(bar), padding.top(), padding.right(), padding.bottom());
     column->setSpacing(0);
     if (this->voucher.type == u"sales"_s && this->voucher.billId) {
-        container.watch(billProvider(*this->voucher.billId), this, [this](const AsyncValue<Bill> &) {
-            if (placed)
-                build();
-        });
         container.watch(billHotelProvider, this, [this](const std::optional<BillHotel> &) {
             if (placed)
                 build();
         });
+        BillReads::shared().ask(this, [this] {
+            this->container.watch(billProvider(*this->voucher.billId), this, [this](const AsyncValue<Bill> &bill) {
+                billWatched = true;
+                if (!bill.isLoading())
+                    BillReads::shared().done(this);
+                if (placed)
+                    build();
+            });
+        });
     }
 }
+
+VoucherBox::~VoucherBox() { BillReads::shared().done(this); }
 
 bool VoucherBox::event(QEvent *event)
 {
@@ -168,7 +226,8 @@ QWidget *VoucherBox::billButton(const QString &billId, const QString &key)
 void VoucherBox::buildBill()
 {
     const QString billId = *voucher.billId;
-    const AsyncValue<Bill> bill = container.read(billProvider(billId));
+    // Until its turn to read the bill, the box only waits.
+    const AsyncValue<Bill> bill = billWatched ? container.read(billProvider(billId)) : AsyncValue<Bill>::loading();
     const std::optional<BillHotel> hotel = container.read(billHotelProvider);
     if (!bill.hasValue() && bill.hasError()) {
         column->addWidget(new ErrorBox(bill.errorText(), [this, billId] { container.refresh(billProvider(billId)); }));

@@ -17,8 +17,11 @@ class VoucherBox final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int maxBills = 3;
+    // Boxes reading their bills at one time.
+    static constexpr int billReadsAtOnce = 4;
 
     VoucherBox(ProviderContainer &container, Router &router, AccBooks books, Voucher voucher, QWidget *parent = nullptr);
+    ~VoucherBox() override;
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -42,4 +45,5 @@ private:
     Voucher voucher;
     QVBoxLayout *column;
     bool placed = false;
+    bool billWatched = false;
 };
