@@ -17,3 +17,5 @@ tollora_test(tst_demo_guests SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_guests.c
 # The sample hotels' account books: every figure summed from entries that follow the bills.
 tollora_test(tst_demo_books SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_books.cpp LIBS tollora_features DEPENDS demo-service)
 tollora_test(tst_demo_activity SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_activity.cpp LIBS tollora_features DEPENDS demo-service)
+# The sample hotels' report tables, every column summed by hand against its totals.
+tollora_test(tst_demo_reports SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_reports.cpp LIBS tollora_features DEPENDS demo-service)

@@ -77,6 +77,15 @@ QList<ReportCallCase> reportCallCases()
         { "the dashboard, picked", "GET", reportsPath + u"/dashboard"_s,
             { { u"from"_s, u"2026-12-02"_s }, { u"per"_s, u"pick"_s }, { u"to"_s, u"2026-12-09"_s } }, {},
             [pick](ReportsApi &api) { return ended(api.dashboard(pick)); } },
+        { "a month for the workbook", "GET", reportsPath + u"/month-excel"_s, { { u"month"_s, u"2026-12"_s } }, {},
+            [](ReportsApi &api) { return ended(api.monthExcel(QDate(2026, 12, 1))); } },
+        { "today's summary", "GET", reportsPath + u"/today-summary"_s, {}, {},
+            [](ReportsApi &api) { return ended(api.todaySummary()); } },
+        { "my number", "PUT", reportsPath + u"/my-number"_s, {}, QJsonObject { { u"mobile"_s, u"9830012345"_s } },
+            [](ReportsApi &api) { return ended(api.myNumber(u"9830012345"_s)); } },
+        { "summary sent", "POST", reportsPath + u"/summary-sent"_s, {},
+            QJsonObject { { u"to"_s, u"9830012345"_s }, { u"name"_s, u"Rina Das"_s } },
+            [](ReportsApi &api) { return ended(api.summarySent(u"9830012345"_s, u"Rina Das"_s)); } },
         { "reminded", "POST", reportsPath + u"/reminded"_s, {},
             QJsonObject { { u"to"_s, u"9830012345"_s }, { u"name"_s, u"Amit Roy"_s }, { u"due"_s, 3400.5 } },
             [](ReportsApi &api) { return ended(api.reminded(u"9830012345"_s, u"Amit Roy"_s, 3400.5)); } },
@@ -175,6 +184,19 @@ private Q_SLOTS:
         QTRY_VERIFY(!desk.container.read(repWorkProvider(december)).isLoading());
         QTRY_COMPARE(readsOfEach(), QList<int>(paths.size(), 2));
         QVERIFY(desk.container.read(repNightProvider(today)).hasValue());
+    }
+
+    void aMonthForTheWorkbookIsReadOnceWhateverChangesElsewhere()
+    {
+        ReportsDesk desk;
+        QVERIFY(desk.ready());
+        QVERIFY(desk.watched(repMonthExcelProvider(QDate(2026, 12, 1))));
+        QVERIFY(desk.watched(repDuesProvider));
+        desk.container.notifier(liveTickProvider).bump();
+        desk.container.flush();
+        QTRY_COMPARE(desk.reads(u"/api/v1/hotels/:h/reports/dues"_s), 2);
+        QCOMPARE(desk.reads(u"/api/v1/hotels/:h/reports/month-excel"_s), 1);
+        QCOMPARE(desk.container.read(repMonthExcelProvider(QDate(2026, 12, 1))).value().dues.rows.size(), 1);
     }
 
     void anotherPeriodAsksAgainUnderItsOwnKey()

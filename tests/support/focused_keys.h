@@ -39,7 +39,11 @@ inline bool typeOnFocus(const QString &text)
         QWidget *focus = QApplication::focusWidget();
         if (!focus)
             return false;
-        QTest::keyClicks(focus, QString(letter));
+        // A letter beyond ASCII (a Bengali digit) has no key code: it comes as the key's text alone.
+        if (letter.unicode() > 127)
+            QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+        else
+            QTest::keyClicks(focus, QString(letter));
         QCoreApplication::processEvents();
     }
     return true;

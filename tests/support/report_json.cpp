@@ -229,6 +229,49 @@ QJsonObject repDashboardJson()
                 { u"bars"_s, QJsonArray { bar(u"2026-12-16"_s, 3, u"future"_s, u"Winter"_s) } } } } };
 }
 
+QJsonObject repSummaryJson()
+{
+    const QJsonArray members { QJsonObject { { u"userId"_s, u"u2"_s }, { u"name"_s, u"Rina Das"_s }, { u"role"_s, u"FrontDesk"_s },
+                                   { u"mobile"_s, u"9830012345"_s } },
+        QJsonObject { { u"userId"_s, QJsonValue() }, { u"name"_s, u"Bapi"_s }, { u"role"_s, QString() }, { u"mobile"_s, QString() } },
+        QJsonObject { { u"userId"_s, u"u4"_s }, { u"name"_s, u"Tapas Ghosh"_s }, { u"role"_s, u"Manager"_s },
+            { u"mobile"_s, u"983001234"_s } } };
+    return { { u"at"_s, u"2026-12-15T18:30:00"_s }, { u"sold"_s, 7 }, { u"avail"_s, 9 }, { u"arrived"_s, 3 }, { u"left"_s, 2 },
+        { u"toClean"_s, 1 },
+        { u"byMode"_s,
+            QJsonArray { QJsonObject { { u"mode"_s, u"cash"_s }, { u"amount"_s, 12000 } },
+                QJsonObject { { u"mode"_s, u"upi"_s }, { u"amount"_s, -500.4 } } } },
+        { u"taken"_s, 11499.6 }, { u"billed"_s, u"15000.50"_s }, { u"bills"_s, 4 }, { u"due"_s, 3500 }, { u"expenses"_s, 850 },
+        { u"tomorrowBooked"_s, 5 }, { u"tomorrowAvail"_s, 9 },
+        { u"me"_s, QJsonObject { { u"userId"_s, u"u1"_s }, { u"name"_s, u"Ananya Sen"_s }, { u"role"_s, u"Owner"_s },
+                       { u"mobile"_s, QString() }, { u"me"_s, true } } },
+        { u"members"_s, members } };
+}
+
+QJsonObject repMonthExcelJson()
+{
+    const QJsonObject booking { { u"number"_s, 1007 }, { u"bookedOn"_s, u"2026-11-28T18:20:00"_s }, { u"guest"_s, u"Amit Roy"_s },
+        { u"mobile"_s, u"9830012345"_s }, { u"in"_s, u"2026-12-02"_s }, { u"out"_s, u"2026-12-05"_s }, { u"nights"_s, 3 },
+        { u"rooms"_s, 2 }, { u"roomNumbers"_s, QJsonArray { u"101"_s, u"102"_s } }, { u"adults"_s, 4 }, { u"children"_s, 1 },
+        { u"agreed"_s, u"12600.50"_s }, { u"advance"_s, 5000 }, { u"state"_s, u"left"_s } };
+    const QJsonObject night { { u"night"_s, u"2026-12-02"_s }, { u"room"_s, u"101"_s }, { u"type"_s, u"AC Double"_s },
+        { u"guest"_s, u"Amit Roy"_s }, { u"booking"_s, 1007 }, { u"rate"_s, 2100.25 } };
+    const QJsonObject bill { { u"number"_s, u"SB/0012"_s }, { u"date"_s, u"2026-12-05"_s }, { u"guest"_s, u"Amit Roy"_s },
+        { u"booking"_s, 1007 }, { u"gst"_s, true }, { u"rooms"_s, 12000 }, { u"other"_s, 600.5 }, { u"discount"_s, 0 },
+        { u"taxable"_s, 12600.5 }, { u"cgst"_s, 315.01 }, { u"sgst"_s, 315.01 }, { u"total"_s, 13230.52 },
+        { u"paid"_s, 9830.52 }, { u"due"_s, 3400 } };
+    const QJsonObject payment { { u"at"_s, u"2026-12-05T09:05:00"_s }, { u"vType"_s, u"receipt"_s }, { u"vNo"_s, u"41"_s },
+        { u"guest"_s, u"Amit Roy"_s }, { u"booking"_s, 1007 }, { u"mode"_s, u"upi"_s }, { u"amount"_s, 4830.52 },
+        { u"kind"_s, u"payment"_s }, { u"by"_s, u"Rina Sen"_s } };
+    const QJsonObject expense { { u"day"_s, u"2026-12-03"_s }, { u"number"_s, u"7"_s }, { u"head"_s, u"Vegetables"_s },
+        { u"headBn"_s, u"সবজি"_s }, { u"payee"_s, u"Bolpur market"_s }, { u"mode"_s, u"cash"_s }, { u"amount"_s, 850 },
+        { u"by"_s, u"Rina Sen"_s }, { u"photo"_s, false } };
+    return withSpan({ { u"month"_s, u"2026-12"_s }, { u"started"_s, u"2026-08-01"_s }, { u"bookings"_s, QJsonArray { booking } },
+        { u"nights"_s, QJsonArray { night } }, { u"bills"_s, QJsonArray { bill } }, { u"money"_s, QJsonArray { payment } },
+        { u"expenses"_s, QJsonArray { expense } }, { u"guests"_s, repRegisterJson(2).value(u"rows"_s) },
+        { u"dues"_s, repDuesJson() } });
+}
+
 void answerReports(FakeService &service)
 {
     const QString at = u"/api/v1/hotels/:h/reports/"_s;
@@ -237,9 +280,13 @@ void answerReports(FakeService &service)
         { u"operators"_s, repOperatorsJson() }, { u"operators/:key"_s, repOperatorJson() },
         { u"register"_s, repRegisterJson() }, { u"seasons"_s, repSeasonsJson() }, { u"rooms"_s, repRoomsJson() },
         { u"books"_s, repBooksJson() }, { u"filled"_s, repFilledJson() }, { u"filled/month"_s, repFilledMonthJson() },
-        { u"night"_s, repNightJson() }, { u"dashboard"_s, repDashboardJson() } };
+        { u"night"_s, repNightJson() }, { u"dashboard"_s, repDashboardJson() }, { u"month-excel"_s, repMonthExcelJson() },
+        { u"today-summary"_s, repSummaryJson() } };
     for (const auto &[path, answer] : answers)
         service.on("GET", at + path, FakeAnswer::json(answer));
-    for (const QString &write : { u"reminded"_s, u"printed"_s, u"exported"_s })
+    for (const QString &write : { u"reminded"_s, u"printed"_s, u"exported"_s, u"summary-sent"_s })
         service.on("POST", at + write, FakeAnswer::json(QJsonObject {}));
+    service.on("PUT", at + u"my-number"_s, [](const FakeRequest &request) {
+        return FakeAnswer::json(QJsonObject { { u"mobile"_s, request.json().value(u"mobile"_s) } });
+    });
 }

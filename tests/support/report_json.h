@@ -25,6 +25,12 @@ QJsonObject repFilledJson();
 QJsonObject repFilledMonthJson();
 QJsonObject repNightJson();
 QJsonObject repDashboardJson();
+// The day's figures at 6:30 PM on 15 December 2026: 7 of 9 rooms sold, cash and a UPI refund,
+// Ananya without a number of her own, and three members: one with a mobile, one without a user
+// id or mobile, one with a nine-digit number.
+QJsonObject repSummaryJson();
+// December 2026 for the accountant's workbook: a record on each sheet, the books started.
+QJsonObject repMonthExcelJson();
 
 // Every report of every hotel, answered with the answers above.
 void answerReports(FakeService &service);

@@ -3,7 +3,9 @@
 #include "features/report_engine/report_csv.h"
 #include "features/report_engine/report_pages.h"
 #include "features/report_engine/report_xlsx.h"
+#include "features/report_engine/report_roll.h"
 #include "features/reports/dashboard/dashboard_table.h"
+#include "features/reports/rep_reports/guest_tables.h"
 #include "features/reports/rep_reports/money_tables.h"
 #include "pdf_readers.h"
 #include "report_json.h"
@@ -52,6 +54,13 @@ RepTable printedPerson()
     return personTable(Ctx {}, RepPersonPayments::fromJson(repPersonJson()), periodWords, {}, {}, {});
 }
 
+// The two wide guest tables, over more rows than a page holds.
+QList<RepTable> guestTables()
+{
+    return { registerTable(Ctx {}, RepRegister::fromJson(repRegisterJson(40)), periodWords, {}),
+        cancelledTable(Ctx {}, RepCancelled::fromJson(repCancelledJson()), periodWords, {}) };
+}
+
 } // namespace
 
 class RepFilesTest : public QObject {
@@ -89,6 +98,65 @@ private Q_SLOTS:
             QVERIFY2(info.contains(QRegularExpression(u"Pages: +1\\n"_s)), qPrintable(info));
             QVERIFY2(info.contains(QRegularExpression(u"Title: +"_s + QRegularExpression::escape(doc.title))), qPrintable(info));
         }
+    }
+
+    void theGuestTablesPrintOnLyingA4()
+    {
+        if (!pdfReadersInstalled())
+            QSKIP("the PDF readers (qpdf, poppler-utils) are not installed: tools/install-deps");
+        const Paper::SheetSize lying = Paper::SheetSize::a4().landscape();
+        for (const RepTable &table : guestTables()) {
+            QVERIFY(table.cols.size() >= 7);
+            const ReportDoc doc = table.doc(Ctx {});
+            const QList<Doc::PngRows> pages = reportPageRows(doc, lying, QDateTime(QDate(2026, 12, 15), QTime(18, 45)),
+                sampleReportHotel(false), u"Rina Das"_s);
+            const QString path = checkedPdf(folder, Paper::rowsPdf(pages, lying, doc.title), table.key + u".pdf"_s);
+            QVERIFY(!path.isEmpty());
+            const QString info = runReader(u"pdfinfo"_s, { path }).out;
+            const QRegularExpressionMatch size = QRegularExpression(u"Page size: +([0-9.]+) x ([0-9.]+) pts"_s).match(info);
+            QVERIFY2(size.hasMatch() && size.captured(1).toDouble() > size.captured(2).toDouble(), qPrintable(info));
+            QVERIFY2(info.contains(u"(A4)"_s), qPrintable(info));
+        }
+    }
+
+    void theGuestTablesReadBackAsWorkbooksAndCsv()
+    {
+        const QList<RepTable> tables = guestTables();
+        const QJsonDocument sheet = readWith(u"openpyxl"_s, sheetCells, reportXlsx(tables[0].doc(Ctx {}), sampleReportHotel(false)), u"register.xlsx"_s);
+        if (sheet.isNull())
+            QSKIP("python3 with openpyxl (python3-openpyxl) is not installed");
+        int dates = 0;
+        bool billTotal = false;
+        for (const QJsonValue &cell : sheet.object()) {
+            dates += cell[u"kind"_s] == u"date"_s ? 1 : 0;
+            // 13 of the 40 stays carry a bill of 5,250.50.
+            billTotal = billTotal || (cell[u"kind"_s] == u"number"_s && cell[u"value"_s].toDouble() == 68256.5);
+        }
+        QCOMPARE(dates, 40);
+        QVERIFY2(billTotal, qPrintable(sheet.toJson()));
+
+        const QJsonDocument read = readWith(u"csv"_s, csvRows, reportCsv(tables[1].doc(Ctx {})), u"cancelled.csv"_s);
+        QVERIFY(!read.isNull());
+        QString all;
+        for (const QJsonValue &line : read.array())
+            all += line.toVariant().toStringList().join(u'|') + u'\n';
+        QVERIFY2(all.contains(u"1009.00|Puja Das (94330 12345)|20–22 Dec|2.00|10 Dec|Rina Sen|Trip postponed|3000.00|"
+                              "Given back ₹1,000 · Kept as the cancellation charge ₹500 · Moved to booking 1012 ₹1,500"_s),
+            qPrintable(all));
+    }
+
+    void theGuestTablesRollInPlainAscii()
+    {
+        for (const RepTable &table : guestTables()) {
+            const ReportDoc doc = table.doc(Ctx {});
+            QVERIFY2(rollMisses(doc, sampleReportHotel(false)).isEmpty(), qPrintable(rollMisses(doc, sampleReportHotel(false)).join(u", "_s)));
+            const ReportRoll roll = reportRoll(doc, QDateTime(QDate(2026, 12, 15), QTime(18, 45)), sampleReportHotel(false), u"Rina Das"_s, 48);
+            for (const char byte : roll.bytes)
+                QVERIFY2(uchar(byte) < 0x80, qPrintable(roll.lines.lines.join(u'\n')));
+        }
+        const QStringList lines = reportRoll(guestTables()[0].doc(Ctx {}), QDateTime(QDate(2026, 12, 15), QTime(18, 45)),
+            sampleReportHotel(false), u"Rina Das"_s, 48).lines.lines;
+        QVERIFY2(lines.join(u'\n').contains(u"01-Dec-26 Guest 1 101,201"_s), qPrintable(lines.join(u'\n')));
     }
 
     void theWorkbookKeepsNumbersAndDatesAsSuch()

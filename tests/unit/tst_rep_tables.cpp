@@ -3,68 +3,15 @@
 #include "features/reports/dashboard/dashboard_table.h"
 #include "features/reports/rep_reports/filled_tables.h"
 #include "features/reports/rep_reports/money_tables.h"
+#include "rep_table_probe.h"
 #include "report_json.h"
 #include "test_main.h"
 
-#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const Ctx enCtx {};
-const Ctx bnCtx { .language = Language::Bn };
-
-QStringList textsOf(const QList<RCell> &cells)
-{
-    QStringList texts;
-    for (const RCell &cell : cells)
-        texts << cell.text;
-    return texts;
-}
-
-QStringList titlesOf(const RepTable &table)
-{
-    QStringList titles;
-    for (const RepCol &col : table.cols)
-        titles << col.title;
-    return titles;
-}
-
-QStringList crumbsOf(const RepTable &table)
-{
-    QStringList labels;
-    for (const RepCrumb &crumb : table.crumbs)
-        labels << crumb.label + (crumb.action ? u" ›"_s : QString());
-    return labels;
-}
-
-QStringList tagsOf(const RepRow &row)
-{
-    QStringList texts;
-    for (const RepTag &tag : row.tags)
-        texts << tag.text;
-    return texts;
-}
-
-bool anyLatinDigit(const QString &text) { return text.contains(QRegularExpression(u"[0-9]"_s)); }
-
-// In paise, so a sum is checked exactly.
-qint64 paiseOf(const RCell &cell) { return std::llround(cell.number.value_or(0) * 100); }
-
-// Every numeric column but the fill and average sums, over the rows that print, to its total.
-void checkTotalsAddUp(const RepTable &table, const QList<int> &summed)
-{
-    for (const int col : summed) {
-        qint64 sum = 0;
-        for (const RepRow &row : table.rows) {
-            if (!row.link && col < row.cells.size())
-                sum += paiseOf(row.cells[col]);
-        }
-        QCOMPARE(sum, paiseOf(table.totals->at(col)));
-    }
-}
 
 RepPerson person(std::optional<QString> userId, const QString &name, QList<RepMode> byMode, double back, double total,
     qint64 times, const QString &role = u"front_desk"_s)

@@ -42,6 +42,7 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/inside_run.cpp ${CMAKE_CURRENT_LIST_DIR}/inside_run.h
   ${CMAKE_CURRENT_LIST_DIR}/kept_files.cpp ${CMAKE_CURRENT_LIST_DIR}/kept_files.h
   ${CMAKE_CURRENT_LIST_DIR}/list_page_bench.cpp ${CMAKE_CURRENT_LIST_DIR}/list_page_bench.h
+  ${CMAKE_CURRENT_LIST_DIR}/month_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/month_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/process_use.cpp ${CMAKE_CURRENT_LIST_DIR}/process_use.h
   ${CMAKE_CURRENT_LIST_DIR}/program_memory_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/program_memory_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/shipped_fonts.cpp ${CMAKE_CURRENT_LIST_DIR}/shipped_fonts.h

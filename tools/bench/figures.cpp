@@ -8,6 +8,7 @@
 #include "calendar_figure.h"
 #include "doc_figure.h"
 #include "editor_figure.h"
+#include "month_figure.h"
 #include "bills_figure.h"
 #include "bookings_figure.h"
 #include "chooser_figure.h"
@@ -76,7 +77,9 @@ const QList<Figure> &allFigures()
             .measureInside = dayBookResident10000Inside},
         {.name = QStringLiteral("reports.read.5000"), .measure = measureReportsRead},
         {.name = QStringLiteral("reports.tables.person.5000"), .measure = measurePersonTable},
+        {.name = QStringLiteral("reports.tables.register.5000"), .measure = measureRegisterTable},
         {.name = QStringLiteral("team.staff"), .measure = measureTeamStaff},
+        {.name = QStringLiteral("month.workbook.60"), .measure = measureMonthWorkbook},
     };
     return figures;
 }

@@ -4,6 +4,7 @@
 
 #include "core/theme/ctx.h"
 #include "features/report_engine/report_pages.h"
+#include "features/reports/rep_reports/guest_tables.h"
 #include "features/reports/rep_reports/money_tables.h"
 #include "features/reports/reports_api/rep_records.h"
 #include "report_json.h"
@@ -52,6 +53,17 @@ RepPersonPayments paymentsOf(int count)
     return person;
 }
 
+// The document laid out as pages of the sheet, in milliseconds.
+double msToPage(const ReportDoc &doc, const Paper::SheetSize &sheet)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto pages = reportPageRanges(doc, sheet, QDateTime(QDate(2026, 12, 31), QTime(18, 0)), sampleReportHotel(false), u"Rina Das"_s);
+    if (pages.isEmpty())
+        throw std::runtime_error("the table made no pages");
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
 QList<FigureLine> personLines(const RunPlan &plan, int count)
 {
     const Ctx ctx;
@@ -65,20 +77,36 @@ QList<FigureLine> personLines(const RunPlan &plan, int count)
     });
     if (doc.rows.size() != count + 1)
         throw std::runtime_error("the person's table was not built whole");
-    const BillHotel hotel = sampleReportHotel(false);
-    const QList<double> paged = repeat(plan, [&] {
-        QElapsedTimer clock;
-        clock.start();
-        const auto pages = reportPageRanges(doc, Paper::SheetSize::a4(), QDateTime(QDate(2026, 12, 31), QTime(18, 0)), hotel, u"Rina Das"_s);
-        if (pages.isEmpty())
-            throw std::runtime_error("the person's table made no pages");
-        return double(clock.nsecsElapsed()) / 1e6;
-    });
+    const QList<double> paged = repeat(plan, [&] { return msToPage(doc, Paper::SheetSize::a4()); });
     const QString name = u"reports.tables.person.%1"_s.arg(count);
     return { summarise(name, u"ms"_s, built), summarise(name + u".pages"_s, u"ms"_s, paged) };
 }
 
+// The register built, its document made and laid out on lying A4, all in one.
+FigureLine registerLine(const RunPlan &plan, int rows)
+{
+    const Ctx ctx;
+    const RepRegister reg = RepRegister::fromJson(repRegisterJson(rows));
+    return summarise(u"reports.tables.register.%1"_s.arg(rows), u"ms"_s, repeat(plan, [&] {
+        QElapsedTimer clock;
+        clock.start();
+        const ReportDoc doc = registerTable(ctx, reg, u"This month · 1–31 December 2026"_s, {}).doc(ctx);
+        if (doc.rows.size() != rows + 1)
+            throw std::runtime_error("the register was not built whole");
+        const double built = double(clock.nsecsElapsed()) / 1e6;
+        return built + msToPage(doc, Paper::SheetSize::a4().landscape());
+    }));
+}
+
 } // namespace
+
+QList<FigureLine> measureRegisterTable(const RunPlan &plan)
+{
+    const int scale = plan.quick ? 10 : 1;
+    const FigureLine small = registerLine(plan, 5000 / scale);
+    const FigureLine large = registerLine(plan, 20000 / scale);
+    return { small, large, ratioOf(u"reports.tables.register.%1.ratio"_s.arg(20000 / scale), large, small) };
+}
 
 QList<FigureLine> measurePersonTable(const RunPlan &plan)
 {

@@ -647,3 +647,13 @@ QString DemoBooks::record(const QString &action, const QString &summary, const Q
         { QStringLiteral("createdAt"), demo_booking::timeText(now) }, { QStringLiteral("data"), data } };
     return action;
 }
+
+QList<std::pair<QString, QDateTime>> DemoBooks::expenseWriters() const
+{
+    QList<std::pair<QString, QDateTime>> writers;
+    for (const Entry &entry : entries) {
+        if (entry.expense && !entry.reversal && !entry.cancelledAt.isValid())
+            writers << std::pair { entry.madeBy, entry.madeAt };
+    }
+    return writers;
+}

@@ -77,6 +77,8 @@ public:
     std::optional<QJsonObject> voucher(const DemoBookFacts &facts, const QString &id) const;
     std::optional<QJsonObject> oldCopy(const DemoBookFacts &facts, const QString &id, qint64 no) const;
     QJsonObject expenses(const DemoBookFacts &facts, const QDate &month) const;
+    // Who wrote each expense that stands, and when: what the work report counts.
+    QList<std::pair<QString, QDateTime>> expenseWriters() const;
     QJsonObject ledgerNames(const DemoBookFacts &facts) const;
     QJsonArray findLedgers(const DemoBookFacts &facts, const QString &q) const;
     std::optional<QJsonObject> ledgerUse(const DemoBookFacts &facts, const QString &id) const;

@@ -26,6 +26,8 @@ add_executable(demo-service
   ${CMAKE_CURRENT_LIST_DIR}/demo_ids.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_ids.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_json_text.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_json_text.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_sessions.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_sessions.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_report_routes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/demo_reports.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_reports.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_setup.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_setup.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_setup_routes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_setups.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_setups.h

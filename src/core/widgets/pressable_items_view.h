@@ -37,6 +37,9 @@ protected:
     PressLook pressLook(int index) const;
     // The item the keyboard is on, while the view has focus.
     std::optional<int> keyboardItem() const;
+    // Moves the keyboard to the item at `index` without a word to screen readers: the items changed
+    // under it, and what it was on now stands there.
+    void keepKeyboardOn(int index);
 
     bool event(QEvent *event) override;
     bool focusNextPrevChild(bool next) override;

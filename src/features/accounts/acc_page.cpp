@@ -448,7 +448,7 @@ void AccPage::refreshHeader()
     head->setBack(phone ? std::function<void()>([this, back] { this->router.go(Location::parse(back)); })
                         : std::function<void()>());
     QList<QWidget *> actions;
-    const bool entrySection = tab == AccTab::home || tab == AccTab::day;
+    const bool entrySection = !parts.noEntries && (tab == AccTab::home || tab == AccTab::day);
     if (!phone && perms.expense() && (entrySection || tab == AccTab::exp))
         actions.append(new CreateButton(tr2(ctx, u"Add expense"_s, u"খরচ লিখুন"_s),
             [this] { openExpense(this->container, this); }, false, u"account_balance_wallet"_s, u"acc-add-expense"_s));

@@ -33,6 +33,8 @@ struct AccPageParts {
     std::optional<ReportSource> report;
     // The loading and failed frames.
     bool plain = false;
+    // The start page: no "Add expense" or "New entry" before the books start.
+    bool noEntries = false;
 };
 
 // Where the drawer of the chosen entry stands in a window this wide: beside the page from 1280

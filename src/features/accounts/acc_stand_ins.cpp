@@ -8,6 +8,8 @@
 #include "core/routing/router.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/drawer/side_drawer.h"
+#include "settings_tab/acc_settings_tab.h"
+#include "start_books_page.h"
 
 #include <QPointer>
 
@@ -123,6 +125,8 @@ QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, c
 {
     if (tab == AccTab::day)
         return new DayBookTab(container, router, books, perms);
+    if (tab == AccTab::set)
+        return new AccSettingsTab(container, router, books, perms);
     PagePlaceholder::Arguments arguments { { u"books"_s, books.started ? u"started"_s : u"not started"_s },
         { u"rights"_s, rightsText(perms) } };
     if (tab == AccTab::stmt)
@@ -134,12 +138,7 @@ QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, c
 
 QWidget *startBooksPage(ProviderContainer &container, Router &router, const AccBooks &books, AccPerms perms)
 {
-    const QDate from = startBooksFrom(books);
-    auto *body = new PagePlaceholder(u"StartBooksPage"_s,
-        { { u"from"_s, from.toString(Qt::ISODate) }, { u"earliest"_s, books.earliestStart.toString(Qt::ISODate) },
-            { u"today"_s, books.today.toString(Qt::ISODate) }, { u"rights"_s, rightsText(perms) } });
-    body->setMinimumHeight(200);
-    return new AccPage(container, router, { .tab = AccTab::home, .perms = perms, .body = body });
+    return new StartBooksPage(container, router, books, perms);
 }
 
 QWidget *voucherPage(ProviderContainer &, Router &router, const QString &voucherId)

@@ -16,6 +16,8 @@
 #include "desk_expenses_page.h"
 #include "features/shell/shell_page.h"
 #include "overview_tab.h"
+#include "settings_tab/acc_settings_tab.h"
+#include "start_books_page.h"
 
 #include <QVBoxLayout>
 
@@ -79,6 +81,16 @@ void AccountsPage::choose()
     if (view && next == kind && nextBooks == shownBooks && forWhom == shownFor
         && (next != AccShown::failed))
         return;
+    // The start page and the settings keep what is typed over a re-read of the books.
+    if (view && next == kind && forWhom == shownFor && nextBooks) {
+        auto *settings = next == AccShown::section ? qobject_cast<AccSettingsTab *>(view) : nullptr;
+        auto *start = next == AccShown::start ? qobject_cast<StartBooksPage *>(view) : nullptr;
+        if (settings || start) {
+            shownBooks = nextBooks;
+            settings ? settings->setBooks(*nextBooks) : start->setBooks(*nextBooks);
+            return;
+        }
+    }
     kind = next;
     shownBooks = nextBooks;
     shownFor = forWhom;

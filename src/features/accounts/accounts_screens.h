@@ -51,6 +51,8 @@ public:
     bool setup() const { return can(QStringLiteral("accounts.setup")); }
     // The bill choice of the entry chooser.
     bool makeBill() const { return can(QStringLiteral("bill.make")); }
+    // The summary the rights were read from; none without one.
+    const std::optional<HotelSummary> &summary() const { return hotel; }
 
 private:
     bool can(const QString &key) const { return hotel && hotel->can(key); }

@@ -24,6 +24,8 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/books/reports.cpp ${CMAKE_CURRENT_LIST_DIR}/books/reports.h
   ${CMAKE_CURRENT_LIST_DIR}/books/statement.cpp ${CMAKE_CURRENT_LIST_DIR}/books/statement.h
   ${CMAKE_CURRENT_LIST_DIR}/books/voucher.cpp ${CMAKE_CURRENT_LIST_DIR}/books/voucher.h
+  ${CMAKE_CURRENT_LIST_DIR}/expense_dialog/head_icon.cpp ${CMAKE_CURRENT_LIST_DIR}/expense_dialog/head_icon.h
+  ${CMAKE_CURRENT_LIST_DIR}/settings_tab/settings_choices.cpp ${CMAKE_CURRENT_LIST_DIR}/settings_tab/settings_choices.h
 )
 target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/equal_box.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/equal_box.h
@@ -44,4 +46,7 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/day_book/voucher_box.cpp ${CMAKE_CURRENT_LIST_DIR}/day_book/voucher_box.h
   ${CMAKE_CURRENT_LIST_DIR}/desk_expenses_page.cpp ${CMAKE_CURRENT_LIST_DIR}/desk_expenses_page.h
   ${CMAKE_CURRENT_LIST_DIR}/overview_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/overview_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/filing_choice.cpp ${CMAKE_CURRENT_LIST_DIR}/filing_choice.h
+  ${CMAKE_CURRENT_LIST_DIR}/start_books_page.cpp ${CMAKE_CURRENT_LIST_DIR}/start_books_page.h
+  ${CMAKE_CURRENT_LIST_DIR}/settings_tab/acc_settings_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/settings_tab/acc_settings_tab.h
 )

@@ -250,9 +250,9 @@ void HomePage::renderHeader(const HotelSummary &hotel, const AppUser &user)
     header->setTitleSize(phone ? phoneTitleSize : titleSize);
     QList<QWidget *> actions;
     if (hotel.can(u"reports.view"_s)) {
-        if (Action summary = todaySummaryOpener(container, this))
-            actions << new GlassButton(tr2(ctx, u"Today’s summary"_s, u"আজকের সারাংশ"_s), summary, u"chat"_s,
-                u"home-summary"_s);
+        const Action summary = [this] { openTodaySummary(container, this); };
+        actions << new GlassButton(tr2(ctx, u"Today’s summary"_s, u"আজকের সারাংশ"_s), summary, u"chat"_s,
+            u"home-summary"_s);
     }
     if (hotel.can(u"team.manage"_s) && !phone)
         actions << new GlassButton(tr2(ctx, u"Add staff"_s, u"স্টাফ যোগ করুন"_s), addStaffAction(hotel),

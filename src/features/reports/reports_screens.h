@@ -1,10 +1,11 @@
 #pragma once
-// What other features use of the reports. Today's summary and the month's workbook are not
-// offered until their dialogs land.
+// What other features use of the reports.
 
 #include "core/palette/palette_item.h"
 
 #include <QList>
+
+#include <qcoro/qcorotask.h>
 
 #include <functional>
 
@@ -24,5 +25,7 @@ struct RepPaletteActions {
 QList<PaletteItem> reportsPalette(const Ctx &ctx, const HotelSummary &hotel,
     const std::function<void(const QString &path)> &go, const RepPaletteActions &actions = {});
 
-// Opens today's summary from `context`; none while it is not offered.
-inline std::function<void()> todaySummaryOpener(ProviderContainer &, QWidget *) { return {}; }
+// The day's figures so far, sent on WhatsApp, in a desk panel over `context`.
+QCoro::Task<> openTodaySummary(ProviderContainer &container, QWidget *context);
+// The month's workbook for the accountant, in a desk panel over `context`.
+QCoro::Task<> openMonthExcel(ProviderContainer &container, QWidget *context);

@@ -354,7 +354,9 @@ PaletteSources AppShell::paletteSources(const Me &me, const HotelSummary &open)
         .bills = bills.hasValue() ? bills.value().items : QList<BillBrief>(),
         .lightTheme = container.read(themeModeProvider) == ThemeMode::Light,
         .accounts = accountsPalette(container, this, open, [this](const QString &path) { router.go(Location::parse(path)); }),
-        .reports = reportsPalette(Ctx::of(this), open, [this](const QString &path) { router.go(Location(path)); }),
+        .reports = reportsPalette(Ctx::of(this), open, [this](const QString &path) { router.go(Location(path)); },
+            { .todaySummary = [this] { openTodaySummary(container, this); },
+                .monthExcel = [this] { openMonthExcel(container, this); } }),
         .guides = Help::palette(container, this) };
 }
 

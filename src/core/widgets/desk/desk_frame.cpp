@@ -144,9 +144,7 @@ void DeskFrame::rebuildChrome()
 {
     const bool scrolled = bodyScrolls(shape);
     shape.sheet = isSheet();
-    QWidget *newHead = deskFrameHead(shape);
-    delete column->replaceWidget(head, newHead);
-    delete std::exchange(head, newHead);
+    replaceHead();
     if (shownBody && scrolled != bodyScrolls(shape)) {
         // The body itself stays: only the scroll view around it comes or goes.
         const int at = column->indexOf(shownBody);
@@ -173,6 +171,16 @@ void DeskFrame::setTitle(const QString &title, const QString &subtitle)
         shape.subtitle = subtitle;
     if (auto *heading = findChild<KitLabel *>(u"panel-title"_s))
         heading->setText(title);
-    if (auto *under = findChild<KitLabel *>(u"panel-subtitle"_s); under && !subtitle.isEmpty())
+    auto *under = findChild<KitLabel *>(u"panel-subtitle"_s);
+    if (under && !subtitle.isEmpty())
         under->setText(subtitle);
+    else if (!subtitle.isEmpty())
+        replaceHead();
+}
+
+void DeskFrame::replaceHead()
+{
+    QWidget *newHead = deskFrameHead(shape);
+    delete column->replaceWidget(head, newHead);
+    delete std::exchange(head, newHead);
 }

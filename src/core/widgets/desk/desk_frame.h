@@ -52,6 +52,8 @@ protected:
 private:
     // The body as the frame holds it: in a scroll view or as it is.
     QWidget *bodyBox();
+    // The head built again from the options: a subtitle that came later needs its line.
+    void replaceHead();
 
     DeskFrameOptions shape;
     QVBoxLayout *column;

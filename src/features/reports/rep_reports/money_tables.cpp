@@ -18,17 +18,6 @@ QStringList modesOf(const RepMoneyByPerson &money)
 
 QString personTitle(const Ctx &ctx) { return tr2(ctx, u"Money taken by person"_s, u"কে কত টাকা নিলেন"_s); }
 
-// "1 time", "9 times"; Bengali "১ বার".
-QString timesText(const Ctx &ctx, qint64 times)
-{
-    if (times == 1)
-        return tr2(ctx, u"1 time"_s, u"১ বার"_s);
-    return L10nX::n(ctx, double(times)) + tr2(ctx, u" times"_s, u" বার"_s);
-}
-
-// An amount, or "—" without a number for 0.
-RCell amtOrNone(const Ctx &ctx, double amount) { return amount == 0 ? rt(noValue) : amtCell(ctx, amount); }
-
 RepRow personRow(const Ctx &ctx, const RepPerson &person, const QStringList &modes, const RepGo &go)
 {
     RepRow row { .cells = { rt(person.name), rt(person.role.isEmpty() ? noValue : roleLabel(ctx, person.role)) } };

@@ -12,6 +12,15 @@ RCell fillCell(const Ctx &ctx, std::optional<qint64> pct)
     return { pctText(ctx, pct), pct ? std::optional<double>(double(*pct)) : std::nullopt, std::nullopt };
 }
 
+RCell amtOrNone(const Ctx &ctx, double amount) { return amount == 0 ? rt(noValue) : amtCell(ctx, amount); }
+
+QString timesText(const Ctx &ctx, qint64 times)
+{
+    if (times == 1)
+        return tr2(ctx, u"1 time"_s, u"১ বার"_s);
+    return L10nX::n(ctx, double(times)) + tr2(ctx, u" times"_s, u" বার"_s);
+}
+
 QString grandTotal(const Ctx &ctx) { return tr2(ctx, u"Grand Total"_s, u"সর্বমোট"_s); }
 
 RepCol fixedCol(const QString &title, qreal width, bool numeric, Ph ph, qreal sheetWidth)

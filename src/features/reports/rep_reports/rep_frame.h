@@ -24,6 +24,12 @@ inline const QString noValue = QStringLiteral("—");
 // The fill of sold in avail as pctText writes it, with the rounded percentage behind it.
 RCell fillCell(const Ctx &ctx, std::optional<qint64> pct);
 
+// An amount, or "—" without a number for 0.
+RCell amtOrNone(const Ctx &ctx, double amount);
+
+// "1 time", "9 times", "0 times"; Bengali "১ বার".
+QString timesText(const Ctx &ctx, qint64 times);
+
 // "Grand Total"; Bengali "সর্বমোট".
 QString grandTotal(const Ctx &ctx);
 

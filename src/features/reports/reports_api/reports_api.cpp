@@ -89,6 +89,11 @@ QCoro::Task<RepFilledMonth> ReportsApi::filledMonth(QDate month)
     return read<RepFilledMonth>(at(u"filled"_s) / u"month"_s, { { u"month"_s, isoMonth(month) } });
 }
 
+QCoro::Task<RepMonthExcel> ReportsApi::monthExcel(QDate month)
+{
+    return read<RepMonthExcel>(at(u"month-excel"_s), { { u"month"_s, isoMonth(month) } });
+}
+
 QCoro::Task<RepNight> ReportsApi::night(QDate date)
 {
     return read<RepNight>(at(u"night"_s), { { u"date"_s, ymdOf(date) } });
@@ -105,6 +110,20 @@ QCoro::Task<> ReportsApi::printed(QString report, QString paper, int copies, QSt
 {
     return post(at(u"printed"_s),
         { { u"report"_s, report }, { u"paper"_s, paper }, { u"copies"_s, copies }, { u"subject"_s, subject } });
+}
+
+QCoro::Task<RepSummary> ReportsApi::todaySummary() { return read<RepSummary>(at(u"today-summary"_s)); }
+
+QCoro::Task<QString> ReportsApi::myNumber(QString mobile)
+{
+    auto request = client->put(at(u"my-number"_s), { { u"mobile"_s, mobile } });
+    const QJsonObject answer = rep_json::m(co_await request, u"the number kept"_s);
+    co_return rep_json::text(answer, "mobile"_L1);
+}
+
+QCoro::Task<> ReportsApi::summarySent(QString to, QString name)
+{
+    return post(at(u"summary-sent"_s), { { u"to"_s, to }, { u"name"_s, name } });
 }
 
 QCoro::Task<> ReportsApi::exported(QString report, QString format, QString subject)

@@ -7,8 +7,10 @@
 #include "core/net/api_path.h"
 #include "features/report_engine/report_source.h"
 #include "rep_dashboard.h"
+#include "rep_month_excel.h"
 #include "rep_records.h"
 #include "rep_room_records.h"
+#include "rep_summary.h"
 #include "rep_time.h"
 
 #include <QVariantMap>
@@ -43,6 +45,14 @@ public:
     QCoro::Task<RepNight> night(QDate date);
     // By the period choice itself: the service works out the dashboard's periods.
     QCoro::Task<RepDashboard> dashboard(RepTime time);
+    // The month of `month`'s first day, for the accountant's workbook.
+    QCoro::Task<RepMonthExcel> monthExcel(QDate month);
+    // The day's figures so far.
+    QCoro::Task<RepSummary> todaySummary();
+    // Keeps the signed-in user's WhatsApp number (ten digits); gives the number kept.
+    QCoro::Task<QString> myNumber(QString mobile);
+    // The summary went on WhatsApp to the number `to`; `name` is empty for another number.
+    QCoro::Task<> summarySent(QString to, QString name);
     // A dues reminder went to `to` on WhatsApp.
     QCoro::Task<> reminded(QString to, QString name, double due);
 

@@ -9,10 +9,11 @@
 
 namespace {
 
-// Every report, each time it runs: again on the live tick, through the open hotel's service.
-template <typename T> QCoro::Task<T> readReport(Ref &ref, std::function<QCoro::Task<T>(ReportsApi &)> call)
+enum class OnTick { readAgain, keep };
+
+// A report through the open hotel's service.
+template <typename T> QCoro::Task<T> readThroughApi(Ref &ref, std::function<QCoro::Task<T>(ReportsApi &)> call)
 {
-    ref.watch(liveTickProvider);
     const std::shared_ptr<ReportsApi> api = ref.watch(reportsApiProvider);
     if (!api)
         throw std::runtime_error("no hotel is open");
@@ -20,12 +21,22 @@ template <typename T> QCoro::Task<T> readReport(Ref &ref, std::function<QCoro::T
     co_return co_await reading;
 }
 
+// Every report, each time it runs, and again on the live tick unless it is kept.
+template <typename T>
+QCoro::Task<T> readReport(Ref &ref, std::function<QCoro::Task<T>(ReportsApi &)> call, OnTick onTick = OnTick::readAgain)
+{
+    if (onTick == OnTick::readAgain)
+        ref.watch(liveTickProvider);
+    return readThroughApi<T>(ref, std::move(call));
+}
+
 template <typename T, typename Key>
-AsyncFamily<T, Key> reportFamily(std::function<QCoro::Task<T>(ReportsApi &, const Key &)> call)
+AsyncFamily<T, Key> reportFamily(
+    std::function<QCoro::Task<T>(ReportsApi &, const Key &)> call, OnTick onTick = OnTick::readAgain)
 {
     return AsyncFamily<T, Key>(
-        [call](Ref &ref, const Key &key) {
-            return readReport<T>(ref, [call, key](ReportsApi &api) { return call(api, key); });
+        [call, onTick](Ref &ref, const Key &key) {
+            return readReport<T>(ref, [call, key](ReportsApi &api) { return call(api, key); }, onTick);
         },
         Lifetime::AutoDispose);
 }
@@ -87,3 +98,8 @@ const AsyncFamily<RepNight, QDate> repNightProvider =
 
 const AsyncFamily<RepDashboard, RepTime> repDashboardProvider =
     reportFamily<RepDashboard, RepTime>([](ReportsApi &api, const RepTime &time) { return api.dashboard(time); });
+const AsyncProvider<RepSummary> repSummaryProvider(
+    [](Ref &ref) { return readReport<RepSummary>(ref, [](ReportsApi &api) { return api.todaySummary(); }); },
+    Lifetime::AutoDispose);
+const AsyncFamily<RepMonthExcel, QDate> repMonthExcelProvider = reportFamily<RepMonthExcel, QDate>(
+    [](ReportsApi &api, const QDate &month) { return api.monthExcel(month); }, OnTick::keep);

@@ -66,3 +66,6 @@ extern const AsyncFamily<RepFilledYear, std::optional<int>> repFilledProvider;
 extern const AsyncFamily<RepFilledMonth, QDate> repFilledMonthProvider;
 extern const AsyncFamily<RepNight, QDate> repNightProvider;
 extern const AsyncFamily<RepDashboard, RepTime> repDashboardProvider;
+extern const AsyncProvider<RepSummary> repSummaryProvider;
+// By the month's first day; read once while watched, never again on the live tick.
+extern const AsyncFamily<RepMonthExcel, QDate> repMonthExcelProvider;
