@@ -85,6 +85,11 @@ private Q_SLOTS:
         tab->setPeriod(DkPeriod::month);
         QTRY_VERIFY_WITH_TIMEOUT(!tab->loading() && tab->group().isEmpty(), 10000);
         tab->runKey(DkKey::detailed);
+        // The first open line's box has its words before the picture is taken.
+        QTRY_VERIFY_WITH_TIMEOUT(tab->table()->boxOf(tab->shown()->vouchers.first().id)
+                && !tab->table()->boxOf(tab->shown()->vouchers.first().id)->findChildren<QWidget *>().isEmpty()
+                && tab->table()->boxOf(tab->shown()->vouchers.first().id)->findChildren<QWidget *>().first()->isVisible(),
+            10000);
         settle();
         QVERIFY(!saveShot(picture(&page), shotName(u"demo-day-book-detailed"_s, setup)).isEmpty());
         tab->runKey(DkKey::detailed);
