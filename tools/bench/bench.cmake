@@ -19,6 +19,7 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/accessible_press.cpp ${CMAKE_CURRENT_LIST_DIR}/accessible_press.h
   ${CMAKE_CURRENT_LIST_DIR}/accounts_books_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_books_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/accounts_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/ledgers_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/activity_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/activity_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/bench_home.cpp ${CMAKE_CURRENT_LIST_DIR}/bench_home.h
   ${CMAKE_CURRENT_LIST_DIR}/bench_state.h
@@ -28,6 +29,7 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/board_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/board_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/bookings_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/bookings_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/calendar_answer.cpp ${CMAKE_CURRENT_LIST_DIR}/calendar_answer.h
+  ${CMAKE_CURRENT_LIST_DIR}/dashboard_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/dashboard_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/calendar_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/calendar_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/chooser_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/chooser_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/daybook_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/daybook_figure.h

@@ -164,8 +164,6 @@ void openNewEntry(ProviderContainer &, QWidget *context, AccPerms perms, const Q
     standInPanel(context, u"openNewEntry"_s, { { u"kind"_s, kind }, { u"rights"_s, rightsText(perms) } });
 }
 
-void openAddLedger(ProviderContainer &, QWidget *context) { standInPanel(context, u"openAddLedger"_s); }
-
 const QStringList &plainKinds()
 {
     static const QStringList kinds = [] {

@@ -32,7 +32,6 @@ void openExpense(ProviderContainer &container, QWidget *context);
 void openEntry(ProviderContainer &container, QWidget *context, const QString &type);
 // `kind`: an everyday-entry kind, or none for the chooser.
 void openNewEntry(ProviderContainer &container, QWidget *context, AccPerms perms, const QString &kind = {});
-void openAddLedger(ProviderContainer &container, QWidget *context);
 
 // The everyday-entry kinds, in their order.
 const QStringList &plainKinds();
