@@ -1,6 +1,7 @@
 #include "acc_stand_ins.h"
 
 #include "acc_page.h"
+#include "day_book/day_book_tab.h"
 #include "core/format/l10n_x.h"
 #include "core/layout/page_placeholder.h"
 #include "core/overlay/overlay.h"
@@ -114,6 +115,8 @@ PagePlaceholder::Arguments changing(const std::optional<Voucher> &change)
 QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, const AccBooks &books, AccPerms perms,
     const std::optional<QString> &ledgerId)
 {
+    if (tab == AccTab::day)
+        return new DayBookTab(container, router, books, perms);
     if (tab == AccTab::set)
         return new AccSettingsTab(container, router, books, perms);
     PagePlaceholder::Arguments arguments { { u"books"_s, books.started ? u"started"_s : u"not started"_s },
@@ -191,4 +194,22 @@ QWidget *somethingElseCard(const SomethingElse &summary, const QDate &month)
     return new PagePlaceholder(u"SomethingElseCard"_s,
         { { u"count"_s, QString::number(summary.count) }, { u"amount"_s, QString::number(summary.amount, 'f', 2) },
             { u"month"_s, month.toString(Qt::ISODate) } });
+}
+
+ReportSource dayBookReport(const AccBooks &, const QDate &from, const QDate &to, const QList<Voucher> &vouchers)
+{
+    ReportSource source = ReportSource::of(
+        [from, to, count = vouchers.size()](const Ctx &) {
+            ReportDoc doc;
+            doc.key = u"day"_s;
+            doc.title = u"DayBookReport"_s;
+            doc.subtitle = from.toString(Qt::ISODate) + u" – "_s + to.toString(Qt::ISODate);
+            doc.cols = { RCol { .title = u"vouchers"_s } };
+            doc.rows = { RRow { .cells = { RCell::t(QString::number(count)) } } };
+            return doc;
+        },
+        false, nullptr);
+    source.from = from;
+    source.to = to;
+    return source;
 }

@@ -6,6 +6,7 @@
 #include "features/accounts/acc_tab.h"
 #include "features/accounts/accounts_screens.h"
 #include "features/accounts/entry/entry_screens.h"
+#include "features/report_engine/report_source.h"
 
 #include <QString>
 #include <QWidget>
@@ -51,3 +52,5 @@ struct EntryChoices {
 // The cards of the overview and the expense rows.
 QWidget *entryChooser(AccPerms perms, EntryChoices choices);
 QWidget *somethingElseCard(const SomethingElse &summary, const QDate &month);
+// The printed day book of these vouchers: a report naming itself and its period.
+ReportSource dayBookReport(const AccBooks &books, const QDate &from, const QDate &to, const QList<Voucher> &vouchers);
