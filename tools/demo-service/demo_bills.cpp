@@ -226,9 +226,8 @@ void DemoBills::replay(const QJsonObject &entry, DemoBookings &bookings, const Q
     for (const QJsonValue &item : entry.value(QLatin1String("payments")).toArray()) {
         const QJsonObject payment = item.toObject();
         const QDateTime paidAt = sampleTime(payment, QStringLiteral("at"));
-        const QJsonObject shown = *bill(billId, bookings, paidAt.date());
         const double amount = payment.value(QLatin1String("amount")) == QJsonValue(QStringLiteral("rest"))
-            ? shown.value(QLatin1String("due")).toDouble()
+            ? moneyOf(held(billId), bookings).due
             : payment.value(QLatin1String("amount")).toDouble();
         if (amount <= 0)
             continue;
@@ -651,8 +650,7 @@ DemoBillChange DemoBills::pay(const QJsonObject &body, DemoBookings &bookings, c
     QList<std::pair<QString, double>> dues;
     double owed = 0;
     for (const QJsonValue &item : body.value(QLatin1String("billIds")).toArray()) {
-        const QJsonObject bill = view(held(item.toString()), bookings, now.date());
-        dues.append({ item.toString(), bill.value(QLatin1String("due")).toDouble() });
+        dues.append({ item.toString(), moneyOf(held(item.toString()), bookings).due });
         owed += dues.last().second;
     }
     if (left > std::round(owed * 100) / 100 + 0.005)
@@ -842,7 +840,7 @@ void DemoBills::listOn(DemoBookings &bookings, const QString &bookingId, const Q
 {
     QJsonArray listed;
     for (const qsizetype at : byBooking.value(bookingId))
-        listed << demo_bill::summaryOf(view(bills[at], bookings, today));
+        listed << demo_bill::summaryOf(bills[at].bill, moneyOf(bills[at], bookings));
     bookings.setBills(bookingId, listed);
 }
 

@@ -130,16 +130,27 @@ std::optional<QJsonValue> DemoData::documentAt(const QString &file, int depth) c
 
 QJsonValue DemoData::resolved(const QJsonValue &value, int depth) const { return changed(value, depth).value_or(value); }
 
+namespace {
+
+// Only arrays and objects can hold relative times and includes: the many texts and numbers of a
+// big hotel are passed over without being read out of their document.
+bool mayChange(const QJsonValueConstRef &value) { return value.isArray() || value.isObject(); }
+
+} // namespace
+
 std::optional<QJsonValue> DemoData::changed(const QJsonValue &value, int depth) const
 {
     if (value.isArray()) {
         const QJsonArray items = value.toArray();
         std::optional<QJsonArray> made;
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            if (const std::optional<QJsonValue> item = changed(items.at(i), depth)) {
+        qsizetype i = 0;
+        for (auto item = items.constBegin(); item != items.constEnd(); ++item, ++i) {
+            if (!mayChange(*item))
+                continue;
+            if (const std::optional<QJsonValue> itemMade = changed(*item, depth)) {
                 if (!made)
                     made = items;
-                made->replace(i, *item);
+                made->replace(i, *itemMade);
             }
         }
         return made ? std::optional<QJsonValue>(*made) : std::nullopt;
@@ -147,6 +158,9 @@ std::optional<QJsonValue> DemoData::changed(const QJsonValue &value, int depth) 
     if (!value.isObject())
         return std::nullopt;
     QJsonObject object = value.toObject();
+    // A relative time has at most two keys, an include one.
+    if (object.size() > 2)
+        return changedFields(std::move(object), depth);
     if (const std::optional<QJsonValue> time = relativeTime(object))
         return *time;
     if (object.size() == 1 && object.value(includeKey).isString()) {
@@ -158,9 +172,16 @@ std::optional<QJsonValue> DemoData::changed(const QJsonValue &value, int depth) 
             refuse(file + QStringLiteral(" is missing"));
         return *included;
     }
+    return changedFields(std::move(object), depth);
+}
+
+std::optional<QJsonValue> DemoData::changedFields(QJsonObject object, int depth) const
+{
     QList<std::pair<QString, QJsonValue>> fields;
     for (auto field = object.constBegin(); field != object.constEnd(); ++field) {
-        if (const std::optional<QJsonValue> made = changed(field.value(), depth))
+        if (!mayChange(*field))
+            continue;
+        if (const std::optional<QJsonValue> made = changed(*field, depth))
             fields.append({ field.key(), *made });
     }
     if (fields.isEmpty())

@@ -64,6 +64,8 @@ private:
     // The value with its relative times and includes worked out; none when it holds neither, so
     // the many parts of a big hotel that hold none are not written again.
     std::optional<QJsonValue> changed(const QJsonValue &value, int depth) const;
+    // The object with the values of its fields changed as above; none when none changes.
+    std::optional<QJsonValue> changedFields(QJsonObject object, int depth) const;
     std::optional<QJsonValue> relativeTime(const QJsonObject &object) const;
     std::optional<QJsonValue> documentAt(const QString &file, int depth) const;
 
