@@ -50,6 +50,9 @@ private:
 // that names no check-in, no length or a room type or room the setup lacks.
 QJsonObject completed(QJsonObject booking, const SetupIndex &setup);
 QJsonObject completed(QJsonObject booking, const QJsonObject &setup);
+// Short forms made whole at once, a share of them on each of a few threads, in the order given;
+// the first form refused, in that order, throws.
+QList<QJsonObject> allCompleted(const QJsonArray &bookings, const SetupIndex &setup);
 // The line amounts and the money worked out again after a change of lines, guests or payments.
 QJsonObject repriced(QJsonObject booking);
 

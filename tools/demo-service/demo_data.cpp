@@ -198,9 +198,10 @@ std::optional<QJsonValue> DemoData::relativeTime(const QJsonObject &object) cons
     if (days.isDouble() && object.size() == 1)
         return start.date().addDays(days.toInteger()).toString(Qt::ISODate);
     const auto once = [this](const QString &key, const auto &make) {
-        auto made = timesMade.constFind(key);
-        if (made == timesMade.constEnd())
-            made = timesMade.insert(key, make());
+        const std::lock_guard held(timesMade->guard);
+        auto made = timesMade->texts.constFind(key);
+        if (made == timesMade->texts.constEnd())
+            made = timesMade->texts.insert(key, make());
         return QJsonValue(*made);
     };
     if (days.isDouble() && object.size() == 2 && object.value(QLatin1String("at")).isString()) {

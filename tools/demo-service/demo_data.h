@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 
@@ -74,6 +76,11 @@ private:
     // Dates in the data are relative to it, so a demo started on any day looks the same.
     QDateTime start;
     // Each relative time worked out once: a big hotel's data names the same few thousand moments
-    // over and over, and each local time costs the C library a look at the time zone file.
-    mutable QHash<QString, QString> timesMade;
+    // over and over, and each local time costs the C library a look at the time zone file. Guarded,
+    // as a hotel's files are read side by side.
+    struct TimesMade {
+        std::mutex guard;
+        QHash<QString, QString> texts;
+    };
+    std::unique_ptr<TimesMade> timesMade = std::make_unique<TimesMade>();
 };
