@@ -1,13 +1,11 @@
 #include "demo_booking_record.h"
 
 #include "demo_data.h"
+#include "demo_threads.h"
 
 #include <QHash>
 
 #include <algorithm>
-#include <exception>
-#include <thread>
-#include <vector>
 
 namespace demo_booking {
 
@@ -146,38 +144,8 @@ QJsonObject completed(QJsonObject booking, const QJsonObject &setup) { return co
 
 QList<QJsonObject> allCompleted(const QJsonArray &bookings, const SetupIndex &setup)
 {
-    // Enough to matter for a big hotel, few enough for a machine that builds beside the service.
-    constexpr qsizetype mostThreads = 4;
-    constexpr qsizetype leastShare = 64;
-    const qsizetype threads = std::clamp<qsizetype>(
-        std::min<qsizetype>(std::thread::hardware_concurrency(), bookings.size() / leastShare), 1, mostThreads);
     QList<QJsonObject> made(bookings.size());
-    // Each share stops at its first refusal.
-    struct Refusal {
-        qsizetype at = -1;
-        std::exception_ptr what;
-    };
-    std::vector<Refusal> refusals(threads);
-    const auto makeShare = [&](qsizetype share) {
-        qsizetype at = share;
-        try {
-            for (; at < bookings.size(); at += threads)
-                made[at] = completed(bookings[at].toObject(), setup);
-        } catch (...) {
-            refusals[share] = { at, std::current_exception() };
-        }
-    };
-    {
-        std::vector<std::jthread> others;
-        for (qsizetype share = 1; share < threads; ++share)
-            others.emplace_back(makeShare, share);
-        makeShare(0);
-    }
-    const auto first = std::min_element(refusals.begin(), refusals.end(), [](const Refusal &a, const Refusal &b) {
-        return a.at >= 0 && (b.at < 0 || a.at < b.at);
-    });
-    if (first->at >= 0)
-        std::rethrow_exception(first->what);
+    demo_threads::eachAt(bookings.size(), [&](qsizetype at) { made[at] = completed(bookings[at].toObject(), setup); });
     return made;
 }
 

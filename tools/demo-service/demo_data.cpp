@@ -1,6 +1,7 @@
 #include "demo_data.h"
 
 #include "core/async/clock.h"
+#include "demo_threads.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -141,16 +142,20 @@ bool mayChange(const QJsonValueConstRef &value) { return value.isArray() || valu
 std::optional<QJsonValue> DemoData::changed(const QJsonValue &value, int depth) const
 {
     if (value.isArray()) {
+        // The items of a big hotel's long lists side by side.
         const QJsonArray items = value.toArray();
+        QList<std::optional<QJsonValue>> itemsMade(items.size());
+        demo_threads::eachAt(items.size(), [&](qsizetype at) {
+            const QJsonValueConstRef item = items.constBegin()[at];
+            if (mayChange(item))
+                itemsMade[at] = changed(item, depth);
+        });
         std::optional<QJsonArray> made;
-        qsizetype i = 0;
-        for (auto item = items.constBegin(); item != items.constEnd(); ++item, ++i) {
-            if (!mayChange(*item))
-                continue;
-            if (const std::optional<QJsonValue> itemMade = changed(*item, depth)) {
+        for (qsizetype at = 0; at < items.size(); ++at) {
+            if (itemsMade[at]) {
                 if (!made)
                     made = items;
-                made->replace(i, *itemMade);
+                made->replace(at, *itemsMade[at]);
             }
         }
         return made ? std::optional<QJsonValue>(*made) : std::nullopt;
