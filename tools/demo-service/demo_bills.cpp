@@ -199,7 +199,7 @@ DemoBills::DemoBills(const QJsonObject &sample, DemoBookings &bookings, const QJ
         lastNumbers.insert(demo_bill::financialYear(sampleTime(entry.toObject(), QStringLiteral("at")).date()), before);
     try {
         const QJsonArray entries = sample.value(QLatin1String("bills")).toArray();
-        const QHash<QString, Figured> ahead = figuredAhead(entries, bookings, setup);
+        QHash<QString, Figured> ahead = figuredAhead(entries, bookings, setup);
         for (const QJsonValue &entry : entries)
             replay(entry.toObject(), bookings, setup, by, ahead);
     } catch (const DemoRefusal &refusal) {
@@ -232,7 +232,7 @@ QHash<QString, DemoBills::Figured> DemoBills::figuredAhead(
 }
 
 void DemoBills::replay(const QJsonObject &entry, DemoBookings &bookings, const QJsonObject &setup, const QString &hotelsBy,
-    const QHash<QString, Figured> &ahead)
+    QHash<QString, Figured> &ahead)
 {
     const QString by = entry.value(QLatin1String("by")).toString(hotelsBy);
     const QString billId = billText(entry, QStringLiteral("id"));
@@ -248,9 +248,9 @@ void DemoBills::replay(const QJsonObject &entry, DemoBookings &bookings, const Q
         last.insert(QStringLiteral("id"), billId);
         byId.insert(billId, bills.size() - 1);
     } else {
-        const auto figured = ahead.constFind(billId);
+        const auto figured = ahead.find(billId);
         made(billId, ask, bookings, setup, by, at,
-            figured == ahead.constEnd() ? std::nullopt : std::optional(*figured));
+            figured == ahead.end() ? std::nullopt : std::optional(std::move(*figured)));
     }
     for (const QJsonValue &item : entry.value(QLatin1String("edits")).toArray()) {
         QJsonObject edit = item.toObject();
@@ -557,21 +557,22 @@ void DemoBills::added(QJsonObject bill, const QJsonObject &ask, const QString &b
 }
 
 DemoBillChange DemoBills::made(const QString &id, const QJsonObject &ask, DemoBookings &bookings, const QJsonObject &setup,
-    const QString &by, const QDateTime &now, const std::optional<Figured> &ahead)
+    const QString &by, const QDateTime &now, std::optional<Figured> ahead)
 {
     const QString bookingId = billText(ask, QStringLiteral("bookingId"));
     const QJsonObject booking = bookingOrRefuse(bookings, bookingId);
     if (booking.value(QLatin1String("stays")).toArray().isEmpty())
         turnDown(QStringLiteral("Check the guest in before making the bill."), 409, QStringLiteral("not_arrived"));
     refuseASecondBill(bookingId);
-    QJsonObject bill = ahead && ahead->booking == booking ? ahead->figures : demo_bill::figures(booking, ask, kept, setup, now);
+    QJsonObject bill
+        = ahead && ahead->booking == booking ? std::move(ahead->figures) : demo_bill::figures(booking, ask, kept, setup, now);
     bill.insert(QStringLiteral("id"), id);
     for (const qsizetype at : byBooking.value(bookingId)) {
         QJsonObject &earlier = bills[at].bill;
         if (!earlier.contains(QLatin1String("remadeAs")) && billText(earlier, QStringLiteral("kind")) == QLatin1String("stay"))
             earlier.insert(QStringLiteral("remadeAs"), id);
     }
-    added(bill, ask, by, now);
+    added(std::move(bill), ask, by, now);
     listOn(bookings, bookingId, now.date());
     const DemoBillChange change = answered(id, bookings, now.date(), QStringLiteral("bill.made"));
     const QJsonObject shown = change.answer.toObject();
@@ -781,7 +782,7 @@ void DemoBills::keepAsCharge(const QJsonObject &booking, const QString &by, cons
 {
     QJsonObject bill = demo_bill::chargeFigures(booking, kept, now);
     bill.insert(QStringLiteral("id"), QStringLiteral("bl-") + newId(demo_booking::idOf(booking), QStringLiteral("charge")));
-    added(bill, {}, by, now);
+    added(std::move(bill), {}, by, now);
     const QString number = billText(bills.last().bill, QStringLiteral("number"));
     record(QStringLiteral("advance.kept"),
         QStringLiteral("Kept the advance of booking %1 as bill %2").arg(booking.value(QLatin1String("number")).toInteger()).arg(number),

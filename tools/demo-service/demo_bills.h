@@ -101,7 +101,7 @@ private:
     // A new bill of the booking under the id, numbered in the year of `now`; with the figures
     // worked out ahead while its booking is still as it was then.
     DemoBillChange made(const QString &id, const QJsonObject &ask, DemoBookings &bookings, const QJsonObject &setup,
-        const QString &by, const QDateTime &now, const std::optional<Figured> &ahead = std::nullopt);
+        const QString &by, const QDateTime &now, std::optional<Figured> ahead = std::nullopt);
     void added(QJsonObject bill, const QJsonObject &ask, const QString &by, const QDateTime &now);
     // Turns down a bill for a booking that has one that is not cancelled.
     void refuseASecondBill(const QString &bookingId) const;
@@ -114,8 +114,9 @@ private:
     // bulk of a big hotel's first build. A bill whose figures are refused has none.
     QHash<QString, Figured> figuredAhead(const QJsonArray &entries, const DemoBookings &bookings, const QJsonObject &setup) const;
     // The sample's bill made, changed, paid, linked and cancelled as its entry says.
+    // Takes the bill's figures out of `ahead`.
     void replay(const QJsonObject &entry, DemoBookings &bookings, const QJsonObject &setup, const QString &by,
-        const QHash<QString, Figured> &ahead);
+        QHash<QString, Figured> &ahead);
     // The booking's record lists its bills as they now are.
     void listOn(DemoBookings &bookings, const QString &bookingId, const QDate &today) const;
     DemoBillChange answered(const QString &id, const DemoBookings &bookings, const QDate &today, const QString &action) const;
