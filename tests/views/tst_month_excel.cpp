@@ -9,6 +9,7 @@
 #include "core/widgets/controls/text_block.h"
 #include "features/reports/month_excel/month_excel_dialog.h"
 #include "features/reports/reports_screens.h"
+#include "report_dialog_desk.h"
 #include "report_json.h"
 #include "session_desk.h"
 #include "shoot.h"
@@ -29,22 +30,7 @@ namespace {
 const QString monthPath = u"/api/v1/hotels/:h/reports/month-excel"_s;
 const QString exportedPath = u"/api/v1/hotels/:h/reports/exported"_s;
 
-struct MonthDesk {
-    SessionDesk desk;
-    QWidget window;
-    std::shared_ptr<bool> closed = std::make_shared<bool>(false);
-
-    bool open()
-    {
-        answerReports(desk.service);
-        return desk.openedWith(ownHotelJson({ u"reports.view"_s }));
-    }
-    void show(ShotSetup setup = {})
-    {
-        if (!setup.height)
-            setup.height = setup.width < 600 ? 844 : 900;
-        showWithContext(&window, setup);
-    }
+struct MonthDesk : ReportDialogDesk {
     void openDialog()
     {
         [](MonthDesk *self, std::shared_ptr<bool> into) -> QCoro::Task<> {
@@ -56,13 +42,6 @@ struct MonthDesk {
     bool sheetsShown()
     {
         return QTest::qWaitFor([&] { return named(u"xl-sheets"_s) && named(u"xl-sheets"_s)->isVisible(); });
-    }
-    template <typename T = QWidget> T *named(const QString &key) { return window.findChild<T *>(key); }
-    void tap(const QString &key)
-    {
-        auto *control = named<PaintedControl>(key);
-        QVERIFY2(control, qPrintable(key));
-        control->tap();
     }
     QString textOf(const QString &key)
     {

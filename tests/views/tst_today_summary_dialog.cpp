@@ -15,6 +15,7 @@
 #include "features/reports/today_summary/today_summary_dialog.h"
 #include "focused_keys.h"
 #include "features/reports/reports_screens.h"
+#include "report_dialog_desk.h"
 #include "report_json.h"
 #include "session_desk.h"
 #include "shoot.h"
@@ -36,22 +37,7 @@ const QString summaryPath = u"/api/v1/hotels/:h/reports/today-summary"_s;
 const QString sentPath = u"/api/v1/hotels/:h/reports/summary-sent"_s;
 const QString numberPath = u"/api/v1/hotels/:h/reports/my-number"_s;
 
-struct SummaryDesk {
-    SessionDesk desk;
-    QWidget window;
-    std::shared_ptr<bool> closed = std::make_shared<bool>(false);
-
-    bool open()
-    {
-        answerReports(desk.service);
-        return desk.openedWith(ownHotelJson({ u"reports.view"_s }));
-    }
-    void show(ShotSetup setup = {})
-    {
-        if (!setup.height)
-            setup.height = setup.width < 600 ? 844 : 900;
-        showWithContext(&window, setup);
-    }
+struct SummaryDesk : ReportDialogDesk {
     bool openDialog()
     {
         [](SummaryDesk *self, std::shared_ptr<bool> into) -> QCoro::Task<> {
@@ -59,13 +45,6 @@ struct SummaryDesk {
             *into = true;
         }(this, closed);
         return QTest::qWaitFor([&] { return named(u"sum-message"_s) && named(u"sum-message"_s)->isVisible(); });
-    }
-    template <typename T = QWidget> T *named(const QString &key) { return window.findChild<T *>(key); }
-    void tap(const QString &key)
-    {
-        auto *control = named<PaintedControl>(key);
-        QVERIFY2(control, qPrintable(key));
-        control->tap();
     }
     QString error()
     {

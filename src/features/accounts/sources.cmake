@@ -46,6 +46,7 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/accounts_screens.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_screens.h
   ${CMAKE_CURRENT_LIST_DIR}/day_book/day_book_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/day_book/day_book_tab.h
   ${CMAKE_CURRENT_LIST_DIR}/day_book/phone_day_book.cpp ${CMAKE_CURRENT_LIST_DIR}/day_book/phone_day_book.h
+  ${CMAKE_CURRENT_LIST_DIR}/day_book/boxed_rows.cpp ${CMAKE_CURRENT_LIST_DIR}/day_book/boxed_rows.h
   ${CMAKE_CURRENT_LIST_DIR}/day_book/desk_table.cpp ${CMAKE_CURRENT_LIST_DIR}/day_book/desk_table.h
   ${CMAKE_CURRENT_LIST_DIR}/day_book/type_cards.cpp ${CMAKE_CURRENT_LIST_DIR}/day_book/type_cards.h
   ${CMAKE_CURRENT_LIST_DIR}/day_book/voucher_box.cpp ${CMAKE_CURRENT_LIST_DIR}/day_book/voucher_box.h

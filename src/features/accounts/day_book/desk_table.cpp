@@ -13,7 +13,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -183,7 +182,7 @@ void drawCell(QPainter &painter, const QRectF &box, const TextLook &look, const 
 } // namespace
 
 DeskTable::DeskTable(DeskTableTaps taps, QWidget *parent)
-    : QWidget(parent)
+    : BoxedRows(taps.box, parent)
     , taps(std::move(taps))
 {
     setObjectName(u"dk-table"_s);
@@ -200,33 +199,8 @@ void DeskTable::show(DeskTableView next, DayBookShown nextShown)
     for (const Voucher &voucher : std::as_const(shown.vouchers))
         if (view.detailed || view.open.contains(voucher.id))
             wanted.insert(voucher.id);
-    for (auto it = boxes.begin(); it != boxes.end();) {
-        if (!wanted.contains(it.key()) || !it.value()) {
-            delete it.value();
-            it = boxes.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    laidAgain();
-}
-
-void DeskTable::laidAgain()
-{
-    laidWidth = -1;
-    ++stamp;
-    layOut(width());
-    fitHeight();
-    placeBoxes();
-    updateGeometry();
-    update();
-    if (!boxesPending) {
-        boxesPending = true;
-        QTimer::singleShot(0, this, [this] {
-            boxesPending = false;
-            makeBoxesInView();
-        });
-    }
+    keepBoxes(wanted);
+    relaid();
 }
 
 QStringList DeskTable::columns() const
@@ -301,21 +275,6 @@ void DeskTable::layOut(int width) const
     laidHeight = int(std::ceil(y));
 }
 
-// Not every frame around the table asks for its height at its width, so it also holds it as its
-// least height.
-void DeskTable::fitHeight()
-{
-    if (minimumHeight() != laidHeight)
-        setMinimumHeight(laidHeight);
-}
-
-int DeskTable::heightForWidth(int width) const
-{
-    if (width != laidWidth)
-        layOut(width);
-    return laidHeight;
-}
-
 QSize DeskTable::sizeHint() const { return { 800, heightForWidth(std::max(width(), 1)) }; }
 
 void DeskTable::resizeEvent(QResizeEvent *event)
@@ -343,60 +302,18 @@ void DeskTable::placeBoxes()
     }
 }
 
-// Boxes are real widgets, so they are made only for the open rows in view.
-void DeskTable::makeBoxesInView()
+QList<BoxedRows::BoxRoom> DeskTable::boxRooms() const
 {
-    if (!taps.box || !isVisible())
-        return;
-    const QRect seen = visibleRegion().boundingRect();
-    if (seen.isEmpty())
-        return;
-    bool made = false;
-    for (const Entry &e : std::as_const(entries)) {
-        if (e.kind != Entry::Kind::box || e.y > seen.bottom() || e.y + e.h < seen.top())
-            continue;
-        const Voucher &voucher = shown.vouchers[e.index];
-        if (boxes.value(voucher.id))
-            continue;
-        QWidget *box = taps.box(voucher);
-        box->setParent(this);
-        box->installEventFilter(this);
-        boxes.insert(voucher.id, box);
-        box->show();
-        made = true;
-    }
-    if (made) {
-        layOut(width());
-        fitHeight();
-        placeBoxes();
-        updateGeometry();
-        update();
-    }
-}
-
-bool DeskTable::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::LayoutRequest && watched->isWidgetType()) {
-        layOut(width());
-        fitHeight();
-        placeBoxes();
-        updateGeometry();
-        update();
-    }
-    return QWidget::eventFilter(watched, event);
+    QList<BoxRoom> rooms;
+    for (const Entry &e : std::as_const(entries))
+        if (e.kind == Entry::Kind::box)
+            rooms.append({ &shown.vouchers[e.index], e.y, e.h });
+    return rooms;
 }
 
 bool DeskTable::event(QEvent *event)
 {
-    const bool handled = QWidget::event(event);
-    if (contextArrived(this, event)) {
-        laidWidth = -1;
-        ++stamp;
-        updateGeometry();
-        update();
-    }
-    if (event->type() == QEvent::Show || event->type() == QEvent::Move)
-        makeBoxesInView();
+    const bool handled = BoxedRows::event(event);
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         const Entry *e = entryAt(help->pos());
@@ -430,7 +347,6 @@ QRect DeskTable::morePlace() const
     return {};
 }
 
-QWidget *DeskTable::boxOf(const QString &voucherId) const { return boxes.value(voucherId); }
 
 const DeskTable::Entry *DeskTable::entryAt(const QPoint &point) const
 {
@@ -572,13 +488,8 @@ void DeskTable::paintEvent(QPaintEvent *event)
         paintEntry(painter, *it);
         boxMissing = boxMissing || (it->kind == Entry::Kind::box && !boxes.value(shown.vouchers[it->index].id));
     }
-    if (boxMissing && !boxesPending) {
-        boxesPending = true;
-        QTimer::singleShot(0, this, [this] {
-            boxesPending = false;
-            makeBoxesInView();
-        });
-    }
+    if (boxMissing)
+        makeBoxesLater();
 }
 
 void DeskTable::paintEntry(QPainter &painter, const Entry &e) const

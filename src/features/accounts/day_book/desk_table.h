@@ -6,13 +6,12 @@
 // readers hear every head, row and total and can press a row and "Show more". It keeps no state
 // of its own: the day book hands it what to show and hears its taps.
 
+#include "boxed_rows.h"
 #include "day_book_rules.h"
 
 #include "core/widgets/painted_items.h"
 #include "features/accounts/books/books.h"
 
-#include <QHash>
-#include <QPointer>
 #include <QSet>
 #include <QWidget>
 
@@ -43,7 +42,7 @@ struct DeskTableTaps {
     std::function<QWidget *(const Voucher &)> box;
 };
 
-class DeskTable final : public QWidget, public PaintedItems {
+class DeskTable final : public BoxedRows, public PaintedItems {
     Q_OBJECT
 public:
     static constexpr qreal sidePad = 16;
@@ -60,8 +59,6 @@ public:
     // Where a voucher's row is drawn; empty when it is not in the table.
     QRect placeOf(const QString &voucherId) const;
     QRect morePlace() const;
-    // The entry box made for a voucher, none while its row is closed or not yet in view.
-    QWidget *boxOf(const QString &voucherId) const;
 
     int itemsStamp() const override { return stamp; }
     QList<PaintedItem> paintedItems() const override;
@@ -69,7 +66,6 @@ public:
     QString itemsName() const override;
 
     bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
     QSize sizeHint() const override;
 
     // The spoken line of a row: date, particulars, type, amounts.
@@ -77,7 +73,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -94,12 +89,10 @@ private:
         DayBookTotals totals;
     };
 
-    void layOut(int width) const;
-    void laidAgain();
+    void layOut(int width) const override;
+    QList<BoxRoom> boxRooms() const override;
+    void placeBoxes() override;
     qreal rowHeight(int index, const QStringList &keys) const;
-    void placeBoxes();
-    void fitHeight();
-    void makeBoxesInView();
     void paintEntry(QPainter &painter, const Entry &entry) const;
     void paintHeader(QPainter &painter, const QRectF &box) const;
     void paintHead(QPainter &painter, const QRectF &box, const Entry &entry) const;
@@ -113,10 +106,5 @@ private:
     DeskTableView view;
     DayBookShown shown;
     mutable QList<Entry> entries;
-    mutable int laidWidth = -1;
-    mutable int laidHeight = 0;
     mutable QStringList laidColumns;
-    QHash<QString, QPointer<QWidget>> boxes;
-    bool boxesPending = false;
-    int stamp = 0;
 };

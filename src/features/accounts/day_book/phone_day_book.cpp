@@ -13,7 +13,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -93,7 +92,7 @@ QString weekdayShort(const Ctx &ctx, int weekday)
 }
 
 PhoneDayList::PhoneDayList(PhoneListTaps taps, QWidget *parent)
-    : QWidget(parent)
+    : BoxedRows(taps.box, parent)
     , taps(std::move(taps))
 {
     setObjectName(u"dk-phone-list"_s);
@@ -105,34 +104,12 @@ void PhoneDayList::show(PhoneListView next, DayBookShown nextShown)
     view = std::move(next);
     shown = std::move(nextShown);
     days = phoneDays(shown);
-    for (auto it = boxes.begin(); it != boxes.end();) {
-        const bool wanted = it.value() && (view.detailed || view.open.contains(it.key()))
-            && std::any_of(shown.vouchers.cbegin(), shown.vouchers.cend(), [&](const Voucher &v) { return v.id == it.key(); });
-        if (!wanted) {
-            delete it.value();
-            it = boxes.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    QSet<QString> wanted;
+    for (const Voucher &voucher : std::as_const(shown.vouchers))
+        if (view.detailed || view.open.contains(voucher.id))
+            wanted.insert(voucher.id);
+    keepBoxes(wanted);
     relaid();
-}
-
-void PhoneDayList::relaid()
-{
-    ++stamp;
-    layOut(width());
-    fitHeight();
-    placeBoxes();
-    updateGeometry();
-    update();
-    if (!boxesPending) {
-        boxesPending = true;
-        QTimer::singleShot(0, this, [this] {
-            boxesPending = false;
-            makeBoxes();
-        });
-    }
 }
 
 void PhoneDayList::layOut(int width) const
@@ -170,21 +147,6 @@ void PhoneDayList::layOut(int width) const
     laidHeight = int(std::ceil(y));
 }
 
-// Not every frame around the table asks for its height at its width, so it also holds it as its
-// least height.
-void PhoneDayList::fitHeight()
-{
-    if (minimumHeight() != laidHeight)
-        setMinimumHeight(laidHeight);
-}
-
-int PhoneDayList::heightForWidth(int width) const
-{
-    if (width != laidWidth)
-        layOut(width);
-    return laidHeight;
-}
-
 QSize PhoneDayList::sizeHint() const { return { 360, heightForWidth(std::max(width(), 1)) }; }
 
 void PhoneDayList::resizeEvent(QResizeEvent *event)
@@ -196,7 +158,7 @@ void PhoneDayList::resizeEvent(QResizeEvent *event)
         placeBoxes();
         updateGeometry();
     }
-    makeBoxes();
+    makeBoxesInView();
 }
 
 void PhoneDayList::placeBoxes()
@@ -207,58 +169,13 @@ void PhoneDayList::placeBoxes()
                 box->setGeometry(QRectF(boxSide, e.y, std::max<qreal>(0, width() - 2 * boxSide), e.h - boxBelow).toAlignedRect());
 }
 
-void PhoneDayList::makeBoxes()
+QList<BoxedRows::BoxRoom> PhoneDayList::boxRooms() const
 {
-    if (!taps.box || !isVisible())
-        return;
-    const QRect seen = visibleRegion().boundingRect();
-    bool made = false;
-    for (const Entry &e : std::as_const(entries)) {
-        if (e.kind != Entry::Kind::box || e.y > seen.bottom() || e.y + e.h < seen.top())
-            continue;
-        const Voucher &voucher = shown.vouchers[e.index];
-        if (boxes.value(voucher.id))
-            continue;
-        QWidget *box = taps.box(voucher);
-        box->setParent(this);
-        box->installEventFilter(this);
-        boxes.insert(voucher.id, box);
-        box->show();
-        made = true;
-    }
-    if (made) {
-        layOut(width());
-        fitHeight();
-        placeBoxes();
-        updateGeometry();
-        update();
-    }
-}
-
-bool PhoneDayList::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::LayoutRequest && watched->isWidgetType()) {
-        layOut(width());
-        fitHeight();
-        placeBoxes();
-        updateGeometry();
-        update();
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-bool PhoneDayList::event(QEvent *event)
-{
-    const bool handled = QWidget::event(event);
-    if (contextArrived(this, event)) {
-        laidWidth = -1;
-        ++stamp;
-        updateGeometry();
-        update();
-    }
-    if (event->type() == QEvent::Show || event->type() == QEvent::Move)
-        makeBoxes();
-    return handled;
+    QList<BoxRoom> rooms;
+    for (const Entry &e : std::as_const(entries))
+        if (e.kind == Entry::Kind::box)
+            rooms.append({ &shown.vouchers[e.index], e.y, e.h });
+    return rooms;
 }
 
 QRect PhoneDayList::placeOf(const QString &voucherId) const
@@ -271,7 +188,6 @@ QRect PhoneDayList::placeOf(const QString &voucherId) const
     return {};
 }
 
-QWidget *PhoneDayList::boxOf(const QString &voucherId) const { return boxes.value(voucherId); }
 
 const PhoneDayList::Entry *PhoneDayList::entryAt(const QPoint &point) const
 {

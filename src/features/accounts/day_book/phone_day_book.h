@@ -4,14 +4,13 @@
 // number, time and amount; a tap opens or closes the line's entry box, which follows the line as
 // a real widget. Also the strip of the last seven days and the period chip that sits on the band.
 
+#include "boxed_rows.h"
 #include "day_book_rules.h"
 
 #include "core/widgets/controls/painted_control.h"
 #include "core/widgets/painted_items.h"
 #include "features/accounts/books/books.h"
 
-#include <QHash>
-#include <QPointer>
 #include <QSet>
 #include <QWidget>
 
@@ -31,7 +30,7 @@ struct PhoneListTaps {
     std::function<QWidget *(const Voucher &)> box;
 };
 
-class PhoneDayList final : public QWidget, public PaintedItems {
+class PhoneDayList final : public BoxedRows, public PaintedItems {
     Q_OBJECT
 public:
     static constexpr qreal lineIndent = 64;
@@ -41,7 +40,6 @@ public:
 
     void show(PhoneListView view, DayBookShown shown);
     QRect placeOf(const QString &voucherId) const;
-    QWidget *boxOf(const QString &voucherId) const;
 
     int itemsStamp() const override { return stamp; }
     QList<PaintedItem> paintedItems() const override;
@@ -49,12 +47,9 @@ public:
     QString itemsName() const override;
 
     bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
     QSize sizeHint() const override;
 
 protected:
-    bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -70,11 +65,9 @@ private:
         bool lastOfDay = false;
     };
 
-    void layOut(int width) const;
-    void relaid();
-    void makeBoxes();
-    void placeBoxes();
-    void fitHeight();
+    void layOut(int width) const override;
+    QList<BoxRoom> boxRooms() const override;
+    void placeBoxes() override;
     const Entry *entryAt(const QPoint &point) const;
     void paintHead(QPainter &painter, const QRectF &box, const PhoneDay &day) const;
     void paintLine(QPainter &painter, const QRectF &box, const Entry &entry) const;
@@ -86,11 +79,6 @@ private:
     DayBookShown shown;
     QList<PhoneDay> days;
     mutable QList<Entry> entries;
-    mutable int laidWidth = -1;
-    mutable int laidHeight = 0;
-    QHash<QString, QPointer<QWidget>> boxes;
-    bool boxesPending = false;
-    int stamp = 0;
 };
 
 // One day of the strip: the short weekday over the day of the month; filled when the period is
