@@ -83,7 +83,9 @@ private Q_SLOTS:
         QCOMPARE(read->me.name, u"Ananya Sen"_s);
         QCOMPARE(read->me.role, u"Owner"_s);
 
-        const QJsonObject night = jsonAt(desk, hotelAt(hotelId, u"/reports/night"_s), { { u"date"_s, today.toString(Qt::ISODate) } }).toObject();
+        const QJsonObject night
+            = jsonAt(desk, hotelAt(hotelId, u"/reports/night"_s), { { u"date"_s, today.toString(Qt::ISODate) } })
+                  .toObject();
         QCOMPARE(summary.sold, night[u"sold"_s].toInteger());
         QCOMPARE(summary.avail, night[u"avail"_s].toInteger());
         const QJsonObject tomorrow = jsonAt(desk, hotelAt(hotelId, u"/reports/books"_s))[u"nights"_s][1].toObject();
@@ -96,12 +98,14 @@ private Q_SLOTS:
         for (const RepMode &mode : summary.byMode)
             byModes += inPaise(mode.amount);
         QCOMPARE(byModes, inPaise(summary.taken));
-        const QJsonArray takers = jsonAt(desk, hotelAt(hotelId, u"/reports/money"_s), daysAsked(today, today))[u"people"_s].toArray();
+        const QJsonArray takers
+            = jsonAt(desk, hotelAt(hotelId, u"/reports/money"_s), daysAsked(today, today))[u"people"_s].toArray();
         QCOMPARE(inPaise(summary.taken), paiseSum(takers, u"total"_s) - paiseSum(takers, u"back"_s));
 
         // The dues are today's dues, bill by bill.
-        const QJsonObject month = jsonAt(desk, hotelAt(hotelId, u"/reports/month-excel"_s),
-            { { u"month"_s, today.toString(u"yyyy-MM"_s) } }).toObject();
+        const QJsonObject month = jsonAt(
+            desk, hotelAt(hotelId, u"/reports/month-excel"_s), { { u"month"_s, today.toString(u"yyyy-MM"_s) } })
+                                      .toObject();
         qint64 billsDue = 0;
         for (const QJsonValue &party : month[u"dues"_s][u"rows"_s].toArray())
             billsDue += paiseSum(party[u"bills"_s].toArray(), u"due"_s);
@@ -121,7 +125,8 @@ private Q_SLOTS:
         // The books have started at both: today's expenses are a figure, those of the books.
         QVERIFY(summary.expenses);
         const QJsonArray spent = jsonAt(desk, hotelAt(hotelId, u"/accounts/expenses"_s),
-            { { u"month"_s, today.toString(u"yyyy-MM"_s) } })[u"today"_s].toArray();
+            { { u"month"_s, today.toString(u"yyyy-MM"_s) } })[u"today"_s]
+                                     .toArray();
         qint64 standing = 0;
         for (const QJsonValue &entry : spent)
             standing += entry[u"status"_s] == u"ok"_s ? inPaise(entry[u"amount"_s]) : 0;
@@ -185,7 +190,8 @@ private Q_SLOTS:
         QCOMPARE(nightsListed.size(), nights);
         qint64 earned = 0;
         for (const QJsonValue &night : jsonAt(desk, hotelAt(hotelId, u"/reports/filled/month"_s),
-                 { { u"month"_s, first.toString(u"yyyy-MM"_s) } })[u"nights"_s].toArray())
+                 { { u"month"_s, first.toString(u"yyyy-MM"_s) } })[u"nights"_s]
+                                           .toArray())
             earned += inPaise(night[u"earned"_s]);
         QCOMPARE(paiseSum(raw[u"nights"_s].toArray(), u"rate"_s), earned);
         // The money is the money report's, taken and given back.
@@ -198,10 +204,12 @@ private Q_SLOTS:
         QCOMPARE(back, paiseSum(takers, u"back"_s));
         // Each bill's parts make its taxable sum.
         for (const QJsonValue &bill : raw[u"bills"_s].toArray())
-            QCOMPARE(inPaise(bill[u"rooms"_s]) + inPaise(bill[u"other"_s]) - inPaise(bill[u"discount"_s]), inPaise(bill[u"taxable"_s]));
+            QCOMPARE(inPaise(bill[u"rooms"_s]) + inPaise(bill[u"other"_s]) - inPaise(bill[u"discount"_s]),
+                inPaise(bill[u"taxable"_s]));
         // The expenses standing are the books' month total.
-        const QJsonObject books = jsonAt(desk, hotelAt(hotelId, u"/accounts/expenses"_s),
-            { { u"month"_s, first.toString(u"yyyy-MM"_s) } }).toObject();
+        const QJsonObject books
+            = jsonAt(desk, hotelAt(hotelId, u"/accounts/expenses"_s), { { u"month"_s, first.toString(u"yyyy-MM"_s) } })
+                  .toObject();
         QCOMPARE(paiseSum(raw[u"expenses"_s].toArray(), u"amount"_s), inPaise(books[u"total"_s]));
         // The guests are the register's; each party's dues are its buckets and its bills.
         QCOMPARE(raw[u"guests"_s].toArray(),
@@ -220,10 +228,28 @@ private Q_SLOTS:
         QVERIFY(desk.signedIn());
         QVERIFY(desk.openHotel(u"ashoka-bolpur"_s));
         for (const QString &month : { QDate::currentDate().addMonths(1).toString(u"yyyy-MM"_s), u"2026-13"_s }) {
-            auto call = desk.api()->get(hotelAt(u"ashoka-bolpur"_s, u"/reports/month-excel"_s), { { u"month"_s, month } });
+            auto call
+                = desk.api()->get(hotelAt(u"ashoka-bolpur"_s, u"/reports/month-excel"_s), { { u"month"_s, month } });
             QVERIFY(finishes(call));
             QCOMPARE(apiFailureOf(call).value().status(), 404);
         }
+    }
+
+    void aMemberWithoutTheReportsRightIsRefused()
+    {
+        DemoDesk desk(demo->baseUrl);
+        QVERIFY(desk.signedIn(u"rupa.das@sagarika.in"_s, u"Rupa Das"_s));
+        QVERIFY(desk.openHotel(u"sagarika-digha"_s));
+        ReportsApi api(desk.api(), u"sagarika-digha"_s);
+        auto summary = api.todaySummary();
+        auto month = api.monthExcel(QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1));
+        auto number = api.myNumber(u"9733012876"_s);
+        auto sent = api.summarySent(u"9733012876"_s, QString());
+        QVERIFY(finishes(summary) && finishes(month) && finishes(number) && finishes(sent));
+        QCOMPARE(apiFailureOf(summary).value().status(), 403);
+        QCOMPARE(apiFailureOf(month).value().status(), 403);
+        QCOMPARE(apiFailureOf(number).value().status(), 403);
+        QCOMPARE(apiFailureOf(sent).value().status(), 403);
     }
 
     void myNumberIsTenDigitsAndKept()
@@ -253,7 +279,8 @@ private Q_SLOTS:
         QVERIFY(finishes(sent) && !failureOf(sent));
         const QJsonValue answer = jsonAt(desk, hotelAt(u"ashoka-bolpur"_s, u"/activity"_s));
         const QJsonArray items = answer.isArray() ? answer.toArray() : answer[u"items"_s].toArray();
-        const auto found = std::find_if(items.begin(), items.end(), [](const QJsonValue &item) { return item[u"action"_s] == u"rep.summary"_s; });
+        const auto found = std::find_if(
+            items.begin(), items.end(), [](const QJsonValue &item) { return item[u"action"_s] == u"rep.summary"_s; });
         QVERIFY(found != items.end());
         QCOMPARE((*found)[u"data"_s].toObject(),
             (QJsonObject { { u"to"_s, u"9474011234"_s }, { u"name"_s, u"Arindam Chatterjee"_s } }));

@@ -35,7 +35,8 @@ QList<QJsonObject> dueBills(const DemoReportFacts &facts)
         if (text(bill, "status") != u"cancelled" && toPaise(bill.value(u"due"_s).toDouble()) > 0)
             due << bill;
     }
-    std::stable_sort(due.begin(), due.end(), [](const QJsonObject &a, const QJsonObject &b) { return madeOn(a) < madeOn(b); });
+    std::stable_sort(
+        due.begin(), due.end(), [](const QJsonObject &a, const QJsonObject &b) { return madeOn(a) < madeOn(b); });
     return due;
 }
 
@@ -72,8 +73,8 @@ QJsonObject dues(const DemoReportFacts &facts)
         party.total += due;
         party.bills << QJsonObject { { u"id"_s, bill.value(u"id"_s) }, { u"number"_s, bill.value(u"number"_s) },
             { u"bookingId"_s, bill.value(u"bookingId"_s) }, { u"bookingNumber"_s, bill.value(u"bookingNumber"_s) },
-            { u"madeAt"_s, bill.value(u"madeAt"_s) }, { u"total"_s, bill.value(u"total"_s) }, { u"due"_s, toRupees(due) },
-            { u"days"_s, days }, { u"mobile"_s, mobile }, { u"guest"_s, party.name } };
+            { u"madeAt"_s, bill.value(u"madeAt"_s) }, { u"total"_s, bill.value(u"total"_s) },
+            { u"due"_s, toRupees(due) }, { u"days"_s, days }, { u"mobile"_s, mobile }, { u"guest"_s, party.name } };
     }
     QJsonArray rows;
     for (const Party &party : parties)

@@ -10,7 +10,8 @@ QHash<QString, QString> &DemoMobiles::numbersOf(const QString &hotelId)
     if (found != hotels.end())
         return *found;
     QHash<QString, QString> numbers;
-    const std::optional<QString> file = DemoData::answerFile(u"hotels/:hotelId/mobiles.json"_s, { { u"hotelId"_s, hotelId } });
+    const std::optional<QString> file
+        = DemoData::answerFile(u"hotels/:hotelId/mobiles.json"_s, { { u"hotelId"_s, hotelId } });
     const std::optional<QJsonValue> sample = file ? data.document(*file) : std::nullopt;
     if (sample && !sample->isObject())
         throw DemoDataError(QString(*file + u" must hold an object"_s).toStdString());

@@ -7,6 +7,9 @@
 #include <QHash>
 #include <QJsonArray>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 using namespace demo_booking;
 
@@ -24,14 +27,16 @@ QJsonArray bookingRows(const DemoReportFacts &facts, const DemoSpan &span)
     for (const QJsonObject &booking : facts.bookings) {
         if (!span.holds(checkInDate(booking)))
             continue;
-        rows << QJsonObject { { u"number"_s, valueOf(booking, "number") }, { u"bookedOn"_s, valueOf(booking, "bookedAt") },
-            { u"guest"_s, text(booking, "name") }, { u"mobile"_s, text(booking, "mobile") },
-            { u"in"_s, valueOf(booking, "checkIn") }, { u"out"_s, valueOf(booking, "checkOut") },
-            { u"nights"_s, valueOf(booking, "length") }, { u"rooms"_s, roomsBooked(booking) },
+        rows << QJsonObject { { u"number"_s, valueOf(booking, "number") },
+            { u"bookedOn"_s, valueOf(booking, "bookedAt") }, { u"guest"_s, text(booking, "name") },
+            { u"mobile"_s, text(booking, "mobile") }, { u"in"_s, valueOf(booking, "checkIn") },
+            { u"out"_s, valueOf(booking, "checkOut") }, { u"nights"_s, valueOf(booking, "length") },
+            { u"rooms"_s, roomsBooked(booking) },
             { u"roomNumbers"_s, QJsonArray::fromStringList(demo_reports::roomNumbers(booking)) },
             { u"adults"_s, valueOf(booking, "adults") }, { u"children"_s, valueOf(booking, "children") },
             { u"agreed"_s, number(valueOf(booking, "money").toObject(), "total") },
-            { u"advance"_s, demo_reports::advanceOf(booking) }, { u"state"_s, demo_reports::stateOf(booking, facts.today()) } };
+            { u"advance"_s, demo_reports::advanceOf(booking) },
+            { u"state"_s, demo_reports::stateOf(booking, facts.today()) } };
     }
     return rows;
 }
@@ -71,9 +76,10 @@ QJsonArray billRows(const DemoReportFacts &facts, const DemoSpan &span)
         rows << QJsonObject { { u"number"_s, valueOf(bill, "number") }, { u"date"_s, text(bill, "madeAt").left(10) },
             { u"guest"_s, text(bill, "guestName") }, { u"booking"_s, valueOf(bill, "bookingNumber") },
             { u"gst"_s, valueOf(bill, "gst").toBool() }, { u"rooms"_s, toRupees(rooms) },
-            { u"other"_s, toRupees(toPaise(number(bill, "gross")) - rooms) }, { u"discount"_s, number(bill, "discountAmount") },
-            { u"taxable"_s, number(bill, "taxable") }, { u"cgst"_s, toRupees(cgst) }, { u"sgst"_s, toRupees(sgst) },
-            { u"total"_s, number(bill, "total") }, { u"paid"_s, number(bill, "paid") }, { u"due"_s, number(bill, "due") } };
+            { u"other"_s, toRupees(toPaise(number(bill, "gross")) - rooms) },
+            { u"discount"_s, number(bill, "discountAmount") }, { u"taxable"_s, number(bill, "taxable") },
+            { u"cgst"_s, toRupees(cgst) }, { u"sgst"_s, toRupees(sgst) }, { u"total"_s, number(bill, "total") },
+            { u"paid"_s, number(bill, "paid") }, { u"due"_s, number(bill, "due") } };
     }
     return rows;
 }
@@ -83,8 +89,9 @@ QJsonArray moneyRows(const DemoReportFacts &facts, const DemoSpan &span)
     QJsonArray rows;
     for (const auto &[payment, booking] : demo_reports::paymentsIn(facts, span, {})) {
         const bool refund = text(payment, "kind") == u"refund";
-        rows << QJsonObject { { u"at"_s, valueOf(payment, "takenAt") }, { u"vType"_s, refund ? u"payment"_s : u"receipt"_s },
-            { u"vNo"_s, QString() }, { u"guest"_s, text(booking, "name") }, { u"booking"_s, valueOf(booking, "number") },
+        rows << QJsonObject { { u"at"_s, valueOf(payment, "takenAt") },
+            { u"vType"_s, refund ? u"payment"_s : u"receipt"_s }, { u"vNo"_s, QString() },
+            { u"guest"_s, text(booking, "name") }, { u"booking"_s, valueOf(booking, "number") },
             { u"mode"_s, text(payment, "mode") }, { u"amount"_s, std::abs(number(payment, "amount")) },
             { u"kind"_s, refund ? u"refund"_s : u"payment"_s }, { u"by"_s, text(payment, "takenBy") } };
     }
@@ -104,8 +111,9 @@ QJsonArray expenseRows(const DemoMonthBooks &books)
             continue;
         const QJsonObject head = heads.value(entry.value(u"lines"_s)[0][u"ledgerId"_s].toString());
         rows << QJsonObject { { u"day"_s, valueOf(entry, "day") }, { u"number"_s, text(entry, "number") },
-            { u"head"_s, text(head, "name") }, { u"headBn"_s, text(head, "nameBn") }, { u"payee"_s, text(entry, "payee") },
-            { u"mode"_s, text(entry, "mode") }, { u"amount"_s, number(entry, "amount") }, { u"by"_s, text(entry, "madeBy") },
+            { u"head"_s, text(head, "name") }, { u"headBn"_s, text(head, "nameBn") },
+            { u"payee"_s, text(entry, "payee") }, { u"mode"_s, text(entry, "mode") },
+            { u"amount"_s, number(entry, "amount") }, { u"by"_s, text(entry, "madeBy") },
             { u"photo"_s, !valueOf(entry, "photoId").isNull() } };
     }
     return rows;
@@ -119,9 +127,11 @@ QJsonObject demoMonthExcel(const DemoReportFacts &facts, const QDate &month, con
     using namespace demo_month_excel;
     const DemoSpan span { month, std::min(month.addMonths(1).addDays(-1), facts.today()) };
     return { { u"month"_s, month.toString(u"yyyy-MM"_s) },
-        { u"started"_s, books.started ? QJsonValue(bookDay(*books.started)) : QJsonValue() }, { u"span"_s, span.json() },
-        { u"bookings"_s, bookingRows(facts, span) }, { u"nights"_s, nightRows(facts, span) },
-        { u"bills"_s, billRows(facts, span) }, { u"money"_s, moneyRows(facts, span) },
+        { u"started"_s, books.started ? QJsonValue(bookDay(*books.started)) : QJsonValue() },
+        { u"span"_s, span.json() }, { u"bookings"_s, bookingRows(facts, span) },
+        { u"nights"_s, nightRows(facts, span) }, { u"bills"_s, billRows(facts, span) },
+        { u"money"_s, moneyRows(facts, span) },
         { u"expenses"_s, books.started ? QJsonValue(expenseRows(books)) : QJsonValue() },
-        { u"guests"_s, demo_reports::guestRegister(facts, span).value(u"rows"_s) }, { u"dues"_s, demo_dues::dues(facts) } };
+        { u"guests"_s, demo_reports::guestRegister(facts, span).value(u"rows"_s) },
+        { u"dues"_s, demo_dues::dues(facts) } };
 }

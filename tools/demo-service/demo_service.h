@@ -5,7 +5,7 @@
 // remembers its user. Paths under "/api/v1/" outside "/api/v1/auth/" need a live access token,
 // else 401. Writes of the data routes are answered from the data and not kept; hotels, users and
 // setup changes, bookings, bills, account books and guests with their ID photos made or changed while it runs are kept in memory until it
-// stops.
+// stops, as are the WhatsApp numbers members save for today's summary.
 // Every write is announced on the hub. A write sent again under its Idempotency-Key is answered
 // as the first time and changes nothing (the fake service's kept answers).
 

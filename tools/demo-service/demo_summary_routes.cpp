@@ -4,6 +4,7 @@
 
 #include "core/async/clock.h"
 #include "demo_answers.h"
+#include "demo_books.h"
 #include "demo_bookings.h"
 #include "demo_month_excel.h"
 #include "demo_service.h"
@@ -25,6 +26,12 @@ bool isTenDigits(const QString &mobile)
     return tenDigits.match(mobile).hasMatch();
 }
 
+// What the books are worked out from, beside the facts of the other reports.
+DemoBookFacts bookFactsOf(const DemoReportFacts &facts, const DemoBookings &kept)
+{
+    return { facts.bills, kept, facts.now, facts.setup.value(u"hotel"_s)[u"gstin"_s].toString() };
+}
+
 } // namespace
 } // namespace demo_summary_routes
 
@@ -43,39 +50,39 @@ void DemoService::serveSummaries()
             const DemoBooks &books = bookings.booksOf(hotelId, setup.document());
             DemoMonthBooks read { books.startedOn(), {}, {} };
             if (read.started) {
-                const DemoBookFacts bookFacts { facts.bills, bookings.of(hotelId, setup.document()), facts.now,
-                    setup.document().value(u"hotel"_s)[u"gstin"_s].toString() };
+                const DemoBookFacts bookFacts = bookFactsOf(facts, bookings.of(hotelId, setup.document()));
                 read.expenses = books.expenses(bookFacts, month);
                 read.ledgers = books.ledgerNames(bookFacts);
             }
             return FakeAnswer::json(demoMonthExcel(facts, month, read));
         });
     });
-    onSignedIn("GET", hotelRoute(u"/reports/today-summary"_s), [this, idOf](const QString &user, const FakeRequest &request) {
-        return onHotel(user, request, reportsRight, [&](const QJsonObject &hotel, DemoSetup &setup) {
-            const DemoReportFacts facts = reportFacts(user, hotel, setup);
-            const QString hotelId = hotel.value(u"id"_s).toString();
-            const DemoBookings &kept = bookings.of(hotelId, setup.document());
-            const DemoBooks &books = bookings.booksOf(hotelId, setup.document());
-            DemoSummaryFacts more { kept.roomsToClean(), std::nullopt, idOf(user),
-                [&](const QString &userId) { return mobiles.of(hotelId, userId); } };
-            if (books.startedOn()) {
-                const DemoBookFacts bookFacts { facts.bills, kept, facts.now,
-                    setup.document().value(u"hotel"_s)[u"gstin"_s].toString() };
-                more.spentToday = books.expenses(bookFacts, facts.today()).value(u"today"_s).toArray();
-            }
-            return FakeAnswer::json(demoTodaySummary(facts, more));
+    onSignedIn(
+        "GET", hotelRoute(u"/reports/today-summary"_s), [this, idOf](const QString &user, const FakeRequest &request) {
+            return onHotel(user, request, reportsRight, [&](const QJsonObject &hotel, DemoSetup &setup) {
+                const DemoReportFacts facts = reportFacts(user, hotel, setup);
+                const QString hotelId = hotel.value(u"id"_s).toString();
+                const DemoBookings &kept = bookings.of(hotelId, setup.document());
+                const DemoBooks &books = bookings.booksOf(hotelId, setup.document());
+                DemoSummaryFacts more { kept.roomsToClean(), std::nullopt, idOf(user),
+                    [&](const QString &userId) { return mobiles.of(hotelId, userId); } };
+                if (books.startedOn()) {
+                    more.spentToday
+                        = books.expenses(bookFactsOf(facts, kept), facts.today()).value(u"today"_s).toArray();
+                }
+                return FakeAnswer::json(demoTodaySummary(facts, more));
+            });
         });
-    });
-    onSignedIn("PUT", hotelRoute(u"/reports/my-number"_s), [this, idOf](const QString &user, const FakeRequest &request) {
-        return onHotel(user, request, reportsRight, [&](const QJsonObject &hotel, DemoSetup &) {
-            const QString mobile = trimmedText(request.json(), u"mobile"_s);
-            if (!isTenDigits(mobile))
-                return refused(u"Enter your WhatsApp number as 10 digits."_s, u"invalid_mobile"_s);
-            mobiles.keep(hotel.value(u"id"_s).toString(), idOf(user), mobile);
-            return FakeAnswer::json(QJsonObject { { u"mobile"_s, mobile } });
+    onSignedIn(
+        "PUT", hotelRoute(u"/reports/my-number"_s), [this, idOf](const QString &user, const FakeRequest &request) {
+            return onHotel(user, request, reportsRight, [&](const QJsonObject &hotel, DemoSetup &) {
+                const QString mobile = trimmedText(request.json(), u"mobile"_s);
+                if (!isTenDigits(mobile))
+                    return refused(u"Enter your WhatsApp number as 10 digits."_s, u"invalid_mobile"_s);
+                mobiles.keep(hotel.value(u"id"_s).toString(), idOf(user), mobile);
+                return FakeAnswer::json(QJsonObject { { u"mobile"_s, mobile } });
+            });
         });
-    });
     // A sent summary changes no data: it is recorded, not announced.
     onSignedIn("POST", hotelRoute(u"/reports/summary-sent"_s), [this](const QString &user, const FakeRequest &request) {
         return onHotel(user, request, reportsRight, [&](const QJsonObject &hotel, DemoSetup &) {

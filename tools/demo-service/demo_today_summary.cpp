@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 // Inside its own namespace, so these parts stand apart from their namesakes in the other files.
@@ -62,7 +64,8 @@ QJsonValue spent(const std::optional<QJsonArray> &spentToday)
 QJsonObject demoTodaySummary(const DemoReportFacts &facts, const DemoSummaryFacts &more)
 {
     using namespace demo_today_summary;
-    const QJsonObject tonight = demo_reports::filledMonth(facts, facts.today()).value(u"nights"_s).toArray().last().toObject();
+    const QJsonObject tonight
+        = demo_reports::filledMonth(facts, facts.today()).value(u"nights"_s).toArray().last().toObject();
     const QJsonObject tomorrow = demo_reports::books(facts).value(u"nights"_s).toArray().at(1).toObject();
     const auto [byMode, taken] = takenByMode(facts);
     qint64 billed = 0;
