@@ -5,6 +5,7 @@
 
 #include "features/accounts/acc_tab.h"
 #include "features/accounts/accounts_screens.h"
+#include "features/report_engine/report_source.h"
 
 #include <QString>
 #include <QWidget>
@@ -56,3 +57,6 @@ QWidget *entryChooser(AccPerms perms, EntryChoices choices);
 QWidget *somethingElseCard(const SomethingElse &summary, const QDate &month);
 // None for an entry that takes no photo or is cancelled.
 QWidget *photoChip(const Voucher &voucher);
+
+// The printed day book of these vouchers: a report naming itself and its period.
+ReportSource dayBookReport(const AccBooks &books, const QDate &from, const QDate &to, const QList<Voucher> &vouchers);

@@ -15,6 +15,7 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/accounts_words.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_words.h
   ${CMAKE_CURRENT_LIST_DIR}/period.cpp ${CMAKE_CURRENT_LIST_DIR}/period.h
   ${CMAKE_CURRENT_LIST_DIR}/typed_amount.cpp ${CMAKE_CURRENT_LIST_DIR}/typed_amount.h
+  ${CMAKE_CURRENT_LIST_DIR}/day_book/day_book_rules.cpp ${CMAKE_CURRENT_LIST_DIR}/day_book/day_book_rules.h
   ${CMAKE_CURRENT_LIST_DIR}/books/acc_fields.cpp ${CMAKE_CURRENT_LIST_DIR}/books/acc_fields.h
   ${CMAKE_CURRENT_LIST_DIR}/books/books.cpp ${CMAKE_CURRENT_LIST_DIR}/books/books.h
   ${CMAKE_CURRENT_LIST_DIR}/books/call_results.cpp ${CMAKE_CURRENT_LIST_DIR}/books/call_results.h
@@ -43,6 +44,11 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/acc_stand_ins.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_stand_ins.h
   ${CMAKE_CURRENT_LIST_DIR}/accounts_page.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_page.h
   ${CMAKE_CURRENT_LIST_DIR}/accounts_screens.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_screens.h
+  ${CMAKE_CURRENT_LIST_DIR}/day_book/day_book_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/day_book/day_book_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/day_book/phone_day_book.cpp ${CMAKE_CURRENT_LIST_DIR}/day_book/phone_day_book.h
+  ${CMAKE_CURRENT_LIST_DIR}/day_book/desk_table.cpp ${CMAKE_CURRENT_LIST_DIR}/day_book/desk_table.h
+  ${CMAKE_CURRENT_LIST_DIR}/day_book/type_cards.cpp ${CMAKE_CURRENT_LIST_DIR}/day_book/type_cards.h
+  ${CMAKE_CURRENT_LIST_DIR}/day_book/voucher_box.cpp ${CMAKE_CURRENT_LIST_DIR}/day_book/voucher_box.h
   ${CMAKE_CURRENT_LIST_DIR}/desk_expenses_page.cpp ${CMAKE_CURRENT_LIST_DIR}/desk_expenses_page.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_dialog.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledgers_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledgers_tab.h
