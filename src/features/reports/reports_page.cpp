@@ -44,6 +44,7 @@ QVBoxLayout *stackIn(QWidget *owner, int gap)
     return column;
 }
 
+// Every widget of the column goes.
 void clear(QVBoxLayout *column)
 {
     while (QLayoutItem *item = column->takeAt(0)) {
@@ -110,13 +111,15 @@ ReportsPage::ReportsPage(ProviderContainer &container, Router &router, std::opti
         if (ready)
             build();
     });
-    ready = true;
-    build();
 }
 
 bool ReportsPage::event(QEvent *event)
 {
-    if (event->type() == CtxChangeEvent::type()) {
+    // Made when first shown: a page left under the one of a report kind reads nothing.
+    if (event->type() == QEvent::Show && !ready) {
+        ready = true;
+        build();
+    } else if (ready && event->type() == CtxChangeEvent::type()) {
         const Ctx &ctx = Ctx::forMeasuring(this);
         if (int(ctx.language) != builtLanguage || int(ScreenSizeX::screen(ctx)) != builtScreen)
             build();
@@ -206,26 +209,38 @@ QList<QWidget *> ReportsPage::actions(const Ctx &ctx) const
 
 void ReportsPage::fillBody(const Ctx &ctx, bool allowed)
 {
+    const RepTime time = container.read(repTimeProvider);
+    // A report's body follows its own language and screen; it is made again only for another
+    // period, and only when it is read for the period.
+    const QString key = !allowed ? u"none|"_s + QString::number(builtLanguage)
+        : kind && !kind->livesElsewhere() ? u"kind|"_s + (RepBody::spanned(*kind) ? time.key() : QString())
+                                           : u"page|"_s + time.key() + u"|"_s + QString::number(builtLanguage) + u"|"_s
+                + QString::number(builtScreen);
+    const bool keep = main && key == mainKey;
+    if (keep)
+        bodyColumn->removeWidget(main);
     clear(bodyColumn);
-    if (!allowed) {
-        bodyColumn->addWidget(noRight(ctx));
-        return;
+    if (!keep) {
+        main = mainView(ctx, allowed, time);
+        mainKey = key;
     }
     const bool phone = ScreenSizeX::isPhone(ctx);
-    const RepTime time = container.read(repTimeProvider);
-    const RepGroup group = repPageGroup(kind, query);
-    if (kind) {
-        if (RepBody::spanned(*kind))
-            bodyColumn->addWidget(periodCard(ctx, false));
-        bodyColumn->addWidget(new RepBody(container, router, *kind, query, time.span(today()), time));
-    } else if (group == RepGroup::dash) {
-        if (phone)
-            bodyColumn->addWidget(periodCard(ctx, true));
-        bodyColumn->addWidget(dashboardStandIn(ctx, time));
-    } else {
-        bodyColumn->addWidget(new GroupList(ctx, group, [to = &router](const Location &there) { to->go(there); }));
-    }
+    if (allowed && ((kind && RepBody::spanned(*kind)) || (!kind && phone && repPageGroup(kind, query) == RepGroup::dash)))
+        bodyColumn->addWidget(periodCard(ctx, !kind));
+    bodyColumn->addWidget(main);
     bodyColumn->addStretch(1);
+}
+
+QWidget *ReportsPage::mainView(const Ctx &ctx, bool allowed, const RepTime &time)
+{
+    if (!allowed)
+        return noRight(ctx);
+    if (kind)
+        return new RepBody(container, router, *kind, query, time.span(today()), time);
+    const RepGroup group = repPageGroup(kind, query);
+    if (group == RepGroup::dash)
+        return dashboardStandIn(ctx, time);
+    return new GroupList(ctx, group, [to = &router](const Location &there) { to->go(there); });
 }
 
 QWidget *ReportsPage::periodCard(const Ctx &ctx, bool withButtons)

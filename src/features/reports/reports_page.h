@@ -33,6 +33,7 @@ private:
     void build();
     void fillBand(const Ctx &ctx, bool allowed);
     void fillBody(const Ctx &ctx, bool allowed);
+    QWidget *mainView(const Ctx &ctx, bool allowed, const RepTime &time);
     QList<QWidget *> actions(const Ctx &ctx) const;
     QWidget *periodCard(const Ctx &ctx, bool withButtons);
     void watchDashboard();
@@ -46,10 +47,14 @@ private:
     QWidget *body;
     QVBoxLayout *bandColumn;
     QVBoxLayout *bodyColumn;
+    // The report, list, dashboard or empty state, and what it was made for.
+    QWidget *main = nullptr;
+    QString mainKey;
     Subscription hotelWatch;
     Subscription timeWatch;
     Subscription dashWatch;
     std::optional<RepDashboard> dashboard;
+    // Shown once: built, and built again on every change.
     bool ready = false;
     // The dashboard's first answer comes while the page is being made.
     bool building = false;
