@@ -1,9 +1,6 @@
 #pragma once
-// The words of a dues reminder on WhatsApp, and the printed statement it links to.
+// The words of a dues reminder on WhatsApp.
 
-#include "features/accounts/books/books.h"
-#include "features/accounts/books/statement.h"
-#include "features/report_engine/report_doc.h"
 #include "features/reports/reports_api/rep_records.h"
 
 #include <QString>
@@ -17,6 +14,3 @@ QString billsReminder(const Ctx &ctx, const QString &hotelName, const RepDueRow 
 // A reminder goes only to no number (the user picks the chat) or to a ten-digit mobile.
 bool remindableMobile(const QString &mobile);
 
-// The party's statement as a printed report: each line with its debit, credit and running
-// balance between the opening and the closing.
-ReportDoc reminderStatementDoc(const Ctx &ctx, const AccBooks &books, const AccLedger &ledger, const AccStatement &statement);

@@ -15,6 +15,7 @@
 #include "features/bills/bill_paper_state.h"
 #include "features/report_engine/report_pages.h"
 #include "features/reports/rep_reports/dues_reminder_text.h"
+#include "reminder_statement.h"
 #include "features/reports/rep_table/show_busy.h"
 #include "features/reports/reports_api/reports_state.h"
 
