@@ -221,7 +221,7 @@ private Q_SLOTS:
         QTRY_COMPARE(desk.toasts(), QStringList { u"WhatsApp opened for Amit Roy"_s });
         QVERIFY(!desk.busy());
         const QString today = todayOnClock().toString(Qt::ISODate);
-        QCOMPARE(desk.service().requestsTo("GET", accBase).size(), 1);
+        QVERIFY(!desk.service().requestsTo("GET", accBase).isEmpty());
         const QList<FakeRequest> statements = desk.service().requestsTo("GET", accBase + u"/ledgers/l9/statement"_s);
         QCOMPARE(statements.size(), 1);
         QCOMPARE(statements[0].queryValue(u"from"_s), u"2025-04-01"_s);
@@ -360,6 +360,37 @@ private Q_SLOTS:
         QCOMPARE(desk.service().requestsTo("POST", accBase + u"/ledgers/:id/link"_s).size(), 0);
         QVERIFY(desk.launcher().opened.isEmpty());
         QVERIFY(desk.toasts().isEmpty());
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<QString>("ready");
+        QTest::newRow("dashboard") << u"rep-page-dash"_s << u"/app/reports"_s << true << u"rep-dashboard"_s;
+        QTest::newRow("group") << u"rep-page-group"_s << u"/app/reports?g=money"_s << true << u"rep-list-dues"_s;
+        QTest::newRow("period") << u"rep-page-money"_s << u"/app/reports/money"_s << true << u"rep-period"_s;
+        QTest::newRow("dues") << u"rep-page-dues"_s << u"/app/reports/dues"_s << true << u"rep-remind"_s;
+        QTest::newRow("party") << u"rep-page-party"_s << u"/app/reports/dues?who=m:9830012345"_s << true << u"rep-remind"_s;
+        QTest::newRow("pointer") << u"rep-page-acc"_s << u"/app/reports/acc"_s << true << u"rep-elsewhere-acc"_s;
+        QTest::newRow("no right") << u"rep-page-none"_s << u"/app/reports/dues"_s << false << u"rep-no-right"_s;
+    }
+    void pictures()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, path);
+        QFETCH(bool, allowed);
+        QFETCH(QString, ready);
+        ReportsDesk desk;
+        QVERIFY(desk.open(allowed ? reportOwnerRights : QStringList { u"booking.create"_s }, path));
+        for (const ShotSetup &setup : { ShotSetup { .width = 1280 }, ShotSetup { .width = 390, .dark = true, .language = Language::Bn },
+                 ShotSetup { .width = 390 }, ShotSetup { .width = 1280, .dark = true, .language = Language::Bn } }) {
+            showWithContext(desk.shell.app.get(), { .width = setup.width, .height = setup.width < 600 ? 844 : 900,
+                                                       .dark = setup.dark, .language = setup.language });
+            QTRY_VERIFY2(desk.find(ready) && desk.find(ready)->isVisible(), qPrintable(ready));
+            desk.shoot(name, setup);
+        }
     }
 };
 

@@ -205,9 +205,22 @@ void RepBody::choose()
         place(policeRegisterScreen(container));
         return;
     case RepRead::elsewhere:
-        place(repElsewhere(Ctx::forMeasuring(this), kind, [to](const Location &there) { to->go(there); }));
+        // Worded once it stands under its root (event).
         return;
     }
+}
+
+bool RepBody::event(QEvent *event)
+{
+    if (chosen.read == RepRead::elsewhere && (event->type() == QEvent::Show || event->type() == CtxChangeEvent::type())) {
+        const Ctx &ctx = Ctx::forMeasuring(this);
+        if (!shown || int(ctx.language) != wordedIn) {
+            wordedIn = int(ctx.language);
+            Router *to = &router;
+            place(repElsewhere(ctx, kind, [to](const Location &there) { to->go(there); }));
+        }
+    }
+    return QWidget::event(event);
 }
 
 template <typename Source, typename T> void RepBody::view(const Source &source, Make<T> make, std::function<void()> retry)

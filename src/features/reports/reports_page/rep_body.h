@@ -28,6 +28,9 @@ public:
     static bool spanned(RepKind kind) { return repSpanned(kind); }
     const RepPick &pick() const { return chosen; }
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     template <typename T> using Make = std::function<RepTable(const Ctx &ctx, const T &answer)>;
 
@@ -47,4 +50,6 @@ private:
     Subscription answer;
     QWidget *shown = nullptr;
     RepTableView *table = nullptr;
+    // The language the pointer card is worded in.
+    int wordedIn = -1;
 };
