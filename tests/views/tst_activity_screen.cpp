@@ -5,13 +5,17 @@
 #include "access_audit.h"
 #include "accessible.h"
 #include "activity_pages.h"
+#include "core/async/clock.h"
+#include "core/async/midnight_timer.h"
 #include "core/live/live_tick.h"
 #include "core/widgets/band/band_background.h"
 #include "core/widgets/controls/error_box.h"
 #include "core/widgets/controls/text_block.h"
 #include "features/activity/activity_row.h"
 #include "features/activity/activity_screen.h"
+#include "features/activity/history_list.h"
 #include "features/shell/app_shell.h"
+#include "features/shell/shell_page.h"
 #include "features/team/team_screens.h"
 #include "focused_keys.h"
 #include "hotel_desk.h"
@@ -22,6 +26,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -103,19 +109,64 @@ struct HistoryDesk : SessionDesk {
     std::unique_ptr<BandBackground> owned;
 };
 
-QPushButton *moreButton(ActivityScreen *screen) { return screen->findChild<QPushButton *>(u"activity-more"_s); }
+// The lines as screen readers list them, in order.
+QList<PaintedItem> lines(ActivityScreen *screen)
+{
+    QList<PaintedItem> shown;
+    for (const PaintedItem &item : screen->list()->paintedItems())
+        if (item.expandable)
+            shown << item;
+    return shown;
+}
+
+QList<qint64> shownIds(ActivityScreen *screen)
+{
+    QList<qint64> ids;
+    for (const PaintedItem &line : lines(screen))
+        ids << line.key.mid(QStringLiteral("activity-").size()).toLongLong();
+    return ids;
+}
+
+// "Show more" stands at the end of the list, where a person sees it.
+bool showsMore(ActivityScreen *screen)
+{
+    return screen->list()->isVisible() && indexOf(screen->list(), HistoryList::moreKey) >= 0;
+}
 
 bool pageLanded(ActivityScreen *screen, qsizetype rows)
 {
-    return QTest::qWaitFor([&] { return !screen->history().isBusy() && screen->rows().size() == rows; });
+    return QTest::qWaitFor([&] { return !screen->history().isBusy() && lines(screen).size() == rows; });
 }
 
-void pressAccessibly(QWidget *widget)
+// The item keyed `key` of a painted view, as a screen reader reaches it.
+QAccessibleInterface *accessibleItem(PaintedItems *view, const QString &key)
 {
-    QAccessibleActionInterface *actions = accessible(widget)->actionInterface();
+    return accessible(dynamic_cast<QWidget *>(view))->child(int(indexOf(view, key)));
+}
+
+void pressAccessibly(QAccessibleInterface *node)
+{
+    QVERIFY(node);
+    QAccessibleActionInterface *actions = node->actionInterface();
     QVERIFY(actions);
     actions->doAction(QAccessibleActionInterface::pressAction());
 }
+
+void pressAccessibly(QWidget *widget) { pressAccessibly(accessible(widget)); }
+
+void pressAccessibly(ActivityScreen *screen, const QString &key) { pressAccessibly(accessibleItem(screen->list(), key)); }
+
+void showMore(ActivityScreen *screen) { pressAccessibly(screen, HistoryList::moreKey); }
+
+// A click where the item is drawn.
+void clickOn(ActivityScreen *screen, const QString &key)
+{
+    const QRect place = itemOf(screen->list(), key).rect;
+    QVERIFY(!place.isEmpty());
+    QTest::mouseClick(screen->list(), Qt::LeftButton, {}, place.center());
+}
+
+QScrollBar *scrollBar(ActivityScreen *screen) { return screen->findChild<ShellPage *>()->scrollArea()->verticalScrollBar(); }
 
 QWidget *chip(ActivityScreen *screen, const QString &key) { return screen->findChild<QWidget *>(u"activity-chip-"_s + key); }
 
@@ -134,8 +185,8 @@ private Q_SLOTS:
         QCOMPARE(desk.asked().size(), 1);
         QCOMPARE(sortedQuery(desk.asked().first()), (QueryItems { { u"limit"_s, u"40"_s } }));
         const QStringList firstHeadings = screen->headings();
-        QTRY_VERIFY(moreButton(screen)->isVisible());
-        moreButton(screen)->click();
+        QTRY_VERIFY(showsMore(screen));
+        clickOn(screen, HistoryList::moreKey);
         QVERIFY(pageLanded(screen, 80));
         QCOMPARE(sortedQuery(desk.asked().last()), (QueryItems { { u"before"_s, u"961"_s }, { u"limit"_s, u"40"_s } }));
         // The older page's first record falls on the last group's day and joins it.
@@ -143,14 +194,12 @@ private Q_SLOTS:
         QCOMPARE(allHeadings.mid(0, firstHeadings.size()), firstHeadings);
         QVERIFY(allHeadings.size() > firstHeadings.size());
         QCOMPARE(allHeadings.removeDuplicates(), 0);
-        moreButton(screen)->click();
+        showMore(screen);
         QVERIFY(pageLanded(screen, 95));
         QCOMPARE(sortedQuery(desk.asked().last()), (QueryItems { { u"before"_s, u"921"_s }, { u"limit"_s, u"40"_s } }));
-        QTRY_VERIFY(!moreButton(screen)->isVisible());
+        QTRY_VERIFY(!showsMore(screen));
         QVERIFY(!screen->findChild<QWidget *>(u"activity-error-card"_s)->isVisible());
-        QList<qint64> ids;
-        for (const ActivityRow *row : screen->rows())
-            ids << row->item().id;
+        const QList<qint64> ids = shownIds(screen);
         QCOMPARE(ids.first(), 1000);
         QCOMPARE(ids.last(), 906);
         QCOMPARE(ids.size(), 95);
@@ -192,7 +241,7 @@ private Q_SLOTS:
         ActivityScreen *screen = desk.screen();
         QVERIFY(pageLanded(screen, 40));
         desk.wait = 2s;
-        moreButton(screen)->click();
+        showMore(screen);
         QTRY_COMPARE(desk.asked().size(), 2);
         desk.wait = 1s;
         pressAccessibly(chip(screen, u"u2"_s));
@@ -201,9 +250,13 @@ private Q_SLOTS:
         QVERIFY(pageLanded(screen, 19));
         desk.clock.advance(1s);
         QTest::qWait(50);
-        QCOMPARE(screen->rows().size(), 19);
-        for (const ActivityRow *row : screen->rows())
-            QCOMPARE(row->item().userId, u"u2"_s);
+        QCOMPARE(lines(screen).size(), 19);
+        QSet<qint64> mitas;
+        for (const QJsonObject &record : std::as_const(desk.items))
+            if (record.value(u"userId"_s) == u"u2"_s)
+                mitas << record.value(u"id"_s).toInteger();
+        for (const qint64 id : shownIds(screen))
+            QVERIFY(mitas.contains(id));
     }
 
     void aMalformedRecordFailsItsPage()
@@ -218,8 +271,8 @@ private Q_SLOTS:
         desk.items[3] = broken;
         ActivityScreen *screen = desk.screen();
         QTRY_VERIFY(screen->findChild<QWidget *>(u"activity-error-card"_s)->isVisible());
-        QVERIFY(screen->rows().isEmpty());
-        QVERIFY(!moreButton(screen)->isVisible());
+        QVERIFY(lines(screen).isEmpty());
+        QVERIFY(!showsMore(screen));
         QCOMPARE(screen->findChild<ErrorBox *>()->findChild<TextBlock *>()->text(),
             u"Something went wrong. Please try again."_s);
         desk.items = whole;
@@ -227,12 +280,12 @@ private Q_SLOTS:
         QVERIFY(pageLanded(screen, 40));
         // A broken older page keeps what is shown, with "Show more" to try again.
         desk.items[45] = older;
-        moreButton(screen)->click();
+        showMore(screen);
         QTRY_COMPARE(desk.asked().size(), 3);
         QTRY_VERIFY(!screen->history().isBusy());
-        QCOMPARE(screen->rows().size(), 40);
+        QCOMPARE(lines(screen).size(), 40);
         QVERIFY(!screen->findChild<QWidget *>(u"activity-error-card"_s)->isVisible());
-        QTRY_VERIFY(moreButton(screen)->isVisible());
+        QTRY_VERIFY(showsMore(screen));
     }
 
     // A live change reads the newest page again, unless a page is being read.
@@ -243,7 +296,7 @@ private Q_SLOTS:
         ActivityScreen *screen = desk.screen();
         QVERIFY(pageLanded(screen, 40));
         desk.wait = 1s;
-        moreButton(screen)->click();
+        showMore(screen);
         QTRY_COMPARE(desk.asked().size(), 2);
         desk.container.notifier(liveTickProvider).bump();
         QTest::qWait(20);
@@ -255,7 +308,7 @@ private Q_SLOTS:
         desk.container.notifier(liveTickProvider).bump();
         QVERIFY(pageLanded(screen, 40));
         QCOMPARE(sortedQuery(desk.asked().last()), (QueryItems { { u"limit"_s, u"40"_s } }));
-        QCOMPARE(screen->rows().first()->sentence(), u"Signed in for the first time"_s);
+        QVERIFY(lines(screen).first().name.startsWith(u"Signed in for the first time. "_s));
     }
 
     void nothingYet()
@@ -265,7 +318,7 @@ private Q_SLOTS:
         QVERIFY(desk.open());
         ActivityScreen *screen = desk.screen();
         QTRY_VERIFY(screen->findChild<QWidget *>(u"activity-empty-card"_s)->isVisible());
-        QVERIFY(!moreButton(screen)->isVisible());
+        QVERIFY(!showsMore(screen));
     }
 
     // With no hotel open there is nothing to read: the body says so rather than loading for ever.
@@ -294,7 +347,7 @@ private Q_SLOTS:
         QVERIFY(desk.open());
         ActivityScreen *screen = desk.screen();
         QVERIFY(pageLanded(screen, 1));
-        QTRY_COMPARE(screen->rows().first()->sentence(), sentence);
+        QTRY_VERIFY(lines(screen).first().name.startsWith(sentence + u". "_s));
     }
 
     // A line opens to its before and after, as a button whose expanded state follows, its panel
@@ -307,24 +360,87 @@ private Q_SLOTS:
         QVERIFY(desk.open());
         ActivityScreen *screen = desk.screen();
         QVERIFY(pageLanded(screen, 1));
-        ActivityRow *row = screen->rows().first();
-        QWidget *line = row->findChild<QWidget *>(u"activity-9"_s);
-        QWidget *panel = row->findChild<QWidget *>(u"activity-open-9"_s);
-        QCOMPARE(accessible(line)->role(), QAccessible::Button);
-        QVERIFY(accessible(line)->state().expandable);
-        QVERIFY(!accessible(line)->state().expanded);
+        HistoryList *list = screen->list();
+        const QString line = HistoryList::keyOf(9);
+        const QString panel = HistoryList::panelKeyOf(9);
+        QCOMPARE(accessibleItem(list, line)->role(), QAccessible::Button);
+        QVERIFY(accessibleItem(list, line)->state().expandable);
+        QVERIFY(!accessibleItem(list, line)->state().expanded);
+        QCOMPARE(indexOf(list, panel), -1);
+        pressAccessibly(screen, line);
+        QVERIFY(list->isOpen(9));
+        QVERIFY(accessibleItem(list, line)->state().expanded);
+        QTRY_VERIFY(itemOf(list, panel).rect.height() > 40);
+        QCOMPARE(accessibleItem(list, panel)->text(QAccessible::Name),
+            u"Before: ₹2,500. After: ₹3,200. Bookings already made keep their rate. Device: PC · Office PC · Owner."_s);
+        QCOMPARE(indexOf(list, panel), indexOf(list, line) + 1);
+        clickOn(screen, line);
+        QVERIFY(!list->isOpen(9));
+        QVERIFY(!accessibleItem(list, line)->state().expanded);
+        QTRY_COMPARE(indexOf(list, panel), -1);
+    }
+
+    // An expandable line widget opens and closes its panel as the history's lines do.
+    void anExpandableRowWidgetOpens()
+    {
+        const ActivityItem item = ActivityItem::fromJson(
+            recordJson({ .id = 4, .ago = 1min, .action = u"member.role_changed"_s, .oldValue = u"Front desk"_s,
+                .newValue = u"Manager"_s, .subject = u"mita@hotel.in"_s }));
+        ActivityRow row(item, false, {}, true);
+        showWithContext(&row, { .width = 600 });
+        QWidget *line = row.findChild<QWidget *>(u"activity-4"_s);
+        QWidget *panel = row.findChild<QWidget *>(u"activity-open-4"_s);
         QVERIFY(panel->isHidden());
-        pressAccessibly(line);
-        QVERIFY(row->isOpen());
+        QVERIFY(clickInto(line));
+        QVERIFY(row.isOpen());
         QVERIFY(accessible(line)->state().expanded);
         QTRY_VERIFY(panel->isVisible() && panel->height() > 40);
-        QCOMPARE(panel->accessibleName(), u"Before: ₹2,500. After: ₹3,200. Bookings already made keep their rate. "
-                                          u"Device: PC · Office PC · Owner."_s);
-        QAccessibleInterface *parent = accessible(row);
-        QCOMPARE(parent->indexOfChild(accessible(panel)), parent->indexOfChild(accessible(line)) + 1);
-        clickInto(line);
-        QVERIFY(!row->isOpen());
+        QVERIFY(panel->accessibleName().startsWith(u"Before: Front desk. After: Manager."_s));
+        pressOnFocus(Qt::Key_Space);
+        QVERIFY(!row.isOpen());
         QTRY_VERIFY(panel->isHidden());
+    }
+
+    // A live reload keeps the lines that stay open, the keyboard on its line and the scroll.
+    void aLiveReloadKeepsScrollFocusAndOpenLines()
+    {
+        HistoryDesk desk;
+        QVERIFY(desk.open());
+        ActivityScreen *screen = desk.screen(std::nullopt, std::nullopt, { .width = 1280, .height = 700 });
+        QVERIFY(pageLanded(screen, 40));
+        HistoryList *list = screen->list();
+        pressAccessibly(screen, HistoryList::keyOf(996));
+        QApplication::setActiveWindow(list->window());
+        list->setFocus(Qt::TabFocusReason);
+        for (int step = 0; step < 5; ++step)
+            QVERIFY(pressOnFocus(Qt::Key_Tab));
+        QCOMPARE(list->focusedItem(), HistoryList::keyOf(995));
+        scrollBar(screen)->setValue(500);
+        desk.items.prepend(recordJson({ .id = 1001, .ago = 0min, .action = u"member.joined"_s }));
+        desk.container.notifier(liveTickProvider).bump();
+        QTRY_COMPARE(shownIds(screen).first(), 1001);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(list->focusedItem(), HistoryList::keyOf(995));
+        QVERIFY(list->isOpen(996));
+        QVERIFY(accessibleItem(list, HistoryList::keyOf(996))->state().expanded);
+        QCOMPARE(scrollBar(screen)->value(), 500);
+    }
+
+    // At local midnight "Today" becomes "Yesterday" on a screen left open, with nothing read again.
+    void theDayHeadingsMoveAtMidnight()
+    {
+        HistoryDesk desk;
+        desk.items = { recordJson({ .id = 2, .ago = 1min }) };
+        QVERIFY(desk.open());
+        ActivityScreen *screen = desk.screen();
+        QVERIFY(pageLanded(screen, 1));
+        QCOMPARE(screen->headings(), QStringList { u"Today"_s });
+        const qsizetype asked = desk.asked().size();
+        desk.clock.advance(untilMidnight(Clock::current().now()) + 1min);
+        QTRY_COMPARE(screen->headings(), QStringList { u"Yesterday"_s });
+        QCOMPARE(itemOf(screen->list(), u"activity-day-2"_s).name, u"Yesterday"_s);
+        QVERIFY(lines(screen).first().name.contains(u"Yesterday"_s));
+        QCOMPARE(desk.asked().size(), asked);
     }
 
     // Rows elsewhere cannot be opened and take no Tab.
@@ -346,11 +462,25 @@ private Q_SLOTS:
         QVERIFY(desk.open());
         ActivityScreen *screen = desk.screen();
         QVERIFY(pageLanded(screen, 40));
-        QTRY_VERIFY(moreButton(screen)->isVisible());
+        QTRY_VERIFY(showsMore(screen));
         const QList<QWidget *> stops = tabStops(screen);
-        QVERIFY(stops.contains(moreButton(screen)));
-        QVERIFY(stops.contains(chip(screen, u"all"_s)));
-        QVERIFY(stops.indexOf(chip(screen, u"all"_s)) < stops.indexOf(moreButton(screen)));
+        QVERIFY(stops.contains(screen->list()));
+        QVERIFY(stops.indexOf(chip(screen, u"all"_s)) < stops.indexOf(screen->list()));
+        // Tab walks the lines, then reaches "Show more".
+        QVERIFY(clickInto(chip(screen, u"all"_s)));
+        QStringList walked;
+        for (int step = 0; step < 60 && !walked.contains(HistoryList::moreKey); ++step) {
+            QVERIFY(pressOnFocus(Qt::Key_Tab));
+            if (QApplication::focusWidget() == screen->list())
+                walked << screen->list()->focusedItem();
+        }
+        QCOMPARE(walked.size(), 41);
+        QCOMPARE(walked.first(), HistoryList::keyOf(1000));
+        QCOMPARE(walked.last(), HistoryList::moreKey);
+        QCOMPARE(accessible(screen->list())->focusChild()->text(QAccessible::Name), u"Show more"_s);
+        // The keyboard brought "Show more" into sight, ringed.
+        settle();
+        QVERIFY(!saveShot(picture(desk.owned.get()), shotName(u"history-more"_s, { .width = 1280, .height = 1400 })).isEmpty());
         const QStringList faults = accessFaults(screen);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
@@ -372,9 +502,9 @@ private Q_SLOTS:
                     const ShotSetup setup { .width = width, .height = 1000, .dark = dark, .language = language };
                     ActivityScreen *screen = desk.screen(u"u2"_s, u"Mita Roy"_s, setup);
                     QVERIFY(pageLanded(screen, 4));
-                    screen->rows()[0]->findChild<QWidget *>(u"activity-30"_s)->setFocus();
-                    pressAccessibly(screen->rows()[0]->findChild<QWidget *>(u"activity-30"_s));
-                    pressAccessibly(screen->rows()[1]->findChild<QWidget *>(u"activity-29"_s));
+                    screen->list()->setFocus(Qt::TabFocusReason);
+                    pressAccessibly(screen, HistoryList::keyOf(30));
+                    pressAccessibly(screen, HistoryList::keyOf(29));
                     settle();
                     QVERIFY(!saveShot(picture(desk.owned.get()), shotName(u"history-person"_s, setup)).isEmpty());
                 }
@@ -459,8 +589,7 @@ private Q_SLOTS:
             QVERIFY(pageLanded(screen, 9));
             settle();
             // A sentence that wraps on a page wider than its column is given its lines.
-            for (ActivityRow *row : screen->rows())
-                QCOMPARE(row->height(), row->heightForWidth(row->width()));
+            QCOMPARE(screen->list()->height(), screen->list()->heightForWidth(screen->list()->width()));
             QVERIFY(!saveShot(picture(desk.owned.get()), shotName(u"history-money-rows"_s, setup)).isEmpty());
         }
     }

@@ -10,9 +10,9 @@
 #include "core/theme/ctx_root.h"
 #include "fake_plugins.h"
 #include "fake_service.h"
-#include "features/activity/activity_row.h"
 #include "features/activity/activity_screen.h"
 #include "features/activity/before_after.h"
+#include "features/activity/history_list.h"
 #include "features/activity/sentences/activity_sentence.h"
 #include "features/team/team_screens.h"
 #include "wait.h"
@@ -20,7 +20,6 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
-#include <QPushButton>
 
 #include <stdexcept>
 
@@ -78,17 +77,16 @@ public:
     // "Show more" until `pages` pages are shown.
     void showPages(int pages)
     {
-        while (screen->rows().size() < pages * historyPage)
+        while (shown() < pages * historyPage)
             more();
     }
 
     double more()
     {
-        const qsizetype rows = screen->rows().size();
-        QPushButton *button = screen->findChild<QPushButton *>(u"activity-more"_s);
+        const qsizetype rows = shown();
         QElapsedTimer clock;
         clock.start();
-        button->click();
+        screen->list()->pressItem(HistoryList::moreKey);
         landed(rows + historyPage);
         return double(clock.nsecsElapsed()) / 1e6;
     }
@@ -111,10 +109,12 @@ public:
     }
 
 private:
+    qsizetype shown() const { return screen->history().items().size(); }
+
     // The page is placed, laid out and painted.
     void landed(qsizetype rows)
     {
-        if (!spinUntil([&] { return !screen->history().isBusy() && screen->rows().size() == rows; }, pageWait))
+        if (!spinUntil([&] { return !screen->history().isBusy() && shown() == rows; }, pageWait))
             throw std::runtime_error("the history page did not land");
         QCoreApplication::processEvents();
         screen->render(&target);

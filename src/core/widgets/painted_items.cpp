@@ -39,6 +39,8 @@ public:
         state.invisible = !view || !view->isVisible();
         state.selectable = item.selectable;
         state.selected = item.selected;
+        state.expandable = item.expandable;
+        state.expanded = item.expanded;
         if (item.pressable && view && (view->focusPolicy() & Qt::TabFocus)) {
             state.focusable = true;
             state.focused = view && view->hasFocus() && dynamic_cast<PaintedItems *>(view.data())->focusedItem() == item.key;

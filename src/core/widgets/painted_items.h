@@ -19,6 +19,9 @@ struct PaintedItem {
     // An item that can be picked, and is, as screen readers hear it.
     bool selectable = false;
     bool selected = false;
+    // An item that opens something beneath it, and has.
+    bool expandable = false;
+    bool expanded = false;
 };
 
 // Mixed into the QWidget that paints the items.

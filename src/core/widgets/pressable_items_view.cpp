@@ -29,6 +29,12 @@ std::optional<int> PressableItemsView::keyboardItem() const
     return std::min(focused, pressableCount() - 1);
 }
 
+void PressableItemsView::keepKeyboardOn(int index)
+{
+    focused = index;
+    update();
+}
+
 bool PressableItemsView::stepFocus(bool next)
 {
     const int to = focused + (next ? 1 : -1);

@@ -1,12 +1,15 @@
 #include "acc_stand_ins.h"
 
 #include "acc_page.h"
+#include "day_book/day_book_tab.h"
 #include "core/format/l10n_x.h"
 #include "core/layout/page_placeholder.h"
 #include "core/overlay/overlay.h"
 #include "core/routing/router.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/drawer/side_drawer.h"
+#include "settings_tab/acc_settings_tab.h"
+#include "start_books_page.h"
 
 #include <QPointer>
 
@@ -120,6 +123,10 @@ const PlainKind *plainOf(const QString &kind)
 QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, const AccBooks &books, AccPerms perms,
     const std::optional<QString> &ledgerId)
 {
+    if (tab == AccTab::day)
+        return new DayBookTab(container, router, books, perms);
+    if (tab == AccTab::set)
+        return new AccSettingsTab(container, router, books, perms);
     PagePlaceholder::Arguments arguments { { u"books"_s, books.started ? u"started"_s : u"not started"_s },
         { u"rights"_s, rightsText(perms) } };
     if (tab == AccTab::stmt)
@@ -131,12 +138,7 @@ QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, c
 
 QWidget *startBooksPage(ProviderContainer &container, Router &router, const AccBooks &books, AccPerms perms)
 {
-    const QDate from = startBooksFrom(books);
-    auto *body = new PagePlaceholder(u"StartBooksPage"_s,
-        { { u"from"_s, from.toString(Qt::ISODate) }, { u"earliest"_s, books.earliestStart.toString(Qt::ISODate) },
-            { u"today"_s, books.today.toString(Qt::ISODate) }, { u"rights"_s, rightsText(perms) } });
-    body->setMinimumHeight(200);
-    return new AccPage(container, router, { .tab = AccTab::home, .perms = perms, .body = body });
+    return new StartBooksPage(container, router, books, perms);
 }
 
 QWidget *voucherPage(ProviderContainer &, Router &router, const QString &voucherId)
@@ -161,8 +163,6 @@ void openNewEntry(ProviderContainer &, QWidget *context, AccPerms perms, const Q
 {
     standInPanel(context, u"openNewEntry"_s, { { u"kind"_s, kind }, { u"rights"_s, rightsText(perms) } });
 }
-
-void openAddLedger(ProviderContainer &, QWidget *context) { standInPanel(context, u"openAddLedger"_s); }
 
 const QStringList &plainKinds()
 {
@@ -217,4 +217,22 @@ QWidget *photoChip(const Voucher &voucher)
     if (voucher.status == u"cancelled"_s)
         return nullptr;
     return new PagePlaceholder(u"PhotoChip"_s, { { u"voucher"_s, voucher.id } });
+}
+
+ReportSource dayBookReport(const AccBooks &, const QDate &from, const QDate &to, const QList<Voucher> &vouchers)
+{
+    ReportSource source = ReportSource::of(
+        [from, to, count = vouchers.size()](const Ctx &) {
+            ReportDoc doc;
+            doc.key = u"day"_s;
+            doc.title = u"DayBookReport"_s;
+            doc.subtitle = from.toString(Qt::ISODate) + u" – "_s + to.toString(Qt::ISODate);
+            doc.cols = { RCol { .title = u"vouchers"_s } };
+            doc.rows = { RRow { .cells = { RCell::t(QString::number(count)) } } };
+            return doc;
+        },
+        false, nullptr);
+    source.from = from;
+    source.to = to;
+    return source;
 }

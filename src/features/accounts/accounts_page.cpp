@@ -14,8 +14,11 @@
 #include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/pane_layout.h"
 #include "desk_expenses_page.h"
+#include "features/accounts/ledgers/ledgers_tab.h"
 #include "features/shell/shell_page.h"
 #include "overview_tab.h"
+#include "settings_tab/acc_settings_tab.h"
+#include "start_books_page.h"
 
 #include <QVBoxLayout>
 
@@ -79,6 +82,23 @@ void AccountsPage::choose()
     if (view && next == kind && nextBooks == shownBooks && forWhom == shownFor
         && (next != AccShown::failed))
         return;
+    // The start page, the settings and the ledgers keep what is typed (and the ledgers their search,
+    // switch and open groups) over a re-read of the books.
+    if (view && next == kind && forWhom == shownFor && nextBooks) {
+        auto *settings = next == AccShown::section ? qobject_cast<AccSettingsTab *>(view) : nullptr;
+        auto *start = next == AccShown::start ? qobject_cast<StartBooksPage *>(view) : nullptr;
+        auto *ledgers = next == AccShown::section ? qobject_cast<LedgersTab *>(view) : nullptr;
+        if (settings || start || ledgers) {
+            shownBooks = nextBooks;
+            if (settings)
+                settings->setBooks(*nextBooks);
+            else if (start)
+                start->setBooks(*nextBooks);
+            else
+                ledgers->setBooks(*nextBooks);
+            return;
+        }
+    }
     kind = next;
     shownBooks = nextBooks;
     shownFor = forWhom;
@@ -96,8 +116,12 @@ void AccountsPage::choose()
         show(voucherPage(container, router, *voucherId));
         break;
     case AccShown::section:
-        show(section == AccTab::home ? new OverviewTab(container, router, *nextBooks, perms)
-                                     : sectionView(container, router, section, *nextBooks, perms, ledgerId));
+        if (section == AccTab::home)
+            show(new OverviewTab(container, router, *nextBooks, perms));
+        else if (section == AccTab::led)
+            show(new LedgersTab(container, router, *nextBooks, perms));
+        else
+            show(sectionView(container, router, section, *nextBooks, perms, ledgerId));
         break;
     case AccShown::loading:
         show(new AccPage(container, router, { .tab = section, .perms = perms, .body = accLoading(), .plain = true }));

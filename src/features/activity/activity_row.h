@@ -1,7 +1,9 @@
 #pragma once
 // One line of a history: the badge of the kind of action, its sentence, who did it in which role
-// from which kind of device, and how long ago. On the history screen a line opens, by a tap, to
-// show the values before and after and the device; elsewhere it does not react to taps.
+// from which kind of device, and how long ago. An expandable line opens, by a tap, to show the
+// values before and after and the device; any other does not react to taps. A widget, for the
+// short lists (the home page, a booking's, bill's or entry's history); the history screen paints
+// its many lines in one view (HistoryList) with the same drawing.
 
 #include "activity_item.h"
 
@@ -14,9 +16,6 @@ class ActivityPanel;
 class ActivityRow final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int indent = 48;
-    static constexpr std::chrono::milliseconds openDuration { 260 };
-
     // `divider`: a line across the top (every row of a list but the first). `names`: lower-case
     // e-mails to members' names, for the sentence.
     ActivityRow(const ActivityItem &item, bool divider, const QHash<QString, QString> &names, bool expandable,

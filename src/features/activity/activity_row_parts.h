@@ -1,12 +1,9 @@
 #pragma once
-// The two painted parts of a history line: the line itself and the panel it opens.
+// The two painted parts of a history line widget: the line itself and the panel it opens.
 
-#include "activity_item.h"
-#include "activity_look.h"
-#include "before_after.h"
+#include "activity_faces.h"
 #include "core/motion/animation.h"
 #include "core/widgets/controls/painted_control.h"
-#include "core/widgets/controls/paragraph_item.h"
 
 #include <QHash>
 
@@ -34,29 +31,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    struct Columns {
-        qreal text = 0;
-        qreal time = 0;
-    };
-    Columns columnsAt(qreal width) const;
-    // The doer and the device fit on one line at this text width.
-    bool metaOnOneLine(qreal width) const;
-    qreal metaHeight(qreal width) const;
     void word();
 
     const ActivityItem &entry;
     bool divider;
     QHash<QString, QString> names;
-    ActivityLook look;
     std::optional<Language> wordedIn;
-    ParagraphMeasure said;
-    QString doer;
-    QString device;
-    QString when;
-    // Measured once per wording: layouts ask for heights many times over.
-    qreal doerWidth = 0;
-    qreal deviceWidth = 0;
-    qreal timeWidth = 0;
+    std::optional<LineFace> face;
 };
 
 // Before and after, the note on rates and the device, growing open from the top.
@@ -75,21 +56,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    struct Boxes {
-        QRectF before;
-        QRectF arrow;
-        QRectF after;
-        qreal height = 0;
-    };
-    Boxes boxesAt(qreal width) const;
-    qreal fullHeight(qreal width) const;
     void word();
-    void paintBox(QPainter &painter, const QRectF &box, const QString &label, const QString &value, bool before) const;
 
     const ActivityItem &entry;
     std::optional<Language> wordedIn;
-    std::optional<BeforeAfter> pair;
-    QString note;
-    QString device;
+    std::optional<PanelFace> face;
     ValueAnimation growth;
 };

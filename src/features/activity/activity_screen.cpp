@@ -1,31 +1,27 @@
 #include "activity_screen.h"
 
-#include "activity_row.h"
 #include "core/async/alive.h"
 #include "core/async/midnight_timer.h"
 #include "core/auth/current_hotel_controller.h"
 #include "core/auth/session_providers.h"
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
-#include "core/format/relative_time.h"
 #include "core/help/help_menu_button.h"
 #include "core/layout/screen_size.h"
 #include "core/live/live_tick.h"
 #include "core/net/api_exception.h"
 #include "core/theme/ctx_root.h"
 #include "core/widgets/band/page_header.h"
-#include "core/widgets/brand/brand_loader.h"
-#include "core/widgets/controls/card_header.h"
 #include "core/widgets/controls/error_box.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/rise_in.h"
 #include "core/widgets/skeleton.h"
 #include "features/shell/shell_page.h"
+#include "history_list.h"
 #include "staff_chip.h"
 
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -38,9 +34,7 @@ constexpr int sectionGap = 14;
 constexpr int skeletonGap = 10;
 constexpr int chipGap = 8;
 constexpr int headerGap = 12;
-constexpr qreal loaderSize = 56;
 constexpr qreal titleSize = 28;
-const QMargins dayPadding { 18, 16, 18, 8 };
 const TextLook hintLook { .size = 13 };
 const TextLook emptyLook { .size = 14 };
 
@@ -57,15 +51,6 @@ const QColor onBand(255, 255, 255, 220);
 
 } // namespace
 
-struct ActivityScreen::DayGroup {
-    QWidget *block;
-    CardHeader *heading;
-    QVBoxLayout *rows;
-    // The first record of the group, which names its day.
-    qsizetype first;
-    QString day;
-};
-
 ActivityScreen::ActivityScreen(ProviderContainer &container, std::function<void()> back,
     const std::optional<QString> &who, const std::optional<QString> &name, QWidget *parent)
     : QWidget(parent)
@@ -76,7 +61,7 @@ ActivityScreen::ActivityScreen(ProviderContainer &container, std::function<void(
     setObjectName(u"ActivityScreen"_s);
     page = new ShellPage(makeHeader(), makeBody(), [this] { return load(true); }, maxWidth);
     columnIn(this, 0)->addWidget(page);
-    midnight = std::make_unique<MidnightTimer>([this] { retitleGroups(); });
+    midnight = std::make_unique<MidnightTimer>([this] { lines->retitle(); });
     container.watch(currentHotelProvider, this, [this](const std::optional<HotelSummary> &) { watchNames(); });
     container.listen(liveTickProvider, this, [this](const int &, const int &) { live(); });
     showChips();
@@ -141,19 +126,8 @@ QWidget *ActivityScreen::makeBody()
     emptyCard = new TolloraCard(nothing, { .padding = { 24, 28, 24, 28 }, .key = u"activity-empty-card"_s });
     column->addWidget(emptyCard);
 
-    auto *groupsBox = new QWidget;
-    groupColumn = columnIn(groupsBox, sectionGap);
-    column->addWidget(groupsBox);
-
-    moreBox = new QWidget;
-    QVBoxLayout *more = columnIn(moreBox, 0);
-    moreLoader = new BrandLoader(loaderSize);
-    more->addWidget(moreLoader, 0, Qt::AlignHCenter);
-    moreButton = new QPushButton;
-    moreButton->setObjectName(u"activity-more"_s);
-    connect(moreButton, &QPushButton::clicked, this, [this] { load(false); });
-    more->addWidget(moreButton, 0, Qt::AlignHCenter);
-    column->addWidget(moreBox);
+    lines = new HistoryList([this] { load(false); });
+    column->addWidget(lines);
     return body;
 }
 
@@ -176,8 +150,6 @@ void ActivityScreen::word()
     hint->setText(tr2(ctx, u"Tap a line to see before and after"_s, u"আগে-পরে দেখতে লাইনে চাপুন"_s));
     allStaff->setLabel(tr2(ctx, u"All staff"_s, u"সব স্টাফ"_s));
     emptyCard->findChild<TextBlock *>()->setText(tr2(ctx, u"Nothing yet."_s, u"এখনও কিছু নেই।"_s));
-    moreButton->setText(tr2(ctx, u"Show more"_s, u"আরও দেখুন"_s));
-    retitleGroups();
     showBody();
 }
 
@@ -212,9 +184,7 @@ QCoro::Task<> ActivityScreen::load(bool reset)
     if (page ? !state.land(asked, *page) : !state.fail(asked, failure))
         co_return;
     if (page) {
-        if (asked.reset)
-            dropGroups();
-        placeRows(shownBefore);
+        lines->setItems(state.items(), shownBefore);
         showChips();
     }
     showBody();
@@ -251,10 +221,8 @@ void ActivityScreen::setNames(QHash<QString, QString> value)
     if (value == names)
         return;
     names = std::move(value);
-    // The sentences name members: the rows are worded again.
-    dropGroups();
-    placeRows(0);
-    showBody();
+    // The sentences name members: the lines are worded again.
+    lines->setNames(names);
 }
 
 void ActivityScreen::showChips()
@@ -281,69 +249,9 @@ void ActivityScreen::showBody()
     if (state.error())
         errorBox->setMessage(errorText(Ctx::of(this), *state.error()));
     emptyCard->setVisible(!state.isBusy() && !state.error() && none);
-    moreBox->setVisible(state.nextBefore().has_value());
-    moreLoader->setVisible(state.isBusy());
-    moreButton->setVisible(!state.isBusy());
+    lines->setVisible(!none);
+    using More = HistoryList::More;
+    lines->setMore(!state.nextBefore() ? More::none : state.isBusy() ? More::loading : More::button);
 }
 
-void ActivityScreen::placeRows(qsizetype from)
-{
-    const QList<ActivityItem> &items = state.items();
-    const Ctx &ctx = Ctx::of(this);
-    QList<DayRun> runs = dayRuns(ctx, items, from);
-    int rising = 0;
-    for (const DayRun &run : runs) {
-        const bool joins = !groups.isEmpty() && groups.last().day == run.heading;
-        if (!joins) {
-            auto *content = new QWidget;
-            QVBoxLayout *rows = columnIn(content, 0);
-            auto *heading = new CardHeader(run.heading, nullptr, { 0, 0, 0, 4 });
-            rows->addWidget(heading);
-            auto *card = new TolloraCard(content, { .padding = dayPadding, .key = u"activity-day"_s });
-            auto *block = new RiseIn(card, rising++);
-            groupColumn->addWidget(block);
-            groups.append({ block, heading, rows, run.first, run.heading });
-        }
-        DayGroup &group = groups.last();
-        for (qsizetype at = run.first; at < run.first + run.count; ++at)
-            group.rows->addWidget(new ActivityRow(items[at], group.rows->count() > 1, names, true));
-    }
-    placed = items.size();
-}
-
-void ActivityScreen::dropGroups()
-{
-    for (const DayGroup &group : std::as_const(groups)) {
-        group.block->hide();
-        group.block->deleteLater();
-    }
-    groups.clear();
-    placed = 0;
-}
-
-void ActivityScreen::retitleGroups()
-{
-    const Ctx &ctx = Ctx::of(this);
-    for (DayGroup &group : groups) {
-        group.day = dayLabel(ctx, state.items()[group.first].createdAt);
-        group.heading->setTitle(group.day);
-    }
-}
-
-QList<ActivityRow *> ActivityScreen::rows() const
-{
-    QList<ActivityRow *> shown;
-    for (const DayGroup &group : groups)
-        for (int at = 1; at < group.rows->count(); ++at)
-            if (auto *row = qobject_cast<ActivityRow *>(group.rows->itemAt(at)->widget()))
-                shown.append(row);
-    return shown;
-}
-
-QStringList ActivityScreen::headings() const
-{
-    QStringList titles;
-    for (const DayGroup &group : groups)
-        titles << group.day;
-    return titles;
-}
+QStringList ActivityScreen::headings() const { return lines->headings(); }

@@ -15,13 +15,11 @@
 #include <functional>
 #include <optional>
 
-class ActivityRow;
 class ErrorBox;
+class HistoryList;
 class MidnightTimer;
 class PageHeader;
 class QHBoxLayout;
-class QPushButton;
-class QVBoxLayout;
 class ShellPage;
 class StaffChip;
 class TextBlock;
@@ -40,8 +38,8 @@ public:
     ~ActivityScreen() override;
 
     const ActivityHistory &history() const { return state; }
-    // The rows shown, in order.
-    QList<ActivityRow *> rows() const;
+    // The records under their day headings, "Show more" at the end.
+    HistoryList *list() const { return lines; }
     // The day headings shown, in order.
     QStringList headings() const;
 
@@ -49,8 +47,6 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    struct DayGroup;
-
     QCoro::Task<> load(bool reset);
     void pick(const std::optional<QString> &userId);
     void live();
@@ -59,11 +55,6 @@ private:
     void word();
     void showChips();
     void showBody();
-    // Places the records from `from` on under the day groups, joining the last group when the
-    // first of them falls on its day.
-    void placeRows(qsizetype from);
-    void dropGroups();
-    void retitleGroups();
     QWidget *makeHeader();
     QWidget *makeBody();
 
@@ -81,13 +72,7 @@ private:
     QWidget *errorCard = nullptr;
     ErrorBox *errorBox = nullptr;
     QWidget *emptyCard = nullptr;
-    QVBoxLayout *groupColumn = nullptr;
-    QList<DayGroup> groups;
-    // How many of the records are placed.
-    qsizetype placed = 0;
-    QWidget *moreBox = nullptr;
-    QWidget *moreLoader = nullptr;
-    QPushButton *moreButton = nullptr;
+    HistoryList *lines = nullptr;
     std::unique_ptr<MidnightTimer> midnight;
     Subscription members;
     bool standing = false;
