@@ -11,12 +11,12 @@
 #include "core/widgets/brand/brand_art.h"
 #include "core/widgets/controls/empty_state.h"
 #include "core/widgets/controls/glass_button.h"
-#include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/controls/top_icon_button.h"
 #include "core/widgets/form/kept_focus.h"
 #include "core/widgets/form/small_controls.h"
 #include "features/report_engine/report_sheet.h"
+#include "features/reports/dashboard/dashboard.h"
 #include "features/reports/dashboard/dashboard_table.h"
 #include "features/reports/rep_controls/rep_controls.h"
 #include "features/reports/rep_reports/rep_pick.h"
@@ -72,15 +72,6 @@ QWidget *noRight(const Ctx &ctx)
             u"রিপোর্ট মালিক, অ্যাডমিন আর “রিপোর্ট ও হিসাব” অনুমতির রোলের জন্য। মালিককে বলুন।"_s),
         art);
     return new TolloraCard(empty, { .key = u"rep-no-right"_s });
-}
-
-// Stands in for the dashboard screen until it lands: the period it would show.
-QWidget *dashboardStandIn(const Ctx &ctx, const RepTime &time)
-{
-    auto *text = new TextBlock(RepWordsX::groupWord(ctx, RepGroup::dash) + u" · "_s
-            + RepWordsX::timeText(ctx, time.per, time.span(today()), today()),
-        { .size = 15, .weight = QFont::DemiBold }, &TolloraColors::ink);
-    return new TolloraCard(text, { .key = u"rep-dashboard"_s });
 }
 
 } // namespace
@@ -212,13 +203,17 @@ void ReportsPage::fillBody(const Ctx &ctx, bool allowed)
     const RepTime time = container.read(repTimeProvider);
     // A report's body follows its own language and screen; it is made again only for another
     // period, and only when it is read for the period.
+    // period, and only when it is read for the period; the dashboard takes a new period in place.
+    const bool onDashboard = allowed && !kind && repPageGroup(kind, query) == RepGroup::dash;
     const QString key = !allowed ? u"none|"_s + QString::number(builtLanguage)
-        : kind && !kind->livesElsewhere() ? u"kind|"_s + (RepBody::spanned(*kind) ? time.key() : QString())
-                                           : u"page|"_s + time.key() + u"|"_s + QString::number(builtLanguage) + u"|"_s
-                + QString::number(builtScreen);
+        : kind                   ? u"kind|"_s + (RepBody::spanned(*kind) ? time.key() : QString())
+        : onDashboard            ? u"dash"_s
+                                 : u"list|"_s + QString::number(builtLanguage) + u"|"_s + QString::number(builtScreen);
     const bool keep = main && key == mainKey;
     if (keep)
         bodyColumn->removeWidget(main);
+    if (auto *dashboard = keep ? qobject_cast<Dashboard *>(main) : nullptr; dashboard && !(dashboard->time() == time))
+        dashboard->setTime(time);
     clear(bodyColumn);
     if (!keep) {
         main = mainView(ctx, allowed, time);
@@ -239,7 +234,7 @@ QWidget *ReportsPage::mainView(const Ctx &ctx, bool allowed, const RepTime &time
         return new RepBody(container, router, *kind, query, time.span(today()), time);
     const RepGroup group = repPageGroup(kind, query);
     if (group == RepGroup::dash)
-        return dashboardStandIn(ctx, time);
+        return new Dashboard(container, time, [to = &router](const Location &there) { to->go(there); });
     return new GroupList(ctx, group, [to = &router](const Location &there) { to->go(there); });
 }
 
