@@ -773,6 +773,63 @@ QJsonObject work(const DemoReportFacts &facts, const DemoSpan &span)
     return { { u"span"_s, span.json() }, { u"people"_s, people } };
 }
 
+namespace {
+
+int ageBucket(qint64 days) { return days <= 7 ? 0 : days <= 30 ? 1 : days <= 60 ? 2 : 3; }
+
+struct Owing {
+    QJsonObject party;
+    QJsonArray bills;
+    qint64 buckets[4] = { 0, 0, 0, 0 };
+    qint64 total = 0;
+    QDate oldest;
+};
+
+} // namespace
+
+QJsonObject dues(const DemoReportFacts &facts)
+{
+    QList<Owing> owing;
+    QHash<QString, qsizetype> at;
+    for (const QJsonObject &bill : facts.bills) {
+        const qint64 due = std::llround(bill.value(u"due"_s).toDouble() * 100);
+        if (due <= 0 || text(bill, "status") == u"cancelled")
+            continue;
+        const QString mobile = text(bill, "mobile");
+        const QString name = text(bill, "guestName");
+        const QString key = mobile.isEmpty() ? u"n:"_s + name : u"m:"_s + mobile;
+        if (!at.contains(key)) {
+            at.insert(key, owing.size());
+            const std::optional<QString> ledger = mobile.isEmpty() ? std::nullopt : facts.ledgerOf(mobile);
+            owing << Owing { .party = { { u"key"_s, key }, { u"ledgerId"_s, ledger ? QJsonValue(*ledger) : QJsonValue() },
+                                 { u"name"_s, name }, { u"mobile"_s, mobile },
+                                 { u"mobiles"_s, mobile.isEmpty() ? QJsonArray() : QJsonArray { mobile } } } };
+        }
+        Owing &party = owing[at.value(key)];
+        const QDate made = timeOf(bill, u"madeAt"_s).date();
+        const qint64 days = std::max<qint64>(0, made.daysTo(facts.today()));
+        party.bills << QJsonObject { { u"id"_s, bill.value(u"id"_s) }, { u"number"_s, bill.value(u"number"_s) },
+            { u"bookingNumber"_s, bill.value(u"bookingNumber"_s) }, { u"madeAt"_s, bill.value(u"madeAt"_s) },
+            { u"total"_s, bill.value(u"total"_s) }, { u"due"_s, double(due) / 100 }, { u"days"_s, days } };
+        party.buckets[ageBucket(days)] += due;
+        party.total += due;
+        party.oldest = party.oldest.isValid() ? std::min(party.oldest, made) : made;
+    }
+    std::stable_sort(owing.begin(), owing.end(), [](const Owing &a, const Owing &b) { return a.total > b.total; });
+    QJsonArray rows;
+    for (Owing &party : owing) {
+        QJsonArray buckets;
+        for (const qint64 bucket : party.buckets)
+            buckets << double(bucket) / 100;
+        party.party.insert(u"buckets"_s, buckets);
+        party.party.insert(u"total"_s, double(party.total) / 100);
+        party.party.insert(u"oldest"_s, ymd(party.oldest));
+        party.party.insert(u"bills"_s, party.bills);
+        rows << party.party;
+    }
+    return { { u"today"_s, ymd(facts.today()) }, { u"rows"_s, rows } };
+}
+
 } // namespace demo_reports
 
 QJsonObject DemoSpan::json() const { return { { u"from"_s, demo_reports::ymd(from) }, { u"to"_s, demo_reports::ymd(to) } }; }

@@ -2,7 +2,7 @@
 // The reports of a demo hotel, worked out at the moment asked from the bookings, bills and team
 // it keeps, over the span asked: the next 30 nights on the books, seasons, rooms filled by year,
 // month, night and room, money taken by person, tour operators, cancelled bookings, the guest
-// register and the work of each person. Figures are summed in whole paise, as the service sums.
+// register, the work of each person and the dues on bills by age. Figures are summed in whole paise, as the service sums.
 
 #include <QDate>
 #include <QDateTime>
@@ -26,6 +26,8 @@ struct DemoReportFacts {
     // Whether a room's guests still owe their ID photos.
     std::function<bool(const QString &roomId)> idDue;
     QDateTime now;
+    // A guest's ledger in the books by mobile; none before the books start or without one.
+    std::function<std::optional<QString>(const QString &mobile)> ledgerOf = [](const QString &) { return std::nullopt; };
 
     QDate today() const { return now.date(); }
 };
@@ -55,5 +57,8 @@ std::optional<QJsonObject> operatorOf(const DemoReportFacts &facts, const DemoSp
 QJsonObject cancelled(const DemoReportFacts &facts, const DemoSpan &span);
 QJsonObject guestRegister(const DemoReportFacts &facts, const DemoSpan &span);
 QJsonObject work(const DemoReportFacts &facts, const DemoSpan &span);
+// Who owes on bills now, by mobile (by name without one), most owed first, each bill's due in
+// its age bucket: 0–7, 8–30, 31–60, 61 days or more.
+QJsonObject dues(const DemoReportFacts &facts);
 
 } // namespace demo_reports
