@@ -165,7 +165,7 @@ void ReportsPage::fillBand(const Ctx &ctx, bool allowed)
         bandColumn->addWidget(new ReportPills(ctx, group, kind, go));
 }
 
-QList<QWidget *> ReportsPage::actions(const Ctx &ctx) const
+QList<QWidget *> ReportsPage::actions(const Ctx &ctx)
 {
     struct Action {
         QString label;
@@ -174,7 +174,7 @@ QList<QWidget *> ReportsPage::actions(const Ctx &ctx) const
         std::function<void()> run;
     };
     QList<Action> wanted;
-    QWidget *self = const_cast<ReportsPage *>(this);
+    QWidget *self = this;
     const bool phone = ScreenSizeX::isPhone(ctx);
     if (!phone) {
         wanted << Action { summaryWord(ctx), u"chat"_s, u"rep-summary"_s,
@@ -184,7 +184,7 @@ QList<QWidget *> ReportsPage::actions(const Ctx &ctx) const
     }
     if (dashboard)
         wanted << Action { tr2(ctx, u"Print or send"_s, u"প্রিন্ট বা পাঠান"_s), u"print"_s, u"rep-dash-print"_s,
-            [page = const_cast<ReportsPage *>(this)] { page->printDashboard(); } };
+            [this] { printDashboard(); } };
     QList<QWidget *> made;
     for (const Action &action : wanted) {
         if (ScreenSizeX::isDesktop(ctx)) {

@@ -34,7 +34,7 @@ private:
     void fillBand(const Ctx &ctx, bool allowed);
     void fillBody(const Ctx &ctx, bool allowed);
     QWidget *mainView(const Ctx &ctx, bool allowed, const RepTime &time);
-    QList<QWidget *> actions(const Ctx &ctx) const;
+    QList<QWidget *> actions(const Ctx &ctx);
     QWidget *periodCard(const Ctx &ctx, bool withButtons);
     void watchDashboard();
     void printDashboard();
