@@ -5,6 +5,7 @@
 #include "core/async/clock.h"
 #include "demo_bills.h"
 #include "demo_bookings.h"
+#include "demo_dues.h"
 #include "demo_reports.h"
 #include "demo_service.h"
 
@@ -72,7 +73,7 @@ QList<std::pair<QString, ReportRead>> reportReads()
         { u"/register"_s,
             [span](const DemoReportFacts &f, const FakeRequest &r) { return FakeAnswer::json(demo_reports::guestRegister(f, span(f, r))); } },
         { u"/work"_s, [span](const DemoReportFacts &f, const FakeRequest &r) { return FakeAnswer::json(demo_reports::work(f, span(f, r))); } },
-        { u"/dues"_s, [](const DemoReportFacts &f, const FakeRequest &) { return FakeAnswer::json(demo_reports::dues(f)); } },
+        { u"/dues"_s, [](const DemoReportFacts &f, const FakeRequest &) { return FakeAnswer::json(demo_dues::dues(f)); } },
     };
 }
 
@@ -92,21 +93,24 @@ std::pair<QString, QJsonObject> logged(const QString &route, const QJsonObject &
 } // namespace
 } // namespace demo_report_routes
 
+DemoReportFacts DemoService::reportFacts(const QString &user, const QJsonObject &hotel, DemoSetup &setup)
+{
+    const QString hotelId = hotel.value(u"id"_s).toString();
+    const DemoBookings &kept = bookings.of(hotelId, setup.document());
+    const QDateTime now = Clock::current().now();
+    return { kept.all(), bookings.billsOf(hotelId, setup.document()).everyBill(kept, now.date()), setup.document(),
+        teamOf(user, hotel).members({}), bookings.booksOf(hotelId, setup.document()).expenseWriters(),
+        [&kept](const QString &roomId) { return kept.idsDueIn(roomId); }, now,
+        [&books = bookings.booksOf(hotelId, setup.document())](const QString &mobile) { return books.partyLedgerOf(mobile); } };
+}
+
 void DemoService::serveReports()
 {
     using namespace demo_report_routes;
     for (const auto &report : reportReads()) {
         onSignedIn("GET", hotelRoute(u"/reports"_s + report.first), [this, read = report.second](const QString &user, const FakeRequest &request) {
             return onHotel(user, request, demo_report_routes::reportsRight, [&](const QJsonObject &hotel, DemoSetup &setup) {
-                const QString hotelId = hotel.value(u"id"_s).toString();
-                DemoBookings &kept = bookings.of(hotelId, setup.document());
-                const QDateTime now = Clock::current().now();
-                const DemoBooks &books = bookings.booksOf(hotelId, setup.document());
-                const DemoReportFacts facts { kept.all(), bookings.billsOf(hotelId, setup.document()).everyBill(kept, now.date()),
-                    setup.document(), teamOf(user, hotel).members({}), books.expenseWriters(),
-                    [&kept](const QString &roomId) { return kept.idsDueIn(roomId); }, now,
-                    [&books](const QString &mobile) { return books.partyLedgerOf(mobile); } };
-                return read(facts, request);
+                return read(reportFacts(user, hotel, setup), request);
             });
         });
     }

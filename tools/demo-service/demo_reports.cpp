@@ -131,14 +131,6 @@ bool isInNow(const QJsonObject &booking)
 // Every guest has left.
 bool isLeft(const QJsonObject &booking) { return !staysOf(booking).isEmpty() && !isInNow(booking); }
 
-QStringList roomNumbers(const QJsonObject &booking)
-{
-    QStringList numbers;
-    for (const QJsonValue &room : booking.value(QLatin1String("rooms")).toArray())
-        numbers << text(room.toObject(), "number");
-    return numbers;
-}
-
 QList<QJsonObject> paymentsOf(const QJsonObject &booking)
 {
     QList<QJsonObject> payments;
@@ -291,6 +283,16 @@ QJsonObject partyJson(const DemoReportFacts &facts, const QString &key, const QL
     return party;
 }
 
+} // namespace
+
+QStringList roomNumbers(const QJsonObject &booking)
+{
+    QStringList numbers;
+    for (const QJsonValue &room : booking.value(QLatin1String("rooms")).toArray())
+        numbers << text(room.toObject(), "number");
+    return numbers;
+}
+
 QString stateOf(const QJsonObject &booking, const QDate &today)
 {
     if (isCancelled(booking))
@@ -302,7 +304,6 @@ QString stateOf(const QJsonObject &booking, const QDate &today)
     return checkInDate(booking) >= today ? u"coming"_s : u"noshow"_s;
 }
 
-// Payments taken or given back in the span by that person ("" for anyone), in time order.
 QList<std::pair<QJsonObject, QJsonObject>> paymentsIn(const DemoReportFacts &facts, const DemoSpan &span, const QString &by)
 {
     QList<std::pair<QJsonObject, QJsonObject>> found;
@@ -318,7 +319,15 @@ QList<std::pair<QJsonObject, QJsonObject>> paymentsIn(const DemoReportFacts &fac
     return found;
 }
 
-} // namespace
+double advanceOf(const QJsonObject &booking)
+{
+    Paise advance;
+    for (const QJsonObject &payment : paymentsOf(booking)) {
+        if (isTaken(payment) && payment.value(QLatin1String("advance")).toBool())
+            advance.add(number(payment, "amount"));
+    }
+    return advance.rupees();
+}
 
 QJsonObject books(const DemoReportFacts &facts)
 {
@@ -699,11 +708,6 @@ QJsonObject guestRegister(const DemoReportFacts &facts, const DemoSpan &span)
     QJsonArray rows;
     for (const auto &[in, booking] : stays) {
         const QList<QJsonObject> bills = billsOf(facts, idOf(booking), u"stay"_s);
-        Paise advance;
-        for (const QJsonObject &payment : paymentsOf(booking)) {
-            if (isTaken(payment) && payment.value(QLatin1String("advance")).toBool())
-                advance.add(number(payment, "amount"));
-        }
         qint64 idDue = 0;
         for (const QJsonValue &room : booking.value(QLatin1String("rooms")).toArray())
             idDue += isInNow(booking) && facts.idDue(text(room.toObject(), "id")) ? 1 : 0;
@@ -714,7 +718,7 @@ QJsonObject guestRegister(const DemoReportFacts &facts, const DemoSpan &span)
             { u"from"_s, bills.isEmpty() ? QString() : text(bills.constLast(), "address") },
             { u"rooms"_s, QJsonArray::fromStringList(roomNumbers(booking)) }, { u"adults"_s, booking.value(QLatin1String("adults")) },
             { u"children"_s, booking.value(QLatin1String("children")) }, { u"idDue"_s, idDue },
-            { u"advance"_s, advance.rupees() }, { u"inNow"_s, isInNow(booking) }, { u"walkIn"_s, booking.value(QLatin1String("walkIn")) } };
+            { u"advance"_s, advanceOf(booking) }, { u"inNow"_s, isInNow(booking) }, { u"walkIn"_s, booking.value(QLatin1String("walkIn")) } };
         row.insert(u"bill"_s, bills.isEmpty() ? QJsonValue() : QJsonValue(number(bills.constLast(), "total")));
         row.insert(u"due"_s, bills.isEmpty() ? QJsonValue() : QJsonValue(number(bills.constLast(), "due")));
         rows << row;
@@ -771,63 +775,6 @@ QJsonObject work(const DemoReportFacts &facts, const DemoSpan &span)
             { u"bills"_s, one.bills }, { u"moneyTimes"_s, one.moneyTimes }, { u"expenses"_s, one.expenses } };
     }
     return { { u"span"_s, span.json() }, { u"people"_s, people } };
-}
-
-namespace {
-
-int ageBucket(qint64 days) { return days <= 7 ? 0 : days <= 30 ? 1 : days <= 60 ? 2 : 3; }
-
-struct Owing {
-    QJsonObject party;
-    QJsonArray bills;
-    qint64 buckets[4] = { 0, 0, 0, 0 };
-    qint64 total = 0;
-    QDate oldest;
-};
-
-} // namespace
-
-QJsonObject dues(const DemoReportFacts &facts)
-{
-    QList<Owing> owing;
-    QHash<QString, qsizetype> at;
-    for (const QJsonObject &bill : facts.bills) {
-        const qint64 due = std::llround(bill.value(u"due"_s).toDouble() * 100);
-        if (due <= 0 || text(bill, "status") == u"cancelled")
-            continue;
-        const QString mobile = text(bill, "mobile");
-        const QString name = text(bill, "guestName");
-        const QString key = mobile.isEmpty() ? u"n:"_s + name : u"m:"_s + mobile;
-        if (!at.contains(key)) {
-            at.insert(key, owing.size());
-            const std::optional<QString> ledger = mobile.isEmpty() ? std::nullopt : facts.ledgerOf(mobile);
-            owing << Owing { .party = { { u"key"_s, key }, { u"ledgerId"_s, ledger ? QJsonValue(*ledger) : QJsonValue() },
-                                 { u"name"_s, name }, { u"mobile"_s, mobile },
-                                 { u"mobiles"_s, mobile.isEmpty() ? QJsonArray() : QJsonArray { mobile } } } };
-        }
-        Owing &party = owing[at.value(key)];
-        const QDate made = timeOf(bill, u"madeAt"_s).date();
-        const qint64 days = std::max<qint64>(0, made.daysTo(facts.today()));
-        party.bills << QJsonObject { { u"id"_s, bill.value(u"id"_s) }, { u"number"_s, bill.value(u"number"_s) },
-            { u"bookingNumber"_s, bill.value(u"bookingNumber"_s) }, { u"madeAt"_s, bill.value(u"madeAt"_s) },
-            { u"total"_s, bill.value(u"total"_s) }, { u"due"_s, double(due) / 100 }, { u"days"_s, days } };
-        party.buckets[ageBucket(days)] += due;
-        party.total += due;
-        party.oldest = party.oldest.isValid() ? std::min(party.oldest, made) : made;
-    }
-    std::stable_sort(owing.begin(), owing.end(), [](const Owing &a, const Owing &b) { return a.total > b.total; });
-    QJsonArray rows;
-    for (Owing &party : owing) {
-        QJsonArray buckets;
-        for (const qint64 bucket : party.buckets)
-            buckets << double(bucket) / 100;
-        party.party.insert(u"buckets"_s, buckets);
-        party.party.insert(u"total"_s, double(party.total) / 100);
-        party.party.insert(u"oldest"_s, ymd(party.oldest));
-        party.party.insert(u"bills"_s, party.bills);
-        rows << party.party;
-    }
-    return { { u"today"_s, ymd(facts.today()) }, { u"rows"_s, rows } };
 }
 
 } // namespace demo_reports

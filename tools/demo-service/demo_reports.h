@@ -2,13 +2,14 @@
 // The reports of a demo hotel, worked out at the moment asked from the bookings, bills and team
 // it keeps, over the span asked: the next 30 nights on the books, seasons, rooms filled by year,
 // month, night and room, money taken by person, tour operators, cancelled bookings, the guest
-// register, the work of each person and the dues on bills by age. Figures are summed in whole paise, as the service sums.
+// register and the work of each person. Figures are summed in whole paise, as the service sums.
 
 #include <QDate>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -57,8 +58,15 @@ std::optional<QJsonObject> operatorOf(const DemoReportFacts &facts, const DemoSp
 QJsonObject cancelled(const DemoReportFacts &facts, const DemoSpan &span);
 QJsonObject guestRegister(const DemoReportFacts &facts, const DemoSpan &span);
 QJsonObject work(const DemoReportFacts &facts, const DemoSpan &span);
-// Who owes on bills now, by mobile (by name without one), most owed first, each bill's due in
-// its age bucket: 0–7, 8–30, 31–60, 61 days or more.
-QJsonObject dues(const DemoReportFacts &facts);
+
+// The parts the other demo reports are made of.
+QStringList roomNumbers(const QJsonObject &booking);
+// "in", "left", "coming", "cancelled" or "noshow".
+QString stateOf(const QJsonObject &booking, const QDate &today);
+// Payments taken or given back in the span by that person ("" for anyone), in time order, each
+// with its booking.
+QList<std::pair<QJsonObject, QJsonObject>> paymentsIn(const DemoReportFacts &facts, const DemoSpan &span, const QString &by);
+// The advance taken on the booking.
+double advanceOf(const QJsonObject &booking);
 
 } // namespace demo_reports
