@@ -24,6 +24,7 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/books/statement.cpp ${CMAKE_CURRENT_LIST_DIR}/books/statement.h
   ${CMAKE_CURRENT_LIST_DIR}/books/voucher.cpp ${CMAKE_CURRENT_LIST_DIR}/books/voucher.h
   ${CMAKE_CURRENT_LIST_DIR}/expense_dialog/head_icon.cpp ${CMAKE_CURRENT_LIST_DIR}/expense_dialog/head_icon.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/book_months.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/book_months.h
   ${CMAKE_CURRENT_LIST_DIR}/settings_tab/settings_choices.cpp ${CMAKE_CURRENT_LIST_DIR}/settings_tab/settings_choices.h
 )
 target_sources(tollora_feature_views PRIVATE
@@ -43,4 +44,14 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/filing_choice.cpp ${CMAKE_CURRENT_LIST_DIR}/filing_choice.h
   ${CMAKE_CURRENT_LIST_DIR}/start_books_page.cpp ${CMAKE_CURRENT_LIST_DIR}/start_books_page.h
   ${CMAKE_CURRENT_LIST_DIR}/settings_tab/acc_settings_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/settings_tab/acc_settings_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/balance_sheet_cards.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/balance_sheet_cards.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/balance_sheet_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/balance_sheet_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/month_chips.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/month_chips.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/pl_card.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/pl_card.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/profit_loss_cards.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/profit_loss_cards.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/profit_loss_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/profit_loss_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/report_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/report_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/report_wait.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/report_wait.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/trial_balance_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/trial_balance_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/trial_rows.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/trial_rows.h
 )
