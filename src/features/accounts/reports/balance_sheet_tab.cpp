@@ -31,7 +31,9 @@ void BalanceSheetTab::watchAnswer(const Period &period)
     answerWatch = container.watch(balanceSheetProvider(period.to.toString(u"yyyy-MM-dd"_s)), this,
         [this](const AsyncValue<BalanceSheet> &value) {
             answer = value;
-            showAnswer();
+            // Read again: the figures shown stay until the answer.
+            if (!answer.isRefreshing())
+                showAnswer();
         });
 }
 

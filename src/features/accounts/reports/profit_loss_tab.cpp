@@ -59,7 +59,9 @@ void ProfitLossTab::watchAnswer(const Period &period)
         profitLossProvider({ period.from.toString(u"yyyy-MM-dd"_s), period.to.toString(u"yyyy-MM-dd"_s) }), this,
         [this](const AsyncValue<ProfitLoss> &value) {
             answer = value;
-            showAnswer();
+            // Read again: the figures shown stay until the answer.
+            if (!answer.isRefreshing())
+                showAnswer();
         });
 }
 

@@ -34,12 +34,19 @@ void TrialBalanceTab::watchAnswer(const Period &period)
     answerWatch = container.watch(trialBalanceProvider(period.to.toString(u"yyyy-MM-dd"_s)), this,
         [this](const AsyncValue<TrialBalance> &value) {
             answer = value;
+            // Read again: the figures shown stay until the answer.
+            if (answer.isRefreshing())
+                return;
             if (answer.hasValue()) {
                 const AccBooks withGuests = books.withLedgers(answer.value().guests);
                 if (!tree || !tree->books().sameAs(withGuests))
                     tree = std::make_shared<const TrialTree>(withGuests);
             }
-            showAnswer();
+            // A new answer for the day shown takes the table in place.
+            if (answer.hasValue() && !answer.hasError() && table)
+                follow();
+            else
+                showAnswer();
         });
 }
 
