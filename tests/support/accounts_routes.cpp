@@ -23,6 +23,35 @@ FakeAnswer voucherFor(const FakeRequest &request)
 
 } // namespace
 
+namespace {
+
+// The ledgers whose name, Bengali name or mobile holds the text, among the books' own and a
+// settled guest only the service holds.
+FakeAnswer foundLedgers(const FakeRequest &request)
+{
+    const QString q = request.queryValue(u"q"_s).trimmed().toLower();
+    QJsonArray every = accLedgersJson();
+    every.append(settledGuestJson());
+    QJsonArray found;
+    for (const QJsonValue &one : every) {
+        const QJsonObject ledger = one.toObject();
+        if (ledger[u"name"_s].toString().toLower().contains(q) || ledger[u"nameBn"_s].toString().contains(q)
+            || (q.size() >= 3 && ledger[u"mobile"_s].toString().contains(q)))
+            found.append(ledger);
+    }
+    return FakeAnswer::json(found);
+}
+
+} // namespace
+
+QJsonObject settledGuestJson()
+{
+    QJsonObject guest = accLedgerJson(u"g7"_s, u"Mitra Settled"_s, u"sundry_debtors"_s);
+    guest.insert(u"auto"_s, true);
+    guest.insert(u"mobile"_s, u"9830077777"_s);
+    return guest;
+}
+
 QStringList accountsRights() { return { view, expense, entry, change, setup }; }
 
 QByteArray receiptPhotoBytes() { return QByteArray("\xff\xd8\xff\xe0 receipt", 13); }
@@ -67,10 +96,10 @@ void serveAccounts(FakeService &service)
         .needs(view);
     service.on("POST", base + u"/something-else"_s, FakeAnswer::json(sortedSomethingElseJson())).needs(change);
     service.on("GET", base + u"/ledger-names"_s, FakeAnswer::json(ledgerNamesJson())).needs(view);
-    service.on("GET", base + u"/ledgers"_s, FakeAnswer::json(accLedgersJson())).needs(view);
+    service.on("GET", base + u"/ledgers"_s, foundLedgers).needs(view);
     service.on("POST", base + u"/ledgers"_s, ledger).needs(entry);
-    service.on("PATCH", base + u"/ledgers/:id"_s, ledger).needs(change);
-    service.on("PUT", base + u"/ledgers/:id/group"_s, ledger).needs(change);
+    service.on("PATCH", base + u"/ledgers/:id"_s, ledger).needs(entry);
+    service.on("PUT", base + u"/ledgers/:id/group"_s, ledger).needs(entry);
     service.on("GET", base + u"/ledgers/:id/use"_s, FakeAnswer::json(ledgerUseJson())).needs(view);
     service.on("GET", base + u"/ledgers/:id/statement"_s, FakeAnswer::json(accStatementJson())).needs(view);
     service.on("GET", base + u"/ledgers/:into/join/:from"_s, FakeAnswer::json(joinPreviewJson())).needs(view);

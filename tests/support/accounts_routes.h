@@ -6,6 +6,7 @@
 //     serveAccounts(desk.service);
 //     desk.service.grant(accountsRights());
 
+#include <QJsonObject>
 #include <QStringList>
 
 class FakeService;
@@ -15,4 +16,8 @@ class FakeService;
 QStringList accountsRights();
 // The bytes of the receipt photo "ph1"; every other photo is not found.
 QByteArray receiptPhotoBytes();
+// A guest with nothing due whom the books do not list: the ledger search finds it.
+QJsonObject settledGuestJson();
+// Writes of ledgers need "accounts.entry"; the ledger search answers by name, Bengali name and
+// mobile over the books' ledgers and the settled guest.
 void serveAccounts(FakeService &service);

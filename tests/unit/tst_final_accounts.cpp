@@ -72,7 +72,7 @@ TrialBalance fixtureTrialBalance() { return TrialBalance::fromJson(trialBalanceJ
 
 QList<TRow> trialRowsIn(const Ctx &ctx, const TrialBalance &trial, const QSet<QString> &open, bool phone = false)
 {
-    const TrialTree tree(finalBooks().withLedgers(trial.guests));
+    const GroupWalk tree(finalBooks().withLedgers(trial.guests));
     return trialRows(ctx, tree, trial, { .open = open, .phone = phone }, { [](const QString &) {}, [](const QString &) {}, [] {} });
 }
 
@@ -241,7 +241,7 @@ private Q_SLOTS:
 
     void openAllThenCloseGroups()
     {
-        const TrialTree tree(finalBooks());
+        const GroupWalk tree(finalBooks());
         QVERIFY(!allTopsOpen(tree, trialOpenAtStart()));
         const QSet<QString> all = allGroupCodes(tree.books());
         QCOMPARE(all.size(), 8);

@@ -19,6 +19,7 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/accessible_press.cpp ${CMAKE_CURRENT_LIST_DIR}/accessible_press.h
   ${CMAKE_CURRENT_LIST_DIR}/accounts_books_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_books_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/accounts_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/ledgers_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/activity_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/activity_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/bench_home.cpp ${CMAKE_CURRENT_LIST_DIR}/bench_home.h
   ${CMAKE_CURRENT_LIST_DIR}/bench_state.h
@@ -28,8 +29,10 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/board_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/board_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/bookings_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/bookings_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/calendar_answer.cpp ${CMAKE_CURRENT_LIST_DIR}/calendar_answer.h
+  ${CMAKE_CURRENT_LIST_DIR}/dashboard_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/dashboard_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/calendar_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/calendar_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/chooser_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/chooser_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/daybook_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/daybook_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_hotel_folder.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_hotel_folder.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_run.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_run.h
@@ -78,3 +81,6 @@ add_dependencies(tollora-bench tollora minimal-label app demo-service tollora_be
 # The editor's and the demo's figures start from the sample hotels.
 target_compile_definitions(tollora-bench PRIVATE TOLLORA_DEMO_DATA="${PROJECT_SOURCE_DIR}/tools/demo-data")
 set_target_properties(tollora-bench minimal-label PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TOLLORA_OUTPUT_DIR})
+# Its desk-table desk reads the accounts' records, whose names the one-unit build of the other
+# figures does not take beside its own.
+set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/daybook_figure.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -12,11 +12,14 @@
 #include "bills_figure.h"
 #include "bookings_figure.h"
 #include "chooser_figure.h"
+#include "daybook_figure.h"
 #include "demo_figure.h"
+#include "ledgers_figure.h"
 #include "palette_figure.h"
 #include "ledger_palette_figure.h"
 #include "program_memory_figure.h"
 #include "report_figure.h"
+#include "dashboard_figure.h"
 #include "reports_figure.h"
 #include "sign_in_figures.h"
 #include "startup_figure.h"
@@ -68,9 +71,16 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("accounts.words.particulars"), .measure = measureAccountWords},
         {.name = QStringLiteral("accounts.table"), .measure = measureAccountTable},
         {.name = QStringLiteral("accounts.books.read.5000"), .measure = measureAccountsBooks},
+        {.name = QStringLiteral("accounts.ledgers.5000"), .measure = measureLedgerTree},
         {.name = QStringLiteral("accounts.daybook.page.500"), .measure = measureDayBookPage},
+        {.name = QStringLiteral("accounts.daybook.10000"), .measure = measureDayBookTable},
+        {.name = QStringLiteral("memory.rss.daybook5000"), .measure = measureDayBookResident5000,
+            .measureInside = dayBookResident5000Inside},
+        {.name = QStringLiteral("memory.rss.daybook10000"), .measure = measureDayBookResident10000,
+            .measureInside = dayBookResident10000Inside},
         {.name = QStringLiteral("reports.read.5000"), .measure = measureReportsRead},
         {.name = QStringLiteral("reports.tables.person.5000"), .measure = measurePersonTable},
+        {.name = QStringLiteral("dashboard.chart.730"), .measure = measureDashboardChart},
         {.name = QStringLiteral("reports.tables.register.5000"), .measure = measureRegisterTable},
         {.name = QStringLiteral("team.staff"), .measure = measureTeamStaff},
         {.name = QStringLiteral("month.workbook.60"), .measure = measureMonthWorkbook},

@@ -4,6 +4,8 @@ include(${PROJECT_SOURCE_DIR}/tests/support/fake_service.cmake)
 add_executable(demo-service
   ${CMAKE_CURRENT_LIST_DIR}/main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_data.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_data.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_dashboard.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_dashboard.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_dashboard_route.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_service.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_service.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_activity.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_activity.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_activity_details.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_activity_details.h

@@ -60,6 +60,7 @@ DemoService::DemoService(DemoData data, std::chrono::milliseconds pingEvery, QOb
     serveGuests();
     serveAccounts();
     serveTeam();
+    serveDashboard();
     serveReports();
 }
 

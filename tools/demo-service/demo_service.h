@@ -56,6 +56,7 @@ private:
     void serveGuests();
     void serveAccounts();
     void serveTeam();
+    void serveDashboard();
     void serveReports();
     // Registers a route that only a live session reaches; the handler gets its user.
     void onSignedIn(const QByteArray &method, const QString &pattern, UserHandler handler);

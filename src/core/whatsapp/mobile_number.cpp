@@ -11,7 +11,7 @@ bool isLatinDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 } // namespace
 
-QString cleanMobile(const QString &text)
+QString typedDigits(const QString &text)
 {
     QString digits;
     for (const QChar c : text) {
@@ -20,6 +20,12 @@ QString cleanMobile(const QString &text)
         else if (isLatinDigit(c))
             digits += c;
     }
+    return digits;
+}
+
+QString cleanMobile(const QString &text)
+{
+    QString digits = typedDigits(text);
     if (digits.size() == 12 && digits.startsWith(u"91"))
         digits.remove(0, 2);
     if (digits.size() == 11 && digits.startsWith(u'0'))

@@ -3,7 +3,9 @@
 
 #include <QString>
 
-// Bengali digits become Latin, everything but the digits 0 to 9 goes; then twelve digits that
+// The digits of a typed text in Latin: Bengali digits become Latin, everything else goes.
+QString typedDigits(const QString &text);
+// The typed digits (typedDigits); then twelve digits that
 // begin with the country code "91" lose it, and eleven that begin with the trunk "0" lose that.
 // The result may have any length; it is not checked here.
 QString cleanMobile(const QString &text);

@@ -33,6 +33,9 @@ protected:
     // The item as screen readers count the view's children.
     virtual int accessibleIndexOf(int index) const { return index; }
     virtual Qt::CursorShape cursorOver(int) const { return Qt::PointingHandCursor; }
+    // The item under `point`; a view whose items stand in a known order may find it without
+    // walking them all.
+    virtual std::optional<int> pressableAt(const QPoint &point) const;
 
     PressLook pressLook(int index) const;
     // The item the keyboard is on, while the view has focus.
@@ -50,7 +53,6 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    std::optional<int> pressableAt(const QPoint &point) const;
     void hover(std::optional<int> index);
     void focusItem(int index);
     void tellFocusedItem();

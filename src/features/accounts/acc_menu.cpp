@@ -105,7 +105,7 @@ QList<AccMenuGroup> accMenu(ProviderContainer &container, const Ctx &ctx, AccPer
     AccMenuGroup masters { t(u"Masters", u"মাস্টার"), {} };
     if (perms.entry())
         masters.items.append({ t(u"Create", u"তৈরি"), t(u"a new ledger", u"নতুন খাতা"), u"note_add"_s,
-            [held](QWidget *context) { openAddLedger(*held, context); } });
+            [held, go](QWidget *context) { openAddLedger(*held, context, go); } });
     masters.items.append(goItem(t(u"Alter", u"বদল"), t(u"ledgers and groups", u"খাতা ও গ্রুপ"), "edit", go, AccTab::led));
     masters.items.append(goItem(t(u"Chart of Accounts", u"খাতার তালিকা"),
         t(u"all 28 Tally groups", u"Tally-র ২৮টি গ্রুপ"), "account_tree", go, AccTab::led));

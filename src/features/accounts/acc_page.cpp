@@ -170,6 +170,8 @@ HintLine::HintLine(const QString &text, QWidget *parent)
     columnOf(this, 0, { 14, 10, 14, 10 })->addWidget(new TextBlock(text, { .size = hintSize }, &TolloraColors::muted));
 }
 
+void HintLine::setText(const QString &text) { findChild<TextBlock *>()->setText(text); }
+
 void HintLine::paintEvent(QPaintEvent *)
 {
     const Ctx &ctx = Ctx::of(this);
@@ -417,6 +419,20 @@ void AccPage::followSelection()
         slot->drawer()->setFocus(Qt::OtherFocusReason);
 }
 
+void AccPage::setReport(std::optional<ReportSource> report)
+{
+    const bool had = bool(parts.report);
+    parts.report = std::move(report);
+    if (placed && had != bool(parts.report))
+        refreshHeader();
+}
+
+void AccPage::setHint(const QString &hint)
+{
+    if (auto *line = static_cast<HintLine *>(hintLine))
+        line->setText(hint);
+}
+
 void AccPage::refreshHeader()
 {
     const Ctx &ctx = Ctx::forMeasuring(this);
@@ -440,7 +456,10 @@ void AccPage::refreshHeader()
         actions.append(new GlassButton(tr2(ctx, u"New entry"_s, u"নতুন এন্ট্রি"_s),
             [this] { openNewEntry(this->container, this, parts.perms); }, u"add"_s, u"acc-new-entry"_s));
     if (parts.report) {
-        const auto print = [this] { openReportSheet(this->container, this, *parts.report); };
+        const auto print = [this] {
+            if (parts.report)
+                openReportSheet(this->container, this, *parts.report);
+        };
         const QString words = tr2(ctx, u"Print or send"_s, u"প্রিন্ট বা পাঠান"_s);
         QWidget *button = phone ? static_cast<QWidget *>(new TopIconButton(u"print"_s, words, print, true))
                                 : new GlassButton(words, print, u"print"_s, u"acc-print"_s);

@@ -61,6 +61,11 @@ public:
     QWidget *strip() const { return tabs; }
     // The page and the drawer of the chosen entry beside it or over it.
     WideningSlot *drawerSlot() const { return slot; }
+    // The report of "Print or send", none to offer no button; for a section whose report follows
+    // what it shows.
+    void setReport(std::optional<ReportSource> report);
+    // The hint line's words, for a section that words it again in another language.
+    void setHint(const QString &hint);
 
 protected:
     bool event(QEvent *event) override;
@@ -155,6 +160,7 @@ public:
     static constexpr qreal radius = 12;
 
     explicit HintLine(const QString &text, QWidget *parent = nullptr);
+    void setText(const QString &text);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

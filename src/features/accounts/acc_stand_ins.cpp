@@ -1,6 +1,7 @@
 #include "acc_stand_ins.h"
 
 #include "acc_page.h"
+#include "day_book/day_book_tab.h"
 #include "core/format/l10n_x.h"
 #include "core/layout/page_placeholder.h"
 #include "core/overlay/overlay.h"
@@ -125,6 +126,8 @@ const PlainKind *plainOf(const QString &kind)
 QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, const AccBooks &books, AccPerms perms,
     const std::optional<QString> &ledgerId)
 {
+    if (tab == AccTab::day)
+        return new DayBookTab(container, router, books, perms);
     if (tab == AccTab::set)
         return new AccSettingsTab(container, router, books, perms);
     if (tab == AccTab::tb)
@@ -169,8 +172,6 @@ void openNewEntry(ProviderContainer &, QWidget *context, AccPerms perms, const Q
 {
     standInPanel(context, u"openNewEntry"_s, { { u"kind"_s, kind }, { u"rights"_s, rightsText(perms) } });
 }
-
-void openAddLedger(ProviderContainer &, QWidget *context) { standInPanel(context, u"openAddLedger"_s); }
 
 const QStringList &plainKinds()
 {
@@ -225,4 +226,22 @@ QWidget *photoChip(const Voucher &voucher)
     if (voucher.status == u"cancelled"_s)
         return nullptr;
     return new PagePlaceholder(u"PhotoChip"_s, { { u"voucher"_s, voucher.id } });
+}
+
+ReportSource dayBookReport(const AccBooks &, const QDate &from, const QDate &to, const QList<Voucher> &vouchers)
+{
+    ReportSource source = ReportSource::of(
+        [from, to, count = vouchers.size()](const Ctx &) {
+            ReportDoc doc;
+            doc.key = u"day"_s;
+            doc.title = u"DayBookReport"_s;
+            doc.subtitle = from.toString(Qt::ISODate) + u" – "_s + to.toString(Qt::ISODate);
+            doc.cols = { RCol { .title = u"vouchers"_s } };
+            doc.rows = { RRow { .cells = { RCell::t(QString::number(count)) } } };
+            return doc;
+        },
+        false, nullptr);
+    source.from = from;
+    source.to = to;
+    return source;
 }

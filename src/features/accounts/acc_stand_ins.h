@@ -5,6 +5,7 @@
 
 #include "features/accounts/acc_tab.h"
 #include "features/accounts/accounts_screens.h"
+#include "features/report_engine/report_source.h"
 
 #include <QString>
 #include <QWidget>
@@ -31,7 +32,6 @@ void openExpense(ProviderContainer &container, QWidget *context);
 void openEntry(ProviderContainer &container, QWidget *context, const QString &type);
 // `kind`: an everyday-entry kind, or none for the chooser.
 void openNewEntry(ProviderContainer &container, QWidget *context, AccPerms perms, const QString &kind = {});
-void openAddLedger(ProviderContainer &container, QWidget *context);
 
 // The everyday-entry kinds, in their order.
 const QStringList &plainKinds();
@@ -57,3 +57,6 @@ QWidget *entryChooser(AccPerms perms, EntryChoices choices);
 QWidget *somethingElseCard(const SomethingElse &summary, const QDate &month);
 // None for an entry that takes no photo or is cancelled.
 QWidget *photoChip(const Voucher &voucher);
+
+// The printed day book of these vouchers: a report naming itself and its period.
+ReportSource dayBookReport(const AccBooks &books, const QDate &from, const QDate &to, const QList<Voucher> &vouchers);

@@ -14,6 +14,7 @@
 #include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/pane_layout.h"
 #include "desk_expenses_page.h"
+#include "features/accounts/ledgers/ledgers_tab.h"
 #include "features/shell/shell_page.h"
 #include "overview_tab.h"
 #include "settings_tab/acc_settings_tab.h"
@@ -81,13 +82,20 @@ void AccountsPage::choose()
     if (view && next == kind && nextBooks == shownBooks && forWhom == shownFor
         && (next != AccShown::failed))
         return;
-    // The start page and the settings keep what is typed over a re-read of the books.
+    // The start page, the settings and the ledgers keep what is typed (and the ledgers their search,
+    // switch and open groups) over a re-read of the books.
     if (view && next == kind && forWhom == shownFor && nextBooks) {
         auto *settings = next == AccShown::section ? qobject_cast<AccSettingsTab *>(view) : nullptr;
         auto *start = next == AccShown::start ? qobject_cast<StartBooksPage *>(view) : nullptr;
-        if (settings || start) {
+        auto *ledgers = next == AccShown::section ? qobject_cast<LedgersTab *>(view) : nullptr;
+        if (settings || start || ledgers) {
             shownBooks = nextBooks;
-            settings ? settings->setBooks(*nextBooks) : start->setBooks(*nextBooks);
+            if (settings)
+                settings->setBooks(*nextBooks);
+            else if (start)
+                start->setBooks(*nextBooks);
+            else
+                ledgers->setBooks(*nextBooks);
             return;
         }
     }
@@ -108,8 +116,12 @@ void AccountsPage::choose()
         show(voucherPage(container, router, *voucherId));
         break;
     case AccShown::section:
-        show(section == AccTab::home ? new OverviewTab(container, router, *nextBooks, perms)
-                                     : sectionView(container, router, section, *nextBooks, perms, ledgerId));
+        if (section == AccTab::home)
+            show(new OverviewTab(container, router, *nextBooks, perms));
+        else if (section == AccTab::led)
+            show(new LedgersTab(container, router, *nextBooks, perms));
+        else
+            show(sectionView(container, router, section, *nextBooks, perms, ledgerId));
         break;
     case AccShown::loading:
         show(new AccPage(container, router, { .tab = section, .perms = perms, .body = accLoading(), .plain = true }));

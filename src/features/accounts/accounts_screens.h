@@ -9,6 +9,7 @@
 #include "core/state/notifier.h"
 #include "features/accounts/acc_tab.h"
 #include "features/accounts/accounts_state.h"
+#include "features/accounts/ledgers/ledger_kinds.h"
 
 #include <QList>
 #include <QWidget>
@@ -109,6 +110,17 @@ QList<PaletteItem> accountsLedgerItems(QWidget *context, const AccLedgerNames &n
 
 // To "/app/accounts/ledger/" + the id: the ledger's statement.
 void goLedger(const AccGo &go, const QString &ledgerId);
+
+// The ledger dialog adding a ledger, starting on the kind's group (a supplier without one); after
+// the add, `go` opens the new ledger's statement.
+void openAddLedger(ProviderContainer &container, QWidget *context, AccGo go, std::optional<LedgerKindPick> kind = {});
+// The ledger dialog changing a ledger's name, mobile, GSTIN and, while it has no entry, group.
+void openLedgerEdit(ProviderContainer &container, QWidget *context, const AccLedger &ledger);
+
+// The service's ledger search by name, Bengali name or mobile, by the search text: ledgers the
+// books may not hold (settled guests, tour operators). Dropped once unwatched; made again with
+// the hotel, never on the live tick.
+extern const AsyncFamily<QList<AccLedger>, QString> ledgerSearchProvider;
 
 // Whose account a booking is in, with "Change" for users who may make entries; none while the
 // books say nothing of it.

@@ -3,6 +3,8 @@ feature_callable(
   acc_widgets/num_text.h
   accounts_screens.h
   accounts_words.h
+  ledgers/ledger_kinds.h
+  ledgers/statement_part.h
   period.h
   typed_amount.h
 )
@@ -13,6 +15,7 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/accounts_words.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_words.h
   ${CMAKE_CURRENT_LIST_DIR}/period.cpp ${CMAKE_CURRENT_LIST_DIR}/period.h
   ${CMAKE_CURRENT_LIST_DIR}/typed_amount.cpp ${CMAKE_CURRENT_LIST_DIR}/typed_amount.h
+  ${CMAKE_CURRENT_LIST_DIR}/day_book/day_book_rules.cpp ${CMAKE_CURRENT_LIST_DIR}/day_book/day_book_rules.h
   ${CMAKE_CURRENT_LIST_DIR}/books/acc_fields.cpp ${CMAKE_CURRENT_LIST_DIR}/books/acc_fields.h
   ${CMAKE_CURRENT_LIST_DIR}/books/books.cpp ${CMAKE_CURRENT_LIST_DIR}/books/books.h
   ${CMAKE_CURRENT_LIST_DIR}/books/call_results.cpp ${CMAKE_CURRENT_LIST_DIR}/books/call_results.h
@@ -24,6 +27,9 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/books/statement.cpp ${CMAKE_CURRENT_LIST_DIR}/books/statement.h
   ${CMAKE_CURRENT_LIST_DIR}/books/voucher.cpp ${CMAKE_CURRENT_LIST_DIR}/books/voucher.h
   ${CMAKE_CURRENT_LIST_DIR}/expense_dialog/head_icon.cpp ${CMAKE_CURRENT_LIST_DIR}/expense_dialog/head_icon.h
+  ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_kinds.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_kinds.h
+  ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_tree.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_tree.h
+  ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_part.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_part.h
   ${CMAKE_CURRENT_LIST_DIR}/reports/book_months.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/book_months.h
   ${CMAKE_CURRENT_LIST_DIR}/settings_tab/settings_choices.cpp ${CMAKE_CURRENT_LIST_DIR}/settings_tab/settings_choices.h
 )
@@ -39,7 +45,14 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/acc_stand_ins.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_stand_ins.h
   ${CMAKE_CURRENT_LIST_DIR}/accounts_page.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_page.h
   ${CMAKE_CURRENT_LIST_DIR}/accounts_screens.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_screens.h
+  ${CMAKE_CURRENT_LIST_DIR}/day_book/day_book_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/day_book/day_book_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/day_book/phone_day_book.cpp ${CMAKE_CURRENT_LIST_DIR}/day_book/phone_day_book.h
+  ${CMAKE_CURRENT_LIST_DIR}/day_book/desk_table.cpp ${CMAKE_CURRENT_LIST_DIR}/day_book/desk_table.h
+  ${CMAKE_CURRENT_LIST_DIR}/day_book/type_cards.cpp ${CMAKE_CURRENT_LIST_DIR}/day_book/type_cards.h
+  ${CMAKE_CURRENT_LIST_DIR}/day_book/voucher_box.cpp ${CMAKE_CURRENT_LIST_DIR}/day_book/voucher_box.h
   ${CMAKE_CURRENT_LIST_DIR}/desk_expenses_page.cpp ${CMAKE_CURRENT_LIST_DIR}/desk_expenses_page.h
+  ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_dialog.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_dialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledgers_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledgers_tab.h
   ${CMAKE_CURRENT_LIST_DIR}/overview_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/overview_tab.h
   ${CMAKE_CURRENT_LIST_DIR}/filing_choice.cpp ${CMAKE_CURRENT_LIST_DIR}/filing_choice.h
   ${CMAKE_CURRENT_LIST_DIR}/start_books_page.cpp ${CMAKE_CURRENT_LIST_DIR}/start_books_page.h

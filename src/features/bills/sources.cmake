@@ -1,9 +1,11 @@
 # What the other features may include of this one.
 feature_callable(
   bill_answers.h
+  bill_doc.h
   bill_hotel.h
   bill_money.h
   bill_paper_state.h
+  bill_print_sheet.h
   bill_screens.h
   bill_state.h
   bill_words.h

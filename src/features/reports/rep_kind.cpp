@@ -74,3 +74,8 @@ QString RepKind::name() const { return QString::fromLatin1(facts[kind].name); }
 RepGroup RepKind::group() const { return facts[kind].group; }
 
 QString RepKind::icon() const { return QString::fromLatin1(facts[kind].icon); }
+
+Location repLoc(RepKind kind, const Location::QueryItems &query)
+{
+    return Location(QStringLiteral("/app/reports/") + kind.name(), query);
+}

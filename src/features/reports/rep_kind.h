@@ -2,6 +2,7 @@
 // The kinds of report, in the order of every list of them, each named by its path segment under
 // "/app/reports".
 
+#include "core/routing/location.h"
 #include "rep_group.h"
 
 #include <QList>
@@ -51,3 +52,6 @@ public:
 private:
     Value kind;
 };
+
+// "/app/reports/" and the kind's name, with the query when it has any.
+Location repLoc(RepKind kind, const Location::QueryItems &query = {});

@@ -5,6 +5,7 @@ feature_callable(
 target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/rep_group.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_kind.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_kind.h
+  ${CMAKE_CURRENT_LIST_DIR}/dashboard/dash_words.cpp ${CMAKE_CURRENT_LIST_DIR}/dashboard/dash_words.h
   ${CMAKE_CURRENT_LIST_DIR}/dashboard/dashboard_painters.cpp ${CMAKE_CURRENT_LIST_DIR}/dashboard/dashboard_painters.h
   ${CMAKE_CURRENT_LIST_DIR}/dashboard/dashboard_table.cpp ${CMAKE_CURRENT_LIST_DIR}/dashboard/dashboard_table.h
   ${CMAKE_CURRENT_LIST_DIR}/month_excel/month_workbook.cpp ${CMAKE_CURRENT_LIST_DIR}/month_excel/month_workbook.h
@@ -33,6 +34,9 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/today_summary/summary_text.cpp ${CMAKE_CURRENT_LIST_DIR}/today_summary/summary_text.h
 )
 target_sources(tollora_feature_views PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/dashboard/dash_cards.cpp ${CMAKE_CURRENT_LIST_DIR}/dashboard/dash_cards.h
+  ${CMAKE_CURRENT_LIST_DIR}/dashboard/dashboard.cpp ${CMAKE_CURRENT_LIST_DIR}/dashboard/dashboard.h
+  ${CMAKE_CURRENT_LIST_DIR}/dashboard/rep_bars.cpp ${CMAKE_CURRENT_LIST_DIR}/dashboard/rep_bars.h
   ${CMAKE_CURRENT_LIST_DIR}/month_excel/month_excel_dialog.cpp ${CMAKE_CURRENT_LIST_DIR}/month_excel/month_excel_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_controls/band_pill.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_controls/band_pill.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_controls/rep_controls.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_controls/rep_controls.h

@@ -71,7 +71,7 @@ TolloraCard::TolloraCard(QWidget *child, CardOptions options, QWidget *parent)
     const bool still = !options.onTap;
     auto *surface = new Surface(child, options);
     if (options.onTap) {
-        auto *press = new Pressable(surface, std::move(options.onTap), pressedScale, radius);
+        press = new Pressable(surface, std::move(options.onTap), pressedScale, radius);
         press->setAccessibleName(options.spokenName);
         frameChild(this, press);
     } else
@@ -81,6 +81,12 @@ TolloraCard::TolloraCard(QWidget *child, CardOptions options, QWidget *parent)
         for (const Paint::BoxShadow &each : Ctx::of(this).colors.cardShadow)
             Paint::paintBoxShadow(painter, box, radius, each, opaque ? Paint::OverShadow::OpaqueBox : Paint::OverShadow::Anything);
     });
+}
+
+void TolloraCard::setSpokenName(const QString &name)
+{
+    if (press)
+        press->setAccessibleName(name);
 }
 
 QMargins TolloraCard::shadowReach(const TolloraColors &colors)

@@ -35,6 +35,8 @@ public:
     explicit TolloraCard(QWidget *child, CardOptions options = {}, QWidget *parent = nullptr);
 
     QWidget *child() const { return content; }
+    // A tappable card's name for screen readers, when its words change.
+    void setSpokenName(const QString &name);
     // How far the shadow of `colors` reaches beyond the card on each side.
     static QMargins shadowReach(const TolloraColors &colors);
 
@@ -44,5 +46,6 @@ protected:
 private:
     class Surface;
     QWidget *content;
+    QWidget *press = nullptr;
     PaintBeyond *shadow;
 };

@@ -40,7 +40,7 @@ void TrialBalanceTab::watchAnswer(const Period &period)
             if (answer.hasValue()) {
                 const AccBooks withGuests = books.withLedgers(answer.value().guests);
                 if (!tree || !tree->books().sameAs(withGuests))
-                    tree = std::make_shared<const TrialTree>(withGuests);
+                    tree = std::make_shared<const GroupWalk>(withGuests);
             }
             // A new answer for the day shown takes the table in place.
             if (answer.hasValue() && !answer.hasError() && table)

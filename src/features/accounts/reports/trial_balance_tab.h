@@ -39,7 +39,7 @@ private:
     QSet<QString> open = trialOpenAtStart();
     AsyncValue<TrialBalance> answer = AsyncValue<TrialBalance>::loading();
     // The books with the answer's guests, and their tree, made again only for other guests.
-    std::shared_ptr<const TrialTree> tree;
+    std::shared_ptr<const GroupWalk> tree;
     QPointer<QWidget> summaryBox;
     QPointer<TableCard> table;
 };

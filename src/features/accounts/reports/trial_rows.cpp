@@ -29,7 +29,7 @@ std::pair<NumWords, NumWords> side(const Ctx &ctx, qint64 paise, bool bold)
 
 class Walk {
 public:
-    Walk(const Ctx &ctx, const TrialTree &tree, const TrialBalance &trial, const TrialAsk &ask, const TrialTaps &taps,
+    Walk(const Ctx &ctx, const GroupWalk &tree, const TrialBalance &trial, const TrialAsk &ask, const TrialTaps &taps,
         QList<TRow> &rows)
         : ctx(ctx)
         , tree(tree)
@@ -75,16 +75,10 @@ public:
             return;
         for (const int sub : tree.subGroups(at))
             group(sub, depth + 1, seen);
-        QList<const AccLedger *> shown;
-        for (const int ledger : tree.ownLedgers(at)) {
-            const AccLedger &one = tree.books().ledgers[ledger];
-            if (balanceOf(one.id) != 0)
-                shown.append(&one);
-        }
-        std::stable_sort(shown.begin(), shown.end(), [this](const AccLedger *a, const AccLedger *b) {
-            return a->nameIn(language) < b->nameIn(language);
-        });
-        for (const AccLedger *one : shown) {
+        for (const int ledger : tree.ownLedgers(at, language)) {
+            const AccLedger *one = &tree.books().ledgers[ledger];
+            if (balanceOf(one->id) == 0)
+                continue;
             const auto [ledgerDebit, ledgerCredit] = side(ctx, balanceOf(one->id), false);
             rows.append({ .cols = cols,
                 .cells = { NameSubWords { .name = one->nameIn(language) }, ledgerDebit, ledgerCredit },
@@ -109,7 +103,7 @@ private:
             totals[at] += totals[sub];
             kept[at] = kept[at] || kept[sub];
         }
-        for (const int ledger : tree.ownLedgers(at)) {
+        for (const int ledger : tree.ownLedgers(at, language)) {
             const qint64 paise = balanceOf(tree.books().ledgers[ledger].id);
             totals[at] += paise;
             kept[at] = kept[at] || paise != 0;
@@ -117,7 +111,7 @@ private:
     }
 
     const Ctx &ctx;
-    const TrialTree &tree;
+    const GroupWalk &tree;
     const TrialAsk &ask;
     const TrialTaps &taps;
     QList<TRow> &rows;
@@ -130,32 +124,7 @@ private:
 
 } // namespace
 
-TrialTree::TrialTree(AccBooks books)
-    : of(std::move(books))
-{
-    QHash<QString, int> byCode;
-    for (qsizetype i = of.groups.size() - 1; i >= 0; --i)
-        byCode.insert(of.groups[i].code, int(i));
-    children.resize(of.groups.size());
-    own.resize(of.groups.size());
-    for (qsizetype i = 0; i < of.groups.size(); ++i) {
-        const AccGroup &g = of.groups[i];
-        if (byCode.value(g.code) != i)
-            continue;
-        if (!g.parent)
-            topGroups.append(int(i));
-        else if (const auto parent = byCode.constFind(*g.parent); parent != byCode.cend() && *parent != i)
-            children[*parent].append(int(i));
-    }
-    std::stable_sort(topGroups.begin(), topGroups.end(),
-        [this](int a, int b) { return of.groups[a].position < of.groups[b].position; });
-    for (qsizetype i = 0; i < of.ledgers.size(); ++i) {
-        if (const auto g = byCode.constFind(of.ledgers[i].group); !of.ledgers[i].group.isEmpty() && g != byCode.cend())
-            own[*g].append(int(i));
-    }
-}
-
-QList<TRow> trialRows(const Ctx &ctx, const TrialTree &tree, const TrialBalance &trial, const TrialAsk &ask,
+QList<TRow> trialRows(const Ctx &ctx, const GroupWalk &tree, const TrialBalance &trial, const TrialAsk &ask,
     const TrialTaps &taps)
 {
     const QList<TCol> cols = columns(ask.phone);
@@ -218,7 +187,7 @@ QString trialSummary(const Ctx &ctx, const TrialBalance &trial)
         u"তফাত: "_s + amount + u"। ০ না হওয়া পর্যন্ত ট্রায়াল ব্যালেন্সে এটা “শুরুর ব্যালেন্সে তফাত” হয়ে দেখায়।"_s);
 }
 
-bool allTopsOpen(const TrialTree &tree, const QSet<QString> &open)
+bool allTopsOpen(const GroupWalk &tree, const QSet<QString> &open)
 {
     return std::all_of(tree.tops().cbegin(), tree.tops().cend(),
         [&](int top) { return open.contains(tree.books().groups[top].code); });

@@ -1,14 +1,15 @@
 #pragma once
 // The trial balance as table rows: the head, the opening difference on the side that balances it,
 // the groups of the books with the balances of the ledgers under them (a closed group its total
-// alone), the profit and loss ledger and the service's totals. Group totals are added in paise;
+// alone; the books' walk of the ledgers section), the profit and loss ledger and the service's
+// totals. Group totals are added in paise;
 // every other figure is shown as the service sent it. Pure values.
 
 #include "features/accounts/acc_widgets/table_card.h"
 #include "features/accounts/books/books.h"
 #include "features/accounts/books/reports.h"
+#include "features/accounts/ledgers/ledger_tree.h"
 
-#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -23,38 +24,19 @@ struct TrialTaps {
     std::function<void()> opening;
 };
 
-// The books' groups as a tree, worked out once per books value: each group's sub-groups and own
-// ledgers in the books' order.
-class TrialTree {
-public:
-    explicit TrialTree(AccBooks books);
-
-    const AccBooks &books() const { return of; }
-    // By position.
-    const QList<int> &tops() const { return topGroups; }
-    const QList<int> &subGroups(int group) const { return children[group]; }
-    const QList<int> &ownLedgers(int group) const { return own[group]; }
-
-private:
-    AccBooks of;
-    QList<int> topGroups;
-    QList<QList<int>> children;
-    QList<QList<int>> own;
-};
-
 struct TrialAsk {
     QSet<QString> open;
     bool phone = false;
 };
 
-QList<TRow> trialRows(const Ctx &ctx, const TrialTree &tree, const TrialBalance &trial, const TrialAsk &ask,
+QList<TRow> trialRows(const Ctx &ctx, const GroupWalk &walk, const TrialBalance &trial, const TrialAsk &ask,
     const TrialTaps &taps);
 
 // The summary box's words.
 QString trialSummary(const Ctx &ctx, const TrialBalance &trial);
 
 // Every top group is open: the button closes them all.
-bool allTopsOpen(const TrialTree &tree, const QSet<QString> &open);
+bool allTopsOpen(const GroupWalk &walk, const QSet<QString> &open);
 // The codes of every group, at every level.
 QSet<QString> allGroupCodes(const AccBooks &books);
 // The groups open when the tab starts.

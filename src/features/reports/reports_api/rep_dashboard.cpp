@@ -72,6 +72,13 @@ RepFigures RepFigures::fromJson(const QJsonObject &json)
     return figures;
 }
 
+QDate RepBar::date() const
+{
+    if (isMonth())
+        return parseMonth(key).value_or(QDate());
+    return QDate::fromString(key, Qt::ISODate);
+}
+
 RepBar RepBar::fromJson(const QJsonObject &json)
 {
     RepBar bar;

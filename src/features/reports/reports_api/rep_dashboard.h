@@ -80,6 +80,9 @@ struct RepSeasonAvg {
     qint64 sold = 0;
     double earned = 0;
 
+    // Earned per room night; none when none was sold.
+    std::optional<double> average() const { return sold == 0 ? std::nullopt : std::optional(earned / double(sold)); }
+
     static RepSeasonAvg fromJson(const QJsonObject &json);
     bool operator==(const RepSeasonAvg &) const = default;
 };
@@ -121,6 +124,9 @@ struct RepBar {
     qint64 repair = 0;
 
     std::optional<qint64> pct() const { return fillPct(sold, avail); }
+    bool isMonth() const { return key.size() == 7; }
+    // The night, or the month's first day.
+    QDate date() const;
 
     static RepBar fromJson(const QJsonObject &json);
     bool operator==(const RepBar &) const = default;

@@ -57,6 +57,18 @@ QString spanText(const Ctx &ctx, const RepSpan &span)
     return dated(ctx, span.from, u"d MMM y"_s) + u" – "_s + dated(ctx, span.to, u"d MMM y"_s);
 }
 
+QString spanShort(const Ctx &ctx, const RepSpan &span)
+{
+    const int year = Clock::current().now().date().year();
+    if (span.from.year() != year || span.to.year() != year)
+        return spanText(ctx, span);
+    if (span.oneDay())
+        return dated(ctx, span.from, tr2(ctx, u"EEE d MMMM"_s, u"EEE, d MMMM"_s));
+    if (span.from.month() == span.to.month())
+        return L10nX::n(ctx, span.from.day()) + u"–"_s + dated(ctx, span.to, u"d MMMM"_s);
+    return dated(ctx, span.from, u"d MMMM"_s) + u" – "_s + dated(ctx, span.to, u"d MMMM"_s);
+}
+
 QString nightName(const Ctx &ctx, const QDate &date)
 {
     return dated(ctx, date, tr2(ctx, u"EEE d MMM"_s, u"EEE, d MMM"_s));

@@ -23,6 +23,9 @@ QString timeText(const Ctx &ctx, const QString &per, const RepSpan &span, const 
 QString sideText(const Ctx &ctx, const QString &per, const RepSpan &span, const QDate &today);
 // "Mon, 5 May 2025"; "1–5 May 2025"; "1 April – 5 May 2025"; "1 Mar 2025 – 5 Jan 2026".
 QString spanText(const Ctx &ctx, const RepSpan &span);
+// spanText without the year when the span lies in the clock's present year: "Mon 5 May",
+// "1–13 May", "28 April – 3 May".
+QString spanShort(const Ctx &ctx, const RepSpan &span);
 // "Mon 5 May"; Bengali "EEE, d MMM".
 QString nightName(const Ctx &ctx, const QDate &date);
 // "January", with the year when it is not the clock's present year: "December 2025".

@@ -1,0 +1,1 @@
+tollora_test(tst_ledger_words SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ledger_words.cpp LIBS tollora_features tollora_accounts_json)

@@ -1,0 +1,3 @@
+# The ledgers section and the ledger dialog on the fake service's small books.
+tollora_test(tst_ledgers_tab SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ledgers_tab.cpp LIBS tollora_entry tollora_accounts_routes)
+tollora_test(tst_demo_ledgers SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_ledgers.cpp LIBS tollora_feature_views DEPENDS demo-service)
