@@ -12,9 +12,11 @@
 #include "core/routing/route.h"
 #include "core/widgets/controls/error_box.h"
 #include "core/widgets/controls/segmented.h"
+#include "core/widgets/form/small_controls.h"
 #include "features/accounts/acc_widgets/equal_box.h"
 #include "features/accounts/acc_widgets/table_card.h"
 #include "features/accounts/reports/balance_sheet_tab.h"
+#include "features/accounts/reports/month_chips.h"
 #include "features/accounts/reports/profit_loss_tab.h"
 #include "features/accounts/reports/trial_balance_tab.h"
 
@@ -243,6 +245,39 @@ private Q_SLOTS:
         QTRY_VERIFY(desk.rows(u"pl-cr"_s));
         QVERIFY(pressItem(desk.rows(u"pl-cr"_s), u"line-rent"_s));
         QTRY_COMPARE(desk.at(), u"/app/accounts/ledger/rent"_s);
+    }
+
+    void theMonthChipsShowTheTwelveNewestMonths_data()
+    {
+        QTest::addColumn<QDate>("booksFrom");
+        QTest::addColumn<int>("count");
+        // The first chip and the last.
+        QTest::addColumn<QStringList>("chips");
+        QTest::newRow("the first day") << QDate(2025, 6, 14) << 1
+                                       << QStringList { u"month-2025-06-01"_s, u"month-2025-06-01"_s };
+        QTest::newRow("older than a year") << QDate(2023, 1, 1) << 12
+                                           << QStringList { u"month-2025-06-01"_s, u"month-2024-07-01"_s };
+        QTest::newRow("a start after today") << QDate(2025, 7, 1) << 0 << QStringList();
+    }
+    void theMonthChipsShowTheTwelveNewestMonths()
+    {
+        QFETCH(QDate, booksFrom);
+        QFETCH(QStringList, chips);
+        AccBooks books = AccBooks::fromJson(accBooksJson());
+        books.settings->booksFrom = booksFrom;
+        QList<QDate> picked;
+        MonthChips row(books, QDate(2025, 6, 1), [&](const QDate &month) { picked << month; });
+        showWithContext(&row, { .width = 1280 });
+        const QList<PickChip *> shown = row.findChildren<PickChip *>();
+        QTEST(int(shown.size()), "count");
+        if (shown.isEmpty())
+            return;
+        QCOMPARE(shown.first()->objectName(), chips.first());
+        QCOMPARE(shown.last()->objectName(), chips.last());
+        QCOMPARE(shown.first()->look(), PickLook::on);
+        QCOMPARE(BooksDesk::spoken(shown.first()), u"June 2025"_s);
+        QVERIFY(BooksDesk::press(shown.last()));
+        QCOMPARE(picked, QList { QDate::fromString(chips.last().mid(6), Qt::ISODate) });
     }
 
     void picturesOfTheTrialBalanceAndTheBalanceSheet()
