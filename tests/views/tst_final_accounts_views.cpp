@@ -208,6 +208,9 @@ private Q_SLOTS:
         QTRY_VERIFY(books.find(u"pl-plain"_s));
         QVERIFY(!books.find(u"pl-dr"_s));
         QCOMPARE(books.find<Segmented>(u"pl-layout"_s)->selected(), 1);
+        // Read with its value: the segment chosen is heard as selected.
+        QVERIFY(accessible(books.find<Segmented>(u"pl-layout"_s)->segment(1))->state().selected);
+        QVERIFY(!accessible(books.find<Segmented>(u"pl-layout"_s)->segment(0))->state().selected);
         // A live tick keeps the layout chosen.
         books.desk.container.notifier(liveTickProvider).bump();
         books.desk.container.flush();

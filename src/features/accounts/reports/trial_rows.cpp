@@ -47,10 +47,9 @@ public:
         const qsizetype groups = tree.books().groups.size();
         totals.fill(0, groups);
         kept.fill(false, groups);
-        for (const int top : tree.tops()) {
-            QSet<int> seen;
+        QSet<int> seen;
+        for (const int top : tree.tops())
             sum(top, seen);
-        }
     }
 
     void group(int at, int depth, QSet<int> &seen)
