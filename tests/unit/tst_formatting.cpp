@@ -13,6 +13,7 @@
 
 #include <unicode/datefmt.h>
 #include <unicode/numberformatter.h>
+#include <unicode/smpdtfmt.h>
 
 #include <stdexcept>
 
@@ -44,6 +45,17 @@ QString icuDate(Language language, const QDateTime &moment, const char *skeleton
         icu::UnicodeString(skeleton), icu::Locale(language == Language::Bn ? "bn" : "en"), status));
     icu::UnicodeString out;
     format->format(UDate(moment.toMSecsSinceEpoch()), out);
+    return fromIcu(out).replace(QChar(0x202F), u' ').replace(QChar(0x00A0), u' ');
+}
+
+// ICU's own words for a pattern, made afresh each time, in its default zone.
+QString icuPattern(Language language, const QDateTime &moment, const QString &pattern)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::SimpleDateFormat format(icu::UnicodeString(reinterpret_cast<const UChar *>(pattern.utf16()), int32_t(pattern.size())),
+        icu::Locale(language == Language::Bn ? "bn" : "en"), status);
+    icu::UnicodeString out;
+    format.format(UDate(moment.toMSecsSinceEpoch()), out);
     return fromIcu(out).replace(QChar(0x202F), u' ').replace(QChar(0x00A0), u' ');
 }
 
@@ -225,6 +237,34 @@ private Q_SLOTS:
             for (Language language : {Language::En, Language::Bn})
                 QCOMPARE(formatDateSkeleton(language, moment, QString::fromLatin1(skeleton)),
                          icuDate(language, moment, skeleton));
+        }
+    }
+
+    // Words are kept per moment that reads alike; moments that differ only where the pattern
+    // shows nothing share them, and no others do.
+    void keptWordsFollowWhatThePatternShows_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("day") << u"dd-MMM-yy"_s;
+        QTest::newRow("time of day") << u"h:mm a"_s;
+        QTest::newRow("day and time") << u"d MMM, HH:mm"_s;
+        QTest::newRow("seconds") << u"HH:mm:ss"_s;
+        QTest::newRow("millis") << u"ss.SSS"_s;
+        QTest::newRow("quoted letters") << u"'at' HH 'h'"_s;
+        QTest::newRow("weekday") << u"EEEE"_s;
+    }
+
+    void keptWordsFollowWhatThePatternShows()
+    {
+        QFETCH(QString, pattern);
+        const QDateTime first = QDateTime(QDate(2026, 3, 5), QTime(21, 7, 10, 250));
+        const QList<QDateTime> moments { first, first.addMSecs(1), first.addSecs(1), first.addSecs(50), first.addSecs(60),
+            first.addSecs(3600), first.addDays(1), first.addDays(1).addSecs(1), first.addDays(-400), QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59, 999)) };
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const QDateTime &moment : moments) {
+                for (Language language : { Language::En, Language::Bn })
+                    QCOMPARE(formatDatePattern(language, moment, pattern), icuPattern(language, moment, pattern));
+            }
         }
     }
 

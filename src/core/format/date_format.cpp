@@ -6,6 +6,7 @@
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -20,6 +21,44 @@ icu::UnicodeString toIcu(const QString &text)
 QString fromIcu(const icu::UnicodeString &text)
 {
     return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+constexpr qint64 msPerDay = 86'400'000;
+
+// Which part of a moment the pattern's fields show: down to what step, and whether any field
+// shows the day (a time of day alone reads alike on every day). Text between quotes is no field.
+struct Grain {
+    qint64 step = msPerDay;
+    bool dated = false;
+
+    // The moment brought to the first one that reads the same.
+    qint64 keyOf(qint64 wall) const
+    {
+        const qint64 span = dated ? step : msPerDay;
+        const qint64 inSpan = ((wall % span) + span) % span;
+        return dated ? wall - inSpan : inSpan - inSpan % step;
+    }
+};
+
+Grain grainOf(const QString &pattern)
+{
+    Grain grain;
+    bool quoted = false;
+    for (const QChar letter : pattern) {
+        if (letter == u'\'')
+            quoted = !quoted;
+        else if (quoted || !letter.isLetter())
+            continue;
+        else if (letter == u'S' || letter == u'A')
+            grain.step = 1;
+        else if (letter == u's')
+            grain.step = std::min<qint64>(grain.step, 1000);
+        else if (QStringView(u"mhHkKabBjJC").contains(letter))
+            grain.step = std::min<qint64>(grain.step, 60'000);
+        else
+            grain.dated = true;
+    }
+    return grain;
 }
 
 // ICU objects are costly to make and not shared between threads: one set per thread and language.
@@ -57,6 +96,16 @@ public:
         return slot.get();
     }
 
+    // Moments that read alike are worded once: a month of payments costs a word per day and per
+    // minute of the day, not per payment.
+    Grain grainFor(const QString &pattern)
+    {
+        auto known = grains.constFind(pattern);
+        if (known != grains.constEnd())
+            return *known;
+        return grains[pattern] = grainOf(pattern);
+    }
+
     QString patternFor(const QString &skeleton)
     {
         auto known = patterns.constFind(skeleton);
@@ -87,6 +136,7 @@ private:
     icu::Locale locale;
     std::unique_ptr<icu::DateTimePatternGenerator> generator;
     QHash<QString, QString> patterns;
+    QHash<QString, Grain> grains;
     QHash<QString, std::shared_ptr<icu::SimpleDateFormat>> byPattern;
 };
 
@@ -118,7 +168,7 @@ QString formatDatePattern(Language language, const QDateTime &moment, const QStr
     if (!moment.isValid())
         return {};
     Formatters &set = formatters(language);
-    const UDate wall = wallClock(moment);
+    const UDate wall = UDate(set.grainFor(pattern).keyOf(qint64(wallClock(moment))));
     if (const std::optional<QString> words = set.known(pattern, wall))
         return *words;
     const icu::SimpleDateFormat *format = set.forPattern(pattern);
