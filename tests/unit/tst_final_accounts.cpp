@@ -63,7 +63,10 @@ QString sideWords(const QList<TRow> &rows, const QString &key)
 
 TrialBalance trialWith(QList<LedgerAmount> rows, double debit, double credit, double difference = 0)
 {
-    return { .on = QDate(2025, 6, 14), .rows = std::move(rows), .debit = debit, .credit = credit,
+    return { .on = QDate(2025, 6, 14),
+        .rows = std::move(rows),
+        .debit = debit,
+        .credit = credit,
         .openingDifference = difference };
 }
 
@@ -73,7 +76,8 @@ TrialBalance fixtureTrialBalance() { return TrialBalance::fromJson(trialBalanceJ
 QList<TRow> trialRowsIn(const Ctx &ctx, const TrialBalance &trial, const QSet<QString> &open, bool phone = false)
 {
     const GroupWalk tree(finalBooks().withLedgers(trial.guests));
-    return trialRows(ctx, tree, trial, { .open = open, .phone = phone }, { [](const QString &) {}, [](const QString &) {}, [] {} });
+    return trialRows(
+        ctx, tree, trial, { .open = open, .phone = phone }, { [](const QString &) {}, [](const QString &) {}, [] {} });
 }
 
 struct FinalTaps {
@@ -137,9 +141,8 @@ private Q_SLOTS:
         QTest::addColumn<QDate>("today");
         QTest::addColumn<QList<QDate>>("months");
         QTest::newRow("the first day") << QDate(2025, 6, 14) << QDate(2025, 6, 14) << QList { QDate(2025, 6, 1) };
-        QTest::newRow("January steps to December")
-            << QDate(2024, 11, 20) << QDate(2025, 1, 3)
-            << QList { QDate(2025, 1, 1), QDate(2024, 12, 1), QDate(2024, 11, 1) };
+        QTest::newRow("January steps to December") << QDate(
+            2024, 11, 20) << QDate(2025, 1, 3) << QList { QDate(2025, 1, 1), QDate(2024, 12, 1), QDate(2024, 11, 1) };
         QTest::newRow("a start after today") << QDate(2025, 7, 1) << QDate(2025, 6, 14) << QList<QDate>();
     }
     void theBooksMonthsRunBackToTheirFirst()
@@ -205,7 +208,8 @@ private Q_SLOTS:
         QTest::newRow("only the head, difference, profit and loss and total")
             << u"en"_s << trialWith({ { u"pl"_s, -400.25 } }, 0, 400.25, 400.25) << QStringList()
             << QStringList { u"tb-head"_s, u"tb-diff"_s, u"tb-pl"_s, u"tb-total"_s }
-            << QStringList { u"tb-pl=|400.25"_s, u"tb-diff=|400.25"_s } << u"Difference: ₹400.25. The trial balance shows it as \"Difference in opening balances\" until it is 0."_s;
+            << QStringList { u"tb-pl=|400.25"_s, u"tb-diff=|400.25"_s }
+            << u"Difference: ₹400.25. The trial balance shows it as \"Difference in opening balances\" until it is 0."_s;
         QTest::newRow("sub-groups open closed, their ledgers by name")
             << u"en"_s << fixtureTrialBalance() << QStringList { u"current_assets"_s, u"sundry_debtors"_s }
             << QStringList { u"tb-head"_s, u"tb-g-current_assets"_s, u"tb-g-cash_in_hand"_s, u"tb-g-sundry_debtors"_s,
@@ -229,7 +233,8 @@ private Q_SLOTS:
 
     void groupRowsSayWhetherTheyAreOpenAndLedgerRowsSitUnderTheirName()
     {
-        const QList<TRow> rows = trialRowsIn(english, fixtureTrialBalance(), { u"current_assets"_s, u"cash_in_hand"_s });
+        const QList<TRow> rows
+            = trialRowsIn(english, fixtureTrialBalance(), { u"current_assets"_s, u"cash_in_hand"_s });
         QCOMPARE(rowKeyed(rows, u"tb-g-current_assets"_s)->open, std::optional(true));
         QCOMPARE(rowKeyed(rows, u"tb-g-sundry_debtors"_s)->open, std::optional(false));
         QCOMPARE(rowKeyed(rows, u"tb-g-cash_in_hand"_s)->indent, 16.0);
@@ -268,16 +273,17 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("income");
         QTest::addColumn<QStringList>("plain");
         // Sales 5,000 + 600.25 = 5,600.25; direct expenses 1,200.50; indirect 300.
-        QTest::newRow("a profit")
-            << profitWith(4399.75, 4099.75)
-            << QStringList { u"pl-direct-expenses=1,200.50"_s, u"line-tea=1,200.50"_s, u"pl-gp-co=4,399.75"_s,
-                   u"1=5,600.25"_s, u"pl-indirect-expenses=300.00"_s, u"line-power=300.00"_s, u"pl-np=4,099.75"_s,
-                   u"2=4,399.75"_s }
-            << QStringList { u"pl-sales=5,600.25"_s, u"line-rent=5,000.00"_s, u"line-food=600.25"_s, u"1=5,600.25"_s,
-                   u"pl-gp-bf=4,399.75"_s, u"2=4,399.75"_s }
-            << QStringList { u"pl-income=5,600.25"_s, u"line-rent=5,000.00"_s, u"line-food=600.25"_s,
-                   u"pl-stay-costs=1,200.50"_s, u"line-tea=1,200.50"_s, u"pl-gross=4,399.75"_s, u"pl-running=300.00"_s,
-                   u"line-power=300.00"_s, u"pl-net=4,099.75"_s };
+        QTest::newRow("a profit") << profitWith(4399.75, 4099.75)
+                                  << QStringList { u"pl-direct-expenses=1,200.50"_s, u"line-tea=1,200.50"_s,
+                                         u"pl-gp-co=4,399.75"_s, u"1=5,600.25"_s, u"pl-indirect-expenses=300.00"_s,
+                                         u"line-power=300.00"_s, u"pl-np=4,099.75"_s, u"2=4,399.75"_s }
+                                  << QStringList { u"pl-sales=5,600.25"_s, u"line-rent=5,000.00"_s,
+                                         u"line-food=600.25"_s, u"1=5,600.25"_s, u"pl-gp-bf=4,399.75"_s,
+                                         u"2=4,399.75"_s }
+                                  << QStringList { u"pl-income=5,600.25"_s, u"line-rent=5,000.00"_s,
+                                         u"line-food=600.25"_s, u"pl-stay-costs=1,200.50"_s, u"line-tea=1,200.50"_s,
+                                         u"pl-gross=4,399.75"_s, u"pl-running=300.00"_s, u"line-power=300.00"_s,
+                                         u"pl-net=4,099.75"_s };
         QTest::newRow("gross profit 0, net −1,200")
             << profitWith(0, -1200)
             << QStringList { u"pl-direct-expenses=1,200.50"_s, u"line-tea=1,200.50"_s, u"1=5,600.25"_s,
@@ -309,9 +315,8 @@ private Q_SLOTS:
                    u"pl-indirect-expenses=300.00"_s, u"line-power=300.00"_s, u"2=1,000.00"_s }
             << QStringList { u"pl-sales=500.00"_s, u"line-rent=500.00"_s, u"pl-gl-co=700.00"_s, u"1=1,200.00"_s,
                    u"pl-nl=1,000.00"_s, u"2=1,000.00"_s }
-            << QStringList { u"pl-income=500.00"_s, u"line-rent=500.00"_s, u"pl-stay-costs=0.50"_s,
-                   u"line-fish=0.50"_s, u"pl-gross=−700.00"_s, u"pl-running=300.00"_s, u"line-power=300.00"_s,
-                   u"pl-net=−1,000.00"_s };
+            << QStringList { u"pl-income=500.00"_s, u"line-rent=500.00"_s, u"pl-stay-costs=0.50"_s, u"line-fish=0.50"_s,
+                   u"pl-gross=−700.00"_s, u"pl-running=300.00"_s, u"line-power=300.00"_s, u"pl-net=−1,000.00"_s };
     }
     void theProfitAndLossCards()
     {
@@ -334,7 +339,8 @@ private Q_SLOTS:
         QCOMPARE(cellWords(*netLoss, 0), u"নিট লস"_s);
         QCOMPARE(cellWords(*netLoss, 1), u"১,২০০.০০"_s);
         QVERIFY(netLoss->tint);
-        QCOMPARE(std::get<NumWords>(netLoss->cells[1]).color->in(TolloraColors::light()), TolloraColors::light().danger);
+        QCOMPARE(
+            std::get<NumWords>(netLoss->cells[1]).color->in(TolloraColors::light()), TolloraColors::light().danger);
         QCOMPARE(cellWords(income.first(), 0), u"আয় · Cr"_s);
         // A ledger the books do not know is "—", and still opens its statement.
         ProfitLoss unknown = loss;
@@ -353,13 +359,13 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("assets");
         QTest::addColumn<QString>("summary");
         // Capital 59,000 + profit 5,159.50 = 64,159.50; cash 14,759.50 + SBI 50,000 + owed 2,600 = 67,359.50.
-        QTest::newRow("equal")
-            << sheetWith()
-            << QStringList { u"bs-capital=64,159.50"_s, u"line-capital=59,000.00"_s, u"bs-profit=5,159.50"_s,
-                   u"bs-current_liabilities=3,200.00"_s, u"line-fish=3,200.00"_s, u"1=67,359.50"_s }
-            << QStringList { u"bs-current_assets=67,359.50"_s, u"line-cash=14,759.50"_s, u"line-sbi=50,000.00"_s,
-                   u"bs-guests-owe=2,600.00"_s, u"1=67,359.50"_s }
-            << u"Equal: ₹67,359.50"_s;
+        QTest::newRow("equal") << sheetWith()
+                               << QStringList { u"bs-capital=64,159.50"_s, u"line-capital=59,000.00"_s,
+                                      u"bs-profit=5,159.50"_s, u"bs-current_liabilities=3,200.00"_s,
+                                      u"line-fish=3,200.00"_s, u"1=67,359.50"_s }
+                               << QStringList { u"bs-current_assets=67,359.50"_s, u"line-cash=14,759.50"_s,
+                                      u"line-sbi=50,000.00"_s, u"bs-guests-owe=2,600.00"_s, u"1=67,359.50"_s }
+                               << u"Equal: ₹67,359.50"_s;
         BalanceSheet above = sheetWith();
         above.openingDifference = 500;
         above.guestsOwe = 0;
@@ -390,8 +396,7 @@ private Q_SLOTS:
         bare.capital = {};
         bare.profit = 0;
         QTest::newRow("no capital block")
-            << bare
-            << QStringList { u"bs-current_liabilities=3,200.00"_s, u"line-fish=3,200.00"_s, u"1=67,359.50"_s }
+            << bare << QStringList { u"bs-current_liabilities=3,200.00"_s, u"line-fish=3,200.00"_s, u"1=67,359.50"_s }
             << QStringList { u"bs-current_assets=67,359.50"_s, u"line-cash=14,759.50"_s, u"line-sbi=50,000.00"_s,
                    u"bs-guests-owe=2,600.00"_s, u"1=67,359.50"_s }
             << u"Equal: ₹67,359.50"_s;

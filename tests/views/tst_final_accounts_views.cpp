@@ -258,8 +258,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("chips");
         QTest::newRow("the first day") << QDate(2025, 6, 14) << 1
                                        << QStringList { u"month-2025-06-01"_s, u"month-2025-06-01"_s };
-        QTest::newRow("older than a year") << QDate(2023, 1, 1) << 12
-                                           << QStringList { u"month-2025-06-01"_s, u"month-2024-07-01"_s };
+        QTest::newRow("older than a year")
+            << QDate(2023, 1, 1) << 12 << QStringList { u"month-2025-06-01"_s, u"month-2024-07-01"_s };
         QTest::newRow("a start after today") << QDate(2025, 7, 1) << 0 << QStringList();
     }
     void theMonthChipsShowTheTwelveNewestMonths()
@@ -294,7 +294,8 @@ private Q_SLOTS:
         for (const bool dark : { false, true })
             for (const Language language : { Language::En, Language::Bn })
                 for (const int width : { 390, 1280 })
-                    books.shoot(u"acc-tb"_s, { .width = width, .height = width < 600 ? 1100 : 1000, .dark = dark, .language = language });
+                    books.shoot(u"acc-tb"_s,
+                        { .width = width, .height = width < 600 ? 1100 : 1000, .dark = dark, .language = language });
         BooksDesk sheet;
         QVERIFY(sheet.open(accountsRights(), AccTab::bs));
         sheet.show({ .width = 1280 });

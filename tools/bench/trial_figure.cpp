@@ -80,7 +80,8 @@ struct TrialPage {
 
     QList<TRow> rowsFor(const QSet<QString> &open) const
     {
-        return trialRows(Ctx {}, *walk, trial, { .open = open }, { [](const QString &) {}, [](const QString &) {}, [] {} });
+        return trialRows(
+            Ctx {}, *walk, trial, { .open = open }, { [](const QString &) {}, [](const QString &) {}, [] {} });
     }
 
     void paintScreen()
@@ -109,7 +110,8 @@ QList<FigureLine> measureTrialBalance(const RunPlan &plan)
         TrialPage page(guests);
         opened << summarise(u"accounts.tb.%1"_s.arg(guests), u"ms"_s, repeat(plan, [&] { return page.open(); }));
         lines << opened.last()
-              << summarise(u"accounts.tb.%1.open_all"_s.arg(guests), u"ms"_s, repeat(plan, [&] { return page.openAll(); }));
+              << summarise(
+                     u"accounts.tb.%1.open_all"_s.arg(guests), u"ms"_s, repeat(plan, [&] { return page.openAll(); }));
     }
     lines << ratioOf(u"accounts.tb.ratio"_s, opened[1], opened[0]);
     return lines;

@@ -70,8 +70,8 @@ QList<PlCard> balanceSheetCards(
     const Blocks blocks(ctx, books, phone, taps);
     const qint64 difference = paiseOf(answer.openingDifference);
 
-    PlCard liabilities { .title = tr2(ctx, u"Where it came from"_s, u"কোথা থেকে এল"_s)
-            + (phone ? QString() : u" · Liabilities"_s),
+    PlCard liabilities { .title
+        = tr2(ctx, u"Where it came from"_s, u"কোথা থেকে এল"_s) + (phone ? QString() : u" · Liabilities"_s),
         .key = u"bs-l"_s };
     if (difference > 0)
         liabilities.items.append(blocks.difference(difference));
@@ -92,7 +92,8 @@ QList<PlCard> balanceSheetCards(
     blocks.leds(liabilities.items, answer.otherLiabilities);
     liabilities.items.append(paiseOf(answer.liabilities));
 
-    PlCard assets { .title = tr2(ctx, u"What the hotel has"_s, u"হোটেলের যা আছে"_s) + (phone ? QString() : u" · Assets"_s),
+    PlCard assets { .title
+        = tr2(ctx, u"What the hotel has"_s, u"হোটেলের যা আছে"_s) + (phone ? QString() : u" · Assets"_s),
         .key = u"bs-a"_s };
     if (difference < 0)
         assets.items.append(blocks.difference(-difference));

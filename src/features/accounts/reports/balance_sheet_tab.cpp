@@ -11,8 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
-BalanceSheetTab::BalanceSheetTab(ProviderContainer &container, Router &router, AccBooks books, AccPerms perms,
-    QWidget *parent)
+BalanceSheetTab::BalanceSheetTab(
+    ProviderContainer &container, Router &router, AccBooks books, AccPerms perms, QWidget *parent)
     : AccReportTab(container, router, books, perms,
         { .tab = AccTab::bs,
             .hintEn = u"What the hotel has, and where that money came from. Both sides are always equal."_s,
@@ -28,8 +28,8 @@ BalanceSheetTab::BalanceSheetTab(ProviderContainer &container, Router &router, A
 void BalanceSheetTab::watchAnswer(const Period &period)
 {
     answerWatch.close();
-    answerWatch = container.watch(balanceSheetProvider(period.to.toString(u"yyyy-MM-dd"_s)), this,
-        [this](const AsyncValue<BalanceSheet> &value) {
+    answerWatch = container.watch(
+        balanceSheetProvider(period.to.toString(u"yyyy-MM-dd"_s)), this, [this](const AsyncValue<BalanceSheet> &value) {
             answer = value;
             // Read again: the figures shown stay until the answer.
             if (!answer.isRefreshing())

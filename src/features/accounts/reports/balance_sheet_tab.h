@@ -9,8 +9,8 @@
 class BalanceSheetTab final : public AccReportTab {
     Q_OBJECT
 public:
-    BalanceSheetTab(ProviderContainer &container, Router &router, AccBooks books, AccPerms perms,
-        QWidget *parent = nullptr);
+    BalanceSheetTab(
+        ProviderContainer &container, Router &router, AccBooks books, AccPerms perms, QWidget *parent = nullptr);
 
 protected:
     void watchAnswer(const Period &period) override;

@@ -8,16 +8,16 @@
 
 using namespace Qt::StringLiterals;
 
-MonthChips::MonthChips(const AccBooks &books, const QDate &chosen, std::function<void(const QDate &)> onPick,
-    QWidget *parent)
+MonthChips::MonthChips(
+    const AccBooks &books, const QDate &chosen, std::function<void(const QDate &)> onPick, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(u"month-chips"_s);
     auto *row = new WrapRow(WrapRow::Align::Start, gap, this);
     row->setContentsMargins(0, 0, 0, 0);
     for (const QDate &month : bookMonths(books).mid(0, most)) {
-        auto *chip = new PickChip(QString(), month == chosen ? PickLook::on : PickLook::normal,
-            [onPick, month] { onPick(month); });
+        auto *chip = new PickChip(
+            QString(), month == chosen ? PickLook::on : PickLook::normal, [onPick, month] { onPick(month); });
         chip->setObjectName(u"month-"_s + month.toString(u"yyyy-MM-dd"_s));
         row->addWidget(chip);
         chips.append({ month, chip });

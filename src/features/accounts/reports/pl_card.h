@@ -53,6 +53,7 @@ struct LedgerAmount;
 
 // One line per ledger amount, in order: the name in the context's language ("—" for a ledger the
 // books do not know), opening the ledger's statement.
-QList<PlItem> ledgerLines(const Ctx &ctx, const AccBooks &books, const QList<LedgerAmount> &entries, const PlTaps &taps);
+QList<PlItem> ledgerLines(
+    const Ctx &ctx, const AccBooks &books, const QList<LedgerAmount> &entries, const PlTaps &taps);
 // The sum of the amounts.
 qint64 sumPaise(const QList<LedgerAmount> &entries);

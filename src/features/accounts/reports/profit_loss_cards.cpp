@@ -106,8 +106,9 @@ PlCard profitLossPlain(const Ctx &ctx, const AccBooks &books, const ProfitLoss &
     sec(card.items, ctx, books,
         { tr2(ctx, u"Running costs"_s, u"চালানোর খরচ"_s), u"Indirect Expenses"_s, answer.indirectExpenses }, taps,
         u"pl-running"_s);
-    sec(card.items, ctx, books, { tr2(ctx, u"Other income"_s, u"অন্য আয়"_s), u"Indirect Incomes"_s, answer.indirectIncomes },
-        taps, u"pl-other-income"_s);
+    sec(card.items, ctx, books,
+        { tr2(ctx, u"Other income"_s, u"অন্য আয়"_s), u"Indirect Incomes"_s, answer.indirectIncomes }, taps,
+        u"pl-other-income"_s);
     card.items.append(np >= 0 ? result(tr2(ctx, u"Profit"_s, u"লাভ"_s), np, "np", u"pl-net"_s)
                               : result(tr2(ctx, u"Loss"_s, u"ক্ষতি"_s), np, "nl", u"pl-net"_s));
     return card;

@@ -39,8 +39,8 @@ QWidget *cardPair(QWidget *left, QWidget *right, bool stacked)
     return pair;
 }
 
-ProfitLossTab::ProfitLossTab(ProviderContainer &container, Router &router, AccBooks books, AccPerms perms,
-    QWidget *parent)
+ProfitLossTab::ProfitLossTab(
+    ProviderContainer &container, Router &router, AccBooks books, AccPerms perms, QWidget *parent)
     : AccReportTab(container, router, books, perms,
         { .tab = AccTab::pl,
             .hintEn = u"What the hotel earned and spent in these days, and what is left as profit."_s,

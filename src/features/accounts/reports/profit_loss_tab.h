@@ -14,8 +14,8 @@ public:
     static constexpr int switchWidth = 330;
     static constexpr int switchHeight = 44;
 
-    ProfitLossTab(ProviderContainer &container, Router &router, AccBooks books, AccPerms perms,
-        QWidget *parent = nullptr);
+    ProfitLossTab(
+        ProviderContainer &container, Router &router, AccBooks books, AccPerms perms, QWidget *parent = nullptr);
 
     bool twoSided() const { return tally; }
 

@@ -50,7 +50,8 @@ void AccReportTab::build()
     delete page;
     auto *body = new QWidget;
     QVBoxLayout *column = columnOf(body, blockGap);
-    bar = new PeriodBar(books, shown, [this](const Period &period) { choose(period); }, setup.asOn);
+    bar = new PeriodBar(
+        books, shown, [this](const Period &period) { choose(period); }, setup.asOn);
     column->addWidget(bar);
     content = new QWidget;
     content->setObjectName(u"acc-report-body"_s);

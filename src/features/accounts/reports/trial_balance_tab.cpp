@@ -14,8 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
-TrialBalanceTab::TrialBalanceTab(ProviderContainer &container, Router &router, AccBooks books, AccPerms perms,
-    QWidget *parent)
+TrialBalanceTab::TrialBalanceTab(
+    ProviderContainer &container, Router &router, AccBooks books, AccPerms perms, QWidget *parent)
     : AccReportTab(container, router, books, perms,
         { .tab = AccTab::tb,
             .hintEn = u"Every ledger's balance. Both columns must be equal: then nothing is missing from the books."_s,
@@ -31,8 +31,8 @@ TrialBalanceTab::TrialBalanceTab(ProviderContainer &container, Router &router, A
 void TrialBalanceTab::watchAnswer(const Period &period)
 {
     answerWatch.close();
-    answerWatch = container.watch(trialBalanceProvider(period.to.toString(u"yyyy-MM-dd"_s)), this,
-        [this](const AsyncValue<TrialBalance> &value) {
+    answerWatch = container.watch(
+        trialBalanceProvider(period.to.toString(u"yyyy-MM-dd"_s)), this, [this](const AsyncValue<TrialBalance> &value) {
             answer = value;
             // Read again: the figures shown stay until the answer.
             if (answer.isRefreshing())
@@ -74,8 +74,8 @@ QWidget *TrialBalanceTab::summaryLine(const Ctx &ctx)
     QHBoxLayout *row = rowOf(line, 12);
     row->addWidget(new EqualBox(trial.equal(), trialSummary(ctx, trial)), 1);
     const bool closing = allTopsOpen(*tree, open);
-    auto *all = new SmallButton(closing ? tr2(ctx, u"Close groups"_s, u"গ্রুপ বন্ধ করুন"_s)
-                                        : tr2(ctx, u"Open all groups"_s, u"সব গ্রুপ খুলুন"_s),
+    auto *all = new SmallButton(
+        closing ? tr2(ctx, u"Close groups"_s, u"গ্রুপ বন্ধ করুন"_s) : tr2(ctx, u"Open all groups"_s, u"সব গ্রুপ খুলুন"_s),
         [this] { toggleAll(); }, closing ? u"unfold_less"_s : u"unfold_more"_s);
     all->setObjectName(u"tb-all"_s);
     row->addWidget(all, 0, Qt::AlignVCenter);

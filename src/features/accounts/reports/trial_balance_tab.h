@@ -17,8 +17,8 @@ class TableCard;
 class TrialBalanceTab final : public AccReportTab {
     Q_OBJECT
 public:
-    TrialBalanceTab(ProviderContainer &container, Router &router, AccBooks books, AccPerms perms,
-        QWidget *parent = nullptr);
+    TrialBalanceTab(
+        ProviderContainer &container, Router &router, AccBooks books, AccPerms perms, QWidget *parent = nullptr);
 
     const QSet<QString> &openGroups() const { return open; }
 

@@ -62,7 +62,8 @@ public:
         const auto [debit, credit] = side(ctx, totals[at], true);
         const QString tally = ask.phone ? QString() : g.tally;
         rows.append({ .cols = cols,
-            .cells = { NameSubWords { .name = AccWordsX::groupName(ctx, tree.books(), g.code), .sub = tally, .bold = true },
+            .cells
+            = { NameSubWords { .name = AccWordsX::groupName(ctx, tree.books(), g.code), .sub = tally, .bold = true },
                 debit, credit },
             .onTap = [toggle = taps.toggle, code = g.code] { toggle(code); },
             .indent = depth * depthIndent,
@@ -123,8 +124,8 @@ private:
 
 } // namespace
 
-QList<TRow> trialRows(const Ctx &ctx, const GroupWalk &tree, const TrialBalance &trial, const TrialAsk &ask,
-    const TrialTaps &taps)
+QList<TRow> trialRows(
+    const Ctx &ctx, const GroupWalk &tree, const TrialBalance &trial, const TrialAsk &ask, const TrialTaps &taps)
 {
     const QList<TCol> cols = columns(ask.phone);
     QList<TRow> rows;

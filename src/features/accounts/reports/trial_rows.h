@@ -29,8 +29,8 @@ struct TrialAsk {
     bool phone = false;
 };
 
-QList<TRow> trialRows(const Ctx &ctx, const GroupWalk &walk, const TrialBalance &trial, const TrialAsk &ask,
-    const TrialTaps &taps);
+QList<TRow> trialRows(
+    const Ctx &ctx, const GroupWalk &walk, const TrialBalance &trial, const TrialAsk &ask, const TrialTaps &taps);
 
 // The summary box's words.
 QString trialSummary(const Ctx &ctx, const TrialBalance &trial);
