@@ -72,8 +72,11 @@ QList<FigureLine> personLines(const RunPlan &plan, int count)
     const QList<double> built = repeat(plan, [&] {
         QElapsedTimer clock;
         clock.start();
-        doc = personTable(ctx, person, u"This month · 1–31 December 2026"_s, {}, {}, {}).doc(ctx);
-        return double(clock.nsecsElapsed()) / 1e6;
+        ReportDoc made = personTable(ctx, person, u"This month · 1–31 December 2026"_s, {}, {}, {}).doc(ctx);
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        // The last run's document is let go outside the timing.
+        doc = std::move(made);
+        return ms;
     });
     if (doc.rows.size() != count + 1)
         throw std::runtime_error("the person's table was not built whole");
