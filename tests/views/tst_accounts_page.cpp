@@ -591,7 +591,7 @@ private Q_SLOTS:
         QVERIFY(slot->drawer());
         QCOMPARE(int(slot->mode()), mode);
         QCOMPARE(slot->drawer()->width(), drawer);
-        QVERIFY(desk.find(u"VoucherDrawer"_s));
+        QVERIFY(desk.find(u"voucher-drawer"_s));
         const bool beside = slot->mode() == WideningSlot::Mode::beside;
         if (motion) {
             desk.advance(150);

@@ -386,7 +386,9 @@ private Q_SLOTS:
         QTest::mouseClick(desk.table(), Qt::LeftButton, {}, QPoint(DeskTable::sidePad + 6, second.center().y()));
         QTRY_VERIFY(desk.table()->boxOf(u"v2"_s));
         QTest::mouseClick(desk.table(), Qt::LeftButton, {}, desk.table()->placeOf(u"v2"_s).center());
-        QTRY_COMPARE(desk.shell.router().location().path(), u"/app/accounts/entry/v2"_s);
+        // On a desk the entry opens in the drawer beside the day book.
+        QTRY_COMPARE(desk.shell.desk.container.read(selectedVoucherProvider), std::optional(u"v2"_s));
+        QCOMPARE(desk.shell.router().location().path(), u"/app/accounts/day"_s);
     }
 
     void screenReadersHearEveryRowWithItsDateParticularsTypeAndAmounts()

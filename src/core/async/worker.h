@@ -3,7 +3,10 @@
 // event loop. The function gets only what it captured by value: plain data, shared with nothing.
 // An exception it throws is rethrown to the awaiting caller.
 //
-//     const std::optional<QImage> image = co_await onWorker([bytes] { return readPicture(bytes); });
+//     auto reading = onWorker([bytes] { return readPicture(bytes); });
+//     const std::optional<QImage> image = co_await reading;
+//
+// Await it as a named task: g++ 12 may destroy a lambda made inside a co_await expression twice.
 
 #include <QThread>
 

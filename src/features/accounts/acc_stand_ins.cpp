@@ -7,7 +7,6 @@
 #include "core/overlay/overlay.h"
 #include "core/routing/router.h"
 #include "core/state/provider_container.h"
-#include "core/widgets/drawer/side_drawer.h"
 #include "reports/balance_sheet_tab.h"
 #include "reports/profit_loss_tab.h"
 #include "reports/trial_balance_tab.h"
@@ -82,18 +81,6 @@ void standInPanel(QWidget *context, const QString &name, PagePlaceholder::Argume
     openStandIn(context, name, std::move(arguments));
 }
 
-class VoucherDrawerStandIn final : public SideDrawer {
-public:
-    VoucherDrawerStandIn(ProviderContainer &container, const QString &voucherId, bool autofocus)
-        : SideDrawer(0,
-            new PagePlaceholder(u"VoucherDrawer"_s,
-                { { u"id"_s, voucherId }, { u"autofocus"_s, PagePlaceholder::shown(autofocus) } }),
-            u"voucher-close"_s, [&container] { container.notifier(selectedVoucherProvider).set(std::nullopt); })
-    {
-        setObjectName(u"voucher-drawer"_s);
-    }
-};
-
 struct PlainKind {
     const char *kind;
     const char *titleEn;
@@ -119,6 +106,11 @@ const PlainKind *plainOf(const QString &kind)
             return &one;
     }
     return nullptr;
+}
+
+PagePlaceholder::Arguments changing(const std::optional<Voucher> &change)
+{
+    return { { u"change"_s, change ? change->id : QString() } };
 }
 
 } // namespace
@@ -150,22 +142,19 @@ QWidget *startBooksPage(ProviderContainer &container, Router &router, const AccB
     return new StartBooksPage(container, router, books, perms);
 }
 
-QWidget *voucherPage(ProviderContainer &, Router &router, const QString &voucherId)
+void openExpense(ProviderContainer &, QWidget *context, const std::optional<Voucher> &change)
 {
-    return new PagePlaceholder(u"VoucherPage"_s, { { u"id"_s, voucherId } },
-        router.backTo(Location(AccTab(AccTab::day).location())));
+    standInPanel(context, u"openExpense"_s, changing(change));
 }
 
-QWidget *voucherDrawer(ProviderContainer &container, Router &, const QString &voucherId, bool autofocus)
+void openEntry(ProviderContainer &, QWidget *context, const QString &type, const std::optional<Voucher> &change)
 {
-    return new VoucherDrawerStandIn(container, voucherId, autofocus);
+    standInPanel(context, u"openEntry"_s, PagePlaceholder::Arguments { { u"type"_s, type } } + changing(change));
 }
 
-void openExpense(ProviderContainer &, QWidget *context) { standInPanel(context, u"openExpense"_s); }
-
-void openEntry(ProviderContainer &, QWidget *context, const QString &type)
+void openVoucherReport(ProviderContainer &, QWidget *context, const AccBooks &, const Voucher &voucher)
 {
-    standInPanel(context, u"openEntry"_s, { { u"type"_s, type } });
+    standInPanel(context, u"ReportSource.voucher"_s, { { u"voucher"_s, voucher.id } });
 }
 
 void openNewEntry(ProviderContainer &, QWidget *context, AccPerms perms, const QString &kind)
@@ -196,11 +185,6 @@ QString PlainWords::sub(const Ctx &ctx, const QString &kind)
     return one ? tr2(ctx, QString::fromUtf8(one->subEn), QString::fromUtf8(one->subBn)) : QString();
 }
 
-void openVoucher(Router &router, const QString &voucherId)
-{
-    router.go(Location(u"/app/accounts/entry/"_s + voucherId));
-}
-
 QWidget *entryChooser(AccPerms perms, EntryChoices choices)
 {
     QStringList wired;
@@ -219,13 +203,6 @@ QWidget *somethingElseCard(const SomethingElse &summary, const QDate &month)
     return new PagePlaceholder(u"SomethingElseCard"_s,
         { { u"count"_s, QString::number(summary.count) }, { u"amount"_s, QString::number(summary.amount, 'f', 2) },
             { u"month"_s, month.toString(Qt::ISODate) } });
-}
-
-QWidget *photoChip(const Voucher &voucher)
-{
-    if (voucher.status == u"cancelled"_s)
-        return nullptr;
-    return new PagePlaceholder(u"PhotoChip"_s, { { u"voucher"_s, voucher.id } });
 }
 
 ReportSource dayBookReport(const AccBooks &, const QDate &from, const QDate &to, const QList<Voucher> &vouchers)

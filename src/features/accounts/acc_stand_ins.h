@@ -5,6 +5,7 @@
 
 #include "features/accounts/acc_tab.h"
 #include "features/accounts/accounts_screens.h"
+#include "features/accounts/entry/entry_screens.h"
 #include "features/report_engine/report_source.h"
 
 #include <QString>
@@ -22,14 +23,13 @@ QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, c
     const std::optional<QString> &ledgerId);
 // The page of books not started yet.
 QWidget *startBooksPage(ProviderContainer &container, Router &router, const AccBooks &books, AccPerms perms);
-// One entry on a page of its own.
-QWidget *voucherPage(ProviderContainer &container, Router &router, const QString &voucherId);
-// The entry chosen in the day book, in the side drawer; `autofocus` when it floats over the page.
-QWidget *voucherDrawer(ProviderContainer &container, Router &router, const QString &voucherId, bool autofocus);
-
 // The dialogs.
-void openExpense(ProviderContainer &container, QWidget *context);
-void openEntry(ProviderContainer &container, QWidget *context, const QString &type);
+// `change`: the entry to change, none for a new one.
+void openExpense(ProviderContainer &container, QWidget *context, const std::optional<Voucher> &change = std::nullopt);
+void openEntry(ProviderContainer &container, QWidget *context, const QString &type,
+    const std::optional<Voucher> &change = std::nullopt);
+// One entry's printed report in the report sheet.
+void openVoucherReport(ProviderContainer &container, QWidget *context, const AccBooks &books, const Voucher &voucher);
 // `kind`: an everyday-entry kind, or none for the chooser.
 void openNewEntry(ProviderContainer &container, QWidget *context, AccPerms perms, const QString &kind = {});
 
@@ -39,9 +39,6 @@ namespace PlainWords {
 QString title(const Ctx &ctx, const QString &kind);
 QString sub(const Ctx &ctx, const QString &kind);
 } // namespace PlainWords
-
-// An entry opened from a list: its page.
-void openVoucher(Router &router, const QString &voucherId);
 
 // What the entry chooser's choices do: an everyday entry of a kind, an accountant's entry of a
 // type, an expense, a bill.
@@ -55,8 +52,5 @@ struct EntryChoices {
 // The cards of the overview and the expense rows.
 QWidget *entryChooser(AccPerms perms, EntryChoices choices);
 QWidget *somethingElseCard(const SomethingElse &summary, const QDate &month);
-// None for an entry that takes no photo or is cancelled.
-QWidget *photoChip(const Voucher &voucher);
-
 // The printed day book of these vouchers: a report naming itself and its period.
 ReportSource dayBookReport(const AccBooks &books, const QDate &from, const QDate &to, const QList<Voucher> &vouchers);

@@ -48,12 +48,13 @@ QString expenseHead(const Ctx &ctx, const AccDesk &desk, const Voucher &voucher)
     return u"—"_s;
 }
 
-ExpenseRow::ExpenseRow(Voucher voucher, QString title, bool showDate, std::function<void()> onOpen, QWidget *parent)
+ExpenseRow::ExpenseRow(ProviderContainer &container, Voucher voucher, QString title, bool showDate,
+    std::function<void()> onOpen, QWidget *parent)
     : PaintedControl(QAccessible::Button, parent)
     , voucher(std::move(voucher))
     , title(std::move(title))
     , showDate(showDate)
-    , chip(photoChip(this->voucher))
+    , chip(photoChip(container, this->voucher, this->title))
 {
     setObjectName(u"expense-"_s + this->voucher.id);
     setTap(std::move(onOpen));
@@ -252,7 +253,8 @@ void DeskExpensesPage::build()
     }
     for (const Voucher &voucher : shown.today) {
         const QString id = voucher.id;
-        lines->addWidget(new ExpenseRow(voucher, expenseHead(ctx, shown, voucher), false, [this, id] { openVoucher(router, id); }));
+        lines->addWidget(new ExpenseRow(container, voucher, expenseHead(ctx, shown, voucher), false,
+            [this, id] { openVoucher(container, router, this, id); }));
     }
     lines->addSpacing(deskGap);
     auto *add = new CreateButton(tr2(ctx, u"Add expense"_s, u"খরচ লিখুন"_s), [this] { openExpense(container, this); }, false,

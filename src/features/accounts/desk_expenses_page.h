@@ -22,7 +22,8 @@ public:
     static constexpr qreal titleSize = 14.5;
     static constexpr qreal lineSize = 12.5;
 
-    ExpenseRow(Voucher voucher, QString title, bool showDate, std::function<void()> onOpen, QWidget *parent = nullptr);
+    ExpenseRow(ProviderContainer &container, Voucher voucher, QString title, bool showDate, std::function<void()> onOpen,
+        QWidget *parent = nullptr);
 
     // The muted line under the head.
     QString detailLine() const;

@@ -51,6 +51,16 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/day_book/type_cards.cpp ${CMAKE_CURRENT_LIST_DIR}/day_book/type_cards.h
   ${CMAKE_CURRENT_LIST_DIR}/day_book/voucher_box.cpp ${CMAKE_CURRENT_LIST_DIR}/day_book/voucher_box.h
   ${CMAKE_CURRENT_LIST_DIR}/desk_expenses_page.cpp ${CMAKE_CURRENT_LIST_DIR}/desk_expenses_page.h
+  ${CMAKE_CURRENT_LIST_DIR}/entry/cancel_entry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/entry/entry_history.cpp ${CMAKE_CURRENT_LIST_DIR}/entry/entry_history.h
+  ${CMAKE_CURRENT_LIST_DIR}/entry/entry_parts.cpp ${CMAKE_CURRENT_LIST_DIR}/entry/entry_parts.h
+  ${CMAKE_CURRENT_LIST_DIR}/entry/entry_photo.cpp ${CMAKE_CURRENT_LIST_DIR}/entry/entry_photo.h
+  ${CMAKE_CURRENT_LIST_DIR}/entry/entry_rules.cpp ${CMAKE_CURRENT_LIST_DIR}/entry/entry_rules.h
+  ${CMAKE_CURRENT_LIST_DIR}/entry/entry_screens.h
+  ${CMAKE_CURRENT_LIST_DIR}/entry/photo_chip.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/entry/photo_later.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/entry/voucher_body.cpp ${CMAKE_CURRENT_LIST_DIR}/entry/voucher_body.h
+  ${CMAKE_CURRENT_LIST_DIR}/entry/voucher_frames.cpp ${CMAKE_CURRENT_LIST_DIR}/entry/voucher_frames.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_dialog.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledgers_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledgers_tab.h
   ${CMAKE_CURRENT_LIST_DIR}/overview_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/overview_tab.h

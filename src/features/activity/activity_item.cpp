@@ -4,6 +4,9 @@
 #include "core/net/api_path.h"
 #include "core/net/json_fields.h"
 
+#include <algorithm>
+#include <iterator>
+
 using namespace Qt::StringLiterals;
 using namespace json_fields;
 
@@ -37,4 +40,14 @@ QCoro::Task<ActivityPage> fetchActivity(std::shared_ptr<ApiClient> api, QString 
     if (optionalNumber(page, u"nextBefore"_s))
         read.nextBefore = requiredWholeNumber(page, u"nextBefore"_s);
     co_return read;
+}
+
+QCoro::Task<QList<ActivityItem>> fetchActivityAbout(
+    std::shared_ptr<ApiClient> api, QString hotelId, std::function<bool(const ActivityItem &)> about, int limit)
+{
+    auto reading = fetchActivity(std::move(api), std::move(hotelId), { .limit = limit });
+    const ActivityPage page = co_await reading;
+    QList<ActivityItem> kept;
+    std::copy_if(page.items.cbegin(), page.items.cend(), std::back_inserter(kept), about);
+    co_return kept;
 }

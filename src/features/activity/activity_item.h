@@ -9,6 +9,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -59,3 +60,8 @@ struct ActivityQuery {
 // A page of the hotel's history, newest first. Any failure, an answer of another shape or one
 // unreadable record fails the whole page.
 QCoro::Task<ActivityPage> fetchActivity(std::shared_ptr<ApiClient> api, QString hotelId, ActivityQuery query = {});
+
+// The hotel's last `limit` recorded actions that are `about` something, in their order: the one
+// read behind the short histories of a bill and of an entry.
+QCoro::Task<QList<ActivityItem>> fetchActivityAbout(
+    std::shared_ptr<ApiClient> api, QString hotelId, std::function<bool(const ActivityItem &)> about, int limit = 200);

@@ -612,7 +612,7 @@ void DayBookTab::tapRow(int index)
 void DayBookTab::enter(const std::optional<Voucher> &voucher)
 {
     if (voucher)
-        openVoucher(router, voucher->id);
+        openVoucher(container, router, this, voucher->id);
 }
 
 std::optional<Voucher> DayBookTab::selected() const

@@ -209,7 +209,7 @@ QWidget *VoucherBox::openButton()
 {
     const Ctx &ctx = Ctx::forMeasuring(this);
     auto *button = new SmallButton(tr2(ctx, u"Open"_s, u"খুলুন"_s) + u" ›"_s,
-        [this] { openVoucher(router, voucher.id); });
+        [this] { openVoucher(container, router, this, voucher.id); });
     button->setObjectName(u"dk-open-"_s + voucher.id);
     return button;
 }

@@ -9,8 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int historyLimit = 200;
-
 bool namesBill(const QJsonObject &data, const QString &number)
 {
     if (data.value(u"bill"_s) == QJsonValue(number))
@@ -62,7 +60,9 @@ QList<ActivityItem> billHistoryOf(const QList<ActivityItem> &items, const QStrin
 const AsyncFamily<QList<ActivityItem>, BillHistoryKey> billHistoryProvider(
     [](Ref &ref, const BillHistoryKey &key) -> QCoro::Task<QList<ActivityItem>> {
         ref.watch(liveTickProvider);
-        auto request = fetchActivity(ref.read(apiProvider), key.hotelId, { .limit = historyLimit });
-        co_return billHistoryOf((co_await request).items, key.number);
+        const QString number = key.number;
+        auto reading = fetchActivityAbout(ref.read(apiProvider), key.hotelId,
+            [number](const ActivityItem &item) { return item.data && namesBill(*item.data, number); });
+        co_return co_await reading;
     },
     Lifetime::AutoDispose);
