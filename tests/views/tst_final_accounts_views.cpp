@@ -29,10 +29,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString accountsBase = u"/api/v1/hotels/h1/accounts"_s;
+const QString finalAccountsBase = u"/api/v1/hotels/h1/accounts"_s;
 
 // The lodge's answer as on the 14th with ₹2,500 left in the opening balances.
-QJsonObject trialWithDifference()
+QJsonObject trialWithOpeningDifference()
 {
     QJsonObject trial = trialBalanceJson();
     trial[u"openingDifference"_s] = 2500;
@@ -40,7 +40,7 @@ QJsonObject trialWithDifference()
     return trial;
 }
 
-QJsonObject profitWithLoss()
+QJsonObject profitWithNetLoss()
 {
     QJsonObject pl = profitLossJson();
     pl[u"grossProfit"_s] = -400;
@@ -49,13 +49,13 @@ QJsonObject profitWithLoss()
     return pl;
 }
 
-TableRows *rowsOf(BooksDesk &books, const QString &card)
+TableRows *finalRowsOf(BooksDesk &books, const QString &card)
 {
     auto *table = books.find<TableCard>(card);
     return table ? table->table() : nullptr;
 }
 
-bool pressItem(TableRows *rows, const QString &key)
+bool pressFinalRow(TableRows *rows, const QString &key)
 {
     QAccessibleInterface *item = accessible(rows)->child(int(indexOf(rows, key)));
     if (!item || !item->actionInterface())
@@ -64,14 +64,14 @@ bool pressItem(TableRows *rows, const QString &key)
     return true;
 }
 
-QString lastQuery(BooksDesk &books, const QString &path, const QString &key)
+QString lastFinalQuery(BooksDesk &books, const QString &path, const QString &key)
 {
-    const QList<FakeRequest> asked = books.desk.service.requestsTo("GET", accountsBase + path);
+    const QList<FakeRequest> asked = books.desk.service.requestsTo("GET", finalAccountsBase + path);
     return asked.isEmpty() ? u"none"_s : asked.last().queryValue(key);
 }
 
 // A section on its own, under a router that takes every place its taps lead to.
-struct TapDesk {
+struct FinalTapDesk {
     Router router { { Route::page(u"/app/accounts"_s, {}, blank,
                           { Route::page(u"ledger/:id"_s, {}, blank), Route::page(u":section"_s, {}, blank) }),
                         Route::page(u"/app/bills"_s, {}, blank) },
@@ -105,11 +105,12 @@ private Q_SLOTS:
     {
         BooksDesk books;
         QVERIFY(books.open(accountsRights(), AccTab::tb));
-        books.desk.service.on("GET", accountsBase + u"/trial-balance"_s, FakeAnswer::json(trialWithDifference()));
+        books.desk.service.on(
+            "GET", finalAccountsBase + u"/trial-balance"_s, FakeAnswer::json(trialWithOpeningDifference()));
         books.show({ .width = 1280 });
-        QTRY_VERIFY(rowsOf(books, u"tb-table"_s));
-        TableRows *rows = rowsOf(books, u"tb-table"_s);
-        QCOMPARE(lastQuery(books, u"/trial-balance"_s, u"on"_s), u"2025-06-14"_s);
+        QTRY_VERIFY(finalRowsOf(books, u"tb-table"_s));
+        TableRows *rows = finalRowsOf(books, u"tb-table"_s);
+        QCOMPARE(lastFinalQuery(books, u"/trial-balance"_s, u"on"_s), u"2025-06-14"_s);
         QCOMPARE(BooksDesk::spoken(books.find(u"per-words"_s)), u"As on Saturday, 14 June 2025"_s);
         auto *box = books.page->findChild<EqualBox *>();
         QVERIFY(!box->isEqual());
@@ -120,10 +121,10 @@ private Q_SLOTS:
         QVERIFY(itemOf(rows, u"tb-g-cash_in_hand"_s).expandable);
         QVERIFY(!itemOf(rows, u"tb-g-cash_in_hand"_s).expanded);
         QCOMPARE(indexOf(rows, u"tb-l-cash"_s), -1);
-        QVERIFY(pressItem(rows, u"tb-g-cash_in_hand"_s));
+        QVERIFY(pressFinalRow(rows, u"tb-g-cash_in_hand"_s));
         QVERIFY(itemOf(rows, u"tb-g-cash_in_hand"_s).expanded);
         QCOMPARE(itemOf(rows, u"tb-l-cash"_s).name, u"Cash, 14,759.50"_s);
-        QCOMPARE(rowsOf(books, u"tb-table"_s), rows);
+        QCOMPARE(finalRowsOf(books, u"tb-table"_s), rows);
         // Open all groups, then close them.
         QTRY_COMPARE(BooksDesk::spoken(books.find(u"tb-all"_s)), u"Open all groups"_s);
         QVERIFY(books.press(u"tb-all"_s));
@@ -141,23 +142,23 @@ private Q_SLOTS:
         QVERIFY(itemOf(rows, u"tb-g-current_assets"_s).expanded || itemOf(rows, u"tb-g-current_assets"_s).expandable);
 
         // A live tick reads again; the open groups and the figures stay until the answer.
-        QVERIFY(pressItem(rows, u"tb-g-current_liabilities"_s));
-        books.desk.service.on("GET", accountsBase + u"/trial-balance"_s, FakeAnswer::hold());
-        const qsizetype before = books.desk.service.requestsTo("GET", accountsBase + u"/trial-balance"_s).size();
+        QVERIFY(pressFinalRow(rows, u"tb-g-current_liabilities"_s));
+        books.desk.service.on("GET", finalAccountsBase + u"/trial-balance"_s, FakeAnswer::hold());
+        const qsizetype before = books.desk.service.requestsTo("GET", finalAccountsBase + u"/trial-balance"_s).size();
         books.desk.container.notifier(liveTickProvider).bump();
-        QTRY_COMPARE(books.desk.service.requestsTo("GET", accountsBase + u"/trial-balance"_s).size(), before + 1);
+        QTRY_COMPARE(books.desk.service.requestsTo("GET", finalAccountsBase + u"/trial-balance"_s).size(), before + 1);
         QVERIFY(itemOf(rows, u"tb-g-current_liabilities"_s).expanded);
-        QCOMPARE(rowsOf(books, u"tb-table"_s), rows);
+        QCOMPARE(finalRowsOf(books, u"tb-table"_s), rows);
         QVERIFY(!books.find(u"acc-wait"_s));
         QVERIFY(itemOf(rows, u"tb-diff"_s).name.contains(u"2,500.00"_s));
         // The answer takes the same table, the groups still open.
-        QJsonObject put = trialWithDifference();
+        QJsonObject put = trialWithOpeningDifference();
         put[u"openingDifference"_s] = 0;
         put[u"credit"_s] = 17600;
-        books.desk.service.on("GET", accountsBase + u"/trial-balance"_s, FakeAnswer::json(put));
+        books.desk.service.on("GET", finalAccountsBase + u"/trial-balance"_s, FakeAnswer::json(put));
         books.desk.container.notifier(liveTickProvider).bump();
         QTRY_COMPARE(indexOf(rows, u"tb-diff"_s), -1);
-        QCOMPARE(rowsOf(books, u"tb-table"_s), rows);
+        QCOMPARE(finalRowsOf(books, u"tb-table"_s), rows);
         QVERIFY(itemOf(rows, u"tb-g-current_liabilities"_s).expanded);
         QTRY_VERIFY(BooksDesk::spoken(books.page->findChild<EqualBox *>()).startsWith(u"Both sides are equal"_s));
     }
@@ -166,13 +167,13 @@ private Q_SLOTS:
     {
         BooksDesk books;
         QVERIFY(books.open(accountsRights(), AccTab::bs));
-        books.desk.service.on("GET", accountsBase + u"/balance-sheet"_s,
+        books.desk.service.on("GET", finalAccountsBase + u"/balance-sheet"_s,
             FakeAnswer::problem(500, u"Server error"_s, u"The books are busy"_s, u"busy"_s));
         books.show({ .width = 390 });
         QTRY_VERIFY(books.find(u"acc-wait-failed"_s));
         QVERIFY(!books.find(u"bs-l"_s));
         books.shoot(u"acc-bs-failed"_s, { .width = 390 });
-        books.desk.service.on("GET", accountsBase + u"/balance-sheet"_s, FakeAnswer::json(balanceSheetJson()));
+        books.desk.service.on("GET", finalAccountsBase + u"/balance-sheet"_s, FakeAnswer::json(balanceSheetJson()));
         auto *retry = books.page->findChild<ErrorBox *>()->retryButton();
         QVERIFY(BooksDesk::press(retry));
         QTRY_VERIFY(books.find(u"bs-l"_s));
@@ -186,13 +187,13 @@ private Q_SLOTS:
     {
         BooksDesk books;
         QVERIFY(books.open(accountsRights(), AccTab::pl));
-        books.desk.service.on("GET", accountsBase + u"/profit-loss"_s, FakeAnswer::json(profitWithLoss()));
+        books.desk.service.on("GET", finalAccountsBase + u"/profit-loss"_s, FakeAnswer::json(profitWithNetLoss()));
         books.show({ .width = 1280 });
         QTRY_VERIFY(books.find(u"pl-dr"_s));
-        QCOMPARE(lastQuery(books, u"/profit-loss"_s, u"from"_s), u"2025-06-01"_s);
-        QCOMPARE(lastQuery(books, u"/profit-loss"_s, u"to"_s), u"2025-06-14"_s);
+        QCOMPARE(lastFinalQuery(books, u"/profit-loss"_s, u"from"_s), u"2025-06-01"_s);
+        QCOMPARE(lastFinalQuery(books, u"/profit-loss"_s, u"to"_s), u"2025-06-14"_s);
         QVERIFY(books.press(u"per-year"_s));
-        QTRY_COMPARE(lastQuery(books, u"/profit-loss"_s, u"from"_s), u"2025-04-01"_s);
+        QTRY_COMPARE(lastFinalQuery(books, u"/profit-loss"_s, u"from"_s), u"2025-04-01"_s);
         QTRY_VERIFY(books.find(u"pl-cr"_s));
         QVERIFY(itemOf(books.find<TableCard>(u"pl-cr"_s)->table(), u"pl-nl"_s).name.contains(u"640.50"_s));
         auto *layout = books.find<Segmented>(u"pl-layout"_s);
@@ -224,29 +225,30 @@ private Q_SLOTS:
     {
         BooksDesk books;
         QVERIFY(books.open(accountsRights(), AccTab::home));
-        books.desk.service.on("GET", accountsBase + u"/trial-balance"_s, FakeAnswer::json(trialWithDifference()));
-        TapDesk desk;
+        books.desk.service.on(
+            "GET", finalAccountsBase + u"/trial-balance"_s, FakeAnswer::json(trialWithOpeningDifference()));
+        FinalTapDesk desk;
         desk.open<TrialBalanceTab>(books);
         QTRY_VERIFY(desk.rows(u"tb-table"_s));
-        QVERIFY(pressItem(desk.rows(u"tb-table"_s), u"tb-diff"_s));
+        QVERIFY(pressFinalRow(desk.rows(u"tb-table"_s), u"tb-diff"_s));
         QTRY_COMPARE(desk.at(), u"/app/accounts/opening"_s);
-        QVERIFY(pressItem(desk.rows(u"tb-table"_s), u"tb-g-cash_in_hand"_s));
-        QVERIFY(pressItem(desk.rows(u"tb-table"_s), u"tb-l-cash"_s));
+        QVERIFY(pressFinalRow(desk.rows(u"tb-table"_s), u"tb-g-cash_in_hand"_s));
+        QVERIFY(pressFinalRow(desk.rows(u"tb-table"_s), u"tb-l-cash"_s));
         QTRY_COMPARE(desk.at(), u"/app/accounts/ledger/cash"_s);
 
         desk.open<BalanceSheetTab>(books);
         QTRY_VERIFY(desk.rows(u"bs-l"_s));
-        QVERIFY(pressItem(desk.rows(u"bs-l"_s), u"bs-profit"_s));
+        QVERIFY(pressFinalRow(desk.rows(u"bs-l"_s), u"bs-profit"_s));
         QTRY_COMPARE(desk.at(), u"/app/accounts/profit-loss"_s);
-        QVERIFY(pressItem(desk.rows(u"bs-a"_s), u"bs-guests-owe"_s));
+        QVERIFY(pressFinalRow(desk.rows(u"bs-a"_s), u"bs-guests-owe"_s));
         QTRY_COMPARE(desk.at(), u"/app/bills"_s);
         QCOMPARE(desk.router.location().query(u"tab"_s), std::optional(u"dues"_s));
-        QVERIFY(pressItem(desk.rows(u"bs-l"_s), u"line-fish"_s));
+        QVERIFY(pressFinalRow(desk.rows(u"bs-l"_s), u"line-fish"_s));
         QTRY_COMPARE(desk.at(), u"/app/accounts/ledger/fish"_s);
 
         desk.open<ProfitLossTab>(books);
         QTRY_VERIFY(desk.rows(u"pl-cr"_s));
-        QVERIFY(pressItem(desk.rows(u"pl-cr"_s), u"line-rent"_s));
+        QVERIFY(pressFinalRow(desk.rows(u"pl-cr"_s), u"line-rent"_s));
         QTRY_COMPARE(desk.at(), u"/app/accounts/ledger/rent"_s);
     }
 
@@ -287,9 +289,10 @@ private Q_SLOTS:
     {
         BooksDesk books;
         QVERIFY(books.open(accountsRights(), AccTab::tb));
-        books.desk.service.on("GET", accountsBase + u"/trial-balance"_s, FakeAnswer::json(trialWithDifference()));
+        books.desk.service.on(
+            "GET", finalAccountsBase + u"/trial-balance"_s, FakeAnswer::json(trialWithOpeningDifference()));
         books.show({ .width = 1280 });
-        QTRY_VERIFY(rowsOf(books, u"tb-table"_s));
+        QTRY_VERIFY(finalRowsOf(books, u"tb-table"_s));
         QVERIFY(books.press(u"tb-all"_s));
         for (const bool dark : { false, true })
             for (const Language language : { Language::En, Language::Bn })
