@@ -94,8 +94,8 @@ std::pair<QString, QJsonObject> logged(const QString &route, const QJsonObject &
 void DemoService::serveReports()
 {
     using namespace demo_report_routes;
-    for (const auto &[route, read] : reportReads()) {
-        onSignedIn("GET", hotelRoute(u"/reports"_s + route), [this, read](const QString &user, const FakeRequest &request) {
+    for (const auto &report : reportReads()) {
+        onSignedIn("GET", hotelRoute(u"/reports"_s + report.first), [this, read = report.second](const QString &user, const FakeRequest &request) {
             return onHotel(user, request, demo_report_routes::reportsRight, [&](const QJsonObject &hotel, DemoSetup &setup) {
                 const QString hotelId = hotel.value(u"id"_s).toString();
                 DemoBookings &kept = bookings.of(hotelId, setup.document());
@@ -109,7 +109,7 @@ void DemoService::serveReports()
         });
     }
     // A print or a file changes no data: it is recorded, not announced.
-    for (const QString route : { u"/printed"_s, u"/exported"_s }) {
+    for (const QString &route : { u"/printed"_s, u"/exported"_s }) {
         onSignedIn("POST", hotelRoute(u"/reports"_s + route), [this, route](const QString &user, const FakeRequest &request) {
             return onHotel(user, request, demo_report_routes::reportsRight, [&](const QJsonObject &hotel, DemoSetup &) {
                 const auto [action, details] = logged(route, request.json());
