@@ -8,3 +8,4 @@ tollora_test(tst_demo_booking_index SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_b
 target_include_directories(unit_demo PRIVATE ${demo_service_dir})
 tollora_test(tst_demo_bill_numbers SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_bill_numbers.cpp
   ${demo_service_dir}/demo_bill_figures.cpp ${demo_service_dir}/demo_bills.cpp)
+tollora_test(tst_demo_threads SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_threads.cpp)

@@ -130,6 +130,8 @@ QString treeKeysOf(const GroupWalk &walk, const LedgerTreeAsk &ask)
     return words.join(u' ');
 }
 
+// The row points into the tree, which must outlive it.
+const LedgerRow *treeRowOf(QList<LedgerSectionRows> &&sections, const GroupWalk &walk, const QString &key) = delete;
 const LedgerRow *treeRowOf(const QList<LedgerSectionRows> &sections, const GroupWalk &walk, const QString &key)
 {
     for (const LedgerSectionRows &section : sections)
@@ -366,7 +368,8 @@ private slots:
         QCOMPARE(words(bengali, u"led-settled-sundry_debtors"_s)[0], u"আরও ১২ জন, কিছু বাকি নেই"_s);
 
         const GroupWalk one(treeBooks(1));
-        const LedgerRow *settled = treeRowOf(ledgerTree(english, one, { .showAll = true }), one, u"led-settled-sundry_debtors"_s);
+        const QList<LedgerSectionRows> tree = ledgerTree(english, one, { .showAll = true });
+        const LedgerRow *settled = treeRowOf(tree, one, u"led-settled-sundry_debtors"_s);
         QVERIFY(settled);
         QCOMPARE(ledgerRowWords(english, one, *settled).name, u"1 more with nothing due"_s);
         const GroupWalk none(treeBooks(0));
@@ -383,7 +386,8 @@ private slots:
         const GroupWalk walk(treeBooks().withLedgers({ known, found }));
         QCOMPARE(treeKeysOf(walk, { .query = u"ravi"_s }),
             u"asset: grp-current_assets grp-sundry_debtors led-g1 led-g9"_s);
-        const LedgerRow *group = treeRowOf(ledgerTree(english, walk, { .query = u"ravi"_s }), walk, u"grp-current_assets"_s);
+        const QList<LedgerSectionRows> tree = ledgerTree(english, walk, { .query = u"ravi"_s });
+        const LedgerRow *group = treeRowOf(tree, walk, u"grp-current_assets"_s);
         QCOMPARE(ledgerRowWords(english, walk, *group).amount, u"53,000.00 Dr"_s);
     }
 

@@ -499,12 +499,11 @@ QJsonObject withMoney(QJsonObject bill, const QJsonObject &booking)
     return bill;
 }
 
-QJsonObject summaryOf(const QJsonObject &bill)
+QJsonObject summaryOf(const QJsonObject &bill, const BillMoney &money)
 {
-    QJsonObject summary;
+    QJsonObject summary { { QStringLiteral("due"), money.due } };
     for (const QString &key : { QStringLiteral("id"), QStringLiteral("number"), QStringLiteral("kind"), QStringLiteral("status"),
-             QStringLiteral("gst"), QStringLiteral("total"), QStringLiteral("tax"), QStringLiteral("due"), QStringLiteral("madeBy"),
-             QStringLiteral("madeAt") })
+             QStringLiteral("gst"), QStringLiteral("total"), QStringLiteral("tax"), QStringLiteral("madeBy"), QStringLiteral("madeAt") })
         summary.insert(key, bill.value(key));
     return summary;
 }

@@ -30,8 +30,8 @@ struct BillMoney {
 BillMoney moneyOf(const QJsonObject &bill, const QJsonObject &booking);
 // The bill with the booking's money lines, paid, due and give-back.
 QJsonObject withMoney(QJsonObject bill, const QJsonObject &booking);
-// What the booking's record lists of the bill.
-QJsonObject summaryOf(const QJsonObject &bill);
+// What the booking's record lists of the bill, with its money as the booking has it now.
+QJsonObject summaryOf(const QJsonObject &bill, const BillMoney &money);
 
 // "SG/26-27/0007": the prefix and "/" when there is one, the financial year (from 1 April) of
 // the day, and the running number.

@@ -6,6 +6,7 @@
 #include "demo_data.h"
 #include "demo_ids.h"
 #include "demo_setup.h"
+#include "demo_threads.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -171,6 +172,14 @@ QDateTime sampleTime(const QJsonObject &entry, const QString &key)
     return time;
 }
 
+// What the sample's bill asks its maker for, with its booking.
+QJsonObject sampleAsk(const QJsonObject &entry)
+{
+    QJsonObject ask = entry.value(QLatin1String("ask")).toObject();
+    ask.insert(QStringLiteral("bookingId"), entry.value(QLatin1String("bookingId")));
+    return ask;
+}
+
 } // namespace
 
 DemoBills::DemoBills(const QJsonObject &sample, DemoBookings &bookings, const QJsonObject &setup, const QString &by)
@@ -189,14 +198,41 @@ DemoBills::DemoBills(const QJsonObject &sample, DemoBookings &bookings, const QJ
     for (const QJsonValue &entry : sample.value(QLatin1String("bills")).toArray())
         lastNumbers.insert(demo_bill::financialYear(sampleTime(entry.toObject(), QStringLiteral("at")).date()), before);
     try {
-        for (const QJsonValue &entry : sample.value(QLatin1String("bills")).toArray())
-            replay(entry.toObject(), bookings, setup, by);
+        const QJsonArray entries = sample.value(QLatin1String("bills")).toArray();
+        QHash<QString, Figured> ahead = figuredAhead(entries, bookings, setup);
+        for (const QJsonValue &entry : entries)
+            replay(entry.toObject(), bookings, setup, by, ahead);
     } catch (const DemoRefusal &refusal) {
         throw DemoDataError(QStringLiteral("a sample bill is refused: ").append(refusal.detail).toStdString());
     }
 }
 
-void DemoBills::replay(const QJsonObject &entry, DemoBookings &bookings, const QJsonObject &setup, const QString &hotelsBy)
+QHash<QString, DemoBills::Figured> DemoBills::figuredAhead(
+    const QJsonArray &entries, const DemoBookings &bookings, const QJsonObject &setup) const
+{
+    QList<std::optional<Figured>> figured(entries.size());
+    demo_threads::eachAt(entries.size(), [&](qsizetype at) {
+        const QJsonObject entry = entries[at].toObject();
+        const std::optional<QJsonObject> booking = bookings.booking(billText(entry, QStringLiteral("bookingId")));
+        if (!booking || billText(entry, QStringLiteral("kind")) == QLatin1String("charge"))
+            return;
+        // Refused here, it is refused again in its turn, where the replay says so.
+        try {
+            figured[at] = Figured { *booking,
+                demo_bill::figures(*booking, sampleAsk(entry), kept, setup, sampleTime(entry, QStringLiteral("at"))) };
+        } catch (...) {
+        }
+    });
+    QHash<QString, Figured> byBill;
+    for (qsizetype at = 0; at < entries.size(); ++at) {
+        if (figured[at])
+            byBill.insert(billText(entries[at].toObject(), QStringLiteral("id")), *figured[at]);
+    }
+    return byBill;
+}
+
+void DemoBills::replay(const QJsonObject &entry, DemoBookings &bookings, const QJsonObject &setup, const QString &hotelsBy,
+    QHash<QString, Figured> &ahead)
 {
     const QString by = entry.value(QLatin1String("by")).toString(hotelsBy);
     const QString billId = billText(entry, QStringLiteral("id"));
@@ -204,8 +240,7 @@ void DemoBills::replay(const QJsonObject &entry, DemoBookings &bookings, const Q
         throw DemoDataError("a sample bill needs its \"id\"");
     const QDateTime at = sampleTime(entry, QStringLiteral("at"));
     const QDate today = at.date();
-    QJsonObject ask = entry.value(QLatin1String("ask")).toObject();
-    ask.insert(QStringLiteral("bookingId"), entry.value(QLatin1String("bookingId")));
+    const QJsonObject ask = sampleAsk(entry);
     if (billText(entry, QStringLiteral("kind")) == QLatin1String("charge")) {
         advance(billText(ask, QStringLiteral("bookingId")), { { QStringLiteral("how"), QStringLiteral("keep") } }, bookings, setup, by, at);
         QJsonObject &last = bills.last().bill;
@@ -213,7 +248,9 @@ void DemoBills::replay(const QJsonObject &entry, DemoBookings &bookings, const Q
         last.insert(QStringLiteral("id"), billId);
         byId.insert(billId, bills.size() - 1);
     } else {
-        made(billId, ask, bookings, setup, by, at);
+        const auto figured = ahead.find(billId);
+        made(billId, ask, bookings, setup, by, at,
+            figured == ahead.end() ? std::nullopt : std::optional(std::move(*figured)));
     }
     for (const QJsonValue &item : entry.value(QLatin1String("edits")).toArray()) {
         QJsonObject edit = item.toObject();
@@ -226,9 +263,8 @@ void DemoBills::replay(const QJsonObject &entry, DemoBookings &bookings, const Q
     for (const QJsonValue &item : entry.value(QLatin1String("payments")).toArray()) {
         const QJsonObject payment = item.toObject();
         const QDateTime paidAt = sampleTime(payment, QStringLiteral("at"));
-        const QJsonObject shown = *bill(billId, bookings, paidAt.date());
         const double amount = payment.value(QLatin1String("amount")) == QJsonValue(QStringLiteral("rest"))
-            ? shown.value(QLatin1String("due")).toDouble()
+            ? moneyOf(held(billId), bookings).due
             : payment.value(QLatin1String("amount")).toDouble();
         if (amount <= 0)
             continue;
@@ -521,21 +557,22 @@ void DemoBills::added(QJsonObject bill, const QJsonObject &ask, const QString &b
 }
 
 DemoBillChange DemoBills::made(const QString &id, const QJsonObject &ask, DemoBookings &bookings, const QJsonObject &setup,
-    const QString &by, const QDateTime &now)
+    const QString &by, const QDateTime &now, std::optional<Figured> ahead)
 {
     const QString bookingId = billText(ask, QStringLiteral("bookingId"));
     const QJsonObject booking = bookingOrRefuse(bookings, bookingId);
     if (booking.value(QLatin1String("stays")).toArray().isEmpty())
         turnDown(QStringLiteral("Check the guest in before making the bill."), 409, QStringLiteral("not_arrived"));
     refuseASecondBill(bookingId);
-    QJsonObject bill = demo_bill::figures(booking, ask, kept, setup, now);
+    QJsonObject bill
+        = ahead && ahead->booking == booking ? std::move(ahead->figures) : demo_bill::figures(booking, ask, kept, setup, now);
     bill.insert(QStringLiteral("id"), id);
     for (const qsizetype at : byBooking.value(bookingId)) {
         QJsonObject &earlier = bills[at].bill;
         if (!earlier.contains(QLatin1String("remadeAs")) && billText(earlier, QStringLiteral("kind")) == QLatin1String("stay"))
             earlier.insert(QStringLiteral("remadeAs"), id);
     }
-    added(bill, ask, by, now);
+    added(std::move(bill), ask, by, now);
     listOn(bookings, bookingId, now.date());
     const DemoBillChange change = answered(id, bookings, now.date(), QStringLiteral("bill.made"));
     const QJsonObject shown = change.answer.toObject();
@@ -651,8 +688,7 @@ DemoBillChange DemoBills::pay(const QJsonObject &body, DemoBookings &bookings, c
     QList<std::pair<QString, double>> dues;
     double owed = 0;
     for (const QJsonValue &item : body.value(QLatin1String("billIds")).toArray()) {
-        const QJsonObject bill = view(held(item.toString()), bookings, now.date());
-        dues.append({ item.toString(), bill.value(QLatin1String("due")).toDouble() });
+        dues.append({ item.toString(), moneyOf(held(item.toString()), bookings).due });
         owed += dues.last().second;
     }
     if (left > std::round(owed * 100) / 100 + 0.005)
@@ -746,7 +782,7 @@ void DemoBills::keepAsCharge(const QJsonObject &booking, const QString &by, cons
 {
     QJsonObject bill = demo_bill::chargeFigures(booking, kept, now);
     bill.insert(QStringLiteral("id"), QStringLiteral("bl-") + newId(demo_booking::idOf(booking), QStringLiteral("charge")));
-    added(bill, {}, by, now);
+    added(std::move(bill), {}, by, now);
     const QString number = billText(bills.last().bill, QStringLiteral("number"));
     record(QStringLiteral("advance.kept"),
         QStringLiteral("Kept the advance of booking %1 as bill %2").arg(booking.value(QLatin1String("number")).toInteger()).arg(number),
@@ -842,7 +878,7 @@ void DemoBills::listOn(DemoBookings &bookings, const QString &bookingId, const Q
 {
     QJsonArray listed;
     for (const qsizetype at : byBooking.value(bookingId))
-        listed << demo_bill::summaryOf(view(bills[at], bookings, today));
+        listed << demo_bill::summaryOf(bills[at].bill, moneyOf(bills[at], bookings));
     bookings.setBills(bookingId, listed);
 }
 

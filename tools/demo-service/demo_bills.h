@@ -93,9 +93,15 @@ private:
     demo_bill::BillMoney moneyOf(const Held &held, const DemoBookings &bookings) const;
     QJsonObject bookingOrRefuse(const DemoBookings &bookings, const QString &id) const;
     QString nextNumber(const QDate &day) const;
-    // A new bill of the booking under the id, numbered in the year of `now`.
+    // A bill's figures worked out ahead, for its booking as it then was.
+    struct Figured {
+        QJsonObject booking;
+        QJsonObject figures;
+    };
+    // A new bill of the booking under the id, numbered in the year of `now`; with the figures
+    // worked out ahead while its booking is still as it was then.
     DemoBillChange made(const QString &id, const QJsonObject &ask, DemoBookings &bookings, const QJsonObject &setup,
-        const QString &by, const QDateTime &now);
+        const QString &by, const QDateTime &now, std::optional<Figured> ahead = std::nullopt);
     void added(QJsonObject bill, const QJsonObject &ask, const QString &by, const QDateTime &now);
     // Turns down a bill for a booking that has one that is not cancelled.
     void refuseASecondBill(const QString &bookingId) const;
@@ -104,8 +110,13 @@ private:
     static QJsonObject advanceFacts(const QJsonObject &booking, double amount, const QJsonObject &more);
     // One entry of the bills' history, as the activity list has it.
     void record(const QString &action, const QString &summary, const QJsonObject &data, const QString &by, const QDateTime &now);
+    // The figures of the sample's bills worked out side by side on a few threads, by bill id: the
+    // bulk of a big hotel's first build. A bill whose figures are refused has none.
+    QHash<QString, Figured> figuredAhead(const QJsonArray &entries, const DemoBookings &bookings, const QJsonObject &setup) const;
     // The sample's bill made, changed, paid, linked and cancelled as its entry says.
-    void replay(const QJsonObject &entry, DemoBookings &bookings, const QJsonObject &setup, const QString &by);
+    // Takes the bill's figures out of `ahead`.
+    void replay(const QJsonObject &entry, DemoBookings &bookings, const QJsonObject &setup, const QString &by,
+        QHash<QString, Figured> &ahead);
     // The booking's record lists its bills as they now are.
     void listOn(DemoBookings &bookings, const QString &bookingId, const QDate &today) const;
     DemoBillChange answered(const QString &id, const DemoBookings &bookings, const QDate &today, const QString &action) const;

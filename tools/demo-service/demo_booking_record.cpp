@@ -1,6 +1,7 @@
 #include "demo_booking_record.h"
 
 #include "demo_data.h"
+#include "demo_threads.h"
 
 #include <QHash>
 
@@ -29,39 +30,29 @@ double rateIn(const QJsonObject &rates, const QString &kind, bool noAc)
     return rates.value(key).toDouble(-1);
 }
 
-// The first season covering the night with a rate for the type, kind and AC choice.
-std::optional<std::pair<QJsonObject, double>> seasonOn(
-    const QJsonObject &setup, const QString &typeId, const QString &kind, bool noAc, const QDate &night)
+// Each item by its id, the first of an id kept.
+QHash<QString, QJsonObject> byIds(const QJsonArray &list)
 {
-    for (const QJsonValue &item : setup.value(QLatin1String("seasons")).toArray()) {
-        const QJsonObject season = item.toObject();
-        const QDate first = QDate::fromString(season.value(QLatin1String("firstNight")).toString(), Qt::ISODate);
-        const QDate last = QDate::fromString(season.value(QLatin1String("lastNight")).toString(), Qt::ISODate);
-        if (night < first || night > last)
-            continue;
-        for (const QJsonValue &rates : season.value(QLatin1String("rates")).toArray()) {
-            const QJsonObject rate = rates.toObject();
-            const double amount = rateIn(rate, kind, noAc);
-            if (rate.value(QLatin1String("roomTypeId")).toString() == typeId && amount >= 0)
-                return std::pair(season, amount);
-        }
-    }
-    return std::nullopt;
+    QHash<QString, QJsonObject> found;
+    for (const QJsonValue &item : list)
+        if (const QString id = idOf(item.toObject()); !found.contains(id))
+            found.insert(id, item.toObject());
+    return found;
 }
 
-QDateTime checkOutOf(const QJsonObject &booking, const QJsonObject &setup)
+QDateTime checkOutOf(const QJsonObject &booking, const SetupIndex &setup)
 {
     const QDateTime in = timeOf(booking, QStringLiteral("checkIn"));
     const qint64 length = booking.value(QLatin1String("length")).toInteger();
     if (booking.value(QLatin1String("kind")).toString() == QLatin1String("h24"))
         return in.addSecs(length * 24 * 3600);
-    return QDateTime(in.date().addDays(length), hotelTime(setup, QStringLiteral("checkOutTime")));
+    return QDateTime(in.date().addDays(length), hotelTime(setup.setup(), QStringLiteral("checkOutTime")));
 }
 
-QJsonObject completedLine(QJsonObject line, const QJsonObject &booking, const QJsonObject &setup)
+QJsonObject completedLine(QJsonObject line, const QJsonObject &booking, const SetupIndex &setup)
 {
     const QString typeId = line.value(QLatin1String("roomTypeId")).toString();
-    const QJsonObject type = typeIn(setup, typeId);
+    const QJsonObject type = setup.type(typeId);
     if (type.isEmpty())
         refuse(QStringLiteral("a line names the room type \"%1\", which the setup lacks").arg(typeId));
     const QString kind = booking.value(QLatin1String("kind")).toString();
@@ -79,11 +70,11 @@ QJsonObject completedLine(QJsonObject line, const QJsonObject &booking, const QJ
     return line;
 }
 
-QJsonObject roomOf(const QJsonValue &item, const QJsonObject &setup)
+QJsonObject roomOf(const QJsonValue &item, const SetupIndex &setup)
 {
     if (item.isObject())
         return item.toObject();
-    const QJsonObject room = roomIn(setup, item.toString());
+    const QJsonObject room = setup.room(item.toString());
     if (room.isEmpty())
         refuse(QStringLiteral("the room \"%1\" is not in the setup").arg(item.toString()));
     return { { QStringLiteral("id"), room.value(QLatin1String("id")) },
@@ -91,7 +82,7 @@ QJsonObject roomOf(const QJsonValue &item, const QJsonObject &setup)
         { QStringLiteral("roomTypeId"), room.value(QLatin1String("roomTypeId")) } };
 }
 
-QJsonObject completedStay(QJsonObject stay, const QJsonObject &booking, const QJsonObject &setup)
+QJsonObject completedStay(QJsonObject stay, const QJsonObject &booking, const SetupIndex &setup)
 {
     if (stay.contains(QLatin1String("number")))
         return stay;
@@ -119,7 +110,46 @@ template <typename Change> QJsonArray eachOf(const QJsonArray &list, Change chan
 
 } // namespace
 
-QJsonObject completed(QJsonObject booking, const QJsonObject &setup)
+SetupIndex::SetupIndex(const QJsonObject &setup)
+    : whole(setup)
+    , types(byIds(setup.value(QLatin1String("roomTypes")).toArray()))
+    , rooms(byIds(setup.value(QLatin1String("rooms")).toArray()))
+{
+    for (const QJsonValue &item : setup.value(QLatin1String("seasons")).toArray()) {
+        const QJsonObject season = item.toObject();
+        Season read { season, QDate::fromString(season.value(QLatin1String("firstNight")).toString(), Qt::ISODate),
+            QDate::fromString(season.value(QLatin1String("lastNight")).toString(), Qt::ISODate), {} };
+        for (const QJsonValue &rates : season.value(QLatin1String("rates")).toArray())
+            read.rates << rates.toObject();
+        seasons << read;
+    }
+}
+
+std::optional<std::pair<QJsonObject, double>> SetupIndex::seasonOn(
+    const QString &typeId, const QString &kind, bool noAc, const QDate &night) const
+{
+    for (const Season &season : seasons) {
+        if (night < season.first || night > season.last)
+            continue;
+        for (const QJsonObject &rate : season.rates) {
+            const double amount = rateIn(rate, kind, noAc);
+            if (rate.value(QLatin1String("roomTypeId")).toString() == typeId && amount >= 0)
+                return std::pair(season.season, amount);
+        }
+    }
+    return std::nullopt;
+}
+
+QJsonObject completed(QJsonObject booking, const QJsonObject &setup) { return completed(std::move(booking), SetupIndex(setup)); }
+
+QList<QJsonObject> allCompleted(const QJsonArray &bookings, const SetupIndex &setup)
+{
+    QList<QJsonObject> made(bookings.size());
+    demo_threads::eachAt(bookings.size(), [&](qsizetype at) { made[at] = completed(bookings[at].toObject(), setup); });
+    return made;
+}
+
+QJsonObject completed(QJsonObject booking, const SetupIndex &setup)
 {
     const QString id = booking.value(QLatin1String("id")).toString();
     if (!timeOf(booking, QStringLiteral("checkIn")).isValid() || !booking.value(QLatin1String("length")).isDouble())
@@ -141,7 +171,7 @@ QJsonObject completed(QJsonObject booking, const QJsonObject &setup)
     double extraAdultRate = 0;
     double childRate = 0;
     for (const QJsonValue &line : lines) {
-        const QJsonObject type = typeIn(setup, line.toObject().value(QLatin1String("roomTypeId")).toString());
+        const QJsonObject type = setup.type(line.toObject().value(QLatin1String("roomTypeId")).toString());
         extraAdultRate = std::max(extraAdultRate, type.value(QLatin1String("extraAdultRate")).toDouble());
         childRate = std::max(childRate, type.value(QLatin1String("childRate")).toDouble());
     }
@@ -221,10 +251,16 @@ QJsonObject repriced(QJsonObject booking)
 QJsonArray partsFor(const QJsonObject &setup, const QString &typeId, const QString &kind, const QDate &from,
     qint64 length, double baseRate, bool noAc, const QHash<QString, double> &agreed)
 {
+    return partsFor(SetupIndex(setup), typeId, kind, from, length, baseRate, noAc, agreed);
+}
+
+QJsonArray partsFor(const SetupIndex &setup, const QString &typeId, const QString &kind, const QDate &from,
+    qint64 length, double baseRate, bool noAc, const QHash<QString, double> &agreed)
+{
     QList<QJsonObject> parts;
     for (qint64 n = 0; n < length; ++n) {
         const QDate night = from.addDays(n);
-        const auto season = seasonOn(setup, typeId, kind, noAc, night);
+        const auto season = setup.seasonOn(typeId, kind, noAc, night);
         const QJsonValue seasonId = season ? season->first.value(QLatin1String("id")) : QJsonValue(QJsonValue::Null);
         auto part = std::find_if(parts.begin(), parts.end(),
             [&](const QJsonObject &known) { return known.value(QLatin1String("seasonId")) == seasonId; });

@@ -9,22 +9,57 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 
 #include <optional>
 
 namespace demo_booking {
 
+// The setup's room types, rooms and seasons, read once for the many bookings of a hotel made
+// whole against it: each then finds its rooms and types by id, not by a walk of the setup.
+class SetupIndex {
+public:
+    explicit SetupIndex(const QJsonObject &setup);
+
+    const QJsonObject &setup() const { return whole; }
+    // The first with that id; an empty object when there is none.
+    QJsonObject type(const QString &typeId) const { return types.value(typeId); }
+    QJsonObject room(const QString &roomId) const { return rooms.value(roomId); }
+    // The first season covering the night with a rate for the type, kind and AC choice, and that rate.
+    std::optional<std::pair<QJsonObject, double>> seasonOn(
+        const QString &typeId, const QString &kind, bool noAc, const QDate &night) const;
+
+private:
+    struct Season {
+        QJsonObject season;
+        QDate first;
+        QDate last;
+        QList<QJsonObject> rates;
+    };
+
+    QJsonObject whole;
+    QHash<QString, QJsonObject> types;
+    QHash<QString, QJsonObject> rooms;
+    QList<Season> seasons;
+};
+
 // The short form made whole: defaults, the check-out from the hotel's times, room type names,
 // guests included, room and stay details from the setup, rate parts by season and the money.
 // A payment whose "amount" is "rest" pays what is still due. Throws DemoDataError for a form
 // that names no check-in, no length or a room type or room the setup lacks.
+QJsonObject completed(QJsonObject booking, const SetupIndex &setup);
 QJsonObject completed(QJsonObject booking, const QJsonObject &setup);
+// Short forms made whole at once, a share of them on each of a few threads, in the order given;
+// the first form refused, in that order, throws.
+QList<QJsonObject> allCompleted(const QJsonArray &bookings, const SetupIndex &setup);
 // The line amounts and the money worked out again after a change of lines, guests or payments.
 QJsonObject repriced(QJsonObject booking);
 
 // The rate parts of a line: its nights from `from`, grouped by the season that prices them;
 // `agreed` holds season rates that win over the season's own.
+QJsonArray partsFor(const SetupIndex &setup, const QString &typeId, const QString &kind, const QDate &from,
+    qint64 length, double baseRate, bool noAc, const QHash<QString, double> &agreed = {});
 QJsonArray partsFor(const QJsonObject &setup, const QString &typeId, const QString &kind, const QDate &from,
     qint64 length, double baseRate, bool noAc, const QHash<QString, double> &agreed = {});
 // The room type's own rate for the stay kind and AC choice; none when it has none.

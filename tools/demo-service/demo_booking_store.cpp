@@ -3,6 +3,8 @@
 #include "core/async/clock.h"
 #include "demo_data.h"
 
+#include <future>
+
 std::optional<QJsonObject> DemoBookingStore::sampleOf(const QString &hotelId, const QString &name) const
 {
     const std::optional<QString> file
@@ -20,9 +22,12 @@ DemoBookings &DemoBookingStore::of(const QString &hotelId, const QJsonObject &se
         return *known;
     const QString file = QStringLiteral("hotels/") + hotelId;
     try {
+        // The bills' file is read while the bookings are made whole.
+        std::future<std::optional<QJsonObject>> billsRead
+            = std::async(std::launch::async, [&] { return sampleOf(hotelId, QStringLiteral("bills.json")); });
         const std::optional<QJsonObject> sample = sampleOf(hotelId, QStringLiteral("bookings.json"));
         DemoBookings &held = *hotels.insert(hotelId, sample ? DemoBookings(*sample, setup) : DemoBookings());
-        const std::optional<QJsonObject> billed = sampleOf(hotelId, QStringLiteral("bills.json"));
+        const std::optional<QJsonObject> billed = billsRead.get();
         bills.insert(hotelId,
             billed ? DemoBills(*billed, held, setup, billed->value(QLatin1String("by")).toString()) : DemoBills());
         return held;

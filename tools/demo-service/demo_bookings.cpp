@@ -70,8 +70,8 @@ bool sharesNight(const QList<QDate> &nights, const QList<QDate> &theirs)
 
 DemoBookings::DemoBookings(const QJsonObject &sample, const QJsonObject &setup)
 {
-    for (const QJsonValue &item : sample.value(QLatin1String("bookings")).toArray())
-        keep(completed(item.toObject(), setup));
+    for (const QJsonObject &booking : allCompleted(sample.value(QLatin1String("bookings")).toArray(), SetupIndex(setup)))
+        keep(booking);
     for (const QJsonValue &item : sample.value(QLatin1String("toClean")).toArray()) {
         const QJsonObject room = item.toObject();
         toClean.insert(room.value(QLatin1String("roomId")).toString(),

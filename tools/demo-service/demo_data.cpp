@@ -1,6 +1,7 @@
 #include "demo_data.h"
 
 #include "core/async/clock.h"
+#include "demo_threads.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -130,16 +131,31 @@ std::optional<QJsonValue> DemoData::documentAt(const QString &file, int depth) c
 
 QJsonValue DemoData::resolved(const QJsonValue &value, int depth) const { return changed(value, depth).value_or(value); }
 
+namespace {
+
+// Only arrays and objects can hold relative times and includes: the many texts and numbers of a
+// big hotel are passed over without being read out of their document.
+bool mayChange(const QJsonValueConstRef &value) { return value.isArray() || value.isObject(); }
+
+} // namespace
+
 std::optional<QJsonValue> DemoData::changed(const QJsonValue &value, int depth) const
 {
     if (value.isArray()) {
+        // The items of a big hotel's long lists side by side.
         const QJsonArray items = value.toArray();
+        QList<std::optional<QJsonValue>> itemsMade(items.size());
+        demo_threads::eachAt(items.size(), [&](qsizetype at) {
+            const QJsonValueConstRef item = items.constBegin()[at];
+            if (mayChange(item))
+                itemsMade[at] = changed(item, depth);
+        });
         std::optional<QJsonArray> made;
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            if (const std::optional<QJsonValue> item = changed(items.at(i), depth)) {
+        for (qsizetype at = 0; at < items.size(); ++at) {
+            if (itemsMade[at]) {
                 if (!made)
                     made = items;
-                made->replace(i, *item);
+                made->replace(at, *itemsMade[at]);
             }
         }
         return made ? std::optional<QJsonValue>(*made) : std::nullopt;
@@ -147,6 +163,9 @@ std::optional<QJsonValue> DemoData::changed(const QJsonValue &value, int depth) 
     if (!value.isObject())
         return std::nullopt;
     QJsonObject object = value.toObject();
+    // A relative time has at most two keys, an include one.
+    if (object.size() > 2)
+        return changedFields(std::move(object), depth);
     if (const std::optional<QJsonValue> time = relativeTime(object))
         return *time;
     if (object.size() == 1 && object.value(includeKey).isString()) {
@@ -158,9 +177,16 @@ std::optional<QJsonValue> DemoData::changed(const QJsonValue &value, int depth) 
             refuse(file + QStringLiteral(" is missing"));
         return *included;
     }
+    return changedFields(std::move(object), depth);
+}
+
+std::optional<QJsonValue> DemoData::changedFields(QJsonObject object, int depth) const
+{
     QList<std::pair<QString, QJsonValue>> fields;
     for (auto field = object.constBegin(); field != object.constEnd(); ++field) {
-        if (const std::optional<QJsonValue> made = changed(field.value(), depth))
+        if (!mayChange(*field))
+            continue;
+        if (const std::optional<QJsonValue> made = changed(*field, depth))
             fields.append({ field.key(), *made });
     }
     if (fields.isEmpty())
@@ -177,9 +203,10 @@ std::optional<QJsonValue> DemoData::relativeTime(const QJsonObject &object) cons
     if (days.isDouble() && object.size() == 1)
         return start.date().addDays(days.toInteger()).toString(Qt::ISODate);
     const auto once = [this](const QString &key, const auto &make) {
-        auto made = timesMade.constFind(key);
-        if (made == timesMade.constEnd())
-            made = timesMade.insert(key, make());
+        const std::lock_guard held(timesMade->guard);
+        auto made = timesMade->texts.constFind(key);
+        if (made == timesMade->texts.constEnd())
+            made = timesMade->texts.insert(key, make());
         return QJsonValue(*made);
     };
     if (days.isDouble() && object.size() == 2 && object.value(QLatin1String("at")).isString()) {

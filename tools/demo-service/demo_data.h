@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 
@@ -64,6 +66,8 @@ private:
     // The value with its relative times and includes worked out; none when it holds neither, so
     // the many parts of a big hotel that hold none are not written again.
     std::optional<QJsonValue> changed(const QJsonValue &value, int depth) const;
+    // The object with the values of its fields changed as above; none when none changes.
+    std::optional<QJsonValue> changedFields(QJsonObject object, int depth) const;
     std::optional<QJsonValue> relativeTime(const QJsonObject &object) const;
     std::optional<QJsonValue> documentAt(const QString &file, int depth) const;
 
@@ -72,6 +76,11 @@ private:
     // Dates in the data are relative to it, so a demo started on any day looks the same.
     QDateTime start;
     // Each relative time worked out once: a big hotel's data names the same few thousand moments
-    // over and over, and each local time costs the C library a look at the time zone file.
-    mutable QHash<QString, QString> timesMade;
+    // over and over, and each local time costs the C library a look at the time zone file. Guarded,
+    // as a hotel's files are read side by side.
+    struct TimesMade {
+        std::mutex guard;
+        QHash<QString, QString> texts;
+    };
+    std::unique_ptr<TimesMade> timesMade = std::make_unique<TimesMade>();
 };

@@ -1,0 +1,42 @@
+// Work on a big hotel's items spread over a few threads does each item once and refuses as a
+// run in order would.
+
+#include "demo_threads.h"
+#include "test_main.h"
+
+#include <QTest>
+
+#include <atomic>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class TestDemoThreads : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyPositionIsWorkedOnce()
+    {
+        constexpr qsizetype count = 1000;
+        std::vector<std::atomic<int>> worked(count);
+        demo_threads::eachAt(count, [&](qsizetype at) { ++worked[at]; });
+        for (qsizetype at = 0; at < count; ++at)
+            QCOMPARE(worked[at].load(), 1);
+    }
+
+    void theRefusalOfTheLowestPositionIsThrown()
+    {
+        const auto refuseAt = [](qsizetype at) {
+            if (at == 301 || at == 700 || at == 999)
+                throw std::runtime_error(std::to_string(at));
+        };
+        try {
+            demo_threads::eachAt(1000, refuseAt);
+            QFAIL("nothing was thrown");
+        } catch (const std::runtime_error &refusal) {
+            QCOMPARE(std::string(refusal.what()), std::string("301"));
+        }
+    }
+};
+
+TOLLORA_TEST_MAIN(TestDemoThreads)
+#include "tst_demo_threads.moc"
