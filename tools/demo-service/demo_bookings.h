@@ -84,6 +84,7 @@ public:
     DemoBookingChange walkIn(const QJsonObject &body, const QString &by, const QJsonObject &setup, const QDateTime &now);
     QStringList cleaned(const QJsonObject &body, const QJsonObject &setup);
     bool idsDueIn(const QString &roomId) const { return idDue.contains(roomId); }
+    qsizetype roomsToClean() const { return toClean.size(); }
     // A room whose guests (a guests answer) all have their IDs on file has none due any more.
     void followIds(const QJsonObject &guests);
 

@@ -91,20 +91,23 @@ std::pair<QString, QJsonObject> logged(const QString &route, const QJsonObject &
 } // namespace
 } // namespace demo_report_routes
 
+DemoReportFacts DemoService::reportFacts(const QString &user, const QJsonObject &hotel, DemoSetup &setup)
+{
+    const QString hotelId = hotel.value(u"id"_s).toString();
+    const DemoBookings &kept = bookings.of(hotelId, setup.document());
+    const QDateTime now = Clock::current().now();
+    return { kept.all(), bookings.billsOf(hotelId, setup.document()).everyBill(kept, now.date()), setup.document(),
+        teamOf(user, hotel).members({}), bookings.booksOf(hotelId, setup.document()).expenseWriters(),
+        [&kept](const QString &roomId) { return kept.idsDueIn(roomId); }, now };
+}
+
 void DemoService::serveReports()
 {
     using namespace demo_report_routes;
     for (const auto &report : reportReads()) {
         onSignedIn("GET", hotelRoute(u"/reports"_s + report.first), [this, read = report.second](const QString &user, const FakeRequest &request) {
             return onHotel(user, request, demo_report_routes::reportsRight, [&](const QJsonObject &hotel, DemoSetup &setup) {
-                const QString hotelId = hotel.value(u"id"_s).toString();
-                DemoBookings &kept = bookings.of(hotelId, setup.document());
-                const QDateTime now = Clock::current().now();
-                const DemoReportFacts facts { kept.all(), bookings.billsOf(hotelId, setup.document()).everyBill(kept, now.date()),
-                    setup.document(), teamOf(user, hotel).members({}),
-                    bookings.booksOf(hotelId, setup.document()).expenseWriters(),
-                    [&kept](const QString &roomId) { return kept.idsDueIn(roomId); }, now };
-                return read(facts, request);
+                return read(reportFacts(user, hotel, setup), request);
             });
         });
     }

@@ -131,14 +131,6 @@ bool isInNow(const QJsonObject &booking)
 // Every guest has left.
 bool isLeft(const QJsonObject &booking) { return !staysOf(booking).isEmpty() && !isInNow(booking); }
 
-QStringList roomNumbers(const QJsonObject &booking)
-{
-    QStringList numbers;
-    for (const QJsonValue &room : booking.value(QLatin1String("rooms")).toArray())
-        numbers << text(room.toObject(), "number");
-    return numbers;
-}
-
 QList<QJsonObject> paymentsOf(const QJsonObject &booking)
 {
     QList<QJsonObject> payments;
@@ -291,6 +283,16 @@ QJsonObject partyJson(const DemoReportFacts &facts, const QString &key, const QL
     return party;
 }
 
+} // namespace
+
+QStringList roomNumbers(const QJsonObject &booking)
+{
+    QStringList numbers;
+    for (const QJsonValue &room : booking.value(QLatin1String("rooms")).toArray())
+        numbers << text(room.toObject(), "number");
+    return numbers;
+}
+
 QString stateOf(const QJsonObject &booking, const QDate &today)
 {
     if (isCancelled(booking))
@@ -302,7 +304,6 @@ QString stateOf(const QJsonObject &booking, const QDate &today)
     return checkInDate(booking) >= today ? u"coming"_s : u"noshow"_s;
 }
 
-// Payments taken or given back in the span by that person ("" for anyone), in time order.
 QList<std::pair<QJsonObject, QJsonObject>> paymentsIn(const DemoReportFacts &facts, const DemoSpan &span, const QString &by)
 {
     QList<std::pair<QJsonObject, QJsonObject>> found;
@@ -318,7 +319,15 @@ QList<std::pair<QJsonObject, QJsonObject>> paymentsIn(const DemoReportFacts &fac
     return found;
 }
 
-} // namespace
+double advanceOf(const QJsonObject &booking)
+{
+    Paise advance;
+    for (const QJsonObject &payment : paymentsOf(booking)) {
+        if (isTaken(payment) && payment.value(QLatin1String("advance")).toBool())
+            advance.add(number(payment, "amount"));
+    }
+    return advance.rupees();
+}
 
 QJsonObject books(const DemoReportFacts &facts)
 {
@@ -699,11 +708,6 @@ QJsonObject guestRegister(const DemoReportFacts &facts, const DemoSpan &span)
     QJsonArray rows;
     for (const auto &[in, booking] : stays) {
         const QList<QJsonObject> bills = billsOf(facts, idOf(booking), u"stay"_s);
-        Paise advance;
-        for (const QJsonObject &payment : paymentsOf(booking)) {
-            if (isTaken(payment) && payment.value(QLatin1String("advance")).toBool())
-                advance.add(number(payment, "amount"));
-        }
         qint64 idDue = 0;
         for (const QJsonValue &room : booking.value(QLatin1String("rooms")).toArray())
             idDue += isInNow(booking) && facts.idDue(text(room.toObject(), "id")) ? 1 : 0;
@@ -714,7 +718,7 @@ QJsonObject guestRegister(const DemoReportFacts &facts, const DemoSpan &span)
             { u"from"_s, bills.isEmpty() ? QString() : text(bills.constLast(), "address") },
             { u"rooms"_s, QJsonArray::fromStringList(roomNumbers(booking)) }, { u"adults"_s, booking.value(QLatin1String("adults")) },
             { u"children"_s, booking.value(QLatin1String("children")) }, { u"idDue"_s, idDue },
-            { u"advance"_s, advance.rupees() }, { u"inNow"_s, isInNow(booking) }, { u"walkIn"_s, booking.value(QLatin1String("walkIn")) } };
+            { u"advance"_s, advanceOf(booking) }, { u"inNow"_s, isInNow(booking) }, { u"walkIn"_s, booking.value(QLatin1String("walkIn")) } };
         row.insert(u"bill"_s, bills.isEmpty() ? QJsonValue() : QJsonValue(number(bills.constLast(), "total")));
         row.insert(u"due"_s, bills.isEmpty() ? QJsonValue() : QJsonValue(number(bills.constLast(), "due")));
         rows << row;

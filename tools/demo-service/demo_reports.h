@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -55,5 +56,15 @@ std::optional<QJsonObject> operatorOf(const DemoReportFacts &facts, const DemoSp
 QJsonObject cancelled(const DemoReportFacts &facts, const DemoSpan &span);
 QJsonObject guestRegister(const DemoReportFacts &facts, const DemoSpan &span);
 QJsonObject work(const DemoReportFacts &facts, const DemoSpan &span);
+
+// The parts the other demo reports are made of.
+QStringList roomNumbers(const QJsonObject &booking);
+// "in", "left", "coming", "cancelled" or "noshow".
+QString stateOf(const QJsonObject &booking, const QDate &today);
+// Payments taken or given back in the span by that person ("" for anyone), in time order, each
+// with its booking.
+QList<std::pair<QJsonObject, QJsonObject>> paymentsIn(const DemoReportFacts &facts, const DemoSpan &span, const QString &by);
+// The advance taken on the booking.
+double advanceOf(const QJsonObject &booking);
 
 } // namespace demo_reports

@@ -30,6 +30,11 @@ add_executable(demo-service
   ${CMAKE_CURRENT_LIST_DIR}/demo_sessions.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_sessions.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_report_routes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_reports.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_reports.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_dues.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_dues.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_mobiles.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_mobiles.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_month_excel.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_month_excel.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_summary_routes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/demo_today_summary.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_today_summary.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_setup.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_setup.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_setup_routes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_setups.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_setups.h

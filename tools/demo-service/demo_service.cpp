@@ -62,6 +62,7 @@ DemoService::DemoService(DemoData data, std::chrono::milliseconds pingEvery, QOb
     serveTeam();
     serveDashboard();
     serveReports();
+    serveSummaries();
 }
 
 void DemoService::serveData(const DemoRoute &route)

@@ -5,13 +5,14 @@
 // remembers its user. Paths under "/api/v1/" outside "/api/v1/auth/" need a live access token,
 // else 401. Writes of the data routes are answered from the data and not kept; hotels, users and
 // setup changes, bookings, bills, account books and guests with their ID photos made or changed while it runs are kept in memory until it
-// stops.
+// stops, as are the WhatsApp numbers members save for today's summary.
 // Every write is announced on the hub. A write sent again under its Idempotency-Key is answered
 // as the first time and changes nothing (the fake service's kept answers).
 
 #include "demo_activity.h"
 #include "demo_booking_store.h"
 #include "demo_data.h"
+#include "demo_mobiles.h"
 #include "demo_sessions.h"
 #include "demo_setups.h"
 #include "demo_signup.h"
@@ -31,6 +32,7 @@ struct DemoBillCall;
 struct DemoBookCall;
 struct DemoBookingCall;
 struct DemoGuestCall;
+struct DemoReportFacts;
 
 class DemoService : public QObject {
 public:
@@ -58,6 +60,9 @@ private:
     void serveTeam();
     void serveDashboard();
     void serveReports();
+    void serveSummaries();
+    // What the reports of the path's hotel are worked out from, at this moment.
+    DemoReportFacts reportFacts(const QString &user, const QJsonObject &hotel, DemoSetup &setup);
     // Registers a route that only a live session reaches; the handler gets its user.
     void onSignedIn(const QByteArray &method, const QString &pattern, UserHandler handler);
     // The route pattern of a request about one hotel: ":hotelId" names it, `rest` follows.
@@ -103,6 +108,7 @@ private:
     DemoBookingStore bookings { data };
     DemoTeams teams;
     DemoActivity activity { data };
+    DemoMobiles mobiles { data };
     FakeService service;
     FakeHub hub { service };
     QTimer hubPings;
