@@ -10,7 +10,6 @@
 #include "features/calendar/calendar_page.h"
 #include "features/frontdesk/board_page.h"
 #include "features/guests/docs_settings_page.h"
-#include "features/guests/guests_screens.h"
 #include "features/home/home_page.h"
 #include "features/hotels/choose_hotel_screen.h"
 #include "features/more/settings_page.h"
@@ -90,12 +89,9 @@ Route accounts(ProviderContainer &container, const QString &below = {})
 
 Route reports(ProviderContainer &container)
 {
-    const auto build = [&container](const RouteState &state, Router &) -> QWidget * {
+    const auto build = [&container](const RouteState &state, Router &router) -> QWidget * {
         const std::optional<QString> name = state.parameter(u"rep"_s);
-        const std::optional<RepKind> kind = name ? RepKind::of(*name) : std::nullopt;
-        if (kind == RepKind::police)
-            return policeRegisterPage(container);
-        return new ReportsPage(kind, state.location.queryMap());
+        return new ReportsPage(container, router, name ? RepKind::of(*name) : std::nullopt, state.location.queryMap());
     };
     return Route::page(u"/app/reports"_s, page, build, { Route::page(u":rep"_s, page, build) });
 }

@@ -5,6 +5,7 @@
 #include "demo_desk.h"
 #include "demo_process.h"
 #include "features/reports/rep_reports/books_tables.h"
+#include "features/reports/rep_reports/dues_tables.h"
 #include "features/reports/rep_reports/filled_tables.h"
 #include "features/reports/rep_reports/guest_tables.h"
 #include "features/reports/rep_reports/money_tables.h"
@@ -132,6 +133,37 @@ private Q_SLOTS:
             QVERIFY(!work->people.isEmpty());
             QVERIFY(!money->people.isEmpty());
         }
+    }
+
+    void theDuesOfBothHotelsAddUpAndAReminderIsNoted_data()
+    {
+        QTest::addColumn<QString>("hotelId");
+        QTest::newRow("sagarika") << u"sagarika-digha"_s;
+        QTest::newRow("ashoka") << u"ashoka-bolpur"_s;
+    }
+    void theDuesOfBothHotelsAddUpAndAReminderIsNoted()
+    {
+        QFETCH(QString, hotelId);
+        DemoDesk desk(demo->baseUrl);
+        QVERIFY(desk.signedIn());
+        QVERIFY(desk.openHotel(hotelId));
+        ReportsApi api(desk.api(), hotelId);
+        const auto dues = reportAnswer(api.dues());
+        QVERIFY(dues && !dues->rows.isEmpty());
+        checkTotalsAddUp(duesTable(enCtx, *dues, {}, {}), { 3, 4, 5, 6, 7 });
+        bool withLedger = false;
+        for (const RepDueRow &party : dues->rows) {
+            PaiseSum byAge;
+            for (const double bucket : party.buckets)
+                byAge.add(bucket);
+            QCOMPARE(qRound64(byAge.rupees() * 100), qRound64(party.total * 100));
+            checkTotalsAddUp(duePartyTable(enCtx, *dues, party.key, {}, {}, {}), { 3, 4, 5 });
+            withLedger = withLedger || party.ledgerId.has_value();
+        }
+        // The books have started: a guest with a mobile has a ledger for the statement's link.
+        QVERIFY(withLedger);
+        auto reminded = api.reminded(dues->rows[0].mobile, dues->rows[0].name, dues->rows[0].total);
+        QVERIFY(finishes(reminded) && !failureOf(reminded));
     }
 
     void aPrintAndAFileOfAReportShowInTheHistory()

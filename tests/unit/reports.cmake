@@ -7,3 +7,4 @@ tollora_test(tst_rep_files SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_rep_files.cpp L
 tollora_test(tst_dash_words SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_dash_words.cpp LIBS tollora_features tollora_report_json)
 tollora_test(tst_month_workbook SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_month_workbook.cpp LIBS tollora_features tollora_pdf_readers tollora_report_json)
 tollora_test(tst_today_summary SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_today_summary.cpp LIBS tollora_features tollora_report_json)
+tollora_test(tst_rep_page_rules SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_rep_page_rules.cpp LIBS tollora_features)

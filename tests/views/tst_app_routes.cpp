@@ -91,14 +91,11 @@ private Q_SLOTS:
             u"tab: pl · ledgerId: none · voucherId: none"_s);
         row("an unknown section", u"/app/accounts/ledger"_s, u"/app/accounts/ledger"_s, u"AccountsPage"_s,
             u"tab: home · ledgerId: none · voucherId: none"_s);
-        row("reports", u"/app/reports?g=money"_s, u"/app/reports?g=money"_s, u"ReportsPage"_s,
-            u"kind: none · query: {g=money}"_s);
+        row("reports", u"/app/reports?g=money"_s, u"/app/reports?g=money"_s, u"ReportsPage"_s, u""_s);
         row("a report kind", u"/app/reports/register?d=2026-01-02"_s, u"/app/reports/register?d=2026-01-02"_s,
-            u"ReportsPage"_s, u"kind: register · query: {d=2026-01-02}"_s);
-        row("the police register", u"/app/reports/police"_s, u"/app/reports/police"_s, u"PoliceRegisterPage"_s,
-            u""_s);
-        row("an unknown report kind", u"/app/reports/nothing"_s, u"/app/reports/nothing"_s, u"ReportsPage"_s,
-            u"kind: none · query: {}"_s);
+            u"ReportsPage"_s, u""_s);
+        row("the police register", u"/app/reports/police"_s, u"/app/reports/police"_s, u"ReportsPage"_s, u""_s);
+        row("an unknown report kind", u"/app/reports/nothing"_s, u"/app/reports/nothing"_s, u"ReportsPage"_s, u""_s);
         row("setup", u"/app/setup"_s, u"/app/setup"_s, u"HotelSetupPage"_s, u""_s);
         row("team", u"/app/team"_s, u"/app/team"_s, u"TeamScreen"_s, u""_s);
         row("the role page without a role", u"/app/team/role"_s, u"/app/team"_s, u"TeamScreen"_s, u""_s);

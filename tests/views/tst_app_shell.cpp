@@ -281,11 +281,19 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(int, least);
         ShellDesk shell;
+        // The reports page of a role without the right holds only its header on the band.
+        QJsonObject hotel = ownerHotel(u"h1"_s, u"Sagarika"_s);
+        hotel.insert(u"permissions"_s, QJsonArray { u"booking.create"_s });
+        shell.hotels = { hotel };
         QVERIFY(shell.open());
         shell.show({ .width = width });
-        // A page that lays nothing over the band.
         shell.router().go(Location(u"/app/reports"_s));
         shell.finishTransitions();
+        // A page that lays nothing over the band: its one card put away.
+        QWidget *card = shell.page()->findChild<QWidget *>(u"rep-no-right"_s);
+        QVERIFY(card);
+        card->hide();
+        settle();
         auto *band = shell.shell()->findChild<BandBackground *>();
         QVERIFY(band);
         QCOMPARE(band->bandHeight(), least);

@@ -6,11 +6,14 @@
 
 #include "core/paper/page_pdf.h"
 #include "core/theme/ctx.h"
+#include "accounts_json.h"
 #include "features/guests/register/register_doc.h"
 #include "features/report_engine/report_pages.h"
 #include "features/report_engine/report_sheet_files.h"
+#include "features/reports/reports_page/reminder_statement.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QTimer>
 
 #include <qcoro/qcorotask.h>
@@ -117,6 +120,29 @@ QList<FigureLine> registerPagesLines(const RunPlan &plan, int rows)
     return { summarise(name, u"ms"_s, runs.times), summarise(name + u".ui_stall"_s, u"ms"_s, runs.stalls) };
 }
 
+// A party's statement of `lines` lines made into the reminder's PDF on standing A4 on the worker,
+// as a dues reminder makes it while its wait card shows.
+QList<FigureLine> remindPdfLines(const RunPlan &plan, int lines)
+{
+    QJsonObject answer = accStatementJson();
+    const QJsonArray sample = answer.value(u"rows"_s).toArray();
+    QJsonArray rows;
+    for (int i = 0; i < lines; ++i)
+        rows << sample.at(i % sample.size());
+    answer.insert(u"rows"_s, rows);
+    const AccStatement statement = AccStatement::fromJson(answer);
+    const AccBooks books = AccBooks::fromJson(accBooksJson());
+    const ReportDoc doc = reminderStatementDoc(Ctx {}, books, *statement.ledger, statement);
+    const BillHotel hotel = sampleReportHotel(false);
+    QByteArray pdf;
+    const TimedRuns runs = timedRuns(plan, [&]() -> QCoro::Task<> {
+        pdf = co_await reportPdfOnWorker(doc, Paper::SheetSize::a4(), QDateTime(QDate(2026, 3, 31), QTime(18, 0)), hotel, u"Rina Das"_s);
+    });
+    keepFile(u"reminder-%1-lines.pdf"_s.arg(lines), pdf);
+    const QString name = u"reports.remind.pdf.%1"_s.arg(lines);
+    return { summarise(name, u"ms"_s, runs.times), summarise(name + u".ui_stall"_s, u"ms"_s, runs.stalls) };
+}
+
 } // namespace
 
 QList<FigureLine> measureReportPages(const RunPlan &plan)
@@ -126,5 +152,5 @@ QList<FigureLine> measureReportPages(const RunPlan &plan)
     const QList<FigureLine> month = dayBookPdfLines(plan, 5000 / scale);
     const QList<FigureLine> year = dayBookPdfLines(plan, 20000 / scale);
     return month + year + QList<FigureLine> { ratioOf(u"report.pages.%1.ratio"_s.arg(20000 / scale), year[0], month[0]) }
-        + registerPagesLines(plan, 4000 / scale);
+        + registerPagesLines(plan, 4000 / scale) + remindPdfLines(plan, 300 / scale);
 }

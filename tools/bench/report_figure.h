@@ -9,6 +9,9 @@
 // landscape A4 pages on the worker, in milliseconds, and .ui_stall, the longest the UI thread
 // went without turning meanwhile (a 5 ms timer ticks on it), which should stay a few milliseconds.
 // In a smoke run, 400 guests.
+// reports.remind.pdf.300: a party's statement of 300 lines made into a dues reminder's PDF on
+// standing A4 on the worker, in milliseconds (goal: under 2 s), and .ui_stall, the longest the UI
+// thread went without turning meanwhile, so the wait card keeps painting. In a smoke run, 30.
 
 #include "figure.h"
 

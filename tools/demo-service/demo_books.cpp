@@ -296,6 +296,15 @@ DemoBooks::Sheet DemoBooks::sheet(const DemoBookFacts &facts) const
     return sheet;
 }
 
+std::optional<QString> DemoBooks::partyLedgerOf(const QString &mobile) const
+{
+    if (!started() || mobileDigits(mobile).isEmpty())
+        return std::nullopt;
+    const QString digits = mobileDigits(mobile);
+    const QString id = operatorLedgers.value(digits);
+    return id.isEmpty() ? QStringLiteral("pl-") + digits : id;
+}
+
 QString DemoBooks::partyOf(Sheet &sheet, const QJsonObject &booking, const QDateTime &at) const
 {
     const QString mobile = mobileDigits(bookText(booking, "mobile"));

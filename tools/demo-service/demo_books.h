@@ -92,6 +92,8 @@ public:
     QJsonObject balanceSheet(const DemoBookFacts &facts, const QDate &on) const;
     QJsonObject gst(const DemoBookFacts &facts, const QDate &month) const;
     std::optional<QByteArray> photo(const QString &id) const;
+    // The ledger of the guest or tour operator of that mobile; none before the books start.
+    std::optional<QString> partyLedgerOf(const QString &mobile) const;
     // The day the books start from; none before they are started.
     std::optional<QDate> startedOn() const { return booksFrom.isValid() ? std::optional(booksFrom) : std::nullopt; }
     QByteArray photoType(const QString &id) const { return photos.value(id).type; }

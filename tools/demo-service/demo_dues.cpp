@@ -40,12 +40,13 @@ QList<QJsonObject> dueBills(const DemoReportFacts &facts)
     return due;
 }
 
-QJsonObject rowOf(const Party &party)
+QJsonObject rowOf(const Party &party, const DemoReportFacts &facts)
 {
+    const std::optional<QString> ledger = party.mobiles.isEmpty() ? std::nullopt : facts.ledgerOf(party.mobiles.first());
     QJsonArray buckets;
     for (const qint64 paise : party.buckets)
         buckets << toRupees(paise);
-    return { { u"key"_s, party.key }, { u"ledgerId"_s, QJsonValue() }, { u"name"_s, party.name },
+    return { { u"key"_s, party.key }, { u"ledgerId"_s, ledger ? QJsonValue(*ledger) : QJsonValue() }, { u"name"_s, party.name },
         { u"mobile"_s, party.mobiles.value(0) }, { u"mobiles"_s, QJsonArray::fromStringList(party.mobiles) },
         { u"buckets"_s, buckets }, { u"total"_s, toRupees(party.total) },
         { u"oldest"_s, bookDay(madeOn(party.bills.first().toObject())) }, { u"bills"_s, party.bills } };
@@ -78,7 +79,7 @@ QJsonObject dues(const DemoReportFacts &facts)
     }
     QJsonArray rows;
     for (const Party &party : parties)
-        rows << rowOf(party);
+        rows << rowOf(party, facts);
     return { { u"today"_s, bookDay(facts.today()) }, { u"rows"_s, rows } };
 }
 

@@ -5,6 +5,7 @@
 #include "core/async/clock.h"
 #include "demo_bills.h"
 #include "demo_bookings.h"
+#include "demo_dues.h"
 #include "demo_reports.h"
 #include "demo_service.h"
 
@@ -72,6 +73,7 @@ QList<std::pair<QString, ReportRead>> reportReads()
         { u"/register"_s,
             [span](const DemoReportFacts &f, const FakeRequest &r) { return FakeAnswer::json(demo_reports::guestRegister(f, span(f, r))); } },
         { u"/work"_s, [span](const DemoReportFacts &f, const FakeRequest &r) { return FakeAnswer::json(demo_reports::work(f, span(f, r))); } },
+        { u"/dues"_s, [](const DemoReportFacts &f, const FakeRequest &) { return FakeAnswer::json(demo_dues::dues(f)); } },
     };
 }
 
@@ -98,7 +100,8 @@ DemoReportFacts DemoService::reportFacts(const QString &user, const QJsonObject 
     const QDateTime now = Clock::current().now();
     return { kept.all(), bookings.billsOf(hotelId, setup.document()).everyBill(kept, now.date()), setup.document(),
         teamOf(user, hotel).members({}), bookings.booksOf(hotelId, setup.document()).expenseWriters(),
-        [&kept](const QString &roomId) { return kept.idsDueIn(roomId); }, now };
+        [&kept](const QString &roomId) { return kept.idsDueIn(roomId); }, now,
+        [&books = bookings.booksOf(hotelId, setup.document())](const QString &mobile) { return books.partyLedgerOf(mobile); } };
 }
 
 void DemoService::serveReports()
@@ -111,6 +114,17 @@ void DemoService::serveReports()
             });
         });
     }
+    // A dues reminder sent: recorded in the history and announced, as the service does.
+    onSignedIn("POST", hotelRoute(u"/reports/reminded"_s), [this](const QString &user, const FakeRequest &request) {
+        return onHotel(user, request, demo_report_routes::reportsRight, [&](const QJsonObject &hotel, DemoSetup &) {
+            const QJsonObject body = request.json();
+            announce({ { u"kind"_s, u"report"_s }, { u"bookingId"_s, QJsonValue() }, { u"roomIds"_s, QJsonArray() },
+                         { u"by"_s, users.nameOf(user) }, { u"action"_s, u"rep.reminded"_s } },
+                hotel.value(u"id"_s).toString(),
+                { { u"to"_s, body.value(u"to"_s) }, { u"name"_s, body.value(u"name"_s) }, { u"due"_s, body.value(u"due"_s) } });
+            return FakeAnswer::json(QJsonObject {});
+        });
+    });
     // A print or a file changes no data: it is recorded, not announced.
     for (const QString &route : { u"/printed"_s, u"/exported"_s }) {
         onSignedIn("POST", hotelRoute(u"/reports"_s + route), [this, route](const QString &user, const FakeRequest &request) {

@@ -27,6 +27,8 @@ struct DemoReportFacts {
     // Whether a room's guests still owe their ID photos.
     std::function<bool(const QString &roomId)> idDue;
     QDateTime now;
+    // A guest's ledger in the books by mobile; none before the books start or without one.
+    std::function<std::optional<QString>(const QString &mobile)> ledgerOf = [](const QString &) { return std::nullopt; };
 
     QDate today() const { return now.date(); }
 };

@@ -23,3 +23,5 @@ QWidget *guestsSection(ProviderContainer &container, const Booking &booking);
 
 // The police register screen as the reports' page for the kind "police".
 QWidget *policeRegisterPage(ProviderContainer &container);
+// The same screen without a page around it: the body the Reports page shows for "police".
+QWidget *policeRegisterScreen(ProviderContainer &container);

@@ -1,27 +1,63 @@
 #pragma once
+// The Reports page: the dashboard, a group's list of reports, or one report kind's body, with
+// the group tabs, the report pills and the period pills around it, as the address says. It holds
+// no state of its own: the address, the open hotel's rights and the period choice make it, and
+// it is made again when any of them (or the language, or the screen class) changes. Without the
+// right "reports.view" it shows only the empty state and reads no report.
 
-#include "core/layout/page_placeholder.h"
+#include "core/state/provider_container.h"
 #include "features/reports/rep_kind.h"
+#include "features/reports/reports_api/rep_dashboard.h"
 
 #include <QMap>
+#include <QWidget>
 
-// The reports page on one kind of report, or on the overview without one; `query` holds the
-// query parameters of the location.
-class ReportsPage final : public PagePlaceholder {
+#include <optional>
+
+class Router;
+class QVBoxLayout;
+struct Ctx;
+
+class ReportsPage final : public QWidget {
+    Q_OBJECT
 public:
-    ReportsPage(std::optional<RepKind> kind, const QMap<QString, QString> &query, QWidget *parent = nullptr)
-        : PagePlaceholder(QStringLiteral("ReportsPage"),
-            { { QStringLiteral("kind"), shown(kind ? std::optional(kind->name()) : std::nullopt) },
-                { QStringLiteral("query"), queryText(query) } },
-            {}, nullptr, parent)
-    { }
+    static constexpr int maxWidth = 1320;
+
+    ReportsPage(ProviderContainer &container, Router &router, std::optional<RepKind> kind,
+        const QMap<QString, QString> &query, QWidget *parent = nullptr);
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
-    static QString queryText(const QMap<QString, QString> &query)
-    {
-        QStringList pairs;
-        for (auto it = query.cbegin(); it != query.cend(); ++it)
-            pairs << it.key() + QLatin1Char('=') + it.value();
-        return QLatin1Char('{') + pairs.join(QStringLiteral(", ")) + QLatin1Char('}');
-    }
+    void build();
+    void fillBand(const Ctx &ctx, bool allowed);
+    void fillBody(const Ctx &ctx, bool allowed);
+    QWidget *mainView(const Ctx &ctx, bool allowed, const RepTime &time);
+    QList<QWidget *> actions(const Ctx &ctx);
+    QWidget *periodCard(const Ctx &ctx, bool withButtons);
+    void watchDashboard();
+    void printDashboard();
+
+    ProviderContainer &container;
+    Router &router;
+    std::optional<RepKind> kind;
+    QMap<QString, QString> query;
+    QWidget *band;
+    QWidget *body;
+    QVBoxLayout *bandColumn;
+    QVBoxLayout *bodyColumn;
+    // The report, list, dashboard or empty state, and what it was made for.
+    QWidget *main = nullptr;
+    QString mainKey;
+    Subscription hotelWatch;
+    Subscription timeWatch;
+    Subscription dashWatch;
+    std::optional<RepDashboard> dashboard;
+    // Shown once: built, and built again on every change.
+    bool ready = false;
+    // The dashboard's first answer comes while the page is being made.
+    bool building = false;
+    int builtLanguage = -1;
+    int builtScreen = -1;
 };

@@ -20,11 +20,14 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/reports_api/reports_api.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_api/reports_api.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_api/reports_state.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_api/reports_state.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_reports/books_tables.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_reports/books_tables.h
+  ${CMAKE_CURRENT_LIST_DIR}/rep_reports/dues_reminder_text.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_reports/dues_reminder_text.h
+  ${CMAKE_CURRENT_LIST_DIR}/rep_reports/dues_tables.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_reports/dues_tables.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_reports/filled_tables.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_reports/filled_tables.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_reports/guest_tables.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_reports/guest_tables.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_reports/money_tables.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_reports/money_tables.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_reports/operator_tables.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_reports/operator_tables.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_reports/rep_frame.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_reports/rep_frame.h
+  ${CMAKE_CURRENT_LIST_DIR}/rep_reports/rep_pick.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_reports/rep_pick.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_reports/work_table.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_reports/work_table.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_table/rep_cells.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_table/rep_cells.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_table/rep_source.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_table/rep_source.h
@@ -44,7 +47,10 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/rep_views/rep_table_rules.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_views/rep_table_rules.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_views/rep_table_view.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_views/rep_table_view.h
   ${CMAKE_CURRENT_LIST_DIR}/rep_table/show_busy.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_table/show_busy.h
-  ${CMAKE_CURRENT_LIST_DIR}/reports_page.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports_page.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_page.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports_page/dues_reminder.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_page/dues_reminder.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports_page/reminder_statement.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_page/reminder_statement.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports_page/rep_body.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_page/rep_body.h
   ${CMAKE_CURRENT_LIST_DIR}/today_summary/today_summary_dialog.cpp ${CMAKE_CURRENT_LIST_DIR}/today_summary/today_summary_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_palette.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reports_screens.h

@@ -658,3 +658,5 @@ private:
 } // namespace
 
 QWidget *policeRegisterPage(ProviderContainer &container) { return new PoliceRegisterPage(container); }
+
+QWidget *policeRegisterScreen(ProviderContainer &container) { return new PoliceRegister(container); }

@@ -3,8 +3,10 @@
 #include "core/auth/current_hotel_controller.h"
 #include "core/auth/session_providers.h"
 #include "core/live/live_tick.h"
+#include "core/state/provider_container.h"
 
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace {
@@ -103,3 +105,14 @@ const AsyncProvider<RepSummary> repSummaryProvider(
     Lifetime::AutoDispose);
 const AsyncFamily<RepMonthExcel, QDate> repMonthExcelProvider = reportFamily<RepMonthExcel, QDate>(
     [](ReportsApi &api, const QDate &month) { return api.monthExcel(month); }, OnTick::keep);
+
+void refreshReports(ProviderContainer &container)
+{
+    for (const FamilyBase *family : std::initializer_list<const FamilyBase *> { &repDashboardProvider, &repFilledProvider,
+             &repFilledMonthProvider, &repNightProvider, &repRoomsProvider, &repSeasonsProvider, &repRegisterProvider,
+             &repOperatorsProvider, &repOperatorProvider, &repCancelledProvider, &repMoneyProvider, &repPersonProvider,
+             &repWorkProvider })
+        container.invalidate(*family);
+    container.invalidate(repBooksProvider);
+    container.invalidate(repDuesProvider);
+}

@@ -69,3 +69,9 @@ extern const AsyncFamily<RepDashboard, RepTime> repDashboardProvider;
 extern const AsyncProvider<RepSummary> repSummaryProvider;
 // By the month's first day; read once while watched, never again on the live tick.
 extern const AsyncFamily<RepMonthExcel, QDate> repMonthExcelProvider;
+
+class ProviderContainer;
+
+// Every report reads again, each showing its last answer until the new one: the dashboard and
+// the families first, then the coming nights and the dues. The period choice stays.
+void refreshReports(ProviderContainer &container);
