@@ -1,7 +1,9 @@
 // The accounts page on the demo service's sample hotels: the owner's overview with the
 // "Something else" card at the lodge and the cash-opening note at Bolpur, the front desk's
-// expenses page and the accountant's menu without setup, with pictures for review.
+// expenses page and the accountant's menu without setup, the lodge's final accounts, with pictures
+// for review.
 
+#include "accessible.h"
 #include "demo_desk.h"
 #include "demo_hotels.h"
 #include "demo_process.h"
@@ -9,6 +11,8 @@
 #include "test_main.h"
 
 #include "core/routing/router.h"
+#include "features/accounts/acc_widgets/equal_box.h"
+#include "features/accounts/acc_widgets/table_card.h"
 #include "features/accounts/accounts_page.h"
 #include "features/accounts/desk_expenses_page.h"
 
@@ -58,6 +62,32 @@ private Q_SLOTS:
             QVERIFY(page.findChild<QWidget *>(notice));
             settle();
             QVERIFY(!saveShot(picture(&page), shotName(u"demo-accounts-"_s + hotel, setup)).isEmpty());
+        }
+    }
+
+    void theLodgesFinalAccountsAreEqual()
+    {
+        AccountsDemo demo;
+        QVERIFY(demo.opened(lodgeId));
+        AccountsPage trial(demo.desk.container, demo.router, AccTab::tb, std::nullopt, std::nullopt);
+        showWithContext(&trial, { .width = 1280, .height = 1000 });
+        QTRY_VERIFY_WITH_TIMEOUT(trial.findChild<TableCard *>(u"tb-table"_s), 10000);
+        TableRows *rows = trial.findChild<TableCard *>(u"tb-table"_s)->table();
+        // Its openings were put right: no difference row, both sides equal.
+        QCOMPARE(indexOf(rows, u"tb-diff"_s), -1);
+        QVERIFY(trial.findChild<EqualBox *>()->isEqual());
+        QVERIFY(itemOf(rows, u"tb-g-current_assets"_s).expanded);
+        settle();
+        QVERIFY(!saveShot(picture(&trial), u"demo-accounts-tb"_s).isEmpty());
+        for (const AccTab tab : { AccTab::pl, AccTab::bs }) {
+            AccountsPage page(demo.desk.container, demo.router, tab, std::nullopt, std::nullopt);
+            showWithContext(&page, { .width = 1280, .height = 1000 });
+            const QString card = tab == AccTab::pl ? u"pl-cr"_s : u"bs-a"_s;
+            QTRY_VERIFY_WITH_TIMEOUT(page.findChild<TableCard *>(card), 10000);
+            if (tab == AccTab::bs)
+                QVERIFY(page.findChild<EqualBox *>()->isEqual());
+            settle();
+            QVERIFY(!saveShot(picture(&page), u"demo-accounts-"_s + tab.name()).isEmpty());
         }
     }
 

@@ -7,6 +7,9 @@
 #include "core/overlay/overlay.h"
 #include "core/routing/router.h"
 #include "core/state/provider_container.h"
+#include "reports/balance_sheet_tab.h"
+#include "reports/profit_loss_tab.h"
+#include "reports/trial_balance_tab.h"
 #include "settings_tab/acc_settings_tab.h"
 #include "start_books_page.h"
 
@@ -119,6 +122,12 @@ QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, c
         return new DayBookTab(container, router, books, perms);
     if (tab == AccTab::set)
         return new AccSettingsTab(container, router, books, perms);
+    if (tab == AccTab::tb)
+        return new TrialBalanceTab(container, router, books, perms);
+    if (tab == AccTab::pl)
+        return new ProfitLossTab(container, router, books, perms);
+    if (tab == AccTab::bs)
+        return new BalanceSheetTab(container, router, books, perms);
     PagePlaceholder::Arguments arguments { { u"books"_s, books.started ? u"started"_s : u"not started"_s },
         { u"rights"_s, rightsText(perms) } };
     if (tab == AccTab::stmt)

@@ -30,6 +30,7 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_kinds.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_kinds.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_tree.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_tree.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_part.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_part.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/book_months.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/book_months.h
   ${CMAKE_CURRENT_LIST_DIR}/settings_tab/settings_choices.cpp ${CMAKE_CURRENT_LIST_DIR}/settings_tab/settings_choices.h
 )
 target_sources(tollora_feature_views PRIVATE
@@ -67,4 +68,14 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/filing_choice.cpp ${CMAKE_CURRENT_LIST_DIR}/filing_choice.h
   ${CMAKE_CURRENT_LIST_DIR}/start_books_page.cpp ${CMAKE_CURRENT_LIST_DIR}/start_books_page.h
   ${CMAKE_CURRENT_LIST_DIR}/settings_tab/acc_settings_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/settings_tab/acc_settings_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/balance_sheet_cards.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/balance_sheet_cards.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/balance_sheet_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/balance_sheet_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/month_chips.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/month_chips.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/pl_card.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/pl_card.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/profit_loss_cards.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/profit_loss_cards.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/profit_loss_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/profit_loss_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/report_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/report_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/report_wait.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/report_wait.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/trial_balance_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/trial_balance_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/trial_rows.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/trial_rows.h
 )

@@ -1,6 +1,7 @@
 #include "table_card.h"
 
 #include "core/format/l10n_x.h"
+#include "core/theme/icon.h"
 #include "core/widgets/controls/tollora_card.h"
 #include "core/widgets/pane_layout.h"
 
@@ -183,9 +184,17 @@ void TableRows::paintRow(QPainter &painter, int index, const PressLook &look) co
     } else if (row.kind == TRowKind::total) {
         painter.fillRect(place, c.fill);
     }
+    if (row.tint)
+        painter.fillRect(place, row.tint->in(c));
     const TextLook text = rowLook(row.kind);
-    const QColor ink = row.kind == TRowKind::head ? c.link : row.muted ? c.muted : c.ink;
-    const QList<QRectF> boxes = cellBoxes(index);
+    const QColor ink = row.ink ? row.ink->in(c) : row.kind == TRowKind::head ? c.link : row.muted ? c.muted : c.ink;
+    QList<QRectF> boxes = cellBoxes(index);
+    if (!row.icon.isEmpty() && !boxes.isEmpty()) {
+        QRectF &first = boxes.first();
+        const QRectF mark(first.left(), first.center().y() - TRow::iconSize / 2, TRow::iconSize, TRow::iconSize);
+        Icon::paint(painter, mark, row.icon, row.iconInk ? row.iconInk->in(c) : ink, TRow::iconSize);
+        first.setLeft(std::min(first.right(), first.left() + TRow::iconRoom));
+    }
     for (qsizetype i = 0; i < std::min(row.cells.size(), boxes.size()); ++i) {
         const TCell &cell = row.cells[i];
         if (const auto *words = std::get_if<QString>(&cell))
@@ -252,7 +261,9 @@ QList<PaintedItem> TableRows::paintedItems() const
             .rect = rowRect(int(i)),
             .role = all[i].onTap ? QAccessible::Button : QAccessible::Row,
             .name = words.join(u", "_s),
-            .pressable = bool(all[i].onTap) });
+            .pressable = bool(all[i].onTap),
+            .expandable = all[i].open.has_value(),
+            .expanded = all[i].open.value_or(false) });
     }
     return items;
 }

@@ -41,6 +41,18 @@ struct TRow {
     qreal indent = 0;
     // What tests and screen readers find the row by ("stmt-row-" and an id); its place otherwise.
     QString key;
+    // A Material Icons name before the first cell's words, which then start `iconRoom` further on.
+    QString icon;
+    // The icon's ink; the row's when not given.
+    std::optional<ThemedColor> iconInk;
+    // The row's own ink and tint, in place of its kind's.
+    std::optional<ThemedColor> ink;
+    std::optional<ThemedColor> tint;
+    // A row that opens the rows under it: whether it is open, as screen readers hear it.
+    std::optional<bool> open;
+
+    static constexpr qreal iconSize = 18;
+    static constexpr qreal iconRoom = 26;
 };
 
 // The rows of a table, painted.
