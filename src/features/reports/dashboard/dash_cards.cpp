@@ -819,9 +819,11 @@ QColor modeColor(const TolloraColors &c, qsizetype at)
 
 } // namespace
 
-class MoneyCard::Body final : public PaintedControl {
+// A card's painted body standing for one value of the answer: as tall as its width asks, and
+// drawn again only when a new answer brings a different value.
+template <typename Value> class DashAnswerBody : public PaintedControl {
 public:
-    Body()
+    DashAnswerBody()
         : PaintedControl(QAccessible::StaticText, nullptr)
     {
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -829,11 +831,11 @@ public:
         setSizePolicy(policy);
     }
 
-    void setMoney(const RepMoney &next)
+    void setValue(const Value &next)
     {
-        if (money == next && shown)
+        if (value == next && shown)
             return;
-        money = next;
+        value = next;
         shown = true;
         refreshSpokenName();
         updateGeometry();
@@ -841,21 +843,31 @@ public:
     }
 
     bool hasHeightForWidth() const override { return true; }
+    QSize sizeHint() const override { return { 300, heightForWidth(300) }; }
+
+protected:
+    Value value;
+
+private:
+    bool shown = false;
+};
+
+class MoneyCard::Body final : public DashAnswerBody<RepMoney> {
+public:
     int heightForWidth(int) const override
     {
-        const qreal lines = money.byMode.isEmpty() ? moneyLine : moneyLine * money.byMode.size();
-        return int(std::ceil(stackHeight + 10 + lines + 8 + moneyTotalLine + (money.back > 0 ? smallLook.lineBox() : 0)));
+        const qreal lines = money().byMode.isEmpty() ? moneyLine : moneyLine * money().byMode.size();
+        return int(std::ceil(stackHeight + 10 + lines + 8 + moneyTotalLine + (money().back > 0 ? smallLook.lineBox() : 0)));
     }
-    QSize sizeHint() const override { return { 300, heightForWidth(300) }; }
 
 protected:
     QString spokenName() const override
     {
         const Ctx &c = ctx();
         QStringList words;
-        for (const RepMode &mode : money.byMode)
+        for (const RepMode &mode : money().byMode)
             words << paymentLabel(c, mode.mode) + u' ' + Dash::signedMoney(c, mode.amount);
-        words << tr2(c, u"Total"_s, u"মোট"_s) + u' ' + AccWordsX::rupees(c, money.total);
+        words << tr2(c, u"Total"_s, u"মোট"_s) + u' ' + AccWordsX::rupees(c, money().total);
         return words.join(u", "_s);
     }
 
@@ -870,10 +882,10 @@ protected:
         stack.addRoundedRect(QRectF(0, 0, w, stackHeight), stackHeight / 2, stackHeight / 2);
         painter.save();
         painter.setClipPath(stack);
-        if (money.byMode.isEmpty()) {
+        if (money().byMode.isEmpty()) {
             painter.fillRect(QRectF(0, 0, w, stackHeight), c.fill);
         } else {
-            const QList<int> weights = Dash::moneyWeights(money);
+            const QList<int> weights = Dash::moneyWeights(money());
             qreal all = 0;
             for (int weight : weights)
                 all += weight;
@@ -886,13 +898,13 @@ protected:
         }
         painter.restore();
         qreal y = stackHeight + 10;
-        if (money.byMode.isEmpty()) {
+        if (money().byMode.isEmpty()) {
             drawTextLine(painter, QRectF(0, y, w, moneyLine), smallLook,
                 tr2(context, u"No money taken in this time."_s, u"এই সময়ে কোনো টাকা আসেনি।"_s), c.muted);
             y += moneyLine;
         }
-        for (qsizetype at = 0; at < money.byMode.size(); ++at) {
-            const RepMode &mode = money.byMode[at];
+        for (qsizetype at = 0; at < money().byMode.size(); ++at) {
+            const RepMode &mode = money().byMode[at];
             QPainterPath square;
             square.addRoundedRect(QRectF(0, y + (moneyLine - 10) / 2, 10, 10), 2.5, 2.5);
             painter.fillPath(square, modeColor(c, at));
@@ -905,16 +917,15 @@ protected:
         rule(painter, y, w, faded(c.ink, 0.3));
         drawTextLine(painter, QRectF(0, y, w / 2, moneyTotalLine), totalLook, tr2(context, u"Total"_s, u"মোট"_s), c.ink);
         paintNumText(painter, QRectF(w / 2, y, w / 2, moneyTotalLine),
-            NumWords { .text = AccWordsX::rupees(context, money.total), .bold = true }, c, c.ink);
+            NumWords { .text = AccWordsX::rupees(context, money().total), .bold = true }, c, c.ink);
         y += moneyTotalLine;
-        if (money.back > 0)
+        if (money().back > 0)
             drawTextLine(painter, QRectF(0, y, w, smallLook.lineBox()), smallLook,
-                tr2(context, u"Given back: "_s, u"ফেরত দেওয়া: "_s) + AccWordsX::rupees(context, money.back), c.muted);
+                tr2(context, u"Given back: "_s, u"ফেরত দেওয়া: "_s) + AccWordsX::rupees(context, money().back), c.muted);
     }
 
 private:
-    RepMoney money;
-    bool shown = false;
+    const RepMoney &money() const { return value; }
 };
 
 MoneyCard::MoneyCard(DashGo go, QWidget *parent)
@@ -929,7 +940,7 @@ void MoneyCard::showDash(const RepDashboard &dash)
     const Ctx &ctx = Ctx::forMeasuring(this);
     head->setWords(tr2(ctx, u"Money taken"_s, u"টাকা এল"_s), {}, tr2(ctx, u"By person"_s, u"কে নিলেন"_s),
         [this] { this->go(repLoc(RepKind::money)); });
-    body->setMoney(dash.period.money);
+    body->setValue(dash.period.money);
 }
 
 namespace {
@@ -941,41 +952,20 @@ constexpr qreal dueBar = 8;
 
 } // namespace
 
-class DuesCard::Body final : public PaintedControl {
+class DuesCard::Body final : public DashAnswerBody<RepDues> {
 public:
-    Body()
-        : PaintedControl(QAccessible::StaticText, nullptr)
-    {
-        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        policy.setHeightForWidth(true);
-        setSizePolicy(policy);
-    }
-
-    void setDues(const RepDues &next)
-    {
-        if (dues == next && shown)
-            return;
-        dues = next;
-        shown = true;
-        refreshSpokenName();
-        updateGeometry();
-        update();
-    }
-
-    bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int) const override
     {
-        return int(std::ceil(dueLine * std::min<qsizetype>(4, dues.buckets.size()) + 8 + moneyTotalLine));
+        return int(std::ceil(dueLine * std::min<qsizetype>(4, dues().buckets.size()) + 8 + moneyTotalLine));
     }
-    QSize sizeHint() const override { return { 300, heightForWidth(300) }; }
 
 protected:
     QString spokenName() const override
     {
         QStringList words;
-        for (const Dash::DueLine &line : Dash::dueLines(ctx(), dues))
+        for (const Dash::DueLine &line : Dash::dueLines(ctx(), dues()))
             words << line.age + u' ' + line.amount;
-        words << Dash::duesTotalLabel(ctx(), dues) + u' ' + AccWordsX::rupees(ctx(), dues.total);
+        words << Dash::duesTotalLabel(ctx(), dues()) + u' ' + AccWordsX::rupees(ctx(), dues().total);
         return words.join(u", "_s);
     }
 
@@ -988,7 +978,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const qreal w = width();
         qreal y = 0;
-        const QList<Dash::DueLine> lines = Dash::dueLines(context, dues);
+        const QList<Dash::DueLine> lines = Dash::dueLines(context, dues());
         for (qsizetype at = 0; at < lines.size(); ++at) {
             const Dash::DueLine &line = lines[at];
             drawTextLine(painter, QRectF(0, y, ageWidth, dueLine), moneyLook, line.age, c.ink);
@@ -1007,14 +997,13 @@ protected:
         }
         y += 8;
         rule(painter, y, w, faded(c.ink, 0.3));
-        drawTextLine(painter, QRectF(0, y, w - dueAmountWidth, moneyTotalLine), totalLook, Dash::duesTotalLabel(context, dues), c.ink);
+        drawTextLine(painter, QRectF(0, y, w - dueAmountWidth, moneyTotalLine), totalLook, Dash::duesTotalLabel(context, dues()), c.ink);
         paintNumText(painter, QRectF(w - dueAmountWidth - 40, y, dueAmountWidth + 40, moneyTotalLine),
-            NumWords { .text = AccWordsX::rupees(context, dues.total), .bold = true }, c, c.ink);
+            NumWords { .text = AccWordsX::rupees(context, dues().total), .bold = true }, c, c.ink);
     }
 
 private:
-    RepDues dues;
-    bool shown = false;
+    const RepDues &dues() const { return value; }
 };
 
 DuesCard::DuesCard(DashGo go, QWidget *parent)
@@ -1029,7 +1018,7 @@ void DuesCard::showDash(const RepDashboard &dash)
     const Ctx &ctx = Ctx::forMeasuring(this);
     head->setWords(tr2(ctx, u"Due on bills by age"_s, u"বিলে বাকি, কতদিনের"_s), {}, tr2(ctx, u"Report"_s, u"রিপোর্ট"_s),
         [this] { this->go(repLoc(RepKind::dues)); });
-    body->setDues(dash.dues);
+    body->setValue(dash.dues);
 }
 
 BooksCard::BooksCard(DashGo go, QWidget *parent)
