@@ -77,6 +77,11 @@ private Q_SLOTS:
             for (const RepMode &mode : month.period.money.byMode)
                 modes += mode.amount;
             QCOMPARE(modes, month.period.money.total);
+            // The room types add up to what the rooms earned, in whole paise.
+            qint64 typesPaise = 0;
+            for (const RepType &type : month.types)
+                typesPaise += std::llround(type.earned * 100);
+            QCOMPARE(typesPaise, std::llround(month.period.earned.rooms * 100));
 
             const RepDashboard last = readDashboard(desk, { u"last"_s });
             QVERIFY(last.before);

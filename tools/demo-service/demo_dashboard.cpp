@@ -319,6 +319,8 @@ QJsonArray typesOf(const Hotel &hotel, const Sum &sum)
         worth += double(type.rooms) * type.rate;
     qint64 soldLeft = sum.sold;
     qint64 availLeft = sum.avail;
+    // The last type takes what is left, so the types add up to the period's rooms earned.
+    double earnedLeft = sum.earned;
     for (qsizetype at = 0; at < hotel.types.size(); ++at) {
         const Type &type = hotel.types[at];
         const bool last = at == hotel.types.size() - 1;
@@ -330,8 +332,10 @@ QJsonArray typesOf(const Hotel &hotel, const Sum &sum)
         soldLeft -= sold;
         availLeft -= avail;
         const qint64 noAc = type.ac ? sold / 7 : 0;
+        const double earned = last ? earnedLeft : worth > 0 ? rupees(sum.earned * double(type.rooms) * type.rate / worth) : 0.0;
+        earnedLeft -= earned;
         types << QJsonObject { { u"id"_s, type.id }, { u"name"_s, type.name }, { u"rooms"_s, type.rooms }, { u"sold"_s, std::max<qint64>(0, sold) },
-            { u"avail"_s, std::max<qint64>(0, avail) }, { u"earned"_s, worth > 0 ? rupees(sum.earned * double(type.rooms) * type.rate / worth) : 0.0 },
+            { u"avail"_s, std::max<qint64>(0, avail) }, { u"earned"_s, earned },
             { u"soldNoAc"_s, noAc }, { u"earnedNoAc"_s, rupees(double(noAc) * type.noAcRate) } };
     }
     return types;
