@@ -178,9 +178,12 @@ private Q_SLOTS:
         QMultiHash<QString, qint64> receipts;
         QHash<QString, Voucher> sales;
         for (const Voucher &entry : entries) {
+            // Money taken for several bills at once is one receipt with a line for each bill.
             if (entry.type == u"receipt" && entry.isAuto)
-                receipts.insert(
-                    entry.bookingId.value_or(QString()) + entry.day.toString(Qt::ISODate), entry.amountPaise());
+                for (const VLine &line : entry.lines)
+                    if (line.creditPaise() > 0)
+                        receipts.insert(
+                            line.bookingId.value_or(QString()) + entry.day.toString(Qt::ISODate), line.creditPaise());
             if (entry.type == u"sales" && !entry.reversal)
                 sales.insert(entry.billId.value_or(QString()), entry);
         }

@@ -33,6 +33,8 @@ public:
 private:
     const DemoData &data;
     std::optional<QJsonObject> sampleOf(const QString &hotelId, const QString &name) const;
+    // The books of the sample with its season and story, when the hotel has one.
+    DemoBooks seasoned(const QString &hotelId, const QJsonObject &setup, const QJsonObject &sample, const QDate &day) const;
 
     QHash<QString, DemoBookings> hotels;
     QHash<QString, DemoBills> bills;

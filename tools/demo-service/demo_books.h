@@ -186,6 +186,8 @@ private:
         QHash<QString, qsizetype> ledgerAt;
         QList<Entry> entries;
         QHash<QString, qsizetype> entryAt;
+        // The receipt a payment's money went into with other bills' money taken at once.
+        QHash<QString, QString> takenWith;
         const Ledger *ledger(const QString &id) const;
         const Entry *entry(const QString &id) const;
         // Each ledger's balance from its opening and the entries up to `on` (all when invalid).
