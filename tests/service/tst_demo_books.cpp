@@ -245,6 +245,71 @@ private Q_SLOTS:
         }
     }
 
+    // The lodge's season gives every screen of the books its states, and still balances.
+    void theLodgesSeasonHoldsEveryStateOfTheBooks()
+    {
+        AccountsApi api = owner.books(lodgeId);
+        const std::optional<AccBooks> books = owner.answer(api.books());
+        QVERIFY(books && books->settings);
+        const QDate today = books->today;
+        const auto [entries, page] = owner.dayBook(lodgeId, books->settings->booksFrom, today);
+        QVERIFY2(entries.size() >= 1200, qPrintable(QString::number(entries.size())));
+
+        // Money for several bills at once is one receipt naming each bill.
+        QList<qsizetype> billsPaid;
+        for (const Voucher &entry : entries) {
+            QSet<QString> bills;
+            for (const VLine &line : entry.lines)
+                if (line.billId && line.creditPaise() > 0)
+                    bills << *line.billId;
+            if (entry.type == u"receipt" && entry.isAuto && bills.size() > 1)
+                billsPaid << bills.size();
+        }
+        std::sort(billsPaid.begin(), billsPaid.end());
+        QCOMPARE(billsPaid, (QList<qsizetype> { 3, 4 }));
+
+        const auto found = [&](const std::function<bool(const Voucher &)> &rule) {
+            return std::find_if(entries.cbegin(), entries.cend(), rule);
+        };
+        const auto changed = found([](const Voucher &entry) { return entry.editCount == 3; });
+        QVERIFY(changed != entries.cend() && changed->versions.size() == 3);
+        QVERIFY(owner.answer(api.oldCopy(changed->id, 1)).value_or(Voucher()).amountPaise() < changed->amountPaise());
+        QVERIFY(found([](const Voucher &entry) { return entry.status == u"cancelled" && !entry.isAuto; })
+            != entries.cend());
+        QVERIFY(found([](const Voucher &entry) { return entry.expense && entry.photoId; }) != entries.cend());
+        QVERIFY(found([](const Voucher &entry) { return entry.expense && !entry.photoId; }) != entries.cend());
+        const auto rupas = found([&](const Voucher &entry) {
+            return entry.expense && entry.madeByUserId == u"u-rupa-das" && entry.day >= today.addDays(-1);
+        });
+        QVERIFY(rupas != entries.cend() && rupas->photoId);
+        QVERIFY(owner.answer(api.photo(*rupas->photoId)).value_or(std::nullopt).value_or(QByteArray()).startsWith("\x89PNG"));
+
+        // A removed ledger keeps its balance in the trial balance; a bank is overdrawn; a supplier has a GSTIN.
+        const auto ledger = [&](const std::function<bool(const AccLedger &)> &rule) {
+            return std::any_of(books->ledgers.cbegin(), books->ledgers.cend(), rule);
+        };
+        QVERIFY(ledger([](const AccLedger &one) { return one.removed && one.balancePaise() != 0; }));
+        QVERIFY(ledger([](const AccLedger &one) { return one.group == u"bank_accounts" && one.balancePaise() < 0; }));
+        QVERIFY(ledger([](const AccLedger &one) { return one.group == u"bank_accounts" && one.balancePaise() > 0; }));
+        QVERIFY(ledger([](const AccLedger &one) { return one.group == u"sundry_creditors" && !one.gstin.isEmpty(); }));
+        const std::optional<TrialBalance> trial = owner.answer(api.trialBalance(today));
+        QVERIFY(trial && trial->equal());
+
+        // Last month ended in a loss, this month is in profit.
+        const QDate month(today.year(), today.month(), 1);
+        const std::optional<ProfitLoss> last = owner.answer(api.profitLoss(month.addMonths(-1), month.addDays(-1)));
+        const std::optional<ProfitLoss> now = owner.answer(api.profitLoss(month, today));
+        QVERIFY(last && now);
+        QVERIFY(inPaise(last->netProfit) < 0);
+        // (On the month's first days the restaurant may not have taken enough yet.)
+        QVERIFY(today.day() < 3 || inPaise(now->netProfit) > 0);
+        QVERIFY(!last->purchases.isEmpty());
+
+        // A bill changed twice.
+        const QList<Bill> bills = owner.everyBill(lodgeId);
+        QVERIFY(std::any_of(bills.cbegin(), bills.cend(), [](const Bill &bill) { return bill.edits.size() == 2; }));
+    }
+
     void aBillMadeAndCancelledMovesTheBooks()
     {
         AccountsApi api = owner.books(lodgeId);
