@@ -6,7 +6,10 @@
 #include "features/bills/bill_api.h"
 #include "test_main.h"
 
+#include <QHttpMultiPart>
 #include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <cmath>
 
@@ -308,6 +311,54 @@ private Q_SLOTS:
         // A bill changed twice.
         const QList<Bill> bills = owner.everyBill(lodgeId);
         QVERIFY(std::any_of(bills.cbegin(), bills.cend(), [](const Bill &bill) { return bill.edits.size() == 2; }));
+    }
+
+    // The photo code's address is a page of the demo on loopback; a picture sent there joins the
+    // expense, the code then ends, and a file that is no picture is refused.
+    void aPhoneSendsThePaperBillThroughTheCodesPage()
+    {
+        AccountsApi api = owner.books(lodgeId);
+        const std::optional<AccBooks> books = owner.answer(api.books());
+        QVERIFY(books);
+        const std::optional<Voucher> spent = owner.answer(
+            api.addExpense(u"l-tea"_qs, 90, u"cash"_qs, u"Gopal Tea Stall"_qs, u"Tea for the painters"_qs, books->today, std::nullopt));
+        QVERIFY(spent && !spent->photoId);
+        const std::optional<PhotoCode> code = owner.answer(api.photoCode(spent->id, u"bn"_qs));
+        QVERIFY(code);
+        const QUrl page(code->url());
+        QCOMPARE(page.host(), u"127.0.0.1"_qs);
+        QCOMPARE(page.port(), demo.baseUrl.port());
+
+        QNetworkAccessManager phone;
+        const auto ask = [](QNetworkReply *reply) {
+            QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000);
+            reply->deleteLater();
+            return std::pair { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll() };
+        };
+        const auto [shown, form] = ask(phone.get(QNetworkRequest(page)));
+        QCOMPARE(shown, 200);
+        QVERIFY(form.contains("enctype=\"multipart/form-data\"") && form.contains("Gopal Tea Stall"));
+        QVERIFY(QString::fromUtf8(form).contains(u"ছবি পাঠান"_qs));
+
+        QNetworkRequest sending(page);
+        sending.setHeader(QNetworkRequest::ContentTypeHeader, "image/png");
+        QCOMPARE(ask(phone.post(sending, QByteArray("not a picture"))).first, 415);
+        const QByteArray png = QByteArray::fromBase64(
+            "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==");
+        auto *parts = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        QHttpPart file;
+        file.setHeader(QNetworkRequest::ContentDispositionHeader, "form-data; name=\"photo\"; filename=\"bill.png\"");
+        file.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
+        file.setBody(png);
+        parts->append(file);
+        QNetworkReply *posted = phone.post(QNetworkRequest(page), parts);
+        parts->setParent(posted);
+        QCOMPARE(ask(posted).first, 200);
+
+        const std::optional<Voucher> now = owner.answer(api.voucher(spent->id));
+        QVERIFY(now && now->photoId);
+        QCOMPARE(owner.answer(api.photo(*now->photoId)).value_or(std::nullopt), std::optional<QByteArray>(png));
+        QCOMPARE(ask(phone.get(QNetworkRequest(page))).first, 410);
     }
 
     void aBillMadeAndCancelledMovesTheBooks()

@@ -27,6 +27,8 @@ public:
     DemoBills &billsOf(const QString &hotelId, const QJsonObject &setup);
     // The hotel's account books (hotels/<id>/accounts.json), its bookings read first.
     DemoBooks &booksOf(const QString &hotelId, const QJsonObject &setup);
+    // Whether the hotel's books have been read: asked for by a member since the start.
+    bool holdsBooks(const QString &hotelId) const { return books.contains(hotelId); }
     // The hotel's guests, its bookings read first.
     DemoGuests &guestsOf(const QString &hotelId, const QJsonObject &setup);
 
