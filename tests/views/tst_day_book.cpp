@@ -461,11 +461,16 @@ private Q_SLOTS:
         QTRY_COMPARE(desk.rowKeys().size(), 4);
         QDate picked = QDate(2025, 6, 14);
         DayRange range { QDate(2025, 6, 1), QDate(2025, 6, 10) };
+        // Each picker is titled with what it changes.
         const PickerSeam seam({ .day = [&](const DayPickAsk &ask) {
-                                   return ask.first == QDate(2025, 4, 1) && ask.last == QDate(2025, 6, 14) ? std::optional(picked)
-                                                                                                           : std::nullopt;
+                                   return ask.first == QDate(2025, 4, 1) && ask.last == QDate(2025, 6, 14)
+                                           && ask.title == u"Change Date"_s
+                                       ? std::optional(picked)
+                                       : std::nullopt;
                                },
-            .days = [&](const RangePickAsk &) { return std::optional(range); } });
+            .days = [&](const RangePickAsk &ask) {
+                return ask.title == u"Change Period"_s ? std::optional(range) : std::nullopt;
+            } });
         const auto chip = [&desk](const QString &name) { return desk.tab()->findChild<PickChip *>(u"dk-quick-"_s + name); };
         QTRY_VERIFY(desk.tab()->keyScope()->hasFocus());
         picked = QDate(2025, 6, 10);
