@@ -545,7 +545,18 @@ private Q_SLOTS:
         QCOMPARE(itemOf(list, u"dk-head-2025-06-14"_s).name, u"14-Jun-25, Saturday, Dr ₹17,041 · Cr ₹8,600"_s);
         QCOMPARE(itemOf(list, u"dk-row-v2"_s).name, u"Ravi Das, Receipt R-12, ₹3,000 Cr"_s);
         QVERIFY(itemOf(list, u"dk-row-v1"_s).name.contains(u"Due ₹2,600"_s));
-        list->pressItem(u"dk-row-v2"_s);
+        // A screen reader walks the same groups and lines through the list's accessible children,
+        // each read by its name and role, and a line opens by its press action.
+        QAccessibleInterface *spoken = accessible(list);
+        QVERIFY(spoken && spoken->childCount() == int(list->paintedItems().size()));
+        const QAccessibleInterface *head = spoken->child(int(indexOf(list, u"dk-head-2025-06-14"_s)));
+        QCOMPARE(head->text(QAccessible::Name), u"14-Jun-25, Saturday, Dr ₹17,041 · Cr ₹8,600"_s);
+        QAccessibleInterface *line = spoken->child(int(indexOf(list, u"dk-row-v2"_s)));
+        QCOMPARE(line->text(QAccessible::Name), u"Ravi Das, Receipt R-12, ₹3,000 Cr"_s);
+        QCOMPARE(line->role(), QAccessible::Button);
+        QVERIFY(line->actionInterface()
+            && line->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        line->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(list->boxOf(u"v2"_s));
         const ShotSetup base390 { .width = 390, .height = 1400 };
         for (const ShotSetup &setup : { base390, ShotSetup { .width = 390, .height = 1400, .dark = true, .language = Language::Bn },
