@@ -13,6 +13,7 @@
 #include "bookings_figure.h"
 #include "chooser_figure.h"
 #include "daybook_figure.h"
+#include "entry_switch_figure.h"
 #include "demo_figure.h"
 #include "ledgers_figure.h"
 #include "palette_figure.h"
@@ -76,6 +77,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("accounts.tb.5000"), .measure = measureTrialBalance},
         {.name = QStringLiteral("accounts.daybook.page.500"), .measure = measureDayBookPage},
         {.name = QStringLiteral("accounts.daybook.10000"), .measure = measureDayBookTable},
+        {.name = QStringLiteral("accounts.entry.switch"), .measure = measureEntrySwitch},
         {.name = QStringLiteral("memory.rss.daybook5000"), .measure = measureDayBookResident5000,
             .measureInside = dayBookResident5000Inside},
         {.name = QStringLiteral("memory.rss.daybook10000"), .measure = measureDayBookResident10000,
