@@ -80,7 +80,9 @@ public:
         service.on("GET", u"/api/v1/hotels/h1/accounts/daybook"_s, FakeAnswer::json(page));
         service.on("GET", u"/api/v1/hotels/h1/accounts/vouchers/:id"_s, [this](const FakeRequest &request) {
             const QString id = request.param(u"id"_s);
-            asked.append({ id, clock.nsecsElapsed() });
+            // The live tick reads the shown entry again: that is no switch.
+            if (asked.isEmpty() || asked.last().first != id)
+                asked.append({ id, clock.nsecsElapsed() });
             return FakeAnswer::json(switchEntry(id.mid(1).toInt()));
         });
         clock.start();
