@@ -133,6 +133,9 @@ private:
     QWidget *moneyBox(const Bill &bill);
     // Puts the fault of taking or giving back `amount` against `most` under `key`; false when it may go.
     bool refusedMoney(const QString &key, double amount, double most);
+    // Null when the amount is refused or the service is missing; otherwise the write has begun.
+    std::shared_ptr<BillApi> startMoney(const QString &key, double amount, double most);
+    void showMoneyFailure(const QString &key, const ActionKey &action, const Bill &bill, const QString &failure);
     QCoro::Task<> takeRest(Bill bill, double amount);
     QCoro::Task<> giveBack(Bill bill, double amount);
     bool takeAllowed(const Bill &bill) const;
