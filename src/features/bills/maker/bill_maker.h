@@ -12,6 +12,7 @@
 #include "core/motion/animation.h"
 #include "core/net/action_key.h"
 #include "core/state/async_value.h"
+#include "core/state/next_turn.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/form/panel_submit.h"
 #include "features/bills/bill.h"
@@ -189,7 +190,7 @@ private:
     QPointer<QWidget> paper;
     std::optional<Bill> paperBill;
     bool filling = false;
-    bool rebuildPending = false;
+    NextTurn rebuilds { this, [this] { rebuild(); } };
     bool arranged = false;
 
     QVBoxLayout *headColumn = nullptr;
