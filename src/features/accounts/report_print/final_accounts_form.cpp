@@ -245,9 +245,8 @@ QString balanceSheetWords(const Ctx &ctx, const BalanceSheet &sheet)
 
 ReportSource AccReportSource::trialBalance(const AccBooks &books, const TrialBalance &trial)
 {
-    return ReportSource::of([walk = std::make_shared<const GroupWalk>(books),
-                                trial](const Ctx &ctx) { return trialDoc(ctx, *walk, trial); },
-        false, nullptr);
+    return ReportSource::of(
+        [books, trial](const Ctx &ctx) { return trialDoc(ctx, GroupWalk(books), trial); }, false, nullptr);
 }
 
 ReportSource AccReportSource::profitLoss(const AccBooks &books, const ProfitLoss &profitLoss)
