@@ -38,12 +38,14 @@ ReportSource sampleStatementForm(int lines)
 
 ReportSource sampleDayBookForm(int vouchers)
 {
-    const QList<QJsonObject> kinds { saleVoucherJson(), receiptVoucherJson(), expenseVoucherJson(), saleReversalJson(),
-        journalVoucherJson() };
+    QList<Voucher> kinds;
+    for (const QJsonObject &kind : { saleVoucherJson(), receiptVoucherJson(), expenseVoucherJson(), saleReversalJson(),
+             journalVoucherJson() })
+        kinds.append(Voucher::fromJson(kind));
     QList<Voucher> list;
     list.reserve(vouchers);
     for (int at = 0; at < vouchers; ++at) {
-        Voucher voucher = Voucher::fromJson(kinds[at % kinds.size()]);
+        Voucher voucher = kinds[at % kinds.size()];
         voucher.id = u"v"_s + QString::number(at);
         if (at == 1)
             voucher.status = u"cancelled"_s;
