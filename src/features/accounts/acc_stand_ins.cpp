@@ -8,6 +8,9 @@
 #include "core/routing/router.h"
 #include "core/state/provider_container.h"
 #include "reports/balance_sheet_tab.h"
+#include "reports/cash_bank_tab.h"
+#include "reports/expenses_tab.h"
+#include "reports/gst_tab.h"
 #include "reports/profit_loss_tab.h"
 #include "reports/trial_balance_tab.h"
 #include "settings_tab/acc_settings_tab.h"
@@ -128,6 +131,12 @@ QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, c
         return new ProfitLossTab(container, router, books, perms);
     if (tab == AccTab::bs)
         return new BalanceSheetTab(container, router, books, perms);
+    if (tab == AccTab::exp)
+        return new ExpensesTab(container, router, books, perms);
+    if (tab == AccTab::cb)
+        return new CashBankTab(container, router, books, perms);
+    if (tab == AccTab::gst)
+        return new GstTab(container, router, books, perms);
     PagePlaceholder::Arguments arguments { { u"books"_s, books.started ? u"started"_s : u"not started"_s },
         { u"rights"_s, rightsText(perms) } };
     if (tab == AccTab::stmt)
@@ -221,4 +230,40 @@ ReportSource dayBookReport(const AccBooks &, const QDate &from, const QDate &to,
     source.from = from;
     source.to = to;
     return source;
+}
+
+namespace {
+
+ReportSource namedReport(const QString &key, const QString &title, const QString &subtitle, int rows)
+{
+    return ReportSource::of(
+        [=](const Ctx &) {
+            ReportDoc doc;
+            doc.key = key;
+            doc.title = title;
+            doc.subtitle = subtitle;
+            doc.cols = { RCol { .title = u"rows"_s } };
+            doc.rows = { RRow { .cells = { RCell::t(QString::number(rows)) } } };
+            return doc;
+        },
+        false, nullptr);
+}
+
+} // namespace
+
+ReportSource expensesReport(const AccBooks &, const AccExpenses &expenses)
+{
+    return namedReport(
+        u"exp"_s, u"ExpensesReport"_s, expenses.month.toString(u"yyyy-MM"_s), int(expenses.items.size()));
+}
+
+ReportSource cashBookReport(const AccBooks &, const AccLedger &ledger, const AccStatement &statement)
+{
+    return namedReport(u"cb"_s, u"CashBookReport "_s + ledger.name,
+        statement.from.toString(Qt::ISODate) + u" – "_s + statement.to.toString(Qt::ISODate), int(statement.rows.size()));
+}
+
+ReportSource gstReport(const GstMonth &month)
+{
+    return namedReport(u"gst"_s, u"GstReport"_s, month.month.toString(u"yyyy-MM"_s), int(month.b2b.size()));
 }

@@ -54,3 +54,8 @@ QWidget *entryChooser(AccPerms perms, EntryChoices choices);
 QWidget *somethingElseCard(const SomethingElse &summary, const QDate &month);
 // The printed day book of these vouchers: a report naming itself and its period.
 ReportSource dayBookReport(const AccBooks &books, const QDate &from, const QDate &to, const QList<Voucher> &vouchers);
+// The printed month of expenses, cash and bank book of a ledger, and GST month: reports naming
+// themselves and what they print.
+ReportSource expensesReport(const AccBooks &books, const AccExpenses &expenses);
+ReportSource cashBookReport(const AccBooks &books, const AccLedger &ledger, const AccStatement &statement);
+ReportSource gstReport(const GstMonth &month);

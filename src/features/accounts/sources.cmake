@@ -31,6 +31,9 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_tree.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_tree.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_part.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_part.h
   ${CMAKE_CURRENT_LIST_DIR}/reports/book_months.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/book_months.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/cash_days.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/cash_days.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/expense_heads.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/expense_heads.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/gst_words.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/gst_words.h
   ${CMAKE_CURRENT_LIST_DIR}/settings_tab/settings_choices.cpp ${CMAKE_CURRENT_LIST_DIR}/settings_tab/settings_choices.h
 )
 target_sources(tollora_feature_views PRIVATE
@@ -68,6 +71,11 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/filing_choice.cpp ${CMAKE_CURRENT_LIST_DIR}/filing_choice.h
   ${CMAKE_CURRENT_LIST_DIR}/start_books_page.cpp ${CMAKE_CURRENT_LIST_DIR}/start_books_page.h
   ${CMAKE_CURRENT_LIST_DIR}/settings_tab/acc_settings_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/settings_tab/acc_settings_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/answer_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/answer_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/cash_bank_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/cash_bank_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/cash_day_list.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/cash_day_list.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/expenses_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/expenses_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/gst_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/gst_tab.h
   ${CMAKE_CURRENT_LIST_DIR}/reports/balance_sheet_cards.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/balance_sheet_cards.h
   ${CMAKE_CURRENT_LIST_DIR}/reports/balance_sheet_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/balance_sheet_tab.h
   ${CMAKE_CURRENT_LIST_DIR}/reports/month_chips.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/month_chips.h
