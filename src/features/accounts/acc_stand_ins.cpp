@@ -161,11 +161,6 @@ void openEntry(ProviderContainer &, QWidget *context, const QString &type, const
     standInPanel(context, u"openEntry"_s, PagePlaceholder::Arguments { { u"type"_s, type } } + changing(change));
 }
 
-void openVoucherReport(ProviderContainer &, QWidget *context, const AccBooks &, const Voucher &voucher)
-{
-    standInPanel(context, u"ReportSource.voucher"_s, { { u"voucher"_s, voucher.id } });
-}
-
 void openNewEntry(ProviderContainer &, QWidget *context, AccPerms perms, const QString &kind)
 {
     standInPanel(context, u"openNewEntry"_s, { { u"kind"_s, kind }, { u"rights"_s, rightsText(perms) } });
@@ -212,58 +207,4 @@ QWidget *somethingElseCard(const SomethingElse &summary, const QDate &month)
     return new PagePlaceholder(u"SomethingElseCard"_s,
         { { u"count"_s, QString::number(summary.count) }, { u"amount"_s, QString::number(summary.amount, 'f', 2) },
             { u"month"_s, month.toString(Qt::ISODate) } });
-}
-
-ReportSource dayBookReport(const AccBooks &, const QDate &from, const QDate &to, const QList<Voucher> &vouchers)
-{
-    ReportSource source = ReportSource::of(
-        [from, to, count = vouchers.size()](const Ctx &) {
-            ReportDoc doc;
-            doc.key = u"day"_s;
-            doc.title = u"DayBookReport"_s;
-            doc.subtitle = from.toString(Qt::ISODate) + u" – "_s + to.toString(Qt::ISODate);
-            doc.cols = { RCol { .title = u"vouchers"_s } };
-            doc.rows = { RRow { .cells = { RCell::t(QString::number(count)) } } };
-            return doc;
-        },
-        false, nullptr);
-    source.from = from;
-    source.to = to;
-    return source;
-}
-
-namespace {
-
-ReportSource namedReport(const QString &key, const QString &title, const QString &subtitle, int rows)
-{
-    return ReportSource::of(
-        [=](const Ctx &) {
-            ReportDoc doc;
-            doc.key = key;
-            doc.title = title;
-            doc.subtitle = subtitle;
-            doc.cols = { RCol { .title = u"rows"_s } };
-            doc.rows = { RRow { .cells = { RCell::t(QString::number(rows)) } } };
-            return doc;
-        },
-        false, nullptr);
-}
-
-} // namespace
-
-ReportSource expensesReport(const AccBooks &, const AccExpenses &expenses)
-{
-    return namedReport(
-        u"exp"_s, u"ExpensesReport"_s, expenses.month.toString(u"yyyy-MM"_s), int(expenses.items.size()));
-}
-
-ReportSource cashBookReport(const AccBooks &, const AccLedger &ledger, const AccStatement &statement)
-{
-    return namedReport(u"cb"_s, u"CashBookReport "_s + ledger.name,
-        statement.from.toString(Qt::ISODate) + u" – "_s + statement.to.toString(Qt::ISODate), int(statement.rows.size()));
-}
-
-ReportSource gstReport(const GstMonth &month)
-{
-    return namedReport(u"gst"_s, u"GstReport"_s, month.month.toString(u"yyyy-MM"_s), int(month.b2b.size()));
 }

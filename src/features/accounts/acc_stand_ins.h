@@ -28,8 +28,6 @@ QWidget *startBooksPage(ProviderContainer &container, Router &router, const AccB
 void openExpense(ProviderContainer &container, QWidget *context, const std::optional<Voucher> &change = std::nullopt);
 void openEntry(ProviderContainer &container, QWidget *context, const QString &type,
     const std::optional<Voucher> &change = std::nullopt);
-// One entry's printed report in the report sheet.
-void openVoucherReport(ProviderContainer &container, QWidget *context, const AccBooks &books, const Voucher &voucher);
 // `kind`: an everyday-entry kind, or none for the chooser.
 void openNewEntry(ProviderContainer &container, QWidget *context, AccPerms perms, const QString &kind = {});
 
@@ -52,10 +50,3 @@ struct EntryChoices {
 // The cards of the overview and the expense rows.
 QWidget *entryChooser(AccPerms perms, EntryChoices choices);
 QWidget *somethingElseCard(const SomethingElse &summary, const QDate &month);
-// The printed day book of these vouchers: a report naming itself and its period.
-ReportSource dayBookReport(const AccBooks &books, const QDate &from, const QDate &to, const QList<Voucher> &vouchers);
-// The printed month of expenses, cash and bank book of a ledger, and GST month: reports naming
-// themselves and what they print.
-ReportSource expensesReport(const AccBooks &books, const AccExpenses &expenses);
-ReportSource cashBookReport(const AccBooks &books, const AccLedger &ledger, const AccStatement &statement);
-ReportSource gstReport(const GstMonth &month);

@@ -6,6 +6,7 @@
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/wrap_row.h"
 #include "features/accounts/acc_stand_ins.h"
+#include "features/accounts/report_print/account_reports.h"
 #include "features/accounts/acc_widgets/period_bar.h"
 #include "features/accounts/accounts_state.h"
 #include "features/accounts/accounts_words.h"
@@ -49,7 +50,7 @@ std::optional<ReportSource> CashBankTab::report() const
     const AccLedger *ledger = books.ledger(ledgerInUse());
     if (!answer.hasValue() || answer.hasError() || !ledger)
         return std::nullopt;
-    return cashBookReport(books, *ledger, answer.value());
+    return AccReportSource::cashBook(books, *ledger, answer.value());
 }
 
 QWidget *CashBankTab::ledgerChips(const Ctx &ctx)

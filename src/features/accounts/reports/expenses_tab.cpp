@@ -11,6 +11,7 @@
 #include "core/widgets/pane_layout.h"
 #include "expense_heads.h"
 #include "features/accounts/acc_stand_ins.h"
+#include "features/accounts/report_print/account_reports.h"
 #include "features/accounts/acc_widgets/table_card.h"
 #include "features/accounts/accounts_state.h"
 #include "features/accounts/accounts_words.h"
@@ -90,7 +91,7 @@ std::optional<ReportSource> ExpensesTab::report() const
 {
     if (!answer.hasValue() || answer.hasError())
         return std::nullopt;
-    return expensesReport(books, answer.value());
+    return AccReportSource::expenses(books, answer.value());
 }
 
 void ExpensesTab::fill(QVBoxLayout *body, const Ctx &ctx, bool phone)

@@ -14,6 +14,7 @@
 #include "core/widgets/form/notes.h"
 #include "core/widgets/pane_layout.h"
 #include "features/accounts/acc_stand_ins.h"
+#include "features/accounts/report_print/account_reports.h"
 #include "features/accounts/acc_widgets/phone_row.h"
 #include "features/accounts/acc_widgets/table_card.h"
 #include "features/accounts/accounts_state.h"
@@ -298,7 +299,7 @@ std::optional<ReportSource> GstTab::report() const
 {
     if (!answer.hasValue() || !answer.value().hasGstin)
         return std::nullopt;
-    return gstReport(answer.value());
+    return AccReportSource::gst(answer.value());
 }
 
 void GstTab::exportForCa()
