@@ -111,11 +111,6 @@ const PlainKind *plainOf(const QString &kind)
     return nullptr;
 }
 
-PagePlaceholder::Arguments changing(const std::optional<Voucher> &change)
-{
-    return { { u"change"_s, change ? change->id : QString() } };
-}
-
 } // namespace
 
 QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, const AccBooks &books, AccPerms perms,
@@ -151,14 +146,6 @@ QWidget *startBooksPage(ProviderContainer &container, Router &router, const AccB
     return new StartBooksPage(container, router, books, perms);
 }
 
-void openExpense(ProviderContainer &, QWidget *context, const std::optional<Voucher> &change)
-{
-    standInPanel(context, u"openExpense"_s, changing(change));
-}
-
-void openEntry(ProviderContainer &, QWidget *context, const QString &type, const std::optional<Voucher> &change)
-{
-    standInPanel(context, u"openEntry"_s, PagePlaceholder::Arguments { { u"type"_s, type } } + changing(change));
 }
 
 void openNewEntry(ProviderContainer &, QWidget *context, AccPerms perms, const QString &kind)

@@ -27,6 +27,7 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/books/reports.cpp ${CMAKE_CURRENT_LIST_DIR}/books/reports.h
   ${CMAKE_CURRENT_LIST_DIR}/books/statement.cpp ${CMAKE_CURRENT_LIST_DIR}/books/statement.h
   ${CMAKE_CURRENT_LIST_DIR}/books/voucher.cpp ${CMAKE_CURRENT_LIST_DIR}/books/voucher.h
+  ${CMAKE_CURRENT_LIST_DIR}/entry_dialog/ledger_options.cpp ${CMAKE_CURRENT_LIST_DIR}/entry_dialog/ledger_options.h
   ${CMAKE_CURRENT_LIST_DIR}/expense_dialog/head_icon.cpp ${CMAKE_CURRENT_LIST_DIR}/expense_dialog/head_icon.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_kinds.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_kinds.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_tree.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_tree.h
@@ -72,6 +73,11 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/entry/entry_screens.h
   ${CMAKE_CURRENT_LIST_DIR}/entry/photo_chip.cpp
   ${CMAKE_CURRENT_LIST_DIR}/entry/photo_later.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/entry_dialog/books_not_started.cpp ${CMAKE_CURRENT_LIST_DIR}/entry_dialog/books_not_started.h
+  ${CMAKE_CURRENT_LIST_DIR}/entry_dialog/entry_dialog.cpp ${CMAKE_CURRENT_LIST_DIR}/entry_dialog/entry_dialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/entry_dialog/ledger_field.cpp ${CMAKE_CURRENT_LIST_DIR}/entry_dialog/ledger_field.h
+  ${CMAKE_CURRENT_LIST_DIR}/expense_dialog/expense_dialog.cpp ${CMAKE_CURRENT_LIST_DIR}/expense_dialog/expense_dialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/expense_dialog/expense_photo.cpp ${CMAKE_CURRENT_LIST_DIR}/expense_dialog/expense_photo.h
   ${CMAKE_CURRENT_LIST_DIR}/entry/voucher_body.cpp ${CMAKE_CURRENT_LIST_DIR}/entry/voucher_body.h
   ${CMAKE_CURRENT_LIST_DIR}/entry/voucher_frames.cpp ${CMAKE_CURRENT_LIST_DIR}/entry/voucher_frames.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_dialog.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_dialog.h

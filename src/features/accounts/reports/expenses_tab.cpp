@@ -17,6 +17,7 @@
 #include "features/accounts/accounts_words.h"
 #include "features/accounts/desk_expenses_page.h"
 #include "features/accounts/entry/entry_screens.h"
+#include "features/accounts/expense_dialog/expense_dialog.h"
 #include "features/accounts/expense_dialog/head_icon.h"
 #include "month_chips.h"
 #include "report_wait.h"

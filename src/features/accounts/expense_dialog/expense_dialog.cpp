@@ -1,0 +1,20 @@
+#include "expense_dialog.h"
+
+#include "core/layout/page_placeholder.h"
+#include "core/overlay/overlay.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+QCoro::Task<> openExpense(ProviderContainer &, QWidget *context, std::optional<Voucher> change)
+{
+    auto held = std::make_shared<QPointer<QWidget>>();
+    auto panel = std::make_unique<PagePlaceholder>(
+        u"openExpense"_s, PagePlaceholder::Arguments { { u"change"_s, change ? change->id : QString() } }, [held] {
+            if (*held)
+                Overlay::dismiss(*held);
+        });
+    *held = panel.get();
+    co_await Overlay::open(context, std::move(panel), { .maxWidth = 560 });
+}
