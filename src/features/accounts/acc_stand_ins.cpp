@@ -146,8 +146,6 @@ QWidget *startBooksPage(ProviderContainer &container, Router &router, const AccB
     return new StartBooksPage(container, router, books, perms);
 }
 
-}
-
 void openNewEntry(ProviderContainer &, QWidget *context, AccPerms perms, const QString &kind)
 {
     standInPanel(context, u"openNewEntry"_s, { { u"kind"_s, kind }, { u"rights"_s, rightsText(perms) } });
