@@ -62,15 +62,17 @@ QWidget *CashBankTab::ledgerChips(const Ctx &ctx)
     const QString inUse = ledgerInUse();
     const bool bn = ctx.language == Language::Bn;
     for (const AccLedger &ledger : moneyLedgers(books)) {
-        auto *chip = new PickChip(bn && !ledger.nameBn.isEmpty() ? ledger.nameBn : ledger.name,
+        const QString name = bn && !ledger.nameBn.isEmpty() ? ledger.nameBn : ledger.name;
+        const QString balance = AccWordsX::rupees(ctx, ledger.balance);
+        auto *chip = new PickChip(name,
             ledger.id == inUse ? PickLook::on : PickLook::normal,
             [this, id = ledger.id] {
                 chosenLedger = id;
                 watchStatement();
             },
-            AccWordsX::rupees(ctx, ledger.balance),
-            ledger.group == u"cash_in_hand"_s ? u"payments"_s : u"account_balance"_s);
+            balance, ledger.group == u"cash_in_hand"_s ? u"payments"_s : u"account_balance"_s);
         chip->setObjectName(u"cb-"_s + ledger.id);
+        chip->setSpokenName(name + u", "_s + balance);
         row->addWidget(chip);
     }
     return box;
