@@ -409,6 +409,8 @@ QSize GstTiles::sizeHint() const { return { 900, heightForWidth(900) }; }
 void GstTiles::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // Layouts above may not ask the height for the width: the rows' height is held here.
+    setMinimumHeight(heightForWidth(width()));
     const int per = perRow();
     const qreal each = (width() - (per - 1) * gap) / qreal(per);
     for (int i = 0; i < tiles.size(); ++i) {
