@@ -71,6 +71,11 @@ qint64 roundedUnits(double value, int decimals)
 {
     if (!std::isfinite(value))
         return 0;
+    // Most amounts stand on a whole unit once scaled; those need no decimal text: their shortest
+    // form rounds to that unit.
+    const double scaled = std::abs(value) * std::pow(10.0, decimals);
+    if (const double unit = std::nearbyint(scaled); scaled < 1e12 && std::abs(scaled - unit) < 1e-6)
+        return value < 0 ? -qint64(unit) : qint64(unit);
     const Digits digits = roundedDigits(std::abs(value), decimals);
     const qint64 units = (digits.whole + digits.fraction.leftJustified(decimals, u'0')).toLongLong();
     return value < 0 ? -units : units;

@@ -69,6 +69,7 @@ void CashDayList::setStatement(
     order.clear();
     blockAt.clear();
     words.clear();
+    heads.clear();
     QList<ListDay> days;
     days.reserve(blocks.size());
     for (int b = 0; b < blocks.size(); ++b) {
@@ -87,18 +88,20 @@ QString CashDayList::spokenOf(int item) const { return wordsOf(item).spoken; }
 
 QString CashDayList::dayKey(const ListDay &day) const { return u"cb-day-"_s + ymdOf(day.day); }
 
-const CashDay &CashDayList::blockOf(const ListDay &day) const { return blocks[blockAt.value(day.day)]; }
-
 QString CashDayList::dayLine(const ListDay &day) const
 {
+    const int at = blockAt.value(day.day);
+    if (const auto found = heads.constFind(at); found != heads.cend())
+        return *found;
     const Ctx &ctx = Ctx::forMeasuring(this);
-    const CashDay &block = blockOf(day);
+    const CashDay &block = blocks[at];
     QString line = tr2(ctx, u"Start of day"_s, u"দিনের শুরু"_s) + u" "_s + rupeesOf(ctx, block.start) + u" · "_s
         + tr2(ctx, u"In"_s, u"এল"_s) + u" +"_s + rupeesOf(ctx, block.in) + u" · "_s + tr2(ctx, u"Out"_s, u"গেল"_s)
         + u" −"_s + rupeesOf(ctx, block.out) + u" · "_s + tr2(ctx, u"End of day"_s, u"দিনের শেষ"_s) + u" "_s
         + rupeesOf(ctx, block.end);
     if (block.rows.isEmpty())
         line += u" · "_s + tr2(ctx, u"Nothing in this period."_s, u"এই সময়ে কিছু নেই।"_s);
+    heads.insert(at, line);
     return line;
 }
 
@@ -112,7 +115,11 @@ QStringList CashDayList::headerLabels() const
 
 qreal CashDayList::cardBodyHeight() const { return 0; }
 
-void CashDayList::forgetWords() { words.clear(); }
+void CashDayList::forgetWords()
+{
+    words.clear();
+    heads.clear();
+}
 
 void CashDayList::open(int item)
 {

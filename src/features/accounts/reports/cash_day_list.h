@@ -42,7 +42,6 @@ private:
 
     const Words &wordsOf(int item) const;
     const StatementRow &rowOf(int item) const { return statement.rows[order[item]]; }
-    const CashDay &blockOf(const ListDay &day) const;
 
     std::function<void(const QString &)> onOpen;
     AccBooks books;
@@ -53,4 +52,6 @@ private:
     QList<int> order;
     QHash<QDate, int> blockAt;
     mutable QHash<int, std::shared_ptr<Words>> words;
+    // Each day's head words, by its block.
+    mutable QHash<int, QString> heads;
 };

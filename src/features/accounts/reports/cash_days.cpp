@@ -2,9 +2,10 @@
 
 #include "core/format/number_format.h"
 
-#include <QMap>
+#include <QHash>
 
 #include <algorithm>
+#include <numeric>
 
 QList<AccLedger> moneyLedgers(const AccBooks &books)
 {
@@ -34,32 +35,49 @@ QString moneyLedgerInUse(const AccBooks &books, const QString &chosen)
 
 QList<CashDay> cashDays(const AccStatement &statement, const QDate &lastDay)
 {
-    QMap<QDate, CashDay> days;
+    // Days in the order first met; a run of lines on one day finds its day at once.
+    QList<CashDay> met;
+    QHash<QDate, qsizetype> place;
+    qsizetype current = -1;
+    // The last line, in the answer's order, on each day: a day's end is the latest of those on
+    // or before it.
+    QList<int> lastLine;
     for (int row = 0; row < statement.rows.size(); ++row) {
         const StatementRow &line = statement.rows[row];
-        CashDay &day = days[line.voucher.day];
-        day.day = line.voucher.day;
-        day.rows << row;
-        day.in += line.debitPaise();
-        day.out += line.creditPaise();
+        const QDate &day = line.voucher.day;
+        if (current < 0 || met[current].day != day) {
+            const auto found = place.constFind(day);
+            current = found != place.cend() ? *found : -1;
+            if (current < 0) {
+                current = met.size();
+                place.insert(day, current);
+                met.append({ .day = day });
+                lastLine.append(row);
+            }
+        }
+        CashDay &into = met[current];
+        into.rows << row;
+        into.in += line.debit == 0 ? 0 : line.debitPaise();
+        into.out += line.credit == 0 ? 0 : line.creditPaise();
+        lastLine[current] = row;
     }
-    if (lastDay.isValid() && !days.contains(lastDay))
-        days[lastDay].day = lastDay;
-    // The last line, in the answer's order, on each day; a day's end is the latest of those on
-    // or before it.
-    QMap<QDate, int> lastLine;
-    for (int row = 0; row < statement.rows.size(); ++row)
-        lastLine[statement.rows[row].voucher.day] = row;
-    QList<CashDay> blocks;
-    blocks.reserve(days.size());
+    if (lastDay.isValid() && !place.contains(lastDay)) {
+        met.append({ .day = lastDay });
+        lastLine.append(-1);
+    }
+    QList<qsizetype> order(met.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&met](qsizetype a, qsizetype b) { return met[a].day < met[b].day; });
     int latest = -1;
-    auto line = lastLine.cbegin();
-    for (auto day = days.begin(); day != days.end(); ++day) {
-        for (; line != lastLine.cend() && line.key() <= day.key(); ++line)
-            latest = std::max(latest, line.value());
-        day->end = latest < 0 ? paiseOf(statement.opening) : paiseOf(statement.rows[latest].balance);
-        day->start = day->end - day->in + day->out;
-        blocks.prepend(*day);
+    for (const qsizetype at : std::as_const(order)) {
+        CashDay &day = met[at];
+        latest = std::max(latest, lastLine[at]);
+        day.end = latest < 0 ? paiseOf(statement.opening) : paiseOf(statement.rows[latest].balance);
+        day.start = day.end - day.in + day.out;
     }
+    QList<CashDay> blocks;
+    blocks.reserve(met.size());
+    for (auto at = order.crbegin(); at != order.crend(); ++at)
+        blocks.append(std::move(met[*at]));
     return blocks;
 }

@@ -36,11 +36,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct GstTaps {
-    std::function<void(const QString &billId)> bill;
-    std::function<void(const QString &bookingId)> booking;
-};
-
 QString paiseRupees(const Ctx &ctx, qint64 paise) { return AccWordsX::rupees2(ctx, double(paise) / 100); }
 
 TextBlock *gstMuted(const QString &text, qreal size = 12.5)
@@ -324,14 +319,20 @@ void GstTab::fill(QVBoxLayout *body, const Ctx &ctx, bool phone)
         body->addWidget(noGstinCard(ctx, month));
         return;
     }
+    fillGstMonth(body, ctx, month, phone,
+        { .bill = [this](const QString &id) { showBill(container, router, this, id); },
+            .booking = [this](const QString &id) { showBooking(container, router, this, id); },
+            .exportForCa = [this] { exportForCa(); } });
+}
+
+void fillGstMonth(QVBoxLayout *body, const Ctx &ctx, const GstMonth &month, bool phone, const GstTaps &taps)
+{
     body->addWidget(new GstTiles(tileWords(ctx, month)));
-    auto *exportButton = new CreateButton(tr2(ctx, u"Export for the CA"_s, u"সিএ-র জন্য এক্সপোর্ট"_s),
-        [this] { exportForCa(); }, false, u"grid_on"_s, u"gst-export"_s);
+    auto *exportButton = new CreateButton(tr2(ctx, u"Export for the CA"_s, u"সিএ-র জন্য এক্সপোর্ট"_s), taps.exportForCa,
+        false, u"grid_on"_s, u"gst-export"_s);
     auto *note = new InfoNote(GstWords::datesNote(ctx, month), exportButton, u"calendar_month"_s);
     note->setObjectName(u"gst-dates"_s);
     body->addWidget(note);
-    const GstTaps taps { .bill = [this](const QString &id) { showBill(container, router, this, id); },
-        .booking = [this](const QString &id) { showBooking(container, router, this, id); } };
     body->addWidget(b2bCard(ctx, month, phone, taps));
     if (phone) {
         for (QWidget *card : { b2cCard(ctx, month), sacCard(ctx, month), billNumbersCard(ctx, month),

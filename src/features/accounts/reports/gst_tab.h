@@ -12,6 +12,21 @@
 #include <QDate>
 #include <QList>
 
+#include <functional>
+
+class QVBoxLayout;
+
+// What the month's lines lead to.
+struct GstTaps {
+    std::function<void(const QString &billId)> bill;
+    std::function<void(const QString &bookingId)> booking;
+    std::function<void()> exportForCa;
+};
+
+// The month of a hotel with a GSTIN under the chips: the tiles, the dates note with "Export for
+// the CA", the bills to companies and the five other cards, one column on phones, two elsewhere.
+void fillGstMonth(QVBoxLayout *body, const Ctx &ctx, const GstMonth &month, bool phone, const GstTaps &taps);
+
 class GstTab final : public AccAnswerTab {
     Q_OBJECT
 public:
