@@ -236,6 +236,9 @@ private Q_SLOTS:
         QTRY_COMPARE(books.desk.service.requestsTo("GET", monthTabsBase + u"/gst"_s).size(), before + 1);
         QCOMPARE(books.find(u"gst-tiles"_s), tiles);
         QVERIFY(!books.find(u"acc-wait"_s));
+        // Its print is made from the figures on screen.
+        QVERIFY(books.find(u"acc-print"_s));
+        QVERIFY(books.find(u"gst-export"_s));
         QCOMPARE(accessFaults(books.page.get()).join(u"\n"_s), QString());
         QCOMPARE(tabWalkFaults(books.find(u"GstTab"_s)).join(u"\n"_s), QString());
     }
