@@ -105,6 +105,33 @@ QString CashDayList::dayLine(const ListDay &day) const
     return line;
 }
 
+void CashDayList::paintDayLine(QPainter &painter, const QRectF &box, const TextLook &look, const ListDay &day) const
+{
+    const Ctx &ctx = Ctx::of(this);
+    const TolloraColors &c = ctx.colors;
+    const CashDay &block = blocks[blockAt.value(day.day)];
+    TextLook strong = look;
+    strong.weight = QFont::DemiBold;
+    TextLook boldest = look;
+    boldest.weight = QFont::Bold;
+    const QString gap = u" · "_s;
+    QList<std::tuple<QString, const TextLook *, QColor>> parts {
+        { tr2(ctx, u"Start of day"_s, u"দিনের শুরু"_s) + u" "_s + rupeesOf(ctx, block.start) + gap, &look, c.muted },
+        { tr2(ctx, u"In"_s, u"এল"_s) + u" +"_s + rupeesOf(ctx, block.in), &strong, c.ok }, { gap, &look, c.muted },
+        { tr2(ctx, u"Out"_s, u"গেল"_s) + u" −"_s + rupeesOf(ctx, block.out), &strong, c.orangeInk },
+        { gap, &look, c.muted },
+        { tr2(ctx, u"End of day"_s, u"দিনের শেষ"_s) + u" "_s + rupeesOf(ctx, block.end), &boldest, c.ink } };
+    if (block.rows.isEmpty())
+        parts.append({ gap + tr2(ctx, u"Nothing in this period."_s, u"এই সময়ে কিছু নেই।"_s), &look, c.muted });
+    qreal x = box.left();
+    for (const auto &[text, partLook, ink] : std::as_const(parts)) {
+        if (x >= box.right())
+            break;
+        drawTextLine(painter, QRectF(x, box.top(), box.right() - x, box.height()), *partLook, text, ink);
+        x += partLook->width(text);
+    }
+}
+
 QStringList CashDayList::headerLabels() const
 {
     const Ctx &ctx = Ctx::of(this);

@@ -39,6 +39,8 @@ private:
     void open(int item) override;
     void paintRow(QPainter &painter, const QRectF &box, int item) const override;
     void paintCard(QPainter &painter, const QRectF &inner, int item) const override;
+    // Start in the muted ink, what came in green, what went out orange, the end bold.
+    void paintDayLine(QPainter &painter, const QRectF &box, const TextLook &look, const ListDay &day) const override;
 
     const Words &wordsOf(int item) const;
     const StatementRow &rowOf(int item) const { return statement.rows[order[item]]; }
