@@ -87,6 +87,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(tab->ledgerInUse() == u"l-od"_s && tab->dayList(), sheetWait);
         QVERIFY(tab->dayList()->days().first().end < 0);
         QVERIFY(tab->dayList()->dayLine({ tab->dayList()->days().first().day, 0, 0 }).contains(u"End of day −₹"_s));
+        settle();
         saveShot(picture(demo.page.get()), u"acc-demo-cb-od"_s);
     }
 
@@ -102,6 +103,7 @@ private Q_SLOTS:
         QTRY_VERIFY(demo.find<ExpensesTab>(u"ExpensesTab"_s)->photoFilter());
         QTRY_VERIFY(demo.find(u"expense-v-e-13"_s));
         QVERIFY(!demo.find(u"expense-v-e-27"_s));
+        settle();
         saveShot(picture(demo.page.get()), u"acc-demo-exp-no-photo"_s);
     }
 
@@ -116,6 +118,7 @@ private Q_SLOTS:
         QVERIFY(last.isValid());
         QVERIFY(demo.press(u"month-"_s + last.toString(u"yyyy-MM-dd"_s)));
         QTRY_VERIFY_WITH_TIMEOUT(demo.find(u"gst-tiles"_s) && demo.find(u"acc-print"_s), sheetWait);
+        settle();
         saveShot(picture(demo.page.get()), u"acc-demo-gst-last-month"_s);
         QVERIFY(demo.press(u"acc-print"_s));
         QTRY_VERIFY_WITH_TIMEOUT(demo.page->window()->findChild<QWidget *>(u"rp-preview"_s), sheetWait);
@@ -149,6 +152,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(demo.find(u"gst-no-gstin"_s), sheetWait);
         QVERIFY(!demo.find(u"gst-export"_s));
         QVERIFY(!demo.find(u"acc-print"_s));
+        settle();
         saveShot(picture(demo.page.get()), u"acc-demo-gst-resort"_s);
     }
 };
