@@ -2,6 +2,7 @@
 
 #include "core/async/alive.h"
 #include "core/async/clock.h"
+#include "core/format/l10n_x.h"
 #include "core/overlay/overlay_host.h"
 #include "core/paint/box_shadow.h"
 #include "core/state/provider_container.h"
@@ -380,9 +381,7 @@ LedgerField::LedgerField(ProviderContainer &container, AccBooks books, std::opti
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    const Ctx &ctx = Ctx::forMeasuring(this);
-    state->box = new SetupInput({ .hintText = tr2(ctx, u"Type a name or mobile number"_s, u"নাম বা মোবাইল নম্বর লিখুন"_s),
-        .semanticsLabel = options.label,
+    state->box = new SetupInput({ .semanticsLabel = options.label,
         .key = options.key,
         .prefixIcon = u"search"_s,
         .textLook = ledgerText });
@@ -399,6 +398,22 @@ LedgerField::LedgerField(ProviderContainer &container, AccBooks books, std::opti
 }
 
 LedgerField::~LedgerField() = default;
+
+bool LedgerField::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // Made before it stands in its window: its words come with the window's language.
+    const bool language = event->type() == CtxChangeEvent::type()
+        && static_cast<CtxChangeEvent *>(event)->what().testFlag(CtxChange::Language);
+    if (contextArrived(this, event) || language) {
+        const Ctx &ctx = Ctx::of(this);
+        state->input->setPlaceholderText(tr2(ctx, u"Type a name or mobile number"_s, u"নাম বা মোবাইল নম্বর লিখুন"_s));
+        if (!state->input->hasFocus())
+            state->input->setText(state->nameOf(state->chosen));
+        state->showChosenLine();
+    }
+    return handled;
+}
 
 void LedgerField::setChosen(const std::optional<AccLedger> &chosen)
 {
