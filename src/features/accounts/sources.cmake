@@ -27,7 +27,9 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/books/reports.cpp ${CMAKE_CURRENT_LIST_DIR}/books/reports.h
   ${CMAKE_CURRENT_LIST_DIR}/books/statement.cpp ${CMAKE_CURRENT_LIST_DIR}/books/statement.h
   ${CMAKE_CURRENT_LIST_DIR}/books/voucher.cpp ${CMAKE_CURRENT_LIST_DIR}/books/voucher.h
+  ${CMAKE_CURRENT_LIST_DIR}/entry_dialog/entry_draft.cpp ${CMAKE_CURRENT_LIST_DIR}/entry_dialog/entry_draft.h
   ${CMAKE_CURRENT_LIST_DIR}/entry_dialog/ledger_options.cpp ${CMAKE_CURRENT_LIST_DIR}/entry_dialog/ledger_options.h
+  ${CMAKE_CURRENT_LIST_DIR}/expense_dialog/expense_rules.cpp ${CMAKE_CURRENT_LIST_DIR}/expense_dialog/expense_rules.h
   ${CMAKE_CURRENT_LIST_DIR}/expense_dialog/head_icon.cpp ${CMAKE_CURRENT_LIST_DIR}/expense_dialog/head_icon.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_kinds.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_kinds.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_tree.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_tree.h
@@ -47,6 +49,7 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/settings_tab/settings_choices.cpp ${CMAKE_CURRENT_LIST_DIR}/settings_tab/settings_choices.h
 )
 target_sources(tollora_feature_views PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/choice_tile.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/choice_tile.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/equal_box.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/equal_box.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/name_sub.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/name_sub.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/num_text.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/num_text.h

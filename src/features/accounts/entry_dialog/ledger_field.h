@@ -46,6 +46,9 @@ public:
     // The option under the keyboard highlight, -1 for none.
     int highlighted() const;
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     class State;
     std::unique_ptr<State> state;

@@ -50,7 +50,8 @@ LedgerOptions::LedgerOptions(AccBooks books)
     : shape(std::move(books))
 {
     lowered.reserve(size_t(shape.ledgers.size()));
-    for (const AccLedger &ledger : shape.ledgers)
+    // Read through a const view: a detached copy would be other books.
+    for (const AccLedger &ledger : std::as_const(shape.ledgers))
         lowered.push_back(ledger.name.toLower());
 }
 
