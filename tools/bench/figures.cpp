@@ -28,6 +28,7 @@
 #include "state_figure.h"
 #include "tape_figure.h"
 #include "team_figure.h"
+#include "month_tabs_figure.h"
 #include "trial_figure.h"
 #include "xlsx_figure.h"
 
@@ -76,6 +77,8 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("accounts.books.read.5000"), .measure = measureAccountsBooks},
         {.name = QStringLiteral("accounts.ledgers.5000"), .measure = measureLedgerTree},
         {.name = QStringLiteral("accounts.tb.5000"), .measure = measureTrialBalance},
+        {.name = QStringLiteral("accounts.cashbank.10000"), .measure = measureCashBank},
+        {.name = QStringLiteral("accounts.gst.1000"), .measure = measureGstMonth},
         {.name = QStringLiteral("accounts.daybook.page.500"), .measure = measureDayBookPage},
         {.name = QStringLiteral("accounts.daybook.10000"), .measure = measureDayBookTable},
         {.name = QStringLiteral("accounts.entry.switch"), .measure = measureEntrySwitch},

@@ -1,5 +1,7 @@
 #include "demo_booking_store.h"
 
+#include "demo_book_samples.h"
+
 #include "core/async/clock.h"
 #include "demo_book_season.h"
 #include "demo_data.h"
@@ -57,7 +59,7 @@ DemoBooks &DemoBookingStore::booksOf(const QString &hotelId, const QJsonObject &
     if (known != books.end())
         return *known;
     try {
-        const QJsonObject sample = sampleOf(hotelId, QStringLiteral("accounts.json")).value_or(QJsonObject());
+        const QJsonObject sample = withMoreSamples(sampleOf(hotelId, QStringLiteral("accounts.json")).value_or(QJsonObject()));
         const QDate startDay = QDate::fromString(sample.value(QLatin1String("startDay")).toString(), Qt::ISODate);
         const QDate day = startDay.isValid() ? startDay : Clock::current().now().date();
         return *books.insert(hotelId, seasoned(hotelId, setup, sample, day));

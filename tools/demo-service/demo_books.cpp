@@ -231,6 +231,13 @@ DemoBooks::Entry DemoBooks::seeded(const QJsonObject &item, bool expense, const 
         entry.payee = bookText(item, "payee");
         entry.narration = bookText(item, "note");
         entry.photoId = bookText(item, "photoId");
+        if (const QJsonObject cancel = item.value(QLatin1String("cancel")).toObject(); !cancel.isEmpty()) {
+            entry.status = QStringLiteral("cancelled");
+            entry.cancelReason = bookText(cancel, "reason");
+            entry.cancelNote = bookText(cancel, "note");
+            entry.cancelledBy = cancel.value(QLatin1String("by")).toString(entry.madeBy);
+            entry.cancelledAt = timeIn(cancel, "at");
+        }
         const qint64 amount = toPaise(item.value(QLatin1String("amount")).toDouble());
         entry.lines = { { bookText(item, "head"), amount, 0, {}, {}, {} },
             { moneyLedgerOf(entry.mode), 0, amount, {}, {}, {} } };

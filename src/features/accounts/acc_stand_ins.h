@@ -22,11 +22,6 @@ QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, c
     const std::optional<QString> &ledgerId);
 // The page of books not started yet.
 QWidget *startBooksPage(ProviderContainer &container, Router &router, const AccBooks &books, AccPerms perms);
-// The dialogs.
-// `change`: the entry to change, none for a new one.
-void openExpense(ProviderContainer &container, QWidget *context, const std::optional<Voucher> &change = std::nullopt);
-void openEntry(ProviderContainer &container, QWidget *context, const QString &type,
-    const std::optional<Voucher> &change = std::nullopt);
 // `kind`: an everyday-entry kind, or none for the chooser.
 void openNewEntry(ProviderContainer &container, QWidget *context, AccPerms perms, const QString &kind = {});
 

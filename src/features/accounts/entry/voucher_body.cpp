@@ -26,6 +26,8 @@
 #include "entry_rules.h"
 #include "entry_screens.h"
 #include "features/accounts/acc_stand_ins.h"
+#include "features/accounts/entry_dialog/entry_dialog.h"
+#include "features/accounts/expense_dialog/expense_dialog.h"
 #include "features/accounts/accounts_words.h"
 #include "features/accounts/report_print/account_reports.h"
 #include "features/bills/bill_screens.h"
