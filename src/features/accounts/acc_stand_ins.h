@@ -49,8 +49,7 @@ struct EntryChoices {
     std::function<void()> sales;
 };
 
-// The cards of the overview and the expense rows.
+// The entry chooser.
 QWidget *entryChooser(AccPerms perms, EntryChoices choices);
-QWidget *somethingElseCard(const SomethingElse &summary, const QDate &month);
 // The printed day book of these vouchers: a report naming itself and its period.
 ReportSource dayBookReport(const AccBooks &books, const QDate &from, const QDate &to, const QList<Voucher> &vouchers);
