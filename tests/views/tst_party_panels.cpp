@@ -69,20 +69,24 @@ void serveSomethingElse(FakeService &service)
     service.on("GET", partyBase + u"/expenses"_s, FakeAnswer::json(month));
 }
 
+// The panels open over a plain window of their own.
 struct PartyDesk {
     BooksDesk books;
+    std::unique_ptr<QWidget> host;
 
-    bool open(const QStringList &rights = accountsRights())
+    bool open(const QStringList &rights = accountsRights(), const ShotSetup &setup = { .width = 1280, .height = 900 })
     {
         if (!books.open(rights, AccTab::home))
             return false;
         serveSomethingElse(books.desk.service);
-        books.show({ .width = 1280, .height = 900 });
+        host = std::make_unique<QWidget>();
+        showWithContext(host.get(), setup);
+        QApplication::setActiveWindow(host->window());
         return true;
     }
     ProviderContainer &container() { return books.desk.container; }
     FakeService &service() { return books.desk.service; }
-    QWidget *page() { return books.page.get(); }
+    QWidget *page() { return host.get(); }
     DeskFrame *panel()
     {
         for (QWidget *widget : page()->window()->findChildren<QWidget *>(u"desk-frame"_s))
@@ -149,7 +153,7 @@ private Q_SLOTS:
         QCOMPARE(will->parts().lines.first().ledger, u"Ravi Das · 98300 12345"_s);
         QCOMPARE(will->debitPaise(), qint64(120000));
         QCOMPARE(will->creditPaise(), qint64(120000));
-        QVERIFY(desk.inPanel<HistoryPreview>(u"join-history"_s)->text().endsWith(u"; ₹1,200 moved by Journal 14"_s));
+        QVERIFY(desk.inPanel<HistoryPreview>(u"join-history"_s)->sentence().endsWith(u"; ₹1,200 moved by Journal 14"_s));
         QVERIFY(desk.panel()->findChild<QWidget *>(u"join-go"_s));
         QVERIFY(QTest::qWaitFor([&] { return pressOnFocus(Qt::Key_Return) && !desk.sent("POST", u"/ledgers/g1/join"_s).isEmpty(); }));
         QVERIFY(pressOnFocus(Qt::Key_Return) || true);
@@ -401,10 +405,8 @@ private Q_SLOTS:
                  ShotSetup { .width = 390, .height = 844, .language = Language::Bn },
                  ShotSetup { .width = 390, .height = 844, .dark = true } }) {
             PartyDesk desk;
-            QVERIFY(desk.books.open(accountsRights(), AccTab::home));
-            serveSomethingElse(desk.service());
+            QVERIFY(desk.open(accountsRights(), setup));
             desk.service().on("GET", partyBase + u"/ledgers/:into/join/:from"_s, FakeAnswer::json(previewJson(-800)));
-            desk.books.show(setup);
             openJoinLedger(desk.container(), desk.page(), desk.ledger(), desk.statement());
             QVERIFY(desk.shows(u"join-pick-g9"_s));
             desk.shoot(u"party-join-pick"_s, setup);

@@ -145,7 +145,7 @@ protected:
         }
         qreal left = across + box + 10;
         if (!sheet) {
-            drawTextLine(painter, QRectF(left, down, dayColumn, seRowTitleLook.lineBox()), seRowDayLook,
+            drawTextLine(painter, QRectF(left, down, dayColumn - 6, seRowTitleLook.lineBox()), seRowDayLook,
                 BookingWordsX::day(ctx, expense.day), c.muted);
             left += dayColumn;
         }
@@ -267,18 +267,18 @@ protected:
             const qreal top = y + at * line + 3;
             if (top > event->rect().bottom())
                 break;
-            paintLine(painter, ctx, lines[at], top, inside);
+            paintLine(painter, ctx, lines[at], top);
         }
         y += lines.size() * line + 4;
         drawParagraph(painter, QRectF(across, y, inside, height() - y), seWillLook, footWords(ctx), c.muted);
     }
 
-    void paintLine(QPainter &painter, const Ctx &ctx, const Voucher &expense, qreal top, qreal inside) const
+    void paintLine(QPainter &painter, const Ctx &ctx, const Voucher &expense, qreal top) const
     {
         const TolloraColors &c = ctx.colors;
         qreal left = across;
         if (!sheet) {
-            drawTextLine(painter, QRectF(left, top, dayColumn, seWillLook.lineBox()), seWillLook,
+            drawTextLine(painter, QRectF(left, top, dayColumn - 6, seWillLook.lineBox()), seWillLook,
                 BookingWordsX::day(ctx, expense.day), c.ink);
             left += dayColumn;
         }
@@ -480,7 +480,8 @@ private:
             .key = u"se-name"_s });
         nameBox = new FieldBox(tr2(ctx, u"Name of the head"_s, u"ঘরের নাম"_s), nameInput);
         auto *kinds = new QWidget;
-        QHBoxLayout *kindRow = rowOf(kinds, 8);
+        auto *kindRow = new WrapRow(WrapRow::Align::Start, 8, kinds);
+        kindRow->setRunGap(8);
         kindDirect = new PickChip(tr2(ctx, u"Costs of the stays"_s, u"থাকার খরচ"_s), PickLook::on,
             [this] { setGroup(u"direct_expenses"_s); }, u"Direct Expenses"_s);
         kindDirect->setObjectName(u"se-kind-direct"_s);
@@ -489,7 +490,6 @@ private:
         kindIndirect->setObjectName(u"se-kind-indirect"_s);
         kindRow->addWidget(kindDirect);
         kindRow->addWidget(kindIndirect);
-        kindRow->addStretch(1);
         auto *kindBox = new FieldBox(tr2(ctx, u"Kind"_s, u"ধরন"_s), kinds);
         newColumn->addWidget(pairRow({ nameBox, kindBox }, sheet, 12));
         tileRow = new TileRow(tile, [this](bool on) {
@@ -698,7 +698,7 @@ private:
         history->setVisible(some);
         if (some) {
             will->set(shownTicks, oldName, destination(), sheet);
-            history->setText(historySentence(ctx, shownTicks.size(), tickedSum));
+            history->setSentence(historySentence(ctx, shownTicks.size(), tickedSum));
         }
         const QString n = L10nX::n(ctx, double(shownTicks.size()));
         const QString amount = seAmount(ctx, tickedSum);
