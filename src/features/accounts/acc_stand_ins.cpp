@@ -2,6 +2,8 @@
 
 #include "acc_page.h"
 #include "day_book/day_book_tab.h"
+#include "ledgers/opening_tab.h"
+#include "ledgers/statement_tab.h"
 #include "core/format/l10n_x.h"
 #include "core/layout/page_placeholder.h"
 #include "core/overlay/overlay.h"
@@ -128,10 +130,12 @@ QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, c
         return new ProfitLossTab(container, router, books, perms);
     if (tab == AccTab::bs)
         return new BalanceSheetTab(container, router, books, perms);
+    if (tab == AccTab::stmt)
+        return new StatementTab(container, router, books, perms, ledgerId.value_or(QString()));
+    if (tab == AccTab::open)
+        return new OpeningTab(container, router, books, perms);
     PagePlaceholder::Arguments arguments { { u"books"_s, books.started ? u"started"_s : u"not started"_s },
         { u"rights"_s, rightsText(perms) } };
-    if (tab == AccTab::stmt)
-        arguments.append({ u"ledgerId"_s, ledgerId.value_or(QString()) });
     auto *body = new PagePlaceholder(sectionViewName(tab), arguments);
     body->setMinimumHeight(200);
     return new AccPage(container, router, { .tab = tab, .books = books, .perms = perms, .body = body });
@@ -220,5 +224,32 @@ ReportSource dayBookReport(const AccBooks &, const QDate &from, const QDate &to,
         false, nullptr);
     source.from = from;
     source.to = to;
+    return source;
+}
+
+QWidget *joinAction(ProviderContainer &, QWidget *, const AccLedger &, const AccStatement &) { return nullptr; }
+
+QWidget *unjoinAction(ProviderContainer &, QWidget *, const AccLedger &, const JoinedLedger &) { return nullptr; }
+
+QWidget *lookAlikeCard(ProviderContainer &, const AccLedger &, const AccStatement &, const LookAlike &) { return nullptr; }
+
+ReportSource statementReport(const AccBooks &, const AccLedger &ledger, const AccStatement &statement)
+{
+    ReportSource source = ReportSource::of(
+        [name = ledger.name, from = statement.from, to = statement.to, lines = statement.rows.size()](const Ctx &) {
+            ReportDoc doc;
+            doc.key = u"statement"_s;
+            doc.title = u"StatementReport"_s;
+            doc.subtitle = name + u" · "_s + from.toString(Qt::ISODate) + u" – "_s + to.toString(Qt::ISODate);
+            doc.cols = { RCol { .title = u"lines"_s } };
+            doc.rows = { RRow { .cells = { RCell::t(QString::number(lines)) } } };
+            return doc;
+        },
+        false, nullptr);
+    source.ledgerId = ledger.id;
+    if (ledger.guest() && !ledger.mobile.isEmpty())
+        source.mobile = ledger.mobile;
+    source.from = statement.from;
+    source.to = statement.to;
     return source;
 }
