@@ -156,11 +156,6 @@ void openEntry(ProviderContainer &, QWidget *context, const QString &type, const
     standInPanel(context, u"openEntry"_s, PagePlaceholder::Arguments { { u"type"_s, type } } + changing(change));
 }
 
-void openVoucherReport(ProviderContainer &, QWidget *context, const AccBooks &, const Voucher &voucher)
-{
-    standInPanel(context, u"ReportSource.voucher"_s, { { u"voucher"_s, voucher.id } });
-}
-
 void openNewEntry(ProviderContainer &, QWidget *context, AccPerms perms, const QString &kind)
 {
     standInPanel(context, u"openNewEntry"_s, { { u"kind"_s, kind }, { u"rights"_s, rightsText(perms) } });
@@ -207,49 +202,4 @@ QWidget *somethingElseCard(const SomethingElse &summary, const QDate &month)
     return new PagePlaceholder(u"SomethingElseCard"_s,
         { { u"count"_s, QString::number(summary.count) }, { u"amount"_s, QString::number(summary.amount, 'f', 2) },
             { u"month"_s, month.toString(Qt::ISODate) } });
-}
-
-ReportSource dayBookReport(const AccBooks &, const QDate &from, const QDate &to, const QList<Voucher> &vouchers)
-{
-    ReportSource source = ReportSource::of(
-        [from, to, count = vouchers.size()](const Ctx &) {
-            ReportDoc doc;
-            doc.key = u"day"_s;
-            doc.title = u"DayBookReport"_s;
-            doc.subtitle = from.toString(Qt::ISODate) + u" – "_s + to.toString(Qt::ISODate);
-            doc.cols = { RCol { .title = u"vouchers"_s } };
-            doc.rows = { RRow { .cells = { RCell::t(QString::number(count)) } } };
-            return doc;
-        },
-        false, nullptr);
-    source.from = from;
-    source.to = to;
-    return source;
-}
-
-QWidget *joinAction(ProviderContainer &, QWidget *, const AccLedger &, const AccStatement &) { return nullptr; }
-
-QWidget *unjoinAction(ProviderContainer &, QWidget *, const AccLedger &, const JoinedLedger &) { return nullptr; }
-
-QWidget *lookAlikeCard(ProviderContainer &, const AccLedger &, const AccStatement &, const LookAlike &) { return nullptr; }
-
-ReportSource statementReport(const AccBooks &, const AccLedger &ledger, const AccStatement &statement)
-{
-    ReportSource source = ReportSource::of(
-        [name = ledger.name, from = statement.from, to = statement.to, lines = statement.rows.size()](const Ctx &) {
-            ReportDoc doc;
-            doc.key = u"statement"_s;
-            doc.title = u"StatementReport"_s;
-            doc.subtitle = name + u" · "_s + from.toString(Qt::ISODate) + u" – "_s + to.toString(Qt::ISODate);
-            doc.cols = { RCol { .title = u"lines"_s } };
-            doc.rows = { RRow { .cells = { RCell::t(QString::number(lines)) } } };
-            return doc;
-        },
-        false, nullptr);
-    source.ledgerId = ledger.id;
-    if (ledger.guest() && !ledger.mobile.isEmpty())
-        source.mobile = ledger.mobile;
-    source.from = statement.from;
-    source.to = statement.to;
-    return source;
 }

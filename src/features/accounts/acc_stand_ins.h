@@ -28,8 +28,6 @@ QWidget *startBooksPage(ProviderContainer &container, Router &router, const AccB
 void openExpense(ProviderContainer &container, QWidget *context, const std::optional<Voucher> &change = std::nullopt);
 void openEntry(ProviderContainer &container, QWidget *context, const QString &type,
     const std::optional<Voucher> &change = std::nullopt);
-// One entry's printed report in the report sheet.
-void openVoucherReport(ProviderContainer &container, QWidget *context, const AccBooks &books, const Voucher &voucher);
 // `kind`: an everyday-entry kind, or none for the chooser.
 void openNewEntry(ProviderContainer &container, QWidget *context, AccPerms perms, const QString &kind = {});
 
@@ -52,14 +50,3 @@ struct EntryChoices {
 // The cards of the overview and the expense rows.
 QWidget *entryChooser(AccPerms perms, EntryChoices choices);
 QWidget *somethingElseCard(const SomethingElse &summary, const QDate &month);
-// The party dialogs' openers on a statement: "Join another ledger", "Undo the join of …" and the
-// card of a party that looks like the same one; none until they land, so none is offered.
-QWidget *joinAction(ProviderContainer &container, QWidget *context, const AccLedger &ledger, const AccStatement &statement);
-QWidget *unjoinAction(ProviderContainer &container, QWidget *context, const AccLedger &ledger, const JoinedLedger &joined);
-QWidget *lookAlikeCard(
-    ProviderContainer &container, const AccLedger &ledger, const AccStatement &statement, const LookAlike &other);
-// The printed statement of a ledger: a report naming itself, its ledger and period; the mobile
-// of a guest ledger for the link on WhatsApp.
-ReportSource statementReport(const AccBooks &books, const AccLedger &ledger, const AccStatement &statement);
-// The printed day book of these vouchers: a report naming itself and its period.
-ReportSource dayBookReport(const AccBooks &books, const QDate &from, const QDate &to, const QList<Voucher> &vouchers);

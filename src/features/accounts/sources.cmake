@@ -6,6 +6,7 @@ feature_callable(
   ledgers/ledger_kinds.h
   ledgers/statement_part.h
   period.h
+  report_print/account_reports.h
   typed_amount.h
 )
 target_sources(tollora_features PRIVATE
@@ -31,6 +32,14 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_tree.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_tree.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_part.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_part.h
   ${CMAKE_CURRENT_LIST_DIR}/reports/book_months.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/book_months.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/trial_lines.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/trial_lines.h
+  ${CMAKE_CURRENT_LIST_DIR}/report_print/account_reports.h
+  ${CMAKE_CURRENT_LIST_DIR}/report_print/day_book_form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/report_print/expenses_form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/report_print/final_accounts_form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/report_print/gst_form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/report_print/report_cells.cpp ${CMAKE_CURRENT_LIST_DIR}/report_print/report_cells.h
+  ${CMAKE_CURRENT_LIST_DIR}/report_print/statement_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settings_tab/settings_choices.cpp ${CMAKE_CURRENT_LIST_DIR}/settings_tab/settings_choices.h
 )
 target_sources(tollora_feature_views PRIVATE

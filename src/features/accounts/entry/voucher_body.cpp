@@ -27,8 +27,10 @@
 #include "entry_screens.h"
 #include "features/accounts/acc_stand_ins.h"
 #include "features/accounts/accounts_words.h"
+#include "features/accounts/report_print/account_reports.h"
 #include "features/bills/bill_screens.h"
 #include "features/bookings/booking_screens.h"
+#include "features/report_engine/report_sheet.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -465,7 +467,7 @@ QWidget *VoucherBody::actions(const Voucher &shown, const AccBooks &inBooks, boo
         buttons << change << cancel;
     }
     auto *print = new SmallButton(tr2(c, u"Print"_s, u"প্রিন্ট"_s),
-        [this, inBooks, shown] { openVoucherReport(container, this, inBooks, shown); }, u"print"_s);
+        [this, inBooks, shown] { openReportSheet(container, this, AccReportSource::voucher(inBooks, shown)); }, u"print"_s);
     print->setObjectName(u"voucher-print"_s);
     buttons << print;
     return wrapped(buttons);
