@@ -196,10 +196,3 @@ QWidget *entryChooser(AccPerms perms, EntryChoices choices)
     return new PagePlaceholder(
         u"EntryChooser"_s, { { u"rights"_s, rightsText(perms) }, { u"choices"_s, wired.join(u", "_s) } });
 }
-
-QWidget *somethingElseCard(const SomethingElse &summary, const QDate &month)
-{
-    return new PagePlaceholder(u"SomethingElseCard"_s,
-        { { u"count"_s, QString::number(summary.count) }, { u"amount"_s, QString::number(summary.amount, 'f', 2) },
-            { u"month"_s, month.toString(Qt::ISODate) } });
-}

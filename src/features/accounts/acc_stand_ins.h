@@ -47,6 +47,5 @@ struct EntryChoices {
     std::function<void()> sales;
 };
 
-// The cards of the overview and the expense rows.
+// The entry chooser.
 QWidget *entryChooser(AccPerms perms, EntryChoices choices);
-QWidget *somethingElseCard(const SomethingElse &summary, const QDate &month);

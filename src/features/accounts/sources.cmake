@@ -5,6 +5,7 @@ feature_callable(
   accounts_words.h
   ledgers/ledger_kinds.h
   ledgers/statement_part.h
+  party/party_views.h
   period.h
   report_print/account_reports.h
   typed_amount.h
@@ -79,6 +80,19 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_rules.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_rules.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_tab.h
   ${CMAKE_CURRENT_LIST_DIR}/overview_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/overview_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/party/party_views.h
+  ${CMAKE_CURRENT_LIST_DIR}/party/party_words.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/party/party_lines.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/party/party_rows.cpp ${CMAKE_CURRENT_LIST_DIR}/party/party_rows.h
+  ${CMAKE_CURRENT_LIST_DIR}/party/join_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/party/unjoin_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/party/look_alike_card.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/party/booking_account.h
+  ${CMAKE_CURRENT_LIST_DIR}/party/booking_account_line.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/party/whose_account_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/something_else/something_else.h
+  ${CMAKE_CURRENT_LIST_DIR}/something_else/something_else_card.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/something_else/sort_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/filing_choice.cpp ${CMAKE_CURRENT_LIST_DIR}/filing_choice.h
   ${CMAKE_CURRENT_LIST_DIR}/start_books_page.cpp ${CMAKE_CURRENT_LIST_DIR}/start_books_page.h
   ${CMAKE_CURRENT_LIST_DIR}/settings_tab/acc_settings_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/settings_tab/acc_settings_tab.h

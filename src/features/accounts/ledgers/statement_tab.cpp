@@ -8,6 +8,7 @@
 #include "core/theme/icon.h"
 #include "core/whatsapp/mobile_number.h"
 #include "core/widgets/controls/glyph_view.h"
+#include "core/widgets/controls/link_button.h"
 #include "core/widgets/controls/tag.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/controls/tollora_card.h"
@@ -20,13 +21,14 @@
 #include "core/widgets/rise_in.h"
 #include "core/widgets/wrap_row.h"
 #include "features/accounts/acc_page.h"
-#include "features/accounts/acc_stand_ins.h"
 #include "features/accounts/acc_widgets/period_bar.h"
 #include "features/accounts/acc_widgets/phone_row.h"
 #include "features/accounts/acc_widgets/phone_rows.h"
 #include "features/accounts/acc_widgets/table_card.h"
 #include "features/accounts/accounts_words.h"
 #include "features/accounts/entry/entry_screens.h"
+#include "features/accounts/party/party_views.h"
+#include "features/accounts/report_print/account_reports.h"
 #include "features/accounts/reports/report_wait.h"
 #include "features/report_engine/report_sheet.h"
 #include "statement_rules.h"
@@ -229,7 +231,7 @@ void StatementTab::follow()
     }
     everShown = true;
     shown = std::make_shared<const AccStatement>(answer.value());
-    page->setReport(statementReport(books, *known, *shown));
+    page->setReport(AccReportSource::statement(books, *known, *shown));
     top->show();
     foot->show();
     bar->show();
@@ -246,8 +248,7 @@ void StatementTab::fillReady(const Ctx &ctx, const AccLedger &ledger, bool phone
         top->layout()->addWidget(new RiseIn(joinedIntoCard(ctx, *statement.joinedInto), step++));
     if (perms.entry() && !statement.joinedInto) {
         for (const LookAlike &other : statement.lookAlikes) {
-            if (QWidget *card = lookAlikeCard(container, ledger, statement, other))
-                top->layout()->addWidget(new RiseIn(card, step++));
+            top->layout()->addWidget(new RiseIn(new LookAlikeCard(container, ledger, statement, other), step++));
         }
     }
     const StatementLineTaps taps { .open = [this](const QString &id) { openVoucher(container, router, this, id); } };
@@ -329,8 +330,12 @@ QWidget *StatementTab::actions(const Ctx &ctx, const AccLedger &ledger, bool pho
             u"stmt-send"_s));
     }
     if (perms.entry() && ledger.guest() && !statement.joinedInto) {
-        if (QWidget *join = joinAction(container, this, ledger, statement))
-            row->addWidget(keyed(join, u"stmt-join"_s));
+        row->addWidget(keyed(new SmallButton(tr2(ctx, u"Join another ledger"_s, u"আরেকটা খাতা জুড়ুন"_s),
+                                 [this, ledger] {
+                                     if (shown)
+                                         openJoinLedger(container, this, ledger, *shown);
+                                 }, u"link"_s),
+            u"stmt-join"_s));
     }
     if (debtor && paiseOf(statement.closing) > 0) {
         row->addWidget(keyed(new SmallButton(tr2(ctx, u"Bills and dues"_s, u"বিল ও বাকি"_s),
@@ -348,7 +353,7 @@ QWidget *StatementTab::actions(const Ctx &ctx, const AccLedger &ledger, bool pho
 void StatementTab::send(const AccLedger &ledger)
 {
     if (shown)
-        openReportSheet(container, this, statementReport(books, ledger, *shown), true);
+        openReportSheet(container, this, AccReportSource::statement(books, ledger, *shown), true);
 }
 
 QWidget *StatementTab::joinedIntoCard(const Ctx &ctx, const JoinedLedger &into)
@@ -362,7 +367,7 @@ QWidget *StatementTab::joinedIntoCard(const Ctx &ctx, const JoinedLedger &into)
         mobile + u" নম্বর "_s + day + u" "_s + into.name + u"-এ জোড়া হয়েছে। এর বিল আর টাকা এখন সেখানে যায়; এখানে তার আগের লাইন।"_s);
     auto *inside = new QWidget;
     QVBoxLayout *column = columnOf(inside, 12);
-    auto *note = new InfoNote(words);
+    auto *note = new InfoLine(words);
     note->setMaximumWidth(joinedIntoWidest);
     column->addWidget(note);
     column->addWidget(keyed(new SmallButton(tr2(ctx, u"Open "_s + into.name, into.name + u" খুলুন"_s),
@@ -385,8 +390,10 @@ QWidget *StatementTab::joinedFoot(const Ctx &ctx)
     for (const JoinedLedger &joined : shown->joined) {
         if (!mayUndo || !joined.canUndo || !known)
             continue;
-        if (QWidget *undo = unjoinAction(container, this, *known, joined))
-            row->addWidget(keyed(undo, u"stmt-unjoin-"_s + joined.id));
+        const QString mobile = mobileWords(joined.mobile);
+        row->addWidget(keyed(new LinkButton(tr2(ctx, u"Undo the join of "_s + mobile, mobile + u"-এর জোড়া খুলুন"_s),
+                                 [this, ledger = *known, joined] { confirmUnjoin(container, this, ledger, joined); }),
+            u"stmt-unjoin-"_s + joined.id));
     }
     return box;
 }
