@@ -57,8 +57,9 @@ QString wordsOf(const TCell &cell)
     if (const auto *figure = std::get_if<NumWords>(&cell))
         return figure->text;
     const auto &name = std::get<NameSubWords>(cell);
-    QString said = name.sub.isEmpty() ? name.name : name.name + u", "_s + name.sub;
-    return name.tag.isEmpty() ? said : said + u", "_s + name.tag;
+    QStringList said { name.name, name.sub, name.tag };
+    said.removeAll(QString());
+    return said.join(u", "_s);
 }
 
 // The title of a card, painted on one line.

@@ -381,8 +381,10 @@ void OpeningTab::follow()
     qDeleteAll(rowViews);
     rowViews = kept;
     clearLayout(lockBox->layout());
-    auto *lock = new InfoNote(openingLockNote(ctx, opening, perms.setup()), nullptr, u"lock"_s);
+    const QString lockWords = openingLockNote(ctx, opening, perms.setup());
+    auto *lock = new InfoNote(lockWords, nullptr, u"lock"_s);
     lock->setObjectName(u"op-lock"_s);
+    lock->setAccessibleName(lockWords);
     lockBox->layout()->addWidget(lock);
     addButton->setVisible(opening.editable && !openingCandidates(books, lines).isEmpty());
     if (!table) {

@@ -75,7 +75,7 @@ private:
     QWidget *top = nullptr;
     QWidget *linesBox = nullptr;
     QWidget *foot = nullptr;
-    QWidget *wait = nullptr;
+    QPointer<QWidget> wait;
     QPointer<TableCard> lines;
     QPointer<PhoneRows> phoneList;
     std::optional<std::pair<Language, bool>> built;
