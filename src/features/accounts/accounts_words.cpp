@@ -91,11 +91,30 @@ QString ledgerName(const Ctx &ctx, const AccBooks &books, const std::optional<QS
     return ledger ? ledger->nameIn(lang(ctx)) : none;
 }
 
+QString groupTwin(const QString &code)
+{
+    static const QHash<QString, QString> twins { { u"sales"_s, u"sales_accounts"_s },
+        { u"purchases"_s, u"purchase_accounts"_s }, { u"capital"_s, u"capital_account"_s },
+        { u"loans"_s, u"loans_liability"_s } };
+    const QString full = twins.value(code);
+    return full.isEmpty() ? twins.key(code) : full;
+}
+
+namespace {
+
+const AccGroup *groupOrTwin(const AccBooks &books, const QString &code)
+{
+    const AccGroup *group = books.group(code);
+    return group || groupTwin(code).isEmpty() ? group : books.group(groupTwin(code));
+}
+
+} // namespace
+
 QString groupTally(const Ctx &, const AccBooks &books, const QString &code)
 {
     if (code.isEmpty())
         return u"Profit & Loss A/c"_s;
-    const AccGroup *group = books.group(code);
+    const AccGroup *group = groupOrTwin(books, code);
     return group ? group->tally : QString();
 }
 
@@ -103,7 +122,7 @@ QString groupName(const Ctx &ctx, const AccBooks &books, const QString &code)
 {
     if (code.isEmpty())
         return tr2(ctx, u"Profit and loss account"_s, u"লাভ-ক্ষতি হিসাব"_s);
-    const AccGroup *group = books.group(code);
+    const AccGroup *group = groupOrTwin(books, code);
     if (!group)
         return code;
     return L10nX::isBn(ctx) ? group->bn : group->en;

@@ -116,4 +116,5 @@ QSet<QString> allGroupCodes(const AccBooks &books)
     return codes;
 }
 
-QSet<QString> trialOpenAtStart() { return { u"current_assets"_s, u"capital"_s }; }
+// The capital group goes by either of its codes.
+QSet<QString> trialOpenAtStart() { return { u"current_assets"_s, u"capital"_s, AccWordsX::groupTwin(u"capital"_s) }; }
