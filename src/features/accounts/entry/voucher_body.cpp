@@ -205,14 +205,11 @@ bool VoucherBody::event(QEvent *event)
 
 void VoucherBody::requestDraw()
 {
-    if (std::exchange(drawPending, true))
-        return;
-    QMetaObject::invokeMethod(this, [this] { draw(); }, Qt::QueuedConnection);
+    drawSoon.ask();
 }
 
 void VoucherBody::draw()
 {
-    drawPending = false;
     const Ctx &c = Ctx::of(this);
     Drawn now { entry, books, hotel, me, oldShown, oldCopy, c.language };
     if (drawn == now)
