@@ -1,4 +1,5 @@
 #include "demo_booking_store.h"
+#include "demo_openings.h"
 
 #include "core/async/clock.h"
 #include "demo_book_season.h"
@@ -57,7 +58,7 @@ DemoBooks &DemoBookingStore::booksOf(const QString &hotelId, const QJsonObject &
     if (known != books.end())
         return *known;
     try {
-        const QJsonObject sample = sampleOf(hotelId, QStringLiteral("accounts.json")).value_or(QJsonObject());
+        const QJsonObject sample = withDemoOpenings(sampleOf(hotelId, QStringLiteral("accounts.json")).value_or(QJsonObject()));
         const QDate startDay = QDate::fromString(sample.value(QLatin1String("startDay")).toString(), Qt::ISODate);
         const QDate day = startDay.isValid() ? startDay : Clock::current().now().date();
         return *books.insert(hotelId, seasoned(hotelId, setup, sample, day));
