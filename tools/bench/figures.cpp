@@ -24,6 +24,7 @@
 #include "sign_in_figures.h"
 #include "startup_figure.h"
 #include "state_figure.h"
+#include "statement_figure.h"
 #include "tape_figure.h"
 #include "team_figure.h"
 #include "trial_figure.h"
@@ -76,6 +77,8 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("accounts.tb.5000"), .measure = measureTrialBalance},
         {.name = QStringLiteral("accounts.daybook.page.500"), .measure = measureDayBookPage},
         {.name = QStringLiteral("accounts.daybook.10000"), .measure = measureDayBookTable},
+        {.name = QStringLiteral("accounts.statement.5000"), .measure = measureStatement},
+        {.name = QStringLiteral("accounts.opening.500"), .measure = measureOpening},
         {.name = QStringLiteral("memory.rss.daybook5000"), .measure = measureDayBookResident5000,
             .measureInside = dayBookResident5000Inside},
         {.name = QStringLiteral("memory.rss.daybook10000"), .measure = measureDayBookResident10000,

@@ -202,9 +202,13 @@ private:
     {
         if (shownFigure[at] && shownFigure[at]->text == words.text && shownFigure[at]->bold == words.bold)
             return;
+        if (auto *shown = shownFigure[at] ? cells[at]->findChild<NumText *>() : nullptr) {
+            shown->setFigure(words);
+        } else {
+            clearLayout(cells[at]->layout());
+            cells[at]->layout()->addWidget(new NumText(words));
+        }
         shownFigure[at] = words;
-        clearLayout(cells[at]->layout());
-        cells[at]->layout()->addWidget(new NumText(words));
     }
 
     void dropBox(int at)
@@ -400,15 +404,15 @@ void OpeningTab::figures()
         return;
     const Ctx &ctx = Ctx::forMeasuring(this);
     const OpeningTotals totals = openingTotals(lines, edited);
-    if (summaryBox->count() > 1) {
-        QLayoutItem *old = summaryBox->takeAt(0);
-        delete old->widget();
-        delete old;
+    if (auto *equal = ready->findChild<EqualBox *>(u"op-summary"_s)) {
+        equal->set(totals.equal(), openingTotalsWords(ctx, totals));
+    } else {
+        equal = new EqualBox(totals.equal(), openingTotalsWords(ctx, totals));
+        equal->setObjectName(u"op-summary"_s);
+        summaryBox->insertWidget(0, equal);
     }
-    auto *equal = new EqualBox(totals.equal(), openingTotalsWords(ctx, totals));
-    equal->setObjectName(u"op-summary"_s);
-    summaryBox->insertWidget(0, equal);
-    errorLine->setText(error.value_or(QString()));
+    if (errorLine->text() != error.value_or(QString()))
+        errorLine->setText(error.value_or(QString()));
     errorLine->setVisible(error.has_value());
     totalRow->setWords(tr2(ctx, u"Total"_s, u"মোট"_s), AccWordsX::amt(ctx, double(totals.debit) / 100),
         AccWordsX::amt(ctx, double(totals.credit) / 100));
