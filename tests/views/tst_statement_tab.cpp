@@ -44,10 +44,20 @@ AccStatement statementWith(double opening, double debit, double credit)
 struct StatementDesk {
     BooksDesk books;
 
-    bool open(const QString &ledgerId, int width = 1280, const QStringList &rights = accountsRights())
+    // `ledgerAt`: the small books' ledger the answer is about, alone (no joins, dues or look-alikes).
+    bool open(const QString &ledgerId, int width = 1280, const QStringList &rights = accountsRights(),
+        std::optional<int> ledgerAt = std::nullopt)
     {
         if (!books.open(rights, AccTab::stmt))
             return false;
+        if (ledgerAt) {
+            QJsonObject answer = accStatementJson();
+            answer[u"ledger"_s] = accLedgersJson()[*ledgerAt];
+            answer[u"closing"_s] = accLedgersJson()[*ledgerAt].toObject().value(u"balance"_s);
+            for (const char *key : { "joined", "lookAlikes", "dues" })
+                answer[QLatin1String(key)] = QJsonArray();
+            books.desk.service.on("GET", statementPath, FakeAnswer::json(answer));
+        }
         books.page = std::make_unique<AccountsPage>(
             books.desk.container, books.router, AccTab::stmt, std::optional(ledgerId), std::nullopt);
         books.show({ .width = width });
@@ -231,6 +241,30 @@ private Q_SLOTS:
         QVERIFY(pressOnFocus(Qt::Key_Return));
         QTRY_COMPARE(desk.books.desk.container.read(selectedVoucherProvider), std::optional(u"v2"_s));
         QCOMPARE(accessFaults(desk.books.page.get()).join(u"\n"_s), QString());
+        QCOMPARE(tabWalkFaults(desk.tab()).join(u"\n"_s), QString());
+    }
+
+    void aSupplierAndABankReadTheirOwnWay()
+    {
+        StatementDesk supplier;
+        QVERIFY(supplier.open(u"fish"_s, 1280, accountsRights(), 8));
+        QTRY_COMPARE(BooksDesk::spoken(supplier.books.find(u"stmt-summary"_s)), u"We owe ₹3,200"_s);
+        QVERIFY(supplier.books.find(u"stmt-edit"_s));
+        QVERIFY(!supplier.books.find(u"stmt-send"_s));
+        QVERIFY(!supplier.books.find(u"stmt-join"_s));
+        QVERIFY(!supplier.books.find(u"stmt-joined-foot"_s));
+        supplier.books.shoot(u"statement-supplier"_s, { .width = 1280 });
+        StatementDesk bank;
+        QVERIFY(bank.open(u"sbi"_s, 1280, accountsRights(), 2));
+        QTRY_COMPARE(BooksDesk::spoken(bank.books.find(u"stmt-summary"_s)), u"50,000.00 Dr"_s);
+        QVERIFY(!bank.books.find(u"stmt-dues"_s));
+        bank.books.shoot(u"statement-bank"_s, { .width = 1280, .dark = true, .language = Language::Bn });
+        // Without the entry right: no join, no change, no undo, no look-alike.
+        StatementDesk viewer;
+        QVERIFY(viewer.open(u"g1"_s, 1280, { u"accounts.view"_s }));
+        QTRY_VERIFY(viewer.books.find(u"stmt-send"_s));
+        for (const char *key : { "stmt-join", "stmt-edit", "stmt-unjoin-g3", "look-alike-g9" })
+            QVERIFY2(!viewer.books.find(QLatin1String(key)), key);
     }
 
     void pictures()
