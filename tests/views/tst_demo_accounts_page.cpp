@@ -44,7 +44,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("hotel");
         QTest::addColumn<QString>("notice");
-        QTest::newRow("lodge") << lodgeId << u"SomethingElseCard"_s;
+        QTest::newRow("lodge") << lodgeId << u"acc-something-else"_s;
         QTest::newRow("town") << townHotelId << u"acc-no-cash-opening"_s;
     }
     void theOwnerSeesTheLodgesSomethingElseAndBolpursMissingCash()

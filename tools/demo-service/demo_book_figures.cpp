@@ -441,11 +441,11 @@ std::optional<QJsonObject> DemoBooks::statement(
     QJsonArray lookAlikes;
     const QHash<QString, qint64> balances = sheet.balances();
     for (const Ledger &other : sheet.ledgers) {
+        // The same GSTIN first, else the same name.
+        const bool sameGstin = !ledger->gstin.isEmpty() && other.gstin == ledger->gstin;
         if (other.id == id || !other.made || !ledger->made || other.removed || joins.contains(other.id)
-            || joins.contains(id) || apartPairs.contains(std::min(id, other.id) + u'|' + std::max(id, other.id)))
-            continue;
-        const bool sameGstin = !ledger->gstin.isEmpty() && other.gstin.compare(ledger->gstin, Qt::CaseInsensitive) == 0;
-        if (!sameGstin && other.name.compare(ledger->name, Qt::CaseInsensitive) != 0)
+            || joins.contains(id) || apartPairs.contains(std::min(id, other.id) + u'|' + std::max(id, other.id))
+            || (!sameGstin && other.name.compare(ledger->name, Qt::CaseInsensitive) != 0))
             continue;
         lookAlikes << QJsonObject { { QStringLiteral("id"), other.id }, { QStringLiteral("name"), other.name },
             { QStringLiteral("mobile"), other.mobile },
@@ -469,12 +469,8 @@ QJsonObject DemoBooks::joinPreview(const DemoBookFacts &facts, const QString &in
     const Sheet sheet = this->sheet(facts);
     const Ledger *kept = sheet.ledger(into);
     const Ledger *joined = sheet.ledger(from);
-    qint64 moves = 0;
-    for (const Entry &entry : sheet.entries)
-        moves += std::any_of(
-                     entry.lines.cbegin(), entry.lines.cend(), [&](const Line &line) { return line.ledgerId == from; })
-            ? 1
-            : 0;
+    // What the joining ledger holds moves: its balance, above 0 owed to the hotel.
+    const qint64 moves = joined ? sheet.balances().value(from) : 0;
     QJsonValue error;
     if (!kept || !joined)
         error = QStringLiteral("This ledger is no longer there.");
@@ -487,7 +483,7 @@ QJsonObject DemoBooks::joinPreview(const DemoBookFacts &facts, const QString &in
     qint64 journals = 0;
     for (const Entry &entry : sheet.entries)
         journals += entry.type == QLatin1String("journal") ? 1 : 0;
-    return { { QStringLiteral("moves"), moves },
+    return { { QStringLiteral("moves"), toRupees(moves) },
         { QStringLiteral("intoNow"), toRupees(kept ? sheet.balances().value(into) : 0) },
         { QStringLiteral("nextJournal"), QString::number(journals + 1) }, { QStringLiteral("error"), error } };
 }

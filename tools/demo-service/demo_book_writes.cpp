@@ -551,7 +551,7 @@ DemoBookChange DemoBooks::join(
         data.insert(QStringLiteral("no"), entryFacts(facts, entry.id).value(QLatin1String("no")));
         data.insert(QStringLiteral("moved"), toRupees(balance));
     }
-    return { QJsonObject { { QStringLiteral("moved"), preview.value(QLatin1String("moves")) } },
+    return { QJsonObject { { QStringLiteral("moved"), toRupees(balance) } },
         record(QStringLiteral("acc.joined"), entry.narration, balance != 0 ? QJsonValue(entry.id) : QJsonValue(), data,
             by, facts.now) };
 }

@@ -27,7 +27,8 @@ DemoBookings &DemoBookingStore::of(const QString &hotelId, const QJsonObject &se
         // The bills' file is read while the bookings are made whole.
         std::future<std::optional<QJsonObject>> billsRead
             = std::async(std::launch::async, [&] { return sampleOf(hotelId, QStringLiteral("bills.json")); });
-        const std::optional<QJsonObject> sample = sampleOf(hotelId, QStringLiteral("bookings.json"));
+        std::optional<QJsonObject> sample = sampleOf(hotelId, QStringLiteral("bookings.json"));
+        sample = sample ? std::optional(withParties(*sample, sampleOf(hotelId, QStringLiteral("parties.json")), { QStringLiteral("bookings") })) : sample;
         DemoBookings &held = *hotels.insert(hotelId, sample ? DemoBookings(*sample, setup) : DemoBookings());
         const std::optional<QJsonObject> billed = billsRead.get();
         bills.insert(hotelId,
@@ -58,7 +59,8 @@ DemoBooks &DemoBookingStore::booksOf(const QString &hotelId, const QJsonObject &
     if (known != books.end())
         return *known;
     try {
-        const QJsonObject sample = withDemoOpenings(sampleOf(hotelId, QStringLiteral("accounts.json")).value_or(QJsonObject()));
+        const QJsonObject sample = withDemoOpenings(withParties(sampleOf(hotelId, QStringLiteral("accounts.json")).value_or(QJsonObject()),
+            sampleOf(hotelId, QStringLiteral("parties.json")), { QStringLiteral("ledgers"), QStringLiteral("expenses") }));
         const QDate startDay = QDate::fromString(sample.value(QLatin1String("startDay")).toString(), Qt::ISODate);
         const QDate day = startDay.isValid() ? startDay : Clock::current().now().date();
         return *books.insert(hotelId, seasoned(hotelId, setup, sample, day));

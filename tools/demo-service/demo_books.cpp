@@ -209,6 +209,7 @@ DemoBooks::DemoBooks(const QJsonObject &sample, const QDate &startDay)
         entries << seeded(item.toObject(), true, by);
     std::stable_sort(
         entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.madeAt < b.madeAt; });
+    addParties(sample);
 }
 
 DemoBooks::Entry DemoBooks::seeded(const QJsonObject &item, bool expense, const QString &by) const

@@ -64,6 +64,9 @@ struct DemoBookChange {
     int status = 200;
 };
 
+// The sample with the lists of parties.json added to its own and the file kept under "parties".
+QJsonObject withParties(QJsonObject sample, const std::optional<QJsonObject> &parties, const QStringList &lists);
+
 class DemoBooks {
 public:
     // Throws DemoDataError for a sample that cannot be read.
@@ -269,6 +272,7 @@ private:
     // A guest's or tour operator's ledger as the history names it.
     static QJsonObject partyOf(const Ledger *ledger);
     Entry seeded(const QJsonObject &item, bool expense, const QString &by) const;
+    void addParties(const QJsonObject &sample);
 
     QDate booksFrom;
     QDate earliestStart;

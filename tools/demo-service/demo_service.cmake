@@ -16,6 +16,7 @@ add_executable(demo-service
   ${CMAKE_CURRENT_LIST_DIR}/demo_book_figures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_photo_page.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_book_season.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_book_season.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_book_parties.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_book_routes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_book_writes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_books.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_books.h

@@ -93,6 +93,7 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/something_else/something_else.h
   ${CMAKE_CURRENT_LIST_DIR}/something_else/something_else_card.cpp
   ${CMAKE_CURRENT_LIST_DIR}/something_else/sort_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/something_else/sort_rules.cpp ${CMAKE_CURRENT_LIST_DIR}/something_else/sort_rules.h
   ${CMAKE_CURRENT_LIST_DIR}/filing_choice.cpp ${CMAKE_CURRENT_LIST_DIR}/filing_choice.h
   ${CMAKE_CURRENT_LIST_DIR}/start_books_page.cpp ${CMAKE_CURRENT_LIST_DIR}/start_books_page.h
   ${CMAKE_CURRENT_LIST_DIR}/settings_tab/acc_settings_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/settings_tab/acc_settings_tab.h

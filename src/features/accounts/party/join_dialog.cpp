@@ -235,6 +235,7 @@ private:
     QList<QWidget *> pickStep()
     {
         const Ctx &ctx = this->ctx();
+        goButton->setObjectName(u"join-next"_s);
         goButton->setLabel(tr2(ctx, u"Next"_s, u"পরের ধাপ"_s));
         goButton->setLook(u"arrow_forward"_s, GoTone::primary);
         goButton->setOnPressed(picked ? std::function<void()>([this] { frame->submit(); }) : std::function<void()>());
@@ -324,6 +325,7 @@ private:
     QList<QWidget *> confirmStep(const PartyCandidate &joins)
     {
         const Ctx &ctx = this->ctx();
+        goButton->setObjectName(u"join-go"_s);
         goButton->setLook(u"link"_s, GoTone::create);
         const bool ready = preview.hasValue() && !preview.value().error;
         const double moves = preview.hasValue() ? preview.value().moves : 0;

@@ -104,9 +104,29 @@ ErrorLine::ErrorLine(const QString &text, QWidget *parent)
 
 HistoryPreview::HistoryPreview(const QString &sentence, QWidget *parent)
     : PartyLine(historyLook, sentence, parent)
+    , said(sentence)
 {
-    // The words follow the language of the panel that made it.
-    setText(tr2(Ctx::forMeasuring(parent), u"History"_s, u"ইতিহাস"_s) + u": "_s + sentence);
+    word();
+}
+
+void HistoryPreview::setSentence(const QString &sentence)
+{
+    said = sentence;
+    word();
+}
+
+void HistoryPreview::showEvent(QShowEvent *event)
+{
+    // Made before its panel stood in the window, it learns the window's language here.
+    word();
+    PartyLine::showEvent(event);
+}
+
+void HistoryPreview::word()
+{
+    const QString words = tr2(Ctx::forMeasuring(this), u"History"_s, u"ইতিহাস"_s) + u": "_s + said;
+    if (words != text())
+        setText(words);
 }
 
 namespace {

@@ -84,10 +84,22 @@ class ErrorLine final : public PartyLine {
 public:
     explicit ErrorLine(const QString &text, QWidget *parent = nullptr);
 };
-// "History: " and the sentence the books will record, on the input fill with a primary bar.
+// "History: " and the sentence the books will record, on the input fill with a primary bar; the
+// word follows the language of the window it stands in.
 class HistoryPreview final : public PartyLine {
 public:
     explicit HistoryPreview(const QString &sentence, QWidget *parent = nullptr);
+
+    const QString &sentence() const { return said; }
+    void setSentence(const QString &sentence);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void word();
+
+    QString said;
 };
 
 // One line of the entry a change will make.
