@@ -4,6 +4,7 @@
 #include "figure.h"
 #include "accounts_books_figure.h"
 #include "accounts_figure.h"
+#include "forms_figure.h"
 #include "board_figure.h"
 #include "calendar_figure.h"
 #include "doc_figure.h"
@@ -79,6 +80,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("accounts.daybook.10000"), .measure = measureDayBookTable},
         {.name = QStringLiteral("accounts.statement.5000"), .measure = measureStatement},
         {.name = QStringLiteral("accounts.opening.500"), .measure = measureOpening},
+        {.name = QStringLiteral("accounts.forms"), .measure = measureAccountForms},
         {.name = QStringLiteral("memory.rss.daybook5000"), .measure = measureDayBookResident5000,
             .measureInside = dayBookResident5000Inside},
         {.name = QStringLiteral("memory.rss.daybook10000"), .measure = measureDayBookResident10000,

@@ -6,7 +6,6 @@
 #include "features/accounts/acc_tab.h"
 #include "features/accounts/accounts_screens.h"
 #include "features/accounts/entry/entry_screens.h"
-#include "features/report_engine/report_source.h"
 
 #include <QString>
 #include <QWidget>

@@ -30,10 +30,10 @@ QString voucherCount(const Ctx &ctx, qsizetype count)
     return tr2(ctx, count == 1 ? u"1 voucher"_s : number % u" vouchers", number % u"টি ভাউচার");
 }
 
-RRow dayBookRow(const Ctx &ctx, const AccBooks &books, const Voucher &voucher)
+RRow dayBookRow(const Ctx &ctx, AccCells::DateWords &days, const AccBooks &books, const Voucher &voucher,
+    const DayBookSides &sides)
 {
     const Particulars words = particulars(ctx, books, voucher);
-    const DayBookSides sides = dayBookSide(voucher);
     const bool cancelled = isCancelled(voucher);
     const QString type = AccWordsX::vType(ctx, voucher.type, voucher.reversal);
     const QString number = AccWordsX::vNo(ctx, voucher);
@@ -42,10 +42,10 @@ RRow dayBookRow(const Ctx &ctx, const AccBooks &books, const Voucher &voucher)
         note << words.second;
     if (cancelled)
         note << cancelledWord(ctx);
-    QString roll = AccWordsX::tallyDate(ctx, voucher.day) % u' ' % type % u' ' % number % u' ' % words.first;
+    QString roll = days.text(voucher.day) % u' ' % type % u' ' % number % u' ' % words.first;
     if (cancelled)
         roll += u" ("_s % cancelledWord(ctx) % u')';
-    return { .cells = { AccCells::date(ctx, voucher.day), RCell::t(words.first), RCell::t(type), RCell::t(number),
+    return { .cells = { days.cell(voucher.day), RCell::t(words.first), RCell::t(type), RCell::t(number),
                  cancelled ? RCell::t({}) : AccCells::amount(ctx, sides.debit),
                  cancelled ? RCell::t({}) : AccCells::amount(ctx, sides.credit) },
         .note = note.join(u" · "_s),
@@ -66,11 +66,12 @@ ReportDoc dayBookDoc(const Ctx &ctx, const AccBooks &books, const QDate &from, c
     qint64 debit = 0;
     qint64 credit = 0;
     doc.rows.reserve(vouchers.size() + 1);
+    AccCells::DateWords days(ctx);
     for (const Voucher &voucher : vouchers) {
-        doc.rows.append(dayBookRow(ctx, books, voucher));
+        const DayBookSides sides = dayBookSide(voucher);
+        doc.rows.append(dayBookRow(ctx, days, books, voucher, sides));
         if (isCancelled(voucher))
             continue;
-        const DayBookSides sides = dayBookSide(voucher);
         debit += paiseOf(sides.debit);
         credit += paiseOf(sides.credit);
     }

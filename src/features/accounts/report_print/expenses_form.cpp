@@ -27,7 +27,7 @@ std::optional<QString> headOf(const Voucher &voucher)
     return std::nullopt;
 }
 
-RRow expenseRow(const Ctx &ctx, const AccBooks &books, const Voucher &voucher)
+RRow expenseRow(const Ctx &ctx, AccCells::DateWords &days, const AccBooks &books, const Voucher &voucher)
 {
     const bool cancelled = voucher.status == u"cancelled"_s;
     const QString head = AccWordsX::ledgerName(ctx, books, headOf(voucher));
@@ -36,13 +36,13 @@ RRow expenseRow(const Ctx &ctx, const AccBooks &books, const Voucher &voucher)
         note << voucher.narration;
     if (cancelled)
         note << tr2(ctx, u"Cancelled"_s, u"বাতিল"_s);
-    return { .cells = { AccCells::date(ctx, voucher.day), RCell::t(head),
+    return { .cells = { days.cell(voucher.day), RCell::t(head),
                  RCell::t(voucher.payee.isEmpty() ? noneWord : voucher.payee),
                  RCell::t(voucher.mode.isEmpty() ? noneWord : paymentLabel(ctx, voucher.mode)),
                  cancelled ? RCell::t({}) : AccCells::amount0(ctx, voucher.amount), RCell::t(voucher.madeBy) },
         .note = note.join(u" · "_s),
         .struck = cancelled,
-        .rollLabel = AccWordsX::tallyDate(ctx, voucher.day) % u' ' % head };
+        .rollLabel = days.text(voucher.day) % u' ' % head };
 }
 
 ReportDoc expensesDoc(const Ctx &ctx, const AccBooks &books, const AccExpenses &expenses)
@@ -56,8 +56,9 @@ ReportDoc expensesDoc(const Ctx &ctx, const AccBooks &books, const AccExpenses &
     doc.tree = 1;
     doc.rollCols = { 4 };
     doc.rollColsNarrow = QList<int> { 4 };
+    AccCells::DateWords days(ctx);
     for (const Voucher &voucher : expenses.items)
-        doc.rows.append(expenseRow(ctx, books, voucher));
+        doc.rows.append(expenseRow(ctx, days, books, voucher));
     doc.rows.append({ .cells = { RCell::t({}), RCell::t(tr2(ctx, u"Total"_s, u"মোট"_s)), RCell::t({}), RCell::t({}),
                           AccCells::amount0(ctx, expenses.total), RCell::t({}) },
         .kind = RKind::total });

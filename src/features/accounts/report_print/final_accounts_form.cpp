@@ -46,7 +46,8 @@ QString apartWords(const Ctx &ctx, qint64 apart)
         % tr2(ctx, u" difference"_s, u" তফাত"_s);
 }
 
-// A line of the profit and loss or the balance sheet: "−" before a negative figure, as on the tabs.
+// A line or a head of the profit and loss or the balance sheet: "−" before a negative figure, as
+// on the tabs; their totals stay unsigned.
 RCell lineAmount(const Ctx &ctx, double amount)
 {
     RCell cell = AccCells::amount0(ctx, amount);
@@ -130,7 +131,7 @@ void section(const Ctx &ctx, const AccBooks &books, ReportDoc &doc, const QStrin
 {
     if (entries.isEmpty())
         return;
-    doc.rows.append(amountRow(name, AccCells::amount0(ctx, rupeesOf(paiseSum(entries))), RKind::group, 0, note));
+    doc.rows.append(amountRow(name, lineAmount(ctx, rupeesOf(paiseSum(entries))), RKind::group, 0, note));
     doc.rows.append(ledgerLines(ctx, books, entries));
 }
 
@@ -175,7 +176,7 @@ void block(const Ctx &ctx, const AccBooks &books, ReportDoc &doc, const QString 
         total += paiseOf(line.amount);
     if (entries.isEmpty() && total == 0)
         return;
-    doc.rows.append(amountRow(AccWordsX::groupName(ctx, books, code), AccCells::amount0(ctx, rupeesOf(total)), RKind::sub,
+    doc.rows.append(amountRow(AccWordsX::groupName(ctx, books, code), lineAmount(ctx, rupeesOf(total)), RKind::sub,
         0, AccWordsX::groupTally(ctx, books, code)));
     doc.rows.append(ledgerLines(ctx, books, entries));
     for (const ExtraLine &line : extra) {

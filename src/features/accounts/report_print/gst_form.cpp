@@ -39,6 +39,7 @@ struct GstWords {
         , gstr3b(tr2(ctx, u"GSTR-3B, table 3.1(a)"_s, u"GSTR-3B, টেবিল ৩.১(ক)"_s))
         , total(tr2(ctx, u"Total"_s, u"মোট"_s))
         , monthName(AccWordsX::monthName(ctx, month.month))
+        , days(ctx)
     { }
 
     RCol col(const QString &en, const QString &bn, int weight, bool numeric, double xlsxWidth) const
@@ -57,6 +58,7 @@ struct GstWords {
     const QString gstr3b;
     const QString total;
     const QString monthName;
+    mutable AccCells::DateWords days;
 };
 
 // Each SAC line of the month with the list it came from.
@@ -81,7 +83,7 @@ ReportDoc b2bDoc(const GstWords &w)
     doc.rollColsNarrow = QList<int> { 8 };
     doc.rows.reserve(w.month.b2b.size() + 1);
     for (const GstBillRow &bill : w.month.b2b) {
-        doc.rows.append({ .cells = { RCell::t(bill.number), AccCells::date(w.ctx, bill.day), RCell::t(bill.guestName),
+        doc.rows.append({ .cells = { RCell::t(bill.number), w.days.cell(bill.day), RCell::t(bill.guestName),
                               RCell::t(bill.guestGstin), RCell::t(w.place), amount0(w.ctx, bill.taxable),
                               amount0(w.ctx, bill.cgst), amount0(w.ctx, bill.sgst), amount0(w.ctx, bill.total) },
             .rollLabel = bill.number % u' ' % bill.guestName });
@@ -132,7 +134,7 @@ ReportDoc cancelledDoc(const GstWords &w)
     doc.cols = { w.col(u"Bill No."_s, u"বিল নং"_s, 14, false, 18), w.col(u"Date"_s, u"তারিখ"_s, 8, false, 12),
         w.col(u"Party"_s, u"পার্টি"_s, 16, false, 28), w.col(u"Why"_s, u"কেন"_s, 16, false, 30) };
     for (const GstBillRow &bill : w.month.cancelled) {
-        doc.rows.append({ .cells = { RCell::t(bill.number), AccCells::date(w.ctx, bill.day), RCell::t(bill.guestName),
+        doc.rows.append({ .cells = { RCell::t(bill.number), w.days.cell(bill.day), RCell::t(bill.guestName),
                               RCell::t(bill.cancelReason) } });
     }
     return doc;
@@ -206,7 +208,7 @@ ReportDoc gstDoc(const Ctx &ctx, const GstMonth &month)
         doc.rows.append({ .cells = { RCell::t(bill.number % u" · " % bill.guestName), amount0(ctx, bill.taxable),
                               amount0(ctx, taxOf(bill.cgst, bill.sgst)), amount0(ctx, bill.total) },
             .depth = 1,
-            .note = bill.guestGstin % u" · " % AccWordsX::tallyDate(ctx, bill.day) });
+            .note = bill.guestGstin % u" · " % w.days.text(bill.day) });
     }
     doc.rows.append({ .cells = totalsCells(ctx, w.total, month.totalsB2b), .kind = RKind::sub });
     doc.rows.append({ .cells = totalsCells(ctx, w.b2c, month.totalsB2c), .kind = RKind::group, .note = w.place });

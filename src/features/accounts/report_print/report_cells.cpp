@@ -11,6 +11,14 @@ RCell AccCells::date(const Ctx &ctx, const QDate &day)
     return { AccWordsX::tallyDate(ctx, day), std::nullopt, day };
 }
 
+const QString &AccCells::DateWords::text(const QDate &day)
+{
+    auto found = worded.constFind(day);
+    if (found == worded.cend())
+        found = worded.insert(day, AccWordsX::tallyDate(ctx, day));
+    return *found;
+}
+
 RCell AccCells::amount(const Ctx &ctx, double amount)
 {
     return amount == 0 ? RCell::t({}) : amount0(ctx, amount);

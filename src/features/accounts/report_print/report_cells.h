@@ -4,6 +4,7 @@
 #include "features/report_engine/report_doc.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 struct Ctx;
@@ -12,6 +13,21 @@ namespace AccCells {
 
 // The day as "dd-MMM-yy" ("d MMM yy" in Bengali), the date behind it.
 RCell date(const Ctx &ctx, const QDate &day);
+
+// The days of one document in words, each worded once: a long book has many lines a day, and
+// wording a date asks the system's time zone.
+class DateWords {
+public:
+    explicit DateWords(const Ctx &ctx)
+        : ctx(ctx)
+    { }
+    const QString &text(const QDate &day);
+    RCell cell(const QDate &day) { return { text(day), std::nullopt, day }; }
+
+private:
+    const Ctx &ctx;
+    QHash<QDate, QString> worded;
+};
 // The unsigned amount, the signed number behind it; the blank cell at exactly zero.
 RCell amount(const Ctx &ctx, double amount);
 // The same, "0.00" with the number 0 at zero.

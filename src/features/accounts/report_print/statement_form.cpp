@@ -26,8 +26,8 @@ QList<RCol> statementCols(const Ctx &ctx)
         col(ctx, u"Balance"_s, u"ব্যালেন্স"_s, 14, true, 16) };
 }
 
-RRow lineRow(const Ctx &ctx, const AccBooks &books, const QString &ledgerId, const std::optional<AccStatement> &st,
-    const StatementRow &line)
+RRow lineRow(const Ctx &ctx, AccCells::DateWords &days, const AccBooks &books, const QString &ledgerId,
+    const std::optional<AccStatement> &st, const StatementRow &line)
 {
     const Particulars words = statementPart(ctx, books, line.voucher, ledgerId, st);
     QStringList note;
@@ -35,8 +35,8 @@ RRow lineRow(const Ctx &ctx, const AccBooks &books, const QString &ledgerId, con
         note << mobileWords(joined->mobile);
     if (!words.second.isEmpty())
         note << words.second;
-    const QString day = AccWordsX::tallyDate(ctx, line.voucher.day);
-    return { .cells = { AccCells::date(ctx, line.voucher.day), RCell::t(words.first),
+    const QString &day = days.text(line.voucher.day);
+    return { .cells = { days.cell(line.voucher.day), RCell::t(words.first),
                  RCell::t(AccWordsX::vType(ctx, line.voucher.type, line.voucher.reversal)),
                  RCell::t(AccWordsX::vNo(ctx, line.voucher)), AccCells::amount(ctx, line.debit),
                  AccCells::amount(ctx, line.credit), AccCells::balance(ctx, line.balance) },
@@ -69,8 +69,9 @@ ReportDoc statementDoc(
                           AccCells::amount(ctx, openDebit), AccCells::amount(ctx, openCredit),
                           AccCells::balance(ctx, statement.opening) },
         .kind = RKind::opening });
+    AccCells::DateWords days(ctx);
     for (const StatementRow &line : statement.rows)
-        doc.rows.append(lineRow(ctx, books, ledger.id, st, line));
+        doc.rows.append(lineRow(ctx, days, books, ledger.id, st, line));
     const double debit = double(paiseOf(statement.debit) + std::max<qint64>(opening, 0)) / 100;
     const double credit = double(paiseOf(statement.credit) + std::max<qint64>(-opening, 0)) / 100;
     doc.rows.append({ .cells = { RCell::t({}), RCell::t(tr2(ctx, u"Closing balance"_s, u"শেষ ব্যালেন্স"_s)),
