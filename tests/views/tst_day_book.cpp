@@ -500,11 +500,16 @@ private Q_SLOTS:
         QTRY_COMPARE(desk.rowKeys().size(), 4);
         QDate picked = QDate(2025, 6, 14);
         DayRange range { QDate(2025, 6, 1), QDate(2025, 6, 10) };
+        // Each picker is titled with what it changes.
         const PickerSeam seam({ .day = [&](const DayPickAsk &ask) {
-                                   return ask.first == QDate(2025, 4, 1) && ask.last == QDate(2025, 6, 14) ? std::optional(picked)
-                                                                                                           : std::nullopt;
+                                   return ask.first == QDate(2025, 4, 1) && ask.last == QDate(2025, 6, 14)
+                                           && ask.title == u"Change Date"_s
+                                       ? std::optional(picked)
+                                       : std::nullopt;
                                },
-            .days = [&](const RangePickAsk &) { return std::optional(range); } });
+            .days = [&](const RangePickAsk &ask) {
+                return ask.title == u"Change Period"_s ? std::optional(range) : std::nullopt;
+            } });
         const auto chip = [&desk](const QString &name) { return desk.tab()->findChild<PickChip *>(u"dk-quick-"_s + name); };
         QTRY_VERIFY(desk.tab()->keyScope()->hasFocus());
         picked = QDate(2025, 6, 10);
@@ -579,7 +584,18 @@ private Q_SLOTS:
         QCOMPARE(itemOf(list, u"dk-head-2025-06-14"_s).name, u"14-Jun-25, Saturday, Dr ₹17,041 · Cr ₹8,600"_s);
         QCOMPARE(itemOf(list, u"dk-row-v2"_s).name, u"Ravi Das, Receipt R-12, ₹3,000 Cr"_s);
         QVERIFY(itemOf(list, u"dk-row-v1"_s).name.contains(u"Due ₹2,600"_s));
-        list->pressItem(u"dk-row-v2"_s);
+        // A screen reader walks the same groups and lines through the list's accessible children,
+        // each read by its name and role, and a line opens by its press action.
+        QAccessibleInterface *spoken = accessible(list);
+        QVERIFY(spoken && spoken->childCount() == int(list->paintedItems().size()));
+        const QAccessibleInterface *head = spoken->child(int(indexOf(list, u"dk-head-2025-06-14"_s)));
+        QCOMPARE(head->text(QAccessible::Name), u"14-Jun-25, Saturday, Dr ₹17,041 · Cr ₹8,600"_s);
+        QAccessibleInterface *line = spoken->child(int(indexOf(list, u"dk-row-v2"_s)));
+        QCOMPARE(line->text(QAccessible::Name), u"Ravi Das, Receipt R-12, ₹3,000 Cr"_s);
+        QCOMPARE(line->role(), QAccessible::Button);
+        QVERIFY(line->actionInterface()
+            && line->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        line->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(list->boxOf(u"v2"_s));
         const ShotSetup base390 { .width = 390, .height = 1400 };
         for (const ShotSetup &setup : { base390, ShotSetup { .width = 390, .height = 1400, .dark = true, .language = Language::Bn },

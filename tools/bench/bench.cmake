@@ -8,6 +8,7 @@ include(${PROJECT_SOURCE_DIR}/tests/support/sample_paper.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/sample_bill.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/sample_report.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/accounts_json.cmake)
+include(${PROJECT_SOURCE_DIR}/tests/support/accounts_routes.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/sample_acc_table.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/sample_acc_forms.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/report_json.cmake)
@@ -42,6 +43,7 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/doc_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/doc_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/editor_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/editor_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/engine_desk.cpp ${CMAKE_CURRENT_LIST_DIR}/engine_desk.h
+  ${CMAKE_CURRENT_LIST_DIR}/entry_switch_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/entry_switch_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/figure.cpp ${CMAKE_CURRENT_LIST_DIR}/figure.h
   ${CMAKE_CURRENT_LIST_DIR}/figures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/inside_run.cpp ${CMAKE_CURRENT_LIST_DIR}/inside_run.h
@@ -70,7 +72,7 @@ add_executable(tollora-bench
 target_link_libraries(tollora-bench PRIVATE
   tollora_entry tollora_fake_service tollora_fake_plugins tollora_first_frame_probe tollora_options
   tollora_booking_json tollora_sample_paper tollora_sample_bill tollora_sample_report tollora_report_json
-  tollora_accounts_json tollora_sample_acc_table tollora_sample_acc_forms
+  tollora_accounts_json tollora_accounts_routes tollora_sample_acc_table tollora_sample_acc_forms
   # The plug-ins that act only when asked, registered in the program's figures as the runner does.
   tollora_plugin_file_selector tollora_plugin_thermal_printer tollora_plugin_printing tollora_plugin_share)
 target_precompile_headers(tollora-bench REUSE_FROM tollora_framework)

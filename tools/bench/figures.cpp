@@ -14,6 +14,7 @@
 #include "bookings_figure.h"
 #include "chooser_figure.h"
 #include "daybook_figure.h"
+#include "entry_switch_figure.h"
 #include "demo_figure.h"
 #include "ledgers_figure.h"
 #include "palette_figure.h"
@@ -81,6 +82,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("accounts.statement.5000"), .measure = measureStatement},
         {.name = QStringLiteral("accounts.opening.500"), .measure = measureOpening},
         {.name = QStringLiteral("accounts.forms"), .measure = measureAccountForms},
+        {.name = QStringLiteral("accounts.entry.switch"), .measure = measureEntrySwitch},
         {.name = QStringLiteral("memory.rss.daybook5000"), .measure = measureDayBookResident5000,
             .measureInside = dayBookResident5000Inside},
         {.name = QStringLiteral("memory.rss.daybook10000"), .measure = measureDayBookResident10000,

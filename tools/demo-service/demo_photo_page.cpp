@@ -42,7 +42,7 @@ QByteArray sentPicture(const FakeRequest &request)
     return {};
 }
 
-QByteArray pageOf(const QString &title, const QString &body, bool bengali)
+QByteArray photoPageHtml(const QString &title, const QString &body, bool bengali)
 {
     return QStringLiteral("<!doctype html><html lang=\"%1\"><head><meta charset=\"utf-8\">"
                           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"><title>%2</title>"
@@ -54,7 +54,7 @@ QByteArray pageOf(const QString &title, const QString &body, bool bengali)
 
 FakeAnswer photoPage(const QString &title, const QString &body, bool bengali, int status = 200)
 {
-    return FakeAnswer::bytes(pageOf(title, body, bengali), QByteArrayLiteral("text/html; charset=utf-8"), status);
+    return FakeAnswer::bytes(photoPageHtml(title, body, bengali), QByteArrayLiteral("text/html; charset=utf-8"), status);
 }
 
 QString tr2Page(bool bengali, const char *en, const char *bn) { return QString::fromUtf8(bengali ? bn : en); }

@@ -695,13 +695,15 @@ QCoro::Task<> DayBookTab::askDates(bool rangeOnly)
     const QDate first = books.settings ? books.settings->booksFrom : QDate();
     const QDate today = books.today;
     if (rangeOnly) {
-        const std::optional<DayRange> picked = co_await pickDays(this, { { dates.from, dates.to }, first, today });
+        const std::optional<DayRange> picked = co_await pickDays(this,
+            { { dates.from, dates.to }, first, today, tr2(Ctx::forMeasuring(this), u"Change Period"_s, u"সময় বদলান"_s) });
         if (!self)
             co_return;
         if (picked)
             setPeriod(DkPeriod::custom, picked->first, picked->last);
     } else {
-        const std::optional<QDate> picked = co_await pickDay(this, { .initial = dates.to, .first = first, .last = today });
+        const std::optional<QDate> picked = co_await pickDay(this, { .initial = dates.to, .first = first, .last = today,
+            .title = tr2(Ctx::forMeasuring(this), u"Change Date"_s, u"তারিখ বদলান"_s) });
         if (!self)
             co_return;
         if (picked)
