@@ -64,6 +64,7 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/standing_router.h
   ${CMAKE_CURRENT_LIST_DIR}/sign_in_desk.cpp ${CMAKE_CURRENT_LIST_DIR}/sign_in_desk.h
   ${CMAKE_CURRENT_LIST_DIR}/sign_in_figures.cpp ${CMAKE_CURRENT_LIST_DIR}/sign_in_figures.h
+  ${CMAKE_CURRENT_LIST_DIR}/sort_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/sort_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/tape_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/tape_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/team_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/team_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/x_display.cpp ${CMAKE_CURRENT_LIST_DIR}/x_display.h

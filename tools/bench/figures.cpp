@@ -24,6 +24,7 @@
 #include "dashboard_figure.h"
 #include "reports_figure.h"
 #include "sign_in_figures.h"
+#include "sort_figure.h"
 #include "startup_figure.h"
 #include "state_figure.h"
 #include "statement_figure.h"
@@ -83,6 +84,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("accounts.opening.500"), .measure = measureOpening},
         {.name = QStringLiteral("accounts.forms"), .measure = measureAccountForms},
         {.name = QStringLiteral("accounts.entry.switch"), .measure = measureEntrySwitch},
+        {.name = QStringLiteral("accounts.sort.500"), .measure = measureSortSomethingElse},
         {.name = QStringLiteral("memory.rss.daybook5000"), .measure = measureDayBookResident5000,
             .measureInside = dayBookResident5000Inside},
         {.name = QStringLiteral("memory.rss.daybook10000"), .measure = measureDayBookResident10000,
