@@ -211,9 +211,12 @@ private Q_SLOTS:
         QVERIFY(billsSeen >= 3);
         QVERIFY(paymentsSeen >= 2);
 
+        // The books' first month still open: the openings were typed ₹2,500 apart, debit over credit.
+        const qint64 typedApart = cashOpeningMissing ? 250000 : 0;
         const std::optional<TrialBalance> trial = owner.answer(api.trialBalance(today));
-        QVERIFY(trial && trial->equal());
-        QCOMPARE(amountsSum(trial->rows), 0);
+        QVERIFY(trial && inPaise(trial->openingDifference) == typedApart
+            && inPaise(trial->debit) - inPaise(trial->credit) == typedApart);
+        QCOMPARE(amountsSum(trial->rows), typedApart);
         const std::optional<ProfitLoss> profit = owner.answer(api.profitLoss(from, today));
         QVERIFY(profit && !profit->sales.isEmpty());
         QCOMPARE(inPaise(profit->netProfit), inPaise(profit->income) - inPaise(profit->costs));
@@ -494,10 +497,10 @@ private Q_SLOTS:
         const std::optional<BookingAccount> own
             = owner.answer(api.setBookingAccount(bookingId, u"own"_qs, std::nullopt));
         QVERIFY(own && own->kind == u"own" && own->own);
-        // The new ledger's opening is left as a difference in the openings until they are put right.
+        // The new ledger's opening joins the ₹2,500 the openings were typed apart, until they are put right.
         const std::optional<TrialBalance> trial = owner.answer(api.trialBalance(today));
-        QVERIFY(trial && inPaise(trial->debit) - inPaise(trial->credit) == -120000
-            && inPaise(trial->openingDifference) == -120000);
+        QVERIFY(trial && inPaise(trial->debit) - inPaise(trial->credit) == 250000 - 120000
+            && inPaise(trial->openingDifference) == 250000 - 120000);
 
         // Two guests' ledgers are joined and parted again; a statement goes out by a link.
         QStringList guests;

@@ -132,7 +132,7 @@ private Q_SLOTS:
         // Off again: the whole month, the cancelled one muted.
         QVERIFY(books.press(u"exp-no-photo"_s));
         QTRY_VERIFY(indexOf(books.find<TableCard>(u"exp-table"_s)->table(), u"exp-row-e3"_s) >= 0);
-        QVERIFY(books.find<TableCard>(u"exp-table"_s)->table()->rows()[3].muted);
+        QVERIFY(books.find<TableCard>(u"exp-table"_s)->table()->row(3).muted);
         // Another month is read; the filter stays off.
         QVERIFY(books.press(u"month-2025-05-01"_s));
         QTRY_COMPARE(lastMonthQuery(books, u"/expenses"_s, u"month"_s), u"2025-05"_s);

@@ -61,6 +61,7 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/palette_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/palette_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/ledger_palette_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/ledger_palette_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/state_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/state_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/statement_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/statement_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/standing_router.h
   ${CMAKE_CURRENT_LIST_DIR}/sign_in_desk.cpp ${CMAKE_CURRENT_LIST_DIR}/sign_in_desk.h
   ${CMAKE_CURRENT_LIST_DIR}/sign_in_figures.cpp ${CMAKE_CURRENT_LIST_DIR}/sign_in_figures.h

@@ -27,6 +27,7 @@
 #include "sort_figure.h"
 #include "startup_figure.h"
 #include "state_figure.h"
+#include "statement_figure.h"
 #include "tape_figure.h"
 #include "team_figure.h"
 #include "month_tabs_figure.h"
@@ -82,8 +83,10 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("accounts.gst.1000"), .measure = measureGstMonth},
         {.name = QStringLiteral("accounts.daybook.page.500"), .measure = measureDayBookPage},
         {.name = QStringLiteral("accounts.daybook.10000"), .measure = measureDayBookTable},
-        {.name = QStringLiteral("accounts.entry.switch"), .measure = measureEntrySwitch},
+        {.name = QStringLiteral("accounts.statement.5000"), .measure = measureStatement},
+        {.name = QStringLiteral("accounts.opening.500"), .measure = measureOpening},
         {.name = QStringLiteral("accounts.forms"), .measure = measureAccountForms},
+        {.name = QStringLiteral("accounts.entry.switch"), .measure = measureEntrySwitch},
         {.name = QStringLiteral("accounts.sort.500"), .measure = measureSortSomethingElse},
         {.name = QStringLiteral("memory.rss.daybook5000"), .measure = measureDayBookResident5000,
             .measureInside = dayBookResident5000Inside},

@@ -359,7 +359,17 @@ std::optional<QJsonObject> DemoBooks::statement(
     const Ledger *ledger = sheet.ledger(id);
     if (!ledger)
         return std::nullopt;
+    // The ledgers joined into this one count as its own: their lines show here, marked.
+    QSet<QString> own { id };
+    for (auto join = joins.cbegin(); join != joins.cend(); ++join) {
+        if (join->into == id)
+            own.insert(join.key());
+    }
     qint64 opening = ledger->opening, debit = 0, credit = 0;
+    for (const QString &joined : own) {
+        if (joined != id)
+            opening += sheet.ledger(joined) ? sheet.ledger(joined)->opening : 0;
+    }
     QJsonArray rows;
     QList<const Entry *> inPeriod;
     for (const Entry &entry : sheet.entries) {
@@ -368,7 +378,7 @@ std::optional<QJsonObject> DemoBooks::statement(
         qint64 dr = 0, cr = 0;
         bool touches = false;
         for (const Line &line : entry.lines) {
-            if (line.ledgerId == id) {
+            if (own.contains(line.ledgerId)) {
                 dr += line.debit;
                 cr += line.credit;
                 touches = true;
@@ -385,23 +395,31 @@ std::optional<QJsonObject> DemoBooks::statement(
     qint64 balance = opening;
     for (const Entry *entry : inPeriod) {
         qint64 dr = 0, cr = 0;
+        QJsonValue from;
         for (const Line &line : entry->lines) {
-            if (line.ledgerId == id) {
+            if (own.contains(line.ledgerId)) {
                 dr += line.debit;
                 cr += line.credit;
             }
         }
+        // A line of a joined ledger alone names it; the join's journal touches both and does not.
+        const auto joinedLine = std::find_if(entry->lines.cbegin(), entry->lines.cend(),
+            [&](const Line &line) { return line.ledgerId != id && own.contains(line.ledgerId); });
+        const bool ownLine = std::any_of(
+            entry->lines.cbegin(), entry->lines.cend(), [&](const Line &line) { return line.ledgerId == id; });
+        if (joinedLine != entry->lines.cend() && !ownLine)
+            from = joinedLine->ledgerId;
         debit += dr;
         credit += cr;
         balance += dr - cr;
         rows << QJsonObject { { QStringLiteral("voucher"), entryJson(sheet, *entry) },
             { QStringLiteral("debit"), toRupees(dr) }, { QStringLiteral("credit"), toRupees(cr) },
-            { QStringLiteral("balance"), toRupees(balance) }, { QStringLiteral("from"), QJsonValue() } };
+            { QStringLiteral("balance"), toRupees(balance) }, { QStringLiteral("from"), from } };
     }
     QJsonArray dues;
     for (const QJsonObject &bill : facts.bills) {
         const Entry *sale = sheet.entry(QStringLiteral("v-s-") + bookText(bill, "id"));
-        if (sale && sale->partyLedgerId == id && sale->reversedById.isEmpty()
+        if (sale && own.contains(sale->partyLedgerId) && sale->reversedById.isEmpty()
             && bill.value(QLatin1String("due")).toDouble() > 0)
             dues << QJsonObject { { QStringLiteral("billId"), bookText(bill, "id") },
                 { QStringLiteral("number"), bookText(bill, "number") }, { QStringLiteral("day"), bookDay(sale->day) },

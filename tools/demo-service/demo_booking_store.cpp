@@ -1,4 +1,5 @@
 #include "demo_booking_store.h"
+#include "demo_openings.h"
 
 #include "demo_book_samples.h"
 
@@ -60,8 +61,8 @@ DemoBooks &DemoBookingStore::booksOf(const QString &hotelId, const QJsonObject &
     if (known != books.end())
         return *known;
     try {
-        const QJsonObject sample = withParties(withMoreSamples(sampleOf(hotelId, QStringLiteral("accounts.json")).value_or(QJsonObject())),
-            sampleOf(hotelId, QStringLiteral("parties.json")), { QStringLiteral("ledgers"), QStringLiteral("expenses") });
+        const QJsonObject sample = withDemoOpenings(withParties(withMoreSamples(sampleOf(hotelId, QStringLiteral("accounts.json")).value_or(QJsonObject())),
+            sampleOf(hotelId, QStringLiteral("parties.json")), { QStringLiteral("ledgers"), QStringLiteral("expenses") }));
         const QDate startDay = QDate::fromString(sample.value(QLatin1String("startDay")).toString(), Qt::ISODate);
         const QDate day = startDay.isValid() ? startDay : Clock::current().now().date();
         return *books.insert(hotelId, seasoned(hotelId, setup, sample, day));

@@ -24,6 +24,7 @@ add_executable(demo-service
   ${CMAKE_CURRENT_LIST_DIR}/demo_booking_record.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_booking_record.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_booking_routes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_booking_store.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_booking_store.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_openings.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_openings.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_booking_writes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_booking_index.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_booking_index.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_bookings.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_bookings.h

@@ -2,6 +2,8 @@
 
 #include "acc_page.h"
 #include "day_book/day_book_tab.h"
+#include "ledgers/opening_tab.h"
+#include "ledgers/statement_tab.h"
 #include "core/format/l10n_x.h"
 #include "core/layout/page_placeholder.h"
 #include "core/overlay/overlay.h"
@@ -132,10 +134,12 @@ QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, c
         return new CashBankTab(container, router, books, perms);
     if (tab == AccTab::gst)
         return new GstTab(container, router, books, perms);
+    if (tab == AccTab::stmt)
+        return new StatementTab(container, router, books, perms, ledgerId.value_or(QString()));
+    if (tab == AccTab::open)
+        return new OpeningTab(container, router, books, perms);
     PagePlaceholder::Arguments arguments { { u"books"_s, books.started ? u"started"_s : u"not started"_s },
         { u"rights"_s, rightsText(perms) } };
-    if (tab == AccTab::stmt)
-        arguments.append({ u"ledgerId"_s, ledgerId.value_or(QString()) });
     auto *body = new PagePlaceholder(sectionViewName(tab), arguments);
     body->setMinimumHeight(200);
     return new AccPage(container, router, { .tab = tab, .books = books, .perms = perms, .body = body });
@@ -186,4 +190,3 @@ QWidget *entryChooser(AccPerms perms, EntryChoices choices)
     return new PagePlaceholder(
         u"EntryChooser"_s, { { u"rights"_s, rightsText(perms) }, { u"choices"_s, wired.join(u", "_s) } });
 }
-

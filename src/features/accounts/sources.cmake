@@ -56,6 +56,7 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/num_text.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/num_text.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/period_bar.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/period_bar.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/phone_row.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/phone_row.h
+  ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/phone_rows.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/phone_rows.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/table_card.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/table_card.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_menu.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_menu.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_page.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_page.h
@@ -86,6 +87,10 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/entry/voucher_frames.cpp ${CMAKE_CURRENT_LIST_DIR}/entry/voucher_frames.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_dialog.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledgers_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledgers_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/ledgers/opening_rules.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/opening_rules.h
+  ${CMAKE_CURRENT_LIST_DIR}/ledgers/opening_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/opening_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_rules.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_rules.h
+  ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_tab.h
   ${CMAKE_CURRENT_LIST_DIR}/overview_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/overview_tab.h
   ${CMAKE_CURRENT_LIST_DIR}/party/party_views.h
   ${CMAKE_CURRENT_LIST_DIR}/party/party_words.cpp
