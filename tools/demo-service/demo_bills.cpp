@@ -200,8 +200,12 @@ DemoBills::DemoBills(const QJsonObject &sample, DemoBookings &bookings, const QJ
     try {
         const QJsonArray entries = sample.value(QLatin1String("bills")).toArray();
         QHash<QString, Figured> ahead = figuredAhead(entries, bookings, setup);
+        listedLater.emplace();
         for (const QJsonValue &entry : entries)
             replay(entry.toObject(), bookings, setup, by, ahead);
+        const QSet<QString> unlisted = *std::exchange(listedLater, std::nullopt);
+        for (const QString &bookingId : unlisted)
+            listOn(bookings, bookingId, {});
     } catch (const DemoRefusal &refusal) {
         throw DemoDataError(QStringLiteral("a sample bill is refused: ").append(refusal.detail).toStdString());
     }
@@ -874,8 +878,12 @@ DemoBillChange DemoBills::shared(const QString &id, const QJsonObject &body, con
     return { QJsonObject(), billText(held.bill, QStringLiteral("bookingId")), QStringLiteral("bill.shared") };
 }
 
-void DemoBills::listOn(DemoBookings &bookings, const QString &bookingId, const QDate &today) const
+void DemoBills::listOn(DemoBookings &bookings, const QString &bookingId, const QDate &) const
 {
+    if (listedLater) {
+        listedLater->insert(bookingId);
+        return;
+    }
     QJsonArray listed;
     for (const qsizetype at : byBooking.value(bookingId))
         listed << demo_bill::summaryOf(bills[at].bill, moneyOf(bills[at], bookings));

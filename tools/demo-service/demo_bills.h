@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 
 #include <optional>
 
@@ -117,11 +118,14 @@ private:
     // Takes the bill's figures out of `ahead`.
     void replay(const QJsonObject &entry, DemoBookings &bookings, const QJsonObject &setup, const QString &by,
         QHash<QString, Figured> &ahead);
-    // The booking's record lists its bills as they now are.
+    // The booking's record lists its bills as they now are; while the sample is replayed, once
+    // each at its end, as no step of the replay reads those lists.
     void listOn(DemoBookings &bookings, const QString &bookingId, const QDate &today) const;
     DemoBillChange answered(const QString &id, const DemoBookings &bookings, const QDate &today, const QString &action) const;
 
     QList<Held> bills;
+    // While the sample is replayed, the bookings whose lists are written at its end.
+    mutable std::optional<QSet<QString>> listedLater;
     // Where each bill is held, by its id and by its booking, in the order made.
     QHash<QString, qsizetype> byId;
     QHash<QString, QList<qsizetype>> byBooking;
