@@ -134,7 +134,19 @@ private:
     QHash<QString, qint64> lastNumbers;
     // What was done to the bills, oldest first; numbered apart from the hotel's other activity.
     static constexpr qint64 firstHistoryId = 100000;
-    QJsonArray history;
+    struct Done {
+        QString action;
+        QString summary;
+        QJsonObject data;
+        QString by;
+        QString role;
+        QDateTime at;
+    };
+    QList<Done> done;
+    // Those entries as the activity list has them, written when first asked for: a big hotel's
+    // replayed sample records hundreds.
+    mutable QJsonArray history;
+    const QJsonArray &historyNow() const;
     // The role of each user by name.
     QHash<QString, QString> roles;
 };
