@@ -1,5 +1,6 @@
 #include "lenient_number.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>

@@ -5,9 +5,9 @@
 #include "core/net/lenient_number.h"
 #include "features/setup/setup_data/setup_dates.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QHash>
 #include <QJsonValue>
 #include <QTimeZone>
 #include <QVariant>
