@@ -200,10 +200,14 @@ DemoBills::DemoBills(const QJsonObject &sample, DemoBookings &bookings, const QJ
     try {
         const QJsonArray entries = sample.value(QLatin1String("bills")).toArray();
         QHash<QString, Figured> ahead = figuredAhead(entries, bookings, setup);
+        listedLater.emplace();
         for (const QJsonValue &entry : entries)
             replay(entry.toObject(), bookings, setup, by, ahead);
         for (const QJsonValue &entry : sample.value(QLatin1String("together")).toArray())
             payTogether(entry.toObject(), bookings, setup, by);
+        const QSet<QString> unlisted = *std::exchange(listedLater, std::nullopt);
+        for (const QString &bookingId : unlisted)
+            listOn(bookings, bookingId, {});
     } catch (const DemoRefusal &refusal) {
         throw DemoDataError(QStringLiteral("a sample bill is refused: ").append(refusal.detail).toStdString());
     }
@@ -811,11 +815,20 @@ QJsonObject DemoBills::advanceFacts(const QJsonObject &booking, double amount, c
 
 void DemoBills::record(const QString &action, const QString &summary, const QJsonObject &data, const QString &by, const QDateTime &now)
 {
-    history << QJsonObject { { QStringLiteral("id"), firstHistoryId + history.size() }, { QStringLiteral("userId"), QJsonValue() },
-        { QStringLiteral("userName"), by }, { QStringLiteral("roleName"), roles.value(by) }, { QStringLiteral("action"), action },
-        { QStringLiteral("summary"), summary }, { QStringLiteral("subject"), subjectOf(data) }, { QStringLiteral("platform"), QStringLiteral("windows") },
-        { QStringLiteral("device"), QStringLiteral("Front desk PC") }, { QStringLiteral("createdAt"), demo_booking::timeText(now) },
-        { QStringLiteral("data"), data } };
+    done << Done { action, summary, data, by, roles.value(by), now };
+}
+
+const QJsonArray &DemoBills::historyNow() const
+{
+    for (qsizetype at = history.size(); at < done.size(); ++at) {
+        const Done &entry = done[at];
+        history << QJsonObject { { QStringLiteral("id"), firstHistoryId + at }, { QStringLiteral("userId"), QJsonValue() },
+            { QStringLiteral("userName"), entry.by }, { QStringLiteral("roleName"), entry.role }, { QStringLiteral("action"), entry.action },
+            { QStringLiteral("summary"), entry.summary }, { QStringLiteral("subject"), subjectOf(entry.data) },
+            { QStringLiteral("platform"), QStringLiteral("windows") }, { QStringLiteral("device"), QStringLiteral("Front desk PC") },
+            { QStringLiteral("createdAt"), demo_booking::timeText(entry.at) }, { QStringLiteral("data"), entry.data } };
+    }
+    return history;
 }
 
 void DemoBills::actingAs(const QString &name, const QString &role) { roles.insert(name, role); }
@@ -823,7 +836,7 @@ void DemoBills::actingAs(const QString &name, const QString &role) { roles.inser
 QJsonArray DemoBills::activity(const QJsonArray &others, qint64 limit) const
 {
     QList<QJsonObject> items;
-    for (const QJsonArray &list : { others, history })
+    for (const QJsonArray &list : { others, historyNow() })
         for (const QJsonValue &item : list)
             items << item.toObject();
     std::stable_sort(items.begin(), items.end(), [](const QJsonObject &a, const QJsonObject &b) {
@@ -887,8 +900,12 @@ DemoBillChange DemoBills::shared(const QString &id, const QJsonObject &body, con
     return { QJsonObject(), billText(held.bill, QStringLiteral("bookingId")), QStringLiteral("bill.shared") };
 }
 
-void DemoBills::listOn(DemoBookings &bookings, const QString &bookingId, const QDate &today) const
+void DemoBills::listOn(DemoBookings &bookings, const QString &bookingId, const QDate &) const
 {
+    if (listedLater) {
+        listedLater->insert(bookingId);
+        return;
+    }
     QJsonArray listed;
     for (const qsizetype at : byBooking.value(bookingId))
         listed << demo_bill::summaryOf(bills[at].bill, moneyOf(bills[at], bookings));
