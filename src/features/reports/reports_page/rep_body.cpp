@@ -102,7 +102,11 @@ void RepBody::choose()
         return;
     case RepRead::filledYear:
         view<decltype(repFilledProvider(pick.fy)), RepFilledYear>(repFilledProvider(pick.fy),
-            [go](const Ctx &ctx, const RepFilledYear &year) { return filledYearTable(ctx, year, go); },
+            [go](const Ctx &ctx, const RepFilledYear &year) {
+                return filledYearTable(ctx, year, go, [](const QList<RepChip> &chips) -> RepView {
+                    return [chips](QWidget *parent) { return repChips(chips, parent); };
+                });
+            },
             again(repFilledProvider));
         return;
     case RepRead::filledMonth:
