@@ -146,10 +146,7 @@ RepTableView::RepTableView(ProviderContainer &container, RepTableBuilder builder
     setObjectName(u"RepTableView"_s);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    // Made outside its root it waits to be shown: a phone's table is built once, not first as a
-    // desk's.
-    if (CtxRoot::find(this))
-        rebuild();
+    rebuild();
 }
 
 bool RepTableView::event(QEvent *event)
@@ -165,6 +162,10 @@ bool RepTableView::event(QEvent *event)
 
 void RepTableView::rebuild()
 {
+    // Outside its root it waits to be shown: a phone's table is built once, not first as a
+    // desk's, and its reminders are worded in the screen's language.
+    if (!CtxRoot::find(this))
+        return;
     const Ctx &ctx = Ctx::forMeasuring(this);
     const auto table = std::make_shared<const RepTable>(builder(ctx));
     const bool phone = ScreenSizeX::isPhone(ctx);
