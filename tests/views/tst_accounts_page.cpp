@@ -676,8 +676,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("opened");
         QTest::newRow("everyday") << u"draw"_s << u"openNewEntry"_s;
-        QTest::newRow("accountant's") << u"receipt"_s << u"openEntry"_s;
-        QTest::newRow("expense") << u"expense"_s << u"openExpense"_s;
+        QTest::newRow("accountant's") << u"receipt"_s << u"entry-dialog"_s;
+        QTest::newRow("expense") << u"expense"_s << u"expense-dialog"_s;
         QTest::newRow("bill") << u"sales"_s << u"bill-pick"_s;
     }
     void theEntryCardsChoicesOpenTheirWindows()

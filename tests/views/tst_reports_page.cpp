@@ -310,7 +310,7 @@ private Q_SLOTS:
         QCOMPARE(info.exitCode, 0);
         for (const QSizeF &size : pdfPageSizes(info.out))
             QVERIFY(nearSize(size, QSizeF(595, 842)));
-        QVERIFY2(info.out.contains(u"Statement · "_s), qPrintable(info.out));
+        QVERIFY2(info.out.contains(u"Ledger: Ravi Das"_s), qPrintable(info.out));
     }
 
     void withoutTheStatementTheBillsGoInTheMessage_data()

@@ -8,7 +8,9 @@ include(${PROJECT_SOURCE_DIR}/tests/support/sample_paper.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/sample_bill.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/sample_report.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/accounts_json.cmake)
+include(${PROJECT_SOURCE_DIR}/tests/support/accounts_routes.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/sample_acc_table.cmake)
+include(${PROJECT_SOURCE_DIR}/tests/support/sample_acc_forms.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/report_json.cmake)
 
 add_executable(minimal-label ${CMAKE_CURRENT_LIST_DIR}/minimal_label.cpp)
@@ -19,8 +21,10 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/accessible_press.cpp ${CMAKE_CURRENT_LIST_DIR}/accessible_press.h
   ${CMAKE_CURRENT_LIST_DIR}/accounts_books_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_books_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/accounts_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/forms_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/forms_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/trial_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/trial_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/month_tabs_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/month_tabs_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/activity_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/activity_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/bench_home.cpp ${CMAKE_CURRENT_LIST_DIR}/bench_home.h
   ${CMAKE_CURRENT_LIST_DIR}/bench_state.h
@@ -40,6 +44,7 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/doc_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/doc_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/editor_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/editor_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/engine_desk.cpp ${CMAKE_CURRENT_LIST_DIR}/engine_desk.h
+  ${CMAKE_CURRENT_LIST_DIR}/entry_switch_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/entry_switch_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/figure.cpp ${CMAKE_CURRENT_LIST_DIR}/figure.h
   ${CMAKE_CURRENT_LIST_DIR}/figures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/inside_run.cpp ${CMAKE_CURRENT_LIST_DIR}/inside_run.h
@@ -68,7 +73,7 @@ add_executable(tollora-bench
 target_link_libraries(tollora-bench PRIVATE
   tollora_entry tollora_fake_service tollora_fake_plugins tollora_first_frame_probe tollora_options
   tollora_booking_json tollora_sample_paper tollora_sample_bill tollora_sample_report tollora_report_json
-  tollora_accounts_json tollora_sample_acc_table
+  tollora_accounts_json tollora_accounts_routes tollora_sample_acc_table tollora_sample_acc_forms
   # The plug-ins that act only when asked, registered in the program's figures as the runner does.
   tollora_plugin_file_selector tollora_plugin_thermal_printer tollora_plugin_printing tollora_plugin_share)
 target_precompile_headers(tollora-bench REUSE_FROM tollora_framework)

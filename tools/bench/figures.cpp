@@ -4,6 +4,7 @@
 #include "figure.h"
 #include "accounts_books_figure.h"
 #include "accounts_figure.h"
+#include "forms_figure.h"
 #include "board_figure.h"
 #include "calendar_figure.h"
 #include "doc_figure.h"
@@ -13,6 +14,7 @@
 #include "bookings_figure.h"
 #include "chooser_figure.h"
 #include "daybook_figure.h"
+#include "entry_switch_figure.h"
 #include "demo_figure.h"
 #include "ledgers_figure.h"
 #include "palette_figure.h"
@@ -27,6 +29,7 @@
 #include "state_figure.h"
 #include "tape_figure.h"
 #include "team_figure.h"
+#include "month_tabs_figure.h"
 #include "trial_figure.h"
 #include "xlsx_figure.h"
 
@@ -75,8 +78,12 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("accounts.books.read.5000"), .measure = measureAccountsBooks},
         {.name = QStringLiteral("accounts.ledgers.5000"), .measure = measureLedgerTree},
         {.name = QStringLiteral("accounts.tb.5000"), .measure = measureTrialBalance},
+        {.name = QStringLiteral("accounts.cashbank.10000"), .measure = measureCashBank},
+        {.name = QStringLiteral("accounts.gst.1000"), .measure = measureGstMonth},
         {.name = QStringLiteral("accounts.daybook.page.500"), .measure = measureDayBookPage},
         {.name = QStringLiteral("accounts.daybook.10000"), .measure = measureDayBookTable},
+        {.name = QStringLiteral("accounts.entry.switch"), .measure = measureEntrySwitch},
+        {.name = QStringLiteral("accounts.forms"), .measure = measureAccountForms},
         {.name = QStringLiteral("memory.rss.daybook5000"), .measure = measureDayBookResident5000,
             .measureInside = dayBookResident5000Inside},
         {.name = QStringLiteral("memory.rss.daybook10000"), .measure = measureDayBookResident10000,

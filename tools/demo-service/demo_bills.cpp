@@ -202,6 +202,8 @@ DemoBills::DemoBills(const QJsonObject &sample, DemoBookings &bookings, const QJ
         QHash<QString, Figured> ahead = figuredAhead(entries, bookings, setup);
         for (const QJsonValue &entry : entries)
             replay(entry.toObject(), bookings, setup, by, ahead);
+        for (const QJsonValue &entry : sample.value(QLatin1String("together")).toArray())
+            payTogether(entry.toObject(), bookings, setup, by);
     } catch (const DemoRefusal &refusal) {
         throw DemoDataError(QStringLiteral("a sample bill is refused: ").append(refusal.detail).toStdString());
     }
@@ -283,6 +285,17 @@ void DemoBills::replay(const QJsonObject &entry, DemoBookings &bookings, const Q
         cancel(billId, asked, bookings, by, sampleTime(asked, QStringLiteral("at")));
     }
     listOn(bookings, ask.value(QLatin1String("bookingId")).toString(), today);
+}
+
+void DemoBills::payTogether(const QJsonObject &entry, DemoBookings &bookings, const QJsonObject &setup, const QString &by)
+{
+    const QDateTime at = sampleTime(entry, QStringLiteral("at"));
+    double dues = 0;
+    for (const QJsonValue &id : entry.value(QLatin1String("billIds")).toArray())
+        dues += moneyOf(held(id.toString()), bookings).due;
+    pay({ { QStringLiteral("billIds"), entry.value(QLatin1String("billIds")) },
+            { QStringLiteral("amount"), std::round(dues * 100) / 100 }, { QStringLiteral("mode"), entry.value(QLatin1String("mode")) } },
+        bookings, setup, entry.value(QLatin1String("by")).toString(by), at);
 }
 
 QJsonObject DemoBills::settings(const QJsonObject &setup, const QDate &today) const

@@ -115,6 +115,8 @@ private:
     QHash<QString, Figured> figuredAhead(const QJsonArray &entries, const DemoBookings &bookings, const QJsonObject &setup) const;
     // The sample's bill made, changed, paid, linked and cancelled as its entry says.
     // Takes the bill's figures out of `ahead`.
+    // A sample's one taking of money for several bills at once, each paid in full.
+    void payTogether(const QJsonObject &entry, DemoBookings &bookings, const QJsonObject &setup, const QString &by);
     void replay(const QJsonObject &entry, DemoBookings &bookings, const QJsonObject &setup, const QString &by,
         QHash<QString, Figured> &ahead);
     // The booking's record lists its bills as they now are.

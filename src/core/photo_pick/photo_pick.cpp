@@ -1,5 +1,6 @@
 #include "photo_pick.h"
 
+#include "core/async/worker.h"
 #include "core/layout/focus_return.h"
 #include "core/layout/screen_size.h"
 #include "core/platform/platform_provider.h"
@@ -15,6 +16,9 @@ namespace {
 
 const QStringList photoTypes { u"image/jpeg"_s, u"image/png"_s, u"image/webp"_s };
 
+// The largest file read to be scaled down: a camera's photo, not a poster.
+constexpr qint64 largestScaledFrom = 12 * PhotoPick::largestBytes;
+
 // Photos first; every file stays reachable, since the name decides nothing.
 const QStringList dialogFilters { u"*.jpg *.jpeg *.png *.webp"_s, u"*"_s };
 
@@ -28,7 +32,8 @@ QString photoTypeOf(QFile &file)
 }
 
 // Type first, then size, then whether its header reads as a picture, as the checks are ordered.
-PhotoPick::Result check(const QString &path)
+// With limits a larger photo is read whole, since scaling it may bring it within the size.
+PhotoPick::Result check(const QString &path, const std::optional<PhotoPick::Limits> &limits)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -36,7 +41,7 @@ PhotoPick::Result check(const QString &path)
     const QString type = photoTypeOf(file);
     if (type.isEmpty())
         return problem(PhotoProblem::kind);
-    if (file.size() > PhotoPick::largestBytes)
+    if (file.size() > (limits ? largestScaledFrom : PhotoPick::largestBytes))
         return problem(PhotoProblem::big);
     const QByteArray bytes = file.readAll();
     if (bytes.size() != file.size())
@@ -44,6 +49,13 @@ PhotoPick::Result check(const QString &path)
     if (pictureHeaderTypeOf(bytes, { type }).isEmpty())
         return problem(PhotoProblem::kind);
     return { PickedPhoto { bytes, type }, std::nullopt };
+}
+
+PhotoPick::Result withinBytes(const PickedPhoto &photo)
+{
+    if (photo.bytes.size() > PhotoPick::largestBytes)
+        return problem(PhotoProblem::big);
+    return { photo, std::nullopt };
 }
 
 } // namespace
@@ -85,7 +97,7 @@ QString toString(PhotoProblem problem)
 
 namespace PhotoPick {
 
-QCoro::Task<Result> pick(ProviderContainer &container, bool)
+QCoro::Task<Result> pick(ProviderContainer &container, bool, std::optional<Limits> limits)
 {
     FileSelector *files = platformPlugin<FileSelector>(container);
     if (!files)
@@ -101,7 +113,37 @@ QCoro::Task<Result> pick(ProviderContainer &container, bool)
     }
     if (!path)
         co_return Result {};
-    co_return check(*path);
+    Result checked = check(*path, limits);
+    if (!checked.photo || !limits)
+        co_return checked;
+    auto fitting = onWorker([photo = *checked.photo, wanted = *limits] { return fitted(photo, wanted); });
+    const std::optional<PickedPhoto> photo = co_await fitting;
+    co_return photo ? withinBytes(*photo) : problem(PhotoProblem::kind);
+}
+
+std::optional<PickedPhoto> fitted(const PickedPhoto &photo, Limits limits)
+{
+    QBuffer buffer;
+    buffer.setData(photo.bytes);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return std::nullopt;
+    const QSize box(limits.longestSide, limits.longestSide);
+    if (size.width() <= box.width() && size.height() <= box.height())
+        return photo;
+    // Written again without its metadata: turned as the camera meant first.
+    reader.setAutoTransform(true);
+    reader.setScaledSize(size.scaled(box, Qt::KeepAspectRatio));
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        return std::nullopt;
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    if (!picture.save(&out, "JPEG", limits.jpegQuality))
+        return std::nullopt;
+    return PickedPhoto { bytes, u"image/jpeg"_s };
 }
 
 } // namespace PhotoPick

@@ -31,6 +31,13 @@ namespace PhotoPick {
 
 constexpr qint64 largestBytes = 4 * 1024 * 1024;
 
+// What a screen may ask of the picture: a photo larger than `longestSide` on either side is
+// scaled down to it and written again as a JPEG of that quality, which leaves its metadata out.
+struct Limits {
+    int longestSide = 0;
+    int jpegQuality = 0;
+};
+
 // A photo, or a problem, or neither when the user cancelled.
 struct Result {
     std::optional<PickedPhoto> photo;
@@ -38,8 +45,13 @@ struct Result {
 };
 
 // `camera` asks for the camera; a desktop has none, so the file dialog opens either way.
-// Never throws and shows nothing: each screen words the problem itself.
-QCoro::Task<Result> pick(ProviderContainer &container, bool camera);
+// Never throws and shows nothing: each screen words the problem itself. With limits the size
+// check is of the photo as scaled.
+QCoro::Task<Result> pick(ProviderContainer &container, bool camera, std::optional<Limits> limits = std::nullopt);
+
+// The photo within the limits: itself when it fits, else scaled and written again as a JPEG;
+// none when it does not decode. Slow for a large photo: run it off the UI thread.
+std::optional<PickedPhoto> fitted(const PickedPhoto &photo, Limits limits);
 
 } // namespace PhotoPick
 

@@ -21,3 +21,12 @@ RouterView::RouterView(std::shared_ptr<Router> router, QWidget *parent)
 RouterView::~RouterView() = default;
 
 void RouterView::setReducedMotion(bool reduced) { pages->setReducedMotion(reduced); }
+
+std::shared_ptr<Router> routerAbove(const QWidget *widget)
+{
+    for (const QWidget *up = widget; up; up = up->parentWidget()) {
+        if (const auto *view = qobject_cast<const RouterView *>(up))
+            return view->shown;
+    }
+    return nullptr;
+}

@@ -20,6 +20,11 @@ public:
     void setReducedMotion(bool reduced);
 
 private:
+    friend std::shared_ptr<Router> routerAbove(const QWidget *widget);
+
     std::shared_ptr<Router> shown;
     PageStack *pages;
 };
+
+// The router whose view holds `widget`; none outside one.
+std::shared_ptr<Router> routerAbove(const QWidget *widget);

@@ -1,6 +1,8 @@
 #include "acc_menu.h"
 
 #include "acc_stand_ins.h"
+#include "features/accounts/entry_dialog/entry_dialog.h"
+#include "features/accounts/expense_dialog/expense_dialog.h"
 #include "core/format/l10n_x.h"
 #include "core/help/window_help.h"
 #include "core/overlay/overlay.h"

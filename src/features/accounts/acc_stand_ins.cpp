@@ -8,6 +8,9 @@
 #include "core/routing/router.h"
 #include "core/state/provider_container.h"
 #include "reports/balance_sheet_tab.h"
+#include "reports/cash_bank_tab.h"
+#include "reports/expenses_tab.h"
+#include "reports/gst_tab.h"
 #include "reports/profit_loss_tab.h"
 #include "reports/trial_balance_tab.h"
 #include "settings_tab/acc_settings_tab.h"
@@ -108,11 +111,6 @@ const PlainKind *plainOf(const QString &kind)
     return nullptr;
 }
 
-PagePlaceholder::Arguments changing(const std::optional<Voucher> &change)
-{
-    return { { u"change"_s, change ? change->id : QString() } };
-}
-
 } // namespace
 
 QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, const AccBooks &books, AccPerms perms,
@@ -128,6 +126,12 @@ QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, c
         return new ProfitLossTab(container, router, books, perms);
     if (tab == AccTab::bs)
         return new BalanceSheetTab(container, router, books, perms);
+    if (tab == AccTab::exp)
+        return new ExpensesTab(container, router, books, perms);
+    if (tab == AccTab::cb)
+        return new CashBankTab(container, router, books, perms);
+    if (tab == AccTab::gst)
+        return new GstTab(container, router, books, perms);
     PagePlaceholder::Arguments arguments { { u"books"_s, books.started ? u"started"_s : u"not started"_s },
         { u"rights"_s, rightsText(perms) } };
     if (tab == AccTab::stmt)
@@ -140,21 +144,6 @@ QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, c
 QWidget *startBooksPage(ProviderContainer &container, Router &router, const AccBooks &books, AccPerms perms)
 {
     return new StartBooksPage(container, router, books, perms);
-}
-
-void openExpense(ProviderContainer &, QWidget *context, const std::optional<Voucher> &change)
-{
-    standInPanel(context, u"openExpense"_s, changing(change));
-}
-
-void openEntry(ProviderContainer &, QWidget *context, const QString &type, const std::optional<Voucher> &change)
-{
-    standInPanel(context, u"openEntry"_s, PagePlaceholder::Arguments { { u"type"_s, type } } + changing(change));
-}
-
-void openVoucherReport(ProviderContainer &, QWidget *context, const AccBooks &, const Voucher &voucher)
-{
-    standInPanel(context, u"ReportSource.voucher"_s, { { u"voucher"_s, voucher.id } });
 }
 
 void openNewEntry(ProviderContainer &, QWidget *context, AccPerms perms, const QString &kind)
@@ -203,22 +192,4 @@ QWidget *somethingElseCard(const SomethingElse &summary, const QDate &month)
     return new PagePlaceholder(u"SomethingElseCard"_s,
         { { u"count"_s, QString::number(summary.count) }, { u"amount"_s, QString::number(summary.amount, 'f', 2) },
             { u"month"_s, month.toString(Qt::ISODate) } });
-}
-
-ReportSource dayBookReport(const AccBooks &, const QDate &from, const QDate &to, const QList<Voucher> &vouchers)
-{
-    ReportSource source = ReportSource::of(
-        [from, to, count = vouchers.size()](const Ctx &) {
-            ReportDoc doc;
-            doc.key = u"day"_s;
-            doc.title = u"DayBookReport"_s;
-            doc.subtitle = from.toString(Qt::ISODate) + u" – "_s + to.toString(Qt::ISODate);
-            doc.cols = { RCol { .title = u"vouchers"_s } };
-            doc.rows = { RRow { .cells = { RCell::t(QString::number(count)) } } };
-            return doc;
-        },
-        false, nullptr);
-    source.from = from;
-    source.to = to;
-    return source;
 }

@@ -6,7 +6,6 @@
 #include "features/accounts/acc_tab.h"
 #include "features/accounts/accounts_screens.h"
 #include "features/accounts/entry/entry_screens.h"
-#include "features/report_engine/report_source.h"
 
 #include <QString>
 #include <QWidget>
@@ -23,13 +22,6 @@ QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, c
     const std::optional<QString> &ledgerId);
 // The page of books not started yet.
 QWidget *startBooksPage(ProviderContainer &container, Router &router, const AccBooks &books, AccPerms perms);
-// The dialogs.
-// `change`: the entry to change, none for a new one.
-void openExpense(ProviderContainer &container, QWidget *context, const std::optional<Voucher> &change = std::nullopt);
-void openEntry(ProviderContainer &container, QWidget *context, const QString &type,
-    const std::optional<Voucher> &change = std::nullopt);
-// One entry's printed report in the report sheet.
-void openVoucherReport(ProviderContainer &container, QWidget *context, const AccBooks &books, const Voucher &voucher);
 // `kind`: an everyday-entry kind, or none for the chooser.
 void openNewEntry(ProviderContainer &container, QWidget *context, AccPerms perms, const QString &kind = {});
 
@@ -52,5 +44,3 @@ struct EntryChoices {
 // The cards of the overview and the expense rows.
 QWidget *entryChooser(AccPerms perms, EntryChoices choices);
 QWidget *somethingElseCard(const SomethingElse &summary, const QDate &month);
-// The printed day book of these vouchers: a report naming itself and its period.
-ReportSource dayBookReport(const AccBooks &books, const QDate &from, const QDate &to, const QList<Voucher> &vouchers);

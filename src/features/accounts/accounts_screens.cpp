@@ -2,6 +2,8 @@
 
 #include "acc_menu.h"
 #include "acc_stand_ins.h"
+#include "features/accounts/entry_dialog/entry_dialog.h"
+#include "features/accounts/expense_dialog/expense_dialog.h"
 #include "core/auth/current_hotel_controller.h"
 #include "core/format/l10n_x.h"
 #include "core/motion/animation.h"

@@ -3,6 +3,8 @@
 #include "acc_menu.h"
 #include "acc_page.h"
 #include "acc_stand_ins.h"
+#include "features/accounts/entry_dialog/entry_dialog.h"
+#include "features/accounts/expense_dialog/expense_dialog.h"
 #include "core/async/clock.h"
 #include "core/auth/auth_controller.h"
 #include "core/format/booking_words.h"

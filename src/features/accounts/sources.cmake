@@ -6,6 +6,7 @@ feature_callable(
   ledgers/ledger_kinds.h
   ledgers/statement_part.h
   period.h
+  report_print/account_reports.h
   typed_amount.h
 )
 target_sources(tollora_features PRIVATE
@@ -26,14 +27,29 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/books/reports.cpp ${CMAKE_CURRENT_LIST_DIR}/books/reports.h
   ${CMAKE_CURRENT_LIST_DIR}/books/statement.cpp ${CMAKE_CURRENT_LIST_DIR}/books/statement.h
   ${CMAKE_CURRENT_LIST_DIR}/books/voucher.cpp ${CMAKE_CURRENT_LIST_DIR}/books/voucher.h
+  ${CMAKE_CURRENT_LIST_DIR}/entry_dialog/entry_draft.cpp ${CMAKE_CURRENT_LIST_DIR}/entry_dialog/entry_draft.h
+  ${CMAKE_CURRENT_LIST_DIR}/entry_dialog/ledger_options.cpp ${CMAKE_CURRENT_LIST_DIR}/entry_dialog/ledger_options.h
+  ${CMAKE_CURRENT_LIST_DIR}/expense_dialog/expense_rules.cpp ${CMAKE_CURRENT_LIST_DIR}/expense_dialog/expense_rules.h
   ${CMAKE_CURRENT_LIST_DIR}/expense_dialog/head_icon.cpp ${CMAKE_CURRENT_LIST_DIR}/expense_dialog/head_icon.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_kinds.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_kinds.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_tree.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_tree.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_part.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_part.h
   ${CMAKE_CURRENT_LIST_DIR}/reports/book_months.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/book_months.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/cash_days.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/cash_days.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/expense_heads.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/expense_heads.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/gst_words.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/gst_words.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/trial_lines.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/trial_lines.h
+  ${CMAKE_CURRENT_LIST_DIR}/report_print/account_reports.h
+  ${CMAKE_CURRENT_LIST_DIR}/report_print/day_book_form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/report_print/expenses_form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/report_print/final_accounts_form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/report_print/gst_form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/report_print/report_cells.cpp ${CMAKE_CURRENT_LIST_DIR}/report_print/report_cells.h
+  ${CMAKE_CURRENT_LIST_DIR}/report_print/statement_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settings_tab/settings_choices.cpp ${CMAKE_CURRENT_LIST_DIR}/settings_tab/settings_choices.h
 )
 target_sources(tollora_feature_views PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/choice_tile.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/choice_tile.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/equal_box.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/equal_box.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/name_sub.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/name_sub.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/num_text.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/num_text.h
@@ -60,6 +76,11 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/entry/entry_screens.h
   ${CMAKE_CURRENT_LIST_DIR}/entry/photo_chip.cpp
   ${CMAKE_CURRENT_LIST_DIR}/entry/photo_later.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/entry_dialog/books_not_started.cpp ${CMAKE_CURRENT_LIST_DIR}/entry_dialog/books_not_started.h
+  ${CMAKE_CURRENT_LIST_DIR}/entry_dialog/entry_dialog.cpp ${CMAKE_CURRENT_LIST_DIR}/entry_dialog/entry_dialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/entry_dialog/ledger_field.cpp ${CMAKE_CURRENT_LIST_DIR}/entry_dialog/ledger_field.h
+  ${CMAKE_CURRENT_LIST_DIR}/expense_dialog/expense_dialog.cpp ${CMAKE_CURRENT_LIST_DIR}/expense_dialog/expense_dialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/expense_dialog/expense_photo.cpp ${CMAKE_CURRENT_LIST_DIR}/expense_dialog/expense_photo.h
   ${CMAKE_CURRENT_LIST_DIR}/entry/voucher_body.cpp ${CMAKE_CURRENT_LIST_DIR}/entry/voucher_body.h
   ${CMAKE_CURRENT_LIST_DIR}/entry/voucher_frames.cpp ${CMAKE_CURRENT_LIST_DIR}/entry/voucher_frames.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_dialog.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_dialog.h
@@ -68,6 +89,11 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/filing_choice.cpp ${CMAKE_CURRENT_LIST_DIR}/filing_choice.h
   ${CMAKE_CURRENT_LIST_DIR}/start_books_page.cpp ${CMAKE_CURRENT_LIST_DIR}/start_books_page.h
   ${CMAKE_CURRENT_LIST_DIR}/settings_tab/acc_settings_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/settings_tab/acc_settings_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/answer_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/answer_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/cash_bank_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/cash_bank_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/cash_day_list.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/cash_day_list.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/expenses_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/expenses_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/gst_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/gst_tab.h
   ${CMAKE_CURRENT_LIST_DIR}/reports/balance_sheet_cards.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/balance_sheet_cards.h
   ${CMAKE_CURRENT_LIST_DIR}/reports/balance_sheet_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/balance_sheet_tab.h
   ${CMAKE_CURRENT_LIST_DIR}/reports/month_chips.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/month_chips.h

@@ -86,22 +86,6 @@ Tag *billChip(const Ctx &ctx, bool cancelled, double due, double giveBack)
     return new Tag(words.text, words.tone);
 }
 
-ModeChips::ModeChips(const Ctx &ctx, const QStringList &modes, const std::optional<QString> &chosen,
-    std::function<void(const QString &)> onPick, QWidget *parent)
-    : QWidget(parent)
-{
-    auto *wrap = new WrapRow(WrapRow::Align::Start, 6, this);
-    for (const QString &mode : modes) {
-        auto *chip = new PickChip(paymentLabel(ctx, mode), chosen == mode ? PickLook::on : PickLook::normal,
-            [onPick, mode] {
-                if (onPick)
-                    onPick(mode);
-            }, {}, paymentIcon(mode));
-        chip->setObjectName(u"mode-"_s + mode);
-        wrap->addWidget(chip);
-    }
-}
-
 BillHead::BillHead(const QString &icon, const QString &title, bool loading, QWidget *parent)
     : QWidget(parent)
 {

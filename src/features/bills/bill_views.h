@@ -6,6 +6,7 @@
 
 #include "core/theme/tollora_colors.h"
 #include "core/widgets/controls/tone.h"
+#include "mode_chips.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -27,13 +28,6 @@ struct BillChipWords {
 };
 BillChipWords billChipWords(const Ctx &ctx, bool cancelled, double due, double giveBack);
 Tag *billChip(const Ctx &ctx, bool cancelled, double due, double giveBack);
-
-// One chip per mode, keyed "mode-" + mode; the chosen one on.
-class ModeChips final : public QWidget {
-public:
-    ModeChips(const Ctx &ctx, const QStringList &modes, const std::optional<QString> &chosen,
-        std::function<void(const QString &mode)> onPick, QWidget *parent = nullptr);
-};
 
 // A small blue icon tile, the title in bold and, when given, a small loader after it.
 class BillHead final : public QWidget {

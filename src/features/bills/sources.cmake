@@ -9,6 +9,7 @@ feature_callable(
   bill_screens.h
   bill_state.h
   bill_words.h
+  mode_chips.h
   payment_row.h
   print_choice.h
   print_sheet_body.h
@@ -40,6 +41,7 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/bill_print_sheet.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_print_sheet.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_paper_state.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_paper_state.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_views.cpp ${CMAKE_CURRENT_LIST_DIR}/bill_views.h
+  ${CMAKE_CURRENT_LIST_DIR}/mode_chips.cpp ${CMAKE_CURRENT_LIST_DIR}/mode_chips.h
   ${CMAKE_CURRENT_LIST_DIR}/print_sheet_body.cpp ${CMAKE_CURRENT_LIST_DIR}/print_sheet_body.h
   ${CMAKE_CURRENT_LIST_DIR}/payment_row.cpp ${CMAKE_CURRENT_LIST_DIR}/payment_row.h
   ${CMAKE_CURRENT_LIST_DIR}/bill_detail_page.h

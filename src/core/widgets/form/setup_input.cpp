@@ -4,6 +4,7 @@
 #include "core/theme/app_fonts.h"
 #include "core/theme/ctx.h"
 #include "core/theme/ctx_root.h"
+#include "core/theme/icon.h"
 #include "core/theme/theme.h"
 #include "core/widgets/controls/text_look.h"
 #include "core/widgets/form/input_formatters.h"
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +25,8 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr qreal moneySize = 15;
 const TextLook prefixText { .size = moneySize, .weight = QFont::DemiBold };
+constexpr qreal prefixIconSize = 18;
+constexpr int prefixIconRoom = 28;
 
 } // namespace
 
@@ -156,15 +160,26 @@ void SetupInput::setError(bool error)
 void SetupInput::fitSize()
 {
     const FieldDecoration look = fieldDecoration(Ctx(), { .prefix = prefix });
-    const QFont font = prefix.isEmpty() ? fieldText(Ctx()).font : AppFonts::text(moneySize, QFont::DemiBold);
+    const QFont font = options.textLook ? options.textLook->wholeFont()
+        : prefix.isEmpty()              ? fieldText(Ctx()).font
+                                        : AppFonts::text(moneySize, QFont::DemiBold);
     editor()->setFont(font);
     QMargins padding = look.padding;
     if (!prefix.isEmpty())
-        padding.setLeft(padding.left() + FieldDecoration::prefixMinWidth);
+        padding.setLeft(padding.left() + std::max(FieldDecoration::prefixMinWidth, int(std::ceil(prefixLook().width(prefix))) + 6));
+    else if (!options.prefixIcon.isEmpty())
+        padding.setLeft(padding.left() + prefixIconRoom);
     layout()->setContentsMargins(padding);
     const int lineHeight = QFontMetrics(font).height();
     const int count = std::max(1, options.lineCount);
     setFixedHeight(padding.top() + padding.bottom() + lineHeight * count + (lines ? 8 : 0));
+}
+
+TextLook SetupInput::prefixLook() const
+{
+    if (!options.textLook)
+        return prefixText;
+    return { .size = std::max(moneySize, options.textLook->size * 0.75), .weight = QFont::DemiBold };
 }
 
 void SetupInput::recolour()
@@ -199,8 +214,11 @@ void SetupInput::paintEvent(QPaintEvent *)
     // Inputs are filled, as every input of the theme.
     paintFieldBox(painter, rect(), look.outlineFor(edit->isEnabled(), edit->hasFocus()), ctx.colors.fill);
     if (!prefix.isEmpty()) {
-        const QRectF box(look.padding.left(), 0, FieldDecoration::prefixMinWidth, height());
-        drawTextLine(painter, box, prefixText, prefix, ctx.colors.muted);
+        const QRectF box(look.padding.left(), 0, layout()->contentsMargins().left() - look.padding.left(), height());
+        drawTextLine(painter, box, prefixLook(), prefix, ctx.colors.muted);
+    } else if (!options.prefixIcon.isEmpty()) {
+        const QRectF box(look.padding.left(), (height() - prefixIconSize) / 2, prefixIconSize, prefixIconSize);
+        Icon::paint(painter, box, options.prefixIcon, ctx.colors.muted, prefixIconSize);
     }
 }
 

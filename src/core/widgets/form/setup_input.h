@@ -2,6 +2,7 @@
 // The form's text and money inputs: a borderless editor inside the kit's decoration. The screen
 // owns the editor's text (editor()), as it owns a controller.
 
+#include "core/widgets/controls/text_look.h"
 #include "core/widgets/form/field_decoration.h"
 
 #include <QWidget>
@@ -27,6 +28,10 @@ struct SetupInputOptions {
     QString semanticsLabel;
     // Object name of the editor, for tests and help links.
     QString key;
+    // A Material icon in the muted colour before the text (a search field's).
+    QString prefixIcon;
+    // The text's size and weight in place of the kit's; a prefix follows it.
+    std::optional<TextLook> textLook;
 };
 
 // An editor drawn bare (no frame, fill or padding of its own), inside a box painted around it.
@@ -60,6 +65,7 @@ private:
     // Font, padding and height: the same in every context.
     void fitSize();
     void recolour();
+    TextLook prefixLook() const;
 
     SetupInputOptions options;
     QString prefix;
