@@ -56,6 +56,7 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/shipped_fonts.cpp ${CMAKE_CURRENT_LIST_DIR}/shipped_fonts.h
   ${CMAKE_CURRENT_LIST_DIR}/report_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/report_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/rep_table_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_table_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/wait.cpp ${CMAKE_CURRENT_LIST_DIR}/wait.h
   ${CMAKE_CURRENT_LIST_DIR}/startup_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/startup_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/palette_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/palette_figure.h

@@ -23,6 +23,7 @@
 #include "report_figure.h"
 #include "dashboard_figure.h"
 #include "reports_figure.h"
+#include "rep_table_figure.h"
 #include "sign_in_figures.h"
 #include "sort_figure.h"
 #include "startup_figure.h"
@@ -98,6 +99,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("reports.tables.register.5000"), .measure = measureRegisterTable},
         {.name = QStringLiteral("team.staff"), .measure = measureTeamStaff},
         {.name = QStringLiteral("month.workbook.60"), .measure = measureMonthWorkbook},
+        {.name = QStringLiteral("reports.table.5000"), .measure = measureRepTable},
     };
     return figures;
 }
