@@ -1,0 +1,81 @@
+#include "ledger_field_figure.h"
+
+#include "accounts_json.h"
+#include "features/accounts/entry_dialog/ledger_options.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int fieldFewLedgers = 5000;
+constexpr int fieldManyLedgers = 20000;
+
+// The books with that many ledgers: 24 in 25 guests, the rest suppliers, banks and costs.
+AccBooks fieldBooks(int count)
+{
+    static const QStringList others { u"sundry_creditors"_s, u"bank_accounts"_s, u"indirect_expenses"_s,
+        u"sales_accounts"_s, u"cash_in_hand"_s };
+    QJsonArray ledgers;
+    for (int at = 0; at < count; ++at) {
+        const bool guest = at % 25 != 0;
+        QJsonObject ledger = accLedgerJson(u"L%1"_s.arg(at), (guest ? u"Guest %1"_s : u"Supplier %1"_s).arg(at),
+            guest ? u"sundry_debtors"_s : others[at % others.size()]);
+        ledger.insert(u"auto"_s, guest);
+        ledger.insert(u"mobile"_s, u"98%1"_s.arg(at, 8, 10, QChar(u'0')));
+        ledger.insert(u"balance"_s, guest && at % 3 == 0 ? 0.0 : 1500.75 - at % 900);
+        ledgers.append(ledger);
+    }
+    QJsonObject books = accBooksJson();
+    books.insert(u"ledgers"_s, ledgers);
+    return AccBooks::fromJson(books);
+}
+
+// The texts of a receipt's party typed a letter at a time: a name, then a mobile.
+const QStringList &keystrokes()
+{
+    static const QStringList texts { u"g"_s, u"gu"_s, u"gue"_s, u"gues"_s, u"guest"_s, u"guest "_s, u"guest 1"_s,
+        u"guest 12"_s, u"9"_s, u"98"_s, u"980"_s, u"9800"_s, u"98000"_s, u"980001"_s };
+    return texts;
+}
+
+struct FieldPass {
+    explicit FieldPass(int count)
+        : options(LedgerOptions::of(fieldBooks(count)))
+    { }
+
+    // Every keystroke of the texts, each the local matches and the first ten of them by name; the
+    // time of one keystroke on average.
+    double type()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        qsizetype offered = 0;
+        for (const QString &typed : keystrokes())
+            offered += ledgerChoices(options->local(typed, LedgerKind::notCashBank), {}, LedgerKind::notCashBank,
+                u"en"_s).size();
+        const double ms = double(clock.nsecsElapsed()) / 1e6 / double(keystrokes().size());
+        if (offered == 0)
+            throw std::runtime_error("the ledger field offered nothing");
+        return ms;
+    }
+
+    std::shared_ptr<const LedgerOptions> options;
+};
+
+} // namespace
+
+QList<FigureLine> measureLedgerField(const RunPlan &plan)
+{
+    FieldPass few(fieldFewLedgers);
+    const FigureLine typed = summarise(
+        u"accounts.ledgerfield.%1"_s.arg(fieldFewLedgers), u"ms"_s, repeat(plan, [&] { return few.type(); }));
+    FieldPass many(fieldManyLedgers);
+    const FigureLine typedMany = summarise(
+        u"accounts.ledgerfield.%1"_s.arg(fieldManyLedgers), u"ms"_s, repeat(plan, [&] { return many.type(); }));
+    return { typed, typedMany, ratioOf(u"accounts.ledgerfield.ratio"_s, typedMany, typed) };
+}
