@@ -1,10 +1,19 @@
 #include "ledger_field_figure.h"
 
 #include "accounts_json.h"
+#include "core/state/provider_container.h"
+#include "core/theme/ctx_root.h"
+#include "features/accounts/entry_dialog/ledger_field.h"
 #include "features/accounts/entry_dialog/ledger_options.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QJsonArray>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
 
 #include <stdexcept>
 
@@ -67,6 +76,52 @@ struct FieldPass {
     std::shared_ptr<const LedgerOptions> options;
 };
 
+// A ledger field on a desktop window: a letter typed, to its list of options painted.
+struct FieldOnWindow {
+    explicit FieldOnWindow(int count)
+    {
+        new CtxRoot(&window, Ctx { .width = 1280, .reduceMotion = true });
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.resize(1280, 900);
+        field = new LedgerField(container, fieldBooks(count), std::nullopt, [](const AccLedger &) {},
+            { .kind = LedgerKind::notCashBank, .key = u"bench"_s, .label = u"Ledger"_s }, &window);
+        field->setGeometry(40, 40, 600, 48);
+        window.show();
+        // The list opens only for a field the keyboard is in.
+        QApplication::setActiveWindow(&window);
+        field->editor()->setFocus();
+        QCoreApplication::processEvents();
+        if (!field->editor()->hasFocus())
+            throw std::runtime_error("the ledger field took no focus");
+    }
+
+    double type()
+    {
+        field->editor()->clear();
+        QCoreApplication::processEvents();
+        const QString letter = (turn++ % 2) ? u"g"_s : u"s"_s;
+        QElapsedTimer clock;
+        clock.start();
+        QKeyEvent press(QEvent::KeyPress, letter == u"g"_s ? Qt::Key_G : Qt::Key_S, Qt::NoModifier, letter);
+        QCoreApplication::sendEvent(field->editor(), &press);
+        // The next frame: what the key posted, then the window painted with the list on it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        screen.fill(Qt::white);
+        QPainter painter(&screen);
+        window.render(&painter);
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        if (field->shownOptions().isEmpty())
+            throw std::runtime_error(("the ledger field showed no list for " + field->editor()->text()).toStdString());
+        return ms;
+    }
+
+    ProviderContainer container;
+    QWidget window;
+    LedgerField *field = nullptr;
+    QImage screen { 1280, 900, QImage::Format_ARGB32_Premultiplied };
+    int turn = 0;
+};
+
 } // namespace
 
 QList<FigureLine> measureLedgerField(const RunPlan &plan)
@@ -77,5 +132,8 @@ QList<FigureLine> measureLedgerField(const RunPlan &plan)
     FieldPass many(fieldManyLedgers);
     const FigureLine typedMany = summarise(
         u"accounts.ledgerfield.%1"_s.arg(fieldManyLedgers), u"ms"_s, repeat(plan, [&] { return many.type(); }));
-    return { typed, typedMany, ratioOf(u"accounts.ledgerfield.ratio"_s, typedMany, typed) };
+    FieldOnWindow shown(fieldFewLedgers);
+    const FigureLine popup = summarise(u"accounts.ledgerfield.%1.popup"_s.arg(fieldFewLedgers), u"ms"_s,
+        repeat(plan, [&] { return shown.type(); }));
+    return { typed, typedMany, ratioOf(u"accounts.ledgerfield.ratio"_s, typedMany, typed), popup };
 }
