@@ -17,6 +17,7 @@
 #include "entry_switch_figure.h"
 #include "demo_figure.h"
 #include "ledgers_figure.h"
+#include "ledger_field_figure.h"
 #include "palette_figure.h"
 #include "ledger_palette_figure.h"
 #include "program_memory_figure.h"
@@ -79,6 +80,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("accounts.table"), .measure = measureAccountTable},
         {.name = QStringLiteral("accounts.books.read.5000"), .measure = measureAccountsBooks},
         {.name = QStringLiteral("accounts.ledgers.5000"), .measure = measureLedgerTree},
+        {.name = QStringLiteral("accounts.ledgerfield.5000"), .measure = measureLedgerField},
         {.name = QStringLiteral("accounts.tb.5000"), .measure = measureTrialBalance},
         {.name = QStringLiteral("accounts.cashbank.10000"), .measure = measureCashBank},
         {.name = QStringLiteral("accounts.gst.1000"), .measure = measureGstMonth},
