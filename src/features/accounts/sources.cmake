@@ -96,6 +96,7 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/party/party_words.cpp
   ${CMAKE_CURRENT_LIST_DIR}/party/party_lines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/party/party_rows.cpp ${CMAKE_CURRENT_LIST_DIR}/party/party_rows.h
+  ${CMAKE_CURRENT_LIST_DIR}/party/party_panel.cpp ${CMAKE_CURRENT_LIST_DIR}/party/party_panel.h
   ${CMAKE_CURRENT_LIST_DIR}/party/join_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/party/unjoin_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/party/look_alike_card.cpp
