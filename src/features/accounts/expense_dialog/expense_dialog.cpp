@@ -39,6 +39,7 @@
 #include "core/widgets/wrap_row.h"
 #include "expense_photo.h"
 #include "expense_rules.h"
+#include "features/accounts/acc_widgets/change_reason.h"
 #include "features/accounts/acc_widgets/chosen_tile.h"
 #include "features/accounts/accounts_screens.h"
 #include "features/accounts/accounts_words.h"
@@ -71,7 +72,6 @@ constexpr int tileHeight = 74;
 constexpr int pairGap = 16;
 constexpr int payeeLongest = 120;
 constexpr int noteLongest = 200;
-constexpr int reasonLongest = 200;
 constexpr int thumbSide = 56;
 constexpr int partGap = 14;
 constexpr int pickedSide = 1800;
@@ -86,15 +86,6 @@ QString headWords(const Ctx &ctx, const AccLedger &head)
 }
 
 QString headKey(const AccLedger &head) { return u"exp-head-"_s + head.system.value_or(head.id); }
-
-QString reasonLabel(const Ctx &ctx, const QString &code)
-{
-    if (code == u"wrong"_s)
-        return tr2(ctx, u"Typed wrong"_s, u"ভুল লেখা হয়েছিল"_s);
-    if (code == u"bill"_s)
-        return tr2(ctx, u"The paper bill says so"_s, u"কাগজের বিলে তাই আছে"_s);
-    return tr2(ctx, u"Other"_s, u"অন্য কারণ"_s);
-}
 
 // What a head tile shows: its picture over its name.
 class HeadTile final : public ChosenTile {
@@ -734,29 +725,13 @@ private:
 
     QWidget *reasonPart(const Ctx &ctx)
     {
-        auto *part = new QWidget;
-        QVBoxLayout *lines = columnOf(part, 8);
-        auto *chips = new QWidget;
-        auto *wrap = new WrapRow(WrapRow::Align::Start, 8, chips);
-        for (const QString &code : { u"wrong"_s, u"bill"_s, u"other"_s }) {
-            auto *chip = new PickChip(reasonLabel(ctx, code), reason == code ? PickLook::on : PickLook::normal, [this, code] {
-                reason = code;
-                errors.reason.reset();
-                QMetaObject::invokeMethod(this, [this] { relayout(); }, Qt::QueuedConnection);
-            });
-            chip->setObjectName(u"exp-why-"_s + code);
-            wrap->addWidget(chip);
-        }
-        lines->addWidget(chips);
-        auto *written = keep.kept<SetupInput>(u"exp-why-note"_s, [&] {
-            return new SetupInput({ .hintText = tr2(ctx, u"Write the reason"_s, u"কারণ লিখুন"_s),
-                .maxLength = reasonLongest,
-                .semanticsLabel = tr2(ctx, u"Write the reason"_s, u"কারণ লিখুন"_s),
-                .key = u"exp-why-note"_s });
-        });
-        if (reason == u"other"_s)
-            lines->addWidget(written);
-        return new FieldBox(tr2(ctx, u"Why change it?"_s, u"কেন বদলাচ্ছেন?"_s), part, {}, errors.reason.value_or(QString()));
+        return changeReasonPart(ctx, keep,
+            { .key = u"exp-why"_s, .chosen = reason, .error = errors.reason.value_or(QString()),
+                .onPick = [this](const QString &code) {
+                    reason = code;
+                    errors.reason.reset();
+                    QMetaObject::invokeMethod(this, [this] { relayout(); }, Qt::QueuedConnection);
+                } });
     }
 
     QString keptText(const QString &key) const
