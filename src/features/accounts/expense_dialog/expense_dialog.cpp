@@ -16,6 +16,7 @@
 #include "core/state/provider_container.h"
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
+#include "core/theme/icon_tile.h"
 #include "core/widgets/brand/brand_loader.h"
 #include "core/widgets/brand/mini_loader.h"
 #include "core/widgets/controls/error_box.h"
@@ -188,16 +189,7 @@ public:
     CameraMark() { setFixedSize(thumbSide, thumbSide); }
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const TolloraColors &c = Ctx::of(this).colors;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), 8, 8);
-        painter.fillPath(shape, c.blueSoft);
-        Icon::paint(painter, QRectF((width() - 24) / 2.0, (height() - 24) / 2.0, 24, 24), u"photo_camera"_s, c.blueInk, 24);
-    }
+    void paintEvent(QPaintEvent *) override { paintIconTile(this, { .icon = u"photo_camera"_s }); }
 };
 
 // The box of the photo: filled while there is one.
