@@ -6,7 +6,7 @@
 #include "core/routing/router.h"
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
-#include "core/theme/icon_tile.h"
+#include "core/theme/theme_tiles.h"
 #include "core/whatsapp/mobile_number.h"
 #include "core/widgets/controls/glyph_view.h"
 #include "core/widgets/controls/link_button.h"
