@@ -81,33 +81,6 @@ void standInPanel(QWidget *context, const QString &name, PagePlaceholder::Argume
     openStandIn(context, name, std::move(arguments));
 }
 
-struct PlainKind {
-    const char *kind;
-    const char *titleEn;
-    const char *titleBn;
-    const char *subEn;
-    const char *subBn;
-};
-
-const PlainKind plain[] {
-    { "draw", "I took money out", "টাকা তুলে নিলাম", "For home or myself, from cash or bank", "বাড়ি বা নিজের জন্য, নগদ বা ব্যাংক থেকে" },
-    { "loan", "Paid a loan instalment", "লোনের কিস্তি দিলাম", "The loan and its interest, from the bank", "লোন আর তার সুদ, ব্যাংক থেকে" },
-    { "credit", "Bought on credit", "ধারে কিনলাম", "From a supplier, to pay later", "সাপ্লায়ারের থেকে, পরে দেব" },
-    { "paySup", "Paid a supplier", "সাপ্লায়ারকে দিলাম", "What we owe them, by cash or bank", "যা পাওনা, নগদ বা ব্যাংকে" },
-    { "contra", "Cash into the bank", "নগদ ব্যাংকে জমা", "Or cash out of the bank", "বা ব্যাংক থেকে নগদ তোলা" },
-    { "charges", "Bank charges", "ব্যাংক চার্জ", "SMS, cheque book, card fee", "এসএমএস, চেক বই, কার্ডের ফি" },
-    { "salary", "Paid salary", "বেতন দিলাম", "A month’s staff salary, by bank", "কর্মীদের এক মাসের বেতন, ব্যাংকে" },
-};
-
-const PlainKind *plainOf(const QString &kind)
-{
-    for (const PlainKind &one : plain) {
-        if (kind == QLatin1String(one.kind))
-            return &one;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, const AccBooks &books, AccPerms perms,
@@ -140,47 +113,6 @@ QWidget *startBooksPage(ProviderContainer &container, Router &router, const AccB
 void openVoucherReport(ProviderContainer &, QWidget *context, const AccBooks &, const Voucher &voucher)
 {
     standInPanel(context, u"ReportSource.voucher"_s, { { u"voucher"_s, voucher.id } });
-}
-
-void openNewEntry(ProviderContainer &, QWidget *context, AccPerms perms, const QString &kind)
-{
-    standInPanel(context, u"openNewEntry"_s, { { u"kind"_s, kind }, { u"rights"_s, rightsText(perms) } });
-}
-
-const QStringList &plainKinds()
-{
-    static const QStringList kinds = [] {
-        QStringList all;
-        for (const PlainKind &one : plain)
-            all << QString::fromLatin1(one.kind);
-        return all;
-    }();
-    return kinds;
-}
-
-QString PlainWords::title(const Ctx &ctx, const QString &kind)
-{
-    const PlainKind *one = plainOf(kind);
-    return one ? tr2(ctx, QString::fromUtf8(one->titleEn), QString::fromUtf8(one->titleBn)) : kind;
-}
-
-QString PlainWords::sub(const Ctx &ctx, const QString &kind)
-{
-    const PlainKind *one = plainOf(kind);
-    return one ? tr2(ctx, QString::fromUtf8(one->subEn), QString::fromUtf8(one->subBn)) : QString();
-}
-
-QWidget *entryChooser(AccPerms perms, EntryChoices choices)
-{
-    QStringList wired;
-    const std::pair<bool, const char *> given[] { { bool(choices.plain), "plain" }, { bool(choices.tally), "tally" },
-        { bool(choices.expense), "expense" }, { bool(choices.sales), "sales" } };
-    for (const auto &[has, name] : given) {
-        if (has)
-            wired << QString::fromLatin1(name);
-    }
-    return new PagePlaceholder(
-        u"EntryChooser"_s, { { u"rights"_s, rightsText(perms) }, { u"choices"_s, wired.join(u", "_s) } });
 }
 
 QWidget *somethingElseCard(const SomethingElse &summary, const QDate &month)

@@ -11,7 +11,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 class ProviderContainer;
@@ -25,27 +24,7 @@ QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, c
 QWidget *startBooksPage(ProviderContainer &container, Router &router, const AccBooks &books, AccPerms perms);
 // One entry's printed report in the report sheet.
 void openVoucherReport(ProviderContainer &container, QWidget *context, const AccBooks &books, const Voucher &voucher);
-// `kind`: an everyday-entry kind, or none for the chooser.
-void openNewEntry(ProviderContainer &container, QWidget *context, AccPerms perms, const QString &kind = {});
-
-// The everyday-entry kinds, in their order.
-const QStringList &plainKinds();
-namespace PlainWords {
-QString title(const Ctx &ctx, const QString &kind);
-QString sub(const Ctx &ctx, const QString &kind);
-} // namespace PlainWords
-
-// What the entry chooser's choices do: an everyday entry of a kind, an accountant's entry of a
-// type, an expense, a bill.
-struct EntryChoices {
-    std::function<void(const QString &kind)> plain;
-    std::function<void(const QString &type)> tally;
-    std::function<void()> expense;
-    std::function<void()> sales;
-};
-
-// The cards of the overview and the expense rows.
-QWidget *entryChooser(AccPerms perms, EntryChoices choices);
+// The cards of the overview.
 QWidget *somethingElseCard(const SomethingElse &summary, const QDate &month);
 // The printed day book of these vouchers: a report naming itself and its period.
 ReportSource dayBookReport(const AccBooks &books, const QDate &from, const QDate &to, const QList<Voucher> &vouchers);

@@ -33,6 +33,7 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_kinds.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_kinds.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_tree.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_tree.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_part.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_part.h
+  ${CMAKE_CURRENT_LIST_DIR}/plain_entry/plain_kinds.cpp ${CMAKE_CURRENT_LIST_DIR}/plain_entry/plain_kinds.h
   ${CMAKE_CURRENT_LIST_DIR}/reports/book_months.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/book_months.h
   ${CMAKE_CURRENT_LIST_DIR}/settings_tab/settings_choices.cpp ${CMAKE_CURRENT_LIST_DIR}/settings_tab/settings_choices.h
 )
@@ -74,6 +75,8 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_dialog.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledgers_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledgers_tab.h
   ${CMAKE_CURRENT_LIST_DIR}/overview_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/overview_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/plain_entry/new_entry.cpp ${CMAKE_CURRENT_LIST_DIR}/plain_entry/new_entry.h
+  ${CMAKE_CURRENT_LIST_DIR}/plain_entry/plain_entry_form.cpp ${CMAKE_CURRENT_LIST_DIR}/plain_entry/plain_entry_form.h
   ${CMAKE_CURRENT_LIST_DIR}/filing_choice.cpp ${CMAKE_CURRENT_LIST_DIR}/filing_choice.h
   ${CMAKE_CURRENT_LIST_DIR}/start_books_page.cpp ${CMAKE_CURRENT_LIST_DIR}/start_books_page.h
   ${CMAKE_CURRENT_LIST_DIR}/settings_tab/acc_settings_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/settings_tab/acc_settings_tab.h
