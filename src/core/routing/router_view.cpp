@@ -28,5 +28,7 @@ std::shared_ptr<Router> routerAbove(const QWidget *widget)
         if (const auto *view = qobject_cast<const RouterView *>(up))
             return view->shown;
     }
-    return nullptr;
+    // A window's own root (the app, its overlay) holds its one router beneath it.
+    const RouterView *inside = widget ? widget->window()->findChild<RouterView *>() : nullptr;
+    return inside ? inside->shown : nullptr;
 }

@@ -26,5 +26,5 @@ private:
     PageStack *pages;
 };
 
-// The router whose view holds `widget`; none outside one.
+// The router whose view holds `widget`, else the one in its window; none without one.
 std::shared_ptr<Router> routerAbove(const QWidget *widget);

@@ -273,7 +273,8 @@ private:
 class GuestBillsPanel final : public QWidget {
 public:
     explicit GuestBillsPanel(ProviderContainer &container)
-        : column(columnOf(this, 8))
+        : container(container)
+        , column(columnOf(this, 8))
     {
         setObjectName(u"entry-guest-bills"_s);
         container.watch(duesProvider, this, [this](const AsyncValue<QList<DueGroup>> &value) {
@@ -305,6 +306,10 @@ private:
                 auto *failed = new KitLabel(dues.errorText(), 12.5, QFont::Normal, &TolloraColors::muted);
                 failed->setObjectName(u"entry-bills-error"_s);
                 column->addWidget(failed);
+                auto *again = new SmallButton(tr2(ctx, u"Try again"_s, u"আবার চেষ্টা করুন"_s),
+                    [this] { this->container.refresh(duesProvider); }, u"refresh"_s);
+                again->setObjectName(u"entry-bills-again"_s);
+                column->addWidget(again, 0, Qt::AlignLeft);
             } else {
                 column->addWidget(new MiniLoader(22), 0, Qt::AlignLeft);
             }
@@ -327,6 +332,7 @@ private:
         }
     }
 
+    ProviderContainer &container;
     QVBoxLayout *column;
     AsyncValue<QList<DueGroup>> dues = AsyncValue<QList<DueGroup>>::loading();
     QString askedMobile;
@@ -423,14 +429,29 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override { event->setAccepted(!busy); }
+    void showEvent(QShowEvent *event) override
+    {
+        QWidget::showEvent(event);
+        // The first frame stands: the keyboard goes to the first ledger.
+        if (!std::exchange(shownOnce, true))
+            focusFirstAfterFrame();
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::MouseButtonPress) {
+            // Where the user puts the keyboard wins over a focus still waiting for its frame.
+            if (auto *pressed = qobject_cast<QWidget *>(watched); pressed && isAncestorOf(pressed))
+                ++focusAsked;
+            return false;
+        }
         if (event->type() != QEvent::KeyPress || !frame)
             return false;
         auto *widget = qobject_cast<QWidget *>(watched);
         if (!widget || !(widget == this || isAncestorOf(widget)))
             return false;
+        if (const int key = static_cast<QKeyEvent *>(event)->key(); key == Qt::Key_Tab || key == Qt::Key_Backtab)
+            ++focusAsked;
         const auto *key = static_cast<QKeyEvent *>(event);
         const Qt::KeyboardModifiers held = key->modifiers() & ~Qt::KeypadModifier;
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && held == Qt::ControlModifier) {
@@ -563,7 +584,8 @@ private:
         }
         while (lines.size() < 2)
             addLine({}, 0, 0);
-        focusFirstAfterFrame();
+        if (shownOnce)
+            focusFirstAfterFrame();
     }
 
     void addLine(std::optional<AccLedger> ledger, qint64 dr, qint64 cr)
@@ -577,10 +599,13 @@ private:
 
     void focusFirstAfterFrame()
     {
-        QMetaObject::invokeMethod(this, [this] {
+        QMetaObject::invokeMethod(this, [this, asked = ++focusAsked] {
+            if (asked != focusAsked)
+                return;
             if (QWidget *target = type == u"journal"_s ? (lines.isEmpty() ? nullptr : lines.first().field.data())
-                                                       : firstField.data())
+                                                       : firstField.data()) {
                 target->setFocus(Qt::OtherFocusReason);
+            }
         }, Qt::QueuedConnection);
     }
 
@@ -1062,6 +1087,8 @@ private:
     QWidget *balanceHost = nullptr;
     GuestBillsPanel *guestPanel = nullptr;
     bool filled = false;
+    bool shownOnce = false;
+    int focusAsked = 0;
     std::optional<QDate> day;
     std::optional<AccLedger> first;
     std::optional<AccLedger> second;

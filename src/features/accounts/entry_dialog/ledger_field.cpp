@@ -314,7 +314,9 @@ public:
             return false;
         switch (event->type()) {
         case QEvent::FocusIn:
-            retype();
+            // The chosen ledger's own name asks for no list; what is being typed does.
+            if (input->text().isEmpty() || input->text() != nameOf(chosen))
+                retype();
             break;
         case QEvent::FocusOut:
             pause.stop();
