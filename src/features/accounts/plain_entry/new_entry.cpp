@@ -24,6 +24,7 @@
 #include "features/bills/bill_screens.h"
 #include "plain_entry_form.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -299,6 +300,13 @@ public:
         follow(container.read(accBooksProvider));
     }
 
+protected:
+    // Not while the form's request runs.
+    void closeEvent(QCloseEvent *event) override
+    {
+        event->setAccepted(!form || !form->isBusy());
+    }
+
 private:
     enum class Shown { none, notStarted, chooser, form };
 
@@ -322,7 +330,7 @@ private:
         if (now == Shown::notStarted) {
             column->addWidget(new BooksNotStarted(container, sheet, title, accGoFrom(opener), this));
         } else if (now == Shown::form) {
-            column->addWidget(new PlainEntryForm(container, opener, *kind, sheet,
+            column->addWidget(form = new PlainEntryForm(container, opener, *kind, sheet,
                 [this] { QTimer::singleShot(0, this, [this] { switchTo(std::nullopt); }); },
                 [this](const QString &type, const EntryPrefill &prefill) {
                     then([type, prefill, held = &container](QWidget *at) { openEntry(*held, at, type, std::nullopt, prefill); });
@@ -390,6 +398,7 @@ private:
     bool notStarted = false;
     Shown shown = Shown::none;
     QPointer<EntryChooser> chooser;
+    QPointer<PlainEntryForm> form;
 };
 
 } // namespace

@@ -707,4 +707,5 @@ PlainEntryForm::PlainEntryForm(ProviderContainer &container, QWidget *anchor, Pl
 PlainEntryForm::~PlainEntryForm() = default;
 
 PlainKind PlainEntryForm::kind() const { return state->choices.kind; }
+bool PlainEntryForm::isBusy() const { return state->frame && state->frame->isBusy(); }
 const PlainChoices &PlainEntryForm::choices() const { return state->choices; }

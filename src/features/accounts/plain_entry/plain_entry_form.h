@@ -26,6 +26,8 @@ public:
     ~PlainEntryForm() override;
 
     PlainKind kind() const;
+    // A save is running.
+    bool isBusy() const;
     const PlainChoices &choices() const;
 
 private:
