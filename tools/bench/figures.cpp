@@ -3,6 +3,7 @@
 #include "activity_figure.h"
 #include "figure.h"
 #include "accounts_books_figure.h"
+#include "plain_form_figure.h"
 #include "accounts_figure.h"
 #include "board_figure.h"
 #include "calendar_figure.h"
@@ -75,6 +76,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("accounts.ledgers.5000"), .measure = measureLedgerTree},
         {.name = QStringLiteral("accounts.tb.5000"), .measure = measureTrialBalance},
         {.name = QStringLiteral("accounts.daybook.page.500"), .measure = measureDayBookPage},
+        {.name = QStringLiteral("accounts.plainform.5000"), .measure = measurePlainForm},
         {.name = QStringLiteral("accounts.daybook.10000"), .measure = measureDayBookTable},
         {.name = QStringLiteral("memory.rss.daybook5000"), .measure = measureDayBookResident5000,
             .measureInside = dayBookResident5000Inside},
