@@ -331,6 +331,27 @@ private Q_SLOTS:
             [](const Voucher &entry) { return entry.amountPaise() == 24000; }));
     }
 
+    void theLodgesGuestOwesTwoBillsOnOneMobile()
+    {
+        // A receipt from this guest's ledger shows both bills, oldest first, the part-paid one with its rest.
+        BillApi bills(owner.desk.api(), lodgeId);
+        const std::optional<QList<DueGroup>> dues = owner.answer(bills.dues());
+        QVERIFY(dues);
+        const std::optional<AccBooks> books = owner.answer(owner.books(lodgeId).books());
+        QVERIFY(books);
+        const auto group = std::find_if(
+            dues->cbegin(), dues->cend(), [](const DueGroup &one) { return one.mobile == u"9830244556"_qs; });
+        QVERIFY(group != dues->cend());
+        QCOMPARE(group->bills.size(), 2);
+        QVERIFY(group->bills[0].madeAt < group->bills[1].madeAt);
+        QVERIFY(std::any_of(group->bills.cbegin(), group->bills.cend(),
+            [](const DueBill &bill) { return bill.due > 0.005 && bill.due < bill.total - 0.005; }));
+        QVERIFY(std::any_of(group->bills.cbegin(), group->bills.cend(),
+            [](const DueBill &bill) { return std::abs(bill.due - bill.total) < 0.005; }));
+        QVERIFY(std::any_of(books->ledgers.cbegin(), books->ledgers.cend(),
+            [](const AccLedger &ledger) { return ledger.mobile == u"9830244556"_qs; }));
+    }
+
     void everyOtherCallAnswersInTheShapeTheClientReads()
     {
         AccountsApi api = owner.books(townHotelId);

@@ -53,8 +53,16 @@ struct DetailDemo {
         if (!file.open(QIODevice::ReadOnly))
             return {};
         QStringList ids;
-        for (const QJsonValue &booking : QJsonDocument::fromJson(file.readAll()).object().value(u"bookings"_qs).toArray())
-            ids << booking.toObject().value(u"id"_qs).toString();
+        for (const QJsonValue &booking : QJsonDocument::fromJson(file.readAll()).object().value(u"bookings"_qs).toArray()) {
+            // A booking kept in a file of its own stands in the list as that file's include.
+            const QString included = booking.toObject().value(u"$include"_qs).toString();
+            QFile own(TestPaths::demoData() + u"/"_qs + included);
+            ids << (included.isEmpty() || !own.open(QIODevice::ReadOnly)
+                        ? booking.toObject()
+                        : QJsonDocument::fromJson(own.readAll()).object())
+                       .value(u"id"_qs)
+                       .toString();
+        }
         return ids;
     }
 };

@@ -206,6 +206,8 @@ private Q_SLOTS:
         QCOMPARE(accessible(desk.find(u"entry-bill-bl2"_s))->text(QAccessible::Name),
             u"SG/25-26/0009, 13 Jun 2025 · Due ₹999.50, ₹400, ₹599.50 still due"_s);
         QVERIFY(!desk.find(u"entry-advance"_s));
+        settle();
+        QVERIFY(!saveShot(picture(desk.window()), u"entry-dialog-receipt-bills"_s).isEmpty());
         QVERIFY(pressOnFocus(Qt::Key_Return));
         QTRY_VERIFY(focusIsIn(u"entry-b"_s));
         QVERIFY(clickInto(desk.line(u"entry-note"_s)));
@@ -379,6 +381,10 @@ private Q_SLOTS:
         QVERIFY(typeInto(desk.line(u"entry-dr-2"_s), u"49.50"_s));
         QTRY_COMPARE(desk.find<KitLabel>(u"entry-balance-words"_s)->text(), u"Debit and credit are equal"_s);
         QCOMPARE(desk.find<BusyButton>(u"entry-save"_s)->label(), u"Save entry · ₹500"_s);
+        // The tabs' chosen look moves on the desk's clock.
+        desk.shell.desk.clock.advance(std::chrono::milliseconds(300));
+        settle();
+        QVERIFY(!saveShot(picture(desk.window()), u"entry-dialog-journal-lines"_s).isEmpty());
         QVERIFY(pressOnFocus(Qt::Key_Return, Qt::ControlModifier));
         QTRY_COMPARE(desk.find<DangerBox>(u"entry-error"_s)->text(), u"Write at least two lines with amounts"_s);
         QVERIFY(desk.sent("POST", booksPath + u"/vouchers"_s).isEmpty());
@@ -443,6 +449,8 @@ private Q_SLOTS:
         pressIt(desk.find(u"exp-photo-add"_s));
         QTRY_VERIFY(desk.find(u"exp-photo-remove"_s));
         QVERIFY(typeInto(desk.line(u"exp-amount"_s), u"250"_s));
+        settle();
+        QVERIFY(!saveShot(picture(desk.window()), u"expense-dialog-photo"_s).isEmpty());
         QVERIFY(pressOnFocus(Qt::Key_Return));
         QVERIFY(pressOnFocus(Qt::Key_Return));
         QTRY_COMPARE(desk.sent("POST", booksPath + u"/expenses"_s).size(), 1);

@@ -21,6 +21,7 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/plain_form_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/plain_form_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/accounts_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/ledger_field_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/ledger_field_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/trial_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/trial_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/activity_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/activity_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/bench_home.cpp ${CMAKE_CURRENT_LIST_DIR}/bench_home.h

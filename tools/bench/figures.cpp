@@ -16,6 +16,7 @@
 #include "daybook_figure.h"
 #include "demo_figure.h"
 #include "ledgers_figure.h"
+#include "ledger_field_figure.h"
 #include "palette_figure.h"
 #include "ledger_palette_figure.h"
 #include "program_memory_figure.h"
@@ -74,6 +75,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("accounts.table"), .measure = measureAccountTable},
         {.name = QStringLiteral("accounts.books.read.5000"), .measure = measureAccountsBooks},
         {.name = QStringLiteral("accounts.ledgers.5000"), .measure = measureLedgerTree},
+        {.name = QStringLiteral("accounts.ledgerfield.5000"), .measure = measureLedgerField},
         {.name = QStringLiteral("accounts.tb.5000"), .measure = measureTrialBalance},
         {.name = QStringLiteral("accounts.daybook.page.500"), .measure = measureDayBookPage},
         {.name = QStringLiteral("accounts.plainform.5000"), .measure = measurePlainForm},
