@@ -153,7 +153,10 @@ private Q_SLOTS:
         QVERIFY(old);
         QVERIFY(old->guestGstin.isEmpty());
         QCOMPARE(old->total, b2b->edits.first().was);
-        QCOMPARE(b2b->total, b2b->edits.first().now);
+        // Changed again later: the bill stands as its last change left it.
+        QVERIFY(b2b->edits.size() >= 2);
+        QCOMPARE(b2b->total, b2b->edits.last().now);
+        QCOMPARE(b2b->edits.last().was, b2b->edits.first().now);
     }
 
     void duesAndTodaysMoneyFollowTheBills_data()

@@ -6,7 +6,10 @@
 #include "features/bills/bill_api.h"
 #include "test_main.h"
 
+#include <QHttpMultiPart>
 #include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 
 #include <cmath>
 
@@ -178,9 +181,12 @@ private Q_SLOTS:
         QMultiHash<QString, qint64> receipts;
         QHash<QString, Voucher> sales;
         for (const Voucher &entry : entries) {
+            // Money taken for several bills at once is one receipt with a line for each bill.
             if (entry.type == u"receipt" && entry.isAuto)
-                receipts.insert(
-                    entry.bookingId.value_or(QString()) + entry.day.toString(Qt::ISODate), entry.amountPaise());
+                for (const VLine &line : entry.lines)
+                    if (line.creditPaise() > 0)
+                        receipts.insert(
+                            line.bookingId.value_or(QString()) + entry.day.toString(Qt::ISODate), line.creditPaise());
             if (entry.type == u"sales" && !entry.reversal)
                 sales.insert(entry.billId.value_or(QString()), entry);
         }
@@ -205,9 +211,12 @@ private Q_SLOTS:
         QVERIFY(billsSeen >= 3);
         QVERIFY(paymentsSeen >= 2);
 
+        // The books' first month still open: the openings were typed ₹2,500 apart, debit over credit.
+        const qint64 typedApart = cashOpeningMissing ? 250000 : 0;
         const std::optional<TrialBalance> trial = owner.answer(api.trialBalance(today));
-        QVERIFY(trial && trial->equal());
-        QCOMPARE(amountsSum(trial->rows), 0);
+        QVERIFY(trial && inPaise(trial->openingDifference) == typedApart
+            && inPaise(trial->debit) - inPaise(trial->credit) == typedApart);
+        QCOMPARE(amountsSum(trial->rows), typedApart);
         const std::optional<ProfitLoss> profit = owner.answer(api.profitLoss(from, today));
         QVERIFY(profit && !profit->sales.isEmpty());
         QCOMPARE(inPaise(profit->netProfit), inPaise(profit->income) - inPaise(profit->costs));
@@ -240,6 +249,119 @@ private Q_SLOTS:
                 inPaise(statement->opening) + inPaise(statement->debit) - inPaise(statement->credit));
             QCOMPARE(running, owner.balanceOf(hotelId, ledgerId, today));
         }
+    }
+
+    // The lodge's season gives every screen of the books its states, and still balances.
+    void theLodgesSeasonHoldsEveryStateOfTheBooks()
+    {
+        AccountsApi api = owner.books(lodgeId);
+        const std::optional<AccBooks> books = owner.answer(api.books());
+        QVERIFY(books && books->settings);
+        const QDate today = books->today;
+        const auto [entries, page] = owner.dayBook(lodgeId, books->settings->booksFrom, today);
+        QVERIFY2(entries.size() >= 1200, qPrintable(QString::number(entries.size())));
+
+        // Money for several bills at once is one receipt naming each bill.
+        QList<qsizetype> billsPaid;
+        for (const Voucher &entry : entries) {
+            QSet<QString> bills;
+            for (const VLine &line : entry.lines)
+                if (line.billId && line.creditPaise() > 0)
+                    bills << *line.billId;
+            if (entry.type == u"receipt" && entry.isAuto && bills.size() > 1)
+                billsPaid << bills.size();
+        }
+        std::sort(billsPaid.begin(), billsPaid.end());
+        QCOMPARE(billsPaid, (QList<qsizetype> { 3, 4 }));
+
+        const auto found = [&](const std::function<bool(const Voucher &)> &rule) {
+            return std::find_if(entries.cbegin(), entries.cend(), rule);
+        };
+        const auto changed = found([](const Voucher &entry) { return entry.editCount == 3; });
+        QVERIFY(changed != entries.cend() && changed->versions.size() == 3);
+        QVERIFY(owner.answer(api.oldCopy(changed->id, 1)).value_or(Voucher()).amountPaise() < changed->amountPaise());
+        QVERIFY(found([](const Voucher &entry) { return entry.status == u"cancelled" && !entry.isAuto; })
+            != entries.cend());
+        QVERIFY(found([](const Voucher &entry) { return entry.expense && entry.photoId; }) != entries.cend());
+        QVERIFY(found([](const Voucher &entry) { return entry.expense && !entry.photoId; }) != entries.cend());
+        const auto rupas = found([&](const Voucher &entry) {
+            return entry.expense && entry.madeByUserId == u"u-rupa-das" && entry.day >= today.addDays(-1);
+        });
+        QVERIFY(rupas != entries.cend() && rupas->photoId);
+        QVERIFY(owner.answer(api.photo(*rupas->photoId)).value_or(std::nullopt).value_or(QByteArray()).startsWith("\x89PNG"));
+
+        // A removed ledger keeps its balance in the trial balance; a bank is overdrawn; a supplier has a GSTIN.
+        const auto ledger = [&](const std::function<bool(const AccLedger &)> &rule) {
+            return std::any_of(books->ledgers.cbegin(), books->ledgers.cend(), rule);
+        };
+        QVERIFY(ledger([](const AccLedger &one) { return one.removed && one.balancePaise() != 0; }));
+        QVERIFY(ledger([](const AccLedger &one) { return one.group == u"bank_accounts" && one.balancePaise() < 0; }));
+        QVERIFY(ledger([](const AccLedger &one) { return one.group == u"bank_accounts" && one.balancePaise() > 0; }));
+        QVERIFY(ledger([](const AccLedger &one) { return one.group == u"sundry_creditors" && !one.gstin.isEmpty(); }));
+        const std::optional<TrialBalance> trial = owner.answer(api.trialBalance(today));
+        QVERIFY(trial && trial->equal());
+
+        // Last month ended in a loss, this month is in profit.
+        const QDate month(today.year(), today.month(), 1);
+        const std::optional<ProfitLoss> last = owner.answer(api.profitLoss(month.addMonths(-1), month.addDays(-1)));
+        const std::optional<ProfitLoss> now = owner.answer(api.profitLoss(month, today));
+        QVERIFY(last && now);
+        QVERIFY(inPaise(last->netProfit) < 0);
+        // (On the month's first days the restaurant may not have taken enough yet.)
+        QVERIFY(today.day() < 3 || inPaise(now->netProfit) > 0);
+        QVERIFY(!last->purchases.isEmpty());
+
+        // A bill changed twice.
+        const QList<Bill> bills = owner.everyBill(lodgeId);
+        QVERIFY(std::any_of(bills.cbegin(), bills.cend(), [](const Bill &bill) { return bill.edits.size() == 2; }));
+    }
+
+    // The photo code's address is a page of the demo on loopback; a picture sent there joins the
+    // expense, the code then ends, and a file that is no picture is refused.
+    void aPhoneSendsThePaperBillThroughTheCodesPage()
+    {
+        AccountsApi api = owner.books(lodgeId);
+        const std::optional<AccBooks> books = owner.answer(api.books());
+        QVERIFY(books);
+        const std::optional<Voucher> spent = owner.answer(
+            api.addExpense(u"l-tea"_qs, 90, u"cash"_qs, u"Gopal Tea Stall"_qs, u"Tea for the painters"_qs, books->today, std::nullopt));
+        QVERIFY(spent && !spent->photoId);
+        const std::optional<PhotoCode> code = owner.answer(api.photoCode(spent->id, u"bn"_qs));
+        QVERIFY(code);
+        const QUrl page(code->url());
+        QCOMPARE(page.host(), u"127.0.0.1"_qs);
+        QCOMPARE(page.port(), demo.baseUrl.port());
+
+        QNetworkAccessManager phone;
+        const auto ask = [](QNetworkReply *reply) {
+            QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000);
+            reply->deleteLater();
+            return std::pair { reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll() };
+        };
+        const auto [shown, form] = ask(phone.get(QNetworkRequest(page)));
+        QCOMPARE(shown, 200);
+        QVERIFY(form.contains("enctype=\"multipart/form-data\"") && form.contains("Gopal Tea Stall"));
+        QVERIFY(QString::fromUtf8(form).contains(u"ছবি পাঠান"_qs));
+
+        QNetworkRequest sending(page);
+        sending.setHeader(QNetworkRequest::ContentTypeHeader, "image/png");
+        QCOMPARE(ask(phone.post(sending, QByteArray("not a picture"))).first, 415);
+        const QByteArray png = QByteArray::fromBase64(
+            "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==");
+        auto *parts = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        QHttpPart file;
+        file.setHeader(QNetworkRequest::ContentDispositionHeader, "form-data; name=\"photo\"; filename=\"bill.png\"");
+        file.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
+        file.setBody(png);
+        parts->append(file);
+        QNetworkReply *posted = phone.post(QNetworkRequest(page), parts);
+        parts->setParent(posted);
+        QCOMPARE(ask(posted).first, 200);
+
+        const std::optional<Voucher> now = owner.answer(api.voucher(spent->id));
+        QVERIFY(now && now->photoId);
+        QCOMPARE(owner.answer(api.photo(*now->photoId)).value_or(std::nullopt), std::optional<QByteArray>(png));
+        QCOMPARE(ask(phone.get(QNetworkRequest(page))).first, 410);
     }
 
     void aBillMadeAndCancelledMovesTheBooks()
@@ -396,10 +518,10 @@ private Q_SLOTS:
         const std::optional<BookingAccount> own
             = owner.answer(api.setBookingAccount(bookingId, u"own"_qs, std::nullopt));
         QVERIFY(own && own->kind == u"own" && own->own);
-        // The new ledger's opening is left as a difference in the openings until they are put right.
+        // The new ledger's opening joins the ₹2,500 the openings were typed apart, until they are put right.
         const std::optional<TrialBalance> trial = owner.answer(api.trialBalance(today));
-        QVERIFY(trial && inPaise(trial->debit) - inPaise(trial->credit) == -120000
-            && inPaise(trial->openingDifference) == -120000);
+        QVERIFY(trial && inPaise(trial->debit) - inPaise(trial->credit) == 250000 - 120000
+            && inPaise(trial->openingDifference) == 250000 - 120000);
 
         // Two guests' ledgers are joined and parted again; a statement goes out by a link.
         QStringList guests;

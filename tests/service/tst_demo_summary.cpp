@@ -3,9 +3,11 @@
 // hand in paise, every workbook builds, a saved number is refused unless ten digits and then kept,
 // and a sent summary shows in the hotel's history.
 
+#include "calc_reader.h"
 #include "core/net/api_exception.h"
 #include "demo_desk.h"
 #include "demo_process.h"
+#include "pdf_readers.h"
 #include "features/reports/month_excel/month_workbook.h"
 #include "features/reports/reports_api/reports_api.h"
 #include "rep_table_probe.h"
@@ -13,6 +15,7 @@
 
 #include <QJsonArray>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <memory>
@@ -220,6 +223,26 @@ private Q_SLOTS:
                 buckets += inPaise(bucket);
             QCOMPARE(buckets, inPaise(party.total));
         }
+    }
+
+    void thisMonthsWorkbookOpensInLibreOfficeAsStored_data() { addBothHotels(); }
+    void thisMonthsWorkbookOpensInLibreOfficeAsStored()
+    {
+        QFETCH(QString, hotelId);
+        if (!calcInstalled())
+            QSKIP("LibreOffice is not installed: tools/install-deps");
+        DemoDesk desk(demo->baseUrl);
+        QVERIFY(desk.signedIn());
+        QVERIFY(desk.openHotel(hotelId));
+        const QDate today = QDate::currentDate();
+        const auto data = answeredBy(ReportsApi(desk.api(), hotelId).monthExcel(QDate(today.year(), today.month(), 1)));
+        QVERIFY(data);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"month.xlsx"_s);
+        const QList<XlsxSheet> sheets = monthSheets(enCtx, *data, u"Hotel"_s);
+        QVERIFY(writeFileWhole(path, buildXlsx(sheets)));
+        const QStringList faults = recalculationFaults(sheets, calcSheets(path, folder));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     void aMonthAheadOrUnreadIsNotFound()

@@ -1,15 +1,17 @@
 #include "fake_plugins.h"
 
+// The answers go out as copies: a member handed to co_return would be moved out of the fake.
+
 QCoro::Task<std::optional<QString>> FakeFileSelector::pickFile(FilePickOptions options)
 {
     picks << options;
-    co_return answer;
+    co_return std::optional<QString>(answer);
 }
 
 QCoro::Task<std::optional<QString>> FakeFileSelector::saveFileName(FileSaveOptions options)
 {
     saves << options;
-    co_return answer;
+    co_return std::optional<QString>(answer);
 }
 
 QCoro::Task<std::optional<QString>> FakeSecureStorage::read(QString key)
@@ -38,13 +40,12 @@ QCoro::Task<PlatformStatus> FakeSecureStorage::remove(QString key)
     co_return PlatformStatus{};
 }
 
-// A copy: a member handed to co_return would be moved out of the fake.
 QCoro::Task<QStringList> FakeThermalPrinter::printers() { co_return QStringList(names); }
 
 QCoro::Task<RawPrintStatus> FakeThermalPrinter::printRaw(QString printer, QByteArray bytes, QString jobName)
 {
     jobs << Job{printer, bytes, jobName};
-    co_return answer;
+    co_return RawPrintStatus(answer);
 }
 
 QCoro::Task<QStringList> FakePrinting::printers() { co_return QStringList{QStringLiteral("Office laser")}; }

@@ -10,6 +10,7 @@ target_compile_definitions(tollora_test_paths PRIVATE
   TOLLORA_DEMO_DATA="${PROJECT_SOURCE_DIR}/tools/demo-data"
   TOLLORA_JS_DIR="${PROJECT_SOURCE_DIR}/tests/js"
   TOLLORA_SENTENCE_CASES="${PROJECT_SOURCE_DIR}/tests/unit/activity_sentences"
+  TOLLORA_FORM_CASES="${PROJECT_SOURCE_DIR}/tests/unit/acc_forms"
   TOLLORA_BIN_DIR="${TOLLORA_OUTPUT_DIR}"
   TOLLORA_SHOTS_DIR="${CMAKE_BINARY_DIR}/shots"
   TOLLORA_DEMO_SERVICE="$<TARGET_FILE:demo-service>")

@@ -7,3 +7,4 @@ QString TestPaths::binDir() { return QStringLiteral(TOLLORA_BIN_DIR); }
 QString TestPaths::shotsDir() { return QStringLiteral(TOLLORA_SHOTS_DIR); }
 QString TestPaths::demoService() { return QStringLiteral(TOLLORA_DEMO_SERVICE); }
 QString TestPaths::sentenceCases() { return QStringLiteral(TOLLORA_SENTENCE_CASES); }
+QString TestPaths::formCases() { return QStringLiteral(TOLLORA_FORM_CASES); }

@@ -13,4 +13,5 @@ QString binDir();      // where the build puts the programs
 QString shotsDir();    // where pictures for review are written
 QString demoService(); // the demo-service program
 QString sentenceCases(); // the history sentences' cases, one JSON file a family
+QString formCases();     // the books' printed forms as their expected dumps
 } // namespace TestPaths

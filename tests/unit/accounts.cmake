@@ -1,2 +1,3 @@
 tollora_test(tst_acc_records SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_acc_records.cpp LIBS tollora_features tollora_accounts_json)
 tollora_test(tst_acc_lookups SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_acc_lookups.cpp LIBS tollora_features tollora_accounts_json)
+tollora_test(tst_party_rules SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_party_rules.cpp LIBS tollora_feature_views tollora_accounts_json)

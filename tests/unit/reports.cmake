@@ -1,4 +1,6 @@
 tollora_test(tst_report_data SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_report_data.cpp LIBS tollora_features tollora_report_json)
+# A zone whose clocks change, so a day of the change is read as the zone has it.
+set_property(TEST tst_report_data APPEND PROPERTY ENVIRONMENT TZ=Europe/London)
 tollora_test(tst_report_table SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_report_table.cpp LIBS tollora_features)
 tollora_test(tst_rep_tables SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_rep_tables.cpp LIBS tollora_features tollora_report_json)
 tollora_test(tst_rep_stay_tables SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_rep_stay_tables.cpp LIBS tollora_features)

@@ -237,6 +237,20 @@ private slots:
         QCOMPARE(AccWordsX::groupName(english, books, u"gone"_s), u"gone"_s);
         QCOMPARE(AccWordsX::groupName(english, books, u"cash_in_hand"_s), u"cash_in_hand"_s);
         QCOMPARE(AccWordsX::groupName(bengali, books, u"cash_in_hand"_s), u"cash_in_hand (bn)"_s);
+        // Sales, purchases, capital and loans are found by either of their codes, so a report's
+        // head never shows a code.
+        AccBooks twins = books;
+        twins.groups = { AccGroup { .code = u"sales_accounts"_s, .tally = u"Sales Accounts"_s, .en = u"Sales"_s,
+                             .bn = u"বিক্রি"_s, .nature = u"income"_s },
+            AccGroup { .code = u"purchases"_s, .tally = u"Purchase Accounts"_s, .en = u"Purchases"_s,
+                .bn = u"কেনাকাটা"_s, .nature = u"expense"_s } };
+        QCOMPARE(AccWordsX::groupName(english, twins, u"sales"_s), u"Sales"_s);
+        QCOMPARE(AccWordsX::groupName(bengali, twins, u"sales"_s), u"বিক্রি"_s);
+        QCOMPARE(AccWordsX::groupTally(english, twins, u"sales"_s), u"Sales Accounts"_s);
+        QCOMPARE(AccWordsX::groupName(english, twins, u"purchase_accounts"_s), u"Purchases"_s);
+        QCOMPARE(AccWordsX::groupName(english, twins, u"capital"_s), u"capital"_s);
+        QCOMPARE(AccWordsX::groupTwin(u"capital_account"_s), u"capital"_s);
+        QCOMPARE(AccWordsX::groupTwin(u"cash_in_hand"_s), QString());
         const Voucher journal = Entry { .type = u"journal"_s }.voucher();
         Voucher numbered = journal;
         numbered.number = u"0012"_s;

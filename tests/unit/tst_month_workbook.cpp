@@ -1,3 +1,4 @@
+#include "calc_reader.h"
 #include "core/theme/ctx.h"
 #include "features/reports/month_excel/month_workbook.h"
 #include "features/reports/month_excel/xl_sheet.h"
@@ -378,6 +379,21 @@ private Q_SLOTS:
         const QJsonObject guests = sheets[5][u"cells"_s].toObject();
         QCOMPARE(guests[u"M8"_s][u"value"_s].toString(), u"=SUM(M6:M7)"_s);
         QCOMPARE(guests[u"M8"_s][u"stored"_s].toDouble(), 1250.5);
+    }
+
+    void libreOfficeWorksOutTheStoredTotalsAndShowsTheDates()
+    {
+        if (!calcInstalled())
+            QSKIP("LibreOffice is not installed: tools/install-deps");
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"month.xlsx"_s);
+        const QList<XlsxSheet> sheets = monthSheets(bnDesk, month(), u"সাগরিকা"_s);
+        QVERIFY(writeFileWhole(path, buildXlsx(sheets)));
+        const QList<ShownSheet> shown = calcSheets(path, folder);
+        const QStringList faults = recalculationFaults(sheets, shown);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QCOMPARE(shown.value(0).value(6).value(11), u"12,600.50"_s);
+        QCOMPARE(shown.value(0).value(5).value(4), u"2-Dec-2026"_s);
     }
 };
 

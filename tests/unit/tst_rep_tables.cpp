@@ -181,6 +181,37 @@ private Q_SLOTS:
         QCOMPARE(filledYearTable(bnCtx, earlier, {}).crumbs[0].label, u"২০২৪–২৫"_s);
     }
 
+    void theYearTableOffersItsYearsFromTwoOn()
+    {
+        FakeClock clock;
+        QList<QVariantMap> went;
+        QList<RepChip> offered;
+        const RepChipsView chips = [&offered](const QList<RepChip> &made) -> RepView {
+            offered = made;
+            return [](QWidget *) { return nullptr; };
+        };
+        const RepGo go = [&went](const QVariantMap &q) { went << q; };
+        RepFilledYear year { 2025, { QDate(2025, 4, 1), QDate(2026, 3, 31) }, {}, { 2026, 2025, 2024 } };
+        const RepTable table = filledYearTable(bnCtx, year, go, chips);
+        QVERIFY(table.extra);
+        QStringList keys;
+        QStringList labels;
+        for (const RepChip &chip : offered) {
+            keys << chip.key;
+            labels << chip.label;
+        }
+        QCOMPARE(keys, (QStringList { u"rep-fy-2026"_s, u"rep-fy-2025"_s, u"rep-fy-2024"_s }));
+        QCOMPARE(labels, (QStringList { u"২০২৬–২৭"_s, u"২০২৫–২৬"_s, u"২০২৪–২৫"_s }));
+        QVERIFY(!offered[1].action);
+        offered[0].action();
+        offered[2].action();
+        QCOMPARE(went, (QList<QVariantMap> { { { u"fy"_s, u"2026"_s } }, { { u"fy"_s, u"2024"_s } } }));
+        year.years = { 2025 };
+        offered.clear();
+        QVERIFY(!filledYearTable(enCtx, year, go, chips).extra);
+        QVERIFY(offered.isEmpty());
+    }
+
     void theMonthTableShowsItsNights()
     {
         FakeClock clock;

@@ -7,8 +7,10 @@
 #include "test_main.h"
 
 #include <QJsonArray>
+#include <QTimeZone>
 #include <QTest>
 
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 
@@ -145,6 +147,43 @@ private Q_SLOTS:
         QCOMPARE(rep_json::strings({ { u"rooms"_s, QJsonArray { u"101"_s, 102 } } }, "rooms"_L1),
             (QStringList { u"101"_s, u"102"_s }));
         QCOMPARE(rep_json::wholes({ { u"n"_s, QJsonArray { 1012, u"7"_s, 2.5 } } }, "n"_L1), (QList<qint64> { 1012, 7, 2 }));
+    }
+
+    void aWrittenNumberReadsAsTheGeneralReaderReadsIt()
+    {
+        QStringList texts { u"1250.50"_s, u"-3"_s, u"007"_s, u"0.1"_s, u"-0"_s, u"999999999999999"_s, u"0.000000000000001"_s,
+            u"1234567890123456"_s, u"9007199254740993"_s, u".5"_s, u"5."_s, u" 5"_s, u"1e3"_s, u"1.2.3"_s, u"-"_s, u"+4"_s };
+        // Decimals of every length up to fifteen digits and the point anywhere in them.
+        quint64 digits = 7;
+        for (int count = 1; count <= 15; ++count) {
+            digits = (digits * 6364136223846793005ULL + 1442695040888963407ULL);
+            const QString whole = QString::number(digits % 1000000000000000ULL).left(count);
+            for (int point = 1; point < whole.size(); ++point)
+                texts << whole.left(point) + u'.' + whole.mid(point) << u'-' + whole.left(point) + u'.' + whole.mid(point);
+        }
+        const double zero = 0;
+        for (const QString &text : texts) {
+            bool ok = false;
+            const double general = text.toDouble(&ok);
+            const double read = rep_json::num({ { u"n"_s, text } }, "n"_L1);
+            QVERIFY2(std::memcmp(&read, ok ? &general : &zero, sizeof read) == 0, qPrintable(text));
+        }
+    }
+
+    void everyWallClockTimeOfAYearIsTheHotelsOwn()
+    {
+        // The test runs in a zone whose clocks change twice a year.
+        const QTimeZone zone = QTimeZone::systemTimeZone();
+        for (QDate night(2026, 1, 1); night.year() == 2026; night = night.addDays(1)) {
+            for (const QTime &time : { QTime(0, 0), QTime(1, 30), QTime(2, 30), QTime(12, 30, 15), QTime(23, 59, 59) }) {
+                const QDateTime read = rep_json::dateTime(
+                    { { u"at"_s, night.toString(Qt::ISODate) + u'T' + time.toString(u"HH:mm:ss"_s) } }, "at"_L1);
+                const QDateTime zoned(night, time, zone);
+                QCOMPARE(read, zoned);
+                QCOMPARE(read.date(), zoned.date());
+                QCOMPARE(read.time(), zoned.time());
+            }
+        }
     }
 
     void shapesAreReadStrictly_data()

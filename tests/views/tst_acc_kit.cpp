@@ -13,6 +13,7 @@
 #include "features/accounts/acc_widgets/period_bar.h"
 #include "features/accounts/acc_widgets/phone_row.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QTextCharFormat>
@@ -270,8 +271,14 @@ private slots:
         showWithContext(&window, { .width = 1000, .height = 800 });
         QApplication::setActiveWindow(&window);
         auto picking = pickDays(&window, { .initial = { QDate(2025, 6, 1), QDate(2025, 6, 30) }, .first = booksFrom,
-            .last = booksToday });
+            .last = booksToday, .title = u"Change Period"_s });
         QTRY_VERIFY(window.findChild<QCalendarWidget *>(u"range-picker-calendar"_s));
+        // Its title says what the days change.
+        const QList<QWidget *> parts = window.findChildren<QWidget *>();
+        QVERIFY(std::any_of(parts.cbegin(), parts.cend(), [](QWidget *part) {
+            QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(part);
+            return spoken && spoken->text(QAccessible::Name) == u"Change Period"_s;
+        }));
         auto *calendar = window.findChild<QCalendarWidget *>(u"range-picker-calendar"_s);
         // The period held within the bounds: it opens on today.
         QCOMPARE(calendar->selectedDate(), booksToday);

@@ -318,7 +318,7 @@ private Q_SLOTS:
         QTRY_VERIFY(desk.find(u"acc-today"_s));
         QVERIFY(desk.find(u"acc-menu"_s));
         QVERIFY(desk.find(u"acc-make-entry"_s));
-        QVERIFY(desk.find(u"SomethingElseCard"_s));
+        QVERIFY(desk.find(u"acc-something-else"_s));
         auto *row = desk.find<OverviewRow>(u"acc-overview-row"_s);
         QVERIFY(row);
         QTRY_VERIFY(row->sideBySide());

@@ -2,6 +2,7 @@
 #include "core/async/clock.h"
 #include "core/async/midnight_timer.h"
 #include "core/live/live_tick.h"
+#include "core/theme/ctx_root.h"
 #include "demo_desk.h"
 #include "demo_process.h"
 #include "core/widgets/brand/brand_loader.h"
@@ -15,6 +16,7 @@
 #include "report_json.h"
 #include "session_desk.h"
 #include "shoot.h"
+#include "tab_walk.h"
 #include "test_main.h"
 
 #include <QAccessible>
@@ -270,6 +272,80 @@ private Q_SLOTS:
         const QRect second = desk.chart()->barRect(u"2026-12-15"_s);
         QCOMPARE(second.left(), first.right() + 1);
         QVERIFY(desk.chart()->barRect(u"nope"_s).isEmpty());
+    }
+
+    void theLabelsUnderTheBarsNeverOverlap_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("months");
+        QTest::addColumn<int>("every");
+        QTest::newRow("two years of months on a phone") << 340 << true << 1;
+        QTest::newRow("two years of nights on a desk") << 1180 << false << 1;
+        QTest::newRow("a month of nights on a phone") << 340 << false << 5;
+    }
+    void theLabelsUnderTheBarsNeverOverlap()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, months);
+        QFETCH(int, every);
+        QList<RepBar> bars;
+        const QDate first(2025, 1, 1);
+        for (int at = 0; at < (months ? 25 : every == 5 ? 30 : 730); ++at)
+            bars << RepBar { .key = months ? first.addMonths(at).toString(u"yyyy-MM"_s) : first.addDays(at).toString(Qt::ISODate),
+                .sold = 3, .avail = 10 };
+        QWidget window;
+        new CtxRoot(&window, Ctx { .width = qreal(width) });
+        auto *chart = new RepBars(bars, { .every = every }, [](const RepBar &) { }, &window);
+        chart->setGeometry(0, 0, width, chart->heightForWidth(width));
+        const QList<RepBars::Label> labels = chart->labels();
+        QVERIFY(labels.size() > 4);
+        QCOMPARE(labels.first().at, 0);
+        for (qsizetype at = 1; at < labels.size(); ++at)
+            QVERIFY2(labels[at].box.left() >= labels[at - 1].box.right() + RepBars::labelSpace, qPrintable(labels[at].text));
+        if (!months) {
+            // Every label is a first of a month or a step of `every`; on a desk every first shows.
+            qsizetype firsts = 0;
+            for (const RepBars::Label &label : labels) {
+                QVERIFY(bars[label.at].date().day() == 1 || label.at % every == 0);
+                firsts += bars[label.at].date().day() == 1 ? 1 : 0;
+            }
+            if (width > 1000) {
+                QCOMPARE(firsts, 24);
+                // Two years of nights: bars thinner than two pixels, drawn by whole pixels.
+                for (qsizetype at = 0; at < bars.size(); ++at)
+                    bars[at].state = at > 700 ? u"future"_s : at == 700 ? u"now"_s : QString();
+                bars[40].season = bars[41].season = u"Winter"_s;
+                chart->setBars(bars, { .picked = bars[300].key, .refPct = 45, .refLabel = u"2024: 45%"_s });
+                QVERIFY(!saveShot(picture(chart), u"dash-chart-730"_s).isEmpty());
+            }
+        }
+        if (every == 5)
+            // Room for every fifth night: all of them shown.
+            QCOMPARE(labels.size(), 6);
+    }
+
+    void theKeyboardReachesEveryCardAndLinkInReadingOrder()
+    {
+        DashDesk desk;
+        QVERIFY(desk.open());
+        desk.show();
+        QTRY_VERIFY(desk.showsContent());
+        desk.chart()->pressItem(u"rep-bar-2026-12-14"_s);
+        settle();
+        QVERIFY(desk.at(u"rep-open-night"_s));
+        QCOMPARE(tabWalkFaults(&desk.window), QStringList());
+        QCOMPARE(accessFaults(&desk.window), QStringList());
+        const QList<QWidget *> walk = tabWalk(&desk.window, 120);
+        const QList<QWidget *> inOrder { desk.card(u"kpi-filled"_s), desk.card(u"kpi-bookings"_s),
+            desk.at(u"rep-chart"_s)->findChild<LinkButton *>(), desk.chart(), desk.at(u"rep-open-night"_s),
+            desk.window.findChild<MiniTableView *>(), desk.window.findChild<BooksCard *>()->bars() };
+        qsizetype last = -1;
+        for (QWidget *wanted : inOrder) {
+            QVERIFY(wanted);
+            const qsizetype at = reachedAt(walk, wanted);
+            QVERIFY2(at > last, qPrintable(wanted->objectName() + u" "_s + QString::fromLatin1(wanted->metaObject()->className())));
+            last = at;
+        }
     }
 
     void shots()

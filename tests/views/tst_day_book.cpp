@@ -12,6 +12,9 @@
 #include "toast_texts.h"
 
 #include "core/widgets/controls/error_box.h"
+#include "core/widgets/controls/painted_control.h"
+#include "core/widgets/controls/segmented.h"
+#include "core/widgets/controls/text_block.h"
 #include "core/widgets/form/search_field.h"
 #include "core/widgets/form/small_controls.h"
 #include "core/widgets/pickers/day_picker.h"
@@ -21,9 +24,11 @@
 #include "features/accounts/day_book/phone_day_book.h"
 #include "features/accounts/day_book/voucher_box.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -267,12 +272,17 @@ private Q_SLOTS:
     void printWithMoreToComeLoadsThePeriodWithAllAndNoSkip()
     {
         const QJsonArray all = receipts(5);
+        int asksForAll = 0;
         DayBookDesk desk;
         QVERIFY(desk.open(1280, [&](FakeService &service) {
             service.on("GET", base + u"/daybook"_s, [&](const FakeRequest &request) {
-                if (request.queryValue(u"all"_s) == u"true"_s)
-                    return pageOf(all, 100, request);
-                return pageOf(all, 2, request);
+                if (request.queryValue(u"all"_s) != u"true"_s)
+                    return pageOf(all, 2, request);
+                // The first whole read fails a second later; the next one answers.
+                if (++asksForAll == 1)
+                    return FakeAnswer::problem(500, u"Down"_s, u"The books are resting"_s, u"error"_s)
+                        .after(std::chrono::seconds(1));
+                return pageOf(all, 100, request);
             });
         }));
         QTRY_COMPARE(desk.rowKeys().size(), 2);
@@ -289,6 +299,35 @@ private Q_SLOTS:
         QCOMPARE(asked.queryValue(u"all"_s), u"true"_s);
         QVERIFY(!asked.query.hasQueryItem(u"skip"_s));
         QCOMPARE(asked.queryValue(u"from"_s), u"2025-06-14"_s);
+        // The sheet names what it waits for, then offers to ask again.
+        const auto shows = [&desk](const QString &words) {
+            const QList<TextBlock *> blocks = desk.shell.app->findChildren<TextBlock *>();
+            return std::any_of(blocks.cbegin(), blocks.cend(), [&](TextBlock *one) { return one->text() == words; });
+        };
+        QTRY_VERIFY(shows(u"Getting every line of the period for the print"_s));
+        desk.shell.desk.clock.advance(std::chrono::seconds(1));
+        QTRY_VERIFY(desk.shell.app->findChild<ErrorBox *>(u"rp-error"_s));
+        accessible(desk.shell.app->findChild<ErrorBox *>(u"rp-error"_s)->retryButton())
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(desk.shell.app->findChild<QWidget *>(u"rp-preview"_s));
+        QCOMPARE(asksForAll, 2);
+        // Every line of the period is in the print, not only the two on screen.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"day.csv"_s);
+        desk.shell.desk.platform.files->answer = path;
+        auto *sides = desk.shell.app->findChild<Segmented *>(u"rp-sides"_s);
+        QVERIFY(sides);
+        static_cast<PaintedControl *>(sides->segment(1))->tap();
+        QTRY_VERIFY(desk.shell.app->findChild<PaintedControl *>(u"rp-save-csv"_s));
+        auto *save = desk.shell.app->findChild<PaintedControl *>(u"rp-save-csv"_s);
+        save->tap();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 10000);
+        QFile csv(path);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(csv.readAll());
+        for (int i = 0; i < all.size(); ++i)
+            QVERIFY2(text.contains(u"R-"_s + QString::number(100 + i)), qPrintable(text));
     }
 
     void whatsAppOpensTheBillsSendingSideAndAFailingBillSaysWhy()
@@ -461,11 +500,16 @@ private Q_SLOTS:
         QTRY_COMPARE(desk.rowKeys().size(), 4);
         QDate picked = QDate(2025, 6, 14);
         DayRange range { QDate(2025, 6, 1), QDate(2025, 6, 10) };
+        // Each picker is titled with what it changes.
         const PickerSeam seam({ .day = [&](const DayPickAsk &ask) {
-                                   return ask.first == QDate(2025, 4, 1) && ask.last == QDate(2025, 6, 14) ? std::optional(picked)
-                                                                                                           : std::nullopt;
+                                   return ask.first == QDate(2025, 4, 1) && ask.last == QDate(2025, 6, 14)
+                                           && ask.title == u"Change Date"_s
+                                       ? std::optional(picked)
+                                       : std::nullopt;
                                },
-            .days = [&](const RangePickAsk &) { return std::optional(range); } });
+            .days = [&](const RangePickAsk &ask) {
+                return ask.title == u"Change Period"_s ? std::optional(range) : std::nullopt;
+            } });
         const auto chip = [&desk](const QString &name) { return desk.tab()->findChild<PickChip *>(u"dk-quick-"_s + name); };
         QTRY_VERIFY(desk.tab()->keyScope()->hasFocus());
         picked = QDate(2025, 6, 10);
@@ -540,7 +584,18 @@ private Q_SLOTS:
         QCOMPARE(itemOf(list, u"dk-head-2025-06-14"_s).name, u"14-Jun-25, Saturday, Dr ₹17,041 · Cr ₹8,600"_s);
         QCOMPARE(itemOf(list, u"dk-row-v2"_s).name, u"Ravi Das, Receipt R-12, ₹3,000 Cr"_s);
         QVERIFY(itemOf(list, u"dk-row-v1"_s).name.contains(u"Due ₹2,600"_s));
-        list->pressItem(u"dk-row-v2"_s);
+        // A screen reader walks the same groups and lines through the list's accessible children,
+        // each read by its name and role, and a line opens by its press action.
+        QAccessibleInterface *spoken = accessible(list);
+        QVERIFY(spoken && spoken->childCount() == int(list->paintedItems().size()));
+        const QAccessibleInterface *head = spoken->child(int(indexOf(list, u"dk-head-2025-06-14"_s)));
+        QCOMPARE(head->text(QAccessible::Name), u"14-Jun-25, Saturday, Dr ₹17,041 · Cr ₹8,600"_s);
+        QAccessibleInterface *line = spoken->child(int(indexOf(list, u"dk-row-v2"_s)));
+        QCOMPARE(line->text(QAccessible::Name), u"Ravi Das, Receipt R-12, ₹3,000 Cr"_s);
+        QCOMPARE(line->role(), QAccessible::Button);
+        QVERIFY(line->actionInterface()
+            && line->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        line->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(list->boxOf(u"v2"_s));
         const ShotSetup base390 { .width = 390, .height = 1400 };
         for (const ShotSetup &setup : { base390, ShotSetup { .width = 390, .height = 1400, .dark = true, .language = Language::Bn },

@@ -44,7 +44,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("hotel");
         QTest::addColumn<QString>("notice");
-        QTest::newRow("lodge") << lodgeId << u"SomethingElseCard"_s;
+        QTest::newRow("lodge") << lodgeId << u"acc-something-else"_s;
         QTest::newRow("town") << townHotelId << u"acc-no-cash-opening"_s;
     }
     void theOwnerSeesTheLodgesSomethingElseAndBolpursMissingCash()
@@ -86,6 +86,11 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(page.findChild<TableCard *>(card), 10000);
             if (tab == AccTab::bs)
                 QVERIFY(page.findChild<EqualBox *>()->isEqual());
+            // The service's sales and purchases groups head their sections by name, never by code.
+            if (tab == AccTab::pl) {
+                QTRY_VERIFY(itemOf(page.findChild<TableCard *>(u"pl-cr"_s)->table(), u"pl-sales"_s).name.startsWith(u"Sales"_s));
+                QVERIFY(itemOf(page.findChild<TableCard *>(u"pl-dr"_s)->table(), u"pl-purchases"_s).name.startsWith(u"Purchases"_s));
+            }
             settle();
             QVERIFY(!saveShot(picture(&page), u"demo-accounts-"_s + tab.name()).isEmpty());
         }

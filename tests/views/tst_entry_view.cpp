@@ -404,7 +404,10 @@ private Q_SLOTS:
         QTRY_VERIFY(desk.find(u"voucher-cancelled"_s));
         QVERIFY(desk.find(u"voucher-cancel-note"_s));
         QVERIFY(!desk.find(u"voucher-cancel"_s) && !desk.find(u"voucher-change"_s) && !desk.find(u"voucher-lock"_s));
+        // Still printed, as an accountant files it.
         QVERIFY(desk.find(u"voucher-print"_s));
+        accessible(desk.find(u"voucher-print"_s))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(desk.find(u"rp-preview"_s));
     }
 
     void thePhotoShowsItsThreeStates()

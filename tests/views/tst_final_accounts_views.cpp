@@ -117,6 +117,7 @@ private Q_SLOTS:
         QVERIFY(BooksDesk::spoken(box).startsWith(u"Difference: ₹2,500."_s));
         // The difference on the credit side, leading to the opening balances.
         QVERIFY(itemOf(rows, u"tb-diff"_s).name.contains(u"2,500.00"_s));
+        QTRY_VERIFY(books.find(u"acc-print"_s));
         QVERIFY(itemOf(rows, u"tb-g-current_assets"_s).expanded);
         QVERIFY(itemOf(rows, u"tb-g-cash_in_hand"_s).expandable);
         QVERIFY(!itemOf(rows, u"tb-g-cash_in_hand"_s).expanded);
@@ -172,6 +173,7 @@ private Q_SLOTS:
         books.show({ .width = 390 });
         QTRY_VERIFY(books.find(u"acc-wait-failed"_s));
         QVERIFY(!books.find(u"bs-l"_s));
+        QVERIFY(!books.find(u"acc-print"_s));
         books.shoot(u"acc-bs-failed"_s, { .width = 390 });
         books.desk.service.on("GET", finalAccountsBase + u"/balance-sheet"_s, FakeAnswer::json(balanceSheetJson()));
         auto *retry = books.page->findChild<ErrorBox *>()->retryButton();
@@ -181,6 +183,10 @@ private Q_SLOTS:
         QVERIFY(books.find(u"bs-a"_s)->y() > books.find(u"bs-l"_s)->y());
         QVERIFY(BooksDesk::spoken(books.page->findChild<EqualBox *>()).startsWith(u"Not equal: ₹200 difference"_s));
         QVERIFY(itemOf(books.find<TableCard>(u"bs-a"_s)->table(), u"bs-guests-owe"_s).pressable);
+        // The answer on screen prints through the report sheet.
+        QTRY_VERIFY(books.find(u"acc-print"_s));
+        QVERIFY(books.press(u"acc-print"_s));
+        QTRY_VERIFY(books.find(u"rp-preview"_s));
     }
 
     void theProfitAndLossFollowsItsBarAndLayout()
@@ -190,6 +196,7 @@ private Q_SLOTS:
         books.desk.service.on("GET", finalAccountsBase + u"/profit-loss"_s, FakeAnswer::json(profitWithNetLoss()));
         books.show({ .width = 1280 });
         QTRY_VERIFY(books.find(u"pl-dr"_s));
+        QTRY_VERIFY(books.find(u"acc-print"_s));
         QCOMPARE(lastFinalQuery(books, u"/profit-loss"_s, u"from"_s), u"2025-06-01"_s);
         QCOMPARE(lastFinalQuery(books, u"/profit-loss"_s, u"to"_s), u"2025-06-14"_s);
         QVERIFY(books.press(u"per-year"_s));

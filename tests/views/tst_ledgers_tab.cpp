@@ -11,6 +11,7 @@
 
 #include "core/live/live_tick.h"
 #include "core/overlay/overlay.h"
+#include "core/widgets/controls/text_block.h"
 #include "core/widgets/desk/desk_frame.h"
 #include "core/widgets/form/dropdown.h"
 #include "core/widgets/form/notes.h"
@@ -135,7 +136,7 @@ private Q_SLOTS:
             (QStringList { u"grp-current_liabilities"_s, u"grp-sundry_creditors"_s, u"led-fish"_s, u"led-pl"_s,
                 u"grp-current_assets"_s, u"grp-cash_in_hand"_s, u"led-cash"_s, u"grp-bank_accounts"_s, u"led-card"_s,
                 u"led-sbi"_s, u"led-upi"_s, u"grp-sundry_debtors"_s, u"led-g1"_s, u"led-settled-sundry_debtors"_s,
-                u"grp-sales_accounts"_s, u"grp-indirect_expenses"_s, u"led-power"_s,
+                u"grp-sales_accounts"_s, u"led-food"_s, u"led-rent"_s, u"grp-indirect_expenses"_s, u"led-power"_s,
                 u"led-tea"_s }));
         const PaintedItem guest = itemOf(desk.rows(u"asset"_s), u"led-g1"_s);
         QCOMPARE(guest.name, u"Ravi Das, 98300 12345, 2,600.00 Dr"_s);
@@ -152,6 +153,18 @@ private Q_SLOTS:
         QVERIFY(desk.keys().contains(u"led-cash"_s));
         desk.rows(u"asset"_s)->pressItem(u"led-g1"_s);
         QTRY_COMPARE(desk.shell.router().location().path(), u"/app/accounts/ledger/g1"_s);
+    }
+
+    void theHintLineFollowsALanguageChange()
+    {
+        LedgersDesk desk;
+        QVERIFY(desk.open());
+        const auto hint = [&desk] { return desk.find(u"acc-hint"_s)->findChild<TextBlock *>()->text(); };
+        QVERIFY(hint().startsWith(u"Every ledger, in its group."_s));
+        showWithContext(desk.shell.app.get(), { .width = 1280, .language = Language::Bn });
+        QTRY_VERIFY(hint().startsWith(u"প্রতিটি খাতা তার গ্রুপে।"_s));
+        showWithContext(desk.shell.app.get(), { .width = 1280, .language = Language::En });
+        QTRY_VERIFY(hint().startsWith(u"Every ledger, in its group."_s));
     }
 
     void withoutTheEntryRightThereIsNoAdd()

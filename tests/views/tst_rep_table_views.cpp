@@ -1,6 +1,7 @@
 #include "access_audit.h"
 #include "core/format/l10n_x.h"
 #include "core/overlay/overlay.h"
+#include "core/theme/ctx_root.h"
 #include "core/theme/ctx.h"
 #include "features/bills/bill_paper_state.h"
 #include "features/reports/rep_table/rep_cells.h"
@@ -13,6 +14,7 @@
 #include "test_main.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -228,9 +230,92 @@ private Q_SLOTS:
         QVERIFY(phone.at(u"rep-back"_s));
         phone.press(u"rep-back"_s);
         QCOMPARE(phone.tapped, (QStringList { u"crumb"_s }));
-        QCOMPARE(phone.rows()->paintedItems().value(1).name, u"Rina Das 2, 2,200.00"_s);
+        // After the head line.
+        QCOMPARE(phone.rows()->paintedItems().value(2).name, u"Rina Das 2, 2,200.00"_s);
         QCOMPARE(accessFaults(&phone.window), QStringList());
         QCOMPARE(tabWalkFaults(&phone.window), QStringList());
+    }
+
+    void anUnchangedTableIsNotLaidOutAgain()
+    {
+        TableDesk desk;
+        int rows = 4;
+        desk.show({ .width = 1280 }, [&rows, &desk](const Ctx &ctx) { return registerTable(ctx, rows, &desk.tapped); });
+        const QPointer<RepRows> laid = desk.rows();
+        const int height = laid->height();
+        desk.view->rebuild();
+        settle();
+        QCOMPARE(desk.rows(), laid.data());
+        QCOMPARE(laid->height(), height);
+        // The new table's actions are the ones that run.
+        desk.tapped.clear();
+        laid->pressItem(u"rep-row-g2"_s);
+        QCOMPARE(desk.tapped, QStringList { u"row 2"_s });
+        rows = 5;
+        desk.view->rebuild();
+        settle();
+        QVERIFY(!laid);
+        QCOMPARE(desk.rows()->paintedItems().size(), 6);
+    }
+
+    void tagsThatDoNotFitWrapOntoLinesOfTheirOwn()
+    {
+        const QList<RepTag> tags { { u"Checked in"_s, TagTone::green }, { u"Under repair"_s, TagTone::red },
+            { u"Season"_s, TagTone::amber }, { u"No ID photo"_s, TagTone::muted } };
+        const auto heightAt = [&](RepRows::Form form, int width, const QList<RepTag> &shown) {
+            auto table = std::make_shared<RepTable>();
+            table->cols = { shared(u"Guest"_s, 1), wide(u"Due"_s, 80, Ph::main) };
+            table->rows = { RepRow { .cells = { rt(u"Rina Das"_s), rt(u"200.00"_s) }, .tags = shown } };
+            QWidget window;
+            new CtxRoot(&window, Ctx {});
+            RepRows rows(table, form, &window);
+            return rows.heightForWidth(width);
+        };
+        for (const RepRows::Form form : { RepRows::Form::card, RepRows::Form::phone }) {
+            const int bare = heightAt(form, 1200, {});
+            QCOMPARE(heightAt(form, 1200, tags), bare);
+            // No room beside the name nor for two side by side: each tag takes a line of 24 under it.
+            QCOMPARE(heightAt(form, 200, tags), bare + 4 * 24);
+        }
+    }
+
+    void thePhoneHeadLineIsANamedItem()
+    {
+        TableDesk phone;
+        phone.show({ .width = 390 }, [&phone](const Ctx &ctx) { return registerTable(ctx, 3, &phone.tapped); });
+        const QList<PaintedItem> items = phone.rows()->paintedItems();
+        QCOMPARE(items.value(0).key, u"rep-phone-head"_s);
+        QCOMPARE(items.value(0).name, u"Guest, Due"_s);
+        QVERIFY(!items.value(0).pressable);
+        QCOMPARE(items.value(1).key, u"rep-row-g1"_s);
+    }
+
+    void theYearChipsChooseAnotherYear()
+    {
+        QStringList went;
+        const QList<RepChip> chips { { u"2026–27"_s, u"rep-fy-2026"_s, [&went] { went << u"2026"_s; } },
+            { u"2025–26"_s, u"rep-fy-2025"_s, {} }, { u"2024–25"_s, u"rep-fy-2024"_s, [&went] { went << u"2024"_s; } } };
+        TableDesk desk;
+        desk.show({ .width = 390 }, [&chips](const Ctx &ctx) {
+            RepTable table = registerTable(ctx, 2);
+            table.extra = [&chips](QWidget *parent) { return repChips(chips, parent); };
+            return table;
+        });
+        QWidget *shownYear = desk.at(u"rep-fy-2025"_s);
+        QVERIFY(shownYear && shownYear->isVisible());
+        QVERIFY(QAccessible::queryAccessibleInterface(shownYear)->state().selected
+            || QAccessible::queryAccessibleInterface(shownYear)->state().checked);
+        desk.press(u"rep-fy-2024"_s);
+        desk.press(u"rep-fy-2025"_s);
+        desk.press(u"rep-fy-2026"_s);
+        QCOMPARE(went, (QStringList { u"2024"_s, u"2026"_s }));
+        QCOMPARE(accessFaults(&desk.window), QStringList());
+        for (const bool dark : { false, true }) {
+            const ShotSetup setup { .width = 390, .dark = dark };
+            showWithContext(&desk.window, { .width = 390, .height = 1400, .dark = dark });
+            settle();
+            QVERIFY(!saveShot(picture(&desk.window), shotName(u"rep-table-years"_s, setup)).isEmpty());
+        }
     }
 
     void shots()

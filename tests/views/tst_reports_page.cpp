@@ -7,6 +7,8 @@
 #include "accounts_json.h"
 #include "accounts_routes.h"
 #include "core/async/clock.h"
+#include "core/async/midnight_timer.h"
+#include "core/widgets/controls/text_block.h"
 #include "core/whatsapp/tollora_whatsapp.h"
 #include "features/accounts/accounts_words.h"
 #include "features/reports/rep_views/rep_table_view.h"
@@ -16,6 +18,7 @@
 #include "pdf_readers.h"
 #include "report_json.h"
 #include "shell_desk.h"
+#include "tab_walk.h"
 #include "test_main.h"
 #include "toast_texts.h"
 
@@ -213,6 +216,64 @@ private Q_SLOTS:
         QVERIFY(!desk.find(u"rep-loading"_s));
     }
 
+    void pastMidnightThePeriodsDaysAndWordsMoveOn()
+    {
+        ReportsDesk desk;
+        QVERIFY(desk.open(reportOwnerRights, u"/app/reports/money"_s));
+        QVERIFY(desk.shell.waitLive());
+        QTRY_VERIFY(desk.find(u"rep-rows"_s));
+        settle();
+        const qsizetype reads = desk.reads(u"money"_s);
+        const QDate today = todayOnClock();
+        QCOMPARE(desk.service().requestsTo("GET", repBase + u"money"_s).last().queryValue(u"to"_s), today.toString(Qt::ISODate));
+        QTRY_VERIFY(desk.find<TextBlock>(u"rep-per-side"_s));
+        const QString side = desk.find<TextBlock>(u"rep-per-side"_s)->text();
+        desk.shell.desk.clock.advance(untilMidnight(Clock::current().now()) + std::chrono::milliseconds(5));
+        // Read again for the days that now end tomorrow (the live link may read it again too).
+        const auto lastTo = [&] { return desk.service().requestsTo("GET", repBase + u"money"_s).last().queryValue(u"to"_s); };
+        QTRY_VERIFY2(desk.reads(u"money"_s) > reads && lastTo() == today.addDays(1).toString(Qt::ISODate),
+            qPrintable(lastTo() + u" "_s + Clock::current().now().toString(Qt::ISODate)));
+        QTRY_VERIFY(desk.find<TextBlock>(u"rep-per-side"_s) && desk.find<TextBlock>(u"rep-per-side"_s)->text() != side);
+    }
+
+    void tabGoesThroughTheControlsInReadingOrder_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("dues: tabs, pills, buttons, rows, reminders")
+            << u"/app/reports/dues"_s
+            << QStringList { u"rep-tab-dash"_s, u"rep-tab-money"_s, u"rep-tab-staff"_s, u"rep-chip-money"_s, u"rep-chip-dues"_s,
+                   u"rep-print"_s, u"rep-excel"_s, u"rep-rows"_s, u"rep-remind"_s };
+        QTest::newRow("money: the period pills before the table")
+            << u"/app/reports/money"_s
+            << QStringList { u"rep-tab-money"_s, u"rep-chip-dues"_s, u"rep-per-today"_s, u"rep-per-month"_s, u"rep-per-pick"_s,
+                   u"rep-print"_s, u"rep-rows"_s };
+    }
+    void tabGoesThroughTheControlsInReadingOrder()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, keys);
+        ReportsDesk desk;
+        QVERIFY(desk.open(reportOwnerRights, path));
+        QTRY_VERIFY(desk.find(u"rep-rows"_s) && desk.find(u"rep-rows"_s)->isVisible());
+        settle();
+        const QList<QWidget *> walk = tabWalk(desk.shell.app.get(), 200);
+        qsizetype last = -1;
+        for (const QString &key : keys) {
+            QWidget *control = desk.find(key);
+            QVERIFY2(control, qPrintable(key));
+            const qsizetype at = reachedAt(walk, control);
+            QVERIFY2(at > last, qPrintable(key));
+            last = at;
+            QVERIFY2(!accessible(control)->text(QAccessible::Name).isEmpty(), qPrintable(key));
+        }
+        // Each tab and pill says whether it is the one chosen.
+        QVERIFY(desk.chosen(u"rep-tab-money"_s));
+        QVERIFY(!desk.chosen(u"rep-tab-dash"_s));
+        QVERIFY(desk.chosen(path.endsWith(u"dues"_s) ? u"rep-chip-dues"_s : u"rep-per-month"_s));
+        QVERIFY(!desk.chosen(u"rep-chip-money"_s) || path.endsWith(u"money"_s));
+    }
+
     void aReminderWithTheStatementLinksItAndNotesTheSending()
     {
         ReportsDesk desk;
@@ -249,7 +310,7 @@ private Q_SLOTS:
         QCOMPARE(info.exitCode, 0);
         for (const QSizeF &size : pdfPageSizes(info.out))
             QVERIFY(nearSize(size, QSizeF(595, 842)));
-        QVERIFY2(info.out.contains(u"Statement · "_s), qPrintable(info.out));
+        QVERIFY2(info.out.contains(u"Ledger: Ravi Das"_s), qPrintable(info.out));
     }
 
     void withoutTheStatementTheBillsGoInTheMessage_data()
@@ -389,6 +450,9 @@ private Q_SLOTS:
             showWithContext(desk.shell.app.get(), { .width = setup.width, .height = setup.width < 600 ? 844 : 900,
                                                        .dark = setup.dark, .language = setup.language });
             QTRY_VERIFY2(desk.find(ready) && desk.find(ready)->isVisible(), qPrintable(ready));
+            if (ready == u"rep-remind"_s)
+                QVERIFY(accessible(desk.find(ready))->text(QAccessible::Name).contains(
+                    setup.language == Language::Bn ? u"মনে করান"_s : u"Remind"_s));
             desk.shoot(name, setup);
         }
     }

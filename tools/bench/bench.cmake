@@ -8,7 +8,9 @@ include(${PROJECT_SOURCE_DIR}/tests/support/sample_paper.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/sample_bill.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/sample_report.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/accounts_json.cmake)
+include(${PROJECT_SOURCE_DIR}/tests/support/accounts_routes.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/sample_acc_table.cmake)
+include(${PROJECT_SOURCE_DIR}/tests/support/sample_acc_forms.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/report_json.cmake)
 
 add_executable(minimal-label ${CMAKE_CURRENT_LIST_DIR}/minimal_label.cpp)
@@ -20,9 +22,11 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/accounts_books_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_books_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/plain_form_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/plain_form_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/accounts_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/forms_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/forms_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/ledger_field_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/ledger_field_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/trial_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/trial_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/month_tabs_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/month_tabs_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/activity_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/activity_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/bench_home.cpp ${CMAKE_CURRENT_LIST_DIR}/bench_home.h
   ${CMAKE_CURRENT_LIST_DIR}/bench_state.h
@@ -42,6 +46,7 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/doc_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/doc_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/editor_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/editor_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/engine_desk.cpp ${CMAKE_CURRENT_LIST_DIR}/engine_desk.h
+  ${CMAKE_CURRENT_LIST_DIR}/entry_switch_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/entry_switch_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/figure.cpp ${CMAKE_CURRENT_LIST_DIR}/figure.h
   ${CMAKE_CURRENT_LIST_DIR}/figures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/inside_run.cpp ${CMAKE_CURRENT_LIST_DIR}/inside_run.h
@@ -53,14 +58,17 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/shipped_fonts.cpp ${CMAKE_CURRENT_LIST_DIR}/shipped_fonts.h
   ${CMAKE_CURRENT_LIST_DIR}/report_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/report_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/rep_table_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_table_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/wait.cpp ${CMAKE_CURRENT_LIST_DIR}/wait.h
   ${CMAKE_CURRENT_LIST_DIR}/startup_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/startup_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/palette_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/palette_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/ledger_palette_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/ledger_palette_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/state_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/state_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/statement_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/statement_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/standing_router.h
   ${CMAKE_CURRENT_LIST_DIR}/sign_in_desk.cpp ${CMAKE_CURRENT_LIST_DIR}/sign_in_desk.h
   ${CMAKE_CURRENT_LIST_DIR}/sign_in_figures.cpp ${CMAKE_CURRENT_LIST_DIR}/sign_in_figures.h
+  ${CMAKE_CURRENT_LIST_DIR}/sort_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/sort_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/tape_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/tape_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/team_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/team_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/x_display.cpp ${CMAKE_CURRENT_LIST_DIR}/x_display.h
@@ -69,7 +77,7 @@ add_executable(tollora-bench
 target_link_libraries(tollora-bench PRIVATE
   tollora_entry tollora_fake_service tollora_fake_plugins tollora_first_frame_probe tollora_options
   tollora_booking_json tollora_sample_paper tollora_sample_bill tollora_sample_report tollora_report_json
-  tollora_accounts_json tollora_sample_acc_table
+  tollora_accounts_json tollora_accounts_routes tollora_sample_acc_table tollora_sample_acc_forms
   # The plug-ins that act only when asked, registered in the program's figures as the runner does.
   tollora_plugin_file_selector tollora_plugin_thermal_printer tollora_plugin_printing tollora_plugin_share)
 target_precompile_headers(tollora-bench REUSE_FROM tollora_framework)

@@ -5,6 +5,7 @@
 #include "accounts_books_figure.h"
 #include "plain_form_figure.h"
 #include "accounts_figure.h"
+#include "forms_figure.h"
 #include "board_figure.h"
 #include "calendar_figure.h"
 #include "doc_figure.h"
@@ -14,6 +15,7 @@
 #include "bookings_figure.h"
 #include "chooser_figure.h"
 #include "daybook_figure.h"
+#include "entry_switch_figure.h"
 #include "demo_figure.h"
 #include "ledgers_figure.h"
 #include "ledger_field_figure.h"
@@ -23,11 +25,15 @@
 #include "report_figure.h"
 #include "dashboard_figure.h"
 #include "reports_figure.h"
+#include "rep_table_figure.h"
 #include "sign_in_figures.h"
+#include "sort_figure.h"
 #include "startup_figure.h"
 #include "state_figure.h"
+#include "statement_figure.h"
 #include "tape_figure.h"
 #include "team_figure.h"
+#include "month_tabs_figure.h"
 #include "trial_figure.h"
 #include "xlsx_figure.h"
 
@@ -77,9 +83,16 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("accounts.ledgers.5000"), .measure = measureLedgerTree},
         {.name = QStringLiteral("accounts.ledgerfield.5000"), .measure = measureLedgerField},
         {.name = QStringLiteral("accounts.tb.5000"), .measure = measureTrialBalance},
+        {.name = QStringLiteral("accounts.cashbank.10000"), .measure = measureCashBank},
+        {.name = QStringLiteral("accounts.gst.1000"), .measure = measureGstMonth},
         {.name = QStringLiteral("accounts.daybook.page.500"), .measure = measureDayBookPage},
         {.name = QStringLiteral("accounts.plainform.5000"), .measure = measurePlainForm},
         {.name = QStringLiteral("accounts.daybook.10000"), .measure = measureDayBookTable},
+        {.name = QStringLiteral("accounts.statement.5000"), .measure = measureStatement},
+        {.name = QStringLiteral("accounts.opening.500"), .measure = measureOpening},
+        {.name = QStringLiteral("accounts.forms"), .measure = measureAccountForms},
+        {.name = QStringLiteral("accounts.entry.switch"), .measure = measureEntrySwitch},
+        {.name = QStringLiteral("accounts.sort.500"), .measure = measureSortSomethingElse},
         {.name = QStringLiteral("memory.rss.daybook5000"), .measure = measureDayBookResident5000,
             .measureInside = dayBookResident5000Inside},
         {.name = QStringLiteral("memory.rss.daybook10000"), .measure = measureDayBookResident10000,
@@ -90,6 +103,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("reports.tables.register.5000"), .measure = measureRegisterTable},
         {.name = QStringLiteral("team.staff"), .measure = measureTeamStaff},
         {.name = QStringLiteral("month.workbook.60"), .measure = measureMonthWorkbook},
+        {.name = QStringLiteral("reports.table.5000"), .measure = measureRepTable},
     };
     return figures;
 }

@@ -7,10 +7,10 @@
 #include "core/paper/page_pdf.h"
 #include "core/theme/ctx.h"
 #include "accounts_json.h"
+#include "features/accounts/report_print/account_reports.h"
 #include "features/guests/register/register_doc.h"
 #include "features/report_engine/report_pages.h"
 #include "features/report_engine/report_sheet_files.h"
-#include "features/reports/reports_page/reminder_statement.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -132,7 +132,7 @@ QList<FigureLine> remindPdfLines(const RunPlan &plan, int lines)
     answer.insert(u"rows"_s, rows);
     const AccStatement statement = AccStatement::fromJson(answer);
     const AccBooks books = AccBooks::fromJson(accBooksJson());
-    const ReportDoc doc = reminderStatementDoc(Ctx {}, books, *statement.ledger, statement);
+    const ReportDoc doc = AccReportSource::statement(books, *statement.ledger, statement).builder(Ctx {});
     const BillHotel hotel = sampleReportHotel(false);
     QByteArray pdf;
     const TimedRuns runs = timedRuns(plan, [&]() -> QCoro::Task<> {

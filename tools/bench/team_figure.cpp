@@ -55,8 +55,9 @@ struct TeamBench {
         , container({ sharedPrefsProvider.overrideWithValue(std::make_shared<NoPrefs>()),
               currentHotelProvider.overrideWith(
                   [] { return std::make_unique<OpenHotel>(QStringList { u"team.manage"_s }); }),
-              membersProvider.overrideWith([this](Ref &) -> QCoro::Task<QList<TeamMember>> { co_return members; }),
-              rolesProvider.overrideWith([this](Ref &) -> QCoro::Task<QList<TeamRole>> { co_return roles; }) })
+              // Copies: a member handed to co_return would be moved out for the next run.
+              membersProvider.overrideWith([this](Ref &) -> QCoro::Task<QList<TeamMember>> { co_return QList<TeamMember>(members); }),
+              rolesProvider.overrideWith([this](Ref &) -> QCoro::Task<QList<TeamRole>> { co_return QList<TeamRole>(roles); }) })
     { }
 
     double build()

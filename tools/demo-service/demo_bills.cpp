@@ -200,8 +200,14 @@ DemoBills::DemoBills(const QJsonObject &sample, DemoBookings &bookings, const QJ
     try {
         const QJsonArray entries = sample.value(QLatin1String("bills")).toArray();
         QHash<QString, Figured> ahead = figuredAhead(entries, bookings, setup);
+        listedLater.emplace();
         for (const QJsonValue &entry : entries)
             replay(entry.toObject(), bookings, setup, by, ahead);
+        for (const QJsonValue &entry : sample.value(QLatin1String("together")).toArray())
+            payTogether(entry.toObject(), bookings, setup, by);
+        const QSet<QString> unlisted = *std::exchange(listedLater, std::nullopt);
+        for (const QString &bookingId : unlisted)
+            listOn(bookings, bookingId, {});
     } catch (const DemoRefusal &refusal) {
         throw DemoDataError(QStringLiteral("a sample bill is refused: ").append(refusal.detail).toStdString());
     }
@@ -283,6 +289,17 @@ void DemoBills::replay(const QJsonObject &entry, DemoBookings &bookings, const Q
         cancel(billId, asked, bookings, by, sampleTime(asked, QStringLiteral("at")));
     }
     listOn(bookings, ask.value(QLatin1String("bookingId")).toString(), today);
+}
+
+void DemoBills::payTogether(const QJsonObject &entry, DemoBookings &bookings, const QJsonObject &setup, const QString &by)
+{
+    const QDateTime at = sampleTime(entry, QStringLiteral("at"));
+    double dues = 0;
+    for (const QJsonValue &id : entry.value(QLatin1String("billIds")).toArray())
+        dues += moneyOf(held(id.toString()), bookings).due;
+    pay({ { QStringLiteral("billIds"), entry.value(QLatin1String("billIds")) },
+            { QStringLiteral("amount"), std::round(dues * 100) / 100 }, { QStringLiteral("mode"), entry.value(QLatin1String("mode")) } },
+        bookings, setup, entry.value(QLatin1String("by")).toString(by), at);
 }
 
 QJsonObject DemoBills::settings(const QJsonObject &setup, const QDate &today) const
@@ -798,11 +815,20 @@ QJsonObject DemoBills::advanceFacts(const QJsonObject &booking, double amount, c
 
 void DemoBills::record(const QString &action, const QString &summary, const QJsonObject &data, const QString &by, const QDateTime &now)
 {
-    history << QJsonObject { { QStringLiteral("id"), firstHistoryId + history.size() }, { QStringLiteral("userId"), QJsonValue() },
-        { QStringLiteral("userName"), by }, { QStringLiteral("roleName"), roles.value(by) }, { QStringLiteral("action"), action },
-        { QStringLiteral("summary"), summary }, { QStringLiteral("subject"), subjectOf(data) }, { QStringLiteral("platform"), QStringLiteral("windows") },
-        { QStringLiteral("device"), QStringLiteral("Front desk PC") }, { QStringLiteral("createdAt"), demo_booking::timeText(now) },
-        { QStringLiteral("data"), data } };
+    done << Done { action, summary, data, by, roles.value(by), now };
+}
+
+const QJsonArray &DemoBills::historyNow() const
+{
+    for (qsizetype at = history.size(); at < done.size(); ++at) {
+        const Done &entry = done[at];
+        history << QJsonObject { { QStringLiteral("id"), firstHistoryId + at }, { QStringLiteral("userId"), QJsonValue() },
+            { QStringLiteral("userName"), entry.by }, { QStringLiteral("roleName"), entry.role }, { QStringLiteral("action"), entry.action },
+            { QStringLiteral("summary"), entry.summary }, { QStringLiteral("subject"), subjectOf(entry.data) },
+            { QStringLiteral("platform"), QStringLiteral("windows") }, { QStringLiteral("device"), QStringLiteral("Front desk PC") },
+            { QStringLiteral("createdAt"), demo_booking::timeText(entry.at) }, { QStringLiteral("data"), entry.data } };
+    }
+    return history;
 }
 
 void DemoBills::actingAs(const QString &name, const QString &role) { roles.insert(name, role); }
@@ -810,7 +836,7 @@ void DemoBills::actingAs(const QString &name, const QString &role) { roles.inser
 QJsonArray DemoBills::activity(const QJsonArray &others, qint64 limit) const
 {
     QList<QJsonObject> items;
-    for (const QJsonArray &list : { others, history })
+    for (const QJsonArray &list : { others, historyNow() })
         for (const QJsonValue &item : list)
             items << item.toObject();
     std::stable_sort(items.begin(), items.end(), [](const QJsonObject &a, const QJsonObject &b) {
@@ -874,8 +900,12 @@ DemoBillChange DemoBills::shared(const QString &id, const QJsonObject &body, con
     return { QJsonObject(), billText(held.bill, QStringLiteral("bookingId")), QStringLiteral("bill.shared") };
 }
 
-void DemoBills::listOn(DemoBookings &bookings, const QString &bookingId, const QDate &today) const
+void DemoBills::listOn(DemoBookings &bookings, const QString &bookingId, const QDate &) const
 {
+    if (listedLater) {
+        listedLater->insert(bookingId);
+        return;
+    }
     QJsonArray listed;
     for (const qsizetype at : byBooking.value(bookingId))
         listed << demo_bill::summaryOf(bills[at].bill, moneyOf(bills[at], bookings));

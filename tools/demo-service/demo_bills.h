@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 
 #include <optional>
 
@@ -115,13 +116,18 @@ private:
     QHash<QString, Figured> figuredAhead(const QJsonArray &entries, const DemoBookings &bookings, const QJsonObject &setup) const;
     // The sample's bill made, changed, paid, linked and cancelled as its entry says.
     // Takes the bill's figures out of `ahead`.
+    // A sample's one taking of money for several bills at once, each paid in full.
+    void payTogether(const QJsonObject &entry, DemoBookings &bookings, const QJsonObject &setup, const QString &by);
     void replay(const QJsonObject &entry, DemoBookings &bookings, const QJsonObject &setup, const QString &by,
         QHash<QString, Figured> &ahead);
-    // The booking's record lists its bills as they now are.
+    // The booking's record lists its bills as they now are; while the sample is replayed, once
+    // each at its end, as no step of the replay reads those lists.
     void listOn(DemoBookings &bookings, const QString &bookingId, const QDate &today) const;
     DemoBillChange answered(const QString &id, const DemoBookings &bookings, const QDate &today, const QString &action) const;
 
     QList<Held> bills;
+    // While the sample is replayed, the bookings whose lists are written at its end.
+    mutable std::optional<QSet<QString>> listedLater;
     // Where each bill is held, by its id and by its booking, in the order made.
     QHash<QString, qsizetype> byId;
     QHash<QString, QList<qsizetype>> byBooking;
@@ -130,7 +136,19 @@ private:
     QHash<QString, qint64> lastNumbers;
     // What was done to the bills, oldest first; numbered apart from the hotel's other activity.
     static constexpr qint64 firstHistoryId = 100000;
-    QJsonArray history;
+    struct Done {
+        QString action;
+        QString summary;
+        QJsonObject data;
+        QString by;
+        QString role;
+        QDateTime at;
+    };
+    QList<Done> done;
+    // Those entries as the activity list has them, written when first asked for: a big hotel's
+    // replayed sample records hundreds.
+    mutable QJsonArray history;
+    const QJsonArray &historyNow() const;
     // The role of each user by name.
     QHash<QString, QString> roles;
 };

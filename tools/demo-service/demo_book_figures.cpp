@@ -359,7 +359,17 @@ std::optional<QJsonObject> DemoBooks::statement(
     const Ledger *ledger = sheet.ledger(id);
     if (!ledger)
         return std::nullopt;
+    // The ledgers joined into this one count as its own: their lines show here, marked.
+    QSet<QString> own { id };
+    for (auto join = joins.cbegin(); join != joins.cend(); ++join) {
+        if (join->into == id)
+            own.insert(join.key());
+    }
     qint64 opening = ledger->opening, debit = 0, credit = 0;
+    for (const QString &joined : own) {
+        if (joined != id)
+            opening += sheet.ledger(joined) ? sheet.ledger(joined)->opening : 0;
+    }
     QJsonArray rows;
     QList<const Entry *> inPeriod;
     for (const Entry &entry : sheet.entries) {
@@ -368,7 +378,7 @@ std::optional<QJsonObject> DemoBooks::statement(
         qint64 dr = 0, cr = 0;
         bool touches = false;
         for (const Line &line : entry.lines) {
-            if (line.ledgerId == id) {
+            if (own.contains(line.ledgerId)) {
                 dr += line.debit;
                 cr += line.credit;
                 touches = true;
@@ -385,23 +395,31 @@ std::optional<QJsonObject> DemoBooks::statement(
     qint64 balance = opening;
     for (const Entry *entry : inPeriod) {
         qint64 dr = 0, cr = 0;
+        QJsonValue from;
         for (const Line &line : entry->lines) {
-            if (line.ledgerId == id) {
+            if (own.contains(line.ledgerId)) {
                 dr += line.debit;
                 cr += line.credit;
             }
         }
+        // A line of a joined ledger alone names it; the join's journal touches both and does not.
+        const auto joinedLine = std::find_if(entry->lines.cbegin(), entry->lines.cend(),
+            [&](const Line &line) { return line.ledgerId != id && own.contains(line.ledgerId); });
+        const bool ownLine = std::any_of(
+            entry->lines.cbegin(), entry->lines.cend(), [&](const Line &line) { return line.ledgerId == id; });
+        if (joinedLine != entry->lines.cend() && !ownLine)
+            from = joinedLine->ledgerId;
         debit += dr;
         credit += cr;
         balance += dr - cr;
         rows << QJsonObject { { QStringLiteral("voucher"), entryJson(sheet, *entry) },
             { QStringLiteral("debit"), toRupees(dr) }, { QStringLiteral("credit"), toRupees(cr) },
-            { QStringLiteral("balance"), toRupees(balance) }, { QStringLiteral("from"), QJsonValue() } };
+            { QStringLiteral("balance"), toRupees(balance) }, { QStringLiteral("from"), from } };
     }
     QJsonArray dues;
     for (const QJsonObject &bill : facts.bills) {
         const Entry *sale = sheet.entry(QStringLiteral("v-s-") + bookText(bill, "id"));
-        if (sale && sale->partyLedgerId == id && sale->reversedById.isEmpty()
+        if (sale && own.contains(sale->partyLedgerId) && sale->reversedById.isEmpty()
             && bill.value(QLatin1String("due")).toDouble() > 0)
             dues << QJsonObject { { QStringLiteral("billId"), bookText(bill, "id") },
                 { QStringLiteral("number"), bookText(bill, "number") }, { QStringLiteral("day"), bookDay(sale->day) },
@@ -423,12 +441,15 @@ std::optional<QJsonObject> DemoBooks::statement(
     QJsonArray lookAlikes;
     const QHash<QString, qint64> balances = sheet.balances();
     for (const Ledger &other : sheet.ledgers) {
+        // The same GSTIN first, else the same name.
+        const bool sameGstin = !ledger->gstin.isEmpty() && other.gstin == ledger->gstin;
         if (other.id == id || !other.made || !ledger->made || other.removed || joins.contains(other.id)
             || joins.contains(id) || apartPairs.contains(std::min(id, other.id) + u'|' + std::max(id, other.id))
-            || other.name.compare(ledger->name, Qt::CaseInsensitive) != 0)
+            || (!sameGstin && other.name.compare(ledger->name, Qt::CaseInsensitive) != 0))
             continue;
         lookAlikes << QJsonObject { { QStringLiteral("id"), other.id }, { QStringLiteral("name"), other.name },
-            { QStringLiteral("mobile"), other.mobile }, { QStringLiteral("why"), QStringLiteral("name") },
+            { QStringLiteral("mobile"), other.mobile },
+            { QStringLiteral("why"), sameGstin ? QStringLiteral("gstin") : QStringLiteral("name") },
             { QStringLiteral("balance"), toRupees(balances.value(other.id)) } };
     }
     return QJsonObject { { QStringLiteral("ledgerId"), id }, { QStringLiteral("from"), bookDay(from) },
@@ -448,12 +469,8 @@ QJsonObject DemoBooks::joinPreview(const DemoBookFacts &facts, const QString &in
     const Sheet sheet = this->sheet(facts);
     const Ledger *kept = sheet.ledger(into);
     const Ledger *joined = sheet.ledger(from);
-    qint64 moves = 0;
-    for (const Entry &entry : sheet.entries)
-        moves += std::any_of(
-                     entry.lines.cbegin(), entry.lines.cend(), [&](const Line &line) { return line.ledgerId == from; })
-            ? 1
-            : 0;
+    // What the joining ledger holds moves: its balance, above 0 owed to the hotel.
+    const qint64 moves = joined ? sheet.balances().value(from) : 0;
     QJsonValue error;
     if (!kept || !joined)
         error = QStringLiteral("This ledger is no longer there.");
@@ -466,7 +483,7 @@ QJsonObject DemoBooks::joinPreview(const DemoBookFacts &facts, const QString &in
     qint64 journals = 0;
     for (const Entry &entry : sheet.entries)
         journals += entry.type == QLatin1String("journal") ? 1 : 0;
-    return { { QStringLiteral("moves"), moves },
+    return { { QStringLiteral("moves"), toRupees(moves) },
         { QStringLiteral("intoNow"), toRupees(kept ? sheet.balances().value(into) : 0) },
         { QStringLiteral("nextJournal"), QString::number(journals + 1) }, { QStringLiteral("error"), error } };
 }

@@ -162,7 +162,7 @@ QList<BookWriteRoute> bookWrites()
         { "POST", QStringLiteral("/expenses/:id/photo"), { expenseRight },
             [](DemoBookCall &c) { return c.books.addPhoto(c.facts, c.id(), c.body(), c.by); } },
         { "POST", QStringLiteral("/expenses/:id/photo-code"), { expenseRight },
-            [](DemoBookCall &c) { return c.books.photoCode(c.facts, c.id(), c.query("lang")); } },
+            [](DemoBookCall &c) { return c.books.photoCode(c.facts, c.id(), c.query("lang"), c.by); } },
         { "POST", QStringLiteral("/photos"), { expenseRight },
             [](DemoBookCall &c) { return c.books.uploadPhoto(c.request.body, c.request.header("content-type")); } },
         { "POST", QStringLiteral("/something-else"), { changeRight },
@@ -255,7 +255,8 @@ FakeAnswer DemoService::onBooks(const QString &user, const FakeRequest &request,
         DemoBookings &bookings = this->bookings.of(hotelId, document);
         const QDateTime now = Clock::current().now();
         DemoBookFacts facts { this->bookings.billsOf(hotelId, document).everyBill(bookings, now.date()), bookings, now,
-            document.value(QLatin1String("hotel")).toObject().value(QLatin1String("gstin")).toString() };
+            document.value(QLatin1String("hotel")).toObject().value(QLatin1String("gstin")).toString(),
+            photoPageOf(hotelId) };
         const DemoBookWriter by { users.nameOf(user), hotel.value(QLatin1String("roleName")).toString(), user,
             held.contains(QStringLiteral("accounts.entry")) };
         return answer(DemoBookCall { this->bookings.booksOf(hotelId, document), facts, request, by });

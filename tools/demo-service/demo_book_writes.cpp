@@ -327,18 +327,42 @@ DemoBookChange DemoBooks::addPhoto(
     return { *voucher(facts, id), action };
 }
 
-DemoBookChange DemoBooks::photoCode(const DemoBookFacts &facts, const QString &id, const QString &lang)
+DemoBookChange DemoBooks::photoCode(
+    const DemoBookFacts &facts, const QString &id, const QString &lang, const DemoBookWriter &by)
 {
     const Entry &entry = manual(id);
     if (!entry.expense)
         turnDown(QStringLiteral("This entry is not an expense."), 409, QStringLiteral("not_expense"));
     const QString code = linkCode();
+    const QDateTime endsAt = facts.now.addSecs(600);
+    photoCodes.insert(code, { id, endsAt, by });
+    const QString page = facts.photoPage.isEmpty() ? QStringLiteral("https://photo.tollora.example") : facts.photoPage;
     return { QJsonObject { { QStringLiteral("code"), code },
                  { QStringLiteral("url"),
-                     QStringLiteral("https://photo.tollora.example/%1?lang=%2")
-                         .arg(code, lang == QLatin1String("bn") ? lang : QStringLiteral("en")) },
-                 { QStringLiteral("endsAt"), demo_booking::timeText(facts.now.addSecs(600)) } },
+                     QStringLiteral("%1/%2?lang=%3").arg(page, code, lang == QLatin1String("bn") ? lang : QStringLiteral("en")) },
+                 { QStringLiteral("endsAt"), demo_booking::timeText(endsAt) } },
         QStringLiteral("accounts.photo_code") };
+}
+
+std::optional<QJsonObject> DemoBooks::photoCodeEntry(const DemoBookFacts &facts, const QString &code) const
+{
+    const auto found = photoCodes.constFind(code);
+    if (found == photoCodes.cend() || found->endsAt <= facts.now)
+        return std::nullopt;
+    return voucher(facts, found->entryId);
+}
+
+DemoBookChange DemoBooks::photoByCode(
+    const DemoBookFacts &facts, const QString &code, const QByteArray &bytes, const QByteArray &type)
+{
+    const auto found = photoCodes.constFind(code);
+    if (found == photoCodes.cend() || found->endsAt <= facts.now)
+        turnDown(QStringLiteral("This code has ended. Make a new one on the desk."), 410, QStringLiteral("code_ended"));
+    const PhotoCode asked = *found;
+    const DemoBookChange uploaded = uploadPhoto(bytes, type);
+    photoCodes.remove(code);
+    return addPhoto(facts, asked.entryId, { { QStringLiteral("photoId"), uploaded.answer.toObject().value(QLatin1String("id")) } },
+        asked.by);
 }
 
 DemoBookChange DemoBooks::uploadPhoto(const QByteArray &bytes, const QByteArray &type)
@@ -527,7 +551,7 @@ DemoBookChange DemoBooks::join(
         data.insert(QStringLiteral("no"), entryFacts(facts, entry.id).value(QLatin1String("no")));
         data.insert(QStringLiteral("moved"), toRupees(balance));
     }
-    return { QJsonObject { { QStringLiteral("moved"), preview.value(QLatin1String("moves")) } },
+    return { QJsonObject { { QStringLiteral("moved"), toRupees(balance) } },
         record(QStringLiteral("acc.joined"), entry.narration, balance != 0 ? QJsonValue(entry.id) : QJsonValue(), data,
             by, facts.now) };
 }

@@ -1,6 +1,10 @@
 #include "demo_booking_store.h"
+#include "demo_openings.h"
+
+#include "demo_book_samples.h"
 
 #include "core/async/clock.h"
+#include "demo_book_season.h"
 #include "demo_data.h"
 
 #include <future>
@@ -25,7 +29,8 @@ DemoBookings &DemoBookingStore::of(const QString &hotelId, const QJsonObject &se
         // The bills' file is read while the bookings are made whole.
         std::future<std::optional<QJsonObject>> billsRead
             = std::async(std::launch::async, [&] { return sampleOf(hotelId, QStringLiteral("bills.json")); });
-        const std::optional<QJsonObject> sample = sampleOf(hotelId, QStringLiteral("bookings.json"));
+        std::optional<QJsonObject> sample = sampleOf(hotelId, QStringLiteral("bookings.json"));
+        sample = sample ? std::optional(withParties(*sample, sampleOf(hotelId, QStringLiteral("parties.json")), { QStringLiteral("bookings") })) : sample;
         DemoBookings &held = *hotels.insert(hotelId, sample ? DemoBookings(*sample, setup) : DemoBookings());
         const std::optional<QJsonObject> billed = billsRead.get();
         bills.insert(hotelId,
@@ -56,10 +61,30 @@ DemoBooks &DemoBookingStore::booksOf(const QString &hotelId, const QJsonObject &
     if (known != books.end())
         return *known;
     try {
-        const QJsonObject sample = sampleOf(hotelId, QStringLiteral("accounts.json")).value_or(QJsonObject());
+        const QJsonObject sample = withDemoOpenings(withParties(withMoreSamples(sampleOf(hotelId, QStringLiteral("accounts.json")).value_or(QJsonObject())),
+            sampleOf(hotelId, QStringLiteral("parties.json")), { QStringLiteral("ledgers"), QStringLiteral("expenses") }));
         const QDate startDay = QDate::fromString(sample.value(QLatin1String("startDay")).toString(), Qt::ISODate);
-        return *books.insert(hotelId, DemoBooks(sample, startDay.isValid() ? startDay : Clock::current().now().date()));
+        const QDate day = startDay.isValid() ? startDay : Clock::current().now().date();
+        return *books.insert(hotelId, seasoned(hotelId, setup, sample, day));
     } catch (const DemoDataError &failure) {
         throw DemoDataError("hotels/" + hotelId.toStdString() + "/accounts.json: " + failure.what());
     }
+}
+
+DemoBooks DemoBookingStore::seasoned(
+    const QString &hotelId, const QJsonObject &setup, const QJsonObject &sample, const QDate &day) const
+{
+    const QJsonObject season = sampleOf(hotelId, QStringLiteral("books-season.json")).value_or(QJsonObject());
+    if (season.isEmpty())
+        return DemoBooks(sample, day);
+    const QDateTime now = Clock::current().now();
+    DemoBooks kept(
+        withBookSeason(sample, season, DemoBooks(sample, day).startedOn().value_or(QDate()), now), day);
+    const DemoBookings &held = *hotels.constFind(hotelId);
+    const DemoBills &billed = *bills.constFind(hotelId);
+    const QString gstin = setup.value(QLatin1String("hotel")).toObject().value(QLatin1String("gstin")).toString();
+    playBookStory(kept, season, sample.value(QLatin1String("by")).toString(),
+        { [&](const QDateTime &at) { return DemoBookFacts { billed.everyBill(held, now.date()), held, at, gstin }; },
+            [this](const QString &file) { return data.bytes(file); }, now });
+    return kept;
 }

@@ -27,12 +27,16 @@ public:
     DemoBills &billsOf(const QString &hotelId, const QJsonObject &setup);
     // The hotel's account books (hotels/<id>/accounts.json), its bookings read first.
     DemoBooks &booksOf(const QString &hotelId, const QJsonObject &setup);
+    // Whether the hotel's books have been read: asked for by a member since the start.
+    bool holdsBooks(const QString &hotelId) const { return books.contains(hotelId); }
     // The hotel's guests, its bookings read first.
     DemoGuests &guestsOf(const QString &hotelId, const QJsonObject &setup);
 
 private:
     const DemoData &data;
     std::optional<QJsonObject> sampleOf(const QString &hotelId, const QString &name) const;
+    // The books of the sample with its season and story, when the hotel has one.
+    DemoBooks seasoned(const QString &hotelId, const QJsonObject &setup, const QJsonObject &sample, const QDate &day) const;
 
     QHash<QString, DemoBookings> hotels;
     QHash<QString, DemoBills> bills;

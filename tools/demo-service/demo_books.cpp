@@ -109,7 +109,7 @@ const DemoBooks::Ledger *DemoBooks::Sheet::ledger(const QString &id) const
 
 const DemoBooks::Entry *DemoBooks::Sheet::entry(const QString &id) const
 {
-    const qsizetype at = entryAt.value(id, -1);
+    const qsizetype at = entryAt.value(takenWith.value(id, id), -1);
     return at < 0 ? nullptr : &entries[at];
 }
 
@@ -164,6 +164,7 @@ DemoBooks::DemoBooks(const QJsonObject &sample, const QDate &startDay)
         ledger.deskHead = json.value(QLatin1String("deskHead")).toBool();
         ledger.made = json.value(QLatin1String("auto")).toBool();
         ledger.system = bookText(json, "system");
+        ledger.removed = json.value(QLatin1String("removed")).toBool();
         if (ledger.id.isEmpty() || !group(ledger.group))
             refuse(QStringLiteral("a ledger of the books needs an id and a known group: ") + ledger.name);
         if (ledger.made && !ledger.mobile.isEmpty())
@@ -209,6 +210,7 @@ DemoBooks::DemoBooks(const QJsonObject &sample, const QDate &startDay)
         entries << seeded(item.toObject(), true, by);
     std::stable_sort(
         entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.madeAt < b.madeAt; });
+    addParties(sample);
 }
 
 DemoBooks::Entry DemoBooks::seeded(const QJsonObject &item, bool expense, const QString &by) const
@@ -231,6 +233,13 @@ DemoBooks::Entry DemoBooks::seeded(const QJsonObject &item, bool expense, const 
         entry.payee = bookText(item, "payee");
         entry.narration = bookText(item, "note");
         entry.photoId = bookText(item, "photoId");
+        if (const QJsonObject cancel = item.value(QLatin1String("cancel")).toObject(); !cancel.isEmpty()) {
+            entry.status = QStringLiteral("cancelled");
+            entry.cancelReason = bookText(cancel, "reason");
+            entry.cancelNote = bookText(cancel, "note");
+            entry.cancelledBy = cancel.value(QLatin1String("by")).toString(entry.madeBy);
+            entry.cancelledAt = timeIn(cancel, "at");
+        }
         const qint64 amount = toPaise(item.value(QLatin1String("amount")).toDouble());
         entry.lines = { { bookText(item, "head"), amount, 0, {}, {}, {} },
             { moneyLedgerOf(entry.mode), 0, amount, {}, {}, {} } };
@@ -334,6 +343,31 @@ QString DemoBooks::partyOf(Sheet &sheet, const QJsonObject &booking, const QDate
 
 void DemoBooks::addPaymentEntries(Sheet &sheet, const DemoBookFacts &facts) const
 {
+    // One taking of money for several bills is one receipt, crediting the party bill by bill.
+    QHash<QString, qsizetype> takings;
+    QHash<qsizetype, QStringList> takenFor;
+    const auto add = [&](const Entry &entry) {
+        if (entry.type != QLatin1String("receipt") || entry.billNumber.isEmpty()) {
+            sheet.entries << entry;
+            return;
+        }
+        const QString key = demo_booking::timeText(entry.at) + u'|' + entry.madeBy + u'|' + entry.mode + u'|'
+            + entry.partyLedgerId;
+        const auto taken = takings.constFind(key);
+        if (taken == takings.cend()) {
+            takings.insert(key, sheet.entries.size());
+            takenFor[sheet.entries.size()] = { entry.billNumber };
+            sheet.entries << entry;
+            return;
+        }
+        Entry &receipt = sheet.entries[*taken];
+        receipt.lines.first().debit += entry.lines.first().debit;
+        receipt.lines << entry.lines.last();
+        QStringList &bills = takenFor[*taken];
+        bills << entry.billNumber;
+        receipt.narration = QStringLiteral("Money for bills ") + bills.join(QStringLiteral(", "));
+        sheet.takenWith.insert(entry.id, receipt.id);
+    };
     QHash<QString, QString> billIds;
     for (const QJsonObject &bill : facts.bills)
         billIds.insert(bookText(bill, "number"), bookText(bill, "id"));
@@ -376,7 +410,7 @@ void DemoBooks::addPaymentEntries(Sheet &sheet, const DemoBookFacts &facts) cons
                 entry.lines = { { entry.partyLedgerId, -amount, 0, entry.bookingId, entry.billId, paymentId },
                     { money, 0, -amount, entry.bookingId, entry.billId, paymentId } };
             }
-            sheet.entries << entry;
+            add(entry);
         }
     }
 }
@@ -607,7 +641,7 @@ QJsonObject DemoBooks::entryJson(const Sheet &sheet, const Entry &entry) const
     for (const QJsonValue &item : entry.received) {
         QJsonObject money = item.toObject();
         const Entry *receipt = sheet.entry(bookText(money, "number"));
-        money.insert(QStringLiteral("voucherId"), money.value(QLatin1String("number")));
+        money.insert(QStringLiteral("voucherId"), receipt ? QJsonValue(receipt->id) : money.value(QLatin1String("number")));
         money.insert(QStringLiteral("number"), receipt ? receipt->number : QString());
         received << money;
     }

@@ -44,6 +44,8 @@ struct DemoBookFacts {
     QDateTime now;
     // The hotel's GSTIN, empty when it has none.
     QString gstin;
+    // Where the phone page of a photo code is served, the code following; empty for a page elsewhere.
+    QString photoPage = {};
 };
 
 // Who writes, and what they may do beyond the right the route asked for.
@@ -61,6 +63,9 @@ struct DemoBookChange {
     QString action;
     int status = 200;
 };
+
+// The sample with the lists of parties.json added to its own and the file kept under "parties".
+QJsonObject withParties(QJsonObject sample, const std::optional<QJsonObject> &parties, const QStringList &lists);
 
 class DemoBooks {
 public:
@@ -119,8 +124,14 @@ public:
         const DemoBookFacts &facts, const QString &id, const QJsonObject &body, const DemoBookWriter &by);
     DemoBookChange addPhoto(
         const DemoBookFacts &facts, const QString &id, const QJsonObject &body, const DemoBookWriter &by);
-    DemoBookChange photoCode(const DemoBookFacts &facts, const QString &id, const QString &lang);
+    DemoBookChange photoCode(
+        const DemoBookFacts &facts, const QString &id, const QString &lang, const DemoBookWriter &by = {});
     DemoBookChange uploadPhoto(const QByteArray &bytes, const QByteArray &type);
+    // A photo sent from the phone page of a live code: added to the code's expense by its asker.
+    DemoBookChange photoByCode(const DemoBookFacts &facts, const QString &code, const QByteArray &bytes,
+        const QByteArray &type);
+    // The expense a code adds its photo to, while the code is live.
+    std::optional<QJsonObject> photoCodeEntry(const DemoBookFacts &facts, const QString &code) const;
     DemoBookChange sortSomethingElse(const DemoBookFacts &facts, const QJsonObject &body, const DemoBookWriter &by);
     DemoBookChange addLedger(const DemoBookFacts &facts, const QJsonObject &body, const DemoBookWriter &by);
     DemoBookChange renameLedger(
@@ -186,6 +197,8 @@ private:
         QHash<QString, qsizetype> ledgerAt;
         QList<Entry> entries;
         QHash<QString, qsizetype> entryAt;
+        // The receipt a payment's money went into with other bills' money taken at once.
+        QHash<QString, QString> takenWith;
         const Ledger *ledger(const QString &id) const;
         const Entry *entry(const QString &id) const;
         // Each ledger's balance from its opening and the entries up to `on` (all when invalid).
@@ -259,6 +272,7 @@ private:
     // A guest's or tour operator's ledger as the history names it.
     static QJsonObject partyOf(const Ledger *ledger);
     Entry seeded(const QJsonObject &item, bool expense, const QString &by) const;
+    void addParties(const QJsonObject &sample);
 
     QDate booksFrom;
     QDate earliestStart;
@@ -276,6 +290,12 @@ private:
     QHash<QString, QList<AccountMove>> accountMoves; // by booking id
     QHash<QString, Photo> photos;
     QHash<QString, QJsonObject> links; // by ledger id
+    struct PhotoCode {
+        QString entryId;
+        QDateTime endsAt;
+        DemoBookWriter by;
+    };
+    QHash<QString, PhotoCode> photoCodes; // by code
     QHash<QString, Join> joins; // by the ledger joined
     QSet<QString> apartPairs;
     qint64 lastId = 0;

@@ -14,12 +14,17 @@ add_executable(demo-service
   ${CMAKE_CURRENT_LIST_DIR}/demo_bill_routes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_bills.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_bills.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_book_figures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/demo_photo_page.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/demo_book_season.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_book_season.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_book_parties.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_book_routes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_book_writes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_books.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_books.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_book_samples.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_book_samples.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_booking_record.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_booking_record.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_booking_routes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_booking_store.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_booking_store.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_openings.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_openings.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_booking_writes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_booking_index.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_booking_index.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_bookings.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_bookings.h

@@ -59,6 +59,7 @@ DemoService::DemoService(DemoData data, std::chrono::milliseconds pingEvery, QOb
     serveBills();
     serveGuests();
     serveAccounts();
+    servePhotoPage();
     serveTeam();
     serveDashboard();
     serveReports();

@@ -57,6 +57,9 @@ private:
     void serveBills();
     void serveGuests();
     void serveAccounts();
+    // The phone page of a photo code, and where it is served for the hotel.
+    void servePhotoPage();
+    QString photoPageOf(const QString &hotelId) const;
     void serveTeam();
     void serveDashboard();
     void serveReports();

@@ -5,6 +5,7 @@ include(${PROJECT_SOURCE_DIR}/tests/support/test_paths.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/sample_bill.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/sample_report.cmake)
 include(${PROJECT_SOURCE_DIR}/tests/support/sample_acc_table.cmake)
+include(${PROJECT_SOURCE_DIR}/tests/support/sample_acc_forms.cmake)
 
 add_executable(gallery
   ${CMAKE_CURRENT_LIST_DIR}/main.cpp
@@ -25,5 +26,5 @@ add_executable(gallery
   ${PROJECT_SOURCE_DIR}/tests/support/sample_slip.cpp ${PROJECT_SOURCE_DIR}/tests/support/sample_slip.h
 )
 target_include_directories(gallery PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
-target_link_libraries(gallery PRIVATE tollora_sample_acc_table tollora_sample_bill tollora_sample_report tollora_feature_views tollora_core tollora_test_paths tollora_options)
+target_link_libraries(gallery PRIVATE tollora_sample_acc_forms tollora_sample_acc_table tollora_sample_bill tollora_sample_report tollora_feature_views tollora_core tollora_test_paths tollora_options)
 target_precompile_headers(gallery REUSE_FROM tollora_framework)

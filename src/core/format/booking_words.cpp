@@ -42,7 +42,8 @@ QString withYear(const Ctx &ctx, const QDateTime &time, const QString &pattern)
 
 QString withYear(const Ctx &ctx, const QDate &date, const QString &pattern)
 {
-    return withYear(ctx, midnightOf(date), pattern);
+    const QString full = date.year() == today().year() ? pattern : pattern + u" y"_s;
+    return formatDayPattern(ctx.language, date, full);
 }
 
 } // namespace

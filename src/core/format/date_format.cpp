@@ -163,12 +163,13 @@ QString plainSpaces(QString text)
 
 } // namespace
 
-QString formatDatePattern(Language language, const QDateTime &moment, const QString &pattern)
+namespace {
+
+// `wall`: the local wall-clock time written as UTC.
+QString formatWall(Language language, UDate wallTime, const QString &pattern)
 {
-    if (!moment.isValid())
-        return {};
     Formatters &set = formatters(language);
-    const UDate wall = UDate(set.grainFor(pattern).keyOf(qint64(wallClock(moment))));
+    const UDate wall = UDate(set.grainFor(pattern).keyOf(qint64(wallTime)));
     if (const std::optional<QString> words = set.known(pattern, wall))
         return *words;
     const icu::SimpleDateFormat *format = set.forPattern(pattern);
@@ -179,6 +180,23 @@ QString formatDatePattern(Language language, const QDateTime &moment, const QStr
     const QString words = plainSpaces(fromIcu(out));
     set.keep(pattern, wall, words);
     return words;
+}
+
+} // namespace
+
+QString formatDatePattern(Language language, const QDateTime &moment, const QString &pattern)
+{
+    if (!moment.isValid())
+        return {};
+    return formatWall(language, wallClock(moment), pattern);
+}
+
+QString formatDayPattern(Language language, const QDate &day, const QString &pattern)
+{
+    if (!day.isValid())
+        return {};
+    // Midnight as a wall-clock time: no time zone is asked, which a local midnight would be.
+    return formatWall(language, UDate(QDateTime(day, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch()), pattern);
 }
 
 QString formatDateSkeleton(Language language, const QDateTime &moment, const QString &skeleton)

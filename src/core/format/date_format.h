@@ -12,3 +12,5 @@
 QString formatDateSkeleton(Language language, const QDateTime &moment, const QString &skeleton);
 // `pattern` as written ("EEE, d MMM").
 QString formatDatePattern(Language language, const QDateTime &moment, const QString &pattern);
+// A day alone in `pattern` (no clock fields): as formatDatePattern of its local midnight.
+QString formatDayPattern(Language language, const QDate &day, const QString &pattern);

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -15,8 +16,40 @@ struct Digits {
     QString fraction;
 };
 
+// Below this a value's units fit a double's precision with room to spare.
+constexpr double quickBelow = 1e12;
+// A value this near a whole number of units has no further digit that could round it.
+constexpr double nearWhole = 1e-6;
+
+// The common case of money and counts: a value with no more decimals than asked, seen in its
+// units without writing its shortest form out (which is what a long book spends its time on).
+std::optional<qint64> quickUnits(double magnitude, int maxDecimals)
+{
+    if (!(magnitude < quickBelow) || maxDecimals < 0 || maxDecimals > 3)
+        return std::nullopt;
+    const double units = magnitude * std::pow(10.0, maxDecimals);
+    const double whole = std::floor(units + 0.5);
+    if (std::abs(units - whole) >= nearWhole)
+        return std::nullopt;
+    return qint64(whole);
+}
+
+std::optional<Digits> quickDigits(double magnitude, int maxDecimals)
+{
+    const std::optional<qint64> units = quickUnits(magnitude, maxDecimals);
+    if (!units)
+        return std::nullopt;
+    const qint64 scale = qint64(std::pow(10.0, maxDecimals));
+    QString fraction = maxDecimals == 0 ? QString() : QString::number(*units % scale).rightJustified(maxDecimals, u'0');
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    return Digits { QString::number(*units / scale), fraction };
+}
+
 Digits roundedDigits(double magnitude, int maxDecimals)
 {
+    if (const std::optional<Digits> quick = quickDigits(magnitude, maxDecimals))
+        return *quick;
     const QString exact = QString::number(magnitude, 'f', QLocale::FloatingPointShortest);
     const qsizetype point = exact.indexOf(u'.');
     QString whole = point < 0 ? exact : exact.left(point);
@@ -56,6 +89,35 @@ QString grouped(const QString &whole, NumberPattern pattern)
     return whole.left(end) + out;
 }
 
+// The amount of `paise` written straight into its characters, as formatAmount writes it.
+QString amountOfPaise(qint64 paise, bool negative, NumberPattern pattern)
+{
+    constexpr int room = 32;
+    char16_t text[room];
+    int at = room;
+    const char16_t zero = pattern == NumberPattern::Bn ? u'০' : u'0';
+    text[--at] = char16_t(zero + paise % 10);
+    text[--at] = char16_t(zero + paise / 10 % 10);
+    text[--at] = u'.';
+    qint64 whole = paise / 100;
+    // Groups are counted from the right: three first, then three (or two, in Indian grouping).
+    int size = 3;
+    int inGroup = 0;
+    do {
+        if (inGroup == size) {
+            text[--at] = u',';
+            inGroup = 0;
+            size = pattern == NumberPattern::En ? 3 : 2;
+        }
+        text[--at] = char16_t(zero + whole % 10);
+        whole /= 10;
+        ++inGroup;
+    } while (whole > 0);
+    if (negative && paise != 0)
+        text[--at] = u'-';
+    return QString(reinterpret_cast<const QChar *>(text + at), room - at);
+}
+
 } // namespace
 
 QString bnDigits(QString text)
@@ -71,6 +133,8 @@ qint64 roundedUnits(double value, int decimals)
 {
     if (!std::isfinite(value))
         return 0;
+    if (const std::optional<qint64> quick = quickUnits(std::abs(value), decimals))
+        return value < 0 ? -*quick : *quick;
     const Digits digits = roundedDigits(std::abs(value), decimals);
     const qint64 units = (digits.whole + digits.fraction.leftJustified(decimals, u'0')).toLongLong();
     return value < 0 ? -units : units;
@@ -94,6 +158,10 @@ QString formatNumber(double value, NumberPattern pattern)
 
 QString formatAmount(double value, NumberPattern pattern)
 {
+    if (std::isfinite(value)) {
+        if (const std::optional<qint64> paise = quickUnits(std::abs(value), 2))
+            return amountOfPaise(*paise, value < 0, pattern);
+    }
     const Digits digits = roundedDigits(std::abs(value), 2);
     QString text = grouped(digits.whole, pattern) + u'.' + digits.fraction.leftJustified(2, u'0');
     if (value < 0 && (digits.whole != QLatin1String("0") || !digits.fraction.isEmpty()))

@@ -31,15 +31,11 @@ std::function<void()> Router::backTo(const Location &to)
 
 void Router::refresh()
 {
-    if (std::exchange(refreshPending, true))
-        return;
-    // A posted call rather than a timer: it runs with the events of this turn, whatever the clock.
-    QMetaObject::invokeMethod(this, &Router::runRefresh, Qt::QueuedConnection);
+    refreshes.ask();
 }
 
 void Router::runRefresh()
 {
-    refreshPending = false;
     std::optional<Resolved> next = resolve(current);
     // Staying is no navigation: the pages keep everything they hold.
     if (!next || next->location == current)

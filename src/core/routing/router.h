@@ -5,6 +5,7 @@
 
 #include "core/motion/animation.h"
 #include "core/routing/route.h"
+#include "core/state/next_turn.h"
 
 #include <QObject>
 #include <QPointer>
@@ -63,5 +64,5 @@ private:
     QPointer<const QWidget> shownIn;
     Location current;
     std::vector<MatchedPage> matched;
-    bool refreshPending = false;
+    NextTurn refreshes { this, [this] { runRefresh(); } };
 };

@@ -6,7 +6,6 @@
 #include "features/accounts/acc_tab.h"
 #include "features/accounts/accounts_screens.h"
 #include "features/accounts/entry/entry_screens.h"
-#include "features/report_engine/report_source.h"
 
 #include <QString>
 #include <QWidget>
@@ -22,9 +21,3 @@ QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, c
     const std::optional<QString> &ledgerId);
 // The page of books not started yet.
 QWidget *startBooksPage(ProviderContainer &container, Router &router, const AccBooks &books, AccPerms perms);
-// One entry's printed report in the report sheet.
-void openVoucherReport(ProviderContainer &container, QWidget *context, const AccBooks &books, const Voucher &voucher);
-// The cards of the overview.
-QWidget *somethingElseCard(const SomethingElse &summary, const QDate &month);
-// The printed day book of these vouchers: a report naming itself and its period.
-ReportSource dayBookReport(const AccBooks &books, const QDate &from, const QDate &to, const QList<Voucher> &vouchers);

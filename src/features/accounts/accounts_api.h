@@ -134,7 +134,7 @@ public:
     QCoro::Task<AccStatement> statement(QString id, QDate from, QDate to);
     // `into` stays; `from` is joined into it.
     QCoro::Task<JoinPreview> joinPreview(QString into, QString from);
-    // The entries moved.
+    // The amount moved.
     QCoro::Task<double> join(QString into, QString from, std::optional<WriteKey> key = std::nullopt);
     QCoro::Task<> unjoin(QString id, std::optional<WriteKey> key = std::nullopt);
     // The look-alike `otherId` is another party.

@@ -1,8 +1,7 @@
 #pragma once
 // What other features use of the accounts section: the accounts service with its records and
 // providers (accounts_state.h), the rights, the entry shown in the side drawer, the phone bar,
-// the palette items and the ledger items; and, until it lands, the smallest stand-in of a
-// booking's account line (not placed).
+// the palette items and the ledger items, and a booking's account line.
 
 #include "core/auth/hotel_summary.h"
 #include "core/palette/palette_item.h"
@@ -122,6 +121,6 @@ void openLedgerEdit(ProviderContainer &container, QWidget *context, const AccLed
 // the hotel, never on the live tick.
 extern const AsyncFamily<QList<AccLedger>, QString> ledgerSearchProvider;
 
-// Whose account a booking is in, with "Change" for users who may make entries; none while the
-// books say nothing of it.
-inline QWidget *bookingAccountLine(ProviderContainer &, const QString &, qint64, const QString &) { return nullptr; }
+// Whose account a booking is in, with "Change" for users who may make entries; it shows nothing
+// while the books say nothing of it.
+QWidget *bookingAccountLine(ProviderContainer &container, const QString &bookingId, qint64 number, const QString &guest);

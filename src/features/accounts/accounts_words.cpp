@@ -18,8 +18,6 @@ QString signOf(double amount) { return amount < 0 ? minus : QString(); }
 
 QString digitsFor(const Ctx &ctx, QString text) { return L10nX::isBn(ctx) ? bnDigits(std::move(text)) : text; }
 
-QDateTime noonOf(const QDate &day) { return QDateTime(day, QTime(12, 0)); }
-
 } // namespace
 
 namespace AccWordsX {
@@ -55,13 +53,13 @@ QString drcr(const Ctx &ctx, double balance)
 QString tallyDate(const Ctx &ctx, const QDate &day)
 {
     if (L10nX::isBn(ctx))
-        return bnDigits(formatDatePattern(Language::Bn, noonOf(day), u"d MMM yy"_s));
-    return formatDatePattern(Language::En, noonOf(day), u"dd-MMM-yy"_s);
+        return bnDigits(formatDayPattern(Language::Bn, day, u"d MMM yy"_s));
+    return formatDayPattern(Language::En, day, u"dd-MMM-yy"_s);
 }
 
 QString tallyDay(const Ctx &ctx, const QDate &day)
 {
-    return tallyDate(ctx, day) % u", " % formatDatePattern(ctx.language, noonOf(day), u"EEEE"_s);
+    return tallyDate(ctx, day) % u", " % formatDayPattern(ctx.language, day, u"EEEE"_s);
 }
 
 QString hm(const Ctx &ctx, const QDateTime &moment)
@@ -71,7 +69,7 @@ QString hm(const Ctx &ctx, const QDateTime &moment)
 
 QString monthName(const Ctx &ctx, const QDate &date)
 {
-    return digitsFor(ctx, formatDatePattern(ctx.language, noonOf(date), u"MMMM y"_s));
+    return digitsFor(ctx, formatDayPattern(ctx.language, date, u"MMMM y"_s));
 }
 
 QString vNo(const Ctx &ctx, const QString &type, const QString &number)
@@ -91,11 +89,30 @@ QString ledgerName(const Ctx &ctx, const AccBooks &books, const std::optional<QS
     return ledger ? ledger->nameIn(lang(ctx)) : none;
 }
 
+QString groupTwin(const QString &code)
+{
+    static const QHash<QString, QString> twins { { u"sales"_s, u"sales_accounts"_s },
+        { u"purchases"_s, u"purchase_accounts"_s }, { u"capital"_s, u"capital_account"_s },
+        { u"loans"_s, u"loans_liability"_s } };
+    const QString full = twins.value(code);
+    return full.isEmpty() ? twins.key(code) : full;
+}
+
+namespace {
+
+const AccGroup *groupOrTwin(const AccBooks &books, const QString &code)
+{
+    const AccGroup *group = books.group(code);
+    return group || groupTwin(code).isEmpty() ? group : books.group(groupTwin(code));
+}
+
+} // namespace
+
 QString groupTally(const Ctx &, const AccBooks &books, const QString &code)
 {
     if (code.isEmpty())
         return u"Profit & Loss A/c"_s;
-    const AccGroup *group = books.group(code);
+    const AccGroup *group = groupOrTwin(books, code);
     return group ? group->tally : QString();
 }
 
@@ -103,7 +120,7 @@ QString groupName(const Ctx &ctx, const AccBooks &books, const QString &code)
 {
     if (code.isEmpty())
         return tr2(ctx, u"Profit and loss account"_s, u"লাভ-ক্ষতি হিসাব"_s);
-    const AccGroup *group = books.group(code);
+    const AccGroup *group = groupOrTwin(books, code);
     if (!group)
         return code;
     return L10nX::isBn(ctx) ? group->bn : group->en;

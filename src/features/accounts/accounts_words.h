@@ -50,9 +50,12 @@ QString modeWord(const Ctx &ctx, const QString &mode);
 // The ledger's name in the context's language; "—" for none or an id the books do not hold.
 QString ledgerName(const Ctx &ctx, const AccBooks &books, const std::optional<QString> &id);
 // The group's name in Tally ("Profit & Loss A/c" for the empty code); empty for an unknown code.
+// The other code a top group goes by: the service names sales, purchases, capital and loans by
+// Tally's short code ("sales") or its full one ("sales_accounts"); empty for any other code.
+QString groupTwin(const QString &code);
 QString groupTally(const Ctx &ctx, const AccBooks &books, const QString &code);
-// The group's name in the context's language ("Profit and loss account" for the empty code); an
-// unknown code as it is.
+// The group's name in the context's language ("Profit and loss account" for the empty code), a
+// group the books hold under its twin code by that group; an unknown code as it is.
 QString groupName(const Ctx &ctx, const AccBooks &books, const QString &code);
 // Why an entry was changed or cancelled; for a code without words of its own the note, else
 // "Other".

@@ -25,6 +25,7 @@
 #include "core/widgets/form/small_controls.h"
 #include "core/widgets/pane_layout.h"
 #include "features/accounts/accounts_words.h"
+#include "features/accounts/something_else/something_else.h"
 #include "features/bills/bill_screens.h"
 
 #include <QHBoxLayout>
@@ -366,7 +367,7 @@ void OverviewTab::showOverview()
     clearLayout(somethingElseBox->layout());
     if (perms.change() && overview.hasValue() && overview.value().somethingElse.count >= 1)
         somethingElseBox->layout()->addWidget(
-            somethingElseCard(overview.value().somethingElse, overview.value().month));
+            new SomethingElseCard(container, overview.value().somethingElse, overview.value().month));
     somethingElseBox->setVisible(!somethingElseBox->layout()->isEmpty());
 }
 

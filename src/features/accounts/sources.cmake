@@ -5,7 +5,9 @@ feature_callable(
   accounts_words.h
   ledgers/ledger_kinds.h
   ledgers/statement_part.h
+  party/party_views.h
   period.h
+  report_print/account_reports.h
   typed_amount.h
 )
 target_sources(tollora_features PRIVATE
@@ -35,15 +37,27 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_part.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_part.h
   ${CMAKE_CURRENT_LIST_DIR}/plain_entry/plain_kinds.cpp ${CMAKE_CURRENT_LIST_DIR}/plain_entry/plain_kinds.h
   ${CMAKE_CURRENT_LIST_DIR}/reports/book_months.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/book_months.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/cash_days.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/cash_days.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/expense_heads.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/expense_heads.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/gst_words.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/gst_words.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/trial_lines.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/trial_lines.h
+  ${CMAKE_CURRENT_LIST_DIR}/report_print/account_reports.h
+  ${CMAKE_CURRENT_LIST_DIR}/report_print/day_book_form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/report_print/expenses_form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/report_print/final_accounts_form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/report_print/gst_form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/report_print/report_cells.cpp ${CMAKE_CURRENT_LIST_DIR}/report_print/report_cells.h
+  ${CMAKE_CURRENT_LIST_DIR}/report_print/statement_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settings_tab/settings_choices.cpp ${CMAKE_CURRENT_LIST_DIR}/settings_tab/settings_choices.h
 )
 target_sources(tollora_feature_views PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/choice_tile.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/choice_tile.h
+  ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/chosen_tile.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/chosen_tile.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/equal_box.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/equal_box.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/name_sub.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/name_sub.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/num_text.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/num_text.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/period_bar.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/period_bar.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/phone_row.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/phone_row.h
+  ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/phone_rows.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/phone_rows.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/table_card.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/table_card.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_menu.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_menu.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_page.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_page.h
@@ -74,12 +88,35 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/entry/voucher_frames.cpp ${CMAKE_CURRENT_LIST_DIR}/entry/voucher_frames.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_dialog.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledgers_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledgers_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/ledgers/opening_rules.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/opening_rules.h
+  ${CMAKE_CURRENT_LIST_DIR}/ledgers/opening_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/opening_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_rules.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_rules.h
+  ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_tab.h
   ${CMAKE_CURRENT_LIST_DIR}/overview_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/overview_tab.h
   ${CMAKE_CURRENT_LIST_DIR}/plain_entry/new_entry.cpp ${CMAKE_CURRENT_LIST_DIR}/plain_entry/new_entry.h
   ${CMAKE_CURRENT_LIST_DIR}/plain_entry/plain_entry_form.cpp ${CMAKE_CURRENT_LIST_DIR}/plain_entry/plain_entry_form.h
+  ${CMAKE_CURRENT_LIST_DIR}/party/party_views.h
+  ${CMAKE_CURRENT_LIST_DIR}/party/party_words.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/party/party_lines.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/party/party_rows.cpp ${CMAKE_CURRENT_LIST_DIR}/party/party_rows.h
+  ${CMAKE_CURRENT_LIST_DIR}/party/join_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/party/unjoin_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/party/look_alike_card.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/party/booking_account.h
+  ${CMAKE_CURRENT_LIST_DIR}/party/booking_account_line.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/party/whose_account_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/something_else/something_else.h
+  ${CMAKE_CURRENT_LIST_DIR}/something_else/something_else_card.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/something_else/sort_dialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/something_else/sort_rules.cpp ${CMAKE_CURRENT_LIST_DIR}/something_else/sort_rules.h
   ${CMAKE_CURRENT_LIST_DIR}/filing_choice.cpp ${CMAKE_CURRENT_LIST_DIR}/filing_choice.h
   ${CMAKE_CURRENT_LIST_DIR}/start_books_page.cpp ${CMAKE_CURRENT_LIST_DIR}/start_books_page.h
   ${CMAKE_CURRENT_LIST_DIR}/settings_tab/acc_settings_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/settings_tab/acc_settings_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/answer_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/answer_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/cash_bank_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/cash_bank_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/cash_day_list.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/cash_day_list.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/expenses_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/expenses_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/reports/gst_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/gst_tab.h
   ${CMAKE_CURRENT_LIST_DIR}/reports/balance_sheet_cards.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/balance_sheet_cards.h
   ${CMAKE_CURRENT_LIST_DIR}/reports/balance_sheet_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/balance_sheet_tab.h
   ${CMAKE_CURRENT_LIST_DIR}/reports/month_chips.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/month_chips.h

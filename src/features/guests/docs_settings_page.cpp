@@ -254,15 +254,7 @@ QCoro::Task<> DocsSettingsPage::refresh()
 
 void DocsSettingsPage::requestDraw()
 {
-    if (std::exchange(drawPending, true))
-        return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            drawPending = false;
-            draw();
-        },
-        Qt::QueuedConnection);
+    drawSoon.ask();
 }
 
 void DocsSettingsPage::draw()

@@ -7,6 +7,7 @@
 
 #include "core/auth/hotel_summary.h"
 #include "core/state/async_value.h"
+#include "core/state/next_turn.h"
 #include "core/theme/ctx.h"
 #include "guest_records.h"
 
@@ -59,6 +60,6 @@ private:
     std::optional<HotelSummary> hotel;
     bool busy = false;
     bool opened = false;
-    bool drawPending = false;
+    NextTurn drawSoon { this, [this] { draw(); } };
     bool placed = false;
 };

@@ -1,6 +1,7 @@
 #include "reports_page.h"
 
 #include "core/async/clock.h"
+#include "core/async/midnight_timer.h"
 #include "core/auth/current_hotel_controller.h"
 #include "core/format/l10n_x.h"
 #include "core/help/help_menu_button.h"
@@ -58,6 +59,9 @@ void clear(QVBoxLayout *column)
 
 QDate today() { return Clock::current().now().date(); }
 
+// The days a period covers, which move on at midnight.
+QString spanKey(const RepSpan &span) { return u"|"_s + span.from.toString(Qt::ISODate) + u"|"_s + span.to.toString(Qt::ISODate); }
+
 QString title(const Ctx &ctx) { return tr2(ctx, u"Reports"_s, u"রিপোর্ট"_s); }
 
 QString summaryWord(const Ctx &ctx) { return tr2(ctx, u"Today’s summary"_s, u"আজকের সারাংশ"_s); }
@@ -102,7 +106,14 @@ ReportsPage::ReportsPage(ProviderContainer &container, Router &router, std::opti
         if (ready)
             build();
     });
+    // Past midnight today moves on, and with it the period's days and the words about them.
+    midnight = std::make_unique<MidnightTimer>([this] {
+        if (ready)
+            build();
+    });
 }
+
+ReportsPage::~ReportsPage() = default;
 
 bool ReportsPage::event(QEvent *event)
 {
@@ -202,11 +213,11 @@ void ReportsPage::fillBody(const Ctx &ctx, bool allowed)
 {
     const RepTime time = container.read(repTimeProvider);
     // A report's body follows its own language and screen; it is made again only for another
-    // period, and only when it is read for the period.
-    // period, and only when it is read for the period; the dashboard takes a new period in place.
+    // period or its days, and only when it is read for the period; the dashboard takes a new
+    // period in place.
     const bool onDashboard = allowed && !kind && repPageGroup(kind, query) == RepGroup::dash;
     const QString key = !allowed ? u"none|"_s + QString::number(builtLanguage)
-        : kind                   ? u"kind|"_s + (RepBody::spanned(*kind) ? time.key() : QString())
+        : kind                   ? u"kind|"_s + (RepBody::spanned(*kind) ? time.key() + spanKey(time.span(today())) : QString())
         : onDashboard            ? u"dash"_s
                                  : u"list|"_s + QString::number(builtLanguage) + u"|"_s + QString::number(builtScreen);
     const bool keep = main && key == mainKey;

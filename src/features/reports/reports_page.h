@@ -12,8 +12,10 @@
 #include <QMap>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
+class MidnightTimer;
 class Router;
 class QVBoxLayout;
 struct Ctx;
@@ -25,6 +27,7 @@ public:
 
     ReportsPage(ProviderContainer &container, Router &router, std::optional<RepKind> kind,
         const QMap<QString, QString> &query, QWidget *parent = nullptr);
+    ~ReportsPage() override;
 
 protected:
     bool event(QEvent *event) override;
@@ -54,6 +57,7 @@ private:
     Subscription timeWatch;
     Subscription dashWatch;
     std::optional<RepDashboard> dashboard;
+    std::unique_ptr<MidnightTimer> midnight;
     // Shown once: built, and built again on every change.
     bool ready = false;
     // The dashboard's first answer comes while the page is being made.

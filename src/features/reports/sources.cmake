@@ -49,7 +49,6 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/rep_table/show_busy.cpp ${CMAKE_CURRENT_LIST_DIR}/rep_table/show_busy.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_page.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_page.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_page/dues_reminder.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_page/dues_reminder.h
-  ${CMAKE_CURRENT_LIST_DIR}/reports_page/reminder_statement.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_page/reminder_statement.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_page/rep_body.cpp ${CMAKE_CURRENT_LIST_DIR}/reports_page/rep_body.h
   ${CMAKE_CURRENT_LIST_DIR}/today_summary/today_summary_dialog.cpp ${CMAKE_CURRENT_LIST_DIR}/today_summary/today_summary_dialog.h
   ${CMAKE_CURRENT_LIST_DIR}/reports_palette.cpp

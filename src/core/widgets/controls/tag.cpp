@@ -27,6 +27,12 @@ void Tag::paint(QPainter &painter, const QRectF &box, const Ctx &ctx, const QStr
     Pill::paint(painter, box, look, look.text, tagColors(ctx, tone), text);
 }
 
+void Tag::paint(QPainter &painter, const QRectF &box, const QString &text, const QColor &fill, const QColor &ink)
+{
+    const PillLook look = tagLook();
+    Pill::paint(painter, box, look, look.text, PillColors { .fill = fill, .ink = ink }, text);
+}
+
 Tag::Tag(const QString &text, Tone tone, QWidget *parent)
     : Pill(
         fixedWords(text), tagLook(),

@@ -18,6 +18,8 @@ public:
     // A tag drawn straight onto a painted view, as the widget draws itself.
     static QSizeF measure(const QString &text);
     static void paint(QPainter &painter, const QRectF &box, const Ctx &ctx, const QString &text, Tone tone);
+    // Where only the colour set is at hand: the tone's pair of tints given as they are.
+    static void paint(QPainter &painter, const QRectF &box, const QString &text, const QColor &fill, const QColor &ink);
 
 private:
     Tone shownTone;

@@ -2,9 +2,10 @@
 
 #include "core/theme/ctx.h"
 
-ToneColors toneColors(const Ctx &ctx, Tone tone)
+ToneColors toneColors(const Ctx &ctx, Tone tone) { return toneColors(TolloraColorsX::c(ctx), tone); }
+
+ToneColors toneColors(const TolloraColors &c, Tone tone)
 {
-    const TolloraColors &c = TolloraColorsX::c(ctx);
     switch (tone) {
     case Tone::Blue:
         return { c.blueSoft, c.blueInk };

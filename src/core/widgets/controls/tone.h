@@ -6,6 +6,7 @@
 #include <QString>
 
 struct Ctx;
+struct TolloraColors;
 
 enum class Tone { Blue, Orange, Green, Muted, Season };
 
@@ -15,5 +16,6 @@ struct ToneColors {
 };
 
 ToneColors toneColors(const Ctx &ctx, Tone tone);
+ToneColors toneColors(const TolloraColors &c, Tone tone);
 // "Tone.blue", "Tone.season".
 QString toneName(Tone tone);

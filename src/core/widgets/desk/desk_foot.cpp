@@ -64,6 +64,19 @@ void DeskFoot::setSheet(bool sheet)
     if (sheet == shape.sheet)
         return;
     shape.sheet = sheet;
+    layAgain();
+}
+
+void DeskFoot::setKeyHint(const QString &hint)
+{
+    if (hint == shape.keyHint)
+        return;
+    shape.keyHint = hint;
+    layAgain();
+}
+
+void DeskFoot::layAgain()
+{
     // The main button and the figures outlive the boxes they stand in.
     QList<QWidget *> kept = shape.figures;
     if (shape.main)

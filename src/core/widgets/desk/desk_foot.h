@@ -21,9 +21,12 @@ public:
     QWidget *mainButton() const { return shape.main; }
     // Lays the same main button and figures out again for a sheet or a window.
     void setSheet(bool sheet);
+    // The key hint of a panel whose Enter changes with its step.
+    void setKeyHint(const QString &hint);
 
 private:
     void lay();
+    void layAgain();
 
     DeskFootOptions shape;
 };

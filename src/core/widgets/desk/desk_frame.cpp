@@ -178,6 +178,14 @@ void DeskFrame::setTitle(const QString &title, const QString &subtitle)
         replaceHead();
 }
 
+void DeskFrame::setHead(const QString &title, const QString &subtitle, std::function<void()> onBack)
+{
+    shape.title = title;
+    shape.subtitle = subtitle;
+    shape.onBack = std::move(onBack);
+    replaceHead();
+}
+
 void DeskFrame::replaceHead()
 {
     QWidget *newHead = deskFrameHead(shape);

@@ -45,6 +45,8 @@ public:
 
     // A title that follows the panel's data; an empty subtitle keeps the one shown.
     void setTitle(const QString &title, const QString &subtitle = {});
+    // The head of another step: its title, subtitle (none when empty) and back action.
+    void setHead(const QString &title, const QString &subtitle, std::function<void()> onBack);
 
 protected:
     void rebuildChrome() override;

@@ -504,7 +504,12 @@ void DayList::paintHead(QPainter &painter, const QRectF &box, const ListDay &day
     const QRectF lineBox = beside
         ? QRectF(x, inner.top(), inner.right() - x, runHeight)
         : QRectF(inner.left(), inner.top() + runHeight + headRunGap, inner.width(), headLineLook.lineBox());
-    drawTextLine(painter, lineBox, headLineLook, dayLine(day), c.muted);
+    paintDayLine(painter, lineBox, headLineLook, day);
+}
+
+void DayList::paintDayLine(QPainter &painter, const QRectF &box, const TextLook &look, const ListDay &day) const
+{
+    drawTextLine(painter, box, look, dayLine(day), Ctx::of(this).colors.muted);
 }
 
 void DayList::paintRowFrame(QPainter &painter, const QRectF &box, int item, bool firstOfDay) const

@@ -160,6 +160,9 @@ protected:
     virtual void paintRow(QPainter &painter, const QRectF &box, int item) const = 0;
     // Inside the card's padding.
     virtual void paintCard(QPainter &painter, const QRectF &inner, int item) const = 0;
+    // The words after a day's date, one line in `box`: dayLine in the muted ink unless a list
+    // colours its parts.
+    virtual void paintDayLine(QPainter &painter, const QRectF &box, const TextLook &look, const ListDay &day) const;
 
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

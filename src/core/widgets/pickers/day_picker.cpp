@@ -68,7 +68,8 @@ public:
         QObject::connect(calendar, &QCalendarWidget::selectionChanged, this, [this] { followSelection(); });
         go = new GoButton(tr2(ctx, u"Pick"_s, u"বাছুন"_s), [this] { pick(); }, { .icon = u"check"_s, .tone = GoTone::primary });
         go->setObjectName(u"day-picker-go"_s);
-        framePicker(this, sheet, tr2(ctx, u"Pick a day"_s, u"একটা দিন বাছুন"_s), calendar, go);
+        framePicker(this, sheet, this->ask.title.isEmpty() ? tr2(ctx, u"Pick a day"_s, u"একটা দিন বাছুন"_s) : this->ask.title,
+            calendar, go);
         greyRefusedDays();
         followSelection();
     }
@@ -118,7 +119,8 @@ public:
         auto *go = new GoButton(tr2(ctx, u"Pick"_s, u"বাছুন"_s),
             [this] { Overlay::close(this, QVariant::fromValue(range)); }, { .icon = u"check"_s, .tone = GoTone::primary });
         go->setObjectName(u"range-picker-go"_s);
-        framePicker(this, sheet, tr2(ctx, u"Pick the days"_s, u"দিনগুলো বাছুন"_s), calendar, go);
+        framePicker(this, sheet, ask.title.isEmpty() ? tr2(ctx, u"Pick the days"_s, u"দিনগুলো বাছুন"_s) : ask.title,
+            calendar, go);
         markRange();
     }
 

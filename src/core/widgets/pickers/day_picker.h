@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QMetaType>
+#include <QString>
 
 #include <qcoro/qcorotask.h>
 
@@ -20,6 +21,8 @@ struct DayPickAsk {
     QDate last;
     // Whether a day between the bounds may be picked; every day when not given.
     std::function<bool(const QDate &)> mayPick;
+    // The picker's title, saying what the day is for; "Pick a day" when empty.
+    QString title = {};
 
     // The day the picker opens on: the initial day held between the bounds.
     QDate openingDay() const;
@@ -38,6 +41,8 @@ struct RangePickAsk {
     DayRange initial;
     QDate first;
     QDate last;
+    // The picker's title, saying what the days are for; "Pick the days" when empty.
+    QString title = {};
 };
 
 // None when closed without picking.

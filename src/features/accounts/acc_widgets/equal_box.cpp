@@ -28,6 +28,19 @@ EqualBox::EqualBox(bool equal, QString text, QWidget *parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 }
 
+void EqualBox::set(bool nowEqual, QString nowText)
+{
+    if (nowEqual == equal && nowText == text)
+        return;
+    const int before = heightForWidth(width());
+    equal = nowEqual;
+    text = std::move(nowText);
+    if (heightForWidth(width()) != before)
+        updateGeometry();
+    refreshSpokenName();
+    update();
+}
+
 int EqualBox::heightForWidth(int width) const
 {
     return int(std::ceil(std::max<qreal>(iconSize, look.paragraphHeight(text, textWidth(width))))) + 2 * pad;

@@ -17,6 +17,8 @@ public:
     EqualBox(bool equal, QString text, QWidget *parent = nullptr);
 
     bool isEqual() const { return equal; }
+    // New words in place: laid out again only when they need another height.
+    void set(bool equal, QString text);
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;

@@ -1,5 +1,7 @@
 #include "name_sub.h"
 
+#include "core/widgets/controls/tag.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -17,8 +19,20 @@ TextLook NameSubWords::nameLook(qreal size) const { return { .size = size, .weig
 
 qreal NameSubWords::height(qreal size) const
 {
-    const qreal name = nameLook(size).lineBox();
-    return sub.isEmpty() ? name : name + lineGap + subLook.lineBox();
+    if (name.isEmpty() && sub.isEmpty() && !tag.isEmpty())
+        return Tag::measure(tag).height();
+    const qreal first = nameLook(size).lineBox();
+    const qreal lines = sub.isEmpty() ? first : first + lineGap + subLook.lineBox();
+    return tag.isEmpty() ? lines : lines + 2 * lineGap + Tag::measure(tag).height();
+}
+
+QRectF nameSubTagBox(const QRectF &box, const NameSubWords &words, qreal size)
+{
+    if (words.tag.isEmpty())
+        return {};
+    const QSizeF tag = Tag::measure(words.tag);
+    const qreal bottom = box.center().y() + words.height(size) / 2;
+    return { box.left(), bottom - tag.height(), std::min(box.width(), tag.width()), tag.height() };
 }
 
 void paintNameSub(QPainter &painter, const QRectF &box, const NameSubWords &words, qreal size,
@@ -40,6 +54,10 @@ void paintNameSub(QPainter &painter, const QRectF &box, const NameSubWords &word
     if (!words.sub.isEmpty()) {
         drawTextLine(painter, QRectF(box.left(), nameBox.bottom() + NameSubWords::lineGap, box.width(), subLook.lineBox()),
             subLook, words.sub, colors.muted);
+    }
+    if (!words.tag.isEmpty()) {
+        const ToneColors tint = toneColors(colors, words.tagTone);
+        Tag::paint(painter, nameSubTagBox(box, words, size), words.tag, tint.background, tint.foreground);
     }
 }
 

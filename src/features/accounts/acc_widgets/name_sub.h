@@ -4,6 +4,7 @@
 
 #include "core/widgets/controls/painted_control.h"
 #include "core/widgets/controls/text_look.h"
+#include "core/widgets/controls/tone.h"
 
 #include <QRectF>
 #include <QString>
@@ -20,11 +21,19 @@ struct NameSubWords {
     // 700, else 500.
     bool bold = false;
     bool struck = false;
+    // A tag under the lines (a joined ledger's number), or alone (a voucher type); none when empty.
+    QString tag;
+    Tone tagTone = Tone::Orange;
 
     // The name's look on a row of `size`.
     TextLook nameLook(qreal size) const;
     qreal height(qreal size) const;
+
+    bool operator==(const NameSubWords &) const = default;
 };
+
+// Where the tag of words drawn in `box` stands.
+QRectF nameSubTagBox(const QRectF &box, const NameSubWords &words, qreal size);
 
 // `surrounding` is the colour of the row's text; the pair is centred in `box` as tall as it is.
 void paintNameSub(QPainter &painter, const QRectF &box, const NameSubWords &words, qreal size,

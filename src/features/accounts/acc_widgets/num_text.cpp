@@ -23,6 +23,16 @@ NumText::NumText(NumWords figure, QWidget *parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
+void NumText::setFigure(NumWords figure)
+{
+    const int before = sizeHint().height();
+    words = std::move(figure);
+    if (sizeHint().height() != before)
+        updateGeometry();
+    refreshSpokenName();
+    update();
+}
+
 QSize NumText::sizeHint() const
 {
     const TextLook look = words.look();

@@ -38,6 +38,8 @@ public:
     explicit NumText(NumWords figure, QWidget *parent = nullptr);
 
     const NumWords &figure() const { return words; }
+    // A new figure in place: laid out again only for another height.
+    void setFigure(NumWords figure);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -20,6 +20,48 @@ NumWords figureOf(const PhoneRowOptions &options) { return { .text = options.amo
 
 } // namespace
 
+int phoneRowHeight(const PhoneRowOptions &options)
+{
+    const qreal tall = std::max(wordsOf(options).height(NameSub::usualSize), figureOf(options).look().lineBox());
+    return int(std::ceil(tall)) + 2 * PhoneRow::padY;
+}
+
+QRectF phoneAmountBox(const QRectF &place, const PhoneRowOptions &options)
+{
+    const qreal right = place.right() - PhoneRow::padX - (options.onTap ? PhoneRow::chevronSize + PhoneRow::gap / 2.0 : 0);
+    const qreal wide = std::min<qreal>(PhoneRow::mostAmountWidth, figureOf(options).look().width(options.amount));
+    return { right - wide, place.top() + PhoneRow::padY, wide, place.height() - 2 * PhoneRow::padY };
+}
+
+void paintPhoneRow(QPainter &painter, const QRectF &place, const PhoneRowOptions &options, const TolloraColors &c)
+{
+    const QRectF amount = phoneAmountBox(place, options);
+    paintNumText(painter, amount, figureOf(options), c, c.ink);
+    const qreal left = place.left() + PhoneRow::padX;
+    paintNameSub(painter,
+        QRectF(left, place.top() + PhoneRow::padY, std::max<qreal>(0, amount.left() - PhoneRow::gap - left),
+            place.height() - 2 * PhoneRow::padY),
+        wordsOf(options), NameSub::usualSize, c, c.ink);
+    if (options.onTap) {
+        const qreal size = PhoneRow::chevronSize;
+        Icon::paint(painter,
+            QRectF(place.right() - PhoneRow::padX - size, place.center().y() - size / 2, size, size),
+            u"chevron_right"_s, c.muted, size);
+    }
+    painter.setPen(QPen(c.line, 1));
+    painter.drawLine(QPointF(place.left(), place.bottom() - 0.5), QPointF(place.right(), place.bottom() - 0.5));
+}
+
+QString phoneRowWords(const PhoneRowOptions &options)
+{
+    QStringList words { options.name };
+    if (!options.sub.isEmpty())
+        words << options.sub;
+    if (!options.amount.isEmpty())
+        words << options.amount;
+    return words.join(u", "_s);
+}
+
 PhoneRow::PhoneRow(PhoneRowOptions given, QWidget *parent)
     : PaintedControl(given.onTap ? QAccessible::Button : QAccessible::StaticText, parent)
     , options(std::move(given))
@@ -30,44 +72,18 @@ PhoneRow::PhoneRow(PhoneRowOptions given, QWidget *parent)
         setTap(options.onTap);
 }
 
-QString PhoneRow::spokenName() const
-{
-    QStringList words { options.name };
-    if (!options.sub.isEmpty())
-        words << options.sub;
-    words << options.amount;
-    return words.join(u", "_s);
-}
+QString PhoneRow::spokenName() const { return phoneRowWords(options); }
 
-QSize PhoneRow::sizeHint() const
-{
-    const qreal tall = std::max(wordsOf(options).height(NameSub::usualSize), figureOf(options).look().lineBox());
-    return { 320, int(std::ceil(tall)) + 2 * padY };
-}
+QSize PhoneRow::sizeHint() const { return { 320, phoneRowHeight(options) }; }
 
-QRectF PhoneRow::amountBox() const
-{
-    const qreal right = width() - padX - (options.onTap ? chevronSize + gap / 2.0 : 0);
-    const qreal wide = std::min<qreal>(mostAmountWidth, figureOf(options).look().width(options.amount));
-    return { right - wide, qreal(padY), wide, qreal(height() - 2 * padY) };
-}
+QRectF PhoneRow::amountBox() const { return phoneAmountBox(QRectF(rect()), options); }
 
 void PhoneRow::paintEvent(QPaintEvent *)
 {
     const TolloraColors &c = colors();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF amount = amountBox();
-    paintNumText(painter, amount, figureOf(options), c, c.ink);
-    paintNameSub(painter, QRectF(padX, padY, std::max<qreal>(0, amount.left() - gap - padX), height() - 2 * padY),
-        wordsOf(options), NameSub::usualSize, c, c.ink);
-    if (options.onTap) {
-        Icon::paint(painter,
-            QRectF(width() - padX - chevronSize, (height() - chevronSize) / 2.0, chevronSize, chevronSize),
-            u"chevron_right"_s, c.muted, chevronSize);
-    }
-    painter.setPen(QPen(c.line, 1));
-    painter.drawLine(QPointF(0, height() - 0.5), QPointF(width(), height() - 0.5));
+    paintPhoneRow(painter, QRectF(rect()), options, c);
     if (hasTap()) {
         QPainterPath shape;
         shape.addRect(rect());

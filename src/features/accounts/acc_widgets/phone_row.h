@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <QRectF>
+
 #include <functional>
 #include <optional>
 
@@ -19,6 +21,16 @@ struct PhoneRowOptions {
     std::optional<ThemedColor> color;
     QString key;
 };
+
+// The row's height, where it draws its amount and the row itself (without its press feedback),
+// for the row widget and for lists that paint many rows.
+int phoneRowHeight(const PhoneRowOptions &options);
+QRectF phoneAmountBox(const QRectF &place, const PhoneRowOptions &options);
+void paintPhoneRow(QPainter &painter, const QRectF &place, const PhoneRowOptions &options, const TolloraColors &c);
+QString phoneRowWords(const PhoneRowOptions &options);
+
+class QPainter;
+struct TolloraColors;
 
 class PhoneRow final : public PaintedControl {
     Q_OBJECT

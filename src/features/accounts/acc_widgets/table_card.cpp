@@ -33,7 +33,9 @@ TextLook rowLook(TRowKind kind)
     return { .size = TableRows::rowSize };
 }
 
-int heightOf(const TRow &row)
+} // namespace
+
+int TableRows::heightOf(const TRow &row)
 {
     int tallest = 0;
     for (const TCell &cell : row.cells) {
@@ -46,6 +48,8 @@ int heightOf(const TRow &row)
     return std::max(least, tallest + 2 * TableRows::padY);
 }
 
+namespace {
+
 QString wordsOf(const TCell &cell)
 {
     if (const auto *text = std::get_if<QString>(&cell))
@@ -53,7 +57,9 @@ QString wordsOf(const TCell &cell)
     if (const auto *figure = std::get_if<NumWords>(&cell))
         return figure->text;
     const auto &name = std::get<NameSubWords>(cell);
-    return name.sub.isEmpty() ? name.name : name.name + u", "_s + name.sub;
+    QStringList said { name.name, name.sub, name.tag };
+    said.removeAll(QString());
+    return said.join(u", "_s);
 }
 
 // The title of a card, painted on one line.
@@ -96,6 +102,8 @@ TableRows::TableRows(QList<TRow> rows, QWidget *parent)
 void TableRows::setRows(QList<TRow> rows)
 {
     all = std::move(rows);
+    source = {};
+    made.clear();
     measure();
     ++stamp;
     setFocusPolicy(tappable.empty() ? Qt::NoFocus : Qt::TabFocus);
@@ -103,15 +111,38 @@ void TableRows::setRows(QList<TRow> rows)
     update();
 }
 
+void TableRows::setRows(TRowSource rows)
+{
+    all.clear();
+    source = std::move(rows);
+    made.assign(size_t(std::max(0, source.count)), std::nullopt);
+    measure();
+    ++stamp;
+    setFocusPolicy(tappable.empty() ? Qt::NoFocus : Qt::TabFocus);
+    updateGeometry();
+    update();
+}
+
+const TRow &TableRows::row(int index) const
+{
+    if (!source.make)
+        return all[index];
+    std::optional<TRow> &one = made[size_t(index)];
+    if (!one)
+        one = source.make(index);
+    return *one;
+}
+
 void TableRows::measure()
 {
+    const int count = source.make ? std::max(0, source.count) : int(all.size());
     tops.assign(1, 0);
-    tops.reserve(size_t(all.size()) + 1);
+    tops.reserve(size_t(count) + 1);
     tappable.clear();
-    pressIndex.assign(size_t(all.size()), -1);
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        tops.push_back(tops.back() + heightOf(all[i]));
-        if (all[i].onTap) {
+    pressIndex.assign(size_t(count), -1);
+    for (int i = 0; i < count; ++i) {
+        tops.push_back(tops.back() + (source.make ? source.height(i) : heightOf(all[i])));
+        if (source.make ? source.tappable(i) : bool(all[i].onTap)) {
             pressIndex[size_t(i)] = int(tappable.size());
             tappable.push_back(int(i));
         }
@@ -129,7 +160,7 @@ QRect TableRows::rowRect(int row) const
 int TableRows::rowAt(int y) const
 {
     const auto after = std::upper_bound(tops.begin(), tops.end(), y);
-    return std::clamp(int(after - tops.begin()) - 1, 0, std::max(0, int(all.size()) - 1));
+    return std::clamp(int(after - tops.begin()) - 1, 0, std::max(0, rowCount() - 1));
 }
 
 // The columns' spans at this width, made once: every row of a table shares the first row's
@@ -138,7 +169,7 @@ const QList<std::pair<qreal, qreal>> &TableRows::columnSpans() const
 {
     if (spansWidth == width())
         return spans;
-    const QList<TCol> cols = all.isEmpty() ? QList<TCol>() : all.first().cols;
+    const QList<TCol> cols = rowCount() == 0 ? QList<TCol>() : row(0).cols;
     const qreal inner = std::max<qreal>(0, width() - 2 * padX - cellGap * std::max<qsizetype>(0, cols.size() - 1));
     qreal fixed = 0;
     int flexes = 0;
@@ -168,13 +199,13 @@ QList<QRectF> TableRows::cellBoxes(int index) const
         boxes.append(QRectF(x, place.top() + padY, wide, place.height() - 2 * padY));
     // The indent takes its room out of the first cell, so the figures stay in their columns.
     if (!boxes.isEmpty())
-        boxes.first().setLeft(std::min(boxes.first().right(), boxes.first().left() + all[index].indent));
+        boxes.first().setLeft(std::min(boxes.first().right(), boxes.first().left() + row(index).indent));
     return boxes;
 }
 
 void TableRows::paintRow(QPainter &painter, int index, const PressLook &look) const
 {
-    const TRow &row = all[index];
+    const TRow &row = this->row(index);
     const TolloraColors &c = Ctx::of(this).colors;
     const QRect place = rowRect(index);
     if (row.kind == TRowKind::head) {
@@ -218,7 +249,7 @@ void TableRows::paintRow(QPainter &painter, int index, const PressLook &look) co
 
 void TableRows::paintEvent(QPaintEvent *event)
 {
-    if (all.isEmpty())
+    if (rowCount() == 0)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -238,40 +269,57 @@ void TableRows::paintEvent(QPaintEvent *event)
 void TableRows::pressPressable(int index)
 {
     // The tap may set new rows: it runs on a copy.
-    const std::function<void()> tap = all[tappable[size_t(index)]].onTap;
+    const std::function<void()> tap = row(tappable[size_t(index)]).onTap;
     tap();
 }
 
-QString TableRows::keyOf(int row) const
+QString TableRows::keyOf(int index) const
 {
-    return all[row].key.isEmpty() ? u"row-"_s + QString::number(row) : all[row].key;
+    const QString &key = row(index).key;
+    return key.isEmpty() ? u"row-"_s + QString::number(index) : key;
 }
 
 QList<PaintedItem> TableRows::paintedItems() const
 {
     QList<PaintedItem> items;
-    items.reserve(all.size());
-    for (qsizetype i = 0; i < all.size(); ++i) {
+    items.reserve(rowCount());
+    for (int i = 0; i < rowCount(); ++i) {
+        const TRow &one = row(i);
         QStringList words;
-        for (const TCell &cell : all[i].cells) {
+        for (const TCell &cell : one.cells) {
             if (const QString said = wordsOf(cell); !said.isEmpty())
                 words << said;
         }
-        items.append({ .key = keyOf(int(i)),
-            .rect = rowRect(int(i)),
-            .role = all[i].onTap ? QAccessible::Button : QAccessible::Row,
+        items.append({ .key = keyOf(i),
+            .rect = rowRect(i),
+            .role = one.onTap ? QAccessible::Button : QAccessible::Row,
             .name = words.join(u", "_s),
-            .pressable = bool(all[i].onTap),
-            .expandable = all[i].open.has_value(),
-            .expanded = all[i].open.value_or(false) });
+            .pressable = bool(one.onTap),
+            .expandable = one.open.has_value(),
+            .expanded = one.open.value_or(false) });
+        if (!one.tagKey.isEmpty())
+            items.append(tagItem(i));
     }
     return items;
 }
 
+PaintedItem TableRows::tagItem(int index) const
+{
+    const TRow &one = row(index);
+    const QList<QRectF> boxes = cellBoxes(index);
+    for (qsizetype i = 0; i < std::min(one.cells.size(), boxes.size()); ++i) {
+        if (const auto *name = std::get_if<NameSubWords>(&one.cells[i]); name && !name->tag.isEmpty())
+            return { .key = one.tagKey,
+                .rect = nameSubTagBox(boxes[i], *name, rowLook(one.kind).size).toAlignedRect(),
+                .name = name->tag };
+    }
+    return { .key = one.tagKey, .rect = rowRect(index) };
+}
+
 void TableRows::pressItem(const QString &key)
 {
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        if (keyOf(int(i)) == key && pressIndex[size_t(i)] >= 0)
+    for (int i = 0; i < rowCount(); ++i) {
+        if (keyOf(i) == key && pressIndex[size_t(i)] >= 0)
             pressPressable(pressIndex[size_t(i)]);
     }
 }
@@ -299,3 +347,5 @@ TableCard::TableCard(TableCardOptions options, QWidget *parent)
 }
 
 void TableCard::setRows(QList<TRow> rows) { body->setRows(std::move(rows)); }
+
+void TableCard::setRows(TRowSource rows) { body->setRows(std::move(rows)); }

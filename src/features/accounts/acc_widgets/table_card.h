@@ -41,6 +41,8 @@ struct TRow {
     qreal indent = 0;
     // What tests and screen readers find the row by ("stmt-row-" and an id); its place otherwise.
     QString key;
+    // What tests and screen readers find the tag of the row's name cell by, when it has one.
+    QString tagKey;
     // A Material Icons name before the first cell's words, which then start `iconRoom` further on.
     QString icon;
     // The icon's ink; the row's when not given.
@@ -53,6 +55,15 @@ struct TRow {
 
     static constexpr qreal iconSize = 18;
     static constexpr qreal iconRoom = 26;
+};
+
+// Rows made only when first drawn or asked for: a table of thousands of lines. Each row's height
+// and whether it takes a tap are known without making it.
+struct TRowSource {
+    int count = 0;
+    std::function<int(int)> height;
+    std::function<bool(int)> tappable;
+    std::function<TRow(int)> make;
 };
 
 // The rows of a table, painted.
@@ -71,7 +82,12 @@ public:
 
     // New rows in place: the view, its focus and its scroll position stay.
     void setRows(QList<TRow> rows);
-    const QList<TRow> &rows() const { return all; }
+    void setRows(TRowSource rows);
+    int rowCount() const { return int(tops.size()) - 1; }
+    // Made now when it was not yet.
+    const TRow &row(int index) const;
+    // The height a row of these cells takes.
+    static int heightOf(const TRow &row);
     // In this view's coordinates.
     QRect rowRect(int row) const;
     // The cells' boxes of a row at the view's width.
@@ -100,8 +116,11 @@ private:
     void paintRow(QPainter &painter, int index, const PressLook &look) const;
     int rowAt(int y) const;
     QString keyOf(int row) const;
+    PaintedItem tagItem(int row) const;
 
     QList<TRow> all;
+    TRowSource source;
+    mutable std::vector<std::optional<TRow>> made;
     // Where each row starts, and one past the last: the heights never depend on the width.
     std::vector<int> tops;
     std::vector<int> tappable;
@@ -129,6 +148,7 @@ public:
 
     TableRows *table() const { return body; }
     void setRows(QList<TRow> rows);
+    void setRows(TRowSource rows);
 
 private:
     TableRows *body;

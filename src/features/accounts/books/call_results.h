@@ -8,7 +8,7 @@
 #include <optional>
 
 struct JoinPreview {
-    // Entries the join moves.
+    // The joining ledger's balance that moves, above 0 owed to the hotel.
     double moves = 0;
     // The balance of the ledger joined into, now.
     double intoNow = 0;

@@ -25,6 +25,7 @@
 #include "features/accounts/acc_page.h"
 #include "features/accounts/acc_stand_ins.h"
 #include "features/accounts/accounts_words.h"
+#include "features/accounts/report_print/account_reports.h"
 #include "features/bills/bill_print_sheet.h"
 #include "features/bills/bill_state.h"
 #include "features/report_engine/report_sheet.h"
@@ -676,20 +677,16 @@ std::optional<ReportSource> DayBookTab::report() const
     if (!last)
         return std::nullopt;
     if (!last->more)
-        return dayBookReport(books, dates.from, dates.to, last->vouchers);
-    ReportSource later;
-    later.from = dates.from;
-    later.to = dates.to;
-    later.loaderTitle = tr2(Ctx::forMeasuring(this), u"Getting every line of the period for the print"_s,
-        u"প্রিন্টের জন্য এই সময়ের সব লাইন আনা হচ্ছে"_s);
-    later.loader = [api = container.read(accountsApiProvider), books = books, from = dates.from, to = dates.to,
-                       q = applied, group = type]() -> QCoro::Task<ReportSource> {
-        if (!api)
-            throw std::runtime_error("network");
-        const DayBookPage all = co_await api->dayBook(from, to, q, group, true);
-        co_return dayBookReport(books, from, to, all.items);
-    };
-    return later;
+        return AccReportSource::dayBook(books, dates.from, dates.to, last->vouchers);
+    return AccReportSource::later(tr2(Ctx::forMeasuring(this), u"Getting every line of the period for the print"_s,
+                                      u"প্রিন্টের জন্য এই সময়ের সব লাইন আনা হচ্ছে"_s),
+        [api = container.read(accountsApiProvider), books = books, from = dates.from, to = dates.to, q = applied,
+            group = type]() -> QCoro::Task<ReportSource> {
+            if (!api)
+                throw std::runtime_error("network");
+            const DayBookPage all = co_await api->dayBook(from, to, q, group, true);
+            co_return AccReportSource::dayBook(books, from, to, all.items);
+        });
 }
 
 QCoro::Task<> DayBookTab::askDates(bool rangeOnly)
@@ -698,13 +695,15 @@ QCoro::Task<> DayBookTab::askDates(bool rangeOnly)
     const QDate first = books.settings ? books.settings->booksFrom : QDate();
     const QDate today = books.today;
     if (rangeOnly) {
-        const std::optional<DayRange> picked = co_await pickDays(this, { { dates.from, dates.to }, first, today });
+        const std::optional<DayRange> picked = co_await pickDays(this,
+            { { dates.from, dates.to }, first, today, tr2(Ctx::forMeasuring(this), u"Change Period"_s, u"সময় বদলান"_s) });
         if (!self)
             co_return;
         if (picked)
             setPeriod(DkPeriod::custom, picked->first, picked->last);
     } else {
-        const std::optional<QDate> picked = co_await pickDay(this, { .initial = dates.to, .first = first, .last = today });
+        const std::optional<QDate> picked = co_await pickDay(this, { .initial = dates.to, .first = first, .last = today,
+            .title = tr2(Ctx::forMeasuring(this), u"Change Date"_s, u"তারিখ বদলান"_s) });
         if (!self)
             co_return;
         if (picked)

@@ -29,8 +29,10 @@
 #include "features/accounts/entry_dialog/entry_dialog.h"
 #include "features/accounts/expense_dialog/expense_dialog.h"
 #include "features/accounts/accounts_words.h"
+#include "features/accounts/report_print/account_reports.h"
 #include "features/bills/bill_screens.h"
 #include "features/bookings/booking_screens.h"
+#include "features/report_engine/report_sheet.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -205,14 +207,11 @@ bool VoucherBody::event(QEvent *event)
 
 void VoucherBody::requestDraw()
 {
-    if (std::exchange(drawPending, true))
-        return;
-    QMetaObject::invokeMethod(this, [this] { draw(); }, Qt::QueuedConnection);
+    drawSoon.ask();
 }
 
 void VoucherBody::draw()
 {
-    drawPending = false;
     const Ctx &c = Ctx::of(this);
     Drawn now { entry, books, hotel, me, oldShown, oldCopy, c.language };
     if (drawn == now)
@@ -467,7 +466,7 @@ QWidget *VoucherBody::actions(const Voucher &shown, const AccBooks &inBooks, boo
         buttons << change << cancel;
     }
     auto *print = new SmallButton(tr2(c, u"Print"_s, u"প্রিন্ট"_s),
-        [this, inBooks, shown] { openVoucherReport(container, this, inBooks, shown); }, u"print"_s);
+        [this, inBooks, shown] { openReportSheet(container, this, AccReportSource::voucher(inBooks, shown)); }, u"print"_s);
     print->setObjectName(u"voucher-print"_s);
     buttons << print;
     return wrapped(buttons);

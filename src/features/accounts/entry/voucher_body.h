@@ -8,6 +8,7 @@
 
 #include "core/auth/hotel_summary.h"
 #include "core/state/async_value.h"
+#include "core/state/next_turn.h"
 #include "features/accounts/books/books.h"
 #include "features/accounts/books/voucher.h"
 #include "l10n/language.h"
@@ -77,7 +78,7 @@ private:
     bool oldShown = false;
     std::optional<Voucher> oldCopy;
     std::optional<Drawn> drawn;
-    bool drawPending = false;
+    NextTurn drawSoon { this, [this] { draw(); } };
     QVBoxLayout *column;
     // Kept across draws: the history is read once, the photo decoded once.
     QPointer<QWidget> historyBlock;

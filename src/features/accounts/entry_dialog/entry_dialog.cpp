@@ -42,7 +42,7 @@
 #include "core/widgets/toast.h"
 #include "core/widgets/wrap_row.h"
 #include "entry_draft.h"
-#include "features/accounts/acc_widgets/choice_tile.h"
+#include "features/accounts/acc_widgets/chosen_tile.h"
 #include "features/accounts/accounts_screens.h"
 #include "features/accounts/accounts_words.h"
 #include "features/accounts/entry/entry_screens.h"
@@ -144,13 +144,13 @@ public:
 };
 
 // One type as a tab: its icon and word, and in a window its key cap.
-class EntryTypeTab final : public ChoiceTile {
+class EntryTypeTab final : public ChosenTile {
 public:
     static constexpr int windowHeight = 44;
     static constexpr int phoneHeight = 56;
 
     EntryTypeTab(QString type, bool chosen, bool phone, std::function<void()> onTap)
-        : ChoiceTile(QAccessible::PageTab, chosen)
+        : ChosenTile(QAccessible::PageTab, chosen)
         , type(std::move(type))
         , phone(phone)
     {

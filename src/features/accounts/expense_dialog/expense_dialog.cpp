@@ -39,7 +39,7 @@
 #include "core/widgets/wrap_row.h"
 #include "expense_photo.h"
 #include "expense_rules.h"
-#include "features/accounts/acc_widgets/choice_tile.h"
+#include "features/accounts/acc_widgets/chosen_tile.h"
 #include "features/accounts/accounts_screens.h"
 #include "features/accounts/accounts_words.h"
 #include "features/accounts/entry/entry_photo.h"
@@ -97,10 +97,10 @@ QString reasonLabel(const Ctx &ctx, const QString &code)
 }
 
 // What a head tile shows: its picture over its name.
-class HeadTile final : public ChoiceTile {
+class HeadTile final : public ChosenTile {
 public:
     HeadTile(const AccLedger &head, bool chosen, std::function<void()> onTap)
-        : ChoiceTile(QAccessible::Button, chosen)
+        : ChosenTile(QAccessible::Button, chosen)
         , head(head)
     {
         setObjectName(headKey(head));

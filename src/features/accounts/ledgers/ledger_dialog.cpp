@@ -277,14 +277,11 @@ LedgerChoice LedgerDialog::choice() const
 
 void LedgerDialog::requestDraw()
 {
-    if (std::exchange(drawPending, true))
-        return;
-    QMetaObject::invokeMethod(this, [this] { drawNow(); }, Qt::QueuedConnection);
+    drawSoon.ask();
 }
 
 void LedgerDialog::drawNow()
 {
-    drawPending = false;
     if (!frameView)
         return;
     KeptFocus held(frameView);

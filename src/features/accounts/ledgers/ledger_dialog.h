@@ -6,6 +6,7 @@
 // (accounts_screens.h).
 
 #include "core/state/async_value.h"
+#include "core/state/next_turn.h"
 #include "core/state/provider_container.h"
 #include "features/accounts/accounts_screens.h"
 #include "features/accounts/ledgers/ledger_kinds.h"
@@ -77,5 +78,5 @@ private:
     QVBoxLayout *bodyColumn;
     GoButton *saveButton = nullptr;
     std::unique_ptr<KeptControls> keep;
-    bool drawPending = false;
+    NextTurn drawSoon { this, [this] { drawNow(); } };
 };

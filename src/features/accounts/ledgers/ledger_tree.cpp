@@ -206,8 +206,10 @@ QString ledgerQuery(const QString &typed) { return typed.trimmed().toLower(); }
 
 QSet<QString> ledgerTreeOpenAtStart()
 {
+    // Sales and purchases go by either of their codes.
     return { u"current_liabilities"_s, u"current_assets"_s, u"sales"_s, u"direct_incomes"_s, u"indirect_incomes"_s,
-        u"direct_expenses"_s, u"indirect_expenses"_s, u"purchases"_s };
+        u"direct_expenses"_s, u"indirect_expenses"_s, u"purchases"_s, AccWordsX::groupTwin(u"sales"_s),
+        AccWordsX::groupTwin(u"purchases"_s) };
 }
 
 QString LedgerRow::key(const GroupWalk &walk) const

@@ -303,6 +303,13 @@ void LedgerRows::paintRow(QPainter &painter, int at) const
     paintNumText(painter, QRectF(right - figureWidth, box.top(), figureWidth, box.height()), figure, c, c.ink);
 }
 
+static QString ledgersHint(const Ctx &ctx)
+{
+    return tr2(ctx,
+        u"Every ledger, in its group. Guests and tour operators get theirs by themselves, by mobile number."_s,
+        u"প্রতিটি খাতা তার গ্রুপে। অতিথি আর ট্যুর অপারেটরের খাতা মোবাইল নম্বর ধরে নিজে থেকেই হয়।"_s);
+}
+
 LedgersTab::LedgersTab(ProviderContainer &container, Router &router, AccBooks books, AccPerms perms, QWidget *parent)
     : QWidget(parent)
     , container(container)
@@ -347,9 +354,7 @@ LedgersTab::LedgersTab(ProviderContainer &container, Router &router, AccBooks bo
             .books = this->books,
             .perms = perms,
             .body = body,
-            .hint = tr2(ctx,
-                u"Every ledger, in its group. Guests and tour operators get theirs by themselves, by mobile number."_s,
-                u"প্রতিটি খাতা তার গ্রুপে। অতিথি আর ট্যুর অপারেটরের খাতা মোবাইল নম্বর ধরে নিজে থেকেই হয়।"_s) });
+            .hint = ledgersHint(ctx) });
     columnOf(this)->addWidget(page);
     rebuild();
 }
@@ -508,6 +513,7 @@ bool LedgersTab::event(QEvent *event)
                 delete section.title;
                 section.title = title;
             }
+            page->setHint(ledgersHint(ctx));
         }
         if (what & (CtxChange::Language | CtxChange::ScreenSize)) {
             fillToolbar();

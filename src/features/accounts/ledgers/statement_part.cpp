@@ -25,7 +25,7 @@ QString joinedParts(const QStringList &parts)
 }
 
 // The ledger itself and, on a statement, every ledger joined into it.
-bool isOwn(const QString &ledgerId, const std::optional<AccStatement> &statement, const std::optional<QString> &id)
+bool isOwn(const QString &ledgerId, const AccStatement *statement, const std::optional<QString> &id)
 {
     if (!id)
         return false;
@@ -78,7 +78,7 @@ QString otherNames(const Ctx &ctx, const AccBooks &books, const Voucher &voucher
 }
 
 Particulars joinLines(
-    const Ctx &ctx, const Voucher &voucher, const QString &ledgerId, const std::optional<AccStatement> &statement)
+    const Ctx &ctx, const Voucher &voucher, const QString &ledgerId, const AccStatement *statement)
 {
     const QString journal = journalText(ctx, voucher);
     if (statement) {
@@ -124,6 +124,12 @@ Particulars salesLines(const Ctx &ctx, const Voucher &voucher, bool partyHere)
 
 Particulars statementPart(const Ctx &ctx, const AccBooks &books, const Voucher &voucher, const QString &ledgerId,
     const std::optional<AccStatement> &statement)
+{
+    return statementPart(ctx, books, voucher, ledgerId, statement ? &*statement : nullptr);
+}
+
+Particulars statementPart(const Ctx &ctx, const AccBooks &books, const Voucher &voucher, const QString &ledgerId,
+    const AccStatement *statement)
 {
     const bool partyHere = isOwn(ledgerId, statement, voucher.partyLedgerId);
     const QString source = voucher.source.value_or(QString());

@@ -17,3 +17,6 @@ struct Ctx;
 // ledger's own), left out by the cash and bank rows.
 Particulars statementPart(const Ctx &ctx, const AccBooks &books, const Voucher &voucher, const QString &ledgerId,
     const std::optional<AccStatement> &statement = std::nullopt);
+// The same without copying the statement: a screen of thousands of lines words each of them.
+Particulars statementPart(const Ctx &ctx, const AccBooks &books, const Voucher &voucher, const QString &ledgerId,
+    const AccStatement *statement);

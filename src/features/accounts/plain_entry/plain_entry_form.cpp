@@ -30,7 +30,7 @@
 #include "core/widgets/pickers/day_picker.h"
 #include "core/widgets/toast.h"
 #include "core/widgets/wrap_row.h"
-#include "features/accounts/acc_widgets/choice_tile.h"
+#include "features/accounts/acc_widgets/chosen_tile.h"
 #include "features/accounts/accounts_words.h"
 #include "features/accounts/entry/entry_screens.h"
 #include "features/accounts/entry_dialog/books_not_started.h"
@@ -55,10 +55,10 @@ const TextLook plainInterestLook { .size = 15, .weight = QFont::DemiBold, .tabul
 QString plainRupees(const Ctx &ctx, qint64 paise) { return AccWordsX::rupees2(ctx, double(paise) / 100); }
 
 // A choice of the form: a bold title over an optional muted line.
-class PlainChip final : public ChoiceTile {
+class PlainChip final : public ChosenTile {
 public:
     PlainChip(const QString &key, QString title, QString sub, bool chosen, std::function<void()> onTap)
-        : ChoiceTile(QAccessible::Button, chosen)
+        : ChosenTile(QAccessible::Button, chosen)
         , title(std::move(title))
         , sub(std::move(sub))
     {

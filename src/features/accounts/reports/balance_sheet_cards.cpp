@@ -4,6 +4,7 @@
 #include "core/format/l10n_x.h"
 #include "core/format/number_format.h"
 #include "features/accounts/accounts_words.h"
+#include "features/accounts/report_print/account_reports.h"
 
 using namespace Qt::StringLiterals;
 
@@ -113,9 +114,5 @@ QList<PlCard> balanceSheetCards(
 
 QString balanceSheetSummary(const Ctx &ctx, const BalanceSheet &answer)
 {
-    const qint64 apart = paiseOf(answer.assets) - paiseOf(answer.liabilities);
-    if (apart == 0)
-        return tr2(ctx, u"Equal: "_s, u"সমান: "_s) + AccWordsX::rupees2(ctx, answer.assets);
-    return tr2(ctx, u"Not equal: "_s, u"সমান নয়: "_s) + AccWordsX::rupees2(ctx, double(std::abs(apart)) / 100)
-        + tr2(ctx, u" difference"_s, u" তফাত"_s);
+    return balanceSheetWords(ctx, answer);
 }

@@ -5,6 +5,7 @@
 #include "features/accounts/acc_widgets/equal_box.h"
 #include "features/accounts/acc_widgets/period_bar.h"
 #include "features/accounts/accounts_state.h"
+#include "features/accounts/report_print/account_reports.h"
 #include "profit_loss_tab.h"
 
 #include <QVBoxLayout>
@@ -38,6 +39,8 @@ void BalanceSheetTab::watchAnswer(const Period &period)
 }
 
 const FamilyBase &BalanceSheetTab::family() const { return balanceSheetProvider; }
+
+ReportSource BalanceSheetTab::report() const { return AccReportSource::balanceSheet(books, answer.value()); }
 
 std::optional<QString> BalanceSheetTab::failure() const
 {

@@ -7,6 +7,7 @@
 #include "features/accounts/acc_widgets/equal_box.h"
 #include "features/accounts/acc_widgets/period_bar.h"
 #include "features/accounts/accounts_state.h"
+#include "features/accounts/report_print/account_reports.h"
 #include "profit_loss_cards.h"
 
 #include <QHBoxLayout>
@@ -66,6 +67,8 @@ void ProfitLossTab::watchAnswer(const Period &period)
 }
 
 const FamilyBase &ProfitLossTab::family() const { return profitLossProvider; }
+
+ReportSource ProfitLossTab::report() const { return AccReportSource::profitLoss(books, answer.value()); }
 
 std::optional<QString> ProfitLossTab::failure() const
 {

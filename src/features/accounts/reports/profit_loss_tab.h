@@ -25,6 +25,7 @@ protected:
     std::optional<QString> failure() const override;
     bool answered() const override { return answer.hasValue(); }
     void fill(QVBoxLayout *content, const Ctx &ctx, bool phone) override;
+    ReportSource report() const override;
 
 private:
     void showCards();

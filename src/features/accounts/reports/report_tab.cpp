@@ -79,6 +79,13 @@ void AccReportTab::showAnswer()
         column->addWidget(reportWait(container, family(), failed));
     else
         fill(column, ctx, ScreenSizeX::isPhone(ctx));
+    offerReport();
+}
+
+void AccReportTab::offerReport()
+{
+    if (page)
+        page->setReport(failure() || !answered() ? std::nullopt : std::optional(report()));
 }
 
 void AccReportTab::choose(const Period &period)

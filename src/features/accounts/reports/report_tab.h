@@ -9,6 +9,7 @@
 #include "features/accounts/acc_tab.h"
 #include "features/accounts/accounts_screens.h"
 #include "features/accounts/period.h"
+#include "features/report_engine/report_source.h"
 
 #include <QString>
 #include <QWidget>
@@ -50,9 +51,13 @@ protected:
     virtual bool answered() const = 0;
     // Lays the answer out under the bar.
     virtual void fill(QVBoxLayout *content, const Ctx &ctx, bool phone) = 0;
+    // The printed form of the answer shown.
+    virtual ReportSource report() const = 0;
 
     // Lays out again what is under the bar.
     void showAnswer();
+    // "Print or send" offers the answer shown, nothing while it is read or after it failed.
+    void offerReport();
     bool builtPhone() const { return built && built->second; }
     // Starts watching; called once the derived tab is made.
     void begin();

@@ -8,6 +8,7 @@
 #include "features/accounts/acc_widgets/period_bar.h"
 #include "features/accounts/acc_widgets/table_card.h"
 #include "features/accounts/accounts_state.h"
+#include "features/accounts/report_print/account_reports.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -43,14 +44,18 @@ void TrialBalanceTab::watchAnswer(const Period &period)
                     tree = std::make_shared<const GroupWalk>(withGuests);
             }
             // A new answer for the day shown takes the table in place.
-            if (answer.hasValue() && !answer.hasError() && table)
+            if (answer.hasValue() && !answer.hasError() && table) {
                 follow();
-            else
+                offerReport();
+            } else {
                 showAnswer();
+            }
         });
 }
 
 const FamilyBase &TrialBalanceTab::family() const { return trialBalanceProvider; }
+
+ReportSource TrialBalanceTab::report() const { return AccReportSource::trialBalance(tree->books(), answer.value()); }
 
 std::optional<QString> TrialBalanceTab::failure() const
 {

@@ -178,9 +178,7 @@ bool BillDetail::event(QEvent *event)
 
 void BillDetail::requestDraw()
 {
-    if (std::exchange(drawPending, true))
-        return;
-    QMetaObject::invokeMethod(this, [this] { draw(); }, Qt::QueuedConnection);
+    drawSoon.ask();
 }
 
 std::optional<bool> BillDetail::bookingHasLiveBill() const
@@ -192,7 +190,6 @@ std::optional<bool> BillDetail::bookingHasLiveBill() const
 
 void BillDetail::draw()
 {
-    drawPending = false;
     const Ctx &c = Ctx::of(this);
     Drawn now { shown, hotel, facts, myName, bookingHasLiveBill(), c.language };
     if (drawn == now)

@@ -6,6 +6,7 @@
 
 #include "core/auth/hotel_summary.h"
 #include "core/state/async_value.h"
+#include "core/state/next_turn.h"
 #include "core/state/provider_container.h"
 #include "features/bills/bill.h"
 #include "features/bills/bill_hotel.h"
@@ -74,7 +75,7 @@ private:
     QString historyOf;
     std::optional<Drawn> drawn;
     QVBoxLayout *column;
-    bool drawPending = false;
+    NextTurn drawSoon { this, [this] { draw(); } };
 };
 
 // The history of one bill: up to 8 recorded actions; nothing while loading, failed or empty.

@@ -332,12 +332,7 @@ void BillMaker::readForm()
 
 void BillMaker::requestRebuild()
 {
-    if (std::exchange(rebuildPending, true))
-        return;
-    QMetaObject::invokeMethod(this, [this] {
-        rebuildPending = false;
-        rebuild();
-    }, Qt::QueuedConnection);
+    rebuilds.ask();
 }
 
 bool BillMaker::keeps(const QWidget *widget) const

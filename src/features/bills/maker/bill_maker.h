@@ -12,6 +12,7 @@
 #include "core/motion/animation.h"
 #include "core/net/action_key.h"
 #include "core/state/async_value.h"
+#include "core/state/next_turn.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/form/panel_submit.h"
 #include "features/bills/bill.h"
@@ -133,6 +134,9 @@ private:
     QWidget *moneyBox(const Bill &bill);
     // Puts the fault of taking or giving back `amount` against `most` under `key`; false when it may go.
     bool refusedMoney(const QString &key, double amount, double most);
+    // Null when the amount is refused or the service is missing; otherwise the write has begun.
+    std::shared_ptr<BillApi> startMoney(const QString &key, double amount, double most);
+    void showMoneyFailure(const QString &key, const ActionKey &action, const Bill &bill, const QString &failure);
     QCoro::Task<> takeRest(Bill bill, double amount);
     QCoro::Task<> giveBack(Bill bill, double amount);
     bool takeAllowed(const Bill &bill) const;
@@ -186,7 +190,7 @@ private:
     QPointer<QWidget> paper;
     std::optional<Bill> paperBill;
     bool filling = false;
-    bool rebuildPending = false;
+    NextTurn rebuilds { this, [this] { rebuild(); } };
     bool arranged = false;
 
     QVBoxLayout *headColumn = nullptr;

@@ -269,21 +269,35 @@ bool BillMaker::refusedMoney(const QString &key, double amount, double most)
     return true;
 }
 
-QCoro::Task<> BillMaker::takeRest(Bill bill, double amount)
+std::shared_ptr<BillApi> BillMaker::startMoney(const QString &key, double amount, double most)
 {
-    if (saving || amount <= 0)
-        co_return;
-    if (refusedMoney(u"pay"_s, amount, bill.due))
-        co_return;
-    const std::shared_ptr<BillApi> api = container.read(billApiProvider);
+    if (saving || amount <= 0 || refusedMoney(key, amount, most))
+        return nullptr;
+    std::shared_ptr<BillApi> api = container.read(billApiProvider);
     if (!api) {
-        faults.insert(u"pay"_s, errorText(Ctx::of(this), QString()));
+        faults.insert(key, errorText(Ctx::of(this), QString()));
         requestRebuild();
-        co_return;
+        return nullptr;
     }
-    const Alive alive(this);
     saving = true;
     requestRebuild();
+    return api;
+}
+
+void BillMaker::showMoneyFailure(const QString &key, const ActionKey &action, const Bill &bill, const QString &failure)
+{
+    if (action.isUnconfirmed())
+        showStoredAgain(bill);
+    faults.insert(key, failure);
+    requestRebuild();
+}
+
+QCoro::Task<> BillMaker::takeRest(Bill bill, double amount)
+{
+    const std::shared_ptr<BillApi> api = startMoney(u"pay"_s, amount, bill.due);
+    if (!api)
+        co_return;
+    const Alive alive(this);
     const QString id = bill.id.value_or(QString());
     const QString mode = *paymentMode;
     const QList<DueBefore> before { { .billId = id, .due = bill.due } };
@@ -309,10 +323,7 @@ QCoro::Task<> BillMaker::takeRest(Bill bill, double amount)
     }
     saving = false;
     if (!paid) {
-        if (payAction.isUnconfirmed())
-            showStoredAgain(bill);
-        faults.insert(u"pay"_s, failure);
-        requestRebuild();
+        showMoneyFailure(u"pay"_s, payAction, bill, failure);
         co_return;
     }
     // The money is taken even when the bill could not be read again: it is never offered twice,
@@ -336,19 +347,10 @@ QCoro::Task<> BillMaker::takeRest(Bill bill, double amount)
 
 QCoro::Task<> BillMaker::giveBack(Bill bill, double amount)
 {
-    if (saving || amount <= 0)
+    const std::shared_ptr<BillApi> api = startMoney(u"back"_s, amount, bill.giveBack);
+    if (!api)
         co_return;
-    if (refusedMoney(u"back"_s, amount, bill.giveBack))
-        co_return;
-    const std::shared_ptr<BillApi> api = container.read(billApiProvider);
-    if (!api) {
-        faults.insert(u"back"_s, errorText(Ctx::of(this), QString()));
-        requestRebuild();
-        co_return;
-    }
     const Alive alive(this);
-    saving = true;
-    requestRebuild();
     const QString id = bill.id.value_or(QString());
     const QString mode = *paymentMode;
     const double toGiveBack = bill.giveBack;
@@ -363,10 +365,7 @@ QCoro::Task<> BillMaker::giveBack(Bill bill, double amount)
         co_return;
     saving = false;
     if (!answer) {
-        if (backAction.isUnconfirmed())
-            showStoredAgain(bill);
-        faults.insert(u"back"_s, failure);
-        requestRebuild();
+        showMoneyFailure(u"back"_s, backAction, bill, failure);
         co_return;
     }
     refreshBills(container, answer->id, answer->bookingId);

@@ -339,18 +339,12 @@ void BookingEditor::sync(const SetupData &known)
 
 void BookingEditor::requestRebuild()
 {
-    if (std::exchange(rebuildPending, true))
-        return;
-    QMetaObject::invokeMethod(this, [this] {
-        if (std::exchange(rebuildPending, false))
-            rebuild();
-    }, Qt::QueuedConnection);
+    rebuilds.ask();
 }
 
 void BookingEditor::rebuildNow()
 {
-    rebuildPending = false;
-    rebuild();
+    rebuilds.runNow();
 }
 
 void BookingEditor::showFreeRooms()
@@ -494,7 +488,7 @@ bool BookingEditor::event(QEvent *event)
     const bool handled = SubmitPanel::event(event);
     // What the state container already holds is built as soon as the editor has its context
     // (its language and colours), before the window opening it paints.
-    if (rebuildPending && event->type() != CtxChangeEvent::type() && contextArrived(this, event))
+    if (rebuilds.asked() && event->type() != CtxChangeEvent::type() && contextArrived(this, event))
         rebuildNow();
     else if (event->type() == CtxChangeEvent::type())
         requestRebuild();

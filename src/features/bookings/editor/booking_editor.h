@@ -13,6 +13,7 @@
 #include "core/auth/hotel_summary.h"
 #include "core/net/action_key.h"
 #include "core/state/async_value.h"
+#include "core/state/next_turn.h"
 #include "core/state/provider_container.h"
 #include "core/widgets/form/kept_controls.h"
 #include "core/widgets/form/panel_submit.h"
@@ -148,7 +149,7 @@ private:
     ActionKey saving;
     bool primed = false;
     bool filling = false;
-    bool rebuildPending = false;
+    NextTurn rebuilds { this, [this] { rebuild(); } };
     Mode mode = Mode::none;
     bool guestSideBySide = true;
     // The mobile and the name, side by side or one under the other.

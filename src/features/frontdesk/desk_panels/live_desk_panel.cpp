@@ -111,14 +111,11 @@ Booking LiveDeskPanel::shown(const Booking &opened) const
 
 void LiveDeskPanel::requestDraw()
 {
-    if (std::exchange(drawPending, true))
-        return;
-    QMetaObject::invokeMethod(this, [this] { drawNow(); }, Qt::QueuedConnection);
+    drawSoon.ask();
 }
 
 void LiveDeskPanel::drawNow()
 {
-    drawPending = false;
     if (!frameView)
         return;
     KeptFocus held(frameView);

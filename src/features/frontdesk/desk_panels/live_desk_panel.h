@@ -9,6 +9,7 @@
 
 #include "core/auth/hotel_summary.h"
 #include "core/net/action_key.h"
+#include "core/state/next_turn.h"
 #include "core/widgets/desk/desk_frame.h"
 #include "core/widgets/form/kept_controls.h"
 #include "features/frontdesk/frontdesk_data/board_data.h"
@@ -132,6 +133,6 @@ private:
     QHBoxLayout *figureRow = nullptr;
     GoButton *go;
     std::optional<KeptControls> keep;
-    bool drawPending = false;
+    NextTurn drawSoon { this, [this] { drawNow(); } };
     bool filled = false;
 };

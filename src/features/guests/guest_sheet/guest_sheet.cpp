@@ -224,9 +224,7 @@ void GuestSheet::shown(const std::optional<GuestsInfo> &value)
 
 void GuestSheet::requestDraw()
 {
-    if (std::exchange(drawPending, true))
-        return;
-    QMetaObject::invokeMethod(this, [this] { draw(); }, Qt::QueuedConnection);
+    drawSoon.ask();
 }
 
 void GuestSheet::setError(const QString &text)
@@ -353,7 +351,6 @@ QWidget *GuestSheet::notHereBlock()
 
 void GuestSheet::draw()
 {
-    drawPending = false;
     const Ctx &ctx = words;
     if (!guest || !info) {
         frames->setCurrentWidget(loadingFrame);

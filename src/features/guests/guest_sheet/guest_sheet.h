@@ -4,6 +4,7 @@
 // Aadhaar QR read, and a guest who did not come taken off the list after asking.
 
 #include "core/auth/hotel_summary.h"
+#include "core/state/next_turn.h"
 #include "features/bookings/booking.h"
 #include "features/guests/guests_info.h"
 #include "guest_sheet_rules.h"
@@ -90,7 +91,7 @@ private:
     bool busy = false;
     bool asking = false;
     bool removing = false;
-    bool drawPending = false;
+    NextTurn drawSoon { this, [this] { draw(); } };
     std::optional<QString> sending;
     QString error;
     QString shownNote;

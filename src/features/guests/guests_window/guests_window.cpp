@@ -227,14 +227,11 @@ void GuestsWindow::shown(const AsyncValue<GuestsInfo> &value)
 
 void GuestsWindow::requestDraw()
 {
-    if (std::exchange(drawPending, true))
-        return;
-    QMetaObject::invokeMethod(this, [this] { draw(); }, Qt::QueuedConnection);
+    drawSoon.ask();
 }
 
 void GuestsWindow::draw()
 {
-    drawPending = false;
     const Ctx &ctx = words;
     if (!info) {
         clearLayout(waitColumn);

@@ -5,6 +5,7 @@
 
 #include "core/auth/hotel_summary.h"
 #include "core/state/async_value.h"
+#include "core/state/next_turn.h"
 #include "core/theme/ctx.h"
 #include "features/bookings/booking.h"
 #include "features/guests/guest_records.h"
@@ -72,7 +73,7 @@ private:
     QPointer<PeopleCard> people;
     QPointer<TripCard> trip;
     std::optional<HotelSummary> hotel;
-    bool drawPending = false;
+    NextTurn drawSoon { this, [this] { draw(); } };
     QStackedLayout *frames;
     DeskFrame *waitFrame;
     QVBoxLayout *waitColumn;

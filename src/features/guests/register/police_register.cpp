@@ -244,15 +244,11 @@ const QList<RegisterRow> *PoliceRegister::loadedRows() const
 
 void PoliceRegister::requestDraw()
 {
-    if (std::exchange(drawPending, true))
-        return;
-    QMetaObject::invokeMethod(
-        this, [this] { draw(); }, Qt::QueuedConnection);
+    drawSoon.ask();
 }
 
 void PoliceRegister::draw()
 {
-    drawPending = false;
     if (!built)
         return;
     const Ctx &ctx = Ctx::of(this);

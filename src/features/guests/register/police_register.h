@@ -6,6 +6,7 @@
 
 #include "core/auth/hotel_summary.h"
 #include "core/state/async_value.h"
+#include "core/state/next_turn.h"
 #include "core/state/provider_container.h"
 #include "features/guests/guest_records.h"
 
@@ -91,7 +92,7 @@ private:
     Subscription rowsWatch;
     QString watchedLang;
     std::optional<RegisterRange> watchedRange;
-    bool drawPending = false;
+    NextTurn drawSoon { this, [this] { draw(); } };
     bool built = false;
     QVBoxLayout *column;
     SetupInput *givenTo;

@@ -173,9 +173,7 @@ void TakeAllWindow::makeFrame()
 
 void TakeAllWindow::requestDraw()
 {
-    if (std::exchange(drawPending, true))
-        return;
-    QMetaObject::invokeMethod(this, [this] { draw(); }, Qt::QueuedConnection);
+    drawSoon.ask();
 }
 
 QWidget *TakeAllWindow::thumbs(const QList<int> &shown, QSize size, qreal radius) const
@@ -230,7 +228,6 @@ QWidget *TakeAllWindow::pairCard(int id)
 
 void TakeAllWindow::draw()
 {
-    drawPending = false;
     const Ctx &ctx = words;
     KeptFocus held(this);
     clearLayout(bodyColumn);

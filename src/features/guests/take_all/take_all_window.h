@@ -4,6 +4,7 @@
 // A refused Aadhaar photo is counted, not a stop; a Save after a failure sends every placed ID
 // again from the first.
 
+#include "core/state/next_turn.h"
 #include "core/theme/ctx.h"
 #include "features/bookings/booking.h"
 #include "features/guests/guests_info.h"
@@ -71,7 +72,7 @@ private:
     QList<PlacedId> ids;
     bool placing = false;
     bool saving = false;
-    bool drawPending = false;
+    NextTurn drawSoon { this, [this] { draw(); } };
     QString error;
     QVBoxLayout *column;
     DeskFrame *frame = nullptr;

@@ -182,6 +182,7 @@ RunsText::RunsText(const TextLook &look, QWidget *parent)
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    installPaintedItemsAccessible();
 }
 
 void RunsText::setRuns(QList<Run> next)
@@ -231,6 +232,7 @@ KpiFace::KpiFace(Dash::Kpi kpi, QWidget *parent)
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    installPaintedItemsAccessible();
 }
 
 void KpiFace::setKpi(Dash::Kpi kpi)
@@ -357,6 +359,7 @@ DashNote::DashNote(QWidget *parent)
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    installPaintedItemsAccessible();
 }
 
 void DashNote::setText(const QString &text)
@@ -421,6 +424,7 @@ MiniTableView::MiniTableView(DashGo go, QWidget *parent)
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    installPaintedItemsAccessible();
 }
 
 namespace {
@@ -443,6 +447,8 @@ void MiniTableView::setTable(Dash::MiniTable table)
             tappable << int(at);
     }
     ++stamp;
+    // One Tab stop while a row opens a report; the arrows walk the rows.
+    setFocusPolicy(tappable.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
     updateGeometry();
     update();
 }

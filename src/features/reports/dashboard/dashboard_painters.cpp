@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -13,6 +14,13 @@ constexpr qreal barRadius = 3;
 constexpr qreal sliver = 0.015;
 constexpr qreal dash = 4;
 constexpr qreal dashStep = 7;
+// Bars narrower than this are drawn by whole-pixel fills: smoothing a shape that thin shows
+// nothing, and costs a rasterising pass for every shape of hundreds of bars.
+constexpr qreal smoothFrom = 3;
+// The painter hands a fill of more rows than about 96 to helper threads, which costs more than
+// the fill of a thin bar itself: taller fills go in bands.
+constexpr qreal fillBand = 40;
+constexpr qreal narrowFuture = 0.4;
 
 QColor withAlpha(QColor color, qreal alpha)
 {
@@ -35,6 +43,48 @@ QPainterPath topRounded(const QRectF &rect, qreal radius)
     path.lineTo(rect.bottomRight());
     path.closeSubpath();
     return path;
+}
+
+bool smooth(const QPainter &painter) { return painter.testRenderHint(QPainter::Antialiasing); }
+
+// The rectangle held to whole device pixels and at least one each way, so a bar thinner than
+// a pixel still shows and every bar keeps its place.
+QRectF onPixels(const QPainter &painter, const QRectF &rect)
+{
+    const QTransform &to = painter.deviceTransform();
+    const QRectF device = to.mapRect(rect);
+    const qreal left = std::round(device.left());
+    const qreal top = std::round(device.top());
+    const QRectF snapped(QPointF(left, top),
+        QPointF(std::max(left + 1, std::round(device.right())), std::max(top + 1, std::round(device.bottom()))));
+    return to.inverted().mapRect(snapped);
+}
+
+void fillInBands(QPainter &painter, const QRectF &given, const QColor &color)
+{
+    const QRectF rect = onPixels(painter, given);
+    for (qreal top = rect.top(); top < rect.bottom(); top += fillBand)
+        painter.fillRect(QRectF(rect.left(), top, rect.width(), std::min(fillBand, rect.bottom() - top)), color);
+}
+
+// The outline of `rect` drawn by a pen `width` wide centred on it: stroked when smoothing, else
+// as four filled edges.
+void outline(QPainter &painter, const QRectF &rect, const QColor &color, qreal width)
+{
+    if (smooth(painter)) {
+        painter.save();
+        painter.setPen(stroke(color, width));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect);
+        painter.restore();
+        return;
+    }
+    const QRectF outer = rect.adjusted(-width / 2, -width / 2, width / 2, width / 2);
+    const qreal inner = std::max<qreal>(0, outer.height() - 2 * width);
+    fillInBands(painter, QRectF(outer.left(), outer.top(), outer.width(), width), color);
+    fillInBands(painter, QRectF(outer.left(), outer.bottom() - width, outer.width(), width), color);
+    fillInBands(painter, QRectF(outer.left(), outer.top() + width, width, inner), color);
+    fillInBands(painter, QRectF(outer.right() - width, outer.top() + width, width, inner), color);
 }
 
 bool sameColors(const TolloraColors &a, const TolloraColors &b)
@@ -92,23 +142,25 @@ void BarPainter::paint(QPainter &painter, const QSizeF &size) const
     const qreal height = std::clamp(qreal(bar.pct().value_or(0)) * h / 100, sliver * h, h);
     const QRectF rect(0, h - height, w, height);
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, w >= smoothFrom);
     painter.setPen(Qt::NoPen);
     if (selected) {
         painter.setBrush(withAlpha(colors.ink, 0.07));
         painter.drawRoundedRect(QRectF(0, 0, w, h), 4, 4);
     }
-    if (bar.state == u"future") {
+    const bool future = bar.state == u"future";
+    if (!smooth(painter)) {
+        // Too thin to show hatching: a lighter fill tells the nights ahead.
+        fillInBands(painter, rect, future ? withAlpha(colors.primary, narrowFuture) : bar.state == u"now" ? nowAmber : colors.primary);
+    } else if (future) {
         hatch(painter, rect, colors.primary);
     } else {
         painter.setBrush(bar.state == u"now" ? nowAmber : colors.primary);
         painter.drawPath(topRounded(rect, barRadius));
     }
     painter.setBrush(Qt::NoBrush);
-    if (!bar.season.isEmpty() && !plain) {
-        painter.setPen(stroke(withAlpha(seasonOrange, 0.8), 1.2));
-        painter.drawRect(QRectF(0.75, 0.75, w - 1.5, h - 1.5));
-    }
+    if (!bar.season.isEmpty() && !plain)
+        outline(painter, QRectF(0.75, 0.75, w - 1.5, h - 1.5), withAlpha(seasonOrange, 0.8), 1.2);
     if (selected) {
         painter.setPen(stroke(colors.ink, 2));
         painter.drawPath(topRounded(rect.adjusted(-1.5, -1.5, 1.5, 1.5), barRadius + 1.5));

@@ -40,6 +40,8 @@ private:
 
 // One bar in its slot: as tall as it is full (never less than a sliver), hatched in the future,
 // amber now, outlined orange in a season unless `plain`, washed and outlined when selected.
+// Narrower than 3 px it is drawn by whole-pixel fills (a bar ahead lighter for its hatching):
+// smoothing a shape that thin shows nothing and costs a pass per shape over hundreds of bars.
 class BarPainter {
 public:
     BarPainter(const RepBar &bar, bool selected, bool plain, const TolloraColors &colors)

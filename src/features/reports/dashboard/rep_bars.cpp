@@ -36,6 +36,9 @@ RepBars::RepBars(QList<RepBar> bars, Look look, std::function<void(const RepBar 
     , onPick(std::move(onPick))
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // One Tab stop; the arrows walk the bars inside.
+    setFocusPolicy(this->onPick ? Qt::StrongFocus : Qt::NoFocus);
+    installPaintedItemsAccessible();
     setBars(std::move(bars), std::move(look));
 }
 
@@ -215,18 +218,52 @@ void RepBars::paintReference(QPainter &painter) const
     drawTextLine(painter, box, barLabelLook, *look.refLabel, colors.muted, Qt::AlignHCenter);
 }
 
-void RepBars::paintLabels(QPainter &painter) const
+QList<RepBars::Label> RepBars::labels() const
 {
-    const Ctx &ctx = Ctx::of(this);
+    const Ctx &ctx = Ctx::forMeasuring(this);
     const qreal top = look.height + labelGap;
+    QList<Label> all;
     for (qsizetype at = 0; at < shown.size(); ++at) {
-        const QString label = Dash::barLabel(ctx, shown, at, look.every, look.mini);
-        if (label.isEmpty())
+        QString text = Dash::barLabel(ctx, shown, at, look.every, look.mini);
+        if (text.isEmpty())
             continue;
         // Centred under its bar, but kept inside the chart at either end.
-        const QRectF cell = column(at);
-        const qreal textWidth = barLabelLook.width(label) + 1;
-        const qreal left = std::clamp(cell.center().x() - textWidth / 2, qreal(0), std::max(qreal(0), width() - textWidth));
-        drawTextLine(painter, QRectF(left, top, textWidth, barLabelLook.lineBox()), barLabelLook, label, ctx.colors.muted);
+        const qreal textWidth = barLabelLook.width(text) + 1;
+        const qreal left = std::clamp(column(at).center().x() - textWidth / 2, qreal(0), std::max(qreal(0), width() - textWidth));
+        all << Label { at, std::move(text), QRectF(left, top, textWidth, barLabelLook.lineBox()) };
     }
+    // The first bar's and the firsts of months come first; every other label only where it
+    // touches none of those nor the one before it, so no two ever overlap.
+    const auto leads = [this](const Label &label) {
+        return label.at == 0 || (!shown[label.at].isMonth() && shown[label.at].date().day() == 1);
+    };
+    QList<qsizetype> kept;
+    qreal right = -labelSpace;
+    for (qsizetype at = 0; at < all.size(); ++at) {
+        if (leads(all[at]) && all[at].box.left() >= right + labelSpace) {
+            kept << at;
+            right = all[at].box.right();
+        }
+    }
+    QList<Label> placed;
+    right = -labelSpace;
+    qsizetype nextLead = 0;
+    for (qsizetype at = 0; at < all.size(); ++at) {
+        const bool lead = nextLead < kept.size() && kept[nextLead] == at;
+        if (lead)
+            ++nextLead;
+        else if (leads(all[at]) || all[at].box.left() < right + labelSpace
+            || (nextLead < kept.size() && all[at].box.right() + labelSpace > all[kept[nextLead]].box.left()))
+            continue;
+        right = all[at].box.right();
+        placed << std::move(all[at]);
+    }
+    return placed;
+}
+
+void RepBars::paintLabels(QPainter &painter) const
+{
+    const QColor ink = Ctx::of(this).colors.muted;
+    for (const Label &label : labels())
+        drawTextLine(painter, label.box, barLabelLook, label.text, ink);
 }

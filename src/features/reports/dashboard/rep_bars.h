@@ -1,7 +1,8 @@
 #pragma once
 // The bar chart of nights or months: one painted view, the bars sharing its width equally, each
 // bar's whole column taking the tap, a dashed reference line across them, and a row of labels
-// under them that may spill over their neighbours. Screen readers and tests see every bar as a
+// under them that may spill over their neighbours' room but never over another label (one that
+// would is left out). Screen readers and tests see every bar as a
 // pressable item "rep-bar-<key>"; the arrows walk the bars.
 
 #include "core/widgets/painted_items.h"
@@ -18,6 +19,8 @@ class RepBars final : public PressableItemsView, public PaintedItems {
     Q_OBJECT
 public:
     static constexpr qreal labelGap = 4;
+    // The least room between two labels.
+    static constexpr qreal labelSpace = 4;
 
     struct Look {
         std::optional<QString> picked;
@@ -40,6 +43,14 @@ public:
     const QList<RepBar> &bars() const { return shown; }
     // The column of the bar with `key` (the bar area's full height); empty when there is none.
     QRect barRect(const QString &key) const;
+
+    struct Label {
+        qsizetype at = 0;
+        QString text;
+        QRectF box;
+    };
+    // The labels drawn under the bars, left to right; none overlaps another.
+    QList<Label> labels() const;
 
     int itemsStamp() const override { return stamp; }
     QList<PaintedItem> paintedItems() const override;

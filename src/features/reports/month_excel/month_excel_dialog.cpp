@@ -193,9 +193,7 @@ QString MonthExcelDialog::hotelName() const
 
 void MonthExcelDialog::requestDraw()
 {
-    if (std::exchange(drawPending, true))
-        return;
-    QMetaObject::invokeMethod(this, [this] { draw(); }, Qt::QueuedConnection);
+    drawSoon.ask();
 }
 
 QWidget *MonthExcelDialog::monthChips()
@@ -240,7 +238,6 @@ QWidget *MonthExcelDialog::sheetBox()
 
 void MonthExcelDialog::draw()
 {
-    drawPending = false;
     const Ctx &ctx = words;
     KeptFocus held(this);
     clearLayout(bodyColumn);

@@ -5,6 +5,7 @@
 //
 //     co_await openMonthExcel(container, button);
 
+#include "core/state/next_turn.h"
 #include "core/theme/ctx.h"
 
 #include <QDate>
@@ -63,5 +64,5 @@ private:
     TextBlock *madeNote;
     OutlineButton *share;
     GoButton *save;
-    bool drawPending = false;
+    NextTurn drawSoon { this, [this] { draw(); } };
 };

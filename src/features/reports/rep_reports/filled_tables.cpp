@@ -171,9 +171,21 @@ QList<RepCol> yearCols(const Ctx &ctx)
         fixedCol(tr2(ctx, u"Earned from rooms"_s, u"রুমের আয়"_s), 150, true, Ph::sub, 18) };
 }
 
+// One chip per year the service offers, in its order; the shown one does nothing.
+QList<RepChip> yearChips(const Ctx &ctx, const RepFilledYear &year, const RepGo &go)
+{
+    QList<RepChip> chips;
+    for (const qint64 fy : year.years) {
+        const QString number = QString::number(fy);
+        chips << RepChip { RepWordsX::fyName(ctx, int(fy)), u"rep-fy-"_s + number,
+            fy == year.fy ? std::function<void()>() : [go, number] { go({ { u"fy"_s, number } }); } };
+    }
+    return chips;
+}
+
 } // namespace
 
-RepTable filledYearTable(const Ctx &ctx, const RepFilledYear &year, const RepGo &go)
+RepTable filledYearTable(const Ctx &ctx, const RepFilledYear &year, const RepGo &go, const RepChipsView &chips)
 {
     const QString label = fyLabel(ctx, int(year.fy));
     RepTable table { .key = u"filled"_s, .title = filledTitle(ctx),
@@ -198,6 +210,8 @@ RepTable filledYearTable(const Ctx &ctx, const RepFilledYear &year, const RepGo 
     table.note = tr2(ctx, u"Tap a month for its nights."_s, u"মাসে চাপলে তার রাতগুলো।"_s);
     table.rollCols = { 3, 5 };
     table.narrowCols = { 5 };
+    if (chips && year.years.size() >= 2)
+        table.extra = chips(yearChips(ctx, year, go));
     return table;
 }
 

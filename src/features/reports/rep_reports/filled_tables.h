@@ -7,7 +7,8 @@
 
 #include <functional>
 
-RepTable filledYearTable(const Ctx &ctx, const RepFilledYear &year, const RepGo &go);
+// From two financial years on, `chips` makes the row that chooses among them.
+RepTable filledYearTable(const Ctx &ctx, const RepFilledYear &year, const RepGo &go, const RepChipsView &chips = {});
 // `onTheBooks` shows the report of the nights already booked.
 RepTable filledMonthTable(const Ctx &ctx, const RepFilledMonth &month, const std::function<void()> &onTheBooks, const RepGo &go);
 // Opened from "On the books" when `fromBooks`, else from "Rooms filled".

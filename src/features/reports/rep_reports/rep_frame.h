@@ -18,6 +18,9 @@ using RepGo = std::function<void(const QVariantMap &query)>;
 // Opens a booking by its id.
 using RepBooking = std::function<void(const QString &bookingId)>;
 
+// Makes the row of chips a table shows under its note.
+using RepChipsView = std::function<RepView(const QList<RepChip> &chips)>;
+
 // A missing value.
 inline const QString noValue = QStringLiteral("—");
 

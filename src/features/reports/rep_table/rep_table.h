@@ -20,6 +20,14 @@ struct Ctx;
 // Makes a view inside `parent`, when a table view draws.
 using RepView = std::function<QWidget *(QWidget *parent)>;
 
+// A choice among the tables of one report, keyed for tests and screen readers; the one shown
+// has no action.
+struct RepChip {
+    QString label;
+    QString key;
+    std::function<void()> action;
+};
+
 // Where a column goes on a phone.
 enum class Ph {
     none, // not shown

@@ -10,12 +10,17 @@
 
 #include <memory>
 
+struct RepRowMeasure;
+
 class RepRows final : public PressableItemsView, public PaintedItems {
     Q_OBJECT
 public:
     enum class Form { card, phone };
 
     RepRows(std::shared_ptr<const RepTable> table, Form form, QWidget *parent = nullptr);
+
+    // A table that shows the same as the one drawn: its actions are taken, nothing is laid out.
+    void take(std::shared_ptr<const RepTable> same);
 
     int itemsStamp() const override { return 1; }
     QList<PaintedItem> paintedItems() const override;
@@ -29,6 +34,7 @@ public:
 protected:
     int pressableCount() const override { return int(tappable.size()); }
     QRect pressablePlace(int index) const override;
+    std::optional<int> pressableAt(const QPoint &point) const override;
     void pressPressable(int index) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -43,9 +49,13 @@ private:
         qreal height = 0;
     };
 
-    // The lines top to bottom, with the total height.
-    QList<Line> layLines(qreal &height) const;
-    qreal rowHeight(const RepRow &row) const;
+    // The lines top to bottom in a table `width` wide, laid out once per width.
+    const QList<Line> &linesFor(qreal width) const;
+    // The line of the row at `row` in the table, as last laid out.
+    const Line &lineOfRow(int row) const;
+    // A row's height without its tags, which stays at every width.
+    qreal baseHeight(const RepRow &row) const;
+    qreal rowHeight(int at, qreal width, const QList<qreal> &widths) const;
     QString itemKey(int row) const;
     void paintCardLine(QPainter &painter, const Line &line, const QList<qreal> &widths) const;
     void paintPhoneLine(QPainter &painter, const Line &line) const;
@@ -53,8 +63,13 @@ private:
 
     std::shared_ptr<const RepTable> table;
     Form form;
-    QList<Line> lines;
+    mutable QList<Line> lines;
+    mutable qreal laidWidth = -1;
+    mutable qreal laidHeight = 0;
     // The rows that take a tap, by their place in the table.
     QList<int> tappable;
     QHash<int, QWidget *> reminders;
+    // Measured once: each row's height without tags, and what a row with tags is laid out by.
+    QList<qreal> baseHeights;
+    QHash<int, std::shared_ptr<RepRowMeasure>> tagged;
 };

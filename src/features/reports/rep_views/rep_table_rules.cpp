@@ -75,10 +75,54 @@ QString phoneSecondLine(const RepTable &table, const RepRow &row)
     return pieces.join(u" · "_s);
 }
 
+QStringList phoneHeadWords(const RepTable &table)
+{
+    QStringList words { table.main < table.cols.size() ? table.cols[table.main].title : QString() };
+    if (const std::optional<int> value = phoneMainColumn(table))
+        words << table.cols[*value].title;
+    return words;
+}
+
 qreal phoneHeadInset(const RepTable &table)
 {
     const bool taps = std::any_of(table.rows.cbegin(), table.rows.cend(), [](const RepRow &row) { return bool(row.onTap); });
     return taps ? 32 : 12;
+}
+
+namespace {
+
+bool sameCells(const QList<RCell> &a, const QList<RCell> &b)
+{
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
+        [](const RCell &x, const RCell &y) { return x.text == y.text && x.number == y.number && x.date == y.date; });
+}
+
+bool sameRow(const RepRow &a, const RepRow &b)
+{
+    return sameCells(a.cells, b.cells) && a.sub == b.sub && a.id == b.id && a.link == b.link && a.muted == b.muted
+        && bool(a.onTap) == bool(b.onTap) && bool(a.remind) == bool(b.remind) && a.rollText == b.rollText
+        && std::equal(a.tags.cbegin(), a.tags.cend(), b.tags.cbegin(), b.tags.cend(),
+            [](const RepTag &x, const RepTag &y) { return x.text == y.text && x.tone == y.tone; });
+}
+
+bool sameCol(const RepCol &a, const RepCol &b)
+{
+    return a.title == b.title && a.width == b.width && a.flex == b.flex && a.numeric == b.numeric && a.ph == b.ph
+        && a.sheetWidth == b.sheetWidth;
+}
+
+} // namespace
+
+bool sameOnScreen(const RepTable &a, const RepTable &b)
+{
+    const auto crumb = [](const RepCrumb &x, const RepCrumb &y) { return x.label == y.label && bool(x.action) == bool(y.action); };
+    return a.key == b.key && a.title == b.title && a.subtitle == b.subtitle && a.note == b.note && a.subject == b.subject
+        && a.empty == b.empty && a.main == b.main && bool(a.extra) == bool(b.extra) && a.rollCols == b.rollCols
+        && a.narrowCols == b.narrowCols && a.totals.has_value() == b.totals.has_value()
+        && (!a.totals || sameCells(*a.totals, *b.totals))
+        && std::equal(a.crumbs.cbegin(), a.crumbs.cend(), b.crumbs.cbegin(), b.crumbs.cend(), crumb)
+        && std::equal(a.cols.cbegin(), a.cols.cend(), b.cols.cbegin(), b.cols.cend(), sameCol)
+        && std::equal(a.rows.cbegin(), a.rows.cend(), b.rows.cbegin(), b.rows.cend(), sameRow);
 }
 
 } // namespace RepTableRules

@@ -4,6 +4,7 @@
 #include "features/reports/rep_table/rep_table.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 #include <functional>
@@ -39,8 +40,14 @@ std::optional<int> phoneMainColumn(const RepTable &table);
 // The row's sub text, then each phone "sub" column but the main one whose cell is not empty as
 // its title and the cell, joined by " · ".
 QString phoneSecondLine(const RepTable &table, const RepRow &row);
+// The phone's head line: the main column's title, then the title of the value at the right when
+// a column is placed there.
+QStringList phoneHeadWords(const RepTable &table);
 // Wider when a row taps, so the title stands over the values rather than the chevrons.
 qreal phoneHeadInset(const RepTable &table);
+// What the table shows on screen alike: its texts, columns, rows and which of them act, not the
+// actions themselves.
+bool sameOnScreen(const RepTable &a, const RepTable &b);
 // The cell's text; empty past the row's cells.
 QString cellText(const QList<RCell> &cells, int column);
 

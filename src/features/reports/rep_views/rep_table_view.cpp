@@ -151,10 +151,10 @@ RepTableView::RepTableView(ProviderContainer &container, RepTableBuilder builder
 
 bool RepTableView::event(QEvent *event)
 {
-    // Built before it stood under its root, or for another language or screen.
+    // Not built yet, or built for another language or screen.
     if (event->type() == QEvent::Show || event->type() == CtxChangeEvent::type()) {
         const Ctx &ctx = Ctx::forMeasuring(this);
-        if (ctx.language != builtLanguage || ScreenSizeX::isPhone(ctx) != builtPhone)
+        if (!shown || ctx.language != builtLanguage || ScreenSizeX::isPhone(ctx) != builtPhone)
             rebuild();
     }
     return QWidget::event(event);
@@ -162,9 +162,21 @@ bool RepTableView::event(QEvent *event)
 
 void RepTableView::rebuild()
 {
+    // Outside its root it waits to be shown: a phone's table is built once, not first as a
+    // desk's, and its reminders are worded in the screen's language.
+    if (!CtxRoot::find(this))
+        return;
     const Ctx &ctx = Ctx::forMeasuring(this);
     const auto table = std::make_shared<const RepTable>(builder(ctx));
     const bool phone = ScreenSizeX::isPhone(ctx);
+    // The same table in the same language and form: its new actions are taken, nothing is made
+    // or laid out again.
+    if (shown && ctx.language == builtLanguage && phone == builtPhone && RepTableRules::sameOnScreen(*table, *shownTable)) {
+        shown->findChild<RepRows *>()->take(table);
+        shownTable = table;
+        return;
+    }
+    shownTable = table;
     builtLanguage = ctx.language;
     builtPhone = phone;
     int across = 0;
@@ -276,6 +288,20 @@ QWidget *repRemind(const Ctx &ctx, std::function<void()> action, bool compact)
     const QString label = compact ? tr2(ctx, u"Remind"_s, u"মনে করান"_s)
                                   : tr2(ctx, u"Remind on WhatsApp"_s, u"WhatsApp-এ মনে করান"_s);
     return new RemindButton(label, std::move(action), compact);
+}
+
+QWidget *repChips(const QList<RepChip> &chips, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(u"rep-chips"_s);
+    auto *row = new WrapRow(WrapRow::Align::Start, 8, box);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (const RepChip &chip : chips) {
+        auto *made = new PickChip(chip.label, chip.action ? PickLook::normal : PickLook::on, chip.action);
+        made->setObjectName(chip.key);
+        row->addWidget(made);
+    }
+    return box;
 }
 
 QWidget *repElsewhere(const Ctx &ctx, RepKind kind, std::function<void(const Location &)> go)

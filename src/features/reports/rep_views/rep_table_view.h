@@ -26,7 +26,8 @@ public:
     RepTableView(ProviderContainer &container, RepTableBuilder builder, std::shared_ptr<ReportLog> log,
         RepTableRules::Back back, QWidget *parent = nullptr);
 
-    // Builds the table again (a new answer, a new language), keeping the scroll position.
+    // Builds the table again (a new answer, a new language), keeping the scroll position; a table
+    // that shows the same keeps the views it has.
     void rebuild();
 
 protected:
@@ -40,6 +41,7 @@ private:
     std::shared_ptr<ReportLog> log;
     RepTableRules::Back back;
     QWidget *shown = nullptr;
+    std::shared_ptr<const RepTable> shownTable;
     Language builtLanguage = Language::En;
     bool builtPhone = false;
 };
@@ -68,6 +70,9 @@ public:
 
 // "Remind" in a dues row, "Remind on WhatsApp" under one party's table.
 QWidget *repRemind(const Ctx &ctx, std::function<void()> action, bool compact);
+
+// A wrapping row of chips, 8 apart; the one without an action stands chosen.
+QWidget *repChips(const QList<RepChip> &chips, QWidget *parent);
 
 // Instead of a table for `billsreg` and `acc`: where the report lives, and a way there.
 QWidget *repElsewhere(const Ctx &ctx, RepKind kind, std::function<void(const Location &)> go);

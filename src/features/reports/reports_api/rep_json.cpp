@@ -5,6 +5,7 @@
 #include "core/net/lenient_number.h"
 #include "features/setup/setup_data/setup_dates.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -77,6 +78,27 @@ const QTimeZone &localZone()
     return zone;
 }
 
+// The hotel's offset from UTC all through the day, asked of its zone once a day; none on a day its
+// clocks change. A date-time made at a fixed offset costs a small part of one made in a zone.
+std::optional<int> steadyOffsetOn(QDate date)
+{
+    thread_local QByteArray zoneId;
+    thread_local QHash<qint64, std::optional<int>> offsets;
+    const QTimeZone &zone = localZone();
+    if (zone.id() != zoneId) {
+        zoneId = zone.id();
+        offsets.clear();
+    }
+    const auto known = offsets.constFind(date.toJulianDay());
+    if (known != offsets.constEnd())
+        return *known;
+    const int first = QDateTime(date, QTime(0, 0), zone).offsetFromUtc();
+    const int last = QDateTime(date, QTime(23, 59, 59, 999), zone).offsetFromUtc();
+    const std::optional<int> steady = first == last ? std::optional(first) : std::nullopt;
+    offsets.insert(date.toJulianDay(), steady);
+    return steady;
+}
+
 // The years ISO 8601 writes with four digits.
 constexpr int firstWrittenYear = 1;
 constexpr int lastWrittenYear = 9999;
@@ -138,7 +160,8 @@ std::optional<QDateTime> wallClockMoment(QStringView text)
     const QTime time(digitsAt(text, 11, 2), digitsAt(text, 14, 2), second, ms);
     if (year < firstWrittenYear || !date.isValid() || !time.isValid())
         return std::nullopt;
-    return QDateTime(date, time, localZone());
+    const std::optional<int> offset = steadyOffsetOn(date);
+    return offset ? QDateTime(date, time, Qt::OffsetFromUTC, *offset) : QDateTime(date, time, localZone());
 }
 
 // An ISO 8601 date-time as the hotel's wall-clock time; one written with a zone or an offset is

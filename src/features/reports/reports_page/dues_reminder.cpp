@@ -12,10 +12,10 @@
 #include "core/widgets/toast.h"
 #include "features/accounts/accounts_screens.h"
 #include "features/accounts/accounts_words.h"
+#include "features/accounts/report_print/account_reports.h"
 #include "features/bills/bill_paper_state.h"
 #include "features/report_engine/report_pages.h"
 #include "features/reports/rep_reports/dues_reminder_text.h"
-#include "reminder_statement.h"
 #include "features/reports/rep_table/show_busy.h"
 #include "features/reports/reports_api/reports_state.h"
 
@@ -75,7 +75,7 @@ QCoro::Task<bool> remindWithStatement(const Reminder &reminder, AccountsApi &api
     const std::optional<AccLedger> ledger = statement.ledger ? statement.ledger : known ? std::optional(*known) : std::nullopt;
     if (!ledger || !reminder.screen)
         co_return false;
-    const ReportDoc doc = reminderStatementDoc(reminder.ctx, books, *ledger, statement);
+    const ReportDoc doc = AccReportSource::statement(books, *ledger, statement).builder(reminder.ctx);
     const QByteArray pdf = co_await reportPdfOnWorker(doc, Paper::SheetSize::a4(), Clock::current().now(), facts,
         reminder.container.read(myNameProvider));
     if (!reminder.screen) {

@@ -77,7 +77,9 @@ void RepBody::choose()
     const auto back = [go] { go({}); };
     const RepRemindView remind = [self, state](const RepDueRow &party, bool compact) -> RepView {
         return [self, state, party, compact](QWidget *parent) {
-            QWidget *button = repRemind(Ctx::of(parent), [self, state, party] {
+            // Worded in the body's language: the rows it goes in are not under the window yet.
+            const QWidget *worded = self ? static_cast<const QWidget *>(self.data()) : parent;
+            QWidget *button = repRemind(Ctx::of(worded), [self, state, party] {
                 if (self)
                     remindOnWhatsApp(*state, self, party);
             }, compact);
@@ -102,7 +104,11 @@ void RepBody::choose()
         return;
     case RepRead::filledYear:
         view<decltype(repFilledProvider(pick.fy)), RepFilledYear>(repFilledProvider(pick.fy),
-            [go](const Ctx &ctx, const RepFilledYear &year) { return filledYearTable(ctx, year, go); },
+            [go](const Ctx &ctx, const RepFilledYear &year) {
+                return filledYearTable(ctx, year, go, [](const QList<RepChip> &chips) -> RepView {
+                    return [chips](QWidget *parent) { return repChips(chips, parent); };
+                });
+            },
             again(repFilledProvider));
         return;
     case RepRead::filledMonth:

@@ -275,9 +275,7 @@ void TodaySummaryDialog::choose(const QString &key, bool clearsError)
 
 void TodaySummaryDialog::requestDraw()
 {
-    if (std::exchange(drawPending, true))
-        return;
-    QMetaObject::invokeMethod(this, [this] { draw(); }, Qt::QueuedConnection);
+    drawSoon.ask();
 }
 
 QWidget *TodaySummaryDialog::card(const QString &key, const QString &title, const QString &line, QWidget *inner)
@@ -341,7 +339,6 @@ QList<QWidget *> TodaySummaryDialog::body(const RepSummary &summary)
 
 void TodaySummaryDialog::draw()
 {
-    drawPending = false;
     const Ctx &ctx = words;
     KeptFocus held(this);
     const AsyncValue<RepSummary> value = container.read(repSummaryProvider);

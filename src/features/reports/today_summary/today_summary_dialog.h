@@ -6,6 +6,7 @@
 //
 //     co_await openTodaySummary(container, button);
 
+#include "core/state/next_turn.h"
 #include "core/theme/ctx.h"
 #include "core/widgets/form/kept_controls.h"
 
@@ -60,5 +61,5 @@ private:
     QVBoxLayout *bodyColumn;
     TextBlock *sentNote;
     WhatsAppButton *sendButton;
-    bool drawPending = false;
+    NextTurn drawSoon { this, [this] { draw(); } };
 };

@@ -8,7 +8,7 @@
 
 #include <QPainterPath>
 
-class ChoiceTile : public PaintedControl {
+class ChosenTile : public PaintedControl {
 public:
     static constexpr int changeMs = 200;
     static constexpr qreal radius = 12;
@@ -17,7 +17,7 @@ public:
     void setChosen(bool chosen, Motion how = Motion::Animated);
 
 protected:
-    ChoiceTile(QAccessible::Role role, bool chosen, QWidget *parent = nullptr);
+    ChosenTile(QAccessible::Role role, bool chosen, QWidget *parent = nullptr);
 
     // The tile's box as far as it is chosen now, with the press feedback; its shape.
     QPainterPath paintTile(QPainter &painter) const;

@@ -1,4 +1,4 @@
-#include "choice_tile.h"
+#include "chosen_tile.h"
 
 #include "core/motion/easing.h"
 
@@ -15,7 +15,7 @@ QColor mixed(const QColor &from, const QColor &to, qreal share)
 
 } // namespace
 
-ChoiceTile::ChoiceTile(QAccessible::Role role, bool chosen, QWidget *parent)
+ChosenTile::ChosenTile(QAccessible::Role role, bool chosen, QWidget *parent)
     : PaintedControl(role, parent)
     , shown(this, chosen ? 1 : 0)
 {
@@ -23,13 +23,13 @@ ChoiceTile::ChoiceTile(QAccessible::Role role, bool chosen, QWidget *parent)
     shown.onFrame([this] { update(); });
 }
 
-void ChoiceTile::setChosen(bool chosen, Motion how)
+void ChosenTile::setChosen(bool chosen, Motion how)
 {
     setSelected(chosen);
     shown.animateTo(chosen ? 1 : 0, std::chrono::milliseconds(changeMs), Easing::standard, how);
 }
 
-QPainterPath ChoiceTile::paintTile(QPainter &painter) const
+QPainterPath ChosenTile::paintTile(QPainter &painter) const
 {
     const TolloraColors &c = colors();
     const qreal share = std::clamp(chosenShare(), 0.0, 1.0);
