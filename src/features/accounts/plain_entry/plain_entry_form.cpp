@@ -203,10 +203,6 @@ public:
         });
         buildFrame();
         qApp->installEventFilter(this);
-        QMetaObject::invokeMethod(form, [this] {
-            if (amount)
-                amount->setFocus(Qt::OtherFocusReason);
-        }, Qt::QueuedConnection);
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -261,6 +257,12 @@ public:
         keep.refill(bodyColumn, views());
         bodyColumn->addStretch(1);
         keep.showPlaced();
+        // The amount takes the keyboard once, when the form first stands on the books.
+        if (amount && !std::exchange(amountFocused, true))
+            QMetaObject::invokeMethod(amount, [held = amount] {
+                if (held)
+                    held->setFocus(Qt::OtherFocusReason);
+            }, Qt::QueuedConnection);
         if (!noteEdited && note)
             note->setText(plainNote(ctx(), shownBooks(), choices));
         const qint64 paise = amountPaise(choices.amount);
@@ -689,6 +691,7 @@ public:
     PlainLists lists;
     PlainChoices choices;
     bool noteEdited = false;
+    bool amountFocused = false;
     QString error;
     QPointer<SetupInput> amount;
     QPointer<SetupInput> interest;
