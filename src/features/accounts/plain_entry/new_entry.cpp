@@ -47,10 +47,12 @@ public:
     static constexpr int pad = 12;
     static constexpr int iconBox = 38;
 
-    ChooserTile(const QString &key, QString title, QString sub, QString icon, bool amber, std::function<void()> onTap)
+    // The words are asked in the language of where the tile stands.
+    using Words = std::function<std::pair<QString, QString>(const Ctx &)>;
+
+    ChooserTile(const QString &key, Words words, QString icon, bool amber, std::function<void()> onTap)
         : PaintedControl(QAccessible::Button, nullptr)
-        , title(std::move(title))
-        , sub(std::move(sub))
+        , words(std::move(words))
         , icon(std::move(icon))
         , amber(amber)
     {
@@ -61,13 +63,18 @@ public:
     int heightFor(int width) const
     {
         const qreal text = textWidth(width);
+        const auto [title, sub] = words(ctx());
         return int(std::ceil(std::max<qreal>(iconBox, titleLook.paragraphHeight(title, text) + 2
                                                             + subLook.paragraphHeight(sub, text))))
             + 2 * pad;
     }
 
 protected:
-    QString spokenName() const override { return title + u", "_s + sub; }
+    QString spokenName() const override
+    {
+        const auto [title, sub] = words(ctx());
+        return title + u", "_s + sub;
+    }
     void paintEvent(QPaintEvent *) override
     {
         const TolloraColors &c = colors();
@@ -87,6 +94,7 @@ protected:
             amber ? QColor::fromRgba(BusyCreateButton::amberInk) : c.link, 20);
         const qreal left = pad + iconBox + 10;
         const qreal wide = textWidth(width());
+        const auto [title, sub] = words(ctx());
         const qreal titleHigh = titleLook.paragraphHeight(title, wide);
         drawParagraph(painter, QRectF(left, pad, wide, titleHigh), titleLook, title, c.ink);
         drawParagraph(painter, QRectF(left, pad + titleHigh + 2, wide, height() - pad - titleHigh), subLook, sub, c.muted);
@@ -98,8 +106,7 @@ private:
     static inline const TextLook titleLook { .size = 14, .weight = QFont::Bold, .lineHeight = 1.25 };
     static inline const TextLook subLook { .size = 12.5, .lineHeight = 1.25 };
 
-    QString title;
-    QString sub;
+    Words words;
     QString icon;
     bool amber;
 };
@@ -163,16 +170,20 @@ private:
 };
 
 // A head: the first words in capitals, then the muted second line.
-QWidget *chooserHead(const QString &key, const QString &first, const QString &second)
+QWidget *chooserHead(const QString &key)
 {
-    auto *head = new KitLabel(u"<span style=\"letter-spacing:0.6px\"><b>"_s + first.toUpper().toHtmlEscaped()
-            + u"</b></span>&nbsp;&nbsp;"_s + second.toHtmlEscaped(),
-        12, QFont::Normal, &TolloraColors::muted);
+    auto *head = new KitLabel(QString(), 12, QFont::Normal, &TolloraColors::muted);
     head->setTextFormat(Qt::RichText);
     head->setWordWrap(true);
     head->setObjectName(key);
-    head->setAccessibleName(first + u". "_s + second);
     return head;
+}
+
+void setHead(QLabel *head, const QString &first, const QString &second)
+{
+    head->setText(u"<span style=\"letter-spacing:0.6px\"><b>"_s + first.toUpper().toHtmlEscaped() + u"</b></span>&nbsp;&nbsp;"_s
+        + second.toHtmlEscaped());
+    head->setAccessibleName(first + u". "_s + second);
 }
 
 } // namespace
@@ -184,9 +195,7 @@ EntryChooser::EntryChooser(AccPerms perms, EntryChoices given, QWidget *parent)
 {
     setObjectName(u"entry-chooser"_s);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    const Ctx &ctx = Ctx::forMeasuring(this);
-    everyday = chooserHead(u"acc-head-everyday"_s, tr2(ctx, u"Everyday"_s, u"রোজকার"_s),
-        tr2(ctx, u"Tollora makes the entry; you see it before saving"_s, u"এন্ট্রি Tollora বানায়; সেভের আগে দেখে নিন"_s));
+    everyday = chooserHead(u"acc-head-everyday"_s);
     everyday->setParent(this);
     const auto run = [](const std::function<void()> &action) {
         return [action] {
@@ -195,25 +204,27 @@ EntryChooser::EntryChooser(AccPerms perms, EntryChoices given, QWidget *parent)
         };
     };
     if (perms.expense())
-        tileList << new ChooserTile(u"acc-make-expense"_s, tr2(ctx, u"Add expense"_s, u"খরচ লিখুন"_s),
-            tr2(ctx, u"Laundry, gas, repairs at the desk"_s, u"লন্ড্রি, গ্যাস, মেরামত, ডেস্কে"_s), u"account_balance_wallet"_s, true,
-            run(choices.expense));
+        tileList << new ChooserTile(u"acc-make-expense"_s, [](const Ctx &in) {
+            return std::pair(tr2(in, u"Add expense"_s, u"খরচ লিখুন"_s),
+                tr2(in, u"Laundry, gas, repairs at the desk"_s, u"লন্ড্রি, গ্যাস, মেরামত, ডেস্কে"_s));
+        }, u"account_balance_wallet"_s, true, run(choices.expense));
     if (perms.entry()) {
         for (PlainKind kind : plainKinds())
-            tileList << new ChooserTile(u"acc-plain-"_s + plainName(kind), PlainWords::title(ctx, kind),
-                PlainWords::sub(ctx, kind), plainIcon(kind), false, [this, kind] {
+            tileList << new ChooserTile(u"acc-plain-"_s + plainName(kind), [kind](const Ctx &in) {
+                return std::pair(PlainWords::title(in, kind), PlainWords::sub(in, kind));
+            }, plainIcon(kind), false, [this, kind] {
                     if (choices.plain)
                         choices.plain(kind);
                 });
     }
     if (perms.makeBill())
-        tileList << new ChooserTile(u"acc-make-sales"_s, tr2(ctx, u"Sales (make a bill)"_s, u"সেলস (বিল তৈরি)"_s),
-            tr2(ctx, u"Sales, from a stay"_s, u"থাকার সেলস বিল"_s), u"receipt_long"_s, false, run(choices.sales));
+        tileList << new ChooserTile(u"acc-make-sales"_s, [](const Ctx &in) {
+            return std::pair(tr2(in, u"Sales (make a bill)"_s, u"সেলস (বিল তৈরি)"_s), tr2(in, u"Sales, from a stay"_s, u"থাকার সেলস বিল"_s));
+        }, u"receipt_long"_s, false, run(choices.sales));
     for (QWidget *tile : std::as_const(tileList))
         tile->setParent(this);
     if (perms.entry()) {
-        accountant = chooserHead(u"acc-head-accountant"_s, tr2(ctx, u"For the accountant"_s, u"হিসাবরক্ষকের জন্য"_s),
-            tr2(ctx, u"Tally’s entries, Dr and Cr"_s, u"Tally-র এন্ট্রি, Dr আর Cr"_s));
+        accountant = chooserHead(u"acc-head-accountant"_s);
         accountant->setParent(this);
         chipRow = new QWidget(this);
         QHBoxLayout *row = rowOf(chipRow, 8);
@@ -224,6 +235,24 @@ EntryChooser::EntryChooser(AccPerms perms, EntryChoices given, QWidget *parent)
             }));
         row->addStretch(1);
     }
+    wordHeads();
+}
+
+void EntryChooser::wordHeads()
+{
+    const Ctx &ctx = Ctx::forMeasuring(this);
+    setHead(static_cast<QLabel *>(everyday), tr2(ctx, u"Everyday"_s, u"রোজকার"_s),
+        tr2(ctx, u"Tollora makes the entry; you see it before saving"_s, u"এন্ট্রি Tollora বানায়; সেভের আগে দেখে নিন"_s));
+    if (accountant)
+        setHead(static_cast<QLabel *>(accountant), tr2(ctx, u"For the accountant"_s, u"হিসাবরক্ষকের জন্য"_s),
+            tr2(ctx, u"Tally’s entries, Dr and Cr"_s, u"Tally-র এন্ট্রি, Dr আর Cr"_s));
+}
+
+void EntryChooser::showEvent(QShowEvent *)
+{
+    wordHeads();
+    updateGeometry();
+    arrange(width(), true);
 }
 
 QList<QWidget *> EntryChooser::tiles() const { return tileList; }

@@ -54,10 +54,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     int arrange(int width, bool place) const;
+    // The heads in the language of where the chooser stands.
+    void wordHeads();
 
     AccPerms perms;
     EntryChoices choices;
