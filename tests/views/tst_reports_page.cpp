@@ -229,10 +229,14 @@ private Q_SLOTS:
         QTRY_VERIFY(desk.find<TextBlock>(u"rep-per-side"_s));
         const QString side = desk.find<TextBlock>(u"rep-per-side"_s)->text();
         desk.shell.desk.clock.advance(untilMidnight(Clock::current().now()) + std::chrono::milliseconds(5));
-        // Read again for the days that now end tomorrow (the live link may read it again too).
-        const auto lastTo = [&] { return desk.service().requestsTo("GET", repBase + u"money"_s).last().queryValue(u"to"_s); };
-        QTRY_VERIFY2(desk.reads(u"money"_s) > reads && lastTo() == today.addDays(1).toString(Qt::ISODate),
-            qPrintable(lastTo() + u" "_s + Clock::current().now().toString(Qt::ISODate)));
+        // Read again for the days that now end tomorrow. The live link may also read the old days
+        // again, and that read may come last.
+        const auto readsTomorrow = [&] {
+            const auto asked = desk.service().requestsTo("GET", repBase + u"money"_s);
+            return std::any_of(asked.begin() + reads, asked.end(),
+                [&](const auto &one) { return one.queryValue(u"to"_s) == today.addDays(1).toString(Qt::ISODate); });
+        };
+        QTRY_VERIFY2(desk.reads(u"money"_s) > reads && readsTomorrow(), qPrintable(Clock::current().now().toString(Qt::ISODate)));
         QTRY_VERIFY(desk.find<TextBlock>(u"rep-per-side"_s) && desk.find<TextBlock>(u"rep-per-side"_s)->text() != side);
     }
 
