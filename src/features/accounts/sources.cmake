@@ -52,6 +52,7 @@ target_sources(tollora_features PRIVATE
 target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/chosen_tile.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/chosen_tile.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/equal_box.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/equal_box.h
+  ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/frame_look.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/frame_look.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/name_sub.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/name_sub.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/num_text.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/num_text.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/period_bar.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/period_bar.h
