@@ -155,6 +155,8 @@ DemoHotelFolder::DemoHotelFolder(int rooms, int bookings)
     QJsonObject billed = readObject(sampleFile(u"hotels/%1/bills.json"_s.arg(sampleId)));
     billed.insert(u"bills"_s, bills);
     billed.insert(u"numbersBefore"_s, 0);
+    // The sample's payments of several bills at once name the sample's own bills.
+    billed.remove(u"together"_s);
 
     const QString hotel = u"hotels/"_s + hotelId;
     for (const QString &sub : { u"users"_s, u"roles"_s, hotel })
