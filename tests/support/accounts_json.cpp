@@ -1,5 +1,7 @@
 #include "accounts_json.h"
 
+#include <QStringList>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -129,6 +131,25 @@ QJsonObject accBooksJson()
                 month(u"2025-05"_s, u"2025-06-11"_s, u"reopened"_s, u"Ananya Sen"_s, u"A bill was wrong"_s),
                 month(u"2025-06"_s, u"2025-07-11"_s, u"open"_s, QJsonValue::Null, QJsonValue::Null) } },
         { u"today"_s, u"2025-06-14"_s }, { u"earliestStart"_s, u"2025-04-01"_s }, { u"hotelState"_s, u"19"_s } };
+}
+
+QJsonObject manyLedgerBooksJson(int count)
+{
+    static const QStringList others { u"sundry_creditors"_s, u"bank_accounts"_s, u"indirect_expenses"_s,
+        u"sales_accounts"_s, u"cash_in_hand"_s };
+    QJsonArray ledgers;
+    for (int at = 0; at < count; ++at) {
+        const bool guest = at % 25 != 0;
+        QJsonObject ledger = accLedgerJson(u"L%1"_s.arg(at), (guest ? u"Guest %1"_s : u"Supplier %1"_s).arg(at),
+            guest ? u"sundry_debtors"_s : others[at % others.size()]);
+        ledger.insert(u"auto"_s, guest);
+        ledger.insert(u"mobile"_s, u"98%1"_s.arg(at, 8, 10, QChar(u'0')));
+        ledger.insert(u"balance"_s, guest && at % 3 == 0 ? 0.0 : 1500.75 - at % 900);
+        ledgers.append(ledger);
+    }
+    QJsonObject books = accBooksJson();
+    books.insert(u"ledgers"_s, ledgers);
+    return books;
 }
 
 QJsonObject saleVoucherJson(const QString &id)

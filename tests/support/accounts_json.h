@@ -15,6 +15,9 @@ QJsonArray accGroupsJson();
 QJsonArray accLedgersJson();
 QJsonObject accSettingsJson();
 QJsonObject accBooksJson();
+// Those books with `count` ledgers in place of theirs: 24 in 25 guests under sundry debtors (a
+// third of them settled), the rest suppliers, banks and costs.
+QJsonObject manyLedgerBooksJson(int count);
 
 // A sale of a stay: the guest Dr 5,600; room rent Cr 5,000, food Cr 600.
 QJsonObject saleVoucherJson(const QString &id = QStringLiteral("v1"));

@@ -41,6 +41,27 @@ bool writeFileWhole(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
 }
 
+QJsonDocument readWithPython(
+    const QTemporaryDir &dir, const QString &modules, const char *script, const QByteArray &file, const QString &name)
+{
+    const QString python = pythonWith(modules);
+    if (python.isEmpty())
+        return {};
+    const QString path = dir.filePath(name);
+    if (!writeFileWhole(path, file))
+        return {};
+    const ReaderRun run = runReader(python, { u"-c"_s, QString::fromUtf8(script), path });
+    if (run.exitCode != 0)
+        qWarning("%s", qPrintable(run.out));
+    return QJsonDocument::fromJson(run.stdoutBytes);
+}
+
+const char *const csvRowsScript = R"py(
+import csv, json, sys
+with open(sys.argv[1], newline="", encoding="utf-8-sig") as f:
+    print(json.dumps(list(csv.reader(f)), ensure_ascii=False))
+)py";
+
 QString checkedPdf(const QTemporaryDir &dir, const QByteArray &pdf, const QString &name)
 {
     const QString path = dir.filePath(name);

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QJsonDocument>
 #include <QList>
 #include <QSizeF>
 #include <QString>
@@ -27,6 +28,13 @@ ReaderRun runReader(const QString &program, const QStringList &arguments);
 QString pythonWith(const QString &modules);
 // Writes `bytes` to `path` whole; false when it could not.
 bool writeFileWhole(const QString &path, const QByteArray &bytes);
+// Writes `file` as `name` in `dir` and runs the Python `script` on its path, with a Python that
+// imports `modules`: what the script prints, as JSON; empty when no Python imports them, the file
+// could not be written or the script failed (what it said is warned).
+QJsonDocument readWithPython(
+    const QTemporaryDir &dir, const QString &modules, const char *script, const QByteArray &file, const QString &name);
+// A script for that: the rows of a CSV file, each a list of its cells' texts.
+extern const char *const csvRowsScript;
 // Writes `pdf` as `name` in `dir` and checks it with qpdf; its path, or empty when it failed.
 QString checkedPdf(const QTemporaryDir &dir, const QByteArray &pdf, const QString &name);
 // Each "Page N size: W x H pts" line of pdfinfo, as (W, H).

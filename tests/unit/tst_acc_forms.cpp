@@ -335,12 +335,6 @@ for sheet in book.worksheets:
 print(json.dumps(out, ensure_ascii=False))
 )py";
 
-constexpr auto formCsvRows = R"py(
-import csv, json, sys
-with open(sys.argv[1], newline="", encoding="utf-8-sig") as f:
-    print(json.dumps(list(csv.reader(f)), ensure_ascii=False))
-)py";
-
 } // namespace
 
 class AccFormsTest : public QObject {
@@ -348,20 +342,6 @@ class AccFormsTest : public QObject {
 
     std::unique_ptr<FakeClock> clock;
     QTemporaryDir folder;
-
-    QJsonDocument readWith(const QString &modules, const char *script, const QByteArray &file, const QString &name)
-    {
-        const QString python = pythonWith(modules);
-        if (python.isEmpty())
-            return {};
-        const QString path = folder.filePath(name);
-        if (!writeFileWhole(path, file))
-            return {};
-        const ReaderRun run = runReader(python, { u"-c"_s, QString::fromUtf8(script), path });
-        if (run.exitCode != 0)
-            qWarning("%s", qPrintable(run.out));
-        return QJsonDocument::fromJson(run.stdoutBytes);
-    }
 
 private Q_SLOTS:
     void initTestCase() { clock = std::make_unique<FakeClock>(QDateTime(QDate(2025, 6, 14), QTime(10, 0))); }
@@ -496,7 +476,7 @@ private Q_SLOTS:
         QFETCH(bool, bare);
         const ReportDoc doc = AccReportSource::gst(bare ? bareMonth() : formMonth()).build(Language::En);
         const QJsonDocument read
-            = readWith(u"openpyxl"_s, formSheets, reportXlsx(doc, sampleReportHotel(false)), u"gst.xlsx"_s);
+            = readWithPython(folder, u"openpyxl"_s, formSheets, reportXlsx(doc, sampleReportHotel(false)), u"gst.xlsx"_s);
         if (read.isNull())
             QSKIP("python3 with openpyxl (python3-openpyxl) is not installed");
         const QJsonObject book = read.object();
@@ -553,7 +533,7 @@ private Q_SLOTS:
     {
         const AccStatement statement = formStatement();
         const ReportDoc doc = AccReportSource::statement(formBooks(), *statement.ledger, statement).build(Language::En);
-        const QJsonDocument read = readWith(u"csv"_s, formCsvRows, reportCsv(doc), u"statement.csv"_s);
+        const QJsonDocument read = readWithPython(folder, u"csv"_s, csvRowsScript, reportCsv(doc), u"statement.csv"_s);
         if (read.isNull())
             QSKIP("python3 is not installed");
         const QJsonArray rows = read.array();

@@ -39,12 +39,6 @@ for row in sheet.iter_rows():
 print(json.dumps(out, ensure_ascii=False))
 )py";
 
-constexpr auto csvRows = R"py(
-import csv, json, sys
-with open(sys.argv[1], newline="", encoding="utf-8-sig") as f:
-    print(json.dumps(list(csv.reader(f)), ensure_ascii=False))
-)py";
-
 RepTable printedDashboard() { return dashboardTable(Ctx {}, RepDashboard::fromJson(repDashboardJson())); }
 
 RepTable printedMoney() { return moneyTable(Ctx {}, RepMoneyByPerson::fromJson(repMoneyJson()), periodWords, {}); }
@@ -67,20 +61,6 @@ class RepFilesTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir folder;
-
-    QJsonDocument readWith(const QString &modules, const char *script, const QByteArray &file, const QString &name)
-    {
-        const QString python = pythonWith(modules);
-        if (python.isEmpty())
-            return {};
-        const QString path = folder.filePath(name);
-        if (!writeFileWhole(path, file))
-            return {};
-        const ReaderRun run = runReader(python, { u"-c"_s, QString::fromUtf8(script), path });
-        if (run.exitCode != 0)
-            qWarning("%s", qPrintable(run.out));
-        return QJsonDocument::fromJson(run.stdoutBytes);
-    }
 
 private Q_SLOTS:
     void theDashboardAndTheMoneyTablePrintAsPdfs()
@@ -122,7 +102,7 @@ private Q_SLOTS:
     void theGuestTablesReadBackAsWorkbooksAndCsv()
     {
         const QList<RepTable> tables = guestTables();
-        const QJsonDocument sheet = readWith(u"openpyxl"_s, sheetCells, reportXlsx(tables[0].doc(Ctx {}), sampleReportHotel(false)), u"register.xlsx"_s);
+        const QJsonDocument sheet = readWithPython(folder, u"openpyxl"_s, sheetCells, reportXlsx(tables[0].doc(Ctx {}), sampleReportHotel(false)), u"register.xlsx"_s);
         if (sheet.isNull())
             QSKIP("python3 with openpyxl (python3-openpyxl) is not installed");
         int dates = 0;
@@ -135,7 +115,7 @@ private Q_SLOTS:
         QCOMPARE(dates, 40);
         QVERIFY2(billTotal, qPrintable(sheet.toJson()));
 
-        const QJsonDocument read = readWith(u"csv"_s, csvRows, reportCsv(tables[1].doc(Ctx {})), u"cancelled.csv"_s);
+        const QJsonDocument read = readWithPython(folder, u"csv"_s, csvRowsScript, reportCsv(tables[1].doc(Ctx {})), u"cancelled.csv"_s);
         QVERIFY(!read.isNull());
         QString all;
         for (const QJsonValue &line : read.array())
@@ -161,7 +141,7 @@ private Q_SLOTS:
 
     void theWorkbookKeepsNumbersAndDatesAsSuch()
     {
-        const QJsonDocument money = readWith(u"openpyxl"_s, sheetCells, reportXlsx(printedMoney().doc(Ctx {}), sampleReportHotel(false)), u"money.xlsx"_s);
+        const QJsonDocument money = readWithPython(folder, u"openpyxl"_s, sheetCells, reportXlsx(printedMoney().doc(Ctx {}), sampleReportHotel(false)), u"money.xlsx"_s);
         if (money.isNull())
             QSKIP("python3 with openpyxl (python3-openpyxl) is not installed");
         QList<QJsonObject> numbers;
@@ -174,13 +154,13 @@ private Q_SLOTS:
         // Cash, UPI, given back, total taken; then their totals.
         QVERIFY2(values.contains(8500.5) && values.contains(20500.5) && values.contains(12000), qPrintable(QJsonDocument(money).toJson()));
 
-        const QJsonDocument person = readWith(u"openpyxl"_s, sheetCells, reportXlsx(printedPerson().doc(Ctx {}), sampleReportHotel(false)), u"person.xlsx"_s);
+        const QJsonDocument person = readWithPython(folder, u"openpyxl"_s, sheetCells, reportXlsx(printedPerson().doc(Ctx {}), sampleReportHotel(false)), u"person.xlsx"_s);
         bool dated = false;
         for (const QJsonValue &cell : person.object())
             dated = dated || (cell[u"kind"_s] == u"date"_s && cell[u"value"_s].toString().startsWith(u"2026-12-14"_s));
         QVERIFY2(dated, qPrintable(person.toJson()));
 
-        const QJsonDocument dash = readWith(u"openpyxl"_s, sheetCells, reportXlsx(printedDashboard().doc(Ctx {}), sampleReportHotel(false)), u"dash.xlsx"_s);
+        const QJsonDocument dash = readWithPython(folder, u"openpyxl"_s, sheetCells, reportXlsx(printedDashboard().doc(Ctx {}), sampleReportHotel(false)), u"dash.xlsx"_s);
         bool filled = false;
         for (const QJsonValue &cell : dash.object())
             filled = filled || (cell[u"kind"_s] == u"number"_s && cell[u"value"_s].toDouble() == 11250.5);
@@ -189,7 +169,7 @@ private Q_SLOTS:
 
     void theCsvReadsBackAsTheTable()
     {
-        const QJsonDocument read = readWith(u"csv"_s, csvRows, reportCsv(printedDashboard().doc(Ctx {})), u"dash.csv"_s);
+        const QJsonDocument read = readWithPython(folder, u"csv"_s, csvRowsScript, reportCsv(printedDashboard().doc(Ctx {})), u"dash.csv"_s);
         if (read.isNull())
             QSKIP("python3 is not installed");
         const QJsonArray lines = read.array();

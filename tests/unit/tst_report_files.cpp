@@ -89,32 +89,12 @@ for sheet in book.worksheets:
 print(json.dumps(out, ensure_ascii=False))
 )py";
 
-constexpr auto csvReader = R"py(
-import csv, json, sys
-with open(sys.argv[1], newline="", encoding="utf-8-sig") as f:
-    print(json.dumps(list(csv.reader(f)), ensure_ascii=False))
-)py";
-
 } // namespace
 
 class ReportFilesTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir folder;
-
-    QJsonDocument readBack(const QString &modules, const char *script, const QByteArray &file, const QString &name)
-    {
-        const QString python = pythonWith(modules);
-        if (python.isEmpty())
-            return {};
-        const QString path = folder.filePath(name);
-        if (!writeFileWhole(path, file))
-            return {};
-        const ReaderRun run = runReader(python, { u"-c"_s, QString::fromUtf8(script), path });
-        if (run.exitCode != 0)
-            qWarning("%s", qPrintable(run.out));
-        return QJsonDocument::fromJson(run.stdoutBytes);
-    }
 
 private Q_SLOTS:
     void fileNamesJoinTheirPartsAndDropWhatFileSystemsRefuse_data()
@@ -240,7 +220,7 @@ private Q_SLOTS:
     {
         ReportDoc doc = sampleReport(true, 10);
         doc.rows.append(cellsRow({ RCell::t(u"two\nlines"_s), RCell::t(u"\"quoted\", and more"_s) }));
-        const QJsonDocument read = readBack(u"csv"_s, csvReader, reportCsv(doc), u"report.csv"_s);
+        const QJsonDocument read = readWithPython(folder, u"csv"_s, csvRowsScript, reportCsv(doc), u"report.csv"_s);
         if (read.isNull())
             QSKIP("python3 is not installed");
         QList<QStringList> lines;
@@ -255,7 +235,7 @@ private Q_SLOTS:
         ReportDoc part = csvTable({ cellsRow({ RCell::t(u"x"_s) }) });
         part.title = u"GST for the accountant · GSTR-1 7"_s;
         doc.parts = { part };
-        const QJsonDocument read = readBack(u"openpyxl"_s, workbookReader, reportXlsx(doc, sampleReportHotel(false)), u"report.xlsx"_s);
+        const QJsonDocument read = readWithPython(folder, u"openpyxl"_s, workbookReader, reportXlsx(doc, sampleReportHotel(false)), u"report.xlsx"_s);
         if (read.isNull())
             QSKIP("python3 with openpyxl (python3-openpyxl) is not installed");
         const QJsonObject book = read.object();
@@ -297,7 +277,7 @@ private Q_SLOTS:
     {
         ReportDoc doc = sampleReport(false, 1);
         doc.recipient = u"Given to Sadar PS"_s;
-        const QJsonDocument read = readBack(u"openpyxl"_s, workbookReader, reportXlsx(doc, sampleReportHotel(false)), u"given.xlsx"_s);
+        const QJsonDocument read = readWithPython(folder, u"openpyxl"_s, workbookReader, reportXlsx(doc, sampleReportHotel(false)), u"given.xlsx"_s);
         if (read.isNull())
             QSKIP("python3 with openpyxl (python3-openpyxl) is not installed");
         const QJsonObject sheet = read.object()[u"sheets"_s][0].toObject();

@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QJsonArray>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -24,26 +23,6 @@ namespace {
 constexpr int fieldFewLedgers = 5000;
 constexpr int fieldManyLedgers = 20000;
 
-// The books with that many ledgers: 24 in 25 guests, the rest suppliers, banks and costs.
-AccBooks fieldBooks(int count)
-{
-    static const QStringList others { u"sundry_creditors"_s, u"bank_accounts"_s, u"indirect_expenses"_s,
-        u"sales_accounts"_s, u"cash_in_hand"_s };
-    QJsonArray ledgers;
-    for (int at = 0; at < count; ++at) {
-        const bool guest = at % 25 != 0;
-        QJsonObject ledger = accLedgerJson(u"L%1"_s.arg(at), (guest ? u"Guest %1"_s : u"Supplier %1"_s).arg(at),
-            guest ? u"sundry_debtors"_s : others[at % others.size()]);
-        ledger.insert(u"auto"_s, guest);
-        ledger.insert(u"mobile"_s, u"98%1"_s.arg(at, 8, 10, QChar(u'0')));
-        ledger.insert(u"balance"_s, guest && at % 3 == 0 ? 0.0 : 1500.75 - at % 900);
-        ledgers.append(ledger);
-    }
-    QJsonObject books = accBooksJson();
-    books.insert(u"ledgers"_s, ledgers);
-    return AccBooks::fromJson(books);
-}
-
 // The texts of a receipt's party typed a letter at a time: a name, then a mobile.
 const QStringList &keystrokes()
 {
@@ -54,7 +33,7 @@ const QStringList &keystrokes()
 
 struct FieldPass {
     explicit FieldPass(int count)
-        : options(LedgerOptions::of(fieldBooks(count)))
+        : options(LedgerOptions::of(AccBooks::fromJson(manyLedgerBooksJson(count))))
     { }
 
     // Every keystroke of the texts, each the local matches and the first ten of them by name; the
@@ -83,7 +62,8 @@ struct FieldOnWindow {
         new CtxRoot(&window, Ctx { .width = 1280, .reduceMotion = true });
         window.setAttribute(Qt::WA_DontShowOnScreen);
         window.resize(1280, 900);
-        field = new LedgerField(container, fieldBooks(count), std::nullopt, [](const AccLedger &) {},
+        field = new LedgerField(
+            container, AccBooks::fromJson(manyLedgerBooksJson(count)), std::nullopt, [](const AccLedger &) {},
             { .kind = LedgerKind::notCashBank, .key = u"bench"_s, .label = u"Ledger"_s }, &window);
         field->setGeometry(40, 40, 600, 48);
         window.show();

@@ -27,31 +27,10 @@ constexpr int treeHeight = 900;
 
 double treeMsSince(const QElapsedTimer &clock) { return double(clock.nsecsElapsed()) / 1e6; }
 
-// The small books' groups with that many ledgers: 24 in 25 guests under sundry debtors (a third
-// of them settled), the rest suppliers, banks and costs.
-AccBooks manyLedgerBooks(int count)
-{
-    static const QStringList others { u"sundry_creditors"_s, u"bank_accounts"_s, u"indirect_expenses"_s,
-        u"sales_accounts"_s, u"cash_in_hand"_s };
-    QJsonArray ledgers;
-    for (int at = 0; at < count; ++at) {
-        const bool guest = at % 25 != 0;
-        QJsonObject ledger = accLedgerJson(u"L%1"_s.arg(at), (guest ? u"Guest %1"_s : u"Supplier %1"_s).arg(at),
-            guest ? u"sundry_debtors"_s : others[at % others.size()]);
-        ledger.insert(u"auto"_s, guest);
-        ledger.insert(u"mobile"_s, u"98%1"_s.arg(at, 8, 10, QChar(u'0')));
-        ledger.insert(u"balance"_s, guest && at % 3 == 0 ? 0.0 : 1500.75 - at % 900);
-        ledgers.append(ledger);
-    }
-    QJsonObject books = accBooksJson();
-    books.insert(u"ledgers"_s, ledgers);
-    return AccBooks::fromJson(books);
-}
-
 // The four sections' rows in a scroll view of a desktop window, as the tab stands them.
 struct TreePage {
     explicit TreePage(int count)
-        : books(manyLedgerBooks(count))
+        : books(AccBooks::fromJson(manyLedgerBooksJson(count)))
     {
         new CtxRoot(&window, Ctx { .width = treeWidth, .reduceMotion = true });
         window.setAttribute(Qt::WA_DontShowOnScreen);

@@ -54,11 +54,13 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/chosen_tile.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/chosen_tile.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/change_reason.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/change_reason.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/equal_box.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/equal_box.h
+  ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/frame_look.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/frame_look.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/name_sub.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/name_sub.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/num_text.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/num_text.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/period_bar.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/period_bar.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/phone_row.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/phone_row.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/phone_rows.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/phone_rows.h
+  ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/row_stack.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/row_stack.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/table_card.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/table_card.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_menu.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_menu.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_page.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_page.h

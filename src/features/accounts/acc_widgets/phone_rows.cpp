@@ -22,21 +22,10 @@ PhoneRows::PhoneRows(PhoneRowSource rows, QWidget *parent)
 void PhoneRows::setRows(PhoneRowSource rows)
 {
     source = std::move(rows);
-    const int count = std::max(0, source.count);
-    made.assign(size_t(count), std::nullopt);
-    tops.assign(1, 0);
-    tops.reserve(size_t(count) + 1);
-    tappable.clear();
-    pressIndex.assign(size_t(count), -1);
-    for (int i = 0; i < count; ++i) {
-        tops.push_back(tops.back() + source.height(i));
-        if (source.tappable(i)) {
-            pressIndex[size_t(i)] = int(tappable.size());
-            tappable.push_back(i);
-        }
-    }
+    made.assign(size_t(std::max(0, source.count)), std::nullopt);
+    stack.measure(source.count, source.height, source.tappable);
     ++stamp;
-    setFocusPolicy(tappable.empty() ? Qt::NoFocus : Qt::TabFocus);
+    setFocusPolicy(stack.tappableCount() == 0 ? Qt::NoFocus : Qt::TabFocus);
     updateGeometry();
     update();
 }
@@ -49,16 +38,7 @@ const PhoneRowOptions &PhoneRows::row(int index) const
     return *one;
 }
 
-QRect PhoneRows::rowRect(int index) const
-{
-    return { 0, tops[size_t(index)], width(), tops[size_t(index) + 1] - tops[size_t(index)] };
-}
-
-int PhoneRows::rowAt(int y) const
-{
-    const auto after = std::upper_bound(tops.begin(), tops.end(), y);
-    return std::clamp(int(after - tops.begin()) - 1, 0, std::max(0, rowCount() - 1));
-}
+QRect PhoneRows::rowRect(int index) const { return stack.rect(index, width()); }
 
 void PhoneRows::paintEvent(QPaintEvent *event)
 {
@@ -67,11 +47,11 @@ void PhoneRows::paintEvent(QPaintEvent *event)
     const TolloraColors &c = Ctx::of(this).colors;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const int last = rowAt(event->rect().bottom());
-    for (int i = rowAt(event->rect().top()); i <= last; ++i) {
+    const int last = stack.rowAt(event->rect().bottom());
+    for (int i = stack.rowAt(event->rect().top()); i <= last; ++i) {
         const QRect place = rowRect(i);
         paintPhoneRow(painter, QRectF(place), row(i), c);
-        if (const int press = pressIndex[size_t(i)]; press >= 0) {
+        if (const int press = stack.pressOf(i); press >= 0) {
             QPainterPath shape;
             shape.addRect(place);
             paintPressFeedback(painter, shape, QColor(c.ink.red(), c.ink.green(), c.ink.blue(), 14), c.primary,
@@ -83,7 +63,7 @@ void PhoneRows::paintEvent(QPaintEvent *event)
 void PhoneRows::pressPressable(int index)
 {
     // The tap may set new rows: it runs on a copy.
-    const std::function<void()> tap = row(tappable[size_t(index)]).onTap;
+    const std::function<void()> tap = row(stack.tappableRow(index)).onTap;
     tap();
 }
 
@@ -105,8 +85,8 @@ QList<PaintedItem> PhoneRows::paintedItems() const
 void PhoneRows::pressItem(const QString &key)
 {
     for (int i = 0; i < rowCount(); ++i) {
-        if (row(i).key == key && pressIndex[size_t(i)] >= 0)
-            pressPressable(pressIndex[size_t(i)]);
+        if (row(i).key == key && stack.pressOf(i) >= 0)
+            pressPressable(stack.pressOf(i));
     }
 }
 

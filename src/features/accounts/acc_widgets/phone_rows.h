@@ -7,18 +7,13 @@
 #include "core/widgets/painted_items.h"
 #include "core/widgets/pressable_items_view.h"
 #include "features/accounts/acc_widgets/phone_row.h"
+#include "features/accounts/acc_widgets/row_stack.h"
 
-#include <functional>
 #include <optional>
 #include <vector>
 
 // Each row's height and whether it takes a tap are known without wording it.
-struct PhoneRowSource {
-    int count = 0;
-    std::function<int(int)> height;
-    std::function<bool(int)> tappable;
-    std::function<PhoneRowOptions(int)> make;
-};
+using PhoneRowSource = LazyRows<PhoneRowOptions>;
 
 class PhoneRows final : public PressableItemsView, public PaintedItems {
     Q_OBJECT
@@ -27,7 +22,7 @@ public:
 
     // New rows in place: the view, its focus and its scroll position stay.
     void setRows(PhoneRowSource rows);
-    int rowCount() const { return int(tops.size()) - 1; }
+    int rowCount() const { return stack.count(); }
     const PhoneRowOptions &row(int index) const;
     QRect rowRect(int index) const;
 
@@ -36,23 +31,19 @@ public:
     void pressItem(const QString &key) override;
     QString itemsName() const override;
 
-    QSize sizeHint() const override { return { 320, tops.back() }; }
+    QSize sizeHint() const override { return { 320, stack.height() }; }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
-    int pressableCount() const override { return int(tappable.size()); }
-    QRect pressablePlace(int index) const override { return rowRect(tappable[size_t(index)]); }
+    int pressableCount() const override { return stack.tappableCount(); }
+    QRect pressablePlace(int index) const override { return rowRect(stack.tappableRow(index)); }
     void pressPressable(int index) override;
-    int accessibleIndexOf(int index) const override { return tappable[size_t(index)]; }
+    int accessibleIndexOf(int index) const override { return stack.tappableRow(index); }
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    int rowAt(int y) const;
-
     PhoneRowSource source;
     mutable std::vector<std::optional<PhoneRowOptions>> made;
-    std::vector<int> tops;
-    std::vector<int> tappable;
-    std::vector<int> pressIndex;
+    RowStack stack;
     int stamp = 0;
 };

@@ -106,7 +106,7 @@ void TableRows::setRows(QList<TRow> rows)
     made.clear();
     measure();
     ++stamp;
-    setFocusPolicy(tappable.empty() ? Qt::NoFocus : Qt::TabFocus);
+    setFocusPolicy(stack.tappableCount() == 0 ? Qt::NoFocus : Qt::TabFocus);
     updateGeometry();
     update();
 }
@@ -118,7 +118,7 @@ void TableRows::setRows(TRowSource rows)
     made.assign(size_t(std::max(0, source.count)), std::nullopt);
     measure();
     ++stamp;
-    setFocusPolicy(tappable.empty() ? Qt::NoFocus : Qt::TabFocus);
+    setFocusPolicy(stack.tappableCount() == 0 ? Qt::NoFocus : Qt::TabFocus);
     updateGeometry();
     update();
 }
@@ -135,33 +135,17 @@ const TRow &TableRows::row(int index) const
 
 void TableRows::measure()
 {
-    const int count = source.make ? std::max(0, source.count) : int(all.size());
-    tops.assign(1, 0);
-    tops.reserve(size_t(count) + 1);
-    tappable.clear();
-    pressIndex.assign(size_t(count), -1);
-    for (int i = 0; i < count; ++i) {
-        tops.push_back(tops.back() + (source.make ? source.height(i) : heightOf(all[i])));
-        if (source.make ? source.tappable(i) : bool(all[i].onTap)) {
-            pressIndex[size_t(i)] = int(tappable.size());
-            tappable.push_back(int(i));
-        }
-    }
+    if (source.make)
+        stack.measure(source.count, source.height, source.tappable);
+    else
+        stack.measure(
+            int(all.size()), [this](int i) { return heightOf(all[i]); }, [this](int i) { return bool(all[i].onTap); });
     spansWidth = -1;
 }
 
-QSize TableRows::sizeHint() const { return { 320, tops.back() }; }
+QSize TableRows::sizeHint() const { return { 320, stack.height() }; }
 
-QRect TableRows::rowRect(int row) const
-{
-    return { 0, tops[size_t(row)], width(), tops[size_t(row) + 1] - tops[size_t(row)] };
-}
-
-int TableRows::rowAt(int y) const
-{
-    const auto after = std::upper_bound(tops.begin(), tops.end(), y);
-    return std::clamp(int(after - tops.begin()) - 1, 0, std::max(0, rowCount() - 1));
-}
+QRect TableRows::rowRect(int row) const { return stack.rect(row, width()); }
 
 // The columns' spans at this width, made once: every row of a table shares the first row's
 // columns.
@@ -259,9 +243,9 @@ void TableRows::paintEvent(QPaintEvent *event)
         corners.addRoundedRect(QRectF(0, -y(), width(), card->height()), TolloraCard::radius, TolloraCard::radius);
         painter.setClipPath(corners);
     }
-    const int last = rowAt(event->rect().bottom());
-    for (int i = rowAt(event->rect().top()); i <= last; ++i) {
-        const int press = pressIndex[size_t(i)];
+    const int last = stack.rowAt(event->rect().bottom());
+    for (int i = stack.rowAt(event->rect().top()); i <= last; ++i) {
+        const int press = stack.pressOf(i);
         paintRow(painter, i, press >= 0 ? pressLook(press) : PressLook {});
     }
 }
@@ -269,7 +253,7 @@ void TableRows::paintEvent(QPaintEvent *event)
 void TableRows::pressPressable(int index)
 {
     // The tap may set new rows: it runs on a copy.
-    const std::function<void()> tap = row(tappable[size_t(index)]).onTap;
+    const std::function<void()> tap = row(stack.tappableRow(index)).onTap;
     tap();
 }
 
@@ -319,8 +303,8 @@ PaintedItem TableRows::tagItem(int index) const
 void TableRows::pressItem(const QString &key)
 {
     for (int i = 0; i < rowCount(); ++i) {
-        if (keyOf(i) == key && pressIndex[size_t(i)] >= 0)
-            pressPressable(pressIndex[size_t(i)]);
+        if (keyOf(i) == key && stack.pressOf(i) >= 0)
+            pressPressable(stack.pressOf(i));
     }
 }
 

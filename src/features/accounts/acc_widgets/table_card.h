@@ -7,6 +7,7 @@
 
 #include "features/accounts/acc_widgets/name_sub.h"
 #include "features/accounts/acc_widgets/num_text.h"
+#include "features/accounts/acc_widgets/row_stack.h"
 #include "core/widgets/painted_items.h"
 #include "core/widgets/pressable_items_view.h"
 
@@ -57,14 +58,7 @@ struct TRow {
     static constexpr qreal iconRoom = 26;
 };
 
-// Rows made only when first drawn or asked for: a table of thousands of lines. Each row's height
-// and whether it takes a tap are known without making it.
-struct TRowSource {
-    int count = 0;
-    std::function<int(int)> height;
-    std::function<bool(int)> tappable;
-    std::function<TRow(int)> make;
-};
+using TRowSource = LazyRows<TRow>;
 
 // The rows of a table, painted.
 class TableRows final : public PressableItemsView, public PaintedItems {
@@ -83,7 +77,7 @@ public:
     // New rows in place: the view, its focus and its scroll position stay.
     void setRows(QList<TRow> rows);
     void setRows(TRowSource rows);
-    int rowCount() const { return int(tops.size()) - 1; }
+    int rowCount() const { return stack.count(); }
     // Made now when it was not yet.
     const TRow &row(int index) const;
     // The height a row of these cells takes.
@@ -102,10 +96,10 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
-    int pressableCount() const override { return int(tappable.size()); }
-    QRect pressablePlace(int index) const override { return rowRect(tappable[size_t(index)]); }
+    int pressableCount() const override { return stack.tappableCount(); }
+    QRect pressablePlace(int index) const override { return rowRect(stack.tappableRow(index)); }
     void pressPressable(int index) override;
-    int accessibleIndexOf(int index) const override { return tappable[size_t(index)]; }
+    int accessibleIndexOf(int index) const override { return stack.tappableRow(index); }
 
     void paintEvent(QPaintEvent *event) override;
 
@@ -114,17 +108,14 @@ private:
     // Each column's left edge and width.
     const QList<std::pair<qreal, qreal>> &columnSpans() const;
     void paintRow(QPainter &painter, int index, const PressLook &look) const;
-    int rowAt(int y) const;
     QString keyOf(int row) const;
     PaintedItem tagItem(int row) const;
 
     QList<TRow> all;
     TRowSource source;
     mutable std::vector<std::optional<TRow>> made;
-    // Where each row starts, and one past the last: the heights never depend on the width.
-    std::vector<int> tops;
-    std::vector<int> tappable;
-    std::vector<int> pressIndex;
+    // The heights never depend on the width.
+    RowStack stack;
     mutable QList<std::pair<qreal, qreal>> spans;
     mutable int spansWidth = -1;
     int stamp = 0;

@@ -7,7 +7,7 @@
 #include "core/net/action_key.h"
 #include "core/net/api_exception.h"
 #include "core/routing/router.h"
-#include "core/theme/ctx_root.h"
+#include "core/theme/ctx.h"
 #include "core/theme/icon.h"
 #include "core/widgets/brand/brand_loader.h"
 #include "core/widgets/controls/error_box.h"
@@ -22,6 +22,7 @@
 #include "core/widgets/toast.h"
 #include "features/accounts/acc_page.h"
 #include "features/accounts/acc_widgets/equal_box.h"
+#include "features/accounts/acc_widgets/frame_look.h"
 #include "features/accounts/acc_widgets/name_sub.h"
 #include "features/accounts/acc_widgets/num_text.h"
 #include "features/accounts/acc_widgets/phone_rows.h"
@@ -245,12 +246,8 @@ OpeningTab::OpeningTab(ProviderContainer &container, Router &router, AccBooks bo
 bool OpeningTab::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
-    if (contextArrived(this, event) || event->type() == CtxChangeEvent::type()) {
-        const Ctx &ctx = Ctx::forMeasuring(this);
-        const std::pair look { ctx.language, ScreenSizeX::isPhone(ctx) };
-        if (built != look)
-            build();
-    }
+    if (frameLookChanged(this, event, built))
+        build();
     return handled;
 }
 
@@ -271,7 +268,7 @@ void OpeningTab::watchOpening()
 void OpeningTab::build()
 {
     const Ctx &ctx = Ctx::forMeasuring(this);
-    built = std::pair(ctx.language, ScreenSizeX::isPhone(ctx));
+    built = frameLookOf(this);
     const KeptFocus kept(this);
     delete page;
     rowViews.clear();

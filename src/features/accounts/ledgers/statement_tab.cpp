@@ -4,7 +4,7 @@
 #include "core/format/l10n_x.h"
 #include "core/layout/screen_size.h"
 #include "core/routing/router.h"
-#include "core/theme/ctx_root.h"
+#include "core/theme/ctx.h"
 #include "core/theme/icon.h"
 #include "core/theme/theme_tiles.h"
 #include "core/whatsapp/mobile_number.h"
@@ -22,6 +22,7 @@
 #include "core/widgets/rise_in.h"
 #include "core/widgets/wrap_row.h"
 #include "features/accounts/acc_page.h"
+#include "features/accounts/acc_widgets/frame_look.h"
 #include "features/accounts/acc_widgets/period_bar.h"
 #include "features/accounts/acc_widgets/phone_row.h"
 #include "features/accounts/acc_widgets/phone_rows.h"
@@ -135,12 +136,8 @@ QString StatementTab::titleOf(const Ctx &ctx) const
 bool StatementTab::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
-    if (contextArrived(this, event) || event->type() == CtxChangeEvent::type()) {
-        const Ctx &ctx = Ctx::forMeasuring(this);
-        const std::pair look { ctx.language, ScreenSizeX::isPhone(ctx) };
-        if (built != look)
-            build();
-    }
+    if (frameLookChanged(this, event, built))
+        build();
     return handled;
 }
 
@@ -148,7 +145,7 @@ bool StatementTab::event(QEvent *event)
 void StatementTab::build()
 {
     const Ctx &ctx = Ctx::forMeasuring(this);
-    built = std::pair(ctx.language, ScreenSizeX::isPhone(ctx));
+    built = frameLookOf(this);
     builtTitle = titleOf(ctx);
     const KeptFocus kept(this);
     delete page;

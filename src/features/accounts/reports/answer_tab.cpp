@@ -3,10 +3,11 @@
 #include "core/format/l10n_x.h"
 #include "core/layout/screen_size.h"
 #include "core/routing/router.h"
-#include "core/theme/ctx_root.h"
+#include "core/theme/ctx.h"
 #include "core/widgets/form/kept_focus.h"
 #include "core/widgets/pane_layout.h"
 #include "features/accounts/acc_page.h"
+#include "features/accounts/acc_widgets/frame_look.h"
 
 #include <QVBoxLayout>
 
@@ -26,19 +27,15 @@ AccAnswerTab::AccAnswerTab(
 bool AccAnswerTab::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
-    if (contextArrived(this, event) || event->type() == CtxChangeEvent::type()) {
-        const Ctx &ctx = Ctx::forMeasuring(this);
-        const std::pair look { ctx.language, ScreenSizeX::isPhone(ctx) };
-        if (built != look)
-            build();
-    }
+    if (frameLookChanged(this, event, built))
+        build();
     return handled;
 }
 
 void AccAnswerTab::build()
 {
     const Ctx &ctx = Ctx::forMeasuring(this);
-    built = std::pair(ctx.language, ScreenSizeX::isPhone(ctx));
+    built = frameLookOf(this);
     const KeptFocus kept(this);
     delete page;
     body = new QWidget;

@@ -30,6 +30,7 @@
 #include "core/widgets/toast.h"
 #include "core/widgets/wrap_row.h"
 #include "features/accounts/acc_page.h"
+#include "features/accounts/acc_widgets/frame_look.h"
 #include "features/accounts/accounts_words.h"
 #include "features/accounts/expense_dialog/head_icon.h"
 #include "features/accounts/filing_choice.h"
@@ -313,19 +314,15 @@ bool AccSettingsTab::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
     // Built once under its root, and again only in another language or on a phone no longer.
-    if (contextArrived(this, event) || event->type() == CtxChangeEvent::type()) {
-        const Ctx &ctx = Ctx::forMeasuring(this);
-        const std::pair<Language, bool> look { ctx.language, ScreenSizeX::isPhone(ctx) };
-        if (!builtFor || *builtFor != look)
-            build();
-    }
+    if (frameLookChanged(this, event, builtFor))
+        build();
     return handled;
 }
 
 void AccSettingsTab::build()
 {
     const Ctx &ctx = Ctx::forMeasuring(this);
-    builtFor = std::pair(ctx.language, ScreenSizeX::isPhone(ctx));
+    builtFor = frameLookOf(this);
     const KeptFocus kept(this);
     limit->setParent(this);
     limit->hide();
