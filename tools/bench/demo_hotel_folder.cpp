@@ -157,6 +157,8 @@ DemoHotelFolder::DemoHotelFolder(int rooms, int bookings)
     // The sample's money for several bills at once names the sample's own bills.
     billed.remove(u"together"_s);
     billed.insert(u"numbersBefore"_s, 0);
+    // The sample's payments of several bills at once name the sample's own bills.
+    billed.remove(u"together"_s);
 
     const QString hotel = u"hotels/"_s + hotelId;
     for (const QString &sub : { u"users"_s, u"roles"_s, hotel })

@@ -74,6 +74,7 @@ QByteArray DemoRun::ask(const QByteArray &verb, const QString &path, const QUrlQ
         throw std::runtime_error("the demo service did not answer " + path.toStdString());
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status != 200)
-        throw std::runtime_error(path.toStdString() + " answered " + std::to_string(status));
+        throw std::runtime_error(path.toStdString() + " answered " + std::to_string(status) + ": "
+            + reply->readAll().left(300).toStdString());
     return reply->readAll();
 }

@@ -1,7 +1,8 @@
 target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/app_fonts.cpp ${CMAKE_CURRENT_LIST_DIR}/app_fonts.h
 )
-target_sources(tollora_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/icon.cpp ${CMAKE_CURRENT_LIST_DIR}/icon.h)
+target_sources(tollora_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/icon.cpp ${CMAKE_CURRENT_LIST_DIR}/icon.h
+  ${CMAKE_CURRENT_LIST_DIR}/theme_tiles.cpp ${CMAKE_CURRENT_LIST_DIR}/theme_tiles.h)
 target_sources(tollora_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/board_tones.cpp ${CMAKE_CURRENT_LIST_DIR}/board_tones.h
   ${CMAKE_CURRENT_LIST_DIR}/ctx.h

@@ -51,6 +51,7 @@ target_sources(tollora_features PRIVATE
 )
 target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/chosen_tile.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/chosen_tile.h
+  ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/change_reason.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/change_reason.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/equal_box.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/equal_box.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/name_sub.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/name_sub.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/num_text.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/num_text.h
@@ -96,6 +97,7 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/party/party_words.cpp
   ${CMAKE_CURRENT_LIST_DIR}/party/party_lines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/party/party_rows.cpp ${CMAKE_CURRENT_LIST_DIR}/party/party_rows.h
+  ${CMAKE_CURRENT_LIST_DIR}/party/party_panel.cpp ${CMAKE_CURRENT_LIST_DIR}/party/party_panel.h
   ${CMAKE_CURRENT_LIST_DIR}/party/join_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/party/unjoin_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/party/look_alike_card.cpp

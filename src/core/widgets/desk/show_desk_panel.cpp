@@ -2,6 +2,7 @@
 
 #include "core/overlay/overlay.h"
 #include "core/overlay/overlay_host.h"
+#include "core/theme/ctx.h"
 
 #include <QWidget>
 
@@ -9,6 +10,11 @@
 #include <cmath>
 
 QPointer<QWidget> followUpAnchor(QWidget *context) { return OverlayHost::rootFor(context); }
+
+const Ctx &deskPanelCtx(const QWidget *frame, const QWidget *opener)
+{
+    return Ctx::forMeasuring(frame && frame->parentWidget() ? frame : opener);
+}
 
 std::optional<int> deskPanelHeight(bool sheet, int screenHeight, const DeskPanelSize &size)
 {

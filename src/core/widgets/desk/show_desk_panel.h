@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+struct Ctx;
+
 struct DeskPanelSize {
     std::optional<int> height;
     bool tall = false;
@@ -25,6 +27,10 @@ std::optional<int> deskPanelHeight(bool sheet, int screenHeight, const DeskPanel
 // Where the window that follows a desk panel opens: the root the panel covers, which outlives the
 // pressed control (a board redraw replaces its tiles while the panel is open).
 QPointer<QWidget> followUpAnchor(QWidget *context);
+
+// The look a panel's words and sizes follow: its frame's once the frame stands in its window,
+// until then the opener's.
+const Ctx &deskPanelCtx(const QWidget *frame, const QWidget *opener);
 
 QCoro::Task<std::optional<QVariant>> showDeskPanel(
     QWidget *context, PanelBuilder builder, int width, DeskPanelSize size = {});

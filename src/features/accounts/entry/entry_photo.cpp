@@ -170,46 +170,65 @@ QImage decodePhoto(const QByteArray &bytes, int longest)
     return reader.read();
 }
 
-EntryPhoto::EntryPhoto(ProviderContainer &container, const QString &photoId, QWidget *parent)
-    : QWidget(parent)
-    , container(container)
-    , id(photoId)
-    , column(columnOf(this))
+PhotoReader::PhotoReader(ProviderContainer &container, QString photoId, int longest, QObject *owner,
+    std::function<void(PhotoState)> onState)
+    : container(container)
+    , id(std::move(photoId))
+    , longest(longest)
+    , owner(owner)
+    , onState(std::move(onState))
+{ }
+
+void PhotoReader::start()
 {
-    setObjectName(u"voucher-photo-box"_s);
-    showState(State::reading);
-    container.watch(photoProvider(id), this, [this](const AsyncValue<std::optional<QByteArray>> &value) { take(value); });
+    container.watch(photoProvider(id), owner, [this](const AsyncValue<std::optional<QByteArray>> &value) { take(value); });
 }
 
-void EntryPhoto::take(const AsyncValue<std::optional<QByteArray>> &value)
+void PhotoReader::readAgain()
+{
+    decodedFrom.clear();
+    container.invalidate(photoProvider(id));
+}
+
+void PhotoReader::take(const AsyncValue<std::optional<QByteArray>> &value)
 {
     if (value.hasError() && !value.isLoading()) {
-        showState(State::broken);
+        onState(PhotoState::broken);
         return;
     }
     if (!value.hasValue()) {
-        showState(State::reading);
+        onState(PhotoState::reading);
         return;
     }
     if (!value.value()) {
-        showState(State::none);
+        onState(PhotoState::none);
         return;
     }
     if (*value.value() != decodedFrom)
         decode(*value.value());
 }
 
-QCoro::Task<> EntryPhoto::decode(QByteArray bytes)
+QCoro::Task<> PhotoReader::decode(QByteArray bytes)
 {
-    const Alive alive(this);
+    const Alive alive(owner);
     decodedFrom = bytes;
     // Awaited as a named task: a temporary in a co_await expression is not safe with this compiler.
-    auto decoding = onWorker([bytes] { return decodePhoto(bytes, longestSide); });
-    const QImage decoded = co_await decoding;
+    auto decoding = onWorker([bytes, side = longest] { return decodePhoto(bytes, side); });
+    QImage picture = co_await decoding;
     if (!alive || bytes != decodedFrom)
         co_return;
-    picture = decoded;
-    showState(picture.isNull() ? State::broken : State::shown);
+    decoded = std::move(picture);
+    onState(decoded.isNull() ? PhotoState::broken : PhotoState::shown);
+}
+
+EntryPhoto::EntryPhoto(ProviderContainer &container, const QString &photoId, QWidget *parent)
+    : QWidget(parent)
+    , column(columnOf(this))
+    , reader(container, photoId, longestSide, this, [this](PhotoState state) { showState(state); })
+{
+    setObjectName(u"voucher-photo-box"_s);
+    showState(State::reading);
+    reader.start();
 }
 
 void EntryPhoto::showState(State state)
@@ -239,10 +258,7 @@ void EntryPhoto::showState(State state)
     case State::broken: {
         // After the tap: reading again takes this button away.
         auto *retry = new SmallButton(tr2(ctx, u"Try again"_s, u"আবার চেষ্টা করুন"_s), [this] {
-            QMetaObject::invokeMethod(this, [this] {
-                decodedFrom.clear();
-                container.invalidate(photoProvider(id));
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { reader.readAgain(); }, Qt::QueuedConnection);
         }, u"refresh"_s);
         retry->setObjectName(u"photo-retry"_s);
         auto *tile = new PhotoTile(u"broken_image"_s, tr2(ctx, u"The photo could not be read."_s, u"ছবিটা পড়া গেল না।"_s), retry);
@@ -251,9 +267,9 @@ void EntryPhoto::showState(State state)
         break;
     }
     case State::shown:
-        column->addWidget(new CoverPicture(picture, [this] { openWhole(); }));
+        column->addWidget(new CoverPicture(reader.picture(), [this] { openWhole(); }));
         break;
     }
 }
 
-void EntryPhoto::openWhole() { openWholePhoto(this, picture); }
+void EntryPhoto::openWhole() { openWholePhoto(this, reader.picture()); }

@@ -10,10 +10,38 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class ProviderContainer;
 class QVBoxLayout;
+
+enum class PhotoState { reading, none, broken, shown };
+
+// A stored photo read by its id and decoded off the UI thread, its longest side at most
+// `longest`: `onState` hears each state it comes to; the picture stands once shown.
+class PhotoReader {
+public:
+    PhotoReader(ProviderContainer &container, QString photoId, int longest, QObject *owner,
+        std::function<void(PhotoState)> onState);
+
+    void start();
+    // After a failure: the bytes are asked of the service again.
+    void readAgain();
+    const QImage &picture() const { return decoded; }
+
+private:
+    void take(const AsyncValue<std::optional<QByteArray>> &value);
+    QCoro::Task<> decode(QByteArray bytes);
+
+    ProviderContainer &container;
+    QString id;
+    int longest;
+    QObject *owner;
+    std::function<void(PhotoState)> onState;
+    QImage decoded;
+    QByteArray decodedFrom;
+};
 
 class EntryPhoto final : public QWidget {
     Q_OBJECT
@@ -24,23 +52,18 @@ public:
     // The longest side kept of a decoded photo.
     static constexpr int longestSide = 2000;
 
-    enum class State { reading, none, broken, shown };
+    using State = PhotoState;
 
     EntryPhoto(ProviderContainer &container, const QString &photoId, QWidget *parent = nullptr);
 
     State state() const { return shownState; }
 
 private:
-    void take(const AsyncValue<std::optional<QByteArray>> &value);
-    QCoro::Task<> decode(QByteArray bytes);
     void showState(State state);
     void openWhole();
 
-    ProviderContainer &container;
-    QString id;
     QVBoxLayout *column;
-    QImage picture;
-    QByteArray decodedFrom;
+    PhotoReader reader;
     State shownState = State::reading;
     bool placedOnce = false;
 };

@@ -15,6 +15,7 @@
 #include "core/state/provider_container.h"
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
+#include "core/theme/theme_tiles.h"
 #include "core/widgets/brand/brand_loader.h"
 #include "core/widgets/brand/mini_loader.h"
 #include "core/widgets/controls/glyph_view.h"
@@ -97,19 +98,7 @@ public:
     { }
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const TolloraColors &c = Ctx::of(this).colors;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-        painter.fillPath(shape, c.*fill);
-        if (border) {
-            painter.setPen(QPen(c.line, 1));
-            painter.drawPath(shape);
-        }
-    }
+    void paintEvent(QPaintEvent *) override { paintLinedBox(this, radius, fill, border); }
 
 private:
     qreal radius;

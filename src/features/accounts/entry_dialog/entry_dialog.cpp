@@ -42,6 +42,7 @@
 #include "core/widgets/toast.h"
 #include "core/widgets/wrap_row.h"
 #include "entry_draft.h"
+#include "features/accounts/acc_widgets/change_reason.h"
 #include "features/accounts/acc_widgets/chosen_tile.h"
 #include "features/accounts/accounts_screens.h"
 #include "features/accounts/accounts_words.h"
@@ -70,7 +71,6 @@ constexpr int formShare = 11;
 constexpr int sideShare = 8;
 constexpr int sideGap = 20;
 constexpr int noteLongest = 300;
-constexpr int reasonLongest = 200;
 constexpr int lineInputWide = 140;
 constexpr int lineInputPhone = 92;
 constexpr int partGap = 14;
@@ -120,15 +120,6 @@ QString problemWords(const Ctx &ctx, EntryProblem problem)
         return tr2(ctx, u"Why change it?"_s, u"কেন বদলাচ্ছেন?"_s);
     }
     return {};
-}
-
-QString reasonWords(const Ctx &ctx, const QString &code)
-{
-    if (code == u"wrong"_s)
-        return tr2(ctx, u"Typed wrong"_s, u"ভুল লেখা হয়েছিল"_s);
-    if (code == u"bill"_s)
-        return tr2(ctx, u"The paper bill says so"_s, u"কাগজের বিলে তাই আছে"_s);
-    return tr2(ctx, u"Other"_s, u"অন্য কারণ"_s);
 }
 
 QString rupeesOf(const Ctx &ctx, qint64 paise) { return AccWordsX::rupees2(ctx, double(paise) / 100); }
@@ -901,28 +892,10 @@ private:
 
     QWidget *reasonPart(const Ctx &ctx)
     {
-        auto *part = new QWidget;
-        QVBoxLayout *lines = columnOf(part, 8);
-        auto *chips = new QWidget;
-        auto *wrap = new WrapRow(WrapRow::Align::Start, 8, chips);
-        for (const QString &code : { u"wrong"_s, u"bill"_s, u"other"_s }) {
-            auto *chip = new PickChip(reasonWords(ctx, code), reason == code ? PickLook::on : PickLook::normal, [this, code] {
-                reason = code;
-                relayout();
-            });
-            chip->setObjectName(u"why-"_s + code);
-            wrap->addWidget(chip);
-        }
-        lines->addWidget(chips);
-        auto *written = keep.kept<SetupInput>(u"why-note"_s, [&] {
-            return new SetupInput({ .hintText = tr2(ctx, u"Write the reason"_s, u"কারণ লিখুন"_s),
-                .maxLength = reasonLongest,
-                .semanticsLabel = tr2(ctx, u"Write the reason"_s, u"কারণ লিখুন"_s),
-                .key = u"why-note"_s });
-        });
-        if (reason == u"other"_s)
-            lines->addWidget(written);
-        return new FieldBox(tr2(ctx, u"Why change it?"_s, u"কেন বদলাচ্ছেন?"_s), part);
+        return changeReasonPart(ctx, keep, { .key = u"why"_s, .chosen = reason, .onPick = [this](const QString &code) {
+            reason = code;
+            relayout();
+        } });
     }
 
     QList<QWidget *> journalParts(const Ctx &ctx)

@@ -7,6 +7,7 @@
 #include "core/paint/box_shadow.h"
 #include "core/state/provider_container.h"
 #include "core/theme/ctx_root.h"
+#include "core/theme/theme_tiles.h"
 #include "core/widgets/accessible_role.h"
 #include "core/widgets/controls/paint_beyond.h"
 #include "core/widgets/controls/painted_control.h"
@@ -160,17 +161,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const TolloraColors &c = Ctx::of(this).colors;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), listRadius, listRadius);
-        painter.fillPath(shape, c.surface);
-        painter.setPen(QPen(c.line, 1));
-        painter.drawPath(shape);
-    }
+    void paintEvent(QPaintEvent *) override { paintLinedBox(this, listRadius, &TolloraColors::surface); }
     void resizeEvent(QResizeEvent *event) override
     {
         QWidget::resizeEvent(event);

@@ -16,6 +16,7 @@
 #include "core/state/provider_container.h"
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
+#include "core/theme/theme_tiles.h"
 #include "core/widgets/brand/brand_loader.h"
 #include "core/widgets/brand/mini_loader.h"
 #include "core/widgets/controls/error_box.h"
@@ -39,6 +40,7 @@
 #include "core/widgets/wrap_row.h"
 #include "expense_photo.h"
 #include "expense_rules.h"
+#include "features/accounts/acc_widgets/change_reason.h"
 #include "features/accounts/acc_widgets/chosen_tile.h"
 #include "features/accounts/accounts_screens.h"
 #include "features/accounts/accounts_words.h"
@@ -71,7 +73,6 @@ constexpr int tileHeight = 74;
 constexpr int pairGap = 16;
 constexpr int payeeLongest = 120;
 constexpr int noteLongest = 200;
-constexpr int reasonLongest = 200;
 constexpr int thumbSide = 56;
 constexpr int partGap = 14;
 constexpr int pickedSide = 1800;
@@ -86,15 +87,6 @@ QString headWords(const Ctx &ctx, const AccLedger &head)
 }
 
 QString headKey(const AccLedger &head) { return u"exp-head-"_s + head.system.value_or(head.id); }
-
-QString reasonLabel(const Ctx &ctx, const QString &code)
-{
-    if (code == u"wrong"_s)
-        return tr2(ctx, u"Typed wrong"_s, u"ভুল লেখা হয়েছিল"_s);
-    if (code == u"bill"_s)
-        return tr2(ctx, u"The paper bill says so"_s, u"কাগজের বিলে তাই আছে"_s);
-    return tr2(ctx, u"Other"_s, u"অন্য কারণ"_s);
-}
 
 // What a head tile shows: its picture over its name.
 class HeadTile final : public ChosenTile {
@@ -197,16 +189,7 @@ public:
     CameraMark() { setFixedSize(thumbSide, thumbSide); }
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const TolloraColors &c = Ctx::of(this).colors;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), 8, 8);
-        painter.fillPath(shape, c.blueSoft);
-        Icon::paint(painter, QRectF((width() - 24) / 2.0, (height() - 24) / 2.0, 24, 24), u"photo_camera"_s, c.blueInk, 24);
-    }
+    void paintEvent(QPaintEvent *) override { paintIconTile(this, { .icon = u"photo_camera"_s }); }
 };
 
 // The box of the photo: filled while there is one.
@@ -219,18 +202,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const TolloraColors &c = Ctx::of(this).colors;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-        if (has)
-            painter.fillPath(shape, c.fill);
-        painter.setPen(QPen(c.line, 1));
-        painter.drawPath(shape);
-    }
+    void paintEvent(QPaintEvent *) override { paintLinedBox(this, 12, has ? &TolloraColors::fill : nullptr); }
 
 private:
     bool has;
@@ -734,29 +706,13 @@ private:
 
     QWidget *reasonPart(const Ctx &ctx)
     {
-        auto *part = new QWidget;
-        QVBoxLayout *lines = columnOf(part, 8);
-        auto *chips = new QWidget;
-        auto *wrap = new WrapRow(WrapRow::Align::Start, 8, chips);
-        for (const QString &code : { u"wrong"_s, u"bill"_s, u"other"_s }) {
-            auto *chip = new PickChip(reasonLabel(ctx, code), reason == code ? PickLook::on : PickLook::normal, [this, code] {
-                reason = code;
-                errors.reason.reset();
-                QMetaObject::invokeMethod(this, [this] { relayout(); }, Qt::QueuedConnection);
-            });
-            chip->setObjectName(u"exp-why-"_s + code);
-            wrap->addWidget(chip);
-        }
-        lines->addWidget(chips);
-        auto *written = keep.kept<SetupInput>(u"exp-why-note"_s, [&] {
-            return new SetupInput({ .hintText = tr2(ctx, u"Write the reason"_s, u"কারণ লিখুন"_s),
-                .maxLength = reasonLongest,
-                .semanticsLabel = tr2(ctx, u"Write the reason"_s, u"কারণ লিখুন"_s),
-                .key = u"exp-why-note"_s });
-        });
-        if (reason == u"other"_s)
-            lines->addWidget(written);
-        return new FieldBox(tr2(ctx, u"Why change it?"_s, u"কেন বদলাচ্ছেন?"_s), part, {}, errors.reason.value_or(QString()));
+        return changeReasonPart(ctx, keep,
+            { .key = u"exp-why"_s, .chosen = reason, .error = errors.reason.value_or(QString()),
+                .onPick = [this](const QString &code) {
+                    reason = code;
+                    errors.reason.reset();
+                    QMetaObject::invokeMethod(this, [this] { relayout(); }, Qt::QueuedConnection);
+                } });
     }
 
     QString keptText(const QString &key) const

@@ -1,15 +1,10 @@
 #include "expense_photo.h"
 
-#include "core/async/alive.h"
-#include "core/async/worker.h"
 #include "core/format/l10n_x.h"
-#include "core/state/provider_container.h"
 #include "core/theme/ctx.h"
 #include "core/theme/icon.h"
 #include "core/widgets/brand/mini_loader.h"
 #include "core/widgets/controls/text_look.h"
-#include "features/accounts/accounts_state.h"
-#include "features/accounts/entry/entry_photo.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -20,40 +15,14 @@ using namespace Qt::StringLiterals;
 ExpensePhoto::ExpensePhoto(ProviderContainer &container, const QString &photoId, QWidget *parent)
     : QWidget(parent)
     , loader(new MiniLoader(22))
+    , reader(container, photoId, 4 * side, this, [this](PhotoState state) { showState(state); })
 {
     setObjectName(u"exp-photo-stored"_s);
     setFixedSize(side, side);
     auto *centre = new QVBoxLayout(this);
     centre->setContentsMargins(0, 0, 0, 0);
     centre->addWidget(loader, 0, Qt::AlignCenter);
-    container.watch(photoProvider(photoId), this, [this](const AsyncValue<std::optional<QByteArray>> &value) { take(value); });
-}
-
-void ExpensePhoto::take(const AsyncValue<std::optional<QByteArray>> &value)
-{
-    if (!value.hasValue()) {
-        if (value.hasError())
-            showState(State::broken);
-        return;
-    }
-    if (!value.value()) {
-        showState(State::none);
-        return;
-    }
-    if (*value.value() != decodedFrom)
-        decode(*value.value());
-}
-
-QCoro::Task<> ExpensePhoto::decode(QByteArray bytes)
-{
-    const Alive alive(this);
-    auto decoding = onWorker([bytes] { return decodePhoto(bytes, 4 * side); });
-    QImage decoded = co_await decoding;
-    if (!alive)
-        co_return;
-    decodedFrom = bytes;
-    picture = std::move(decoded);
-    showState(picture.isNull() ? State::broken : State::shown);
+    reader.start();
 }
 
 void ExpensePhoto::showState(State state)
@@ -73,6 +42,7 @@ void ExpensePhoto::paintEvent(QPaintEvent *)
     shape.addRoundedRect(QRectF(rect()), 8, 8);
     if (shownState == State::shown) {
         painter.setClipPath(shape);
+        const QImage &picture = reader.picture();
         const QSizeF cover = QSizeF(picture.size()).scaled(size(), Qt::KeepAspectRatioByExpanding);
         painter.drawImage(QRectF((width() - cover.width()) / 2, (height() - cover.height()) / 2, cover.width(), cover.height()),
             picture);

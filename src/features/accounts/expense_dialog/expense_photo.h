@@ -3,22 +3,15 @@
 // it is read, "No photo" when the service has none, a broken picture when it cannot be read.
 // The bytes are decoded off the UI thread.
 
-#include "core/state/async_value.h"
+#include "features/accounts/entry/entry_photo.h"
 
-#include <QByteArray>
-#include <QImage>
-#include <QString>
 #include <QWidget>
-
-#include <optional>
-
-class ProviderContainer;
 
 class ExpensePhoto final : public QWidget {
 public:
     static constexpr int side = 56;
 
-    enum class State { reading, none, broken, shown };
+    using State = PhotoState;
 
     ExpensePhoto(ProviderContainer &container, const QString &photoId, QWidget *parent = nullptr);
 
@@ -28,12 +21,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void take(const AsyncValue<std::optional<QByteArray>> &value);
-    QCoro::Task<> decode(QByteArray bytes);
     void showState(State state);
 
     QWidget *loader;
-    QImage picture;
-    QByteArray decodedFrom;
+    PhotoReader reader;
     State shownState = State::reading;
 };

@@ -260,8 +260,7 @@ bool LedgerDialog::eventFilter(QObject *watched, QEvent *event)
 
 const Ctx &LedgerDialog::ctx() const
 {
-    // Until the frame stands in its window, the words follow the window that opened it.
-    return Ctx::forMeasuring(frameView && frameView->parentWidget() ? frameView.data() : opener.data());
+    return deskPanelCtx(frameView, opener);
 }
 
 std::unique_ptr<QWidget> LedgerDialog::takeFrame()

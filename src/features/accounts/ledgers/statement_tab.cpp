@@ -6,6 +6,7 @@
 #include "core/routing/router.h"
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
+#include "core/theme/theme_tiles.h"
 #include "core/whatsapp/mobile_number.h"
 #include "core/widgets/controls/glyph_view.h"
 #include "core/widgets/controls/link_button.h"
@@ -56,16 +57,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        const TolloraColors &c = Ctx::of(this).colors;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), 12, 12);
-        painter.fillPath(shape, c.blueSoft);
-        Icon::paint(painter, QRectF(rect()).adjusted(11, 11, -11, -11), icon, c.blueInk, 22);
-    }
+    void paintEvent(QPaintEvent *) override { paintIconTile(this, { .icon = icon, .iconSide = 22, .radius = 12 }); }
 
 private:
     QString icon;

@@ -9,12 +9,12 @@
 #include "core/format/labels.h"
 #include "core/layout/screen_size.h"
 #include "core/overlay/overlay.h"
+#include "core/state/next_turn.h"
 #include "core/state/provider_container.h"
 #include "core/theme/ctx_root.h"
 #include "core/theme/icon.h"
 #include "core/whatsapp/mobile_number.h"
 #include "core/widgets/brand/brand_loader.h"
-#include "core/widgets/brand/mini_loader.h"
 #include "core/widgets/controls/error_box.h"
 #include "core/widgets/controls/number_mark.h"
 #include "core/widgets/controls/section_label.h"
@@ -25,12 +25,12 @@
 #include "core/widgets/desk/show_desk_panel.h"
 #include "core/widgets/form/kept_controls.h"
 #include "core/widgets/form/kept_focus.h"
-#include "core/widgets/form/setup_input.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/toast.h"
 #include "features/accounts/accounts_screens.h"
 #include "features/accounts/accounts_words.h"
 #include "party_rows.h"
+#include "party_panel.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -50,20 +50,6 @@ const TextLook pointLook { .size = 13.5, .lineHeight = 1.4 };
 const TextLook sideLabelLook { .size = 11.5, .weight = QFont::Bold, .letterSpacing = 0.8 };
 const TextLook sideNameLook { .size = 15, .weight = QFont::Bold, .lineHeight = 1.3 };
 const TextLook sideLineLook { .size = 12.5, .lineHeight = 1.35 };
-
-QWidget *gapOf(int height)
-{
-    auto *gap = new QWidget;
-    gap->setFixedHeight(height);
-    return gap;
-}
-
-QWidget *mutedText(const QString &text, const QString &key = {})
-{
-    auto *words = new TextBlock(text, { .size = 13, .lineHeight = 1.4 }, &TolloraColors::muted);
-    words->setObjectName(key);
-    return words;
-}
 
 // One side of the join: "Joins" or "Stays" over the ledger's name and its balance.
 class JoinSide final : public QWidget {
@@ -167,14 +153,14 @@ public:
 
     std::unique_ptr<QWidget> takeFrame()
     {
-        drawNow();
+        draw.runNow();
         return std::move(owned);
     }
 
 private:
     const Ctx &ctx() const
     {
-        return Ctx::forMeasuring(frame && frame->parentWidget() ? frame.data() : opener.data());
+        return deskPanelCtx(frame, opener);
     }
 
     bool confirmShown() const { return confirm && picked; }
@@ -182,16 +168,10 @@ private:
     bool backOffered() const { return !(started && started->why && !statement.lookAlikes.isEmpty()); }
     QString stayMobile() const { return mobileWords(ledger.mobile); }
 
-    void requestDraw()
-    {
-        if (std::exchange(drawPending, true))
-            return;
-        QMetaObject::invokeMethod(this, [this] { drawNow(); }, Qt::QueuedConnection);
-    }
+    void requestDraw() { draw.ask(); }
 
     void drawNow()
     {
-        drawPending = false;
         if (!frame)
             return;
         KeptFocus held(frame);
@@ -239,15 +219,8 @@ private:
         goButton->setLabel(tr2(ctx, u"Next"_s, u"পরের ধাপ"_s));
         goButton->setLook(u"arrow_forward"_s, GoTone::primary);
         goButton->setOnPressed(picked ? std::function<void()>([this] { frame->submit(); }) : std::function<void()>());
-        auto *search = keep->kept<SetupInput>(u"join-search"_s, [&] {
-            return new SetupInput({ .hintText = tr2(ctx, u"Name or mobile number"_s, u"নাম বা মোবাইল নম্বর"_s),
-                .autofocus = !sheet,
-                .onChanged = [this](const QString &) { searchChanged(); },
-                .semanticsLabel = tr2(ctx, u"Name or mobile number"_s, u"নাম বা মোবাইল নম্বর"_s),
-                .key = u"join-search"_s });
-        });
-        QList<QWidget *> views { search };
-        const QString q = search->text().trimmed();
+        QList<QWidget *> views { search.input(*keep, ctx, u"join-search"_s, !sheet) };
+        const QString q = search.text();
         if (q.isEmpty() && !statement.lookAlikes.isEmpty()) {
             views << new SectionLabel(tr2(ctx, u"Looks like the same party"_s, u"একই পার্টি মনে হচ্ছে"_s));
             QList<QWidget *> rows;
@@ -257,54 +230,19 @@ private:
         }
         views << new SectionLabel(tr2(ctx, u"Guests and tour operators"_s, u"অতিথি ও ট্যুর অপারেটর"_s));
         if (q.size() < 2) {
-            views << mutedText(tr2(ctx, u"Type a name or a number to find their ledger."_s,
+            views << partyQuiet(tr2(ctx, u"Type a name or a number to find their ledger."_s,
                                    u"খাতা খুঁজতে নাম বা নম্বর লিখুন।"_s),
                 u"join-type-more"_s);
             return views;
         }
-        if (!found.hasValue() && !found.hasError()) {
-            auto *spinner = new MiniLoader(22);
-            spinner->setObjectName(u"join-searching"_s);
-            views << spinner;
-            return views;
-        }
-        QList<QWidget *> rows;
-        if (found.hasValue()) {
-            for (const AccLedger &one : found.value())
-                if (partyPickable(one, ledger.id))
-                    rows << candidateRow(PartyCandidate::of(one), std::nullopt);
-        }
-        if (rows.isEmpty())
-            views << mutedText(tr2(ctx, u"No guest or tour operator by that name or number."_s,
-                                   u"এই নাম বা নম্বরে কোনো অতিথি বা ট্যুর অপারেটর নেই।"_s),
-                u"join-no-match"_s);
-        else
-            views << partyBox(rows);
+        views << search.answer(ctx, u"join"_s, ledger.id,
+            [this](const AccLedger &one) { return candidateRow(PartyCandidate::of(one), std::nullopt); });
         return views;
     }
 
     static QString sameWords(const Ctx &ctx, const QString &why)
     {
         return why == u"gstin"_s ? tr2(ctx, u"same GSTIN"_s, u"একই GSTIN"_s) : tr2(ctx, u"same name"_s, u"একই নাম"_s);
-    }
-
-    void searchChanged()
-    {
-        auto *search = static_cast<SetupInput *>(keep->find(u"join-search"_s));
-        const QString q = search ? search->text().trimmed() : QString();
-        if (q != asked) {
-            // An answer for an older text no longer counts.
-            searchWatch.close();
-            asked = q;
-            found = AsyncValue<QList<AccLedger>>::loading();
-            if (q.size() >= 2)
-                searchWatch = container.watch(ledgerSearchProvider(q), this,
-                    [this](const AsyncValue<QList<AccLedger>> &value) {
-                        found = value;
-                        requestDraw();
-                    });
-        }
-        requestDraw();
     }
 
     void watchPreview()
@@ -352,7 +290,7 @@ private:
         if (!shownError.isEmpty()) {
             auto *line = new ErrorLine(shownError);
             line->setObjectName(u"join-error"_s);
-            views << line << gapOf(12);
+            views << line << partyGap(12);
         }
         QString stays = stayMobile() + u" · "_s + owesWords(ctx, p.intoNow);
         if (p.moves != 0)
@@ -379,7 +317,7 @@ private:
             auto *warn = new WarnLine(tr2(ctx, u"Its name is "_s + joins.name + u". Join only if it is the same party."_s,
                 u"এর নাম "_s + joins.name + u"। একই পার্টি হলে তবেই জুড়ুন।"_s));
             warn->setObjectName(u"join-name-warn"_s);
-            views << gapOf(12) << warn;
+            views << partyGap(12) << warn;
         }
         views << new SectionLabel(tr2(ctx, u"What happens"_s, u"কী হবে"_s));
         const QString amount = AccWordsX::rupees2(ctx, std::abs(p.moves));
@@ -412,7 +350,7 @@ private:
                 .lines = { { true, owed ? staysText : joinsText, std::abs(p.moves) },
                     { false, owed ? joinsText : staysText, std::abs(p.moves) } } });
             will->setObjectName(u"join-will"_s);
-            views << gapOf(joinGap) << will;
+            views << partyGap(joinGap) << will;
         }
         QString history = tr2(ctx,
             partyMe(container) + u" joined "_s + joins.name + u" ("_s + joinMobile + u") into "_s + ledger.name + u" ("_s
@@ -423,7 +361,7 @@ private:
             history += tr2(ctx, u"; "_s + amount + u" moved by "_s + journal, u"; "_s + journal + u"-এ "_s + amount + u" সরল"_s);
         auto *preview = new HistoryPreview(history, frame);
         preview->setObjectName(u"join-history"_s);
-        views << gapOf(12) << preview;
+        views << partyGap(12) << preview;
         return views;
     }
 
@@ -465,12 +403,7 @@ private:
         }
         if (!alive || !frame)
             co_return;
-        refreshAccounts(container);
-        const QPointer<QWidget> toastOn = anchor;
-        Overlay::close(frame);
-        if (!toastOn)
-            co_return;
-        Toast::show(toastOn,
+        closeAfterWrite(container, frame, anchor,
             moved == 0 ? tr2(words, u"Joined "_s + mobileWords(joins.mobile) + u" · nothing to move"_s,
                              mobileWords(joins.mobile) + u" জোড়া হল · সরানোর কিছু নেই"_s)
                        : tr2(words,
@@ -490,9 +423,7 @@ private:
     bool confirm;
     bool sheet;
     QString error;
-    QString asked;
-    AsyncValue<QList<AccLedger>> found = AsyncValue<QList<AccLedger>>::loading();
-    Subscription searchWatch;
+    PartySearch search { container, this, [this] { requestDraw(); } };
     std::optional<JoinKey> previewKey;
     AsyncValue<JoinPreview> preview = AsyncValue<JoinPreview>::loading();
     Subscription previewWatch;
@@ -502,7 +433,7 @@ private:
     GoButton *goButton;
     QVBoxLayout *bodyColumn;
     std::unique_ptr<KeptControls> keep;
-    bool drawPending = false;
+    NextTurn draw { this, [this] { drawNow(); } };
 };
 
 } // namespace

@@ -51,6 +51,11 @@ struct PartyCandidate {
 // "sundry_debtors", not joined into another, not removed, and not `except`.
 bool partyPickable(const AccLedger &ledger, const std::optional<QString> &except);
 
+// A fixed gap of `height` between the parts of a party panel.
+QWidget *partyGap(int height);
+// A muted paragraph under `key`.
+QWidget *partyQuiet(const QString &text, const QString &key = {});
+
 // The look of one tinted line of the party panels.
 struct PartyLineLook;
 

@@ -2,6 +2,7 @@
 // Journal cancelled. Whether it still may is the service's to say.
 
 #include "party_views.h"
+#include "party_panel.h"
 
 #include "core/async/alive.h"
 #include "core/format/l10n_x.h"
@@ -92,11 +93,7 @@ private:
         }
         if (!alive || !frame)
             co_return;
-        refreshAccounts(container);
-        const QPointer<QWidget> toastOn = anchor;
-        Overlay::close(frame);
-        if (toastOn)
-            Toast::show(toastOn, tr2(words, u"The join of "_s + mobileWords(joined.mobile) + u" is undone"_s,
+        closeAfterWrite(container, frame, anchor, tr2(words, u"The join of "_s + mobileWords(joined.mobile) + u" is undone"_s,
                                      mobileWords(joined.mobile) + u"-এর জোড়া খোলা হল"_s));
     }
 

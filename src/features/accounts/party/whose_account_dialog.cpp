@@ -7,9 +7,9 @@
 #include "core/format/l10n_x.h"
 #include "core/format/labels.h"
 #include "core/overlay/overlay.h"
+#include "core/state/next_turn.h"
 #include "core/state/provider_container.h"
 #include "core/whatsapp/mobile_number.h"
-#include "core/widgets/brand/mini_loader.h"
 #include "core/widgets/controls/text_block.h"
 #include "core/widgets/desk/desk_foot.h"
 #include "core/widgets/desk/desk_frame.h"
@@ -17,12 +17,12 @@
 #include "core/widgets/desk/show_desk_panel.h"
 #include "core/widgets/form/kept_controls.h"
 #include "core/widgets/form/kept_focus.h"
-#include "core/widgets/form/setup_input.h"
 #include "core/widgets/pane_layout.h"
 #include "core/widgets/toast.h"
 #include "features/accounts/accounts_screens.h"
 #include "features/accounts/accounts_words.h"
 #include "party_rows.h"
+#include "party_panel.h"
 
 #include <QPointer>
 #include <QVBoxLayout>
@@ -32,20 +32,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int whoseWidth = 760;
-
-QWidget *spacer(int height)
-{
-    auto *gap = new QWidget;
-    gap->setFixedHeight(height);
-    return gap;
-}
-
-QWidget *quiet(const QString &text, const QString &key)
-{
-    auto *words = new TextBlock(text, { .size = 13, .lineHeight = 1.4 }, &TolloraColors::muted);
-    words->setObjectName(key);
-    return words;
-}
 
 class WhoseAccountDialog final : public QObject {
 public:
@@ -83,14 +69,14 @@ public:
 
     std::unique_ptr<QWidget> takeFrame()
     {
-        drawNow();
+        draw.runNow();
         return std::move(owned);
     }
 
 private:
     const Ctx &ctx() const
     {
-        return Ctx::forMeasuring(frame && frame->parentWidget() ? frame.data() : opener.data());
+        return deskPanelCtx(frame, opener);
     }
 
     QString title() const
@@ -117,16 +103,10 @@ private:
     bool same() const { return accountSame(account, to, target()); }
     QString journal() const { return journalWords(ctx(), account.nextJournal); }
 
-    void requestDraw()
-    {
-        if (std::exchange(drawPending, true))
-            return;
-        QMetaObject::invokeMethod(this, [this] { drawNow(); }, Qt::QueuedConnection);
-    }
+    void requestDraw() { draw.ask(); }
 
     void drawNow()
     {
-        drawPending = false;
         if (!frame)
             return;
         KeptFocus held(frame);
@@ -161,7 +141,7 @@ private:
         if (!error.isEmpty()) {
             auto *line = new ErrorLine(error);
             line->setObjectName(u"wa-error"_s);
-            views << line << spacer(12);
+            views << line << partyGap(12);
         }
         const QString accountMobile = mobileWords(account.mobile);
         QList<QWidget *> rows;
@@ -192,11 +172,11 @@ private:
             u"chosen"_s);
         if (to == u"other"_s)
             rows << searchPart();
-        views << partyBox(rows) << spacer(14);
+        views << partyBox(rows) << partyGap(14);
         const std::optional<AccountTarget> goesTo = target();
         if (goesTo && !same()) {
             if (account.money == 0) {
-                views << quiet(tr2(ctx, u"No money is in the books for this booking yet, so nothing moves."_s,
+                views << partyQuiet(tr2(ctx, u"No money is in the books for this booking yet, so nothing moves."_s,
                                    u"এই বুকিংয়ের কোনো টাকা এখনও হিসাবে নেই, তাই কিছু সরে না।"_s),
                     u"wa-nothing"_s);
             } else {
@@ -221,14 +201,14 @@ private:
                         + u"-এর খাতায় রাখলেন (আগে ছিল "_s + account.name + u"); "_s + journal() + u"-এ "_s + moved
                         + u" সরল"_s), frame);
                 history->setObjectName(u"wa-history"_s);
-                views << will << spacer(12) << history;
+                views << will << partyGap(12) << history;
             }
-            views << spacer(12);
+            views << partyGap(12);
         } else if (goesTo) {
-            views << quiet(tr2(ctx, u"The booking is in this ledger now."_s, u"বুকিংটা এখন এই খাতাতেই আছে।"_s), u"wa-same"_s)
-                  << spacer(12);
+            views << partyQuiet(tr2(ctx, u"The booking is in this ledger now."_s, u"বুকিংটা এখন এই খাতাতেই আছে।"_s), u"wa-same"_s)
+                  << partyGap(12);
         }
-        views << quiet(tr2(ctx, u"The bill still prints the guest’s name and number as typed on it."_s,
+        views << partyQuiet(tr2(ctx, u"The bill still prints the guest’s name and number as typed on it."_s,
                            u"বিলে অতিথির যে নাম আর নম্বর লেখা হয়, সেটাই ছাপা হয়।"_s),
             u"wa-bill-note"_s);
         return views;
@@ -240,61 +220,21 @@ private:
         const Ctx &ctx = this->ctx();
         auto *part = new QWidget;
         QVBoxLayout *column = columnOf(part, 10, { 46, 4, 14, 12 });
-        auto *search = keep->kept<SetupInput>(u"wa-search"_s, [&] {
-            return new SetupInput({ .hintText = tr2(ctx, u"Name or mobile number"_s, u"নাম বা মোবাইল নম্বর"_s),
-                .onChanged = [this](const QString &) { searchChanged(); },
-                .semanticsLabel = tr2(ctx, u"Name or mobile number"_s, u"নাম বা মোবাইল নম্বর"_s),
-                .key = u"wa-search"_s });
+        column->addWidget(search.input(*keep, ctx, u"wa-search"_s));
+        if (search.text().size() < 2)
+            return part;
+        const QList<QWidget *> answer = search.answer(ctx, u"wa"_s, account.ledgerId, [this, &ctx](const AccLedger &one) {
+            const PartyCandidate candidate = PartyCandidate::of(one);
+            return new PartyRadioRow(u"wa-pick-"_s + one.id,
+                one.name + u" · "_s + mobileWords(one.mobile) + u" · "_s + owesWords(ctx, one.balance), {},
+                picked && picked->id == one.id, std::nullopt, [this, candidate] {
+                    picked = candidate;
+                    requestDraw();
+                });
         });
-        column->addWidget(search);
-        if (search->text().trimmed().size() < 2)
-            return part;
-        if (!found.hasValue() && !found.hasError()) {
-            auto *spinner = new MiniLoader(22);
-            spinner->setObjectName(u"wa-searching"_s);
-            column->addWidget(spinner);
-            return part;
-        }
-        QList<QWidget *> rows;
-        if (found.hasValue()) {
-            for (const AccLedger &one : found.value()) {
-                if (!partyPickable(one, account.ledgerId))
-                    continue;
-                const PartyCandidate candidate = PartyCandidate::of(one);
-                rows << new PartyRadioRow(u"wa-pick-"_s + one.id,
-                    one.name + u" · "_s + mobileWords(one.mobile) + u" · "_s + owesWords(ctx, one.balance), {},
-                    picked && picked->id == one.id, std::nullopt, [this, candidate] {
-                        picked = candidate;
-                        requestDraw();
-                    });
-            }
-        }
-        if (rows.isEmpty())
-            column->addWidget(quiet(tr2(ctx, u"No guest or tour operator by that name or number."_s,
-                                        u"এই নাম বা নম্বরে কোনো অতিথি বা ট্যুর অপারেটর নেই।"_s),
-                u"wa-no-match"_s));
-        else
-            column->addWidget(partyBox(rows));
+        for (QWidget *view : answer)
+            column->addWidget(view);
         return part;
-    }
-
-    void searchChanged()
-    {
-        auto *search = static_cast<SetupInput *>(keep->find(u"wa-search"_s));
-        const QString q = search ? search->text().trimmed() : QString();
-        if (q != asked) {
-            // An answer for an older text no longer counts.
-            searchWatch.close();
-            asked = q;
-            found = AsyncValue<QList<AccLedger>>::loading();
-            if (q.size() >= 2)
-                searchWatch = container.watch(ledgerSearchProvider(q), this,
-                    [this](const AsyncValue<QList<AccLedger>> &value) {
-                        found = value;
-                        requestDraw();
-                    });
-        }
-        requestDraw();
     }
 
     QCoro::Task<> save()
@@ -323,12 +263,8 @@ private:
         }
         if (!alive || !frame)
             co_return;
-        refreshAccounts(container);
-        const QPointer<QWidget> toastOn = anchor;
-        Overlay::close(frame);
         const QString n = L10nX::n(words, double(number));
-        if (toastOn)
-            Toast::show(toastOn, tr2(words, u"Booking "_s + n + u" is in "_s + now.name + u"’s ledger now"_s,
+        closeAfterWrite(container, frame, anchor, tr2(words, u"Booking "_s + n + u" is in "_s + now.name + u"’s ledger now"_s,
                                      u"বুকিং "_s + n + u" এখন "_s + now.name + u"-এর খাতায়"_s));
     }
 
@@ -343,15 +279,13 @@ private:
     QString to;
     std::optional<PartyCandidate> picked;
     QString error;
-    QString asked;
-    AsyncValue<QList<AccLedger>> found = AsyncValue<QList<AccLedger>>::loading();
-    Subscription searchWatch;
+    PartySearch search { container, this, [this] { requestDraw(); } };
     std::unique_ptr<DeskFrame> owned;
     QPointer<DeskFrame> frame;
     GoButton *saveButton;
     QVBoxLayout *bodyColumn;
     std::unique_ptr<KeptControls> keep;
-    bool drawPending = false;
+    NextTurn draw { this, [this] { drawNow(); } };
 };
 
 } // namespace

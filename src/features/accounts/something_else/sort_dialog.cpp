@@ -10,6 +10,7 @@
 #include "core/format/labels.h"
 #include "core/overlay/overlay.h"
 #include "core/paint/rounded_box.h"
+#include "core/state/next_turn.h"
 #include "core/state/provider_container.h"
 #include "core/theme/icon.h"
 #include "core/widgets/brand/brand_loader.h"
@@ -406,14 +407,14 @@ public:
 
     std::unique_ptr<QWidget> takeFrame()
     {
-        rebuildData();
+        dataTurn.runNow();
         return std::move(owned);
     }
 
 private:
     const Ctx &ctx() const
     {
-        return Ctx::forMeasuring(frame && frame->parentWidget() ? frame.data() : opener.data());
+        return deskPanelCtx(frame, opener);
     }
 
     QString title() const
@@ -441,7 +442,7 @@ private:
         error = new ErrorLine({});
         error->setObjectName(u"se-error"_s);
         bodyColumn->addWidget(error);
-        errorGap = spacer(12);
+        errorGap = partyGap(12);
         bodyColumn->addWidget(errorGap);
         nothing = new TextBlock(tr2(ctx, u"Nothing is under “Something else” in this month’s open days."_s,
                                     u"এই মাসের খোলা দিনে “অন্য কিছু”-তে কিছু নেই।"_s),
@@ -508,7 +509,7 @@ private:
             { .size = 13 }, &TolloraColors::muted);
         tickSome->setObjectName(u"se-tick-some"_s);
         column->addWidget(tickSome);
-        historyGap = spacer(12);
+        historyGap = partyGap(12);
         column->addWidget(historyGap);
         history = new HistoryPreview({}, frame);
         history->setObjectName(u"se-history"_s);
@@ -517,24 +518,11 @@ private:
         bodyColumn->addStretch(1);
     }
 
-    static QWidget *spacer(int height)
-    {
-        auto *gap = new QWidget;
-        gap->setFixedHeight(height);
-        return gap;
-    }
-
-    void dataChanged()
-    {
-        if (std::exchange(dataPending, true))
-            return;
-        QMetaObject::invokeMethod(this, [this] { rebuildData(); }, Qt::QueuedConnection);
-    }
+    void dataChanged() { dataTurn.ask(); }
 
     // The newest books, expenses and desk: the eligible list and its rows made again.
     void rebuildData()
     {
-        dataPending = false;
         if (!frame)
             return;
         const KeptFocus held(frame);
@@ -846,7 +834,7 @@ private:
     QStringList chipsShown;
     QStringList headNames;
     int headChosen = -2;
-    bool dataPending = false;
+    NextTurn dataTurn { this, [this] { rebuildData(); } };
     std::unique_ptr<DeskFrame> owned;
     QPointer<DeskFrame> frame;
     GoButton *goButton;
