@@ -154,8 +154,6 @@ DemoHotelFolder::DemoHotelFolder(int rooms, int bookings)
     }
     QJsonObject billed = readObject(sampleFile(u"hotels/%1/bills.json"_s.arg(sampleId)));
     billed.insert(u"bills"_s, bills);
-    // The sample's money for several bills at once names the sample's own bills.
-    billed.remove(u"together"_s);
     billed.insert(u"numbersBefore"_s, 0);
     // The sample's payments of several bills at once name the sample's own bills.
     billed.remove(u"together"_s);
