@@ -19,3 +19,4 @@ tollora_test(tst_demo_books SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_books.cpp
 tollora_test(tst_demo_activity SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_activity.cpp LIBS tollora_features DEPENDS demo-service)
 # The sample hotels' report tables, every column summed by hand against its totals.
 tollora_test(tst_demo_reports SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_reports.cpp LIBS tollora_features DEPENDS demo-service)
+tollora_test(tst_demo_plain SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_demo_plain.cpp LIBS tollora_features DEPENDS demo-service)

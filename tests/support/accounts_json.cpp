@@ -378,3 +378,36 @@ QJsonObject photoCodeJson()
     return { { u"code"_s, u"q4"_s }, { u"url"_s, u"https://tollora.example/p/q4"_s },
         { u"endsAt"_s, u"2025-06-14T16:30:00"_s } };
 }
+
+QJsonObject plainBooksJson()
+{
+    QJsonObject books = accBooksJson();
+    QJsonArray groups = accGroupsJson();
+    for (const QJsonObject &group : { accGroupJson(u"loans"_s, u"liability"_s, QJsonValue::Null, 9),
+             accGroupJson(u"secured_loans"_s, u"liability"_s, u"loans"_s, 10),
+             accGroupJson(u"fixed_assets"_s, u"asset"_s, QJsonValue::Null, 11),
+             accGroupJson(u"direct_expenses"_s, u"expense"_s, QJsonValue::Null, 12),
+             accGroupJson(u"purchases"_s, u"expense"_s, QJsonValue::Null, 13),
+             accGroupJson(u"capital"_s, u"liability"_s, QJsonValue::Null, 14) })
+        groups.append(group);
+    QJsonArray ledgers = accLedgersJson();
+    const auto add = [&ledgers](const QString &id, const QString &name, const QString &group, const QJsonObject &more) {
+        ledgers.append(with(accLedgerJson(id, name, group), more));
+    };
+    add(u"hdfc"_s, u"HDFC Savings"_s, u"bank_accounts"_s, { { u"balance"_s, 12500 } });
+    add(u"loan"_s, u"SBI term loan"_s, u"secured_loans"_s, { { u"balance"_s, -250000.5 } });
+    add(u"interest"_s, u"Interest paid"_s, u"indirect_expenses"_s, { { u"system"_s, u"interest"_s } });
+    add(u"drawings"_s, u"Owner's drawings"_s, u"capital"_s, { { u"system"_s, u"drawings"_s } });
+    add(u"charges"_s, u"Bank charges"_s, u"indirect_expenses"_s, { { u"system"_s, u"bank_charges"_s } });
+    add(u"salary"_s, u"Staff salary"_s, u"indirect_expenses"_s, { { u"system"_s, u"salary"_s } });
+    add(u"ac"_s, u"Air conditioners"_s, u"fixed_assets"_s, {});
+    add(u"beds"_s, u"Beds and mattresses"_s, u"fixed_assets"_s, {});
+    add(u"linen"_s, u"Linen bought"_s, u"purchases"_s, {});
+    add(u"rice"_s, u"Rice and grocery"_s, u"direct_expenses"_s, {});
+    add(u"oldfan"_s, u"Old fans"_s, u"fixed_assets"_s, { { u"removed"_s, true } });
+    add(u"milk"_s, u"Milk Dairy"_s, u"sundry_creditors"_s, { { u"balance"_s, 0 } });
+    add(u"ota"_s, u"Booking site"_s, u"sundry_creditors"_s, { { u"auto"_s, true } });
+    books.insert(u"groups"_s, groups);
+    books.insert(u"ledgers"_s, ledgers);
+    return books;
+}

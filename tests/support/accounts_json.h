@@ -45,3 +45,7 @@ QJsonObject ledgerUseJson();
 QJsonObject sortedSomethingElseJson();
 QJsonObject accShareLinkJson();
 QJsonObject photoCodeJson();
+// The books with what the everyday entries need: two banks, a bank loan under a group below
+// "loans" with its interest ledger, the owner's drawings, bank charges, salary, fixed assets,
+// things bought and two suppliers (one the service's own). Today is 14 June 2025.
+QJsonObject plainBooksJson();

@@ -4,3 +4,4 @@ tollora_test(tst_day_book_rules SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_day_book_r
 tollora_test(tst_acc_settings_rules SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_acc_settings_rules.cpp
   LIBS tollora_feature_views tollora_accounts_json)
 tollora_test(tst_entry_rules SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_entry_rules.cpp LIBS tollora_features tollora_accounts_json)
+tollora_test(tst_plain_rules SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_plain_rules.cpp LIBS tollora_features tollora_accounts_json)

@@ -16,6 +16,7 @@
 #include "features/accounts/acc_menu.h"
 #include "features/accounts/acc_page.h"
 #include "features/accounts/acc_stand_ins.h"
+#include "features/accounts/plain_entry/new_entry.h"
 #include "features/accounts/accounts_page.h"
 #include "features/accounts/desk_expenses_page.h"
 #include "features/accounts/overview_tab.h"
@@ -675,7 +676,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("everyday") << u"draw"_s << u"openNewEntry"_s;
+        QTest::newRow("everyday") << u"draw"_s << u"plain-entry-draw"_s;
         QTest::newRow("accountant's") << u"receipt"_s << u"entry-dialog"_s;
         QTest::newRow("expense") << u"expense"_s << u"expense-dialog"_s;
         QTest::newRow("bill") << u"sales"_s << u"bill-pick"_s;
@@ -690,7 +691,7 @@ private Q_SLOTS:
         const EntryChoices choices
             = makeEntryChoices(desk.shell.desk.container, desk.find(u"acc-make-entry"_s), AccPerms(hotelWith(allRights)));
         if (choice == u"draw"_s)
-            choices.plain(choice);
+            choices.plain(PlainKind::draw);
         else if (choice == u"receipt"_s)
             choices.tally(choice);
         else if (choice == u"expense"_s)

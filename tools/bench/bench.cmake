@@ -20,6 +20,7 @@ add_executable(tollora-bench
   ${CMAKE_CURRENT_LIST_DIR}/main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/accessible_press.cpp ${CMAKE_CURRENT_LIST_DIR}/accessible_press.h
   ${CMAKE_CURRENT_LIST_DIR}/accounts_books_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_books_figure.h
+  ${CMAKE_CURRENT_LIST_DIR}/plain_form_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/plain_form_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/accounts_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/accounts_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/forms_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/forms_figure.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers_figure.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers_figure.h

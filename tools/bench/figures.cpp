@@ -3,6 +3,7 @@
 #include "activity_figure.h"
 #include "figure.h"
 #include "accounts_books_figure.h"
+#include "plain_form_figure.h"
 #include "accounts_figure.h"
 #include "forms_figure.h"
 #include "board_figure.h"
@@ -85,6 +86,7 @@ const QList<Figure> &allFigures()
         {.name = QStringLiteral("accounts.cashbank.10000"), .measure = measureCashBank},
         {.name = QStringLiteral("accounts.gst.1000"), .measure = measureGstMonth},
         {.name = QStringLiteral("accounts.daybook.page.500"), .measure = measureDayBookPage},
+        {.name = QStringLiteral("accounts.plainform.5000"), .measure = measurePlainForm},
         {.name = QStringLiteral("accounts.daybook.10000"), .measure = measureDayBookTable},
         {.name = QStringLiteral("accounts.statement.5000"), .measure = measureStatement},
         {.name = QStringLiteral("accounts.opening.500"), .measure = measureOpening},

@@ -647,7 +647,7 @@ QJsonObject DemoBooks::balanceSheet(const DemoBookFacts &facts, const QDate &on)
     const QJsonArray currentAssets
         = amountsOf(sheet, balances, { QStringLiteral("current_assets") }, 1, isNot(QStringLiteral("sundry_debtors")));
     const QJsonArray capital = amountsOf(sheet, balances, { QStringLiteral("capital_account") }, -1);
-    const QJsonArray loans = amountsOf(sheet, balances, { QStringLiteral("loans_liability") }, -1);
+    const QJsonArray loans = amountsOf(sheet, balances, { QStringLiteral("loans") }, -1);
     const QJsonArray currentLiabilities = amountsOf(
         sheet, balances, { QStringLiteral("current_liabilities") }, -1, [](const Ledger &ledger, qint64 balance) {
             return ledger.group != QLatin1String("sundry_creditors") || balance < 0;

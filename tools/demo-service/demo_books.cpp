@@ -18,9 +18,9 @@ struct GroupRow {
 // The accountants' standard groups, each with its plain English and Bengali name.
 const GroupRow groupRows[] = {
     { "capital_account", "Capital Account", "Owner's money in the hotel", "মালিকের মূলধন", "liability", nullptr },
-    { "loans_liability", "Loans (Liability)", "Loans taken", "নেওয়া ঋণ", "liability", nullptr },
-    { "secured_loans", "Secured Loans", "Bank loans", "ব্যাংক ঋণ", "liability", "loans_liability" },
-    { "bank_od", "Bank OD A/c", "Bank overdraft", "ব্যাংক ওভারড্রাফট", "liability", "loans_liability" },
+    { "loans", "Loans (Liability)", "Loans taken", "নেওয়া ঋণ", "liability", nullptr },
+    { "secured_loans", "Secured Loans", "Bank loans", "ব্যাংক ঋণ", "liability", "loans" },
+    { "bank_od", "Bank OD A/c", "Bank overdraft", "ব্যাংক ওভারড্রাফট", "liability", "loans" },
     { "current_liabilities", "Current Liabilities", "What the hotel owes now", "চলতি দেনা", "liability", nullptr },
     { "duties_taxes", "Duties & Taxes", "GST and other taxes", "জিএসটি ও অন্যান্য কর", "liability",
         "current_liabilities" },
@@ -163,6 +163,7 @@ DemoBooks::DemoBooks(const QJsonObject &sample, const QDate &startDay)
         ledger.gstin = bookText(json, "gstin");
         ledger.deskHead = json.value(QLatin1String("deskHead")).toBool();
         ledger.made = json.value(QLatin1String("auto")).toBool();
+        ledger.system = bookText(json, "system");
         ledger.removed = json.value(QLatin1String("removed")).toBool();
         if (ledger.id.isEmpty() || !group(ledger.group))
             refuse(QStringLiteral("a ledger of the books needs an id and a known group: ") + ledger.name);

@@ -1,6 +1,7 @@
 #include "acc_page.h"
 
 #include "acc_stand_ins.h"
+#include "features/accounts/plain_entry/new_entry.h"
 #include "features/accounts/expense_dialog/expense_dialog.h"
 #include "core/auth/current_hotel_controller.h"
 #include "core/format/l10n_x.h"

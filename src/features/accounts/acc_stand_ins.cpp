@@ -70,49 +70,6 @@ QString rightsText(AccPerms perms)
     return held.join(u", "_s);
 }
 
-QCoro::Task<> openStandIn(QWidget *context, QString name, PagePlaceholder::Arguments arguments)
-{
-    auto held = std::make_shared<QPointer<QWidget>>();
-    auto panel = std::make_unique<PagePlaceholder>(name, std::move(arguments), [held] {
-        if (*held)
-            Overlay::dismiss(*held);
-    });
-    *held = panel.get();
-    co_await Overlay::open(context, std::move(panel), { .maxWidth = 560 });
-}
-
-void standInPanel(QWidget *context, const QString &name, PagePlaceholder::Arguments arguments = {})
-{
-    openStandIn(context, name, std::move(arguments));
-}
-
-struct PlainKind {
-    const char *kind;
-    const char *titleEn;
-    const char *titleBn;
-    const char *subEn;
-    const char *subBn;
-};
-
-const PlainKind plain[] {
-    { "draw", "I took money out", "টাকা তুলে নিলাম", "For home or myself, from cash or bank", "বাড়ি বা নিজের জন্য, নগদ বা ব্যাংক থেকে" },
-    { "loan", "Paid a loan instalment", "লোনের কিস্তি দিলাম", "The loan and its interest, from the bank", "লোন আর তার সুদ, ব্যাংক থেকে" },
-    { "credit", "Bought on credit", "ধারে কিনলাম", "From a supplier, to pay later", "সাপ্লায়ারের থেকে, পরে দেব" },
-    { "paySup", "Paid a supplier", "সাপ্লায়ারকে দিলাম", "What we owe them, by cash or bank", "যা পাওনা, নগদ বা ব্যাংকে" },
-    { "contra", "Cash into the bank", "নগদ ব্যাংকে জমা", "Or cash out of the bank", "বা ব্যাংক থেকে নগদ তোলা" },
-    { "charges", "Bank charges", "ব্যাংক চার্জ", "SMS, cheque book, card fee", "এসএমএস, চেক বই, কার্ডের ফি" },
-    { "salary", "Paid salary", "বেতন দিলাম", "A month’s staff salary, by bank", "কর্মীদের এক মাসের বেতন, ব্যাংকে" },
-};
-
-const PlainKind *plainOf(const QString &kind)
-{
-    for (const PlainKind &one : plain) {
-        if (kind == QLatin1String(one.kind))
-            return &one;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, const AccBooks &books, AccPerms perms,
@@ -148,45 +105,4 @@ QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, c
 QWidget *startBooksPage(ProviderContainer &container, Router &router, const AccBooks &books, AccPerms perms)
 {
     return new StartBooksPage(container, router, books, perms);
-}
-
-void openNewEntry(ProviderContainer &, QWidget *context, AccPerms perms, const QString &kind)
-{
-    standInPanel(context, u"openNewEntry"_s, { { u"kind"_s, kind }, { u"rights"_s, rightsText(perms) } });
-}
-
-const QStringList &plainKinds()
-{
-    static const QStringList kinds = [] {
-        QStringList all;
-        for (const PlainKind &one : plain)
-            all << QString::fromLatin1(one.kind);
-        return all;
-    }();
-    return kinds;
-}
-
-QString PlainWords::title(const Ctx &ctx, const QString &kind)
-{
-    const PlainKind *one = plainOf(kind);
-    return one ? tr2(ctx, QString::fromUtf8(one->titleEn), QString::fromUtf8(one->titleBn)) : kind;
-}
-
-QString PlainWords::sub(const Ctx &ctx, const QString &kind)
-{
-    const PlainKind *one = plainOf(kind);
-    return one ? tr2(ctx, QString::fromUtf8(one->subEn), QString::fromUtf8(one->subBn)) : QString();
-}
-
-QWidget *entryChooser(AccPerms perms, EntryChoices choices)
-{
-    QStringList wired;
-    const std::pair<bool, const char *> given[] { { bool(choices.plain), "plain" }, { bool(choices.tally), "tally" },
-        { bool(choices.expense), "expense" }, { bool(choices.sales), "sales" } };
-    for (const auto &[has, name] : given) {
-        if (has)
-            wired << QString::fromLatin1(name);
-    }
-    return new PagePlaceholder(
-        u"EntryChooser"_s, { { u"rights"_s, rightsText(perms) }, { u"choices"_s, wired.join(u", "_s) } });
 }

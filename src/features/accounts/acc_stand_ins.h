@@ -10,7 +10,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 class ProviderContainer;
@@ -22,24 +21,3 @@ QWidget *sectionView(ProviderContainer &container, Router &router, AccTab tab, c
     const std::optional<QString> &ledgerId);
 // The page of books not started yet.
 QWidget *startBooksPage(ProviderContainer &container, Router &router, const AccBooks &books, AccPerms perms);
-// `kind`: an everyday-entry kind, or none for the chooser.
-void openNewEntry(ProviderContainer &container, QWidget *context, AccPerms perms, const QString &kind = {});
-
-// The everyday-entry kinds, in their order.
-const QStringList &plainKinds();
-namespace PlainWords {
-QString title(const Ctx &ctx, const QString &kind);
-QString sub(const Ctx &ctx, const QString &kind);
-} // namespace PlainWords
-
-// What the entry chooser's choices do: an everyday entry of a kind, an accountant's entry of a
-// type, an expense, a bill.
-struct EntryChoices {
-    std::function<void(const QString &kind)> plain;
-    std::function<void(const QString &type)> tally;
-    std::function<void()> expense;
-    std::function<void()> sales;
-};
-
-// The entry chooser.
-QWidget *entryChooser(AccPerms perms, EntryChoices choices);

@@ -4,6 +4,7 @@
 #include "acc_stand_ins.h"
 #include "features/accounts/entry_dialog/entry_dialog.h"
 #include "features/accounts/expense_dialog/expense_dialog.h"
+#include "features/accounts/plain_entry/new_entry.h"
 #include "core/auth/current_hotel_controller.h"
 #include "core/format/l10n_x.h"
 #include "core/motion/animation.h"
@@ -259,16 +260,13 @@ QList<PaletteItem> accountsPalette(
             .hint = std::nullopt,
             .keywords = u"expense kharch khoroch খরচ লিখুন"_s });
     if (perms.entry()) {
-        const char *const icons[] { "outbox", "account_balance", "shopping_cart", "handshake", "swap_horiz",
-            "receipt", "groups" };
-        for (int i = 0; i < plainKinds().size(); ++i) {
-            const QString kind = plainKinds()[i];
+        for (const PlainKind kind : plainKinds()) {
             items.append({ .label = PlainWords::title(ctx, kind),
-                .icon = QString::fromLatin1(icons[i]),
+                .icon = plainIcon(kind),
                 .action = [held, anchor, perms, kind] { if (anchor) openNewEntry(*held, anchor, perms, kind); },
                 .group = PaletteGroup::actions,
                 .hint = PlainWords::sub(ctx, kind),
-                .keywords = u"entry এন্ট্রি "_s + kind });
+                .keywords = u"entry এন্ট্রি "_s + plainName(kind) });
         }
         const std::pair<const char *, int> types[] { { "receipt", 6 }, { "payment", 5 }, { "contra", 4 }, { "journal", 7 } };
         for (const auto &[type, key] : types) {

@@ -5,6 +5,7 @@
 #include "acc_stand_ins.h"
 #include "features/accounts/entry_dialog/entry_dialog.h"
 #include "features/accounts/expense_dialog/expense_dialog.h"
+#include "features/accounts/plain_entry/new_entry.h"
 #include "core/async/clock.h"
 #include "core/auth/auth_controller.h"
 #include "core/format/booking_words.h"
@@ -140,7 +141,7 @@ QWidget *makeEntryCard(ProviderContainer &container, const Ctx &ctx, AccPerms pe
     column->addWidget(new TextBlock(tr2(ctx, u"Make an entry"_s, u"এন্ট্রি করুন"_s),
         { .size = 17, .weight = QFont::Bold }, &TolloraColors::ink, Qt::AlignLeft, QAccessible::Heading));
     auto *card = new TolloraCard(box, { .key = u"acc-make-entry"_s });
-    column->addWidget(entryChooser(perms, makeEntryChoices(container, card, perms)));
+    column->addWidget(new EntryChooser(perms, makeEntryChoices(container, card, perms)));
     return card;
 }
 
@@ -149,7 +150,7 @@ QWidget *makeEntryCard(ProviderContainer &container, const Ctx &ctx, AccPerms pe
 EntryChoices makeEntryChoices(ProviderContainer &container, QWidget *context, AccPerms perms)
 {
     const QPointer<QWidget> at(context);
-    return { .plain = [&container, at, perms](const QString &kind) {
+    return { .plain = [&container, at, perms](PlainKind kind) {
                 if (at)
                     openNewEntry(container, at, perms, kind);
             },

@@ -35,6 +35,7 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_kinds.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_kinds.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_tree.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/ledger_tree.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_part.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_part.h
+  ${CMAKE_CURRENT_LIST_DIR}/plain_entry/plain_kinds.cpp ${CMAKE_CURRENT_LIST_DIR}/plain_entry/plain_kinds.h
   ${CMAKE_CURRENT_LIST_DIR}/reports/book_months.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/book_months.h
   ${CMAKE_CURRENT_LIST_DIR}/reports/cash_days.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/cash_days.h
   ${CMAKE_CURRENT_LIST_DIR}/reports/expense_heads.cpp ${CMAKE_CURRENT_LIST_DIR}/reports/expense_heads.h
@@ -93,6 +94,8 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_rules.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_rules.h
   ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/ledgers/statement_tab.h
   ${CMAKE_CURRENT_LIST_DIR}/overview_tab.cpp ${CMAKE_CURRENT_LIST_DIR}/overview_tab.h
+  ${CMAKE_CURRENT_LIST_DIR}/plain_entry/new_entry.cpp ${CMAKE_CURRENT_LIST_DIR}/plain_entry/new_entry.h
+  ${CMAKE_CURRENT_LIST_DIR}/plain_entry/plain_entry_form.cpp ${CMAKE_CURRENT_LIST_DIR}/plain_entry/plain_entry_form.h
   ${CMAKE_CURRENT_LIST_DIR}/party/party_views.h
   ${CMAKE_CURRENT_LIST_DIR}/party/party_words.cpp
   ${CMAKE_CURRENT_LIST_DIR}/party/party_lines.cpp
