@@ -14,7 +14,7 @@
 namespace demo_threads {
 
 // Enough to matter for a big hotel, few enough for a machine that builds beside the service.
-constexpr qsizetype mostThreads = 8;
+constexpr qsizetype mostThreads = 4;
 // Fewer items than this to a thread are not worth one.
 constexpr qsizetype leastShare = 64;
 
