@@ -573,7 +573,7 @@ void DemoBills::added(QJsonObject bill, const QJsonObject &ask, const QString &b
     bills << Held { bill, ask, {} };
 }
 
-DemoBillChange DemoBills::made(const QString &id, const QJsonObject &ask, DemoBookings &bookings, const QJsonObject &setup,
+void DemoBills::made(const QString &id, const QJsonObject &ask, DemoBookings &bookings, const QJsonObject &setup,
     const QString &by, const QDateTime &now, std::optional<Figured> ahead)
 {
     const QString bookingId = billText(ask, QStringLiteral("bookingId"));
@@ -591,14 +591,15 @@ DemoBillChange DemoBills::made(const QString &id, const QJsonObject &ask, DemoBo
     }
     added(std::move(bill), ask, by, now);
     listOn(bookings, bookingId, now.date());
-    const DemoBillChange change = answered(id, bookings, now.date(), QStringLiteral("bill.made"));
-    const QJsonObject shown = change.answer.toObject();
+    // The bill as written differs from its view only in its money, of which the history names the due.
+    const QJsonObject &shown = bills.last().bill;
+    const double due = moneyOf(bills.last(), bookings).due;
     const QString number = billText(shown, QStringLiteral("number"));
     record(QStringLiteral("bill.made"), QStringLiteral("Made bill %1 for booking %2").arg(number).arg(shown.value(QLatin1String("bookingNumber")).toInteger()),
         with(factsOf(shown),
             { { QStringLiteral("total"), shown.value(QLatin1String("total")) }, { QStringLiteral("gst"), shown.value(QLatin1String("tax")) },
                 { QStringLiteral("late"), rowAmount(shown, QStringLiteral("late")) }, { QStringLiteral("early"), rowAmount(shown, QStringLiteral("early")) },
-                { QStringLiteral("due"), shown.value(QLatin1String("due")) } }),
+                { QStringLiteral("due"), due } }),
         by, now);
     if (shown.value(QLatin1String("discount")).isObject()) {
         const QJsonObject discount = shown.value(QLatin1String("discount")).toObject();
@@ -606,14 +607,14 @@ DemoBillChange DemoBills::made(const QString &id, const QJsonObject &ask, DemoBo
             with(factsOf(shown), { { QStringLiteral("amount"), discount.value(QLatin1String("amount")) }, { QStringLiteral("reason"), discount.value(QLatin1String("reason")) } }),
             by, now);
     }
-    return change;
 }
 
 DemoBillChange DemoBills::make(const QJsonObject &ask, DemoBookings &bookings, const QJsonObject &setup, const QString &by,
     const QDateTime &now)
 {
-    return made(QStringLiteral("bl-") + newId(billText(ask, QStringLiteral("bookingId")), QStringLiteral("bill")), ask, bookings,
-        setup, by, now);
+    const QString id = QStringLiteral("bl-") + newId(billText(ask, QStringLiteral("bookingId")), QStringLiteral("bill"));
+    made(id, ask, bookings, setup, by, now);
+    return answered(id, bookings, now.date(), QStringLiteral("bill.made"));
 }
 
 DemoBillChange DemoBills::saveEdit(const QString &id, const QJsonObject &body, DemoBookings &bookings, const QJsonObject &setup,

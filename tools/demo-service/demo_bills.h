@@ -101,7 +101,7 @@ private:
     };
     // A new bill of the booking under the id, numbered in the year of `now`; with the figures
     // worked out ahead while its booking is still as it was then.
-    DemoBillChange made(const QString &id, const QJsonObject &ask, DemoBookings &bookings, const QJsonObject &setup,
+    void made(const QString &id, const QJsonObject &ask, DemoBookings &bookings, const QJsonObject &setup,
         const QString &by, const QDateTime &now, std::optional<Figured> ahead = std::nullopt);
     void added(QJsonObject bill, const QJsonObject &ask, const QString &by, const QDateTime &now);
     // Turns down a bill for a booking that has one that is not cancelled.

@@ -1,6 +1,7 @@
 #include "demo_booking_index.h"
 
 #include "demo_booking_record.h"
+#include "demo_threads.h"
 
 #include <QJsonArray>
 
@@ -27,10 +28,12 @@ DemoBookingFacts readFacts(const QJsonObject &booking)
 
 DemoBookingIndex::DemoBookingIndex(const QList<QJsonObject> &bookings)
 {
-    factsOf.reserve(bookings.size());
+    // Each booking's facts stand alone: read side by side, then gathered in order.
+    factsOf.resize(bookings.size());
+    DemoBookingFacts *const facts = factsOf.data();
+    demo_threads::eachAt(bookings.size(), [&](qsizetype at) { facts[at] = readFacts(bookings[at]); });
     for (qsizetype at = 0; at < bookings.size(); ++at) {
         const QJsonObject &booking = bookings[at];
-        factsOf << readFacts(booking);
         const bool over = factsOf[at].over;
         const QList<QDate> &nights = factsOf[at].nights;
         if (!over)
@@ -59,8 +62,9 @@ DemoBookingIndex::DemoBookingIndex(const QList<QJsonObject> &bookings)
             continue;
         for (const QJsonValue &stay : openStays(booking))
             guests.insert(roomIdOf(stay), guests.value(roomIdOf(stay), at));
-        arrivals[factsOf[at].checkIn.date()] += roomsBooked(booking);
-        departures[factsOf[at].checkOut.date()] += roomsBooked(booking);
+        const qint64 rooms = roomsBooked(booking);
+        arrivals[factsOf[at].checkIn.date()] += rooms;
+        departures[factsOf[at].checkOut.date()] += rooms;
     }
 }
 
