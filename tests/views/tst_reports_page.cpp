@@ -184,6 +184,8 @@ private Q_SLOTS:
         QVERIFY(desk.open(reportOwnerRights, u"/app/reports/dues"_s));
         QVERIFY(desk.shell.waitLive());
         QTRY_VERIFY(desk.find(u"rep-remind"_s));
+        // The first read, then the one the live link asks for once it is up.
+        QTRY_COMPARE(desk.reads(u"dues"_s), 2);
         desk.service().clearLog();
         QVERIFY(!desk.find(u"rep-period"_s));
         desk.shell.desk.container.notifier(repTimeProvider).set(RepTime { .per = u"today"_s });
@@ -207,6 +209,8 @@ private Q_SLOTS:
         QVERIFY(desk.open(reportOwnerRights, u"/app/reports/dues"_s));
         QVERIFY(desk.shell.waitLive());
         QTRY_VERIFY(desk.find(u"rep-remind"_s));
+        // The first read, then the one the live link asks for once it is up.
+        QTRY_COMPARE(desk.reads(u"dues"_s), 2);
         const qsizetype before = desk.reads(u"dues"_s);
         desk.service().on("GET", repBase + u"dues"_s, FakeAnswer::hold());
         desk.shell.hub.broadcastChanged({ { u"kind"_s, u"bill"_s } });
