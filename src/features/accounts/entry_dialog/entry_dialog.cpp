@@ -64,6 +64,17 @@
 
 using namespace Qt::StringLiterals;
 
+QString entryTypeIcon(const QString &type)
+{
+    if (type == u"receipt"_s)
+        return u"south"_s;
+    if (type == u"payment"_s)
+        return u"north"_s;
+    if (type == u"contra"_s)
+        return u"swap_horiz"_s;
+    return u"description"_s;
+}
+
 namespace {
 
 constexpr int entryWidth = 1000;
@@ -76,17 +87,6 @@ constexpr int lineInputPhone = 92;
 constexpr int partGap = 14;
 const TextLook amountLook { .size = 22, .weight = QFont::Bold, .tabular = true };
 const TextLook lineAmountLook { .size = 14.5, .weight = QFont::DemiBold, .tabular = true };
-
-QString typeIcon(const QString &type)
-{
-    if (type == u"receipt"_s)
-        return u"south"_s;
-    if (type == u"payment"_s)
-        return u"north"_s;
-    if (type == u"contra"_s)
-        return u"swap_horiz"_s;
-    return u"description"_s;
-}
 
 QString helpWords(const Ctx &ctx, const QString &type)
 {
@@ -180,12 +180,12 @@ protected:
         const bool on = chosen();
         if (phone) {
             const QColor ink = on ? c.blueInk : c.muted;
-            Icon::paint(painter, QRectF((width() - 20) / 2.0, 8, 20, 20), typeIcon(type), ink, 20);
+            Icon::paint(painter, QRectF((width() - 20) / 2.0, 8, 20, 20), entryTypeIcon(type), ink, 20);
             drawTextLine(painter, QRectF(4, 32, width() - 8, wordLook.lineBox()), wordLook, word(), on ? c.blueInk : c.ink,
                 Qt::AlignHCenter);
             return;
         }
-        Icon::paint(painter, QRectF(14, (height() - 18) / 2.0, 18, 18), typeIcon(type), on ? c.blueInk : c.muted, 18);
+        Icon::paint(painter, QRectF(14, (height() - 18) / 2.0, 18, 18), entryTypeIcon(type), on ? c.blueInk : c.muted, 18);
         const qreal wordWide = wordLook.width(word());
         drawTextLine(painter, QRectF(40, (height() - wordLook.lineBox()) / 2, wordWide + 2, wordLook.lineBox()), wordLook,
             word(), c.ink);

@@ -20,6 +20,9 @@ struct EntryPrefill {
     QString note;
 };
 
+// The icon of an entry type.
+QString entryTypeIcon(const QString &type);
+
 // `type` "receipt", "payment", "contra" or "journal"; `change` the entry to change (it keeps its
 // type). A desk panel 1000 wide, a tall sheet on phones; done when it closes.
 QCoro::Task<> openEntry(ProviderContainer &container, QWidget *context, QString type,

@@ -111,17 +111,6 @@ private:
     bool amber;
 };
 
-QString tallyIcon(const QString &type)
-{
-    if (type == u"receipt"_s)
-        return u"south"_s;
-    if (type == u"payment"_s)
-        return u"north"_s;
-    if (type == u"contra"_s)
-        return u"swap_horiz"_s;
-    return u"description"_s;
-}
-
 // One of the accountant's entry types with its function key.
 class TallyChip final : public PaintedControl {
 public:
@@ -151,7 +140,7 @@ protected:
         painter.fillPath(shape, c.fill);
         painter.setPen(QPen(c.line, 1));
         painter.drawPath(shape);
-        Icon::paint(painter, QRectF(12, (height() - 18) / 2.0, 18, 18), tallyIcon(type), c.link, 18);
+        Icon::paint(painter, QRectF(12, (height() - 18) / 2.0, 18, 18), entryTypeIcon(type), c.link, 18);
         const qreal wordWide = wordLook.width(word());
         drawTextLine(painter, QRectF(38, (height() - wordLook.lineBox()) / 2, wordWide + 2, wordLook.lineBox()), wordLook,
             word(), c.ink);
