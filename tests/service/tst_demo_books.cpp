@@ -258,7 +258,8 @@ private Q_SLOTS:
         const std::optional<AccBooks> books = owner.answer(api.books());
         QVERIFY(books && books->settings);
         const QDate today = books->today;
-        const auto [entries, page] = owner.dayBook(lodgeId, books->settings->booksFrom, today);
+        const auto read = owner.dayBook(lodgeId, books->settings->booksFrom, today);
+        const auto &entries = read.first;
         QVERIFY2(entries.size() >= 1200, qPrintable(QString::number(entries.size())));
 
         // Money for several bills at once is one receipt naming each bill.
