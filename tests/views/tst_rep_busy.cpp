@@ -101,7 +101,5 @@ private Q_SLOTS:
     }
 };
 
-Q_DECLARE_METATYPE(Language)
-
 TOLLORA_TEST_MAIN(RepBusyTest)
 #include "tst_rep_busy.moc"
