@@ -139,6 +139,9 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, written);
         QCOMPARE(xlsx::escaped(text), written);
+        QByteArray utf8 = "<t>";
+        xlsx::appendEscaped(utf8, text);
+        QCOMPARE(utf8, "<t>" + written.toUtf8());
     }
 
     void sheetNamesAreCleanedCutAndUnique_data()
@@ -233,8 +236,8 @@ private Q_SLOTS:
         QFETCH(double, value);
         QFETCH(QString, number);
         QFETCH(QString, measure);
-        QCOMPARE(xlsx::numberText(value), number);
-        QCOMPARE(xlsx::measureText(value), measure);
+        QCOMPARE(QString::fromLatin1(xlsx::numberText(value)), number);
+        QCOMPARE(QString::fromLatin1(xlsx::measureText(value)), measure);
         QCOMPARE(xlsx::numberText(value).toDouble(), value);
     }
 
@@ -287,12 +290,12 @@ private Q_SLOTS:
                                  uR"(<mergeCells count="1"><mergeCell ref="A1:C1"/></mergeCells>)"
                                  uR"(<pageMargins left="0.5" right="0.5" top="0.6" bottom="0.6" header="0.3" footer="0.3"/>)"
                                  uR"(<drawing r:id="rId1"/></worksheet>)"_s;
-        QCOMPARE(xlsx::sheetXml(sheet), expected);
+        QCOMPARE(QString::fromUtf8(xlsx::sheetXml(sheet)), expected);
     }
 
     void aPlainSheetHasNoPaneColumnsMergesOrDrawing()
     {
-        const QString xml = xlsx::sheetXml(sheetNamed(u"Plain"_s));
+        const QString xml = QString::fromUtf8(xlsx::sheetXml(sheetNamed(u"Plain"_s)));
         for (const QString &part : {u"sheetViews"_s, u"<cols>"_s, u"mergeCells"_s, u"drawing"_s})
             QVERIFY2(!xml.contains(part), qPrintable(part));
     }
@@ -308,7 +311,7 @@ private Q_SLOTS:
     {
         QFETCH(double, value);
         const XlsxSheet sheet {.rows = {{number(value), XlsxCell {.value = value, .formula = u"A1"_s}}}};
-        const QString xml = xlsx::sheetXml(sheet);
+        const QString xml = QString::fromUtf8(xlsx::sheetXml(sheet));
         QVERIFY(xml.contains(uR"(<c r="A1" s="3" t="inlineStr"><is><t xml:space="preserve"></t></is></c>)"_s));
         QVERIFY(xml.contains(uR"(<c r="B1" s="0"><f>A1</f></c>)"_s));
     }

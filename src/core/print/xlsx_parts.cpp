@@ -11,85 +11,91 @@ namespace {
 // A picture's size in drawing units: 9525 EMU a pixel.
 constexpr qint64 emuPerPixel = 9525;
 
-QString cellReference(int row, int column) { return columnName(column + 1) + QString::number(row + 1); }
+// The sheet is written as UTF-8 bytes from the start: a long one is never held twice.
+void append(QByteArray &xml, QLatin1StringView text) { xml.append(text.data(), text.size()); }
 
-void appendFrozenPane(QString &xml, int frozenRows)
+QByteArray cellReference(int row, int column)
 {
-    const QString firstFree = cellReference(frozenRows, 0);
-    xml += u"<sheetViews><sheetView workbookViewId=\"0\"><pane ySplit=\""_s + QString::number(frozenRows)
-        + u"\" topLeftCell=\""_s + firstFree + u"\" activePane=\"bottomLeft\" state=\"frozen\"/>"_s
-        + u"<selection pane=\"bottomLeft\" activeCell=\""_s + firstFree + u"\" sqref=\""_s + firstFree
-        + u"\"/></sheetView></sheetViews>"_s;
+    return columnName(column + 1).toLatin1() + QByteArray::number(row + 1);
 }
 
-void appendColumnWidths(QString &xml, const QList<double> &widths)
+void appendFrozenPane(QByteArray &xml, int frozenRows)
 {
-    xml += u"<cols>";
+    const QByteArray firstFree = cellReference(frozenRows, 0);
+    xml += "<sheetViews><sheetView workbookViewId=\"0\"><pane ySplit=\"" + QByteArray::number(frozenRows)
+        + "\" topLeftCell=\"" + firstFree + "\" activePane=\"bottomLeft\" state=\"frozen\"/>"
+        + "<selection pane=\"bottomLeft\" activeCell=\"" + firstFree + "\" sqref=\"" + firstFree
+        + "\"/></sheetView></sheetViews>";
+}
+
+void appendColumnWidths(QByteArray &xml, const QList<double> &widths)
+{
+    xml += "<cols>";
     for (int column = 1; column <= widths.size(); ++column) {
-        const QString number = QString::number(column);
-        xml += u"<col min=\""_s + number + u"\" max=\""_s + number + u"\" width=\""_s
-            + measureText(widths[column - 1]) + u"\" customWidth=\"1\"/>"_s;
+        const QByteArray number = QByteArray::number(column);
+        xml += "<col min=\"" + number + "\" max=\"" + number + "\" width=\"" + measureText(widths[column - 1])
+            + "\" customWidth=\"1\"/>";
     }
-    xml += u"</cols>";
+    xml += "</cols>";
 }
 
 // A value that is not a finite number is never written as one.
 bool hasNumber(const XlsxCell &cell) { return cell.value && std::isfinite(*cell.value); }
 
-void appendCell(QString &xml, const XlsxCell &cell, QStringView reference)
+void appendCell(QByteArray &xml, const XlsxCell &cell, const QByteArray &reference)
 {
-    xml += u"<c r=\"";
+    xml += "<c r=\"";
     xml += reference;
-    xml += u"\" s=\"";
-    xml += QString::number(int(cell.style));
+    xml += "\" s=\"";
+    xml += QByteArray::number(int(cell.style));
     if (cell.formula) {
-        xml += u"\"><f>";
+        xml += "\"><f>";
         appendEscaped(xml, *cell.formula);
-        xml += u"</f>";
+        xml += "</f>";
         if (hasNumber(cell))
-            xml += u"<v>"_s + numberText(*cell.value) + u"</v>"_s;
-        xml += u"</c>";
+            xml += "<v>" + numberText(*cell.value) + "</v>";
+        xml += "</c>";
     } else if (hasNumber(cell)) {
-        xml += u"\"><v>"_s + numberText(*cell.value) + u"</v></c>"_s;
+        xml += "\"><v>" + numberText(*cell.value) + "</v></c>";
     } else {
-        xml += u"\" t=\"inlineStr\"><is><t xml:space=\"preserve\">";
+        xml += "\" t=\"inlineStr\"><is><t xml:space=\"preserve\">";
         if (cell.text)
             appendEscaped(xml, *cell.text);
-        xml += u"</t></is></c>";
+        xml += "</t></is></c>";
     }
 }
 
-void appendRows(QString &xml, const XlsxSheet &sheet)
+void appendRows(QByteArray &xml, const XlsxSheet &sheet)
 {
     // Column letters are worked out once per column, not once per cell.
-    QStringList letters;
-    xml += u"<sheetData>";
+    QList<QByteArray> letters;
+    xml += "<sheetData>";
     for (int row = 0; row < sheet.rows.size(); ++row) {
-        const QString rowNumber = QString::number(row + 1);
-        xml += u"<row r=\""_s + rowNumber + u'"';
+        const QByteArray rowNumber = QByteArray::number(row + 1);
+        xml += "<row r=\"" + rowNumber + '"';
         if (const auto height = sheet.rowHeights.constFind(row); height != sheet.rowHeights.cend())
-            xml += u" ht=\""_s + measureText(*height) + u"\" customHeight=\"1\""_s;
-        xml += u'>';
+            xml += " ht=\"" + measureText(*height) + "\" customHeight=\"1\"";
+        xml += '>';
         const QList<std::optional<XlsxCell>> &cells = sheet.rows[row];
         for (int column = 0; column < cells.size(); ++column) {
             if (!cells[column])
                 continue;
             while (letters.size() <= column)
-                letters << columnName(int(letters.size()) + 1);
-            appendCell(xml, *cells[column], QString(letters[column] + rowNumber));
+                letters << columnName(int(letters.size()) + 1).toLatin1();
+            appendCell(xml, *cells[column], letters[column] + rowNumber);
         }
-        xml += u"</row>";
+        xml += "</row>";
     }
-    xml += u"</sheetData>";
+    xml += "</sheetData>";
 }
 
-void appendMerges(QString &xml, const QList<XlsxMerge> &merges)
+void appendMerges(QByteArray &xml, const QList<XlsxMerge> &merges)
 {
-    xml += u"<mergeCells count=\""_s + QString::number(merges.size()) + u"\">"_s;
+    xml += "<mergeCells count=\"" + QByteArray::number(merges.size()) + "\">";
     for (const XlsxMerge &merge : merges)
-        xml += u"<mergeCell ref=\""_s + cellReference(merge.row, merge.col) + u':'
-            + cellReference(merge.lastRow, merge.lastCol) + u"\"/>"_s;
-    xml += u"</mergeCells>";
+        xml += "<mergeCell ref=\"" + cellReference(merge.row, merge.col) + ':'
+            + cellReference(merge.lastRow, merge.lastCol) + "\"/>";
+    xml += "</mergeCells>";
 }
 
 constexpr QLatin1StringView packageRelationships {"http://schemas.openxmlformats.org/package/2006/relationships"};
@@ -136,16 +142,16 @@ QString columnName(int column)
     return name;
 }
 
-QString numberText(double value)
+QByteArray numberText(double value)
 {
     if (value == std::round(value))
-        return value == 0 ? u"0"_s : QString::number(value, 'f', 0);
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+        return value == 0 ? QByteArray("0") : QByteArray::number(value, 'f', 0);
+    return QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-QString measureText(double value)
+QByteArray measureText(double value)
 {
-    return value == std::round(value) ? QString::number(value, 'f', 1) : numberText(value);
+    return value == std::round(value) ? QByteArray::number(value, 'f', 1) : numberText(value);
 }
 
 QString contentTypesXml(const QList<bool> &hasPictures)
@@ -209,12 +215,16 @@ QString workbookRelsXml(int sheets)
     return relationshipsXml(relationships + relationshipXml(sheets + 1, "styles"_L1, u"styles.xml"_s));
 }
 
-QString sheetXml(const XlsxSheet &sheet)
+QByteArray sheetXml(const XlsxSheet &sheet)
 {
-    QString xml;
+    QByteArray xml;
     xml.reserve(256 + sheet.rows.size() * 400);
-    xml += xmlDeclaration + u"<worksheet xmlns=\""_s + mainNamespace + u"\" xmlns:r=\""_s + relationshipsNamespace
-        + u"\">"_s;
+    append(xml, xmlDeclaration);
+    xml += "<worksheet xmlns=\"";
+    append(xml, mainNamespace);
+    xml += "\" xmlns:r=\"";
+    append(xml, relationshipsNamespace);
+    xml += "\">";
     if (sheet.frozenRows > 0)
         appendFrozenPane(xml, sheet.frozenRows);
     if (!sheet.colWidths.isEmpty())
@@ -222,10 +232,10 @@ QString sheetXml(const XlsxSheet &sheet)
     appendRows(xml, sheet);
     if (!sheet.merges.isEmpty())
         appendMerges(xml, sheet.merges);
-    xml += u"<pageMargins left=\"0.5\" right=\"0.5\" top=\"0.6\" bottom=\"0.6\" header=\"0.3\" footer=\"0.3\"/>";
+    xml += "<pageMargins left=\"0.5\" right=\"0.5\" top=\"0.6\" bottom=\"0.6\" header=\"0.3\" footer=\"0.3\"/>";
     if (!sheet.images.isEmpty())
-        xml += u"<drawing r:id=\"rId1\"/>";
-    return xml + u"</worksheet>"_s;
+        xml += "<drawing r:id=\"rId1\"/>";
+    return xml + "</worksheet>";
 }
 
 QString sheetRelsXml(int sheetNumber)

@@ -20,9 +20,9 @@ inline constexpr QLatin1StringView relationshipsNamespace {
 QString columnName(int column);
 // A cell's number: a whole number without a point (1200), any other the shortest decimal that
 // reads back as the same double (1200.5).
-QString numberText(double value);
+QByteArray numberText(double value);
 // A width or height: whole numbers keep one decimal (12.0), others as `numberText`.
-QString measureText(double value);
+QByteArray measureText(double value);
 
 // The fixed style sheet ("xl/styles.xml") whose cell formats `XlsxStyle` indexes.
 QString stylesXml();
@@ -34,9 +34,9 @@ QString coreXml(const QDateTime &created);
 QString workbookXml(const QStringList &names);
 QString workbookRelsXml(int sheets);
 
-// A worksheet, and for one with pictures its drawing and their relationships; the drawing's
-// pictures are numbered in the workbook from `firstImage` on.
-QString sheetXml(const XlsxSheet &sheet);
+// A worksheet, in UTF-8, and for one with pictures its drawing and their relationships; the
+// drawing's pictures are numbered in the workbook from `firstImage` on.
+QByteArray sheetXml(const XlsxSheet &sheet);
 QString sheetRelsXml(int sheetNumber);
 QString drawingXml(const XlsxSheet &sheet);
 QString drawingRelsXml(int firstImage, int count);

@@ -1,6 +1,7 @@
 #include "xlsx_text.h"
 
 #include <QSet>
+#include <QStringEncoder>
 #include <QTextBoundaryFinder>
 
 using namespace Qt::StringLiterals;
@@ -34,9 +35,23 @@ QStringView entityOf(QChar unit)
     }
 }
 
+void put(QString &out, QStringView text) { out += text; }
+
+// Encoded as it is appended, so a long sheet is never held twice.
+void put(QByteArray &out, QStringView text)
+{
+    if (text.isEmpty())
+        return;
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    const qsizetype start = out.size();
+    out.resize(start + utf8.requiredSpace(text.size()));
+    char *const end = utf8.appendToBuffer(out.data() + start, text);
+    out.truncate(end - out.constData());
+}
+
 // Appends the text without the characters XML cannot hold, escaped when asked. Runs of plain
 // characters are copied whole: this is the writer's busiest loop.
-void appendXmlText(QString &out, QStringView text, bool escape)
+template <typename Out> void appendXmlText(Out &out, QStringView text, bool escape)
 {
     const qsizetype size = text.size();
     qsizetype run = 0;
@@ -48,12 +63,12 @@ void appendXmlText(QString &out, QStringView text, bool escape)
         }
         const QStringView entity = escape ? entityOf(unit) : QStringView();
         if (!entity.isNull() || unit.isSurrogate() || !xmlHolds(unit.unicode())) {
-            out += text.sliced(run, at - run);
-            out += entity;
+            put(out, text.sliced(run, at - run));
+            put(out, entity);
             run = at + 1;
         }
     }
-    out += text.sliced(run);
+    put(out, text.sliced(run));
 }
 
 // The longest start of the text within `limit` UTF-16 units that ends between two whole
@@ -73,6 +88,8 @@ QString cutWhole(const QString &text, qsizetype limit)
 } // namespace
 
 void appendEscaped(QString &out, QStringView text) { appendXmlText(out, text, true); }
+
+void appendEscaped(QByteArray &out, QStringView text) { appendXmlText(out, text, true); }
 
 QString escaped(QStringView text)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The texts of a workbook: what XML may hold, and the tab names spreadsheet programs accept.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -11,8 +12,9 @@ namespace xlsx {
 // escaped, and every character XML cannot hold dropped (C0 controls other than tab, line feed and
 // carriage return; U+FFFE, U+FFFF; halves of surrogate pairs standing alone).
 QString escaped(QStringView text);
-// The same, appended to `out`.
+// The same, appended to `out`; to bytes in UTF-8.
 void appendEscaped(QString &out, QStringView text);
+void appendEscaped(QByteArray &out, QStringView text);
 
 // Tab names are at most this many UTF-16 units long.
 constexpr qsizetype sheetNameLimit = 31;

@@ -18,7 +18,7 @@ const QDate dayAfterFalseLeapDay(1900, 3, 1);
 void addSheetParts(ZipWriter &zip, const XlsxSheet &sheet, int number, int &nextImage)
 {
     const QString part = QString::number(number) + u".xml"_s;
-    zip.add(u"xl/worksheets/sheet"_s + part, xlsx::sheetXml(sheet).toUtf8());
+    zip.add(u"xl/worksheets/sheet"_s + part, xlsx::sheetXml(sheet));
     if (sheet.images.isEmpty())
         return;
     zip.add(u"xl/worksheets/_rels/sheet"_s + part + u".rels"_s, xlsx::sheetRelsXml(number).toUtf8());
