@@ -15,6 +15,9 @@
 #include <unicode/numberformatter.h>
 #include <unicode/smpdtfmt.h>
 
+#include <QRandomGenerator>
+
+#include <cmath>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -104,6 +107,14 @@ private Q_SLOTS:
         for (double value : {0.0, -250.0, 100000.0, 99.999, 99.9999, 1234.5, 1234567.0, 0.5, -1234.5678, 999.9995,
                              12.0005, 9876543210.25})
             QTest::newRow(qPrintable(QString::number(value, 'g', 12))) << value;
+        // Counts, money and measures of every size, whole and with up to four decimals.
+        QRandomGenerator random(20261218);
+        for (int drawn = 0; drawn < 300; ++drawn) {
+            const double magnitude = std::pow(10.0, random.bounded(13));
+            const double scale = std::pow(10.0, random.bounded(5));
+            const double value = std::round(random.bounded(magnitude) * scale) / scale * (drawn % 3 ? 1 : -1);
+            QTest::newRow(qPrintable(u"drawn "_s + QString::number(value, 'g', 12))) << value;
+        }
     }
     void numbersMatchIcu()
     {

@@ -89,17 +89,27 @@ QString grouped(const QString &whole, NumberPattern pattern)
     return whole.left(end) + out;
 }
 
-// The amount of `paise` written straight into its characters, as formatAmount writes it.
-QString amountOfPaise(qint64 paise, bool negative, NumberPattern pattern)
+// `units` of a 10^-decimals written straight into their characters, as formatNumber and
+// formatAmount write them: the whole part grouped, the decimals (their trailing zeros only with
+// `keepZeros`), and a minus only before a value that is not zero.
+QString unitsText(qint64 units, int decimals, bool keepZeros, bool negative, NumberPattern pattern)
 {
-    constexpr int room = 32;
+    constexpr int room = 48;
     char16_t text[room];
     int at = room;
     const char16_t zero = pattern == NumberPattern::Bn ? u'০' : u'0';
-    text[--at] = char16_t(zero + paise % 10);
-    text[--at] = char16_t(zero + paise / 10 % 10);
-    text[--at] = u'.';
-    qint64 whole = paise / 100;
+    qint64 whole = units;
+    bool fraction = false;
+    for (int place = 0; place < decimals; ++place) {
+        const auto digit = int(whole % 10);
+        whole /= 10;
+        if (fraction || keepZeros || digit != 0) {
+            text[--at] = char16_t(zero + digit);
+            fraction = true;
+        }
+    }
+    if (fraction)
+        text[--at] = u'.';
     // Groups are counted from the right: three first, then three (or two, in Indian grouping).
     int size = 3;
     int inGroup = 0;
@@ -113,7 +123,7 @@ QString amountOfPaise(qint64 paise, bool negative, NumberPattern pattern)
         whole /= 10;
         ++inGroup;
     } while (whole > 0);
-    if (negative && paise != 0)
+    if (negative && units != 0)
         text[--at] = u'-';
     return QString(reinterpret_cast<const QChar *>(text + at), room - at);
 }
@@ -146,6 +156,8 @@ QString formatNumber(double value, NumberPattern pattern)
         return QStringLiteral("NaN");
     if (std::isinf(value))
         return value < 0 ? QStringLiteral("-∞") : QStringLiteral("∞");
+    if (const std::optional<qint64> units = quickUnits(std::abs(value), mostDecimals))
+        return unitsText(*units, mostDecimals, false, value < 0, pattern);
     const Digits digits = roundedDigits(std::abs(value), mostDecimals);
     QString text = grouped(digits.whole, pattern);
     if (!digits.fraction.isEmpty())
@@ -160,7 +172,7 @@ QString formatAmount(double value, NumberPattern pattern)
 {
     if (std::isfinite(value)) {
         if (const std::optional<qint64> paise = quickUnits(std::abs(value), 2))
-            return amountOfPaise(*paise, value < 0, pattern);
+            return unitsText(*paise, 2, true, value < 0, pattern);
     }
     const Digits digits = roundedDigits(std::abs(value), 2);
     QString text = grouped(digits.whole, pattern) + u'.' + digits.fraction.leftJustified(2, u'0');
