@@ -36,3 +36,17 @@ QList<double> repeat(const RunPlan &plan, const std::function<double()> &once)
     }
     return values;
 }
+
+InTurns repeatInTurns(const RunPlan &plan, const std::function<double()> &first, const std::function<double()> &second)
+{
+    InTurns values;
+    for (int run = 0; run < plan.total(); ++run) {
+        const double one = first();
+        const double other = second();
+        if (run >= plan.warmups) {
+            values.first << one;
+            values.second << other;
+        }
+    }
+    return values;
+}

@@ -37,6 +37,13 @@ FigureLine ratioOf(const QString &name, const FigureLine &over, const FigureLine
 // Measures `plan.total()` times; the values of the runs after the warm-ups.
 QList<double> repeat(const RunPlan &plan, const std::function<double()> &once);
 
+// Two measurements taken in turns, so a busy moment of the machine weighs on both alike.
+struct InTurns {
+    QList<double> first;
+    QList<double> second;
+};
+InTurns repeatInTurns(const RunPlan &plan, const std::function<double()> &first, const std::function<double()> &second);
+
 struct Figure {
     QString name;
     std::function<QList<FigureLine>(const RunPlan &)> measure;

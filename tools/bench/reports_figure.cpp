@@ -30,11 +30,10 @@ double msToRead(const QJsonObject &answer, int rows)
     return ms;
 }
 
-FigureLine readLine(const RunPlan &plan, int rows)
+QJsonObject registerAnswer(int rows)
 {
     const QByteArray text = QJsonDocument(repRegisterJson(rows)).toJson(QJsonDocument::Compact);
-    const QJsonObject answer = QJsonDocument::fromJson(text).object();
-    return summarise(u"reports.read.%1"_s.arg(rows), u"ms"_s, repeat(plan, [&] { return msToRead(answer, rows); }));
+    return QJsonDocument::fromJson(text).object();
 }
 
 // One person's payments in a month: receipts by UPI and cash, every tenth given back.
@@ -64,25 +63,16 @@ double msToPage(const ReportDoc &doc, const Paper::SheetSize &sheet)
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-QList<FigureLine> personLines(const RunPlan &plan, int count)
+// One person's table built into its document, in milliseconds; the last one made is kept in `doc`.
+double msToBuild(const Ctx &ctx, const RepPersonPayments &person, ReportDoc &doc)
 {
-    const Ctx ctx;
-    const RepPersonPayments person = paymentsOf(count);
-    ReportDoc doc;
-    const QList<double> built = repeat(plan, [&] {
-        QElapsedTimer clock;
-        clock.start();
-        ReportDoc made = personTable(ctx, person, u"This month · 1–31 December 2026"_s, {}, {}, {}).doc(ctx);
-        const double ms = double(clock.nsecsElapsed()) / 1e6;
-        // The last run's document is let go outside the timing.
-        doc = std::move(made);
-        return ms;
-    });
-    if (doc.rows.size() != count + 1)
-        throw std::runtime_error("the person's table was not built whole");
-    const QList<double> paged = repeat(plan, [&] { return msToPage(doc, Paper::SheetSize::a4()); });
-    const QString name = u"reports.tables.person.%1"_s.arg(count);
-    return { summarise(name, u"ms"_s, built), summarise(name + u".pages"_s, u"ms"_s, paged) };
+    QElapsedTimer clock;
+    clock.start();
+    ReportDoc made = personTable(ctx, person, u"This month · 1–31 December 2026"_s, {}, {}, {}).doc(ctx);
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    // The run before's document is let go outside the timing.
+    doc = std::move(made);
+    return ms;
 }
 
 // The register built, its document made and laid out on lying A4, all in one.
@@ -114,16 +104,35 @@ QList<FigureLine> measureRegisterTable(const RunPlan &plan)
 QList<FigureLine> measurePersonTable(const RunPlan &plan)
 {
     const int scale = plan.quick ? 10 : 1;
-    const QList<FigureLine> small = personLines(plan, 5000 / scale);
-    const QList<FigureLine> large = personLines(plan, 20000 / scale);
-    return small + large
-        + QList<FigureLine> { ratioOf(u"reports.tables.person.%1.ratio"_s.arg(20000 / scale), large[0], small[0]),
-              ratioOf(u"reports.tables.person.%1.pages.ratio"_s.arg(20000 / scale), large[1], small[1]) };
+    const int few = 5000 / scale;
+    const int many = 20000 / scale;
+    const Ctx ctx;
+    const RepPersonPayments small = paymentsOf(few);
+    const RepPersonPayments large = paymentsOf(many);
+    ReportDoc smallDoc;
+    ReportDoc largeDoc;
+    const InTurns built = repeatInTurns(plan, [&] { return msToBuild(ctx, small, smallDoc); },
+        [&] { return msToBuild(ctx, large, largeDoc); });
+    if (smallDoc.rows.size() != few + 1 || largeDoc.rows.size() != many + 1)
+        throw std::runtime_error("the person's table was not built whole");
+    const InTurns paged = repeatInTurns(plan, [&] { return msToPage(smallDoc, Paper::SheetSize::a4()); },
+        [&] { return msToPage(largeDoc, Paper::SheetSize::a4()); });
+    const QString smallName = u"reports.tables.person.%1"_s.arg(few);
+    const QString largeName = u"reports.tables.person.%1"_s.arg(many);
+    const QList<FigureLine> lines { summarise(smallName, u"ms"_s, built.first),
+        summarise(smallName + u".pages"_s, u"ms"_s, paged.first), summarise(largeName, u"ms"_s, built.second),
+        summarise(largeName + u".pages"_s, u"ms"_s, paged.second) };
+    return lines
+        + QList<FigureLine> { ratioOf(largeName + u".ratio"_s, lines[2], lines[0]),
+              ratioOf(largeName + u".pages.ratio"_s, lines[3], lines[1]) };
 }
 
 QList<FigureLine> measureReportsRead(const RunPlan &plan)
 {
-    const FigureLine small = readLine(plan, 5000);
-    const FigureLine large = readLine(plan, 20000);
-    return { small, large, ratioOf(u"reports.read.ratio"_s, large, small) };
+    const QJsonObject small = registerAnswer(5000);
+    const QJsonObject large = registerAnswer(20000);
+    const InTurns values = repeatInTurns(plan, [&] { return msToRead(small, 5000); }, [&] { return msToRead(large, 20000); });
+    const FigureLine smallLine = summarise(u"reports.read.5000"_s, u"ms"_s, values.first);
+    const FigureLine largeLine = summarise(u"reports.read.20000"_s, u"ms"_s, values.second);
+    return { smallLine, largeLine, ratioOf(u"reports.read.ratio"_s, largeLine, smallLine) };
 }

@@ -52,16 +52,10 @@ QList<FigureLine> measurePair(const RunPlan &plan, const QString &name, const QS
     const QProcessEnvironment environment = onPlatform(platform);
     const QString program = besideBench(QStringLiteral("tollora"));
     const QString minimal = besideBench(QStringLiteral("minimal-label"));
-    // Taken in turns, so a busy moment of the machine weighs on both alike.
-    QList<double> minimalValues;
-    const QList<double> programValues = repeat(plan, [&] {
-        const double programMs = msToFirstFrame(program, environment);
-        minimalValues << msToFirstFrame(minimal, environment);
-        return programMs;
-    });
-    minimalValues = minimalValues.mid(plan.warmups);
-    const FigureLine first = summarise(name, QStringLiteral("ms"), programValues);
-    const FigureLine base = summarise(name + QStringLiteral(".minimal"), QStringLiteral("ms"), minimalValues);
+    const InTurns values = repeatInTurns(plan, [&] { return msToFirstFrame(program, environment); },
+        [&] { return msToFirstFrame(minimal, environment); });
+    const FigureLine first = summarise(name, QStringLiteral("ms"), values.first);
+    const FigureLine base = summarise(name + QStringLiteral(".minimal"), QStringLiteral("ms"), values.second);
     return {first, base, ratioOf(name + QStringLiteral(".ratio"), first, base)};
 }
 

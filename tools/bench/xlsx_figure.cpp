@@ -42,17 +42,14 @@ double msToBuild(const XlsxSheet &sheet, int rows)
     return ms;
 }
 
-FigureLine xlsxRowsLine(const RunPlan &plan, int rows)
-{
-    const XlsxSheet sheet = reportSheet(rows);
-    return summarise(u"xlsx.rows.%1"_s.arg(rows), u"ms"_s, repeat(plan, [&] { return msToBuild(sheet, rows); }));
-}
-
 } // namespace
 
 QList<FigureLine> measureXlsxRows(const RunPlan &plan)
 {
-    const FigureLine small = xlsxRowsLine(plan, 10000);
-    const FigureLine large = xlsxRowsLine(plan, 40000);
-    return {small, large, ratioOf(u"xlsx.rows.ratio"_s, large, small)};
+    const XlsxSheet small = reportSheet(10000);
+    const XlsxSheet large = reportSheet(40000);
+    const InTurns values = repeatInTurns(plan, [&] { return msToBuild(small, 10000); }, [&] { return msToBuild(large, 40000); });
+    const FigureLine smallLine = summarise(u"xlsx.rows.10000"_s, u"ms"_s, values.first);
+    const FigureLine largeLine = summarise(u"xlsx.rows.40000"_s, u"ms"_s, values.second);
+    return {smallLine, largeLine, ratioOf(u"xlsx.rows.ratio"_s, largeLine, smallLine)};
 }
