@@ -126,6 +126,7 @@ RepTable personTable(const Ctx &ctx, const RepPersonPayments &person, const QStr
         fixedCol(tr2(ctx, u"Booking"_s, u"বুকিং"_s), 90, true, Ph::sub, 9),
         fixedCol(tr2(ctx, u"How paid"_s, u"কীভাবে"_s), 130, false, Ph::sub, 14),
         fixedCol(tr2(ctx, u"Amount"_s, u"টাকা"_s), 120, true, Ph::main, 14) };
+    table.rows.reserve(person.items.size() + 1);
     for (const RepPayment &payment : person.items)
         table.rows << paymentRow(ctx, payment, booking);
     if (person.more)

@@ -53,6 +53,8 @@ ReportDoc RepTable::doc(const Ctx &ctx) const
     doc.subject = subject.value_or(subtitle);
     for (const RepCol &col : cols)
         doc.cols << printedCol(col);
+    // A long table's rows and its totals, without growing the list on the way.
+    doc.rows.reserve(rows.size() + 1);
     for (const RepRow &row : rows) {
         if (!row.link)
             doc.rows << printedRow(row);
