@@ -42,10 +42,19 @@ void appendColumnWidths(QByteArray &xml, const QList<double> &widths)
 // A value that is not a finite number is never written as one.
 bool hasNumber(const XlsxCell &cell) { return cell.value && std::isfinite(*cell.value); }
 
-void appendCell(QByteArray &xml, const XlsxCell &cell, const QByteArray &reference)
+void appendNumber(QByteArray &xml, double value)
+{
+    xml += "<v>";
+    xml += numberText(value);
+    xml += "</v>";
+}
+
+// A cell at its column's letters and its row's number.
+void appendCell(QByteArray &xml, const XlsxCell &cell, const QByteArray &letters, const QByteArray &rowNumber)
 {
     xml += "<c r=\"";
-    xml += reference;
+    xml += letters;
+    xml += rowNumber;
     xml += "\" s=\"";
     xml += QByteArray::number(int(cell.style));
     if (cell.formula) {
@@ -53,10 +62,12 @@ void appendCell(QByteArray &xml, const XlsxCell &cell, const QByteArray &referen
         appendEscaped(xml, *cell.formula);
         xml += "</f>";
         if (hasNumber(cell))
-            xml += "<v>" + numberText(*cell.value) + "</v>";
+            appendNumber(xml, *cell.value);
         xml += "</c>";
     } else if (hasNumber(cell)) {
-        xml += "\"><v>" + numberText(*cell.value) + "</v></c>";
+        xml += "\">";
+        appendNumber(xml, *cell.value);
+        xml += "</c>";
     } else {
         xml += "\" t=\"inlineStr\"><is><t xml:space=\"preserve\">";
         if (cell.text)
@@ -72,7 +83,9 @@ void appendRows(QByteArray &xml, const XlsxSheet &sheet)
     xml += "<sheetData>";
     for (int row = 0; row < sheet.rows.size(); ++row) {
         const QByteArray rowNumber = QByteArray::number(row + 1);
-        xml += "<row r=\"" + rowNumber + '"';
+        xml += "<row r=\"";
+        xml += rowNumber;
+        xml += '"';
         if (const auto height = sheet.rowHeights.constFind(row); height != sheet.rowHeights.cend())
             xml += " ht=\"" + measureText(*height) + "\" customHeight=\"1\"";
         xml += '>';
@@ -82,11 +95,23 @@ void appendRows(QByteArray &xml, const XlsxSheet &sheet)
                 continue;
             while (letters.size() <= column)
                 letters << columnName(int(letters.size()) + 1).toLatin1();
-            appendCell(xml, *cells[column], letters[column] + rowNumber);
+            appendCell(xml, *cells[column], letters[column], rowNumber);
         }
         xml += "</row>";
     }
     xml += "</sheetData>";
+}
+
+// Room for the sheet's text at about what a cell of a report takes, so a long sheet is not
+// copied as it grows.
+qsizetype roomFor(const XlsxSheet &sheet)
+{
+    constexpr qsizetype perRow = 32;
+    constexpr qsizetype perCell = 64;
+    qsizetype room = 1024;
+    for (const QList<std::optional<XlsxCell>> &cells : sheet.rows)
+        room += perRow + perCell * cells.size();
+    return room;
 }
 
 void appendMerges(QByteArray &xml, const QList<XlsxMerge> &merges)
@@ -218,7 +243,7 @@ QString workbookRelsXml(int sheets)
 QByteArray sheetXml(const XlsxSheet &sheet)
 {
     QByteArray xml;
-    xml.reserve(256 + sheet.rows.size() * 400);
+    xml.reserve(roomFor(sheet));
     append(xml, xmlDeclaration);
     xml += "<worksheet xmlns=\"";
     append(xml, mainNamespace);
