@@ -50,3 +50,11 @@ InTurns repeatInTurns(const RunPlan &plan, const std::function<double()> &first,
     }
     return values;
 }
+
+QList<FigureLine> sizesInTurns(const RunPlan &plan, const QString &name, const Sized &few, const Sized &many, const QString &ratioName)
+{
+    const InTurns values = repeatInTurns(plan, few.measure, many.measure);
+    const FigureLine fewLine = summarise(name + QLatin1Char('.') + QString::number(few.size), QStringLiteral("ms"), values.first);
+    const FigureLine manyLine = summarise(name + QLatin1Char('.') + QString::number(many.size), QStringLiteral("ms"), values.second);
+    return {fewLine, manyLine, ratioOf(ratioName, manyLine, fewLine)};
+}

@@ -44,6 +44,14 @@ struct InTurns {
 };
 InTurns repeatInTurns(const RunPlan &plan, const std::function<double()> &first, const std::function<double()> &second);
 
+// One size of a figure's work and its measurement, in milliseconds.
+struct Sized {
+    int size;
+    std::function<double()> measure;
+};
+// `name.<few>` and `name.<many>` taken in turns, then `ratioName`: how many times the few the many take.
+QList<FigureLine> sizesInTurns(const RunPlan &plan, const QString &name, const Sized &few, const Sized &many, const QString &ratioName);
+
 struct Figure {
     QString name;
     std::function<QList<FigureLine>(const RunPlan &)> measure;

@@ -131,8 +131,6 @@ QList<FigureLine> measureReportsRead(const RunPlan &plan)
 {
     const QJsonObject small = registerAnswer(5000);
     const QJsonObject large = registerAnswer(20000);
-    const InTurns values = repeatInTurns(plan, [&] { return msToRead(small, 5000); }, [&] { return msToRead(large, 20000); });
-    const FigureLine smallLine = summarise(u"reports.read.5000"_s, u"ms"_s, values.first);
-    const FigureLine largeLine = summarise(u"reports.read.20000"_s, u"ms"_s, values.second);
-    return { smallLine, largeLine, ratioOf(u"reports.read.ratio"_s, largeLine, smallLine) };
+    return sizesInTurns(plan, u"reports.read"_s, { 5000, [&] { return msToRead(small, 5000); } },
+        { 20000, [&] { return msToRead(large, 20000); } }, u"reports.read.ratio"_s);
 }

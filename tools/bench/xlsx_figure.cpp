@@ -48,8 +48,6 @@ QList<FigureLine> measureXlsxRows(const RunPlan &plan)
 {
     const XlsxSheet small = reportSheet(10000);
     const XlsxSheet large = reportSheet(40000);
-    const InTurns values = repeatInTurns(plan, [&] { return msToBuild(small, 10000); }, [&] { return msToBuild(large, 40000); });
-    const FigureLine smallLine = summarise(u"xlsx.rows.10000"_s, u"ms"_s, values.first);
-    const FigureLine largeLine = summarise(u"xlsx.rows.40000"_s, u"ms"_s, values.second);
-    return {smallLine, largeLine, ratioOf(u"xlsx.rows.ratio"_s, largeLine, smallLine)};
+    return sizesInTurns(plan, u"xlsx.rows"_s, {10000, [&] { return msToBuild(small, 10000); }},
+        {40000, [&] { return msToBuild(large, 40000); }}, u"xlsx.rows.ratio"_s);
 }
