@@ -39,13 +39,20 @@ void AccAnswerTab::build()
     const KeptFocus kept(this);
     delete page;
     body = new QWidget;
-    body->setObjectName(QStringLiteral("acc-answer-body"));
-    columnOf(body, blockGap);
+    body->setObjectName(setup.bodyKey);
+    columnOf(body, setup.gap);
+    QWidget *framed = body;
+    if (QWidget *head = makeHead()) {
+        framed = new QWidget;
+        QVBoxLayout *column = columnOf(framed, setup.gap);
+        column->addWidget(head);
+        column->addWidget(body);
+    }
     page = new AccPage(container, router,
         { .tab = setup.tab,
             .books = books,
             .perms = perms,
-            .body = body,
+            .body = framed,
             .hint = tr2(ctx, setup.hintEn, setup.hintBn) });
     layout()->addWidget(page);
     showAnswer();
@@ -60,5 +67,11 @@ void AccAnswerTab::showAnswer()
     auto *column = static_cast<QVBoxLayout *>(body->layout());
     clearLayout(column);
     fill(column, ctx, ScreenSizeX::isPhone(ctx));
-    page->setReport(report());
+    offerReport();
+}
+
+void AccAnswerTab::offerReport()
+{
+    if (page)
+        page->setReport(report());
 }

@@ -1,7 +1,8 @@
 #pragma once
-// What the expenses, cash and bank and GST tabs share: the accounts frame with the section's
-// hint and the body under it, laid out again for each answer, in another language or screen
-// class, keeping the keyboard where it was; "Print or send" follows the answer shown.
+// What every account report tab shares: the accounts frame with the section's hint and the body
+// under it, laid out again for each answer, in another language or screen class, keeping the
+// keyboard where it was; "Print or send" follows the answer shown. A tab may stand a head above
+// the body (the report tabs' period bar), made again with the frame.
 
 #include "features/accounts/acc_tab.h"
 #include "features/accounts/accounts_screens.h"
@@ -30,6 +31,8 @@ protected:
         AccTab tab;
         QString hintEn;
         QString hintBn;
+        int gap = blockGap;
+        QString bodyKey = QStringLiteral("acc-answer-body");
     };
 
     AccAnswerTab(
@@ -38,9 +41,14 @@ protected:
     virtual void fill(QVBoxLayout *body, const Ctx &ctx, bool phone) = 0;
     // The print of what is shown; none before an answer.
     virtual std::optional<ReportSource> report() const = 0;
+    // What stands above the body; none by default.
+    virtual QWidget *makeHead() { return nullptr; }
 
     // Lays the body out again.
     void showAnswer();
+    // "Print or send" offers what `report` gives now.
+    void offerReport();
+    bool builtPhone() const { return built && built->second; }
     bool event(QEvent *event) override;
 
     ProviderContainer &container;

@@ -40,14 +40,14 @@ void BalanceSheetTab::watchAnswer(const Period &period)
 
 const FamilyBase &BalanceSheetTab::family() const { return balanceSheetProvider; }
 
-ReportSource BalanceSheetTab::report() const { return AccReportSource::balanceSheet(books, answer.value()); }
+ReportSource BalanceSheetTab::shownReport() const { return AccReportSource::balanceSheet(books, answer.value()); }
 
 std::optional<QString> BalanceSheetTab::failure() const
 {
     return answer.hasError() ? std::optional(answer.errorText()) : std::nullopt;
 }
 
-void BalanceSheetTab::fill(QVBoxLayout *content, const Ctx &ctx, bool phone)
+void BalanceSheetTab::fillAnswer(QVBoxLayout *content, const Ctx &ctx, bool phone)
 {
     const BalanceSheet &sheet = answer.value();
     content->addWidget(

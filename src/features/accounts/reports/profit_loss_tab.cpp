@@ -68,14 +68,14 @@ void ProfitLossTab::watchAnswer(const Period &period)
 
 const FamilyBase &ProfitLossTab::family() const { return profitLossProvider; }
 
-ReportSource ProfitLossTab::report() const { return AccReportSource::profitLoss(books, answer.value()); }
+ReportSource ProfitLossTab::shownReport() const { return AccReportSource::profitLoss(books, answer.value()); }
 
 std::optional<QString> ProfitLossTab::failure() const
 {
     return answer.hasError() ? std::optional(answer.errorText()) : std::nullopt;
 }
 
-void ProfitLossTab::fill(QVBoxLayout *content, const Ctx &ctx, bool phone)
+void ProfitLossTab::fillAnswer(QVBoxLayout *content, const Ctx &ctx, bool phone)
 {
     const ProfitLoss &pl = answer.value();
     auto *result = new QWidget;

@@ -1,13 +1,5 @@
 #include "report_tab.h"
 
-#include "core/format/l10n_x.h"
-#include "core/layout/screen_size.h"
-#include "core/routing/router.h"
-#include "core/theme/ctx.h"
-#include "core/widgets/form/kept_focus.h"
-#include "core/widgets/pane_layout.h"
-#include "features/accounts/acc_page.h"
-#include "features/accounts/acc_widgets/frame_look.h"
 #include "features/accounts/acc_widgets/period_bar.h"
 #include "report_wait.h"
 
@@ -17,72 +9,36 @@ using namespace Qt::StringLiterals;
 
 AccReportTab::AccReportTab(
     ProviderContainer &container, Router &router, AccBooks books, AccPerms perms, Setup setup, QWidget *parent)
-    : QWidget(parent)
-    , container(container)
-    , router(router)
-    , books(std::move(books))
-    , perms(perms)
-    , go([&router](const QString &to) { router.go(Location::parse(to)); })
-    , setup(std::move(setup))
-    , shown(this->setup.start)
+    : AccAnswerTab(container, router, std::move(books), perms,
+        { .tab = setup.tab, .hintEn = setup.hintEn, .hintBn = setup.hintBn, .gap = blockGap, .bodyKey = u"acc-report-body"_s },
+        parent)
+    , asOn(setup.asOn)
+    , shown(setup.start)
 {
-    columnOf(this);
 }
 
 void AccReportTab::begin() { watchAnswer(shown); }
 
-bool AccReportTab::event(QEvent *event)
+QWidget *AccReportTab::makeHead()
 {
-    const bool handled = QWidget::event(event);
-    if (frameLookChanged(this, event, built))
-        build();
-    return handled;
-}
-
-void AccReportTab::build()
-{
-    const Ctx &ctx = Ctx::forMeasuring(this);
-    built = frameLookOf(this);
-    const KeptFocus kept(this);
-    delete page;
-    auto *body = new QWidget;
-    QVBoxLayout *column = columnOf(body, blockGap);
     bar = new PeriodBar(
-        books, shown, [this](const Period &period) { choose(period); }, setup.asOn);
-    column->addWidget(bar);
-    content = new QWidget;
-    content->setObjectName(u"acc-report-body"_s);
-    columnOf(content, blockGap);
-    column->addWidget(content);
-    page = new AccPage(container, router,
-        { .tab = setup.tab,
-            .books = books,
-            .perms = perms,
-            .body = body,
-            .hint = tr2(ctx, setup.hintEn, setup.hintBn) });
-    layout()->addWidget(page);
-    showAnswer();
+        books, shown, [this](const Period &period) { choose(period); }, asOn);
+    return bar;
 }
 
-void AccReportTab::showAnswer()
+bool AccReportTab::showsAnswer() const { return !failure() && answered(); }
+
+void AccReportTab::fill(QVBoxLayout *content, const Ctx &ctx, bool phone)
 {
-    if (!content)
-        return;
-    const KeptFocus kept(content);
-    const Ctx &ctx = Ctx::forMeasuring(this);
-    auto *column = static_cast<QVBoxLayout *>(content->layout());
-    clearLayout(column);
-    if (const std::optional<QString> failed = failure(); failed || !answered())
-        column->addWidget(reportWait(container, family(), failed));
+    if (showsAnswer())
+        fillAnswer(content, ctx, phone);
     else
-        fill(column, ctx, ScreenSizeX::isPhone(ctx));
-    offerReport();
+        content->addWidget(reportWait(container, family(), failure()));
 }
 
-void AccReportTab::offerReport()
+std::optional<ReportSource> AccReportTab::report() const
 {
-    if (page)
-        page->setReport(failure() || !answered() ? std::nullopt : std::optional(report()));
+    return showsAnswer() ? std::optional(shownReport()) : std::nullopt;
 }
 
 void AccReportTab::choose(const Period &period)

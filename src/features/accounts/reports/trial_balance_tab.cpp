@@ -55,14 +55,14 @@ void TrialBalanceTab::watchAnswer(const Period &period)
 
 const FamilyBase &TrialBalanceTab::family() const { return trialBalanceProvider; }
 
-ReportSource TrialBalanceTab::report() const { return AccReportSource::trialBalance(tree->books(), answer.value()); }
+ReportSource TrialBalanceTab::shownReport() const { return AccReportSource::trialBalance(tree->books(), answer.value()); }
 
 std::optional<QString> TrialBalanceTab::failure() const
 {
     return answer.hasError() ? std::optional(answer.errorText()) : std::nullopt;
 }
 
-void TrialBalanceTab::fill(QVBoxLayout *content, const Ctx &, bool)
+void TrialBalanceTab::fillAnswer(QVBoxLayout *content, const Ctx &, bool)
 {
     summaryBox = new QWidget;
     rowOf(summaryBox);

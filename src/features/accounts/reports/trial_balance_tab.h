@@ -27,8 +27,8 @@ protected:
     const FamilyBase &family() const override;
     std::optional<QString> failure() const override;
     bool answered() const override { return answer.hasValue(); }
-    void fill(QVBoxLayout *content, const Ctx &ctx, bool phone) override;
-    ReportSource report() const override;
+    void fillAnswer(QVBoxLayout *content, const Ctx &ctx, bool phone) override;
+    ReportSource shownReport() const override;
 
 private:
     void toggle(const QString &code);
