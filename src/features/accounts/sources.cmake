@@ -18,6 +18,7 @@ target_sources(tollora_features PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/period.cpp ${CMAKE_CURRENT_LIST_DIR}/period.h
   ${CMAKE_CURRENT_LIST_DIR}/typed_amount.cpp ${CMAKE_CURRENT_LIST_DIR}/typed_amount.h
   ${CMAKE_CURRENT_LIST_DIR}/day_book/day_book_rules.cpp ${CMAKE_CURRENT_LIST_DIR}/day_book/day_book_rules.h
+  ${CMAKE_CURRENT_LIST_DIR}/day_book/day_list_parts.cpp ${CMAKE_CURRENT_LIST_DIR}/day_book/day_list_parts.h
   ${CMAKE_CURRENT_LIST_DIR}/books/acc_fields.cpp ${CMAKE_CURRENT_LIST_DIR}/books/acc_fields.h
   ${CMAKE_CURRENT_LIST_DIR}/books/books.cpp ${CMAKE_CURRENT_LIST_DIR}/books/books.h
   ${CMAKE_CURRENT_LIST_DIR}/books/call_results.cpp ${CMAKE_CURRENT_LIST_DIR}/books/call_results.h

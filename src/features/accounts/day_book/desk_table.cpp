@@ -8,6 +8,7 @@
 #include "core/widgets/controls/text_look.h"
 #include "core/widgets/lists/painted_list.h"
 #include "features/accounts/accounts_words.h"
+#include "day_list_parts.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -441,10 +442,7 @@ QList<PaintedItem> DeskTable::paintedItems() const
                     + AccWordsX::amt(ctx, e.totals.due) });
             break;
         case Entry::Kind::empty:
-            all.append({ u"dk-empty"_s, place, QAccessible::StaticText,
-                view.filtered ? tr2(ctx, u"No vouchers match the filter."_s, u"ফিল্টারে কোনো ভাউচার মেলেনি।"_s)
-                              : tr2(ctx, u"No vouchers in this period. Press F2 to change the date, Alt+F2 for a period."_s,
-                                    u"এই সময়ে কোনো ভাউচার নেই। তারিখ বদলাতে F2, সময়ের জন্য Alt+F2।"_s) });
+            all.append({ u"dk-empty"_s, place, QAccessible::StaticText, noVouchersText(ctx, view.filtered) });
             break;
         default:
             break;
@@ -453,26 +451,9 @@ QList<PaintedItem> DeskTable::paintedItems() const
     return all;
 }
 
-void DeskTable::pressItem(const QString &key)
-{
-    if (key == u"dk-more"_s) {
-        if (taps.more && (!shown.loadingMore || view.moreFailed))
-            taps.more();
-        return;
-    }
-    for (int i = 0; i < shown.vouchers.size(); ++i)
-        if (u"dk-row-"_s + shown.vouchers[i].id == key && taps.row)
-            return taps.row(i);
-}
+void DeskTable::pressItem(const QString &key) { pressDayListItem(key, shown, view.moreFailed, taps.more, taps.row); }
 
-QString DeskTable::moreText() const
-{
-    const Ctx &ctx = Ctx::of(this);
-    if (view.moreFailed)
-        return tr2(ctx, u"Try again"_s, u"আবার চেষ্টা করুন"_s);
-    const QString n = L10nX::n(ctx, showMoreCount(shown));
-    return tr2(ctx, u"Show "_s + n + u" more"_s, u"আরও "_s + n + u"টি দেখুন"_s);
-}
+QString DeskTable::moreText() const { return showMoreText(Ctx::of(this), shown, view.moreFailed); }
 
 void DeskTable::paintEvent(QPaintEvent *event)
 {
@@ -501,11 +482,8 @@ void DeskTable::paintEntry(QPainter &painter, const Entry &e) const
         paintHeader(painter, box);
         break;
     case Entry::Kind::empty: {
-        const QString text = view.filtered
-            ? tr2(ctx, u"No vouchers match the filter."_s, u"ফিল্টারে কোনো ভাউচার মেলেনি।"_s)
-            : tr2(ctx, u"No vouchers in this period. Press F2 to change the date, Alt+F2 for a period."_s,
-                  u"এই সময়ে কোনো ভাউচার নেই। তারিখ বদলাতে F2, সময়ের জন্য Alt+F2।"_s);
-        drawTextLine(painter, box.adjusted(sidePad, 0, -sidePad, 0), cellLook, text, ctx.colors.muted, Qt::AlignHCenter);
+        drawTextLine(painter, box.adjusted(sidePad, 0, -sidePad, 0), cellLook, noVouchersText(ctx, view.filtered),
+            ctx.colors.muted, Qt::AlignHCenter);
         break;
     }
     case Entry::Kind::head:

@@ -9,6 +9,7 @@
 #include "core/widgets/controls/tone.h"
 #include "core/widgets/lists/painted_list.h"
 #include "features/accounts/accounts_words.h"
+#include "day_list_parts.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -68,13 +69,6 @@ std::pair<Tone, QString> toneOf(const Voucher &voucher)
 
 qreal lineHeight() { return lineSpace.top() + phoneNameLook.lineBox() + phoneUnderLook.lineBox() + lineSpace.bottom(); }
 
-QString emptyText(const Ctx &ctx, bool filtered)
-{
-    return filtered ? tr2(ctx, u"No vouchers match the filter."_s, u"ফিল্টারে কোনো ভাউচার মেলেনি।"_s)
-                    : tr2(ctx, u"No vouchers in this period. Press F2 to change the date, Alt+F2 for a period."_s,
-                          u"এই সময়ে কোনো ভাউচার নেই। তারিখ বদলাতে F2, সময়ের জন্য Alt+F2।"_s);
-}
-
 QString headFigures(const Ctx &ctx, const PhoneDay &day)
 {
     return u"Dr "_s + AccWordsX::rupees(ctx, double(day.debitPaise) / 100) + u" · Cr "_s
@@ -125,7 +119,7 @@ void PhoneDayList::layOut(int width) const
     if (shown.vouchers.isEmpty()) {
         const Ctx &ctx = Ctx::forMeasuring(this);
         add({ Entry::Kind::empty, 0,
-            2 * emptyPad + phoneEmptyLook.paragraphHeight(emptyText(ctx, view.filtered), width - 2 * emptyPad) });
+            2 * emptyPad + phoneEmptyLook.paragraphHeight(noVouchersText(ctx, view.filtered), width - 2 * emptyPad) });
     }
     const qreal boxWidth = std::max<qreal>(0, width - 2 * boxSide);
     for (int d = 0; d < days.size(); ++d) {
@@ -229,14 +223,7 @@ QString PhoneDayList::spokenLine(int index) const
     return parts.join(u", "_s);
 }
 
-QString PhoneDayList::moreText() const
-{
-    const Ctx &ctx = Ctx::of(this);
-    if (view.moreFailed)
-        return tr2(ctx, u"Try again"_s, u"আবার চেষ্টা করুন"_s);
-    const QString n = L10nX::n(ctx, showMoreCount(shown));
-    return tr2(ctx, u"Show "_s + n + u" more"_s, u"আরও "_s + n + u"টি দেখুন"_s);
-}
+QString PhoneDayList::moreText() const { return showMoreText(Ctx::of(this), shown, view.moreFailed); }
 
 QList<PaintedItem> PhoneDayList::paintedItems() const
 {
@@ -253,7 +240,7 @@ QList<PaintedItem> PhoneDayList::paintedItems() const
         } else if (e.kind == Entry::Kind::line) {
             all.append({ u"dk-row-"_s + shown.vouchers[e.index].id, place, QAccessible::Button, spokenLine(e.index), true });
         } else if (e.kind == Entry::Kind::empty) {
-            all.append({ u"dk-empty"_s, place, QAccessible::StaticText, emptyText(ctx, view.filtered) });
+            all.append({ u"dk-empty"_s, place, QAccessible::StaticText, noVouchersText(ctx, view.filtered) });
         } else if (e.kind == Entry::Kind::more) {
             all.append({ u"dk-more"_s, place, QAccessible::Button, moreText(), !shown.loadingMore || view.moreFailed });
         }
@@ -261,17 +248,7 @@ QList<PaintedItem> PhoneDayList::paintedItems() const
     return all;
 }
 
-void PhoneDayList::pressItem(const QString &key)
-{
-    if (key == u"dk-more"_s) {
-        if (taps.more && (!shown.loadingMore || view.moreFailed))
-            taps.more();
-        return;
-    }
-    for (int i = 0; i < shown.vouchers.size(); ++i)
-        if (u"dk-row-"_s + shown.vouchers[i].id == key && taps.line)
-            return taps.line(i);
-}
+void PhoneDayList::pressItem(const QString &key) { pressDayListItem(key, shown, view.moreFailed, taps.more, taps.line); }
 
 void PhoneDayList::paintEvent(QPaintEvent *event)
 {
@@ -310,7 +287,7 @@ void PhoneDayList::paintEvent(QPaintEvent *event)
         case Entry::Kind::empty:
             paintItemCard(painter, c, box);
             drawParagraph(painter, box.adjusted(emptyPad, emptyPad, -emptyPad, -emptyPad), phoneEmptyLook,
-                emptyText(ctx, view.filtered), c.muted);
+                noVouchersText(ctx, view.filtered), c.muted);
             break;
         case Entry::Kind::more: {
             const QString text = moreText();
