@@ -12,6 +12,7 @@
 #include "core/theme/app_fonts.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QTimer>
 
 namespace {
@@ -23,6 +24,15 @@ void loadDateData()
     const QDateTime now = QDateTime::currentDateTime();
     for (Language language : { Language::En, Language::Bn })
         formatDateSkeleton(language, now, QStringLiteral("yMMMMEEEEdjm"));
+}
+
+// The first screen's words are in both scripts. Their faces are opened, and the Bengali one found
+// behind the Latin family, while the desktop answers whether motion is reduced rather than while
+// the first frame is laid out.
+void openTextFaces()
+{
+    const QFontMetricsF metrics(AppFonts::text(14, QFont::Normal));
+    metrics.horizontalAdvance(QStringLiteral("Aa অআ"));
 }
 
 // Runs its work once, in the turn after the window holding `view` first paints on screen: no
@@ -81,6 +91,7 @@ AppEntry::AppEntry(const QString &assetsPath, PlatformRegistry &platform)
         root = new StartRefusal(*state, problem);
         return;
     }
+    openTextFaces();
     startGoogleSignIn();
     root = new TolloraApp(*state);
     new AfterFirstPaint(root, loadDateData);
