@@ -6,6 +6,11 @@ EngineProject EngineProject::fromDataDirectory(const QString &dataDirectory)
     return {dataDirectory + QStringLiteral("/assets"), dataDirectory + QLatin1Char('/') + library, {}};
 }
 
+EngineProject EngineProject::besideProgram(const QString &programDirectory)
+{
+    return fromDataDirectory(programDirectory + QStringLiteral("/data"));
+}
+
 NativeEngineProject::NativeEngineProject(const EngineProject &project) : assets(project.assetsPath.toUtf8())
 {
     for (const std::string &argument : project.entryArguments)

@@ -16,6 +16,8 @@ struct EngineProject {
 
     // The assets folder and the application library inside the data folder beside the program.
     static EngineProject fromDataDirectory(const QString &dataDirectory);
+    // The project in the data folder beside the program in `programDirectory`.
+    static EngineProject besideProgram(const QString &programDirectory);
 };
 
 // The project as the C interface takes it; valid while this object and the project live.

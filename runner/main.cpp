@@ -5,6 +5,7 @@
 #include "first_frame_probe.h"
 #include "font_warm_up.h"
 #include "host_window.h"
+#include "library_warm_up.h"
 #include "system_hooks.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
 {
     SystemHooks::returnFreedMemory();
     FontWarmUp fontWarmUp;
+    LibraryWarmUp libraryWarmUp;
     SystemHooks::attachConsole();
     SystemHooks::initializeCom();
     // Read before the toolkit takes its own options out of argv.
@@ -20,12 +22,13 @@ int main(int argc, char **argv)
     const bool reportFirstFrame = FirstFrameProbe::takeFlag(arguments);
 
     QApplication application(argc, argv);
-    EngineProject project = EngineProject::fromDataDirectory(QCoreApplication::applicationDirPath() + QStringLiteral("/data"));
+    EngineProject project = EngineProject::besideProgram(QCoreApplication::applicationDirPath());
     project.entryArguments = std::move(arguments);
 
     auto window = std::make_unique<HostWindow>(std::move(project));
-    // The library loads while fontconfig reads its configuration; the application's first font
-    // then finds it ready.
+    // The library has loaded while the application object was made and fontconfig read its
+    // configuration; the application's first font then finds it ready.
+    libraryWarmUp.wait();
     if (!window->loadApplication())
         return 1;
     fontWarmUp.wait();

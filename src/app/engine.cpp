@@ -4,7 +4,6 @@
 #include "app/entry.h"
 #include "app/tollora_app.h"
 
-#include <QImage>
 #include <QLayout>
 #include <QTimer>
 
@@ -43,21 +42,20 @@ void Engine::forceRedraw()
     if (framePending)
         return;
     framePending = true;
-    QTimer::singleShot(0, this, &Engine::drawFrame);
+    QTimer::singleShot(0, this, &Engine::readyFrame);
 }
 
-void Engine::drawFrame()
+void Engine::readyFrame()
 {
     framePending = false;
     QWidget *root = view();
     if (!root)
         return;
-    // The first frame is drawn offscreen, so the window is revealed with its content ready.
+    // The frame is polished and laid out here; the window that shows it paints it, so a start
+    // paints its first picture once, and into the window.
     root->ensurePolished();
     if (root->layout())
         root->layout()->activate();
-    QImage frame(root->size().expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
-    root->render(&frame);
     if (auto callback = std::exchange(nextFrame, {}))
         callback();
 }

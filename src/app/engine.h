@@ -29,11 +29,11 @@ public:
     PluginRegistrar *registrar(const QString &pluginName);
 
     void setNextFrameCallback(std::function<void()> callback);
-    // Draws a frame soon, so a waiting next-frame callback runs even if a frame came before it.
+    // Readies a frame soon, so a waiting next-frame callback runs even if a frame came before it.
     void forceRedraw();
 
 private:
-    void drawFrame();
+    void readyFrame();
 
     QStringList entryArguments;
     PlatformRegistry registry;

@@ -20,7 +20,8 @@ typedef void (*TolloraFrameCallback)(void *userData);
 typedef TolloraEngine *(*TolloraEngineCreate)(const TolloraEngineProject *project);
 // The root view, a QWidget the runner places in its window.
 typedef void *(*TolloraEngineView)(TolloraEngine *engine);
-// Called once, the next time the engine has drawn a frame.
+// Called once, the next time the engine has a frame ready: polished and laid out, to be painted
+// by the window that shows it.
 typedef void (*TolloraEngineSetNextFrameCallback)(TolloraEngine *engine, TolloraFrameCallback callback,
                                                   void *userData);
 typedef void (*TolloraEngineForceRedraw)(TolloraEngine *engine);

@@ -11,16 +11,62 @@
 #include "core/state/provider_container.h"
 #include "core/theme/app_fonts.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QTimer>
+
 namespace {
 
 // ICU opens the locale data of a language when it first formats a date in it: done here, the
-// first screen does not wait for it.
+// first screen that shows a date does not wait for it.
 void loadDateData()
 {
     const QDateTime now = QDateTime::currentDateTime();
     for (Language language : { Language::En, Language::Bn })
         formatDateSkeleton(language, now, QStringLiteral("yMMMMEEEEdjm"));
 }
+
+// The first screen's words are in both scripts. Their faces are opened, and the Bengali one found
+// behind the Latin family, while the desktop answers whether motion is reduced rather than while
+// the first frame is laid out.
+void openTextFaces()
+{
+    const QFontMetricsF metrics(AppFonts::text(14, QFont::Normal));
+    metrics.horizontalAdvance(QStringLiteral("Aa অআ"));
+}
+
+// Runs its work once, in the turn after the window holding `view` first paints on screen: no
+// first frame shows a date, so the date data waits for it rather than it for the date data.
+class AfterFirstPaint final : public QObject {
+public:
+    AfterFirstPaint(QWidget *view, void (*work)())
+        : QObject(view)
+        , view(view)
+        , work(work)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        const QWidget *window = static_cast<QWidget *>(watched)->window();
+        if (window != view->window() || !window->isVisible())
+            return false;
+        qApp->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            work();
+            deleteLater();
+        });
+        return false;
+    }
+
+private:
+    QWidget *view;
+    void (*work)();
+};
 
 // Nobody waits for it; its result and any failure are of no use here.
 QCoro::Task<> startGoogleSignIn()
@@ -45,9 +91,10 @@ AppEntry::AppEntry(const QString &assetsPath, PlatformRegistry &platform)
         root = new StartRefusal(*state, problem);
         return;
     }
-    loadDateData();
+    openTextFaces();
     startGoogleSignIn();
     root = new TolloraApp(*state);
+    new AfterFirstPaint(root, loadDateData);
 }
 
 AppEntry::~AppEntry() { delete root.data(); }
