@@ -111,13 +111,11 @@ QWidget *numberedPoint(const Ctx &ctx, int number, const QString &text)
     return point;
 }
 
-class JoinDialog final : public QObject {
+class JoinDialog final : public PartyDialog {
 public:
     JoinDialog(ProviderContainer &container, QWidget *opener, AccLedger ledger, AccStatement statement,
         std::optional<PartyCandidate> pick, bool sheet)
-        : container(container)
-        , opener(opener)
-        , anchor(followUpAnchor(opener))
+        : PartyDialog(container, opener)
         , ledger(std::move(ledger))
         , statement(std::move(statement))
         , started(std::move(pick))
@@ -125,52 +123,28 @@ public:
         , confirm(started.has_value())
         , sheet(sheet)
     {
-        auto *body = new QWidget;
-        bodyColumn = columnOf(body, 0, { 0, 16, 0, 8 });
         goButton = new GoButton({}, {}, { .icon = u"arrow_forward"_s, .tone = GoTone::primary });
         foot = new DeskFoot({ .sheet = sheet, .main = goButton });
-        owned = std::make_unique<DeskFrame>(DeskFrameOptions {
-            .sheet = sheet,
-            .title = ledger.name,
+        makeFrame({ .sheet = sheet,
+            .title = this->ledger.name,
             .help = joinGuide,
-            .container = &container,
-            .body = body,
             .foot = foot,
-            .onSubmit = [this]() { return submit(); },
-            .scroll = true,
-            .fill = true,
-        });
-        frame = owned.get();
+            .onSubmit = [this]() { return submit(); } });
         frame->onReshaped([this](bool nowSheet) {
             this->sheet = nowSheet;
             requestDraw();
         });
-        keep = std::make_unique<KeptControls>(frame);
-        setParent(owned.get());
         if (confirm)
             watchPreview();
     }
 
-    std::unique_ptr<QWidget> takeFrame()
-    {
-        draw.runNow();
-        return std::move(owned);
-    }
-
 private:
-    const Ctx &ctx() const
-    {
-        return deskPanelCtx(frame, opener);
-    }
-
     bool confirmShown() const { return confirm && picked; }
     // A look-alike handed in by its card opens on the confirm step for good.
     bool backOffered() const { return !(started && started->why && !statement.lookAlikes.isEmpty()); }
     QString stayMobile() const { return mobileWords(ledger.mobile); }
 
-    void requestDraw() { draw.ask(); }
-
-    void drawNow()
+    void drawNow() override
     {
         if (!frame)
             return;
@@ -413,9 +387,6 @@ private:
                                  + AccWordsX::rupees2(words, std::abs(moved)) + u" সরল"_s));
     }
 
-    ProviderContainer &container;
-    QPointer<QWidget> opener;
-    QPointer<QWidget> anchor;
     AccLedger ledger;
     AccStatement statement;
     std::optional<PartyCandidate> started;
@@ -427,13 +398,8 @@ private:
     std::optional<JoinKey> previewKey;
     AsyncValue<JoinPreview> preview = AsyncValue<JoinPreview>::loading();
     Subscription previewWatch;
-    std::unique_ptr<DeskFrame> owned;
-    QPointer<DeskFrame> frame;
     DeskFoot *foot;
     GoButton *goButton;
-    QVBoxLayout *bodyColumn;
-    std::unique_ptr<KeptControls> keep;
-    NextTurn draw { this, [this] { drawNow(); } };
 };
 
 } // namespace

@@ -5,14 +5,46 @@
 #include "core/overlay/overlay.h"
 #include "core/widgets/brand/mini_loader.h"
 #include "core/widgets/controls/text_block.h"
+#include "core/widgets/desk/show_desk_panel.h"
 #include "core/widgets/form/kept_controls.h"
 #include "core/widgets/form/setup_input.h"
+#include "core/widgets/pane_layout.h"
 #include "core/widgets/toast.h"
 #include "features/accounts/accounts_screens.h"
 #include "party_rows.h"
 #include "party_views.h"
 
 using namespace Qt::StringLiterals;
+
+PartyDialog::PartyDialog(ProviderContainer &container, QWidget *opener)
+    : container(container)
+    , opener(opener)
+    , anchor(followUpAnchor(opener))
+{ }
+
+PartyDialog::~PartyDialog() = default;
+
+void PartyDialog::makeFrame(DeskFrameOptions options)
+{
+    auto *body = new QWidget;
+    bodyColumn = columnOf(body, 0, { 0, 16, 0, 8 });
+    options.container = &container;
+    options.body = body;
+    options.scroll = true;
+    options.fill = true;
+    owned = std::make_unique<DeskFrame>(std::move(options));
+    frame = owned.get();
+    keep = std::make_unique<KeptControls>(frame);
+    setParent(owned.get());
+}
+
+std::unique_ptr<QWidget> PartyDialog::takeFrame()
+{
+    draw.runNow();
+    return std::move(owned);
+}
+
+const Ctx &PartyDialog::ctx() const { return deskPanelCtx(frame, opener); }
 
 PartySearch::PartySearch(ProviderContainer &container, QObject *owner, std::function<void()> onChange)
     : container(container)

@@ -33,52 +33,28 @@ namespace {
 
 constexpr int whoseWidth = 760;
 
-class WhoseAccountDialog final : public QObject {
+class WhoseAccountDialog final : public PartyDialog {
 public:
     WhoseAccountDialog(ProviderContainer &container, QWidget *opener, BookingAccount account, QString bookingId,
         qint64 number, QString guest, bool sheet)
-        : container(container)
-        , opener(opener)
-        , anchor(followUpAnchor(opener))
+        : PartyDialog(container, opener)
         , account(std::move(account))
         , bookingId(std::move(bookingId))
         , number(number)
         , guest(std::move(guest))
         , to(this->account.kind == u"number"_s ? u"own"_s : u"number"_s)
     {
-        auto *body = new QWidget;
-        bodyColumn = columnOf(body, 0, { 0, 16, 0, 8 });
         saveButton = new GoButton({}, {}, { .icon = u"check"_s, .tone = GoTone::create });
         saveButton->setObjectName(u"wa-save"_s);
-        owned = std::make_unique<DeskFrame>(DeskFrameOptions {
-            .sheet = sheet,
+        makeFrame({ .sheet = sheet,
             .title = title(),
             .subtitle = subtitle(),
             .help = u"money-and-dues"_s,
-            .container = &container,
-            .body = body,
             .foot = new DeskFoot({ .sheet = sheet, .main = saveButton }),
-            .onSubmit = [this]() { return save(); },
-            .scroll = true,
-            .fill = true,
-        });
-        frame = owned.get();
-        keep = std::make_unique<KeptControls>(frame);
-        setParent(owned.get());
-    }
-
-    std::unique_ptr<QWidget> takeFrame()
-    {
-        draw.runNow();
-        return std::move(owned);
+            .onSubmit = [this]() { return save(); } });
     }
 
 private:
-    const Ctx &ctx() const
-    {
-        return deskPanelCtx(frame, opener);
-    }
-
     QString title() const
     {
         const QString n = L10nX::n(ctx(), double(number));
@@ -103,9 +79,7 @@ private:
     bool same() const { return accountSame(account, to, target()); }
     QString journal() const { return journalWords(ctx(), account.nextJournal); }
 
-    void requestDraw() { draw.ask(); }
-
-    void drawNow()
+    void drawNow() override
     {
         if (!frame)
             return;
@@ -268,9 +242,6 @@ private:
                                      u"বুকিং "_s + n + u" এখন "_s + now.name + u"-এর খাতায়"_s));
     }
 
-    ProviderContainer &container;
-    QPointer<QWidget> opener;
-    QPointer<QWidget> anchor;
     // As the line showed it: the panel does not read it again.
     BookingAccount account;
     QString bookingId;
@@ -280,12 +251,7 @@ private:
     std::optional<PartyCandidate> picked;
     QString error;
     PartySearch search { container, this, [this] { requestDraw(); } };
-    std::unique_ptr<DeskFrame> owned;
-    QPointer<DeskFrame> frame;
     GoButton *saveButton;
-    QVBoxLayout *bodyColumn;
-    std::unique_ptr<KeptControls> keep;
-    NextTurn draw { this, [this] { drawNow(); } };
 };
 
 } // namespace
