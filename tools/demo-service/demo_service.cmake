@@ -45,6 +45,7 @@ add_executable(demo-service
   ${CMAKE_CURRENT_LIST_DIR}/demo_setups.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_setups.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_team_routes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_threads.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_time_text.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_time_text.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_teams.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_teams.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_signup.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_signup.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_users.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_users.h
