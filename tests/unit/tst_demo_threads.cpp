@@ -1,5 +1,5 @@
 // Work on a big hotel's items spread over a few threads does each item once and refuses as a
-// run in order would.
+// run in order would; worked out ahead, each result is there when taken, in any order.
 
 #include "demo_threads.h"
 #include "test_main.h"
@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,6 +36,19 @@ private Q_SLOTS:
         } catch (const std::runtime_error &refusal) {
             QCOMPARE(std::string(refusal.what()), std::string("301"));
         }
+    }
+
+    void eachResultWorkedOutAheadIsTakenOnceItIsThere()
+    {
+        constexpr qsizetype count = 500;
+        demo_threads::Ahead<std::optional<qsizetype>> ahead(count, [](qsizetype at) -> std::optional<qsizetype> {
+            if (at == 123)
+                throw std::runtime_error("refused");
+            return at * at;
+        });
+        // Taken from the end, so most are taken while still being worked out or long after.
+        for (qsizetype at = count - 1; at >= 0; --at)
+            QCOMPARE(ahead.take(at), at == 123 ? std::nullopt : std::optional(at * at));
     }
 };
 
