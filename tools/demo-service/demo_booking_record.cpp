@@ -40,13 +40,25 @@ QHash<QString, QJsonObject> byIds(const QJsonArray &list)
     return found;
 }
 
-QDateTime checkOutOf(const QJsonObject &booking, const SetupIndex &setup)
+// The text of the local time of that day and time, worked out once on each thread: the hotel's
+// check-outs fall on a few hundred days, and a local time costs the C library a look at the time zone.
+QString localTimeText(const QDate &day, const QTime &at)
+{
+    thread_local QHash<std::pair<qint64, int>, QString> made;
+    const std::pair<qint64, int> key { day.toJulianDay(), at.msecsSinceStartOfDay() };
+    auto known = made.constFind(key);
+    if (known == made.constEnd())
+        known = made.insert(key, timeText(QDateTime(day, at)));
+    return *known;
+}
+
+QString checkOutTextOf(const QJsonObject &booking, const SetupIndex &setup)
 {
     const QDateTime in = timeOf(booking, QStringLiteral("checkIn"));
     const qint64 length = booking.value(QLatin1String("length")).toInteger();
     if (booking.value(QLatin1String("kind")).toString() == QLatin1String("h24"))
-        return in.addSecs(length * 24 * 3600);
-    return QDateTime(in.date().addDays(length), hotelTime(setup.setup(), QStringLiteral("checkOutTime")));
+        return timeText(in.addSecs(length * 24 * 3600));
+    return localTimeText(in.date().addDays(length), setup.checkOutTime());
 }
 
 QJsonObject completedLine(QJsonObject line, const QJsonObject &booking, const SetupIndex &setup)
@@ -114,6 +126,7 @@ SetupIndex::SetupIndex(const QJsonObject &setup)
     : whole(setup)
     , types(byIds(setup.value(QLatin1String("roomTypes")).toArray()))
     , rooms(byIds(setup.value(QLatin1String("rooms")).toArray()))
+    , checkOut(hotelTime(setup, QStringLiteral("checkOutTime")))
 {
     for (const QJsonValue &item : setup.value(QLatin1String("seasons")).toArray()) {
         const QJsonObject season = item.toObject();
@@ -164,7 +177,8 @@ QJsonObject completed(QJsonObject booking, const SetupIndex &setup)
     fill(QStringLiteral("children"), 0);
     fill(QStringLiteral("walkIn"), false);
     fill(QStringLiteral("bookedPlatform"), QStringLiteral("windows"));
-    fill(QStringLiteral("checkOut"), timeText(checkOutOf(booking, setup)));
+    if (!booking.contains(QLatin1String("checkOut")))
+        booking.insert(QStringLiteral("checkOut"), checkOutTextOf(booking, setup));
     const QJsonArray lines = eachOf(booking.value(QLatin1String("lines")).toArray(),
         [&](const QJsonValue &line, qsizetype) { return completedLine(line.toObject(), booking, setup); });
     booking.insert(QStringLiteral("lines"), lines);
