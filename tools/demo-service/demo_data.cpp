@@ -1,6 +1,7 @@
 #include "demo_data.h"
 
 #include "core/async/clock.h"
+#include "demo_json_read.h"
 #include "demo_threads.h"
 #include "demo_time_text.h"
 
@@ -63,6 +64,8 @@ DemoRoute routeOf(const QJsonValue &value, qsizetype index)
 
 QJsonValue parsed(const QByteArray &text, const QString &file)
 {
+    if (std::optional<QJsonValue> read = readSideBySide(text))
+        return *std::move(read);
     // QJsonDocument reads only objects and arrays, so the text is read inside an array.
     QJsonParseError error;
     const QJsonArray wrapped = QJsonDocument::fromJson('[' + text + ']', &error).array();

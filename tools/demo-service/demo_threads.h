@@ -75,6 +75,20 @@ template <typename Work> void eachAt(qsizetype count, const Work &work)
         std::rethrow_exception(first->what);
 }
 
+// Runs `work(part)` for each of a few big parts, each on a thread of its own (the last on this
+// one), and returns when all are done. `work` must not throw.
+template <typename Work> void eachPart(qsizetype count, const Work &work)
+{
+    std::vector<std::jthread> others;
+    for (qsizetype part = 0; part + 1 < count && !onShare; ++part)
+        others.emplace_back([&work, part] {
+            onShare = true;
+            work(part);
+        });
+    for (qsizetype part = qsizetype(others.size()); part < count; ++part)
+        work(part);
+}
+
 // The result of `work(at)` for each position from 0 to `count`, worked out on a few threads from
 // the lowest position up while the caller goes on; each is taken once, in any order, when it is
 // worked out. A position whose work throws has the empty result.
