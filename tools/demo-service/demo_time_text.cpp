@@ -1,6 +1,7 @@
 #include "demo_time_text.h"
 
 #include <QByteArrayView>
+#include <QHash>
 
 namespace {
 
@@ -129,6 +130,9 @@ QByteArray withTimesWritten(const QByteArray &text, const std::function<std::opt
     const char *p = text.constData();
     const char *end = p + text.size();
     const char *copied = p;
+    // Each spelling of a time written once: a big hotel's file spells the same few hundred times
+    // over and over. Empty for a token that is no time.
+    QHash<QByteArrayView, QByteArray> known;
     while (p < end) {
         if (*p == '"') {
             p = pastString(p + 1, end);
@@ -136,14 +140,20 @@ QByteArray withTimesWritten(const QByteArray &text, const std::function<std::opt
         }
         if (*p == '{') {
             const char *past = p;
-            const std::optional<DemoTimeToken> token = tokenAt(past, end);
-            const std::optional<QString> time = token ? written(*token) : std::nullopt;
-            if (time) {
-                if (made.isEmpty())
-                    made.reserve(text.size());
-                made.append(copied, p - copied).append('"').append(time->toUtf8()).append('"');
-                p = copied = past;
-                continue;
+            if (const std::optional<DemoTimeToken> token = tokenAt(past, end)) {
+                const QByteArrayView spelling(p, past - p);
+                auto time = known.constFind(spelling);
+                if (time == known.constEnd()) {
+                    const std::optional<QString> writtenTime = written(*token);
+                    time = known.insert(spelling, writtenTime ? '"' + writtenTime->toUtf8() + '"' : QByteArray());
+                }
+                if (!time->isEmpty()) {
+                    if (made.isEmpty())
+                        made.reserve(text.size());
+                    made.append(copied, p - copied).append(*time);
+                    p = copied = past;
+                    continue;
+                }
             }
         }
         ++p;
