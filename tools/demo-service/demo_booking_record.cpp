@@ -271,29 +271,29 @@ QJsonArray partsFor(const QJsonObject &setup, const QString &typeId, const QStri
 QJsonArray partsFor(const SetupIndex &setup, const QString &typeId, const QString &kind, const QDate &from,
     qint64 length, double baseRate, bool noAc, const QHash<QString, double> &agreed)
 {
-    QList<QJsonObject> parts;
+    // Each season's nights gathered first, so no part is written again for each night.
+    struct SeasonPart {
+        QJsonValue seasonId;
+        QJsonValue seasonName;
+        double rate = 0;
+        QJsonArray nights;
+    };
+    QList<SeasonPart> parts;
     for (qint64 n = 0; n < length; ++n) {
         const QDate night = from.addDays(n);
         const auto season = setup.seasonOn(typeId, kind, noAc, night);
         const QJsonValue seasonId = season ? season->first.value(QLatin1String("id")) : QJsonValue(QJsonValue::Null);
-        auto part = std::find_if(parts.begin(), parts.end(),
-            [&](const QJsonObject &known) { return known.value(QLatin1String("seasonId")) == seasonId; });
-        if (part == parts.end()) {
-            const double rate = season ? agreed.value(seasonId.toString(), season->second) : baseRate;
+        auto part = std::find_if(parts.begin(), parts.end(), [&](const SeasonPart &known) { return known.seasonId == seasonId; });
+        if (part == parts.end())
             part = parts.insert(parts.end(),
-                QJsonObject { { QStringLiteral("seasonId"), seasonId },
-                    { QStringLiteral("seasonName"),
-                        season ? season->first.value(QLatin1String("name")) : QJsonValue(QString()) },
-                    { QStringLiteral("nights"), QJsonArray() }, { QStringLiteral("rate"), rate },
-                    { QStringLiteral("noAc"), noAc } });
-        }
-        QJsonArray nights = part->value(QLatin1String("nights")).toArray();
-        nights << night.toString(Qt::ISODate);
-        part->insert(QStringLiteral("nights"), nights);
+                SeasonPart { seasonId, season ? season->first.value(QLatin1String("name")) : QJsonValue(QString()),
+                    season ? agreed.value(seasonId.toString(), season->second) : baseRate, {} });
+        part->nights << night.toString(Qt::ISODate);
     }
     QJsonArray list;
-    for (const QJsonObject &part : parts)
-        list << part;
+    for (const SeasonPart &part : parts)
+        list << QJsonObject { { QStringLiteral("seasonId"), part.seasonId }, { QStringLiteral("seasonName"), part.seasonName },
+            { QStringLiteral("nights"), part.nights }, { QStringLiteral("rate"), part.rate }, { QStringLiteral("noAc"), noAc } };
     return list;
 }
 
