@@ -539,6 +539,48 @@ private Q_SLOTS:
         QVERIFY(demo.process.readAllStandardError().contains("--hub-ping"));
     }
 
+    void relativeTimesAreWrittenOutHoweverTheDataSpellsThem()
+    {
+        QTemporaryDir data;
+        writeJson(data, u"routes.json"_qs,
+            QJsonDocument(QJsonArray { QJsonObject { { u"method"_qs, u"GET"_qs }, { u"path"_qs, u"/times"_qs },
+                                                     { u"answer"_qs, u"times.json"_qs } },
+                QJsonObject { { u"method"_qs, u"GET"_qs }, { u"path"_qs, u"/wrong"_qs }, { u"answer"_qs, u"wrong.json"_qs } } }));
+        const auto write = [&](const QString &name, const QByteArray &text) {
+            QFile file(data.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        };
+        write(u"times.json"_qs,
+            "{\"day\": {\"$daysFromStart\":0},\n"
+            "\"tight\": {\"$daysFromStart\":-2,\"at\":\"09:30\"}, \"spaced\": { \"at\" : \"09:30\" ,\n"
+            "\t\"$daysFromStart\" : -2 }, \"escaped\": {\"\\u0024daysFromStart\": 1}, \"whole\": {\"$daysFromStart\": 1.0},\n"
+            "\"held\": {\"$minutesFromStart\": 100000, \"sameDay\": true}, \"soon\": {\"$minutesFromStart\": 90},\n"
+            "\"text\": \"{\\\"$daysFromStart\\\": 1}\", \"list\": [{\"$daysFromStart\": 1}, {\"$daysFromStart\": 1, \"other\": 2}],\n"
+            "\"sameDayOnADay\": {\"$daysFromStart\": 1, \"sameDay\": true}, \"notHeld\": {\"$minutesFromStart\": 5, \"sameDay\": false}}");
+        write(u"wrong.json"_qs, "{\"at\": {\"$daysFromStart\": 1, \"at\": \"25:00\"}}");
+        DemoProcess demo({ u"--data"_qs, data.path() });
+        const RawAnswer answer = send("GET", demo.url(u"/times"_qs));
+        QCOMPARE(answer.status, 200);
+        const QJsonObject &times = answer.body;
+        const QDate day = QDate::fromString(times.value(u"day"_qs).toString(), Qt::ISODate);
+        QVERIFY(day.isValid());
+        const QString twoDaysBefore = day.addDays(-2).toString(Qt::ISODate) + u"T09:30:00"_qs;
+        QCOMPARE(times.value(u"tight"_qs).toString(), twoDaysBefore);
+        QCOMPARE(times.value(u"spaced"_qs).toString(), twoDaysBefore);
+        QCOMPARE(times.value(u"escaped"_qs).toString(), day.addDays(1).toString(Qt::ISODate));
+        QCOMPARE(times.value(u"whole"_qs).toString(), day.addDays(1).toString(Qt::ISODate));
+        QCOMPARE(times.value(u"held"_qs).toString(), day.toString(Qt::ISODate) + u"T23:59:59"_qs);
+        QVERIFY(QDateTime::fromString(times.value(u"soon"_qs).toString(), Qt::ISODate).isValid());
+        QCOMPARE(times.value(u"text"_qs).toString(), u"{\"$daysFromStart\": 1}"_qs);
+        QCOMPARE(times.value(u"list"_qs).toArray(),
+            (QJsonArray { day.addDays(1).toString(Qt::ISODate), QJsonObject { { u"$daysFromStart"_qs, 1 }, { u"other"_qs, 2 } } }));
+        QCOMPARE(times.value(u"sameDayOnADay"_qs).toObject().value(u"sameDay"_qs), QJsonValue(true));
+        QCOMPARE(times.value(u"notHeld"_qs).toObject().value(u"$minutesFromStart"_qs), QJsonValue(5));
+        // A time of day that is none leaves the file unreadable.
+        QCOMPARE(send("GET", demo.url(u"/wrong"_qs)).status, 500);
+    }
+
     void aDataFolderWithoutRoutesIsRefusedAtStart()
     {
         QTemporaryDir empty;

@@ -96,17 +96,25 @@ private Q_SLOTS:
     void answersAfterAWriteAreThoseOfAFreshIndex_data()
     {
         QTest::addColumn<QStringList>("steps");
+        // The index made on another thread before the first write, instead of by a first read.
+        QTest::addColumn<bool>("ahead");
         for (const QString &write : writes().keys())
-            QTest::newRow(qPrintable(write)) << QStringList { write };
+            QTest::newRow(qPrintable(write)) << QStringList { write } << false;
         QTest::newRow("check-in, then a night more, then paid")
-            << QStringList { u"check-in"_qs, u"a night more"_qs, u"paid"_qs };
-        QTest::newRow("numbers taken back, then cancelled") << QStringList { u"room numbers taken back"_qs, u"cancelled"_qs };
+            << QStringList { u"check-in"_qs, u"a night more"_qs, u"paid"_qs } << false;
+        QTest::newRow("numbers taken back, then cancelled")
+            << QStringList { u"room numbers taken back"_qs, u"cancelled"_qs } << false;
+        QTest::newRow("made ahead, then paid") << QStringList { u"paid"_qs } << true;
+        QTest::newRow("made ahead, then paid, then checked in") << QStringList { u"paid"_qs, u"check-in"_qs } << true;
     }
     void answersAfterAWriteAreThoseOfAFreshIndex()
     {
         QFETCH(QStringList, steps);
+        QFETCH(bool, ahead);
         Twins twins;
-        const QByteArray before = answersOf(twins.reading, twins.setup, twins.now);
+        if (ahead)
+            twins.reading.indexAhead();
+        const QByteArray before = ahead ? QByteArray() : answersOf(twins.reading, twins.setup, twins.now);
         for (const QString &step : steps) {
             writes().value(step)(twins.reading, twins.setup, twins.now);
             // Read between the writes, so its index is made and must be made again.
@@ -114,7 +122,8 @@ private Q_SLOTS:
             writes().value(step)(twins.fresh, twins.setup, twins.now);
         }
         const QByteArray after = answersOf(twins.reading, twins.setup, twins.now);
-        QVERIFY(after != before);
+        if (!ahead)
+            QVERIFY(after != before);
         QCOMPARE(after, answersOf(twins.fresh, twins.setup, twins.now));
     }
 

@@ -199,46 +199,40 @@ DemoBills::DemoBills(const QJsonObject &sample, DemoBookings &bookings, const QJ
         lastNumbers.insert(demo_bill::financialYear(sampleTime(entry.toObject(), QStringLiteral("at")).date()), before);
     try {
         const QJsonArray entries = sample.value(QLatin1String("bills")).toArray();
-        QHash<QString, Figured> ahead = figuredAhead(entries, bookings, setup);
+        demo_threads::Ahead<std::optional<Figured>> ahead = figuredAhead(entries, bookings, setup);
         listedLater.emplace();
-        for (const QJsonValue &entry : entries)
-            replay(entry.toObject(), bookings, setup, by, ahead);
+        for (qsizetype at = 0; at < entries.size(); ++at)
+            replay(entries[at].toObject(), bookings, setup, by, ahead.take(at));
         for (const QJsonValue &entry : sample.value(QLatin1String("together")).toArray())
             payTogether(entry.toObject(), bookings, setup, by);
-        const QSet<QString> unlisted = *std::exchange(listedLater, std::nullopt);
-        for (const QString &bookingId : unlisted)
-            listOn(bookings, bookingId, {});
+        const QList<QString> unlisted = std::exchange(listedLater, std::nullopt)->values();
+        // Each booking's list stands alone: written side by side, then kept on its booking.
+        QList<QJsonArray> lists(unlisted.size());
+        demo_threads::eachAt(unlisted.size(), [&](qsizetype at) { lists[at] = billsListed(unlisted[at], bookings); });
+        for (qsizetype at = 0; at < unlisted.size(); ++at)
+            bookings.setBills(unlisted[at], lists[at]);
     } catch (const DemoRefusal &refusal) {
         throw DemoDataError(QStringLiteral("a sample bill is refused: ").append(refusal.detail).toStdString());
     }
 }
 
-QHash<QString, DemoBills::Figured> DemoBills::figuredAhead(
+demo_threads::Ahead<std::optional<DemoBills::Figured>> DemoBills::figuredAhead(
     const QJsonArray &entries, const DemoBookings &bookings, const QJsonObject &setup) const
 {
-    QList<std::optional<Figured>> figured(entries.size());
-    demo_threads::eachAt(entries.size(), [&](qsizetype at) {
-        const QJsonObject entry = entries[at].toObject();
-        const std::optional<QJsonObject> booking = bookings.booking(billText(entry, QStringLiteral("bookingId")));
-        if (!booking || billText(entry, QStringLiteral("kind")) == QLatin1String("charge"))
-            return;
-        // Refused here, it is refused again in its turn, where the replay says so.
-        try {
-            figured[at] = Figured { *booking,
-                demo_bill::figures(*booking, sampleAsk(entry), kept, setup, sampleTime(entry, QStringLiteral("at"))) };
-        } catch (...) {
-        }
-    });
-    QHash<QString, Figured> byBill;
-    for (qsizetype at = 0; at < entries.size(); ++at) {
-        if (figured[at])
-            byBill.insert(billText(entries[at].toObject(), QStringLiteral("id")), *figured[at]);
-    }
-    return byBill;
+    // The replay changes the bookings meanwhile: the figures are worked out from a copy.
+    return { entries.size(), [entries, bookings, settings = kept, setup](qsizetype at) -> std::optional<Figured> {
+                const QJsonObject entry = entries[at].toObject();
+                const std::optional<QJsonObject> booking = bookings.booking(billText(entry, QStringLiteral("bookingId")));
+                if (!booking || billText(entry, QStringLiteral("kind")) == QLatin1String("charge"))
+                    return std::nullopt;
+                // Refused here, it is refused again in its turn, where the replay says so.
+                return Figured { *booking,
+                    demo_bill::figures(*booking, sampleAsk(entry), settings, setup, sampleTime(entry, QStringLiteral("at"))) };
+            } };
 }
 
 void DemoBills::replay(const QJsonObject &entry, DemoBookings &bookings, const QJsonObject &setup, const QString &hotelsBy,
-    QHash<QString, Figured> &ahead)
+    std::optional<Figured> ahead)
 {
     const QString by = entry.value(QLatin1String("by")).toString(hotelsBy);
     const QString billId = billText(entry, QStringLiteral("id"));
@@ -254,9 +248,7 @@ void DemoBills::replay(const QJsonObject &entry, DemoBookings &bookings, const Q
         last.insert(QStringLiteral("id"), billId);
         byId.insert(billId, bills.size() - 1);
     } else {
-        const auto figured = ahead.find(billId);
-        made(billId, ask, bookings, setup, by, at,
-            figured == ahead.end() ? std::nullopt : std::optional(std::move(*figured)));
+        made(billId, ask, bookings, setup, by, at, std::move(ahead));
     }
     for (const QJsonValue &item : entry.value(QLatin1String("edits")).toArray()) {
         QJsonObject edit = item.toObject();
@@ -907,10 +899,15 @@ void DemoBills::listOn(DemoBookings &bookings, const QString &bookingId, const Q
         listedLater->insert(bookingId);
         return;
     }
+    bookings.setBills(bookingId, billsListed(bookingId, bookings));
+}
+
+QJsonArray DemoBills::billsListed(const QString &bookingId, const DemoBookings &bookings) const
+{
     QJsonArray listed;
     for (const qsizetype at : byBooking.value(bookingId))
         listed << demo_bill::summaryOf(bills[at].bill, moneyOf(bills[at], bookings));
-    bookings.setBills(bookingId, listed);
+    return listed;
 }
 
 DemoBillChange DemoBills::answered(const QString &id, const DemoBookings &bookings, const QDate &today, const QString &action) const

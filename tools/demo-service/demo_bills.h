@@ -8,6 +8,7 @@
 
 #include "demo_answers.h"
 #include "demo_bill_figures.h"
+#include "demo_threads.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -111,18 +112,22 @@ private:
     static QJsonObject advanceFacts(const QJsonObject &booking, double amount, const QJsonObject &more);
     // One entry of the bills' history, as the activity list has it.
     void record(const QString &action, const QString &summary, const QJsonObject &data, const QString &by, const QDateTime &now);
-    // The figures of the sample's bills worked out side by side on a few threads, by bill id: the
-    // bulk of a big hotel's first build. A bill whose figures are refused has none.
-    QHash<QString, Figured> figuredAhead(const QJsonArray &entries, const DemoBookings &bookings, const QJsonObject &setup) const;
-    // The sample's bill made, changed, paid, linked and cancelled as its entry says.
-    // Takes the bill's figures out of `ahead`.
+    // The figures of the sample's bills, by their place among them, worked out on a few threads
+    // while the bills are replayed, from the bookings as they are before: the bulk of a big
+    // hotel's first build. A charge, or a bill whose figures are refused, has none.
+    demo_threads::Ahead<std::optional<Figured>> figuredAhead(
+        const QJsonArray &entries, const DemoBookings &bookings, const QJsonObject &setup) const;
     // A sample's one taking of money for several bills at once, each paid in full.
     void payTogether(const QJsonObject &entry, DemoBookings &bookings, const QJsonObject &setup, const QString &by);
+    // The sample's bill made, changed, paid, linked and cancelled as its entry says; with its
+    // figures worked out ahead.
     void replay(const QJsonObject &entry, DemoBookings &bookings, const QJsonObject &setup, const QString &by,
-        QHash<QString, Figured> &ahead);
+        std::optional<Figured> ahead);
     // The booking's record lists its bills as they now are; while the sample is replayed, once
     // each at its end, as no step of the replay reads those lists.
     void listOn(DemoBookings &bookings, const QString &bookingId, const QDate &today) const;
+    // The booking's bills as its record lists them.
+    QJsonArray billsListed(const QString &bookingId, const DemoBookings &bookings) const;
     DemoBillChange answered(const QString &id, const DemoBookings &bookings, const QDate &today, const QString &action) const;
 
     QList<Held> bills;

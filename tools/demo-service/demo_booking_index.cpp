@@ -5,6 +5,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 using namespace demo_booking;
 
 namespace {
@@ -24,9 +26,21 @@ DemoBookingFacts readFacts(const QJsonObject &booking)
         .guestsIn = !openStays(booking).isEmpty() };
 }
 
+// Every part of a booking that the index reads.
+const QLatin1String readParts[] { QLatin1String("status"), QLatin1String("checkIn"), QLatin1String("checkOut"),
+    QLatin1String("cancelledAt"), QLatin1String("length"), QLatin1String("lines"), QLatin1String("rooms"),
+    QLatin1String("stays") };
+
+bool readsTheSame(const QJsonObject &one, const QJsonObject &other)
+{
+    return std::all_of(std::begin(readParts), std::end(readParts),
+        [&](QLatin1String part) { return one.value(part) == other.value(part); });
+}
+
 } // namespace
 
 DemoBookingIndex::DemoBookingIndex(const QList<QJsonObject> &bookings)
+    : madeFrom(bookings)
 {
     // Each booking's facts stand alone: read side by side, then gathered in order.
     factsOf.resize(bookings.size());
@@ -66,6 +80,12 @@ DemoBookingIndex::DemoBookingIndex(const QList<QJsonObject> &bookings)
         arrivals[factsOf[at].checkIn.date()] += rooms;
         departures[factsOf[at].checkOut.date()] += rooms;
     }
+}
+
+bool DemoBookingIndex::holdsFor(const QList<QJsonObject> &bookings, const QSet<qsizetype> &changed) const
+{
+    return bookings.size() == madeFrom.size()
+        && std::all_of(changed.begin(), changed.end(), [&](qsizetype at) { return readsTheSame(madeFrom[at], bookings[at]); });
 }
 
 qint64 DemoBookingIndex::booked(const QString &typeId, const QDate &night) const

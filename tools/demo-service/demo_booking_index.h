@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -32,6 +33,10 @@ class DemoBookingIndex {
 public:
     explicit DemoBookingIndex(const QList<QJsonObject> &bookings);
 
+    // Whether the index still holds for the bookings, of which only those at `changed` may have
+    // changed since it was made: a write of money alone (a payment, a bill) leaves it as it is.
+    bool holdsFor(const QList<QJsonObject> &bookings, const QSet<qsizetype> &changed) const;
+
     const DemoBookingFacts &facts(qsizetype at) const { return factsOf[at]; }
 
     // Rooms of the type (every type when empty) that bookings not over hold on the night.
@@ -48,6 +53,8 @@ public:
     std::optional<qsizetype> guestIn(const QString &roomId) const;
 
 private:
+    // The bookings as they were read.
+    QList<QJsonObject> madeFrom;
     QList<DemoBookingFacts> factsOf;
     QHash<QDate, QHash<QString, qint64>> bookedByNight;
     QHash<QString, QHash<QDate, QList<qsizetype>>> holdersByRoom;

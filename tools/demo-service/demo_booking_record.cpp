@@ -40,13 +40,25 @@ QHash<QString, QJsonObject> byIds(const QJsonArray &list)
     return found;
 }
 
-QDateTime checkOutOf(const QJsonObject &booking, const SetupIndex &setup)
+// The text of the local time of that day and time, worked out once on each thread: the hotel's
+// check-outs fall on a few hundred days, and a local time costs the C library a look at the time zone.
+QString localTimeText(const QDate &day, const QTime &at)
+{
+    thread_local QHash<std::pair<qint64, int>, QString> made;
+    const std::pair<qint64, int> key { day.toJulianDay(), at.msecsSinceStartOfDay() };
+    auto known = made.constFind(key);
+    if (known == made.constEnd())
+        known = made.insert(key, timeText(QDateTime(day, at)));
+    return *known;
+}
+
+QString checkOutTextOf(const QJsonObject &booking, const SetupIndex &setup)
 {
     const QDateTime in = timeOf(booking, QStringLiteral("checkIn"));
     const qint64 length = booking.value(QLatin1String("length")).toInteger();
     if (booking.value(QLatin1String("kind")).toString() == QLatin1String("h24"))
-        return in.addSecs(length * 24 * 3600);
-    return QDateTime(in.date().addDays(length), hotelTime(setup.setup(), QStringLiteral("checkOutTime")));
+        return timeText(in.addSecs(length * 24 * 3600));
+    return localTimeText(in.date().addDays(length), setup.checkOutTime());
 }
 
 QJsonObject completedLine(QJsonObject line, const QJsonObject &booking, const SetupIndex &setup)
@@ -114,6 +126,7 @@ SetupIndex::SetupIndex(const QJsonObject &setup)
     : whole(setup)
     , types(byIds(setup.value(QLatin1String("roomTypes")).toArray()))
     , rooms(byIds(setup.value(QLatin1String("rooms")).toArray()))
+    , checkOut(hotelTime(setup, QStringLiteral("checkOutTime")))
 {
     for (const QJsonValue &item : setup.value(QLatin1String("seasons")).toArray()) {
         const QJsonObject season = item.toObject();
@@ -164,7 +177,8 @@ QJsonObject completed(QJsonObject booking, const SetupIndex &setup)
     fill(QStringLiteral("children"), 0);
     fill(QStringLiteral("walkIn"), false);
     fill(QStringLiteral("bookedPlatform"), QStringLiteral("windows"));
-    fill(QStringLiteral("checkOut"), timeText(checkOutOf(booking, setup)));
+    if (!booking.contains(QLatin1String("checkOut")))
+        booking.insert(QStringLiteral("checkOut"), checkOutTextOf(booking, setup));
     const QJsonArray lines = eachOf(booking.value(QLatin1String("lines")).toArray(),
         [&](const QJsonValue &line, qsizetype) { return completedLine(line.toObject(), booking, setup); });
     booking.insert(QStringLiteral("lines"), lines);
@@ -257,29 +271,29 @@ QJsonArray partsFor(const QJsonObject &setup, const QString &typeId, const QStri
 QJsonArray partsFor(const SetupIndex &setup, const QString &typeId, const QString &kind, const QDate &from,
     qint64 length, double baseRate, bool noAc, const QHash<QString, double> &agreed)
 {
-    QList<QJsonObject> parts;
+    // Each season's nights gathered first, so no part is written again for each night.
+    struct SeasonPart {
+        QJsonValue seasonId;
+        QJsonValue seasonName;
+        double rate = 0;
+        QJsonArray nights;
+    };
+    QList<SeasonPart> parts;
     for (qint64 n = 0; n < length; ++n) {
         const QDate night = from.addDays(n);
         const auto season = setup.seasonOn(typeId, kind, noAc, night);
         const QJsonValue seasonId = season ? season->first.value(QLatin1String("id")) : QJsonValue(QJsonValue::Null);
-        auto part = std::find_if(parts.begin(), parts.end(),
-            [&](const QJsonObject &known) { return known.value(QLatin1String("seasonId")) == seasonId; });
-        if (part == parts.end()) {
-            const double rate = season ? agreed.value(seasonId.toString(), season->second) : baseRate;
+        auto part = std::find_if(parts.begin(), parts.end(), [&](const SeasonPart &known) { return known.seasonId == seasonId; });
+        if (part == parts.end())
             part = parts.insert(parts.end(),
-                QJsonObject { { QStringLiteral("seasonId"), seasonId },
-                    { QStringLiteral("seasonName"),
-                        season ? season->first.value(QLatin1String("name")) : QJsonValue(QString()) },
-                    { QStringLiteral("nights"), QJsonArray() }, { QStringLiteral("rate"), rate },
-                    { QStringLiteral("noAc"), noAc } });
-        }
-        QJsonArray nights = part->value(QLatin1String("nights")).toArray();
-        nights << night.toString(Qt::ISODate);
-        part->insert(QStringLiteral("nights"), nights);
+                SeasonPart { seasonId, season ? season->first.value(QLatin1String("name")) : QJsonValue(QString()),
+                    season ? agreed.value(seasonId.toString(), season->second) : baseRate, {} });
+        part->nights << night.toString(Qt::ISODate);
     }
     QJsonArray list;
-    for (const QJsonObject &part : parts)
-        list << part;
+    for (const SeasonPart &part : parts)
+        list << QJsonObject { { QStringLiteral("seasonId"), part.seasonId }, { QStringLiteral("seasonName"), part.seasonName },
+            { QStringLiteral("nights"), part.nights }, { QStringLiteral("rate"), part.rate }, { QStringLiteral("noAc"), noAc } };
     return list;
 }
 

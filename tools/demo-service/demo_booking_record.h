@@ -26,6 +26,7 @@ public:
     // The first with that id; an empty object when there is none.
     QJsonObject type(const QString &typeId) const { return types.value(typeId); }
     QJsonObject room(const QString &roomId) const { return rooms.value(roomId); }
+    QTime checkOutTime() const { return checkOut; }
     // The first season covering the night with a rate for the type, kind and AC choice, and that rate.
     std::optional<std::pair<QJsonObject, double>> seasonOn(
         const QString &typeId, const QString &kind, bool noAc, const QDate &night) const;
@@ -42,6 +43,7 @@ private:
     QHash<QString, QJsonObject> types;
     QHash<QString, QJsonObject> rooms;
     QList<Season> seasons;
+    QTime checkOut;
 };
 
 // The short form made whole: defaults, the check-out from the hotel's times, room type names,

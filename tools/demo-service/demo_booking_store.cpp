@@ -32,6 +32,8 @@ DemoBookings &DemoBookingStore::of(const QString &hotelId, const QJsonObject &se
         std::optional<QJsonObject> sample = sampleOf(hotelId, QStringLiteral("bookings.json"));
         sample = sample ? std::optional(withParties(*sample, sampleOf(hotelId, QStringLiteral("parties.json")), { QStringLiteral("bookings") })) : sample;
         DemoBookings &held = *hotels.insert(hotelId, sample ? DemoBookings(*sample, setup) : DemoBookings());
+        // The bills change only money, which the index does not read: it is made meanwhile.
+        held.indexAhead();
         const std::optional<QJsonObject> billed = billsRead.get();
         bills.insert(hotelId,
             billed ? DemoBills(*billed, held, setup, billed->value(QLatin1String("by")).toString()) : DemoBills());

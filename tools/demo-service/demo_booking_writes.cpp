@@ -260,8 +260,8 @@ QJsonObject &DemoBookings::held(const QString &id)
     const qsizetype at = indexOf(id);
     if (at < 0)
         turnDown(QStringLiteral("This booking is no longer there."), 404, QStringLiteral("not_found"));
-    // Whoever holds this may change the booking: the reads work their index and its text out again.
-    readIndex.reset();
+    // Whoever holds this may change the booking: the reads look at the index and work its text out again.
+    changedSinceIndex.insert(at);
     texts[at] = {};
     return bookings[at];
 }
@@ -269,10 +269,10 @@ QJsonObject &DemoBookings::held(const QString &id)
 DemoBookingChange DemoBookings::kept(qsizetype at, QJsonObject booking, QStringList roomIds, const QString &action)
 {
     booking = repriced(booking);
-    readIndex.reset();
     if (at < 0) {
         keep(booking);
     } else {
+        changedSinceIndex.insert(at);
         bookings[at] = booking;
         texts[at] = {};
     }

@@ -3,6 +3,7 @@
 #include "demo_booking_record.h"
 #include "demo_data.h"
 #include "demo_json_text.h"
+#include "demo_threads.h"
 
 #include <QRegularExpression>
 
@@ -603,9 +604,21 @@ std::optional<QJsonObject> DemoBookings::holderOn(
 
 const DemoBookingIndex &DemoBookings::index() const
 {
-    if (!readIndex)
+    if (indexMade.valid())
+        readIndex = std::exchange(indexMade, {}).get();
+    if (!readIndex || !readIndex->holdsFor(bookings, changedSinceIndex))
         readIndex = std::make_shared<const DemoBookingIndex>(bookings);
+    changedSinceIndex.clear();
     return *readIndex;
+}
+
+void DemoBookings::indexAhead()
+{
+    readIndex.reset();
+    changedSinceIndex.clear();
+    indexMade = std::async(std::launch::async, [made = bookings] {
+        return demo_threads::onThisThread([&] { return std::make_shared<const DemoBookingIndex>(made); });
+    }).share();
 }
 
 qint64 DemoBookings::nextNumber() const

@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -52,6 +53,9 @@ public:
     std::optional<QJsonObject> booking(const QString &id) const;
     // Every booking, in the order kept.
     const QList<QJsonObject> &all() const { return bookings; }
+    // Starts making the index of the bookings as they are now on another thread, for the first
+    // read to take once it holds for them as they then are.
+    void indexAhead();
     // The latest booking of the mobile, or null.
     QJsonValue lookup(const QString &mobile) const;
     QJsonObject availability(const DemoStayAsked &stay, const QJsonObject &setup) const;
@@ -140,7 +144,7 @@ private:
     // The bookings kept at those positions, in that order.
     QJsonArray listOf(const QList<qsizetype> &positions) const;
     qint64 nextNumber() const;
-    // Made on the first read after a write.
+    // Made on the first read after a write that changed what it reads.
     const DemoBookingIndex &index() const;
 
     QList<QJsonObject> bookings;
@@ -153,6 +157,9 @@ private:
     // Each booking's JSON texts, beside it; empty until asked for, and again once it may change.
     mutable QList<Texts> texts;
     mutable std::shared_ptr<const DemoBookingIndex> readIndex;
+    mutable std::shared_future<std::shared_ptr<const DemoBookingIndex>> indexMade;
+    // The positions of the bookings that may have changed since the index was made.
+    mutable QSet<qsizetype> changedSinceIndex;
     QHash<QString, Cleaning> toClean;
     QSet<QString> idDue;
 };

@@ -1,7 +1,9 @@
 #include "demo_data.h"
 
 #include "core/async/clock.h"
+#include "demo_json_read.h"
 #include "demo_threads.h"
+#include "demo_time_text.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -62,6 +64,8 @@ DemoRoute routeOf(const QJsonValue &value, qsizetype index)
 
 QJsonValue parsed(const QByteArray &text, const QString &file)
 {
+    if (std::optional<QJsonValue> read = readSideBySide(text))
+        return *std::move(read);
     // QJsonDocument reads only objects and arrays, so the text is read inside an array.
     QJsonParseError error;
     const QJsonArray wrapped = QJsonDocument::fromJson('[' + text + ']', &error).array();
@@ -126,7 +130,10 @@ std::optional<QJsonValue> DemoData::documentAt(const QString &file, int depth) c
     const std::optional<QByteArray> text = bytes(file);
     if (!text)
         return std::nullopt;
-    return resolved(parsed(*text, file), depth);
+    const QByteArray written = withTimesWritten(*text, [this](const DemoTimeToken &token) { return timeText(token); });
+    const QJsonValue value = parsed(written, file);
+    // Includes and times written in any other way are worked out in the read document.
+    return written.contains('$') || written.contains("\\u0024") ? resolved(value, depth) : value;
 }
 
 QJsonValue DemoData::resolved(const QJsonValue &value, int depth) const { return changed(value, depth).value_or(value); }
@@ -200,34 +207,49 @@ std::optional<QJsonValue> DemoData::relativeTime(const QJsonObject &object) cons
 {
     const QJsonValue days = object.value(daysKey);
     const QJsonValue minutes = object.value(minutesKey);
-    if (days.isDouble() && object.size() == 1)
-        return start.date().addDays(days.toInteger()).toString(Qt::ISODate);
-    const auto once = [this](const QString &key, const auto &make) {
-        const std::lock_guard held(timesMade->guard);
-        auto made = timesMade->texts.constFind(key);
-        if (made == timesMade->texts.constEnd())
-            made = timesMade->texts.insert(key, make());
-        return QJsonValue(*made);
-    };
-    if (days.isDouble() && object.size() == 2 && object.value(QLatin1String("at")).isString()) {
-        const QString atText = object.value(QLatin1String("at")).toString();
-        return once(QString::number(days.toInteger()) + QLatin1Char('@') + atText, [&] {
-            const QTime at = QTime::fromString(atText, u"HH:mm");
-            if (!at.isValid())
-                refuse(QStringLiteral("\"at\" must be a time HH:MM"));
-            return QDateTime(start.date().addDays(days.toInteger()), at).toString(Qt::ISODate);
-        });
-    }
+    const QJsonValue at = object.value(QLatin1String("at"));
     const bool sameDay = object.value(QLatin1String("sameDay")) == QJsonValue(true);
-    if (!minutes.isDouble() || object.size() != (sameDay ? 2 : 1))
+    std::optional<DemoTimeToken> token;
+    if (days.isDouble() && (object.size() == 1 || (object.size() == 2 && at.isString())))
+        token = DemoTimeToken { true, days.toInteger(), at.isString() ? std::optional(at.toString()) : std::nullopt, false };
+    else if (minutes.isDouble() && object.size() == (sameDay ? 2 : 1))
+        token = DemoTimeToken { false, minutes.toInteger(), std::nullopt, sameDay };
+    if (!token)
         return std::nullopt;
-    return once(QString::number(minutes.toInteger()) + (sameDay ? QLatin1String("m=") : QLatin1String("m")), [&] {
-        const QDateTime moment = start.addSecs(minutes.toInteger() * 60);
+    const std::optional<QString> text = timeText(*token);
+    if (!text)
+        refuse(QStringLiteral("\"at\" must be a time HH:MM"));
+    return *text;
+}
+
+std::optional<QString> DemoData::timeText(const DemoTimeToken &token) const
+{
+    if (token.inDays && !token.at)
+        return start.date().addDays(token.count).toString(Qt::ISODate);
+    const QString key = QString::number(token.count)
+        + (token.inDays ? QLatin1Char('@') + *token.at : QString(token.sameDay ? QLatin1String("m=") : QLatin1String("m")));
+    {
+        const std::lock_guard held(timesMade->guard);
+        if (const auto made = timesMade->texts.constFind(key); made != timesMade->texts.constEnd())
+            return *made;
+    }
+    std::optional<QString> text;
+    if (token.inDays) {
+        const QTime at = QTime::fromString(*token.at, u"HH:mm");
+        if (at.isValid())
+            text = QDateTime(start.date().addDays(token.count), at).toString(Qt::ISODate);
+    } else {
+        const QDateTime moment = start.addSecs(token.count * 60);
         // The day's very last moment, so a stay leaving "later today" still leaves today when the
         // service starts just before midnight.
         const QDateTime lastMinute(start.date(), QTime(23, 59, 59, 999));
-        return (sameDay && moment > lastMinute ? lastMinute : moment).toString(Qt::ISODate);
-    });
+        text = (token.sameDay && moment > lastMinute ? lastMinute : moment).toString(Qt::ISODate);
+    }
+    if (text) {
+        const std::lock_guard held(timesMade->guard);
+        timesMade->texts.insert(key, *text);
+    }
+    return text;
 }
 
 std::optional<QString> DemoData::answerFile(const QString &pattern, const QHash<QString, QString> &params)

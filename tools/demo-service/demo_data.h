@@ -2,6 +2,8 @@
 // A data folder of the demo service: routes.json, which maps a method and a path pattern to a
 // data file, and the data files themselves. See tools/demo-data/README.md for the format.
 
+#include "demo_time_text.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -69,6 +71,8 @@ private:
     // The object with the values of its fields changed as above; none when none changes.
     std::optional<QJsonValue> changedFields(QJsonObject object, int depth) const;
     std::optional<QJsonValue> relativeTime(const QJsonObject &object) const;
+    // The time's text; none for a time of day that is not one.
+    std::optional<QString> timeText(const DemoTimeToken &token) const;
     std::optional<QJsonValue> documentAt(const QString &file, int depth) const;
 
     QDir folder;

@@ -32,6 +32,7 @@ add_executable(demo-service
   ${CMAKE_CURRENT_LIST_DIR}/demo_guests.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_guests.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_ids.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_ids.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_json_text.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_json_text.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_json_read.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_json_read.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_sessions.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_sessions.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_report_routes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_reports.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_reports.h
@@ -45,6 +46,7 @@ add_executable(demo-service
   ${CMAKE_CURRENT_LIST_DIR}/demo_setups.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_setups.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_team_routes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/demo_threads.h
+  ${CMAKE_CURRENT_LIST_DIR}/demo_time_text.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_time_text.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_teams.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_teams.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_signup.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_signup.h
   ${CMAKE_CURRENT_LIST_DIR}/demo_users.cpp ${CMAKE_CURRENT_LIST_DIR}/demo_users.h

@@ -12,6 +12,10 @@
 
 #include <cstdio>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 // A demo-data folder beside the program (a copied demo) wins over the one in the source tree.
@@ -31,6 +35,12 @@ int fail(const QString &why)
 
 int main(int argc, char **argv)
 {
+#ifdef __GLIBC__
+    // A big hotel's first read makes and drops tens of megabytes of small records: the heap grows
+    // in big steps and keeps what is freed, instead of asking the system again and again.
+    mallopt(M_TOP_PAD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+#endif
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("demo-service"));
 
