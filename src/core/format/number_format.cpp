@@ -34,22 +34,8 @@ std::optional<qint64> quickUnits(double magnitude, int maxDecimals)
     return qint64(whole);
 }
 
-std::optional<Digits> quickDigits(double magnitude, int maxDecimals)
-{
-    const std::optional<qint64> units = quickUnits(magnitude, maxDecimals);
-    if (!units)
-        return std::nullopt;
-    const qint64 scale = qint64(std::pow(10.0, maxDecimals));
-    QString fraction = maxDecimals == 0 ? QString() : QString::number(*units % scale).rightJustified(maxDecimals, u'0');
-    while (fraction.endsWith(u'0'))
-        fraction.chop(1);
-    return Digits { QString::number(*units / scale), fraction };
-}
-
 Digits roundedDigits(double magnitude, int maxDecimals)
 {
-    if (const std::optional<Digits> quick = quickDigits(magnitude, maxDecimals))
-        return *quick;
     const QString exact = QString::number(magnitude, 'f', QLocale::FloatingPointShortest);
     const qsizetype point = exact.indexOf(u'.');
     QString whole = point < 0 ? exact : exact.left(point);
