@@ -62,6 +62,7 @@ target_sources(tollora_feature_views PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/phone_row.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/phone_row.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/phone_rows.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/phone_rows.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/row_stack.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/row_stack.h
+  ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/stacked_rows.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/table_card.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_widgets/table_card.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_menu.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_menu.h
   ${CMAKE_CURRENT_LIST_DIR}/acc_page.cpp ${CMAKE_CURRENT_LIST_DIR}/acc_page.h

@@ -4,46 +4,23 @@
 // list is one Tab stop with the arrow keys inside; screen readers hear each row, and a row that
 // opens something is a button.
 
-#include "core/widgets/painted_items.h"
-#include "core/widgets/pressable_items_view.h"
 #include "features/accounts/acc_widgets/phone_row.h"
-#include "features/accounts/acc_widgets/row_stack.h"
-
-#include <optional>
-#include <vector>
+#include "features/accounts/acc_widgets/stacked_rows.h"
 
 // Each row's height and whether it takes a tap are known without wording it.
 using PhoneRowSource = LazyRows<PhoneRowOptions>;
 
-class PhoneRows final : public PressableItemsView, public PaintedItems {
+class PhoneRows final : public StackedRows<PhoneRowOptions> {
     Q_OBJECT
 public:
     explicit PhoneRows(PhoneRowSource rows, QWidget *parent = nullptr);
 
     // New rows in place: the view, its focus and its scroll position stay.
-    void setRows(PhoneRowSource rows);
-    int rowCount() const { return stack.count(); }
-    const PhoneRowOptions &row(int index) const;
-    QRect rowRect(int index) const;
+    void setRows(PhoneRowSource rows) { placeRows(std::move(rows)); }
 
-    int itemsStamp() const override { return stamp; }
     QList<PaintedItem> paintedItems() const override;
-    void pressItem(const QString &key) override;
     QString itemsName() const override;
 
-    QSize sizeHint() const override { return { 320, stack.height() }; }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
 protected:
-    int pressableCount() const override { return stack.tappableCount(); }
-    QRect pressablePlace(int index) const override { return rowRect(stack.tappableRow(index)); }
-    void pressPressable(int index) override;
-    int accessibleIndexOf(int index) const override { return stack.tappableRow(index); }
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    PhoneRowSource source;
-    mutable std::vector<std::optional<PhoneRowOptions>> made;
-    RowStack stack;
-    int stamp = 0;
 };

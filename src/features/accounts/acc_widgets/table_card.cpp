@@ -92,60 +92,22 @@ private:
 } // namespace
 
 TableRows::TableRows(QList<TRow> rows, QWidget *parent)
-    : PressableItemsView(parent, ItemKeys::Arrows)
+    : StackedRows(parent)
 {
-    installPaintedItemsAccessible();
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setRows(std::move(rows));
 }
 
 void TableRows::setRows(QList<TRow> rows)
 {
-    all = std::move(rows);
-    source = {};
-    made.clear();
-    measure();
-    ++stamp;
-    setFocusPolicy(stack.tappableCount() == 0 ? Qt::NoFocus : Qt::TabFocus);
-    updateGeometry();
-    update();
+    spansWidth = -1;
+    placeRows(std::move(rows), heightOf);
 }
 
 void TableRows::setRows(TRowSource rows)
 {
-    all.clear();
-    source = std::move(rows);
-    made.assign(size_t(std::max(0, source.count)), std::nullopt);
-    measure();
-    ++stamp;
-    setFocusPolicy(stack.tappableCount() == 0 ? Qt::NoFocus : Qt::TabFocus);
-    updateGeometry();
-    update();
-}
-
-const TRow &TableRows::row(int index) const
-{
-    if (!source.make)
-        return all[index];
-    std::optional<TRow> &one = made[size_t(index)];
-    if (!one)
-        one = source.make(index);
-    return *one;
-}
-
-void TableRows::measure()
-{
-    if (source.make)
-        stack.measure(source.count, source.height, source.tappable);
-    else
-        stack.measure(
-            int(all.size()), [this](int i) { return heightOf(all[i]); }, [this](int i) { return bool(all[i].onTap); });
     spansWidth = -1;
+    placeRows(std::move(rows));
 }
-
-QSize TableRows::sizeHint() const { return { 320, stack.height() }; }
-
-QRect TableRows::rowRect(int row) const { return stack.rect(row, width()); }
 
 // The columns' spans at this width, made once: every row of a table shares the first row's
 // columns.
@@ -250,19 +212,6 @@ void TableRows::paintEvent(QPaintEvent *event)
     }
 }
 
-void TableRows::pressPressable(int index)
-{
-    // The tap may set new rows: it runs on a copy.
-    const std::function<void()> tap = row(stack.tappableRow(index)).onTap;
-    tap();
-}
-
-QString TableRows::keyOf(int index) const
-{
-    const QString &key = row(index).key;
-    return key.isEmpty() ? u"row-"_s + QString::number(index) : key;
-}
-
 QList<PaintedItem> TableRows::paintedItems() const
 {
     QList<PaintedItem> items;
@@ -298,14 +247,6 @@ PaintedItem TableRows::tagItem(int index) const
                 .name = name->tag };
     }
     return { .key = one.tagKey, .rect = rowRect(index) };
-}
-
-void TableRows::pressItem(const QString &key)
-{
-    for (int i = 0; i < rowCount(); ++i) {
-        if (keyOf(i) == key && stack.pressOf(i) >= 0)
-            pressPressable(stack.pressOf(i));
-    }
 }
 
 QString TableRows::itemsName() const { return tr2(Ctx::forMeasuring(this), u"Table"_s, u"সারণি"_s); }

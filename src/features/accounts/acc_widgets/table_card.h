@@ -7,9 +7,7 @@
 
 #include "features/accounts/acc_widgets/name_sub.h"
 #include "features/accounts/acc_widgets/num_text.h"
-#include "features/accounts/acc_widgets/row_stack.h"
-#include "core/widgets/painted_items.h"
-#include "core/widgets/pressable_items_view.h"
+#include "features/accounts/acc_widgets/stacked_rows.h"
 
 #include <QList>
 #include <QString>
@@ -61,7 +59,7 @@ struct TRow {
 using TRowSource = LazyRows<TRow>;
 
 // The rows of a table, painted.
-class TableRows final : public PressableItemsView, public PaintedItems {
+class TableRows final : public StackedRows<TRow> {
     Q_OBJECT
 public:
     static constexpr int normalHeight = 40;
@@ -77,48 +75,26 @@ public:
     // New rows in place: the view, its focus and its scroll position stay.
     void setRows(QList<TRow> rows);
     void setRows(TRowSource rows);
-    int rowCount() const { return stack.count(); }
-    // Made now when it was not yet.
-    const TRow &row(int index) const;
     // The height a row of these cells takes.
     static int heightOf(const TRow &row);
-    // In this view's coordinates.
-    QRect rowRect(int row) const;
     // The cells' boxes of a row at the view's width.
     QList<QRectF> cellBoxes(int row) const;
 
-    int itemsStamp() const override { return stamp; }
     QList<PaintedItem> paintedItems() const override;
-    void pressItem(const QString &key) override;
     QString itemsName() const override;
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
 protected:
-    int pressableCount() const override { return stack.tappableCount(); }
-    QRect pressablePlace(int index) const override { return rowRect(stack.tappableRow(index)); }
-    void pressPressable(int index) override;
-    int accessibleIndexOf(int index) const override { return stack.tappableRow(index); }
-
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void measure();
     // Each column's left edge and width.
     const QList<std::pair<qreal, qreal>> &columnSpans() const;
     void paintRow(QPainter &painter, int index, const PressLook &look) const;
-    QString keyOf(int row) const;
     PaintedItem tagItem(int row) const;
 
-    QList<TRow> all;
-    TRowSource source;
-    mutable std::vector<std::optional<TRow>> made;
-    // The heights never depend on the width.
-    RowStack stack;
+    // The heights never depend on the width; the spans do.
     mutable QList<std::pair<qreal, qreal>> spans;
     mutable int spansWidth = -1;
-    int stamp = 0;
 };
 
 struct TableCardOptions {
