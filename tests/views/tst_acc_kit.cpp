@@ -12,6 +12,7 @@
 #include "core/widgets/pickers/day_picker.h"
 #include "features/accounts/acc_widgets/period_bar.h"
 #include "features/accounts/acc_widgets/phone_row.h"
+#include "features/accounts/acc_widgets/phone_rows.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -89,6 +90,32 @@ private slots:
         QCOMPARE(accessible(opening)->text(QAccessible::Name), u"Ravi Das, Guest, 12,34,56,78,901.75 Dr"_s);
         QVERIFY(clickInto(opening));
         QVERIFY(tapped);
+    }
+
+    void phoneLinesAreMadeWhenAskedForAndAnUnkeyedOneIsPressedByTheKeyHeard()
+    {
+        QList<int> made;
+        QList<int> tapped;
+        PhoneRows lines({ .count = 400,
+            .height = [](int) { return 56; },
+            .tappable = [](int i) { return i % 2 == 1; },
+            .make = [&](int i) {
+                made << i;
+                PhoneRowOptions line { .name = u"Line "_s + QString::number(i), .amount = u"100.00 Dr"_s };
+                if (i % 2 == 1)
+                    line.onTap = [&tapped, i] { tapped << i; };
+                return line;
+            } });
+        lines.setFixedWidth(390);
+        QCOMPARE(lines.sizeHint().height(), 400 * 56);
+        QVERIFY(made.isEmpty());
+        QAccessibleInterface *third = accessible(&lines)->child(indexOf(&lines, u"row-3"_s));
+        QCOMPARE(third->role(), QAccessible::Button);
+        QCOMPARE(third->text(QAccessible::Name).left(6), u"Line 3"_s);
+        third->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(tapped, QList { 3 });
+        // Each line was made once however often it was asked for.
+        QCOMPARE(made.count(3), 1);
     }
 
     void aTableSpeaksEveryRowAndPressesTheTappableOnes()
